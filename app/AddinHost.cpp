@@ -1,0 +1,8 @@
+#include "AddinHost.h"
+
+AddinHost::AddinHost(QObject *parent)
+    : CoreAddinHostBase(parent)
+{
+}
+
+AddinHost::~AddinHost() = default;

@@ -1,0 +1,191 @@
+#pragma once
+
+// The one process-wide application object of the client.
+//
+// It owns the long-lived controllers and the windows no other window owns,
+// declares the steps the two variants fill (StandardApplication,
+// AlternateApplication), and sends the application-wide signals that link
+// the user interface to the core session.
+//
+// One instance runs per user: the object holds a SingleInstance, made first,
+// under ApplicationIdentity::applicationIdentifier(). main asks it whether
+// another instance runs before it calls start().
+//
+// Operating-system functions (the start-up mutex, window activation) go
+// through DesktopFunctions; tests replace them before start().
+
+#include "DesktopFunctions.h"
+#include "SingleInstance.h"
+#include "WindowDismissalRelay.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+
+class ActionRegistry;
+class AddinHost;
+class AppCoreSession;
+class ApplicationShortcuts;
+class CommunicationsWindowManager;
+class CoreAccount;
+class CoreConfiguration;
+class CoreEventListener;
+class CoreNotifier;
+class CorePromptAdapter;
+class ImageProviderOwner;
+class MainWindowController;
+class QSessionManager;
+class QTranslator;
+class SettingsModel;
+class StartupStateObject;
+class TrayIconController;
+class UiController;
+class UpdateRequestController;
+
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv, bool forceDetailedLogging);
+    ~Application() override;
+
+    // The single-instance side of the application: isRunning, sendMessage and
+    // the message signal.
+    SingleInstance *singleInstance() { return &m_singleInstance; }
+
+    // The desktop functions in use; SystemDesktopFunctions unless replaced.
+    DesktopFunctions *desktopFunctions() const { return m_desktopFunctions.get(); }
+    // Replaces the desktop functions. Refused (and logged) for a null pointer
+    // and once the start-up mutex exists, whose handle belongs to the
+    // functions that made it.
+    void setDesktopFunctions(std::shared_ptr<DesktopFunctions> functions);
+
+    // The start routine: true when the variant's start-up windows exist, so
+    // main runs the event loop. Runs nothing when mayStart() is false.
+    virtual bool start();
+
+    // False once construction decided that the process must not start
+    // (another build was started, or a command-line operation ran).
+    bool mayStart() const { return m_mayStart; }
+    // True exactly when a command-line operation asked the process to stop and
+    // did not fail.
+    bool stoppedCleanly() const { return m_stopRequested && !m_operationFailed; }
+
+    ActionRegistry *actionRegistry() const { return m_actionRegistry; }
+    AppCoreSession *coreSession() const { return m_coreSession; }
+    // The core session's configuration and notifier; null without a core session.
+    CoreConfiguration *coreConfiguration() const;
+    CoreNotifier *coreNotifier() const;
+    // The signed-in account while one is wired.
+    CoreAccount *primaryCoreObject() const;
+    SettingsModel *settingsModel() const { return m_settingsModel; }
+    UpdateRequestController *updateRequestController() const;
+    TrayIconController *trayIconController() const { return m_trayIconController; }
+    StartupStateObject *startupState() const { return m_startupState; }
+    CorePromptAdapter *corePromptAdapter() const { return m_corePromptAdapter; }
+
+    // The UI language code for the translators.
+    virtual QString chooseUiLanguage();
+    // Installs (first call) or reloads the translator of one kind. True when
+    // the kind's translations are in place.
+    bool installTranslator(int kind, const QString &fileName, const QString &directory);
+
+signals:
+    void detailedLoggingChanged(bool enabled);
+    void diagnosticOptionChanged(bool enabled);
+    void diagnosticSettingsApplied();
+    void pageRequested(QObject *page);
+    void raiseDialogsRequested();
+    void sessionEnding();
+    void updateAccepted();
+    void signedOut();
+    void exiting();
+    void requestDeclined();
+    void skipVersionRequested();
+    void promptDeclined();
+
+public slots:
+    void wireCoreObject(CoreAccount *account);
+    void releaseCoreObject(CoreAccount *account);
+    void handleMessage(const QString &message);
+    // Quits the event loop once the core library reports no active items.
+    void quitWhenIdle();
+    void onSessionManagerRequest(QSessionManager &manager);
+    virtual void requestUpdate(bool closeOnAccept, bool mandatory, bool inClientDownload,
+                               bool triggeredByMenu, const QString &downloadUrl);
+    void onUpdateAccepted();
+    void onCoreSessionStarted();
+    void onQuitRequested();
+
+protected:
+    // Records the outcome of a command-line operation: the process stops,
+    // with exit code 0 unless the operation failed.
+    void recordCommandLineOutcome(bool operationFailed);
+
+    virtual QObject *createAccountHelper();
+    virtual void applyWindowIcon();
+    virtual SettingsModel *createSettingsModel();
+    virtual void registerLinkScheme(bool enable);
+    virtual void registerApplicationCapabilities();
+    // The variant's window step; its result is the result of start().
+    virtual bool createStartupWindows() = 0;
+    virtual void showMainWindow();
+    virtual void afterSessionStarted();
+    virtual void quitNow();
+
+    // The dismissal relay every widget dialog of the application registers with.
+    WindowDismissalRelay *windowDismissalRelay() { return &m_windowDismissalRelay; }
+
+private:
+    // Construction steps.
+    void setCorePaths();
+    void handOverDataDirectory(const QString &dataDirectory);
+    void applyStoredStartSettings(bool forceDetailedLogging);
+    void migrateDataDirectory();
+    void moveApplicationSettingsFile();
+    bool relaunchFromConfiguredDirectory();
+    void createQmlEngine();
+    void createActionRegistry();
+    void runCommandLineOperations();
+
+    // Start steps.
+    void startCoreHelper();
+    void createStartupMutex();
+    void logNetworkInterfaces();
+    void createUpdateRequestController();
+    bool startCoreSession();
+    void processStartupArguments();
+    void prepareUpdateInstall();
+
+    // Teardown.
+    void deleteQmlWindows();
+
+    SingleInstance m_singleInstance;
+    std::shared_ptr<DesktopFunctions> m_desktopFunctions;
+    TrayIconController *m_trayIconController = nullptr;
+    QPointer<CoreAccount> m_primaryCoreObject;
+    QPointer<MainWindowController> m_mainWindowController;
+    QPointer<UpdateRequestController> m_updateRequestController;
+    StartupStateObject *m_startupState = nullptr;
+    AppCoreSession *m_coreSession = nullptr;
+    ImageProviderOwner *m_imageProviderOwner = nullptr;
+    QMap<int, QPointer<QTranslator>> m_translators;
+    WindowDismissalRelay m_windowDismissalRelay;
+    CommunicationsWindowManager *m_communicationsWindowManager = nullptr;
+    UiController *m_uiController = nullptr;
+    AddinHost *m_addinHost = nullptr;
+    ActionRegistry *m_actionRegistry = nullptr;
+    SettingsModel *m_settingsModel = nullptr;
+    QObject *m_accountHelper = nullptr;
+    QPointer<ApplicationShortcuts> m_applicationShortcuts;
+    bool m_mayStart = true;
+    bool m_stopRequested = false;
+    bool m_operationFailed = false;
+    CorePromptAdapter *m_corePromptAdapter = nullptr;
+    DesktopFunctions::MutexHandle m_startupMutex = nullptr;
+    std::unique_ptr<CoreEventListener> m_coreListener;
+    QMetaObject::Connection m_idleWatch;
+};

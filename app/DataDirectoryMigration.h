@@ -1,0 +1,55 @@
+#pragma once
+
+// Moves the client's data from the folder the framework assigns to the
+// application into the core library's data folder, once, when the core data
+// folder does not exist yet.
+//
+// The old folder is renamed into place when it can be. Otherwise its tree is
+// copied into a temporary sibling of the core data folder, and only a copy
+// that is complete is renamed into place, after which the old tree is
+// removed. A failed copy removes the partial copy and leaves the old data as
+// it was. Symbolic links are recreated as links and never followed, neither
+// while copying nor while removing.
+//
+// The rename and the file copy are replaceable, so tests can make either
+// fail (file permissions do not stop a process that runs as root).
+
+#include <QString>
+
+#include <functional>
+
+class DataDirectoryMigration
+{
+public:
+    enum class Outcome {
+        NothingToDo, // the core data folder exists, or there is no old folder
+        Renamed,     // the old folder was renamed into place
+        Copied,      // the old tree was copied into place and removed
+        Failed       // nothing changed: the old data stays where it was
+    };
+
+    // from, to; true on success.
+    using FileStep = std::function<bool(const QString &from, const QString &to)>;
+
+    DataDirectoryMigration(const QString &oldLocation, const QString &coreDataDirectory);
+
+    void setRenameStep(FileStep step);
+    void setCopyFileStep(FileStep step);
+
+    Outcome run();
+
+    // The real steps (QDir::rename and QFile::copy), for tests that fail only some calls.
+    static bool renameEntry(const QString &from, const QString &to);
+    static bool copyFile(const QString &from, const QString &to);
+
+private:
+    bool copyDirectoryRecursively(const QString &source, const QString &destination);
+    static bool copySymbolicLink(const QString &source, const QString &destination);
+    static bool removeTree(const QString &path);
+    QString temporarySibling() const;
+
+    QString m_oldLocation;
+    QString m_coreDataDirectory;
+    FileStep m_rename;
+    FileStep m_copyFile;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+// The client's process entry: main() returns runProcess(argc, argv).
+//
+// runProcess prepares the framework and the core library, lets the core name
+// the application mode, builds the matching application object, hands the
+// command line to an already running instance when there is one, and
+// otherwise starts the application and runs its event loop. The core
+// library's process object is made first and destroyed last.
+//
+// The steps are separate functions so that tests can drive them.
+
+#include <QString>
+#include <QStringList>
+
+class Application;
+class SingleInstance;
+
+int runProcess(int &argc, char **argv);
+
+// The text QT_LOGGING_RULES gets when it is unset or empty.
+QString defaultLoggingRules();
+// Sets QT_LOGGING_RULES to defaultLoggingRules() when it is unset or empty.
+void prepareLoggingRules();
+
+// The process arguments, program path first, from the local 8-bit encoding.
+QStringList processArguments(int argc, char **argv);
+
+// Starts the core and applies "--opengl" and "--no-fly": each counts only as
+// a whole argument, in any letter case.
+void applyRenderingOptions(const QStringList &arguments);
+// Software scene graph with the core's 2D renderer, OpenGL otherwise.
+void chooseSceneGraphBackend();
+
+// Modes 0 to 2 make a StandardApplication, 3 an AlternateApplication.
+bool isKnownApplicationMode(int mode);
+// Null for an unknown mode.
+Application *createApplication(int mode, int &argc, char **argv);
+
+// Arranges for the global OpenGL share context to be made while the next
+// application object is built: the framework accepts the share attribute only
+// before the application object has finished starting up, and the web
+// engine needs the context before it starts.
+void prepareSharedOpenGLContext();
+
+// "activate!" for a start without arguments, else every argument joined with
+// single blanks, program path first.
+QString handOverMessage(const QStringList &arguments);
+// Another instance runs: hands it the command line through sender (when
+// this process may start at all) and returns the exit code.
+int handOverToRunningInstance(const Application &application, SingleInstance &sender,
+                              const QStringList &arguments);
+
+// Hands an object of the web engine's default profile to the core library.
+void initialiseWebEngine();
+
+// The start routine and, when it succeeds, the event loop; returns the exit
+// code (a failed start ends with 0 only after a clean command-line stop).
+int runApplication(Application &application);

@@ -1,0 +1,5 @@
+#include "SharedOpenGLContext.h"
+
+SharedOpenGLContext::SharedOpenGLContext() = default;
+
+SharedOpenGLContext::~SharedOpenGLContext() = default;

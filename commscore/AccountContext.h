@@ -1,0 +1,34 @@
+#pragma once
+
+// The signed-in account's context: values by integer key that the provider
+// keeps for the account (its "context" in the provider file). Keys without a
+// value answer an invalid QVariant.
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+
+class AccountContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    AccountContext(const QString &userName, const QHash<int, QVariant> &values,
+                   QObject *parent = nullptr);
+    ~AccountContext() override;
+
+    // The user name of the account this context belongs to.
+    QString userName() const { return m_userName; }
+
+    Q_INVOKABLE QVariant value(int key) const;
+    // Changes one value; valueChanged follows when it differs. An invalid
+    // value removes the key.
+    void setValue(int key, const QVariant &value);
+
+signals:
+    void valueChanged(int key);
+
+private:
+    QString m_userName;
+    QHash<int, QVariant> m_values;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// Process-wide operations of the communications core library.
+//
+// The core keeps its process-wide state in one private object that
+// CoreProcessGuard creates and destroys. Every operation below also works
+// without a guard: it then acts on a default state made on first use, so unit
+// tests can call it directly. All operations are meant for the GUI thread.
+
+#include <QString>
+
+class QObject;
+class CoreListener;
+
+namespace CommsCore {
+
+// The first call main makes after the guard exists; kind 0 is a normal start.
+void beginCoreStart(int kind);
+// The kind given to beginCoreStart, or -1 before it was called.
+int coreStartKind();
+
+// Software (2D) scene-graph rendering; off until set.
+void set2dRendererEnabled(bool enabled);
+bool is2dRendererEnabled();
+
+// The core's animated ("fly") transitions; off until set.
+void setFlyEnabled(bool enabled);
+bool isFlyEnabled();
+
+// 0, 1 or 2 for the standard client, 3 for the alternate one. It comes from
+// the provider file's "applicationMode" (default 0) unless CoreControl set it.
+int applicationMode();
+
+// Tells the core that this process is the one running instance.
+void onPrimaryInstance();
+bool isPrimaryInstance();
+
+// The object the client hands over from its default web profile; the core
+// keeps a guarded pointer and never owns it.
+void setWebProfileObject(QObject *profileObject);
+QObject *webProfileObject();
+
+// Whether the core runs in global (machine-wide) mode; false unless
+// CoreControl::setGlobalMode turned it on.
+bool isGlobalMode();
+
+// The core's data folder: <roaming application data>/Kestrana/Lumeris.
+// Stored settings live in its "settings" folder. Empty (logged at level 4)
+// when the system has no usable data folder.
+QString dataDirectory();
+// The core's temporary folder: <user temporary folder>/Lumeris. Empty
+// (logged at level 4) when no private temporary folder is available. Neither
+// folder is created here.
+QString tempDirectory();
+
+// Lets the core re-read its logging set-up; listeners hear
+// CoreListener::LogConfigurationReloaded.
+void reloadLogConfiguration();
+
+// Listeners hear the core's process events (CoreListener::Event). The core
+// never owns a listener; a listener unregisters itself when it is destroyed.
+// Registering the same listener twice keeps one entry.
+void registerCoreListener(CoreListener *listener);
+void unregisterCoreListener(CoreListener *listener);
+
+// The user interface, then the whole client, are going down. Each is reported
+// once to the listeners; later calls are ignored.
+void coreUiShutdown();
+void coreClientShutdown();
+bool isUiShutDown();
+bool isClientShutDown();
+
+// A short text naming the core build: version and build date.
+QString coreBuildInfo();
+
+// Texts for the log that name an error code and an error detail value of
+// CoreSession::errorOccurred.
+QString errorCodeText(int code);
+QString errorDetailText(int detail);
+
+} // namespace CommsCore

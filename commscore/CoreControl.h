@@ -1,0 +1,50 @@
+#pragma once
+
+// The core library's control API for tests and the demo: it drives the
+// simulated provider from outside, never by reaching into the client. All
+// functions act on the core process state (see CoreProcessGuard) and are for
+// the GUI thread.
+
+#include <QString>
+#include <QVariant>
+
+class CoreControl
+{
+public:
+    // Reads the provider file at path (an empty path: LUMERIS_PROVIDER_FILE
+    // or, without it, the built-in file). A missing or invalid file is logged
+    // at level 4, the built-in provider is used and false is returned.
+    // Affects sign-ins, sessions and configurations made afterwards.
+    static bool loadProviderFile(const QString &path);
+
+    // Overrides the application mode the provider file names.
+    static void setApplicationMode(int mode);
+
+    // Overrides one client configuration value in every configuration (an
+    // invalid value removes the override); each configuration whose answer
+    // changes emits changed(id). Ids outside 0..499 are refused.
+    static void setConfigurationValue(int id, const QVariant &value);
+
+    // Makes the next sign-in that reaches the credential check fail with this
+    // reason (an empty reason withdraws the request).
+    static void failNextSignIn(const QString &reason);
+
+    static void setGlobalMode(bool on);
+
+    // How long each sign-in and sign-out step lasts (default 250 ms; 0: the
+    // next event-loop turn). Negative values count as 0.
+    static void setStepInterval(int ms);
+    static int stepInterval();
+
+    // Sets the number of active core items; itemsChanged follows a change.
+    static void setCoreItemCount(int count);
+
+    // Forgets the stored settings read into memory, so the next access reads
+    // the files again, as after a restart.
+    static void discardSettingsCache();
+
+    // Back to the defaults: no overrides, no forced failure, no global mode,
+    // default step interval, no core items, settings cache discarded and the
+    // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
+    static void reset();
+};

@@ -1,0 +1,8 @@
+#include "CoreNotifier.h"
+
+CoreNotifier::CoreNotifier(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreNotifier::~CoreNotifier() = default;

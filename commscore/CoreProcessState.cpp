@@ -1,0 +1,141 @@
+#include "CoreProcessState.h"
+
+#include "CoreListener.h"
+#include "CoreServices.h"
+#include "Log.h"
+
+#include <QDir>
+#include <QMutexLocker>
+
+// Resources of a static library are registered only when someone asks; the
+// core does it itself so that callers need not know.
+static void initialiseCoreResources()
+{
+    Q_INIT_RESOURCE(commscore);
+}
+
+namespace {
+
+CoreProcessState *g_current = nullptr;
+bool g_currentIsDefault = false;
+
+// Owns the default state so that it goes at process end.
+std::unique_ptr<CoreProcessState> &defaultStateHolder()
+{
+    static std::unique_ptr<CoreProcessState> holder;
+    return holder;
+}
+
+} // namespace
+
+CoreProcessState::CoreProcessState()
+{
+    initialiseCoreResources();
+}
+
+CoreProcessState::~CoreProcessState()
+{
+    // Configurations outlive no state: they only unregister from it.
+    configurations.clear();
+    listeners.clear();
+}
+
+CoreProcessState *CoreProcessState::instance()
+{
+    // The settings store may be reached from another thread first.
+    static QBasicMutex creation;
+    QMutexLocker locker(&creation);
+    if (!g_current) {
+        defaultStateHolder() = std::make_unique<CoreProcessState>();
+        g_current = defaultStateHolder().get();
+        g_currentIsDefault = true;
+    }
+    return g_current;
+}
+
+CoreProcessState *CoreProcessState::existing()
+{
+    return g_current;
+}
+
+void CoreProcessState::installGuardState(CoreProcessState *state)
+{
+    if (g_current && !g_currentIsDefault) {
+        LOG_CAT(4, "core") << "A second core process guard replaces the first one's state";
+    }
+    g_current = state;
+    g_currentIsDefault = false;
+    defaultStateHolder().reset();
+}
+
+void CoreProcessState::removeGuardState(CoreProcessState *state)
+{
+    if (g_current == state) {
+        g_current = nullptr;
+        g_currentIsDefault = false;
+    }
+}
+
+const ProviderDirectory &CoreProcessState::provider()
+{
+    if (!m_providerLoaded)
+        loadProvider(QString());
+    return m_provider;
+}
+
+bool CoreProcessState::loadProvider(const QString &path)
+{
+    m_providerLoaded = true;
+    QString wanted = path;
+    if (wanted.isEmpty())
+        wanted = qEnvironmentVariable("LUMERIS_PROVIDER_FILE");
+
+    QString error;
+    if (!wanted.isEmpty()) {
+        if (m_provider.load(wanted, &error)) {
+            LOG_CAT(2, "core") << "Provider file" << QDir::toNativeSeparators(wanted) << "loaded";
+            return true;
+        }
+        LOG_CAT(4, "core") << "Provider file" << QDir::toNativeSeparators(wanted)
+                           << "cannot be used:" << error << "- using the built-in provider";
+    }
+    if (!m_provider.load(ProviderDirectory::builtInPath(), &error)) {
+        LOG_CAT(5, "core") << "The built-in provider file cannot be read:" << error;
+        m_provider = ProviderDirectory();
+        return false;
+    }
+    return wanted.isEmpty();
+}
+
+CoreServices *CoreProcessState::services()
+{
+    if (!m_services)
+        m_services.reset(new CoreServices);
+    return m_services.get();
+}
+
+void CoreProcessState::notifyListeners(int event, const QString &detail)
+{
+    // A listener may unregister another one (or itself) while it is called.
+    const QList<CoreListener *> snapshot = listeners;
+    for (CoreListener *listener : snapshot) {
+        if (listeners.contains(listener))
+            listener->onCoreEvent(event, detail);
+    }
+}
+
+CoreSettingsFile &CoreProcessState::settingsFile(const QString &path)
+{
+    auto it = m_settingsFiles.find(path);
+    if (it == m_settingsFiles.end()) {
+        it = m_settingsFiles.insert(path, CoreSettingsFile(path));
+        it->load();
+    }
+    return *it;
+}
+
+void CoreProcessState::discardSettingsFiles()
+{
+    QMutexLocker locker(&settingsMutex);
+    m_settingsFiles.clear();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The core library's process-wide state, in one object. Internal to the core
+// library: the client never includes this header.
+//
+// CoreProcessGuard makes one and destroys it with itself. Without a living
+// guard, instance() makes a default state on first use (kept until the guard
+// takes over or the process ends), so every operation also works in unit
+// tests. All members are for the GUI thread, except the settings files,
+// which are guarded by settingsMutex.
+
+#include "CoreSettingsFile.h"
+#include "ProviderDirectory.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class CoreConfiguration;
+class CoreListener;
+class CoreServices;
+
+class CoreProcessState
+{
+public:
+    // How long each sign-in and sign-out step lasts unless CoreControl changes it.
+    static constexpr int DefaultStepInterval = 250;
+
+    CoreProcessState();
+    ~CoreProcessState();
+
+    CoreProcessState(const CoreProcessState &) = delete;
+    CoreProcessState &operator=(const CoreProcessState &) = delete;
+
+    // The guard's state, or the default one (made on first use).
+    static CoreProcessState *instance();
+    // The current state, or null; never makes one (for destructors).
+    static CoreProcessState *existing();
+
+    // Used by CoreProcessGuard: a guard's state replaces any default state.
+    static void installGuardState(CoreProcessState *state);
+    static void removeGuardState(CoreProcessState *state);
+
+    // The provider, read on first use from LUMERIS_PROVIDER_FILE or the
+    // built-in file.
+    const ProviderDirectory &provider();
+    // Reads the provider again from path; an empty path means the environment
+    // variable or, without it, the built-in file. A missing or invalid file is
+    // logged at level 4 and the built-in file is used; false then.
+    bool loadProvider(const QString &path);
+
+    CoreServices *services();
+
+    // Sends one event to every registered listener, in registration order.
+    void notifyListeners(int event, const QString &detail);
+
+    // Settings files, by absolute path, read on first use.
+    CoreSettingsFile &settingsFile(const QString &path);
+    void discardSettingsFiles();
+
+    int startKind = -1;
+    bool renderer2dEnabled = false;
+    bool flyEnabled = false;
+    bool primaryInstance = false;
+    bool globalMode = false;
+    bool uiShutDown = false;
+    bool clientShutDown = false;
+    QPointer<QObject> webProfileObject;
+    QList<CoreListener *> listeners;
+
+    std::optional<int> applicationModeOverride;
+    QHash<int, QVariant> configurationOverrides;
+    QList<CoreConfiguration *> configurations;
+    QString forcedSignInFailure;
+    int stepInterval = DefaultStepInterval;
+
+    QMutex settingsMutex;
+
+private:
+    bool m_providerLoaded = false;
+    ProviderDirectory m_provider;
+    std::unique_ptr<CoreServices> m_services;
+    QHash<QString, CoreSettingsFile> m_settingsFiles;
+};

@@ -1,0 +1,8 @@
+#include "CorePromptSource.h"
+
+CorePromptSource::CorePromptSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CorePromptSource::~CorePromptSource() = default;

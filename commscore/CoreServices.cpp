@@ -1,0 +1,30 @@
+#include "CoreServices.h"
+
+#include "CoreProcessState.h"
+#include "Log.h"
+
+CoreServices::CoreServices() = default;
+
+CoreServices::~CoreServices() = default;
+
+CoreServices *CoreServices::instance()
+{
+    return CoreProcessState::instance()->services();
+}
+
+void CoreServices::enableFeature(int feature)
+{
+    if (m_features.contains(feature))
+        return;
+    m_features.insert(feature);
+    LOG_CAT(2, "core") << "Core feature" << feature << "enabled";
+}
+
+void CoreServices::setItemCount(int count)
+{
+    const int bounded = qMax(0, count);
+    if (bounded == m_itemCount)
+        return;
+    m_itemCount = bounded;
+    emit itemsChanged();
+}

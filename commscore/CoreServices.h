@@ -1,0 +1,41 @@
+#pragma once
+
+// The core library's process-wide services object. It counts the core's
+// active items (calls, transfers and the like); the client waits for the
+// count to reach 0 before it quits. It belongs to the core process state:
+// it goes with CoreProcessGuard, and instance() then makes a new one, so
+// hold it in a QPointer.
+
+#include <QObject>
+#include <QSet>
+
+class CoreServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~CoreServices() override;
+
+    static CoreServices *instance();
+
+    bool hasItems() const { return m_itemCount > 0; }
+    int itemCount() const { return m_itemCount; }
+
+    // Switches one of the core's optional features on (numbers are the
+    // provider's feature numbers); switching it twice changes nothing.
+    void enableFeature(int feature);
+    bool isFeatureEnabled(int feature) const { return m_features.contains(feature); }
+
+signals:
+    void itemsChanged();
+
+private:
+    friend class CoreControl;
+    friend class CoreProcessState;
+
+    CoreServices();
+    void setItemCount(int count);
+
+    int m_itemCount = 0;
+    QSet<int> m_features;
+};

@@ -1,0 +1,210 @@
+#include "CoreSession.h"
+
+#include "CheckedConnect.h"
+#include "CoreAccount.h"
+#include "CoreConfiguration.h"
+#include "CoreNotifier.h"
+#include "CoreProcessState.h"
+#include "CorePromptSource.h"
+#include "Log.h"
+#include "LoginHandler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+bool makeFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!QDir().mkpath(path))
+        return false;
+    return QFileInfo(path).isDir();
+}
+
+} // namespace
+
+CoreSession::CoreSession(QObject *parent)
+    : QObject(parent)
+    , m_preLoginConfiguration(new CoreConfiguration(
+          CoreProcessState::instance()->provider().preLoginConfiguration(), this))
+    , m_notifier(new CoreNotifier(this))
+{
+    // The client receives the account through queued connections.
+    qRegisterMetaType<CoreAccount *>();
+}
+
+CoreSession::~CoreSession()
+{
+    if (m_account)
+        LOG_CAT(2, "core") << "Core session ends with" << m_account->userName() << "still signed in";
+}
+
+bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
+{
+    LOG_SCOPE();
+    if (m_started) {
+        LOG_CAT(4, "core") << "The core session was started before";
+        return false;
+    }
+    if (!makeFolder(settingsPath)) {
+        LOG_CAT(4, "core") << "Cannot make the core settings folder" << QDir::toNativeSeparators(settingsPath);
+        return false;
+    }
+    if (!makeFolder(cachePath)) {
+        LOG_CAT(4, "core") << "Cannot make the core cache folder" << QDir::toNativeSeparators(cachePath);
+        return false;
+    }
+    m_settingsPath = settingsPath;
+    m_cachePath = cachePath;
+
+    m_loginHandler = new LoginHandler(this);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::signInSucceeded, this, &CoreSession::onSignInSucceeded);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::signOutStarted, this, &CoreSession::onSignOutStarted);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::stateChanged, this, &CoreSession::onLoginStateChanged);
+    m_promptSource = new CorePromptSource(this);
+    m_started = true;
+
+    QTimer::singleShot(0, this, [this] { emit started(); });
+    return true;
+}
+
+CoreConfiguration *CoreSession::configuration() const
+{
+    return m_account ? m_account->configuration() : m_preLoginConfiguration;
+}
+
+void CoreSession::uiReady()
+{
+    m_uiReady = true;
+    LOG_CAT(1, "core") << "Client user interface ready";
+}
+
+void CoreSession::onSignedOut()
+{
+    leave(false);
+}
+
+void CoreSession::onExiting()
+{
+    leave(true);
+}
+
+void CoreSession::leave(bool quitAfterwards)
+{
+    if (!m_loginHandler) {
+        if (quitAfterwards)
+            emit quitRequested();
+        return;
+    }
+    if (m_loginHandler->stateTest5()) {
+        m_quitPending = m_quitPending || quitAfterwards;
+        m_loginHandler->signOut();
+        return;
+    }
+    if (m_loginHandler->stateTest6()) {
+        // The sign-out already runs; quit when it ends.
+        m_quitPending = m_quitPending || quitAfterwards;
+        return;
+    }
+    if (m_loginHandler->stateTest1())
+        m_loginHandler->cancelSignIn();
+    if (quitAfterwards)
+        emit quitRequested();
+}
+
+void CoreSession::onSignInSucceeded(const QString &userName)
+{
+    if (m_account) {
+        // Never hand a second account over before the first was given back.
+        LOG_CAT(4, "core") << "Sign-in completed while an account is still signed in";
+        m_loginHandler->fail(LoginHandler::tr("Another account is still signed in."));
+        return;
+    }
+    const ProviderDirectory &provider = CoreProcessState::instance()->provider();
+    if (!provider.hasAccount(userName)) {
+        LOG_CAT(4, "core") << "The provider no longer knows the account" << userName;
+        m_loginHandler->fail(LoginHandler::tr("The user name or password is incorrect."));
+        return;
+    }
+    m_account = new CoreAccount(userName, provider.displayName(userName),
+                                provider.accountConfiguration(userName),
+                                provider.accountContext(userName), this);
+    LOG_CAT(2, "core") << "Account ready:" << userName;
+    emit accountReady(m_account);
+}
+
+void CoreSession::onSignOutStarted()
+{
+    if (!m_account)
+        return;
+    CoreAccount *account = m_account;
+    m_account = nullptr;
+    LOG_CAT(2, "core") << "Account released:" << account->userName();
+    emit accountReleased(account);
+    // Receivers of accountReleased may still use the account on this turn.
+    account->deleteLater();
+}
+
+void CoreSession::onLoginStateChanged(int state)
+{
+    if (state == LoginHandler::SignedOut && m_quitPending) {
+        m_quitPending = false;
+        emit quitRequested();
+    }
+}
+
+void CoreSession::setDetailedLogging(bool enabled)
+{
+    m_detailedLogging = enabled;
+    LOG_CAT(2, "core") << "Detailed logging" << (enabled ? "on" : "off");
+}
+
+void CoreSession::setDiagnosticOption(bool enabled)
+{
+    m_diagnosticOption = enabled;
+    LOG_CAT(2, "core") << "Diagnostic option" << (enabled ? "on" : "off");
+}
+
+void CoreSession::applyDiagnostics()
+{
+    LOG_CAT(2, "core") << "Diagnostic settings applied; detailed logging:" << m_detailedLogging
+                       << "diagnostic option:" << m_diagnosticOption;
+}
+
+void CoreSession::acceptUpdate()
+{
+    LOG_CAT(2, "core") << "Update accepted; the simulated provider offers none";
+}
+
+void CoreSession::declineUpdateRequest()
+{
+    LOG_CAT(2, "core") << "Update request declined";
+}
+
+void CoreSession::skipUpdateVersion()
+{
+    LOG_CAT(2, "core") << "Update version skipped";
+}
+
+void CoreSession::declineUpdatePrompt()
+{
+    LOG_CAT(2, "core") << "Update prompt declined";
+}
+
+void CoreSession::onLoginWindowClosed()
+{
+    LOG_CAT(2, "core") << "Login window closed";
+}
+
+void CoreSession::acceptPolicy()
+{
+    LOG_CAT(2, "core") << "Usage policy accepted";
+}
+
+void CoreSession::declinePolicy()
+{
+    LOG_CAT(2, "core") << "Usage policy declined";
+}

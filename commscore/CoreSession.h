@@ -1,0 +1,121 @@
+#pragma once
+
+// The core library's session: signs the user in and out through its login
+// object, hands the signed-in account over and gives it back, and relays the
+// provider's notices. The client derives AppCoreSession from it.
+//
+// accountReady(account) and accountReleased(account) strictly alternate: an
+// account is handed over only when none is, and given back once. The account
+// is deleted on a later event-loop turn after accountReleased.
+//
+// Everything runs on the GUI thread; the login steps run on timers.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CoreAccount;
+class CoreConfiguration;
+class CoreNotifier;
+class CorePromptSource;
+class LoginHandler;
+
+class CoreSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSession(QObject *parent = nullptr);
+    ~CoreSession() override;
+
+    // Makes both folders (when missing) and the login object. True when both
+    // folders exist afterwards; then started() follows on the next event-loop
+    // turn. False, with a level-4 record, when a folder cannot be made or the
+    // session was started before.
+    bool start(const QString &settingsPath, const QString &cachePath);
+    bool isStarted() const { return m_started; }
+    QString settingsPath() const { return m_settingsPath; }
+    QString cachePath() const { return m_cachePath; }
+
+    // Null before start.
+    LoginHandler *loginHandler() const { return m_loginHandler; }
+    // The signed-in account, or null.
+    CoreAccount *account() const { return m_account; }
+    // The signed-in account's configuration; before sign-in the provider's
+    // own (top-level) configuration. Never null.
+    CoreConfiguration *configuration() const;
+    CoreNotifier *notifier() const { return m_notifier; }
+    // Null before start.
+    CorePromptSource *promptSource() const { return m_promptSource; }
+
+    // The client's user interface is up.
+    void uiReady();
+    bool isUiReady() const { return m_uiReady; }
+
+    bool detailedLogging() const { return m_detailedLogging; }
+    bool diagnosticOption() const { return m_diagnosticOption; }
+
+signals:
+    void started();
+    void accountReady(CoreAccount *account);
+    void accountReleased(CoreAccount *account);
+    void quitRequested();
+    void errorOccurred(QObject *source, int detail, int code);
+    void updateOffered(bool closeOnAccept, bool mandatory, bool inClientDownload,
+                       bool triggeredByMenu, const QString &downloadUrl);
+    void shutdownRequested();
+    void noUpdateAvailable();
+    void downloadProgress(qint64 received, qint64 total);
+    void quitNoticeRequested(bool);
+    void modeNoticeRequested();
+    void plainNoticeRequested();
+    void errorCleared();
+    // The provider asks the user to accept its usage policy.
+    void policyQuestionRequested();
+    // The provider asks for a password change (code and flag as the client
+    // reads them).
+    void passwordChangeRequested(int code, bool flag);
+    // The provider wants the user to sign in again.
+    void reauthenticationRequired();
+
+public slots:
+    // The user signed out in the client: the account (if any) is signed out;
+    // a running sign-in attempt is cancelled.
+    virtual void onSignedOut();
+    // The client is exiting: as onSignedOut, then quitRequested once the
+    // account is given back and the login object is SignedOut (at once when
+    // nobody is signed in).
+    virtual void onExiting();
+    virtual void setDetailedLogging(bool enabled);
+    virtual void setDiagnosticOption(bool enabled);
+    virtual void applyDiagnostics();
+    // The simulated provider offers no updates: these only log.
+    virtual void acceptUpdate();
+    virtual void declineUpdateRequest();
+    virtual void skipUpdateVersion();
+    virtual void declineUpdatePrompt();
+    // The login window was closed by the user.
+    virtual void onLoginWindowClosed();
+    // The answer to policyQuestionRequested.
+    virtual void acceptPolicy();
+    virtual void declinePolicy();
+
+private:
+    void onSignInSucceeded(const QString &userName);
+    void onSignOutStarted();
+    void onLoginStateChanged(int state);
+    void leave(bool quitAfterwards);
+
+    LoginHandler *m_loginHandler = nullptr;
+    CoreAccount *m_account = nullptr;
+    CoreConfiguration *m_preLoginConfiguration;
+    CoreNotifier *m_notifier;
+    CorePromptSource *m_promptSource = nullptr;
+    QString m_settingsPath;
+    QString m_cachePath;
+    bool m_started = false;
+    bool m_uiReady = false;
+    bool m_quitPending = false;
+    bool m_detailedLogging = false;
+    bool m_diagnosticOption = false;
+};

@@ -1,0 +1,157 @@
+#pragma once
+
+// The core library's login object: the login page's loginHandler.
+//
+// A sign-in runs through the states Initializing, DetectingProxy,
+// FetchingPreLoginInfo, FetchingIntraLoginInfo and SigningIn, one step per
+// step interval (CoreControl::setStepInterval; 0 makes every step happen on
+// the next event-loop turn), then checks the credentials against the
+// simulated provider:
+//   - success: signInSucceeded(userName) and loginOptionCommitted(); the core
+//     session then hands the account over (accountReady). The state stays
+//     SigningIn while the account is signed in: the client replaces the
+//     login window by the main window, and the next state is SigningOut.
+//   - failure: the state ends SignedOut, failureReason holds a sentence the
+//     page can show, and signInFailed(reason) follows. A wrong password and
+//     an unknown user give the same sentence, so the answer never tells which
+//     user names exist.
+// signOut() runs SigningOut (signOutStarted: the core session gives the
+// account back with accountReleased), then SignedOut one step later.
+//
+// The entered password lives only while an attempt runs; it is wiped when
+// the attempt ends and is never logged. The handler starts SignedOut.
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+class LoginHandler : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString failureReason READ failureReason NOTIFY failureReasonChanged)
+    Q_PROPERTY(bool rememberPasswordAvailable READ rememberPasswordAvailable CONSTANT)
+    Q_PROPERTY(bool rememberPassword READ rememberPassword WRITE setRememberPassword NOTIFY
+                   rememberPasswordChanged)
+    Q_PROPERTY(QString auxText READ auxText WRITE setAuxText NOTIFY auxTextChanged)
+
+public:
+    enum State {
+        Initializing = 0,
+        DetectingProxy = 1,
+        FetchingPreLoginInfo = 2,
+        FetchingIntraLoginInfo = 3,
+        SigningIn = 4,
+        SignedOut = 5,
+        SigningOut = 6
+    };
+    Q_ENUM(State)
+
+    explicit LoginHandler(QObject *parent = nullptr);
+    ~LoginHandler() override;
+
+    State state() const { return m_state; }
+    // The user name of the last attempt (as the provider spells it once
+    // signed in).
+    QString userName() const { return m_userName; }
+    // Why the last attempt failed; empty while an attempt runs or after one
+    // succeeded.
+    QString failureReason() const { return m_failureReason; }
+    // Whether the provider lets the page offer to remember the password.
+    // Even then the core never stores a password: the option is only kept.
+    bool rememberPasswordAvailable() const { return m_rememberPasswordAvailable; }
+    bool rememberPassword() const { return m_rememberPassword; }
+    void setRememberPassword(bool remember);
+    // A short extra text for the login page; empty by default.
+    QString auxText() const { return m_auxText; }
+    void setAuxText(const QString &text);
+
+    // Starts a sign-in. False (and nothing changes) while an attempt, a
+    // sign-out or a signed-in account exists. An empty user name or password
+    // fails at once: false, failureReason set and signInFailed emitted.
+    Q_INVOKABLE bool signIn(const QString &userName, const QString &password);
+    // Stops a running attempt: SignedOut, failureReason "Sign-in was
+    // cancelled." and signInFailed with it. False when no attempt runs (also
+    // after the credentials were accepted).
+    Q_INVOKABLE bool cancelSignIn();
+    // Signs the account out. False when no account is signed in.
+    Q_INVOKABLE bool signOut();
+
+    // Whether a sign-in may start now (no attempt, sign-out or account);
+    // signInStateChanged follows every change of the answer.
+    bool isReadyForSignIn() const;
+    // Asks the handler to get ready for a sign-in. True when it is ready at
+    // once; otherwise signInStateChanged follows when it becomes ready. The
+    // core makes no automatic sign-in, so the two flags are only recorded.
+    Q_INVOKABLE bool prepareSignIn(bool allowAutomaticSignIn, bool afterSignOut);
+    // Before a sign-out the client asks: forgetCredentials clears the
+    // remember-password option.
+    Q_INVOKABLE void prepareForSignOut(bool forgetCredentials);
+    // The login page has loaded.
+    Q_INVOKABLE void onLoginPageReady();
+    bool isLoginPageReady() const { return m_pageReady; }
+    // The client returns from the main window to the login window (reason as
+    // the client names it): clears the failure reason and the extra text.
+    Q_INVOKABLE void prepareForReturn(int reason);
+
+    // State questions of the client:
+    bool stateTest1() const; // a sign-in attempt runs
+    bool stateTest2() const; // a user name was entered
+    bool stateTest3() const; // the proxy is being detected
+    bool stateTest5() const; // an account is signed in
+    bool stateTest6() const; // a sign-out runs
+
+signals:
+    void stateChanged(int state);
+    void signInFailed(const QString &reason);
+    // Not emitted by the simulated provider (it has no web activation).
+    void signInActivationRequested(const QString &activationUrl);
+    void signInStateChanged();
+    // A notice for the login window (value as the client reads it); not
+    // emitted by the simulated provider.
+    void loginNotice(int value);
+    // Requests to raise or show the login window; not emitted by the
+    // simulated provider.
+    void raiseRequested();
+    void showRequested(bool noActivate);
+    // A sign-in succeeded with the current remember-password option.
+    void loginOptionCommitted();
+    // For the core session: the credentials were accepted / the sign-out began.
+    void signInSucceeded(const QString &userName);
+    void signOutStarted();
+
+    void userNameChanged();
+    void failureReasonChanged();
+    void rememberPasswordChanged();
+    void auxTextChanged();
+
+private:
+    friend class CoreSession;
+
+    enum class Phase { Idle, Attempting, SignedIn, SigningOut };
+
+    void advance();
+    void checkCredentials();
+    void finishSignOut();
+    // Ends an attempt (or a sign-in the session could not complete) unsuccessfully.
+    void fail(const QString &reason);
+    void setState(State state);
+    void setPhase(Phase phase);
+    void setUserName(const QString &userName);
+    void setFailureReason(const QString &reason);
+    void wipePassword();
+    void scheduleStep();
+
+    QTimer *m_stepTimer;
+    State m_state = SignedOut;
+    Phase m_phase = Phase::Idle;
+    QString m_userName;
+    QString m_password;
+    QString m_failureReason;
+    QString m_auxText;
+    bool m_rememberPasswordAvailable = false;
+    bool m_rememberPassword = false;
+    bool m_pageReady = false;
+};

@@ -1,0 +1,189 @@
+#include "ProviderDirectory.h"
+
+#include "Log.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr int MaximumConfigurationId = 499;
+constexpr int MaximumContextKey = 9999;
+// Provider files are small; anything larger is not one.
+constexpr qint64 MaximumFileSize = 4 * 1024 * 1024;
+
+} // namespace
+
+QString ProviderDirectory::builtInPath()
+{
+    return QStringLiteral(":/commscore/provider.json");
+}
+
+bool ProviderDirectory::load(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open the file (%1)").arg(file.errorString());
+        return false;
+    }
+    if (file.size() > MaximumFileSize) {
+        *error = QStringLiteral("the file is larger than %1 bytes").arg(MaximumFileSize);
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON at offset %1 (%2)")
+                     .arg(parseError.offset)
+                     .arg(parseError.errorString());
+        return false;
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("the top level is not an object");
+        return false;
+    }
+    const QJsonObject root = document.object();
+
+    const QJsonValue mode = root.value(QStringLiteral("applicationMode"));
+    if (!mode.isUndefined() && !mode.isDouble()) {
+        *error = QStringLiteral("\"applicationMode\" is not a number");
+        return false;
+    }
+    const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
+    if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
+        *error = QStringLiteral("\"accounts\" is not an array");
+        return false;
+    }
+
+    QVector<Account> accounts;
+    const QJsonArray accountArray = accountsValue.toArray();
+    for (int i = 0; i < accountArray.size(); ++i) {
+        const QJsonObject entry = accountArray.at(i).toObject();
+        Account account;
+        account.userName = entry.value(QStringLiteral("userName")).toString().trimmed();
+        account.password = entry.value(QStringLiteral("password")).toString();
+        if (account.userName.isEmpty() || account.password.isEmpty()) {
+            // Never say more about the entry than its place: it holds a password.
+            LOG_CAT(3, "core") << "Provider account entry" << i
+                               << "lacks a user name or password and is skipped";
+            continue;
+        }
+        account.displayName = entry.value(QStringLiteral("displayName")).toString();
+        if (account.displayName.isEmpty())
+            account.displayName = account.userName;
+        account.configuration = readValues(entry.value(QStringLiteral("configuration")).toObject(),
+                                           MaximumConfigurationId, QStringLiteral("configuration"));
+        account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
+                                     MaximumContextKey, QStringLiteral("context"));
+        accounts.append(account);
+    }
+
+    m_source = path;
+    m_applicationMode = mode.toInt(0);
+    m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
+    m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
+                                         MaximumConfigurationId, QStringLiteral("configuration"));
+    m_accounts = accounts;
+    return true;
+}
+
+QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,
+                                                   const QString &what)
+{
+    QHash<int, QVariant> values;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (!ok || id < 0 || id > maximumId) {
+            LOG_CAT(3, "core") << "Provider" << what << "id" << it.key() << "is out of range";
+            continue;
+        }
+        const QJsonValue value = it.value();
+        if (value.isBool()) {
+            values.insert(id, value.toBool());
+        } else if (value.isString()) {
+            values.insert(id, value.toString());
+        } else if (value.isDouble()) {
+            const double number = value.toDouble();
+            if (std::floor(number) != number || number < INT_MIN || number > INT_MAX) {
+                LOG_CAT(3, "core") << "Provider" << what << "value" << id << "is not a whole number";
+                continue;
+            }
+            values.insert(id, static_cast<int>(number));
+        } else {
+            LOG_CAT(3, "core") << "Provider" << what << "value" << id
+                               << "is neither a boolean, a number nor a text";
+        }
+    }
+    return values;
+}
+
+const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &userName) const
+{
+    const QString wanted = userName.trimmed();
+    for (const Account &account : m_accounts) {
+        if (account.userName.compare(wanted, Qt::CaseInsensitive) == 0)
+            return &account;
+    }
+    return nullptr;
+}
+
+bool ProviderDirectory::secretsEqual(const QByteArray &a, const QByteArray &b)
+{
+    // Every byte of the longer input is visited whatever the contents are.
+    const int length = qMax(a.size(), b.size());
+    unsigned int difference = static_cast<unsigned int>(a.size() ^ b.size());
+    for (int i = 0; i < length; ++i) {
+        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a.at(i)) : 0;
+        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b.at(i)) : 0;
+        difference |= static_cast<unsigned int>(x ^ y);
+    }
+    return difference == 0;
+}
+
+bool ProviderDirectory::checkCredentials(const QString &userName, const QString &password,
+                                         QString *canonicalUserName) const
+{
+    const Account *account = findAccount(userName);
+    QByteArray entered = password.toUtf8();
+    // An unknown user is compared with a stand-in of the same length, so the
+    // time taken does not reveal that the user name does not exist.
+    QByteArray expected = account ? account->password.toUtf8() : QByteArray(entered.size(), '\x01');
+    const bool same = secretsEqual(entered, expected);
+    entered.fill('\0');
+    expected.fill('\0');
+    if (!account || !same)
+        return false;
+    if (canonicalUserName)
+        *canonicalUserName = account->userName;
+    return true;
+}
+
+bool ProviderDirectory::hasAccount(const QString &userName) const
+{
+    return findAccount(userName) != nullptr;
+}
+
+QString ProviderDirectory::displayName(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->displayName : QString();
+}
+
+QHash<int, QVariant> ProviderDirectory::accountConfiguration(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->configuration : QHash<int, QVariant>();
+}
+
+QHash<int, QVariant> ProviderDirectory::accountContext(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->context : QHash<int, QVariant>();
+}

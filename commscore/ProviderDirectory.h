@@ -1,0 +1,83 @@
+#pragma once
+
+// The simulated provider behind the core library: its accounts (with their
+// passwords), the application mode and the client configuration, read from a
+// JSON provider file. Internal to the core library.
+//
+// File layout (all members optional except the account's userName and
+// password):
+//   {
+//     "applicationMode": 0,
+//     "rememberPasswordAvailable": false,
+//     "configuration": { "<id>": value, ... },          // before sign-in
+//     "accounts": [
+//       { "userName": "...", "password": "...", "displayName": "...",
+//         "configuration": { "<id>": value, ... },      // ids 0..499
+//         "context": { "<key>": value, ... },           // account context values
+//         "contacts": [] }
+//     ]
+//   }
+// Values are booleans, whole numbers or texts. The passwords are data of the
+// simulated provider: they never reach the log.
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QJsonObject;
+
+class ProviderDirectory
+{
+public:
+    // The provider file compiled into the library.
+    static QString builtInPath();
+
+    // Reads the file at path. On success replaces the whole directory and
+    // returns true; otherwise leaves it as it was, returns false and puts a
+    // plain description (never file contents) into *error.
+    bool load(const QString &path, QString *error);
+
+    // Where the current data came from; empty before the first load.
+    QString source() const { return m_source; }
+
+    int applicationMode() const { return m_applicationMode; }
+    bool rememberPasswordAvailable() const { return m_rememberPasswordAvailable; }
+    QHash<int, QVariant> preLoginConfiguration() const { return m_preLoginConfiguration; }
+
+    // Whether the user name and password match an account. User names
+    // compare without regard to letter case; the password compares in
+    // constant time, and an unknown user costs the same comparison, so the
+    // answer does not tell which user names exist. On success
+    // *canonicalUserName receives the user name as the provider spells it.
+    bool checkCredentials(const QString &userName, const QString &password,
+                          QString *canonicalUserName) const;
+
+    bool hasAccount(const QString &userName) const;
+    QString displayName(const QString &userName) const;
+    QHash<int, QVariant> accountConfiguration(const QString &userName) const;
+    QHash<int, QVariant> accountContext(const QString &userName) const;
+
+    // Compares two secrets in time that depends only on their lengths.
+    static bool secretsEqual(const QByteArray &a, const QByteArray &b);
+
+private:
+    struct Account
+    {
+        QString userName;
+        QString password;
+        QString displayName;
+        QHash<int, QVariant> configuration;
+        QHash<int, QVariant> context;
+    };
+
+    const Account *findAccount(const QString &userName) const;
+    static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,
+                                           const QString &what);
+
+    QString m_source;
+    int m_applicationMode = 0;
+    bool m_rememberPasswordAvailable = false;
+    QHash<int, QVariant> m_preLoginConfiguration;
+    QVector<Account> m_accounts;
+};

@@ -1,0 +1,8 @@
+#include "CallModeMenu.h"
+
+CallModeMenu::CallModeMenu(QObject *owner)
+    : QObject(owner)
+{
+}
+
+CallModeMenu::~CallModeMenu() = default;

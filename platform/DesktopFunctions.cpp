@@ -1,0 +1,3 @@
+#include "DesktopFunctions.h"
+
+DesktopFunctions::~DesktopFunctions() = default;

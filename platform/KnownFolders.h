@@ -1,0 +1,35 @@
+#pragma once
+
+// Where this system keeps what Windows keeps in its known folders. Plain C++
+// and POSIX, no Qt, so that the updater maps the folders exactly as the client
+// does. Paths carry no trailing separator; an empty path means the folder is
+// not available (or not safe to use).
+
+#include <string>
+
+class KnownFolders
+{
+public:
+    // Roaming application data: $XDG_DATA_HOME when it is an absolute path,
+    // otherwise <home>/.local/share. The folder is not created here.
+    static std::string roamingAppDataPath();
+    // Local application data: the same folder as the roaming one.
+    static std::string localAppDataPath();
+    // The user's temporary folder: "lumeris-<uid>" below $TMPDIR (when it is an
+    // absolute path) or /tmp, created with mode 0700. Empty when the folder
+    // cannot be created, or when it exists but is not a real directory owned by
+    // this user with no access for group and others: it is then refused rather
+    // than repaired, since somebody else may already have put files into it.
+    static std::string userTempPath();
+    // A folder for the user's runtime files (locks, local sockets):
+    // $XDG_RUNTIME_DIR when it is an absolute path to a directory owned by this
+    // user with no access for group and others, otherwise userTempPath().
+    static std::string userRuntimePath();
+    // The folder of the running executable; empty when it cannot be found.
+    static std::string programDirectory();
+
+private:
+    static std::string homePath();
+    static std::string absoluteEnvironmentPath(const char *name);
+    static bool isPrivateDirectory(const std::string &path, bool followLinks);
+};

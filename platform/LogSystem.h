@@ -1,0 +1,57 @@
+#pragma once
+
+// The process-wide logging back end behind Log.h.
+//
+// Until initialise() succeeds, records at or above the minimum level (2 by
+// default) go to standard error. initialise() sends them to a rotating file
+// "lumeris.log" in the given folder instead; shutdown() closes the file and
+// returns to standard error. Records below the minimum level are neither
+// formatted nor written, unless a MemoryLogAppender is alive: it sees every
+// record at every level, while the file and standard error still keep to the
+// minimum level. All functions may be called from any thread.
+
+#include <QtGlobal>
+
+class QString;
+
+class LogSystem
+{
+public:
+    static constexpr qint64 DefaultMaximumFileSize = 5 * 1024 * 1024;
+    static constexpr int DefaultBackupCount = 5;
+
+    // Opens (or reopens) "lumeris.log" in logDirectory, creating the folder
+    // with owner-only access when it does not exist. The file rolls over to
+    // lumeris.log.1 .. lumeris.log.<backupCount> when it reaches
+    // maximumFileSize (the back end enforces a floor of 200 KiB). Returns false
+    // and keeps writing to standard error when the file cannot be opened.
+    static bool initialise(const QString &logDirectory,
+                           qint64 maximumFileSize = DefaultMaximumFileSize,
+                           int backupCount = DefaultBackupCount);
+    static bool isInitialised();
+    // The path of the open log file; empty before initialise().
+    static QString logFilePath();
+
+    static void setMinimumLevel(int level);
+    static int minimumLevel();
+
+    // Whether a record at this level would be written anywhere.
+    static bool isActive(int level);
+
+    // Closes the log file; later records go to standard error again.
+    static void shutdown();
+
+private:
+    friend class LogRecord;
+    friend class MemoryLogAppender;
+
+    static void write(int level, const char *category, const char *file, int line,
+                      const char *function, const QString &message);
+    // Every attached memory appender keeps all levels active.
+    static void *attachMemoryAppender(void (*callback)(void *cookie, int level,
+                                                       const char *category, const char *file,
+                                                       int line, const char *function,
+                                                       const char *message),
+                                      void *cookie);
+    static void detachMemoryAppender(void *attachment);
+};

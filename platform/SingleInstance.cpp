@@ -1,0 +1,271 @@
+#include "SingleInstance.h"
+
+#include "CheckedConnect.h"
+#include "KnownFolders.h"
+#include "Log.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QThread>
+#include <QStringList>
+#include <QtEndian>
+
+#include <climits>
+
+#include <unistd.h>
+
+namespace {
+
+// sockaddr_un holds 108 bytes on Linux, less on some other systems.
+constexpr int MaximumSocketPathLength = 100;
+constexpr int FrameHeaderSize = 4;
+
+QString instanceKey(const QString &applicationId)
+{
+    QByteArray seed = applicationId.toUtf8();
+    seed.append('\0');
+    seed.append(QByteArray::number(static_cast<qulonglong>(::getuid())));
+    const QByteArray hash = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("lmrs-si-") + QString::fromLatin1(hash.left(24));
+}
+
+QString privateFolderFor(const QString &key)
+{
+    const std::string candidates[] = {KnownFolders::userRuntimePath(), KnownFolders::userTempPath()};
+    for (const std::string &candidate : candidates) {
+        if (candidate.empty())
+            continue;
+        const QString folder = QString::fromStdString(candidate);
+        const QString socketPath = folder + QLatin1Char('/') + key + QStringLiteral(".sock");
+        if (QFile::encodeName(socketPath).size() <= MaximumSocketPathLength)
+            return folder;
+    }
+    return QString();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &applicationId, QObject *parent)
+    : QObject(parent)
+{
+    const QString key = instanceKey(applicationId);
+    const QString folder = privateFolderFor(key);
+    if (folder.isEmpty()) {
+        // Without a private folder there is nothing safe to coordinate through;
+        // this process then behaves as the only one.
+        LOG_CAT(4, "instance") << "No private runtime folder for the single-instance lock";
+        return;
+    }
+    m_serverName = folder + QLatin1Char('/') + key + QStringLiteral(".sock");
+    m_lockFileName = folder + QLatin1Char('/') + key + QStringLiteral(".lock");
+    takeLockAndListen();
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server) {
+        // The sockets are the server's children; they must not call back into
+        // this half-destroyed object while they go.
+        for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+            QObject::disconnect(it.key(), nullptr, this, nullptr);
+        m_pending.clear();
+        QObject::disconnect(m_server, nullptr, this, nullptr);
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+    m_lock.reset();
+}
+
+void SingleInstance::takeLockAndListen()
+{
+    m_lock = std::make_unique<QLockFile>(m_lockFileName);
+    // Only a dead owner makes the lock stale, never its age: the first
+    // instance may run for weeks.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() == QLockFile::LockFailedError) {
+            m_running = true;
+            LOG_CAT(2, "instance") << "Another instance is running";
+            return;
+        }
+        // The lock cannot be made at all; ask the socket instead.
+        LOG_CAT(4, "instance") << "Cannot create the single-instance lock, error" << int(m_lock->error());
+        QLocalSocket probe;
+        probe.connectToServer(m_serverName);
+        m_running = probe.waitForConnected(200);
+        probe.abort();
+        return;
+    }
+
+    // We hold the lock, so a socket of this name can only be a leftover.
+    QLocalServer::removeServer(m_serverName);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    m_server->setMaxPendingConnections(MaximumClients);
+    CHECKED_CONNECT(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    if (!m_server->listen(m_serverName)) {
+        LOG_CAT(4, "instance") << "Cannot listen for single-instance messages:"
+                               << m_server->errorString();
+        return;
+    }
+    LOG_CAT(1, "instance") << "Listening for single-instance messages";
+}
+
+bool SingleInstance::isRunning() const
+{
+    return m_running;
+}
+
+QString SingleInstance::serverName() const
+{
+    return m_serverName;
+}
+
+QString SingleInstance::lockFileName() const
+{
+    return m_lockFileName;
+}
+
+bool SingleInstance::sendMessage(const QString &message, int timeoutMs)
+{
+    if (!m_running) {
+        LOG_CAT(3, "instance") << "No other instance to send a message to";
+        return false;
+    }
+    const QByteArray payload = message.toUtf8();
+    if (payload.size() > MaximumMessageSize) {
+        LOG_CAT(4, "instance") << "Single-instance message too large:" << payload.size() << "bytes";
+        return false;
+    }
+
+    const QDeadlineTimer deadline(timeoutMs < 0 ? qint64(QDeadlineTimer::Forever) : qint64(timeoutMs));
+    QLocalSocket socket;
+    // The first instance may hold the lock but not listen yet while it starts,
+    // so a refused connection is tried again until the time is up.
+    for (;;) {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(int(qMin<qint64>(deadline.remainingTime(), INT_MAX))))
+            break;
+        socket.abort();
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0) {
+            LOG_CAT(4, "instance") << "Cannot reach the running instance:" << socket.errorString();
+            return false;
+        }
+        QThread::msleep(static_cast<unsigned long>(remaining < 0 ? 50 : qMin<qint64>(50, remaining)));
+    }
+
+    uchar header[FrameHeaderSize];
+    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), header);
+    QByteArray frame(reinterpret_cast<const char *>(header), FrameHeaderSize);
+    frame.append(payload);
+    if (socket.write(frame) != frame.size()) {
+        LOG_CAT(4, "instance") << "Cannot write the single-instance message:" << socket.errorString();
+        return false;
+    }
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
+            LOG_CAT(4, "instance") << "Single-instance message not written in time:"
+                                   << socket.errorString();
+            socket.abort();
+            return false;
+        }
+    }
+    socket.disconnectFromServer();
+    LOG_CAT(1, "instance") << "Sent a single-instance message of" << payload.size() << "bytes";
+    return true;
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (m_server && m_server->hasPendingConnections()) {
+        QLocalSocket *socket = m_server->nextPendingConnection();
+        if (!socket)
+            break;
+        if (m_pending.size() >= MaximumClients) {
+            LOG_CAT(3, "instance") << "Too many single-instance clients; one refused";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_pending.insert(socket, QByteArray());
+        CHECKED_CONNECT(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        CHECKED_CONNECT(socket, &QLocalSocket::disconnected, this,
+                        [this, socket] { onDisconnected(socket); });
+        QPointer<SingleInstance> guard(this);
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+        if (!guard)
+            return;
+        // A client that wrote and left before we looked has already gone.
+        if (m_pending.contains(socket) && socket->state() == QLocalSocket::UnconnectedState)
+            onDisconnected(socket);
+    }
+}
+
+void SingleInstance::onReadyRead(QLocalSocket *socket)
+{
+    auto it = m_pending.find(socket);
+    if (it == m_pending.end())
+        return;
+    QByteArray &buffer = it.value();
+    buffer.append(socket->readAll());
+
+    QStringList messages;
+    bool refused = false;
+    while (buffer.size() >= FrameHeaderSize) {
+        const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(buffer.constData()));
+        if (length > quint32(MaximumMessageSize)) {
+            LOG_CAT(3, "instance") << "Refused a single-instance message of" << length << "bytes";
+            refused = true;
+            break;
+        }
+        if (quint32(buffer.size() - FrameHeaderSize) < length)
+            break;
+        messages.append(QString::fromUtf8(buffer.constData() + FrameHeaderSize, int(length)));
+        buffer.remove(0, FrameHeaderSize + int(length));
+    }
+
+    if (refused) {
+        m_pending.erase(it);
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    // A receiver may do anything, even delete this object.
+    QPointer<SingleInstance> guard(this);
+    for (const QString &message : qAsConst(messages)) {
+        LOG_CAT(1, "instance") << "Received a single-instance message of" << message.size()
+                               << "characters";
+        emit messageReceived(message);
+        if (!guard)
+            return;
+    }
+}
+
+void SingleInstance::onDisconnected(QLocalSocket *socket)
+{
+    if (!m_pending.contains(socket))
+        return;
+    QPointer<SingleInstance> guard(this);
+    if (socket->bytesAvailable() > 0)
+        onReadyRead(socket);
+    if (!guard)
+        return;
+    auto it = m_pending.find(socket);
+    if (it == m_pending.end())
+        return;
+    if (!it.value().isEmpty())
+        LOG_CAT(3, "instance") << "A single-instance client left in the middle of a message";
+    m_pending.erase(it);
+    QObject::disconnect(socket, nullptr, this, nullptr);
+    socket->deleteLater();
+}

@@ -1,0 +1,126 @@
+// The process entry's pure steps: rendering options, logging rules, the
+// hand-over message and the application modes.
+
+#include "CommsCore.h"
+#include "ProcessEntry.h"
+
+#include <QtTest>
+
+class tst_ProcessOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void renderingOptions_data();
+    void renderingOptions();
+    void loggingRules_data();
+    void loggingRules();
+    void handOverMessage_data();
+    void handOverMessage();
+    void applicationModes();
+};
+
+void tst_ProcessOptions::renderingOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("renderer2d");
+    QTest::addColumn<bool>("fly");
+
+    const QString program = QStringLiteral("/opt/lumeris/lumeris");
+    QTest::newRow("absent") << QStringList{program} << true << true;
+    QTest::newRow("--opengl") << QStringList{program, "--opengl"} << false << true;
+    QTest::newRow("other letter case") << QStringList{program, "--OpenGL"} << false << true;
+    QTest::newRow("--opengl=x") << QStringList{program, "--opengl=x"} << true << true;
+    QTest::newRow("trailing blank") << QStringList{program, "--opengl "} << true << true;
+    QTest::newRow("leading text") << QStringList{program, "x--opengl"} << true << true;
+    QTest::newRow("--no-fly") << QStringList{program, "--no-fly"} << true << false;
+    QTest::newRow("--NO-FLY") << QStringList{program, "--NO-FLY"} << true << false;
+    QTest::newRow("--no-fly=1") << QStringList{program, "--no-fly=1"} << true << true;
+    QTest::newRow("both, among others")
+        << QStringList{program, "file.txt", "--no-fly", "--opengl"} << false << false;
+}
+
+void tst_ProcessOptions::renderingOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, renderer2d);
+    QFETCH(bool, fly);
+
+    // Start from the opposite answers, so a step that sets nothing shows.
+    CommsCore::set2dRendererEnabled(!renderer2d);
+    CommsCore::setFlyEnabled(!fly);
+
+    applyRenderingOptions(arguments);
+
+    QCOMPARE(CommsCore::coreStartKind(), 0);
+    QCOMPARE(CommsCore::is2dRendererEnabled(), renderer2d);
+    QCOMPARE(CommsCore::isFlyEnabled(), fly);
+}
+
+void tst_ProcessOptions::loggingRules_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray defaultRules = defaultLoggingRules().toUtf8();
+    QCOMPARE(defaultRules, QByteArray("qt.scenegraph.info.debug=true"));
+    QTest::newRow("unset") << false << QByteArray() << defaultRules;
+    QTest::newRow("empty") << true << QByteArray("") << defaultRules;
+    QTest::newRow("set") << true << QByteArray("qt.qml.debug=false") << QByteArray("qt.qml.debug=false");
+    QTest::newRow("one blank") << true << QByteArray(" ") << QByteArray(" ");
+}
+
+void tst_ProcessOptions::loggingRules()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, expected);
+
+    if (set)
+        qputenv("QT_LOGGING_RULES", value);
+    else
+        qunsetenv("QT_LOGGING_RULES");
+
+    prepareLoggingRules();
+
+    QVERIFY(qEnvironmentVariableIsSet("QT_LOGGING_RULES"));
+    QCOMPARE(qgetenv("QT_LOGGING_RULES"), expected);
+}
+
+void tst_ProcessOptions::handOverMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("program only") << QStringList{"/opt/lumeris/lumeris"} << "activate!";
+    QTest::newRow("no arguments at all") << QStringList{} << "activate!";
+    QTest::newRow("arguments")
+        << QStringList{"/opt/lumeris/lumeris", "--opengl", "my notes.txt"}
+        << "/opt/lumeris/lumeris --opengl my notes.txt";
+}
+
+void tst_ProcessOptions::handOverMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QCOMPARE(::handOverMessage(arguments), message);
+}
+
+void tst_ProcessOptions::applicationModes()
+{
+    for (int mode : {0, 1, 2, 3})
+        QVERIFY2(isKnownApplicationMode(mode), qPrintable(QString::number(mode)));
+    for (int mode : {-1, 4, 7})
+        QVERIFY2(!isKnownApplicationMode(mode), qPrintable(QString::number(mode)));
+
+    // An unknown mode makes no application object at all.
+    int argc = 1;
+    char program[] = "lumeris";
+    char *argv[] = {program, nullptr};
+    QCOMPARE(createApplication(7, argc, argv), nullptr);
+}
+
+QTEST_APPLESS_MAIN(tst_ProcessOptions)
+#include "tst_appoptions.moc"

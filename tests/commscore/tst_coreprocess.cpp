@@ -1,0 +1,189 @@
+#include "CommsCore.h"
+#include "CoreControl.h"
+#include "CoreHandle.h"
+#include "CoreListener.h"
+#include "CoreProcessGuard.h"
+#include "CoreServices.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class RecordingListener : public CoreListener
+{
+public:
+    void onCoreEvent(int event, const QString &detail) override
+    {
+        events.append(event);
+        details.append(detail);
+    }
+    QList<int> events;
+    QStringList details;
+};
+
+} // namespace
+
+class TestCoreProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void guardDropsTheProcessState();
+    void foldersFollowTheEnvironment();
+    void listenersHearProcessEventsOnce();
+    void destroyedListenerUnregistersItself();
+    void servicesCountItems();
+    void handleReadsNullOnceTheObjectIsGone();
+    void buildInfoNamesTheVersion();
+};
+
+void TestCoreProcess::guardDropsTheProcessState()
+{
+    QObject profile;
+    {
+        CoreProcessGuard guard;
+        QCOMPARE(CommsCore::coreStartKind(), -1);
+        CommsCore::beginCoreStart(0);
+        CommsCore::set2dRendererEnabled(true);
+        CommsCore::setFlyEnabled(true);
+        CommsCore::onPrimaryInstance();
+        CommsCore::setWebProfileObject(&profile);
+        CoreControl::setGlobalMode(true);
+        CoreControl::setApplicationMode(3);
+        QCOMPARE(CommsCore::coreStartKind(), 0);
+        QVERIFY(CommsCore::is2dRendererEnabled());
+        QVERIFY(CommsCore::isFlyEnabled());
+        QVERIFY(CommsCore::isPrimaryInstance());
+        QCOMPARE(CommsCore::webProfileObject(), &profile);
+        QVERIFY(CommsCore::isGlobalMode());
+        QCOMPARE(CommsCore::applicationMode(), 3);
+    }
+    // Without a guard the core answers from a fresh default state.
+    QCOMPARE(CommsCore::coreStartKind(), -1);
+    QVERIFY(!CommsCore::is2dRendererEnabled());
+    QVERIFY(!CommsCore::isFlyEnabled());
+    QVERIFY(!CommsCore::isPrimaryInstance());
+    QVERIFY(!CommsCore::webProfileObject());
+    QVERIFY(!CommsCore::isGlobalMode());
+    QCOMPARE(CommsCore::applicationMode(), 0);
+
+    // The web profile object is only guarded, never owned.
+    auto *shortLived = new QObject;
+    CommsCore::setWebProfileObject(shortLived);
+    delete shortLived;
+    QVERIFY(!CommsCore::webProfileObject());
+}
+
+void TestCoreProcess::foldersFollowTheEnvironment()
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    QVERIFY(!dataHome.isEmpty());
+    QCOMPARE(CommsCore::dataDirectory(), dataHome + QStringLiteral("/Kestrana/Lumeris"));
+
+    const QString temp = CommsCore::tempDirectory();
+    QVERIFY(temp.startsWith(qEnvironmentVariable("TMPDIR")));
+    QVERIFY(temp.endsWith(QStringLiteral("/Lumeris")));
+}
+
+void TestCoreProcess::listenersHearProcessEventsOnce()
+{
+    CoreProcessGuard guard;
+    RecordingListener listener;
+    CommsCore::registerCoreListener(&listener);
+    CommsCore::registerCoreListener(&listener);
+    CommsCore::registerCoreListener(nullptr);
+
+    CommsCore::beginCoreStart(2);
+    CommsCore::reloadLogConfiguration();
+    CommsCore::coreUiShutdown();
+    CommsCore::coreUiShutdown();
+    CommsCore::coreClientShutdown();
+    CommsCore::coreClientShutdown();
+    QVERIFY(CommsCore::isUiShutDown());
+    QVERIFY(CommsCore::isClientShutDown());
+
+    QCOMPARE(listener.events, (QList<int>{CoreListener::StartBegun, CoreListener::LogConfigurationReloaded,
+                                          CoreListener::UiShutdown, CoreListener::ClientShutdown}));
+    QCOMPARE(listener.details.first(), QStringLiteral("2"));
+
+    CommsCore::unregisterCoreListener(&listener);
+    CommsCore::onPrimaryInstance();
+    QCOMPARE(listener.events.size(), 4);
+}
+
+void TestCoreProcess::destroyedListenerUnregistersItself()
+{
+    CoreProcessGuard guard;
+    RecordingListener survivor;
+    auto gone = std::make_unique<RecordingListener>();
+    CommsCore::registerCoreListener(gone.get());
+    CommsCore::registerCoreListener(&survivor);
+    gone.reset();
+    CommsCore::coreUiShutdown(); // must not reach the deleted listener
+    QCOMPARE(survivor.events, QList<int>{CoreListener::UiShutdown});
+}
+
+void TestCoreProcess::servicesCountItems()
+{
+    QPointer<CoreServices> services;
+    {
+        CoreProcessGuard guard;
+        services = CoreServices::instance();
+        QCOMPARE(CoreServices::instance(), services.data());
+        QSignalSpy changed(services.data(), &CoreServices::itemsChanged);
+        QVERIFY(!services->hasItems());
+
+        CoreControl::setCoreItemCount(2);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(services->hasItems());
+        QCOMPARE(services->itemCount(), 2);
+        CoreControl::setCoreItemCount(2);
+        QCOMPARE(changed.count(), 1);
+        CoreControl::setCoreItemCount(-4);
+        QCOMPARE(services->itemCount(), 0);
+        QVERIFY(!services->hasItems());
+        QCOMPARE(changed.count(), 2);
+
+        services->enableFeature(3);
+        QVERIFY(services->isFeatureEnabled(3));
+        QVERIFY(!services->isFeatureEnabled(4));
+    }
+    // The services object goes with the process state.
+    QVERIFY(services.isNull());
+    QVERIFY(CoreServices::instance());
+    QCOMPARE(CoreServices::instance()->itemCount(), 0);
+}
+
+void TestCoreProcess::handleReadsNullOnceTheObjectIsGone()
+{
+    auto *object = new QObject;
+    CoreHandle handle(object);
+    CoreHandle copy = handle;
+    QCOMPARE(copy.object(), object);
+    QCOMPARE(copy.as<QObject>(), object);
+    QVERIFY(!copy.as<CoreServices>());
+
+    copy.release();
+    QVERIFY(copy.isNull());
+    QCOMPARE(handle.object(), object);
+
+    delete object;
+    QVERIFY(handle.isNull());
+    QVERIFY(!handle.object());
+    QVERIFY(CoreHandle().isNull());
+}
+
+void TestCoreProcess::buildInfoNamesTheVersion()
+{
+    const QString info = CommsCore::coreBuildInfo();
+    QVERIFY(info.contains(QStringLiteral("1.0.0")));
+    QVERIFY(info.contains(QLatin1String(__DATE__).mid(7))); // the build year
+}
+
+QTEST_GUILESS_MAIN(TestCoreProcess)
+#include "tst_coreprocess.moc"

@@ -1,0 +1,326 @@
+#include "AccountContext.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSettingsStore.h"
+#include "CommsCore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <optional>
+
+class TestCoreSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void valuesKeepTheirTypeAcrossARestart();
+    void sameIdInOtherScopesStaysApart();
+    void keyOfAnotherScopeIsRefused();
+    void existsAndDefault();
+    void idsOutsideTheFamilyAreRefused_data();
+    void idsOutsideTheFamilyAreRefused();
+    void onlyBoolIntAndTextAreStored_data();
+    void onlyBoolIntAndTextAreStored();
+    void writesLeaveNoPartialFile();
+    void failedWriteKeepsTheOldValue();
+    void damagedFileIsSetAside();
+    void unsafeContextNamesStayInTheSettingsFolder_data();
+    void unsafeContextNamesStayInTheSettingsFolder();
+    void accountContextsShareTheAccountFile();
+};
+
+void TestCoreSettingsStore::init()
+{
+    CoreControl::reset();
+    QDir(CommsCore::dataDirectory()).removeRecursively();
+}
+
+void TestCoreSettingsStore::valuesKeepTheirTypeAcrossARestart()
+{
+    QObject context;
+    context.setObjectName(QStringLiteral("restart"));
+    {
+        CoreProcessGuard guard;
+        CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(global.write(global.makeKey(26), true));
+        QVERIFY(global.write(global.makeKey(34), -120));
+        QVERIFY(global.write(global.makeKey(40), QStringLiteral("Grüße, \"quoted\"")));
+        QVERIFY(global.write(global.makeKey(41), QStringLiteral("12")));
+        CoreSettingsScope local = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &context);
+        QVERIFY(local.write(local.makeKey(85), false));
+    }
+    // The guard took every value in memory with it: all comes from the files.
+    CoreProcessGuard guard;
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QVariant flag = global.read(global.makeKey(26), QVariant());
+    const QVariant number = global.read(global.makeKey(34), QVariant());
+    const QVariant text = global.read(global.makeKey(40), QVariant());
+    const QVariant numericText = global.read(global.makeKey(41), QVariant());
+    QCOMPARE(flag.userType(), int(QMetaType::Bool));
+    QCOMPARE(flag.toBool(), true);
+    QCOMPARE(number.userType(), int(QMetaType::Int));
+    QCOMPARE(number.toInt(), -120);
+    QCOMPARE(text.userType(), int(QMetaType::QString));
+    QCOMPARE(text.toString(), QStringLiteral("Grüße, \"quoted\""));
+    QCOMPARE(numericText.userType(), int(QMetaType::QString));
+    CoreSettingsScope local = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &context);
+    const QVariant off = local.read(local.makeKey(85), true);
+    QCOMPARE(off.userType(), int(QMetaType::Bool));
+    QCOMPARE(off.toBool(), false);
+
+    // The control API drops the memory copy just as well.
+    QVERIFY(QFile::remove(CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope)));
+    QCOMPARE(global.read(global.makeKey(26), QVariant()).toBool(), true);
+    CoreControl::discardSettingsCache();
+    QVERIFY(!global.exists(global.makeKey(26)));
+}
+
+void TestCoreSettingsStore::sameIdInOtherScopesStaysApart()
+{
+    QObject first;
+    first.setObjectName(QStringLiteral("first"));
+    QObject second;
+    second.setObjectName(QStringLiteral("second"));
+    const struct
+    {
+        CoreSettingsStore::Scope scope;
+        const QObject *context;
+        QVariant value;
+    } cases[] = {
+        {CoreSettingsStore::ContextScope, &first, QStringLiteral("first context")},
+        {CoreSettingsStore::ContextScope, &second, 2},
+        {CoreSettingsStore::GlobalScope, nullptr, true},
+        {CoreSettingsStore::MachineScope, nullptr, QStringLiteral("machine")},
+        {CoreSettingsStore::ProxyScope, nullptr, 3128},
+    };
+    for (const auto &c : cases) {
+        CoreSettingsScope scope = CoreSettingsStore::open(c.scope, c.context);
+        QVERIFY(scope.write(scope.makeKey(5), c.value));
+    }
+    CoreControl::discardSettingsCache();
+    for (const auto &c : cases) {
+        CoreSettingsScope scope = CoreSettingsStore::open(c.scope, c.context);
+        QCOMPARE(scope.read(scope.makeKey(5), QVariant()), c.value);
+    }
+    QCOMPARE(QDir(CoreSettingsStore::settingsDirectory()).entryList(QDir::Files).size(), 5);
+}
+
+void TestCoreSettingsStore::keyOfAnotherScopeIsRefused()
+{
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    CoreSettingsScope proxy = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
+    const StoredSettingKey globalKey = global.makeKey(7);
+    QVERIFY(global.write(globalKey, 1));
+    QVERIFY(!proxy.write(globalKey, 2));
+    QVERIFY(!proxy.exists(globalKey));
+    QCOMPARE(proxy.read(globalKey, 99).toInt(), 99);
+    QCOMPARE(global.read(globalKey, 99).toInt(), 1);
+    QVERIFY(!proxy.exists(proxy.makeKey(7)));
+}
+
+void TestCoreSettingsStore::existsAndDefault()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    const StoredSettingKey key = scope.makeKey(12);
+    QVERIFY(!scope.exists(key));
+    QCOMPARE(scope.read(key, QStringLiteral("fallback")).toString(), QStringLiteral("fallback"));
+    QVERIFY(!scope.read(key, QVariant()).isValid());
+
+    QVERIFY(scope.write(key, false));
+    QVERIFY(scope.exists(key));
+    QCOMPARE(scope.read(key, true).toBool(), false);
+
+    // An invalid value removes the setting again, also from the file.
+    QVERIFY(scope.write(key, QVariant()));
+    QVERIFY(!scope.exists(key));
+    CoreControl::discardSettingsCache();
+    QVERIFY(!scope.exists(key));
+}
+
+void TestCoreSettingsStore::idsOutsideTheFamilyAreRefused_data()
+{
+    QTest::addColumn<int>("scope");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("account 85") << 0 << 85 << true;
+    QTest::newRow("account 86") << 0 << 86 << false;
+    QTest::newRow("global 97") << 1 << 97 << true;
+    QTest::newRow("global 98") << 1 << 98 << false;
+    QTest::newRow("machine -1") << 2 << -1 << false;
+    QTest::newRow("proxy 0") << 3 << 0 << true;
+}
+
+void TestCoreSettingsStore::idsOutsideTheFamilyAreRefused()
+{
+    QFETCH(int, scope);
+    QFETCH(int, id);
+    QFETCH(bool, valid);
+
+    CoreSettingsScope open = CoreSettingsStore::open(CoreSettingsStore::Scope(scope));
+    const StoredSettingKey key = open.makeKey(id);
+    QCOMPARE(key.isValid(), valid);
+    QCOMPARE(open.write(key, 1), valid);
+    QCOMPARE(open.read(key, -5).toInt(), valid ? 1 : -5);
+    QVERIFY(!open.write(StoredSettingKey(), 1));
+}
+
+void TestCoreSettingsStore::onlyBoolIntAndTextAreStored_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QVariant>("readBack");
+
+    QTest::newRow("bool") << QVariant(true) << true << QVariant(true);
+    QTest::newRow("int") << QVariant(7) << true << QVariant(7);
+    QTest::newRow("text") << QVariant(QStringLiteral("x")) << true << QVariant(QStringLiteral("x"));
+    QTest::newRow("small long long") << QVariant(qlonglong(42)) << true << QVariant(42);
+    QTest::newRow("huge long long") << QVariant(qlonglong(1) << 40) << false << QVariant();
+    QTest::newRow("double") << QVariant(1.5) << false << QVariant();
+    QTest::newRow("list") << QVariant(QStringList{QStringLiteral("a")}) << false << QVariant();
+}
+
+void TestCoreSettingsStore::onlyBoolIntAndTextAreStored()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    QFETCH(QVariant, readBack);
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const StoredSettingKey key = scope.makeKey(3);
+    QCOMPARE(scope.write(key, value), accepted);
+    CoreControl::discardSettingsCache();
+    const QVariant read = scope.read(key, QVariant());
+    QCOMPARE(read, readBack);
+    QCOMPARE(read.userType(), readBack.userType());
+}
+
+void TestCoreSettingsStore::writesLeaveNoPartialFile()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    for (int id = 0; id <= 97; ++id)
+        QVERIFY(scope.write(scope.makeKey(id), id % 2 ? QVariant(id) : QVariant(QString(500, QLatin1Char('x')))));
+
+    const QDir directory(CoreSettingsStore::settingsDirectory());
+    QCOMPARE(directory.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("global.json")});
+    QFile file(directory.filePath(QStringLiteral("global.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document.object().value(QStringLiteral("values")).toObject().size(), 98);
+    QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+}
+
+void TestCoreSettingsStore::failedWriteKeepsTheOldValue()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    const StoredSettingKey key = scope.makeKey(4);
+    QVERIFY(scope.write(key, 1));
+
+    // A folder where the file belongs makes every replacement fail, also as root.
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::MachineScope);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(!scope.write(key, 2));
+    QCOMPARE(scope.read(key, QVariant()).toInt(), 1);
+    QVERIFY(QFileInfo(path).isDir());
+    const QStringList left = QDir(CoreSettingsStore::settingsDirectory()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(','))));
+}
+
+void TestCoreSettingsStore::damagedFileIsSetAside()
+{
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::ProxyScope);
+    QVERIFY(QDir().mkpath(CoreSettingsStore::settingsDirectory()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\":1,\"values\":{\"3\":tr");
+    file.close();
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
+    QCOMPARE(scope.read(scope.makeKey(3), false).toBool(), false);
+    QVERIFY(QFile::exists(path + QStringLiteral(".damaged")));
+    QVERIFY(scope.write(scope.makeKey(3), true));
+    CoreControl::discardSettingsCache();
+    QCOMPARE(scope.read(scope.makeKey(3), false).toBool(), true);
+}
+
+void TestCoreSettingsStore::unsafeContextNamesStayInTheSettingsFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asAccount");
+
+    QTest::newRow("parent folders") << QStringLiteral("../../escaped") << false;
+    QTest::newRow("absolute path") << QStringLiteral("/tmp/escaped") << false;
+    QTest::newRow("backslashes") << QStringLiteral("..\\..\\escaped") << false;
+    QTest::newRow("dot dot") << QStringLiteral("..") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("nul and newline") << QStringLiteral("a\nb") + QChar(0) + QStringLiteral("c") << false;
+    QTest::newRow("account with path") << QStringLiteral("../../../user@evil") << true;
+    QTest::newRow("account absolute") << QStringLiteral("/etc/passwd") << true;
+}
+
+void TestCoreSettingsStore::unsafeContextNamesStayInTheSettingsFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, asAccount);
+
+    QObject plain;
+    plain.setObjectName(name);
+    CoreAccount account(name, name, {}, {});
+    const QObject *context = asAccount ? static_cast<QObject *>(&account) : &plain;
+
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::ContextScope, context);
+    const QFileInfo info(path);
+    QCOMPARE(info.absolutePath(), QDir(CoreSettingsStore::settingsDirectory()).absolutePath());
+    QVERIFY2(QRegularExpression(QStringLiteral("^context-[0-9a-f]{64}\\.json$")).match(info.fileName()).hasMatch(),
+             qPrintable(info.fileName()));
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, context);
+    QVERIFY(scope.write(scope.makeKey(1), QStringLiteral("kept")));
+    QVERIFY(info.exists());
+
+    // Nothing was written anywhere else below the data folder.
+    QDirIterator it(CommsCore::dataDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QCOMPARE(QFileInfo(file).absolutePath(), info.absolutePath());
+    }
+}
+
+void TestCoreSettingsStore::accountContextsShareTheAccountFile()
+{
+    CoreAccount account(QStringLiteral("Demo@Lumeris.test"), QStringLiteral("Alex"), {}, {});
+    CoreAccount sameUser(QStringLiteral("demo@lumeris.test"), QStringLiteral("Alex"), {}, {});
+    CoreAccount other(QStringLiteral("other@lumeris.test"), QStringLiteral("Sam"), {}, {});
+    QObject plain;
+    plain.setObjectName(QStringLiteral("demo@lumeris.test"));
+
+    const auto path = [](const QObject *context) {
+        return CoreSettingsStore::filePath(CoreSettingsStore::ContextScope, context);
+    };
+    QCOMPARE(path(account.contextHandle()), path(&account));
+    QCOMPARE(path(&sameUser), path(&account));
+    QVERIFY(path(&other) != path(&account));
+    QVERIFY(path(&plain) != path(&account));
+    QVERIFY(path(nullptr) != path(&plain));
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &account);
+    QVERIFY(scope.write(scope.makeKey(10), 10));
+    CoreSettingsScope otherScope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &other);
+    QVERIFY(!otherScope.exists(otherScope.makeKey(10)));
+}
+
+QTEST_GUILESS_MAIN(TestCoreSettingsStore)
+#include "tst_coresettingsstore.moc"

@@ -1,0 +1,131 @@
+#include "KeyboardShortcuts.h"
+#include "MemoryLogAppender.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <climits>
+
+namespace {
+
+int countAtLevel(const QList<LogEntry> &entries, int level)
+{
+    int count = 0;
+    for (const LogEntry &entry : entries) {
+        if (entry.level == level)
+            ++count;
+    }
+    return count;
+}
+
+QKeySequence portable(const char *text)
+{
+    return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
+} // namespace
+
+class TestKeyboardShortcuts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keySequenceFor_data();
+    void keySequenceFor();
+    void reportHasOneLinePerId();
+    void reportIsLogged();
+};
+
+void TestKeyboardShortcuts::keySequenceFor_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QKeySequence>("expected");
+    QTest::addColumn<bool>("logged");
+
+    QTest::newRow("0 none") << 0 << QKeySequence() << false;
+    QTest::newRow("40 unassigned") << 40 << QKeySequence() << false;
+    QTest::newRow("41 unassigned") << 41 << QKeySequence() << false;
+    QTest::newRow("42 unassigned") << 42 << QKeySequence() << false;
+
+    // Standard keys follow whatever the platform binds.
+    QTest::newRow("1 undo") << 1 << QKeySequence(QKeySequence::Undo) << false;
+    QTest::newRow("6 select all") << 6 << QKeySequence(QKeySequence::SelectAll) << false;
+    QTest::newRow("18 preferences") << 18 << QKeySequence(QKeySequence::Preferences) << false;
+    QTest::newRow("19 help") << 19 << QKeySequence(QKeySequence::HelpContents) << false;
+    QTest::newRow("30 save") << 30 << QKeySequence(QKeySequence::Save) << false;
+    QTest::newRow("63 find") << 63 << QKeySequence(QKeySequence::Find) << false;
+    QTest::newRow("71 find next") << 71 << QKeySequence(QKeySequence::FindNext) << false;
+
+    QTest::newRow("7") << 7 << portable("Meta+Ctrl+Space") << false;
+    QTest::newRow("14 plus") << 14 << portable("Ctrl++") << false;
+    QTest::newRow("29") << 29 << portable("Ctrl+R") << false;
+    QTest::newRow("37") << 37 << portable("Ctrl+Alt+5") << false;
+    QTest::newRow("39") << 39 << portable("Ctrl+I") << false;
+    QTest::newRow("43") << 43 << portable("Ctrl+Space") << false;
+    QTest::newRow("44 greater") << 44 << portable("Ctrl+>") << false;
+    QTest::newRow("55 asterisk") << 55 << portable("Ctrl+Alt+*") << false;
+    QTest::newRow("73") << 73 << portable("Ctrl+Alt+Shift+F11") << false;
+    QTest::newRow("74 raw key") << 74 << QKeySequence(int(Qt::CTRL) | int(Qt::SHIFT) | 0x9D) << false;
+    QTest::newRow("76 question") << 76 << portable("Ctrl+Alt+Shift+?") << false;
+    QTest::newRow("79 last") << 79 << portable("Ctrl+Alt+Shift+R") << false;
+
+    QTest::newRow("80 unknown") << 80 << QKeySequence() << true;
+    QTest::newRow("negative") << -1 << QKeySequence() << true;
+    QTest::newRow("most negative") << INT_MIN << QKeySequence() << true;
+}
+
+void TestKeyboardShortcuts::keySequenceFor()
+{
+    QFETCH(int, id);
+    QFETCH(QKeySequence, expected);
+    QFETCH(bool, logged);
+
+    MemoryLogAppender log;
+    const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(id);
+    QCOMPARE(sequence, expected);
+
+    const QList<LogEntry> errors = log.entries();
+    QCOMPARE(countAtLevel(errors, 4), logged ? 1 : 0);
+    if (logged)
+        QVERIFY(log.contains(QStringLiteral("KeyboardShortcuts::ShortcutId::") + QString::number(id)));
+}
+
+void TestKeyboardShortcuts::reportHasOneLinePerId()
+{
+    const QStringList lines = KeyboardShortcuts::allShortcutIds();
+    QCOMPARE(lines.size(), 79);
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 79);
+
+    const QMetaEnum ids = QMetaEnum::fromType<KeyboardShortcuts::ShortcutId>();
+    QCOMPARE(ids.keyCount(), 80);
+    for (int id = 1; id <= 79; ++id) {
+        const QString &line = lines.at(id - 1);
+        QVERIFY2(line.startsWith(QString::fromLatin1(ids.valueToKey(id))), qPrintable(line));
+
+        const QString keys = KeyboardShortcuts::keySequenceFor(id).toString(QKeySequence::PortableText);
+        if (!keys.isEmpty())
+            QVERIFY2(line.endsWith(keys), qPrintable(line));
+    }
+
+    // Ids without keys still get a line, with the same placeholder text.
+    const QString placeholder = lines.at(39).section(QStringLiteral(" = "), 1);
+    QVERIFY(!placeholder.isEmpty());
+    QVERIFY(lines.at(40).endsWith(placeholder));
+    QVERIFY(lines.at(41).endsWith(placeholder));
+    QVERIFY(lines.at(28).endsWith(QStringLiteral("Ctrl+R")));
+}
+
+void TestKeyboardShortcuts::reportIsLogged()
+{
+    MemoryLogAppender log;
+    const QStringList lines = KeyboardShortcuts::allShortcutIds();
+
+    const QList<LogEntry> records = log.entriesContaining(lines.first());
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().level, 0);
+    QVERIFY(records.first().message.contains(lines.last()));
+    QCOMPARE(countAtLevel(log.entries(), 4), 0);
+}
+
+QTEST_MAIN(TestKeyboardShortcuts)
+#include "tst_keyboardshortcuts.moc"

@@ -1,0 +1,354 @@
+#include "KnownFolders.h"
+#include "SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+#include <QtEndian>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString uniqueId()
+{
+    return QStringLiteral("lumeris-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QByteArray frame(const QByteArray &payload, quint32 length)
+{
+    uchar header[4];
+    qToBigEndian<quint32>(length, header);
+    return QByteArray(reinterpret_cast<const char *>(header), 4) + payload;
+}
+
+QByteArray frame(const QString &message)
+{
+    const QByteArray payload = message.toUtf8();
+    return frame(payload, quint32(payload.size()));
+}
+
+QString largeMessage(int size)
+{
+    QString text;
+    text.reserve(size);
+    for (int i = 0; i < size; ++i)
+        text.append(QLatin1Char(char('a' + i % 26)));
+    return text;
+}
+
+QStringList received(const QSignalSpy &spy)
+{
+    QStringList messages;
+    for (const QList<QVariant> &arguments : spy)
+        messages.append(arguments.at(0).toString());
+    return messages;
+}
+
+// Child modes: the test starts its own executable with one of these to act
+// as another process.
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray mode = argv[1];
+    const QString id = QString::fromLocal8Bit(argv[2]);
+    SingleInstance instance(id);
+    if (mode == "--child-send") {
+        if (!instance.isRunning())
+            return 2;
+        return instance.sendMessage(QString::fromUtf8(argv[3]), 20000) ? 0 : 1;
+    }
+    if (mode == "--child-send-large") {
+        if (!instance.isRunning())
+            return 2;
+        return instance.sendMessage(largeMessage(QByteArray(argv[3]).toInt()), 20000) ? 0 : 1;
+    }
+    if (mode == "--child-die") {
+        if (instance.isRunning())
+            return 2;
+        std::printf("%s\n%s\n", qPrintable(instance.lockFileName()), qPrintable(instance.serverName()));
+        std::fflush(stdout);
+        // Gone without cleaning up, as a crashed instance would be.
+        ::_exit(0);
+    }
+    return 3;
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondInstanceSeesTheFirst();
+    void lockIsFreedWithTheFirst();
+    void messageBetweenObjects();
+    void firstInstanceHasNobodyToSendTo();
+    void messagesArriveWholeAndInOrder();
+    void messageFromChildProcess();
+    void largestMessageFromChildProcess();
+    void staleLockOfDeadProcessIsRecovered();
+    void framesAcrossReads_data();
+    void framesAcrossReads();
+    void clientsInterleave();
+    void oversizedFramesAreRefused();
+
+private:
+    QProcess *startChild(const QStringList &arguments);
+};
+
+QProcess *SingleInstanceTest::startChild(const QStringList &arguments)
+{
+    auto *process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(), arguments);
+    return process;
+}
+
+void SingleInstanceTest::secondInstanceSeesTheFirst()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QVERIFY(!first.isRunning());
+    SingleInstance second(id);
+    QVERIFY(second.isRunning());
+    SingleInstance other(uniqueId());
+    QVERIFY(!other.isRunning());
+
+    QCOMPARE(second.serverName(), first.serverName());
+    QVERIFY(first.serverName() != other.serverName());
+    // Both live in the user's private runtime folder, named without the id.
+    const QString folder = QString::fromStdString(KnownFolders::userRuntimePath());
+    QCOMPARE(QFileInfo(first.serverName()).absolutePath(), folder);
+    QCOMPARE(QFileInfo(first.lockFileName()).absolutePath(), folder);
+    QVERIFY(!first.serverName().contains(id));
+    QVERIFY(QFile::exists(first.lockFileName()));
+
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(first.serverName()).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), mode_t(0));
+}
+
+void SingleInstanceTest::lockIsFreedWithTheFirst()
+{
+    const QString id = uniqueId();
+    QString socket;
+    {
+        SingleInstance first(id);
+        QVERIFY(!first.isRunning());
+        socket = first.serverName();
+    }
+    QVERIFY(!QFile::exists(socket));
+    SingleInstance next(id);
+    QVERIFY(!next.isRunning());
+}
+
+void SingleInstanceTest::messageBetweenObjects()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    const QString message = QStringLiteral("--open sip:ann@example.com ünïcødé");
+    QVERIFY(second.sendMessage(message, 5000));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), message);
+}
+
+void SingleInstanceTest::firstInstanceHasNobodyToSendTo()
+{
+    SingleInstance first(uniqueId());
+    QVERIFY(!first.sendMessage(QStringLiteral("activate!"), 1000));
+}
+
+void SingleInstanceTest::messagesArriveWholeAndInOrder()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    const QStringList messages{QStringLiteral("activate!"), QString(), QStringLiteral("zwei drei"),
+                               largeMessage(60000), QStringLiteral("last")};
+    for (const QString &message : messages)
+        QVERIFY(second.sendMessage(message, 5000));
+    QTRY_COMPARE(spy.count(), messages.size());
+    QCOMPARE(received(spy), messages);
+}
+
+void SingleInstanceTest::messageFromChildProcess()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    QProcess *child = startChild({QStringLiteral("--child-send"), id, QStringLiteral("activate!")});
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("activate!"));
+    QTRY_COMPARE_WITH_TIMEOUT(child->state(), QProcess::NotRunning, 20000);
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child->exitCode(), 0);
+}
+
+void SingleInstanceTest::largestMessageFromChildProcess()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    // Far more than one read returns: the receiver must gather the pieces
+    // while the sender is still writing.
+    const int size = SingleInstance::MaximumMessageSize;
+    QProcess *child = startChild({QStringLiteral("--child-send-large"), id, QString::number(size)});
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
+    QCOMPARE(spy.at(0).at(0).toString(), largeMessage(size));
+    QTRY_COMPARE_WITH_TIMEOUT(child->state(), QProcess::NotRunning, 20000);
+    QCOMPARE(child->exitCode(), 0);
+}
+
+void SingleInstanceTest::staleLockOfDeadProcessIsRecovered()
+{
+    const QString id = uniqueId();
+    QProcess *child = startChild({QStringLiteral("--child-die"), id});
+    QVERIFY(child->waitForFinished(20000));
+    QCOMPARE(child->exitCode(), 0);
+    const QStringList left = QString::fromLocal8Bit(child->readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(left.size() >= 2);
+    QVERIFY(QFile::exists(left.at(0)));
+    QVERIFY(QFile::exists(left.at(1)));
+
+    SingleInstance first(id);
+    QVERIFY(!first.isRunning());
+    QCOMPARE(first.lockFileName(), left.at(0));
+    SingleInstance second(id);
+    QVERIFY(second.isRunning());
+
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+    QVERIFY(second.sendMessage(QStringLiteral("after a crash"), 5000));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("after a crash"));
+}
+
+void SingleInstanceTest::framesAcrossReads_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray hello = frame(QStringLiteral("hello world"));
+    QTest::newRow("header split") << QByteArrayList{hello.left(2), hello.mid(2)}
+                                  << QStringList{QStringLiteral("hello world")};
+    QTest::newRow("payload split") << QByteArrayList{hello.left(7), hello.mid(7, 3), hello.mid(10)}
+                                   << QStringList{QStringLiteral("hello world")};
+    const QByteArray both = frame(QStringLiteral("one")) + frame(QStringLiteral("two"));
+    QTest::newRow("two frames in one write") << QByteArrayList{both}
+                                             << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("one and a half frames") << QByteArrayList{both.left(9), both.mid(9)}
+                                           << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    const QByteArray accents = frame(QStringLiteral("\u00e4\u20ac"));
+    QTest::newRow("character split") << QByteArrayList{accents.left(6), accents.mid(6)}
+                                     << QStringList{QStringLiteral("\u00e4\u20ac")};
+    QTest::newRow("empty message") << QByteArrayList{frame(QString())} << QStringList{QString()};
+    QTest::newRow("client gone mid-frame") << QByteArrayList{hello.left(8)} << QStringList{};
+}
+
+void SingleInstanceTest::framesAcrossReads()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QStringList, expected);
+
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    QLocalSocket raw;
+    raw.connectToServer(first.serverName());
+    QVERIFY(raw.waitForConnected(5000));
+    for (const QByteArray &chunk : chunks) {
+        QCOMPARE(raw.write(chunk), qint64(chunk.size()));
+        QVERIFY(raw.flush() || raw.bytesToWrite() == 0);
+        // Let the receiver read what is there before the next piece comes.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(spy.count(), expected.size());
+    raw.disconnectFromServer();
+
+    // Another client's message afterwards shows that nothing more comes.
+    QVERIFY(second.sendMessage(QStringLiteral("marker"), 5000));
+    QTRY_COMPARE(spy.count(), expected.size() + 1);
+    QCOMPARE(received(spy), expected + QStringList{QStringLiteral("marker")});
+}
+
+void SingleInstanceTest::clientsInterleave()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    QLocalSocket one;
+    QLocalSocket two;
+    one.connectToServer(first.serverName());
+    two.connectToServer(first.serverName());
+    QVERIFY(one.waitForConnected(5000));
+    QVERIFY(two.waitForConnected(5000));
+
+    const QByteArray a = frame(largeMessage(3000));
+    const QByteArray b = frame(QStringLiteral("from two"));
+    one.write(a.left(1000));
+    one.flush();
+    QCoreApplication::processEvents();
+    two.write(b);
+    two.flush();
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("from two"));
+    one.write(a.mid(1000));
+    one.flush();
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), largeMessage(3000));
+}
+
+void SingleInstanceTest::oversizedFramesAreRefused()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    QVERIFY(!second.sendMessage(largeMessage(SingleInstance::MaximumMessageSize + 1), 5000));
+
+    QLocalSocket raw;
+    raw.connectToServer(first.serverName());
+    QVERIFY(raw.waitForConnected(5000));
+    raw.write(frame(QByteArray("not all of it"), quint32(SingleInstance::MaximumMessageSize) + 1));
+    raw.flush();
+    // The receiver hangs up instead of waiting for a megabyte more.
+    QTRY_COMPARE(raw.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(second.sendMessage(QStringLiteral("still listening"), 5000));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("still listening"));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrncmp(argv[1], "--child-", 8) == 0)
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    SingleInstanceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_SingleInstance.moc"

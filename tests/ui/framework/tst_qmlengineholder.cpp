@@ -1,0 +1,81 @@
+#include "MemoryLogAppender.h"
+#include "QmlEngineHolder.h"
+#include "SharedQmlEngine.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <memory>
+
+class TestQmlEngineHolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noEngineBeforeTheFirstHolder();
+    void engineLivesWithItsHolder();
+    void deleteSharedQmlEngineClearsTheEngine();
+    void secondHolderReplacesTheEngine();
+};
+
+void TestQmlEngineHolder::noEngineBeforeTheFirstHolder()
+{
+    QVERIFY(!sharedQmlEngine());
+}
+
+void TestQmlEngineHolder::engineLivesWithItsHolder()
+{
+    auto holder = std::make_unique<QmlEngineHolder>();
+    QQmlEngine *engine = sharedQmlEngine();
+    QVERIFY(engine);
+    QVERIFY(qobject_cast<SharedQmlEngine *>(engine));
+    QCOMPARE(engine->parent(), holder.get());
+    QVERIFY(engine->importPathList().contains(QStringLiteral("qrc:/modules")));
+
+    holder.reset();
+    QVERIFY(!sharedQmlEngine());
+}
+
+void TestQmlEngineHolder::deleteSharedQmlEngineClearsTheEngine()
+{
+    QmlEngineHolder holder;
+    QPointer<QQmlEngine> engine = sharedQmlEngine();
+    QVERIFY(engine);
+
+    deleteSharedQmlEngine();
+    QVERIFY(engine.isNull());
+    QVERIFY(!sharedQmlEngine());
+    QVERIFY(holder.children().isEmpty());
+
+    // Nothing left to delete: a second call is harmless.
+    deleteSharedQmlEngine();
+    QVERIFY(!sharedQmlEngine());
+}
+
+void TestQmlEngineHolder::secondHolderReplacesTheEngine()
+{
+    MemoryLogAppender log;
+    auto first = std::make_unique<QmlEngineHolder>();
+    QPointer<QQmlEngine> firstEngine = sharedQmlEngine();
+    QVERIFY(log.entries().isEmpty() || std::none_of(log.entries().cbegin(), log.entries().cend(),
+                                                    [](const LogEntry &e) { return e.level >= 4; }));
+
+    auto second = std::make_unique<QmlEngineHolder>();
+    QQmlEngine *secondEngine = sharedQmlEngine();
+    QVERIFY(secondEngine);
+    QVERIFY(secondEngine != firstEngine.data());
+    QVERIFY(!firstEngine.isNull()); // the first engine stays with its holder
+    const auto records = log.entries();
+    QVERIFY(std::any_of(records.cbegin(), records.cend(), [](const LogEntry &e) { return e.level == 4; }));
+
+    // The end of the replaced engine must not take the current one with it.
+    first.reset();
+    QCOMPARE(sharedQmlEngine(), secondEngine);
+
+    second.reset();
+    QVERIFY(!sharedQmlEngine());
+}
+
+QTEST_MAIN(TestQmlEngineHolder)
+#include "tst_qmlengineholder.moc"

@@ -1,0 +1,3 @@
+#include "HelpTopicProvider.h"
+
+HelpTopicProvider::~HelpTopicProvider() = default;

@@ -1,0 +1,6 @@
+#include "ImageProviderOwner.h"
+
+ImageProviderOwner::ImageProviderOwner(QObject *parent)
+    : QObject(parent)
+{
+}

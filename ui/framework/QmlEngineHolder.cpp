@@ -1,0 +1,47 @@
+#include "QmlEngineHolder.h"
+
+#include "CheckedConnect.h"
+#include "Log.h"
+#include "SharedQmlEngine.h"
+
+namespace {
+
+// The process-wide engine; only touched on the GUI thread.
+QQmlEngine *s_sharedEngine = nullptr;
+
+const char moduleImportPath[] = "qrc:/modules";
+
+} // namespace
+
+QmlEngineHolder::QmlEngineHolder(QObject *parent)
+    : QObject(parent)
+{
+    if (s_sharedEngine)
+        LOG(4) << "A shared QML engine exists already; the new one replaces it";
+
+    auto *engine = new SharedQmlEngine(this);
+    s_sharedEngine = engine;
+
+    // "Quorvane.Controls", "Quorvane.Styles" and "Quorvane.Utils" lie below
+    // this path as resources with their qmldir files.
+    engine->addImportPath(QString::fromLatin1(moduleImportPath));
+
+    // Only forget the engine that is going away: when a second holder has
+    // replaced the pointer, the first engine's end must not clear it.
+    CHECKED_CONNECT(engine, &QObject::destroyed, [engine]() {
+        if (s_sharedEngine == engine)
+            s_sharedEngine = nullptr;
+    });
+}
+
+QQmlEngine *sharedQmlEngine()
+{
+    return s_sharedEngine;
+}
+
+void deleteSharedQmlEngine()
+{
+    // The engine's destroyed signal clears the pointer.
+    delete s_sharedEngine;
+    s_sharedEngine = nullptr;
+}

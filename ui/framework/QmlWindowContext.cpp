@@ -1,0 +1,6 @@
+#include "QmlWindowContext.h"
+
+QmlWindowContext::QmlWindowContext(QQmlContext *parentContext, QObject *parent)
+    : QQmlContext(parentContext, parent)
+{
+}

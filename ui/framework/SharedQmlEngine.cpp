@@ -1,0 +1,6 @@
+#include "SharedQmlEngine.h"
+
+SharedQmlEngine::SharedQmlEngine(QObject *parent)
+    : QQmlEngine(parent)
+{
+}

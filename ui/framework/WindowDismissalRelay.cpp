@@ -1,0 +1,34 @@
+#include "WindowDismissalRelay.h"
+
+#include "CheckedConnect.h"
+#include "Log.h"
+
+#include <QWidget>
+
+WindowDismissalRelay::WindowDismissalRelay(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void WindowDismissalRelay::dismissWindows()
+{
+    emit hideWindows();
+    emit destroyWindows();
+}
+
+void WindowDismissalRelay::closeAllWindows()
+{
+    emit closeWindows();
+}
+
+void WindowDismissalRelay::registerForDismissal(QWidget *widget)
+{
+    if (widget && !widget->isWindow()) {
+        LOG(4) << "Not a window; not registered for dismissal:" << widget->metaObject()->className();
+        return;
+    }
+    // A null widget makes each connection fail, and each failure is logged.
+    CHECKED_CONNECT(this, &WindowDismissalRelay::hideWindows, widget, &QWidget::hide);
+    CHECKED_CONNECT(this, &WindowDismissalRelay::destroyWindows, widget, &QObject::deleteLater);
+    CHECKED_CONNECT(this, &WindowDismissalRelay::closeWindows, widget, &QWidget::close);
+}

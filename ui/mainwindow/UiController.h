@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CoreHandle.h"
+
+#include <QObject>
+#include <QPointer>
+
+class ActionStateBinder;
+class CommunicationsWindowManager;
+class CoreAccount;
+class PresenceHelper;
+
+// The process-wide controller of the user interface for one signed-in
+// account. The application creates it when the core library hands over the
+// account, owns it, and hands it to every window controller.
+class UiController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // coreService refers to the core service object through which items and
+    // accounts are looked up. The alternate client passes null for the
+    // manager and the spare core object.
+    UiController(CoreAccount *coreContext, CoreHandle coreService,
+                 CommunicationsWindowManager *communicationsWindowManager, QObject *spareCoreObject);
+    ~UiController() override;
+
+    // Null while the controller has no such helper.
+    ActionStateBinder *actionStateBinder() const;
+    PresenceHelper *presenceHelper() const;
+
+    // The manager while it lives, else null.
+    CommunicationsWindowManager *communicationsWindowManager() const;
+    // The signed-in account the controller was built for, null once it is gone.
+    CoreAccount *coreContext() const;
+
+signals:
+    void secondQuestionPassed();
+
+private:
+    QPointer<CoreAccount> m_coreContext;
+    ActionStateBinder *m_actionStateBinder = nullptr;
+    CoreHandle m_coreService;
+    // Kept for the core library's sake; the controller itself does not use it.
+    QObject *m_spareCoreObject = nullptr;
+    PresenceHelper *m_presenceHelper = nullptr;
+    QPointer<CommunicationsWindowManager> m_communicationsWindowManager;
+};

@@ -1,0 +1,29 @@
+#include "NotificationWindowTracker.h"
+
+#include "UiController.h"
+
+NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void NotificationWindowTracker::setOwner(UiController *uiController)
+{
+    m_uiController = uiController;
+}
+
+void NotificationWindowTracker::setWindowsAllowed(bool singleClickMode)
+{
+    m_singleClickMode = singleClickMode;
+}
+
+bool NotificationWindowTracker::singleClickMode() const
+{
+    return m_singleClickMode;
+}
+
+int NotificationWindowTracker::closeAllWindows()
+{
+    // No notification window has been registered with the tracker yet.
+    return 0;
+}
