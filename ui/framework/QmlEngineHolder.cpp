@@ -2,6 +2,7 @@
 
 #include "CheckedConnect.h"
 #include "Log.h"
+#include "LumerisResources.h"
 #include "SharedQmlEngine.h"
 
 namespace {
@@ -18,6 +19,9 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
 {
     if (s_sharedEngine)
         LOG(4) << "A shared QML engine exists already; the new one replaces it";
+
+    // The pages and modules the engine loads are compiled-in resources.
+    initialiseLumerisResources();
 
     auto *engine = new SharedQmlEngine(this);
     s_sharedEngine = engine;
