@@ -9,13 +9,17 @@
 #include "CommsCore.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
+#include "CoreColorSource.h"
+#include "CoreColorSync.h"
 #include "CoreEventListener.h"
 #include "CorePromptAdapter.h"
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
+#include "CoreUpdateService.h"
 #include "DataDirectoryMigration.h"
 #include "ImageProviderOwner.h"
 #include "KeyboardShortcuts.h"
+#include "LoginHandler.h"
 #include "Log.h"
 #include "MainWindowController.h"
 #include "QmlEngineHolder.h"
@@ -24,10 +28,13 @@
 #include "SettingsModel.h"
 #include "StartupStateObject.h"
 #include "SystemDesktopFunctions.h"
+#include "ThemedIconLoader.h"
 #include "TrayIconController.h"
 #include "UiController.h"
 #include "UiLanguageTable.h"
+#include "UiStyle.h"
 #include "UpdateRequestController.h"
+#include "WindowServices.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +42,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QNetworkInterface>
+#include <QQmlEngine>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -59,14 +67,23 @@ const char sessionCacheFolder[] = "cache";
 
 const char defaultLanguageCode[] = "en";
 
-// Stored settings of the global scope read at start.
+// Stored settings of the global scope.
+constexpr int signInAutomaticallySetting = 26;
+constexpr int rememberPasswordSetting = 28;
 constexpr int detailedLoggingSetting = 55;
 constexpr int diagnosticOptionSetting = 56;
 constexpr int uiLanguageSetting = 61;
 
+// Path kinds of the core library.
+constexpr int coreDataPathKind = 1;
+constexpr int coreSecondDataPathKind = 2;
+constexpr int coreProgramPathKind = 3;
+
+const QChar pathSeparator = QLatin1Char('/');
+
 QString withTrailingSeparator(const QString &path)
 {
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    return path.endsWith(pathSeparator) ? path : path + pathSeparator;
 }
 
 } // namespace
@@ -94,6 +111,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
 
     createQmlEngine();
     createActionRegistry();
+    installWindowServices();
     CommsCore::reloadLogConfiguration();
     // Writes the shortcut table to the log; the list itself is not needed.
     KeyboardShortcuts::allShortcutIds();
@@ -157,6 +175,7 @@ Application::~Application()
 
     // Windows made during the teardown above.
     deleteQmlWindows();
+    WindowServices::uninstall();
     deleteSharedQmlEngine();
 
     CommsCore::coreClientShutdown();
@@ -206,15 +225,19 @@ void Application::recordCommandLineOutcome(bool operationFailed)
 
 void Application::setCorePaths()
 {
-    // The core library finds its data folder itself; the client takes note.
-    LOG(1) << "Core data folder" << CommsCore::dataDirectory() << "program folder"
-           << applicationDirPath();
+    const QString dataDirectory = CommsCore::dataDirectory();
+    CommsCore::setPath(coreDataPathKind, dataDirectory);
+    CommsCore::setPath(coreSecondDataPathKind, dataDirectory);
+    CommsCore::setPath(coreProgramPathKind, applicationDirPath());
 }
 
 void Application::handOverDataDirectory(const QString &dataDirectory)
 {
-    LOG(1) << "Program folder" << withTrailingSeparator(applicationDirPath()) << "data folder"
-           << withTrailingSeparator(dataDirectory);
+    const QString programDirectory = withTrailingSeparator(applicationDirPath());
+    const QString completedDataDirectory = withTrailingSeparator(dataDirectory);
+    // Only noted: the folder may still come from the migration that follows.
+    LOG(1) << "Data folder" << dataDirectory << "exists:" << QFileInfo::exists(dataDirectory);
+    CommsCore::setDirectories(programDirectory, completedDataDirectory);
 }
 
 void Application::applyStoredStartSettings(bool forceDetailedLogging)
@@ -255,6 +278,44 @@ bool Application::relaunchFromConfiguredDirectory()
 void Application::createQmlEngine()
 {
     new QmlEngineHolder(this);
+    auto *style = new UiStyle(true, this);
+
+    // The provider's branding colours override the style's own.
+    auto *colorSource = new CoreColorSource(this);
+    CHECKED_CONNECT(colorSource, &CoreColorSource::colorsChanged, style,
+                    &UiStyle::applyColorOverrides);
+
+    if (CommsCore::isColorSyncEnabled()) {
+        // The sync brings the branding files (the logo among them) up to
+        // date; the colour source reports when it is done.
+        auto *colorSync = new CoreColorSync(this);
+        CHECKED_CONNECT(colorSource, &CoreColorSource::brandingSyncRequested, colorSync,
+                        &CoreColorSync::syncBranding);
+        CHECKED_CONNECT(colorSync, &CoreColorSync::logoReplaced, style, &UiStyle::logoSourceChanged);
+        CHECKED_CONNECT(colorSync, &CoreColorSync::syncFinished, colorSource,
+                        &CoreColorSource::brandingSynced);
+    }
+
+    QQmlEngine *engine = sharedQmlEngine();
+    if (!engine) {
+        LOG(4) << "No shared QML engine: the themed icons are not served";
+        return;
+    }
+    // The engine owns the provider from here on.
+    engine->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+}
+
+void Application::installWindowServices()
+{
+    // The windows ask each time, so desktop functions a test swaps in and the
+    // main window of the moment are always the current ones.
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [this] { return desktopFunctions(); };
+    hooks.actionRegistry = [this] { return actionRegistry(); };
+    hooks.coreNotifier = [this] { return coreNotifier(); };
+    hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
+    hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
+    WindowServices::install(std::move(hooks));
 }
 
 void Application::createActionRegistry()
@@ -394,6 +455,7 @@ bool Application::startCoreSession()
     const QDir dataDirectory(CommsCore::dataDirectory());
     if (!m_coreSession->start(dataDirectory.filePath(QLatin1String(sessionSettingsFolder)),
                               dataDirectory.filePath(QLatin1String(sessionCacheFolder)))) {
+        showSessionStartFailureBox();
         LOG(5) << "The core session could not start";
         return false;
     }
@@ -419,6 +481,7 @@ bool Application::startCoreSession()
 
     CHECKED_CONNECT(m_coreSession, &CoreSession::quitRequested, this, &Application::quitWhenIdle);
     CHECKED_CONNECT(m_coreSession, &CoreSession::accountReady, this, &Application::wireCoreObject);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::errorOccurred, this, &Application::onCoreError);
     CHECKED_CONNECT(m_coreSession, &CoreSession::updateOffered, this, &Application::requestUpdate);
     CHECKED_CONNECT(m_coreSession, &CoreSession::shutdownRequested, this,
                     &Application::onQuitRequested);
@@ -438,6 +501,12 @@ bool Application::startCoreSession()
         LOG(4) << "No update request controller: the core's update notices are not shown";
     }
     return true;
+}
+
+bool Application::isAlwaysOnTop() const
+{
+    // The UI controller reports no window that stays on top yet.
+    return false;
 }
 
 QObject *Application::createAccountHelper()
@@ -613,7 +682,171 @@ void Application::processStartupArguments()
 
 void Application::prepareUpdateInstall()
 {
-    LOG(2) << "Preparing the update installation";
+    LOG(2) << "Preparing the update installation: writing the updater's texts";
+    writeLocalizedTextsFile();
+    LOG(2) << "Preparing the update installation: handing over to the update service";
+
+    CoreAccount *account = m_primaryCoreObject;
+    if (!account && m_coreSession)
+        account = m_coreSession->account();
+    if (!account) {
+        LOG(3) << "No account: the update service gets no note";
+        return;
+    }
+    if (CoreUpdateService *service = account->updateService())
+        service->setUpdateNote(QString());
+    else
+        LOG(3) << "The account has no update service";
+}
+
+void Application::writeLocalizedTextsFile()
+{
+    // The updater falls back to its own texts while the client writes none.
+    LOG(1) << "No updater texts written";
+}
+
+// --- the core session's error reports ---------------------------------------
+
+void Application::onCoreError(QObject *source, int detail, int code)
+{
+    // Reports about another object (a second account, a stale one) concern
+    // nothing the user sees.
+    if (m_primaryCoreObject && source != m_primaryCoreObject.data())
+        return;
+
+    LOG(4) << "Core error:" << CommsCore::errorCodeText(code) << "-"
+           << CommsCore::errorDetailText(detail);
+
+    MessageBoxDialog *box = nullptr;
+    switch (code) {
+    case CommsCore::ErrorNetworkUnavailable:
+        box = openNetworkErrorBox();
+        break;
+    // The codes that concern the login object.
+    case CommsCore::ErrorCredentialsRejected:
+    case CommsCore::ErrorProxyRejected:
+    case CommsCore::ErrorAccountLocked: {
+        LoginHandler *login = m_coreSession ? m_coreSession->loginHandler() : nullptr;
+        if (!login)
+            return;
+        box = openSignInErrorBox(code);
+        break;
+    }
+    case CommsCore::ErrorServerUnreachable:
+    case CommsCore::ErrorCertificateRejected:
+        box = showErrorBoxB();
+        break;
+    case CommsCore::ErrorClientNotLicensed:
+        box = openLicenceErrorBox();
+        break;
+    default:
+        box = showErrorBoxA();
+        break;
+    }
+    if (box)
+        closeBoxWhenErrorCleared(box);
+}
+
+MessageBoxDialog *Application::openSignInErrorBox(int code)
+{
+    LoginHandler *login = m_coreSession->loginHandler();
+    login->setAuxText(QString());
+
+    const bool attemptRuns = login->stateTest1();
+    QString text;
+    if (attemptRuns) {
+        text = tr("Signing in did not succeed. Check your user name and password, then try again.");
+    } else if (code == CommsCore::ErrorAccountLocked) {
+        text = tr("Your account is locked. Contact your service provider to unlock it.");
+    } else if (m_corePromptAdapter && login->stateTest3()) {
+        text = m_corePromptAdapter->sessionNoticeText();
+    } else {
+        if (!m_corePromptAdapter)
+            LOG(4) << "No prompt adapter: the proxy notice cannot be chosen";
+        if (code == CommsCore::ErrorProxyRejected)
+            text = tr("The proxy server refused the connection. Check your proxy settings, then "
+                      "sign in again.");
+        else if (login->stateTest2())
+            text = tr("You were signed out because your credentials are no longer accepted. "
+                      "Sign in again.");
+        else
+            text = tr("You were signed out. Sign in again.");
+    }
+
+    // A sign-in that failed must not repeat itself at the next start.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    if (!scope.write(scope.makeKey(signInAutomaticallySetting), false))
+        LOG(4) << "Automatic sign-in could not be switched off";
+    if (!scope.write(scope.makeKey(rememberPasswordSetting), false))
+        LOG(4) << "Remembering the password could not be switched off";
+
+    const QString title = attemptRuns ? tr("Sign-in Failed") : tr("Signed Out");
+    recordMessageBox("sign-in error", title, text, false);
+    return nullptr;
+}
+
+MessageBoxDialog *Application::openNetworkErrorBox()
+{
+    recordMessageBox("network error", tr("Network Unavailable"),
+                     tr("The network is not available. The client connects again as soon as it "
+                        "is back."),
+                     false);
+    return nullptr;
+}
+
+MessageBoxDialog *Application::openLicenceErrorBox()
+{
+    recordMessageBox("licence error", tr("Service Not Available"),
+                     tr("Your service does not include this client. Contact your service "
+                        "provider."),
+                     false);
+    return nullptr;
+}
+
+MessageBoxDialog *Application::showErrorBoxA()
+{
+    recordMessageBox("error A", tr("Connection Problem"),
+                     tr("The connection to the server was interrupted. The client tries to "
+                        "connect again."),
+                     false);
+    return nullptr;
+}
+
+MessageBoxDialog *Application::showErrorBoxB()
+{
+    recordMessageBox("error B", tr("Server Unreachable"),
+                     tr("The server cannot be reached or could not be trusted. Try again later."),
+                     false);
+    return nullptr;
+}
+
+MessageBoxDialog *Application::showErrorBoxC(int unused)
+{
+    Q_UNUSED(unused)
+    recordMessageBox("error C", tr("Service Unavailable"),
+                     tr("The service is not available at the moment. Try again later."), false);
+    return nullptr;
+}
+
+void Application::showSessionStartFailureBox()
+{
+    recordMessageBox("session start failure", applicationName() + QStringLiteral(" - ") + tr("Error"),
+                     tr("The communications session could not start. Check that your data folder "
+                        "can be written, then start the client again."),
+                     true);
+}
+
+void Application::closeBoxWhenErrorCleared(MessageBoxDialog *box)
+{
+    // Boxes are not opened yet, so there is none to close.
+    Q_UNUSED(box)
+}
+
+void Application::recordMessageBox(const char *box, const QString &title, const QString &text,
+                                   bool modal)
+{
+    LOG(2) << "Message box" << box << (modal ? "(modal)" : "(non-modal)") << "always on top:"
+           << isAlwaysOnTop() << "title:" << title << "text:" << text;
 }
 
 // --- teardown -------------------------------------------------------------

@@ -36,6 +36,7 @@ class CoreNotifier;
 class CorePromptAdapter;
 class ImageProviderOwner;
 class MainWindowController;
+class MessageBoxDialog;
 class QSessionManager;
 class QTranslator;
 class SettingsModel;
@@ -87,6 +88,10 @@ public:
     StartupStateObject *startupState() const { return m_startupState; }
     CorePromptAdapter *corePromptAdapter() const { return m_corePromptAdapter; }
 
+    // Whether the application's message boxes stay on top: only while a
+    // window the UI controller reports stays on top.
+    virtual bool isAlwaysOnTop() const;
+
     // The UI language code for the translators.
     virtual QString chooseUiLanguage();
     // Installs (first call) or reloads the translator of one kind. True when
@@ -110,6 +115,9 @@ signals:
 public slots:
     void wireCoreObject(CoreAccount *account);
     void releaseCoreObject(CoreAccount *account);
+    // A provider error reported by the core session; reports about any object
+    // but the signed-in account are dropped while one is signed in.
+    void onCoreError(QObject *source, int detail, int code);
     void handleMessage(const QString &message);
     // Quits the event loop once the core library reports no active items.
     void quitWhenIdle();
@@ -139,16 +147,27 @@ protected:
     // The dismissal relay every widget dialog of the application registers with.
     WindowDismissalRelay *windowDismissalRelay() { return &m_windowDismissalRelay; }
 
+    // Hands the program folder and dataDirectory to the core library, each
+    // ending with a separator.
+    void handOverDataDirectory(const QString &dataDirectory);
+
+    // The error boxes of the core session's reports; each returns the open
+    // box, or null when none was opened.
+    MessageBoxDialog *showErrorBoxA();
+    MessageBoxDialog *showErrorBoxB();
+    MessageBoxDialog *showErrorBoxC(int unused);
+
 private:
     // Construction steps.
     void setCorePaths();
-    void handOverDataDirectory(const QString &dataDirectory);
     void applyStoredStartSettings(bool forceDetailedLogging);
     void migrateDataDirectory();
     void moveApplicationSettingsFile();
     bool relaunchFromConfiguredDirectory();
     void createQmlEngine();
     void createActionRegistry();
+    // Hands the windows of the framework what they need of the application.
+    void installWindowServices();
     void runCommandLineOperations();
 
     // Start steps.
@@ -159,6 +178,16 @@ private:
     bool startCoreSession();
     void processStartupArguments();
     void prepareUpdateInstall();
+    void writeLocalizedTextsFile();
+
+    // The core session's message boxes.
+    void showSessionStartFailureBox();
+    MessageBoxDialog *openNetworkErrorBox();
+    MessageBoxDialog *openSignInErrorBox(int code);
+    MessageBoxDialog *openLicenceErrorBox();
+    void closeBoxWhenErrorCleared(MessageBoxDialog *box);
+    // Stands for a message box until the box exists: writes its record.
+    void recordMessageBox(const char *box, const QString &title, const QString &text, bool modal);
 
     // Teardown.
     void deleteQmlWindows();

@@ -22,6 +22,12 @@ void CorePromptAdapter::addPromptSource(CorePromptSource *source)
         m_promptSources.append(source);
 }
 
+QString CorePromptAdapter::sessionNoticeText() const
+{
+    return tr("The connection to the server could not be set up while the network proxy was "
+              "being detected. Check your network and proxy settings, then sign in again.");
+}
+
 LoginHandler *CorePromptAdapter::loginObject() const
 {
     return m_loginObject;

@@ -26,6 +26,11 @@ public:
     // A second core object that raises prompts; a null source is logged.
     void addPromptSource(CorePromptSource *source);
 
+    // The notice shown when the core library ends a session while it is
+    // still looking for its proxy; the core session's error handling shows
+    // it as well. Reads no state.
+    QString sessionNoticeText() const;
+
     LoginHandler *loginObject() const;
     QList<CorePromptSource *> promptSources() const;
 

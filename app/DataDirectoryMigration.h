@@ -5,18 +5,18 @@
 // folder does not exist yet.
 //
 // The old folder is renamed into place when it can be. Otherwise its tree is
-// copied into a temporary sibling of the core data folder, and only a copy
-// that is complete is renamed into place, after which the old tree is
-// removed. A failed copy removes the partial copy and leaves the old data as
-// it was. Symbolic links are recreated as links and never followed, neither
-// while copying nor while removing.
+// copied (DirectoryCopier) into a temporary sibling of the core data folder,
+// and only a copy that is complete is renamed into place, after which the old
+// tree is removed. A failed copy removes the partial copy and leaves the old
+// data as it was. Symbolic links are recreated as links and never followed,
+// neither while copying nor while removing.
 //
 // The rename and the file copy are replaceable, so tests can make either
 // fail (file permissions do not stop a process that runs as root).
 
-#include <QString>
+#include "DirectoryCopier.h"
 
-#include <functional>
+#include <QString>
 
 class DataDirectoryMigration
 {
@@ -29,7 +29,7 @@ public:
     };
 
     // from, to; true on success.
-    using FileStep = std::function<bool(const QString &from, const QString &to)>;
+    using FileStep = DirectoryCopier::FileStep;
 
     DataDirectoryMigration(const QString &oldLocation, const QString &coreDataDirectory);
 
@@ -43,13 +43,10 @@ public:
     static bool copyFile(const QString &from, const QString &to);
 
 private:
-    bool copyDirectoryRecursively(const QString &source, const QString &destination);
-    static bool copySymbolicLink(const QString &source, const QString &destination);
-    static bool removeTree(const QString &path);
     QString temporarySibling() const;
 
     QString m_oldLocation;
     QString m_coreDataDirectory;
     FileStep m_rename;
-    FileStep m_copyFile;
+    DirectoryCopier m_copier;
 };

@@ -1,5 +1,6 @@
 #include "CommsCore.h"
 
+#include "CoreColorState.h"
 #include "CoreListener.h"
 #include "CoreProcessState.h"
 #include "KnownFolders.h"
@@ -107,6 +108,38 @@ QString tempDirectory()
     return QString::fromStdString(temporary) + QStringLiteral("/Lumeris");
 }
 
+void setPath(int kind, const QString &path)
+{
+    if (kind < 0 || kind > 3) {
+        LOG_CAT(4, "core") << "Path kind" << kind << "is unknown; path not set";
+        return;
+    }
+    state()->corePaths.insert(kind, path);
+    LOG_CAT(1, "core") << "Core path" << kind << "is" << path;
+}
+
+QString path(int kind)
+{
+    return state()->corePaths.value(kind);
+}
+
+void setDirectories(const QString &programDirectory, const QString &dataDirectory)
+{
+    state()->clientProgramDirectory = programDirectory;
+    state()->clientDataDirectory = dataDirectory;
+    LOG_CAT(1, "core") << "Client folders: program" << programDirectory << "data" << dataDirectory;
+}
+
+QString clientProgramDirectory()
+{
+    return state()->clientProgramDirectory;
+}
+
+QString clientDataDirectory()
+{
+    return state()->clientDataDirectory;
+}
+
 void reloadLogConfiguration()
 {
     LOG_CAT(1, "core") << "Core log configuration reloaded";
@@ -157,6 +190,54 @@ bool isClientShutDown()
     return state()->clientShutDown;
 }
 
+namespace {
+
+QUrl brandingFileUrl(const QString &fileName)
+{
+    const QString data = dataDirectory();
+    if (data.isEmpty())
+        return QUrl();
+    return QUrl::fromLocalFile(data + QStringLiteral("/branding/") + fileName);
+}
+
+} // namespace
+
+bool isColorSyncEnabled()
+{
+    return CoreColorState::instance().colorSyncEnabled;
+}
+
+bool isColorCustomizationEnabled()
+{
+    return CoreColorState::instance().colorCustomizationEnabled;
+}
+
+QUrl colorFileUrl()
+{
+    return brandingFileUrl(QStringLiteral("colors.csv"));
+}
+
+QUrl logoFileUrl()
+{
+    return brandingFileUrl(QStringLiteral("logo.png"));
+}
+
+void refreshColorSync()
+{
+    ++CoreColorState::instance().refreshCount;
+    LOG_CAT(1, "core") << "Colour sync refresh requested";
+}
+
+bool legacyColorSwitch()
+{
+    return CoreColorState::instance().legacyColors;
+}
+
+bool variantFlag()
+{
+    return applicationMode() == 3;
+}
+
 QString coreBuildInfo()
 {
     return QStringLiteral("CommsCore %1 (built %2)")
@@ -165,12 +246,50 @@ QString coreBuildInfo()
 
 QString errorCodeText(int code)
 {
-    return QStringLiteral("core error %1").arg(code);
+    switch (code) {
+    case ErrorNetworkUnavailable:
+        return QStringLiteral("error %1: the network is not available").arg(code);
+    case ErrorCredentialsRejected:
+        return QStringLiteral("error %1: the credentials were not accepted").arg(code);
+    case ErrorProxyRejected:
+        return QStringLiteral("error %1: the proxy refused the connection").arg(code);
+    case ErrorServerUnreachable:
+        return QStringLiteral("error %1: the server cannot be reached").arg(code);
+    case ErrorCertificateRejected:
+        return QStringLiteral("error %1: the server certificate was not accepted").arg(code);
+    case ErrorClientNotLicensed:
+        return QStringLiteral("error %1: the service does not include this client").arg(code);
+    case ErrorAccountLocked:
+        return QStringLiteral("error %1: the account is locked").arg(code);
+    case ErrorSessionEndedByServer:
+        return QStringLiteral("error %1: the server ended the session").arg(code);
+    case ErrorServerFailure:
+        return QStringLiteral("error %1: the server reported a failure").arg(code);
+    case ErrorServiceUnavailable:
+        return QStringLiteral("error %1: the service is temporarily unavailable").arg(code);
+    default:
+        return QStringLiteral("error %1: unknown error").arg(code);
+    }
 }
 
 QString errorDetailText(int detail)
 {
-    return QStringLiteral("detail %1").arg(detail);
+    switch (detail) {
+    case DetailNone:
+        return QStringLiteral("detail %1: none").arg(detail);
+    case DetailTimedOut:
+        return QStringLiteral("detail %1: the connection timed out").arg(detail);
+    case DetailConnectionRefused:
+        return QStringLiteral("detail %1: the connection was refused").arg(detail);
+    case DetailHostNotFound:
+        return QStringLiteral("detail %1: the host was not found").arg(detail);
+    case DetailSecureChannelFailed:
+        return QStringLiteral("detail %1: the secure channel could not be set up").arg(detail);
+    case DetailNotAuthorised:
+        return QStringLiteral("detail %1: not authorised").arg(detail);
+    default:
+        return QStringLiteral("detail %1: unknown detail").arg(detail);
+    }
 }
 
 } // namespace CommsCore

@@ -8,6 +8,7 @@
 // tests can call it directly. All operations are meant for the GUI thread.
 
 #include <QString>
+#include <QUrl>
 
 class QObject;
 class CoreListener;
@@ -53,6 +54,19 @@ QString dataDirectory();
 // folder is created here.
 QString tempDirectory();
 
+// Where the core finds its files, by path kind: 0 and 1 and 2 name data
+// folders, 3 the program folder. The core keeps what it is told; kinds
+// outside 0..3 are refused (level 4). path() is empty for a kind never set.
+void setPath(int kind, const QString &path);
+QString path(int kind);
+
+// The client hands over its program folder and its data folder, each ending
+// with a separator; the core keeps them as given.
+void setDirectories(const QString &programDirectory, const QString &dataDirectory);
+// Empty until setDirectories was called.
+QString clientProgramDirectory();
+QString clientDataDirectory();
+
 // Lets the core re-read its logging set-up; listeners hear
 // CoreListener::LogConfigurationReloaded.
 void reloadLogConfiguration();
@@ -70,11 +84,55 @@ void coreClientShutdown();
 bool isUiShutDown();
 bool isClientShutDown();
 
+// Branding. The colour file and the logo file lie in the "branding" folder of
+// the data folder; both URLs are empty (logged at level 4) without a data
+// folder. Neither file need exist.
+// Whether the core keeps the client's colours in step with the provider's
+// branding through the shared colour file; off unless CoreControl turns it on.
+bool isColorSyncEnabled();
+// Whether the provider and the user may change the client's colours; on
+// unless CoreControl turns it off.
+bool isColorCustomizationEnabled();
+QUrl colorFileUrl();
+QUrl logoFileUrl();
+// The client is about to reload its default colours; the core may bring the
+// shared colour file up to date first.
+void refreshColorSync();
+// Whether the provider asks for the colours of the earlier client generation;
+// off unless CoreControl turns it on.
+bool legacyColorSwitch();
+// Which font key the colour files use: true for the alternate client
+// (application mode 3).
+bool variantFlag();
+
 // A short text naming the core build: version and build date.
 QString coreBuildInfo();
 
+// The error codes and detail values of CoreSession::errorOccurred that the
+// simulated provider knows. Other values may come; they read "unknown".
+enum ErrorCode {
+    ErrorNetworkUnavailable = 1,
+    ErrorCredentialsRejected = 2,
+    ErrorProxyRejected = 3,
+    ErrorServerUnreachable = 4,
+    ErrorCertificateRejected = 5,
+    ErrorClientNotLicensed = 6,
+    ErrorAccountLocked = 7,
+    ErrorSessionEndedByServer = 8,
+    ErrorServerFailure = 9,
+    ErrorServiceUnavailable = 10
+};
+enum ErrorDetail {
+    DetailNone = 0,
+    DetailTimedOut = 1,
+    DetailConnectionRefused = 2,
+    DetailHostNotFound = 3,
+    DetailSecureChannelFailed = 4,
+    DetailNotAuthorised = 5
+};
+
 // Texts for the log that name an error code and an error detail value of
-// CoreSession::errorOccurred.
+// CoreSession::errorOccurred; each names the number as well.
 QString errorCodeText(int code);
 QString errorDetailText(int detail);
 

@@ -3,6 +3,7 @@
 #include "AccountContext.h"
 #include "CoreConfiguration.h"
 #include "CoreNotifier.h"
+#include "CoreUpdateService.h"
 
 CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
                          const QHash<int, QVariant> &configurationValues,
@@ -13,6 +14,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_configuration(new CoreConfiguration(configurationValues, this))
     , m_context(new AccountContext(userName, contextValues, this))
     , m_notifier(new CoreNotifier(this))
+    , m_updateService(new CoreUpdateService(this))
 {
 }
 

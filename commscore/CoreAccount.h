@@ -15,6 +15,7 @@
 class AccountContext;
 class CoreConfiguration;
 class CoreNotifier;
+class CoreUpdateService;
 
 class CoreAccount : public QObject
 {
@@ -38,8 +39,8 @@ public:
     CoreConfiguration *configuration() const { return m_configuration; }
     CoreNotifier *notifier() const { return m_notifier; }
 
-    // The provider's update service; the simulated provider has none.
-    QObject *updateService() const { return nullptr; }
+    // The account's update service; owned by the account, never null.
+    CoreUpdateService *updateService() const { return m_updateService; }
 
     // Whether the account runs without a visible main window; never here.
     bool isHeadless() const { return false; }
@@ -61,4 +62,5 @@ private:
     CoreConfiguration *m_configuration;
     AccountContext *m_context;
     CoreNotifier *m_notifier;
+    CoreUpdateService *m_updateService;
 };

@@ -1,8 +1,11 @@
 #include "CoreControl.h"
 
+#include "CoreColorSource.h"
+#include "CoreColorState.h"
 #include "CoreConfiguration.h"
 #include "CoreProcessState.h"
 #include "CoreServices.h"
+#include "CoreSession.h"
 #include "Log.h"
 
 #include <QPair>
@@ -75,6 +78,61 @@ void CoreControl::setCoreItemCount(int count)
     state()->services()->setItemCount(count);
 }
 
+int CoreControl::raiseSessionError(int code, int detail, bool fromLoginObject)
+{
+    // A receiver may end a session while it is told.
+    const QList<QPointer<CoreSession>> sessions = state()->sessions;
+    int reported = 0;
+    for (const QPointer<CoreSession> &session : sessions) {
+        if (session && session->reportError(code, detail, fromLoginObject))
+            ++reported;
+    }
+    return reported;
+}
+
+int CoreControl::clearSessionError()
+{
+    const QList<QPointer<CoreSession>> sessions = state()->sessions;
+    int reported = 0;
+    for (const QPointer<CoreSession> &session : sessions) {
+        if (session && session->clearError())
+            ++reported;
+    }
+    return reported;
+}
+
+void CoreControl::setColorSyncEnabled(bool on)
+{
+    CoreColorState::instance().colorSyncEnabled = on;
+}
+
+void CoreControl::setColorCustomizationEnabled(bool on)
+{
+    CoreColorState::instance().colorCustomizationEnabled = on;
+}
+
+void CoreControl::setLegacyColorSwitch(bool on)
+{
+    CoreColorState::instance().legacyColors = on;
+}
+
+bool CoreControl::publishBranding(const QVariantMap &colors, const QString &logoPath)
+{
+    CoreColorState::instance().offeredLogoPath = logoPath;
+    CoreColorSource *source = CoreColorSource::instance();
+    if (!source) {
+        LOG_CAT(3, "core") << "Control: no colour source for the branding";
+        return false;
+    }
+    source->publishBranding(colors);
+    return true;
+}
+
+int CoreControl::colorSyncRefreshCount()
+{
+    return CoreColorState::instance().refreshCount;
+}
+
 void CoreControl::discardSettingsCache()
 {
     state()->discardSettingsFiles();
@@ -88,6 +146,7 @@ void CoreControl::reset()
     for (int id : overridden)
         setConfigurationValue(id, QVariant());
     s->forcedSignInFailure.clear();
+    CoreColorState::instance().reset();
     s->globalMode = false;
     s->stepInterval = CoreProcessState::DefaultStepInterval;
     s->services()->setItemCount(0);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 class CoreControl
 {
@@ -39,11 +40,34 @@ public:
     // Sets the number of active core items; itemsChanged follows a change.
     static void setCoreItemCount(int count);
 
+    // Makes every started core session report a provider error
+    // (CoreSession::errorOccurred with code and detail, see CommsCore's
+    // ErrorCode and ErrorDetail). The source is the signed-in account, or the
+    // login object while nobody is signed in or when fromLoginObject is set.
+    // Returns how many sessions reported it.
+    static int raiseSessionError(int code, int detail, bool fromLoginObject = false);
+    // Every started core session reports that the error condition has gone
+    // (CoreSession::errorCleared). Returns how many sessions reported it.
+    static int clearSessionError();
+
+    // Branding switches (see CommsCore::isColorSyncEnabled and the like).
+    static void setColorSyncEnabled(bool on);
+    static void setColorCustomizationEnabled(bool on);
+    static void setLegacyColorSwitch(bool on);
+    // The provider sends new branding: the colour source (if one exists)
+    // reports the colours and asks for a colour sync; the image at logoPath
+    // (empty: none) is what the next sync copies to the logo file. Returns
+    // false when no colour source exists.
+    static bool publishBranding(const QVariantMap &colors, const QString &logoPath = QString());
+    // How often the client asked for a colour sync refresh.
+    static int colorSyncRefreshCount();
+
     // Forgets the stored settings read into memory, so the next access reads
     // the files again, as after a restart.
     static void discardSettingsCache();
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
+    // default branding switches and no offered logo,
     // default step interval, no core items, settings cache discarded and the
     // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();

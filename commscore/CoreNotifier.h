@@ -1,10 +1,10 @@
 #pragma once
 
 // The core library's notifier: the object through which the core announces
-// notices to the client. It carries no notices yet; the client may already
-// hold and connect to it.
+// notices to the client.
 
 #include <QObject>
+#include <qwindowdefs.h>
 
 class CoreNotifier : public QObject
 {
@@ -13,4 +13,10 @@ class CoreNotifier : public QObject
 public:
     explicit CoreNotifier(QObject *parent = nullptr);
     ~CoreNotifier() override;
+
+signals:
+    // The core's busy state changed (windows re-evaluate their state).
+    void stateChanged(bool state);
+    // The user clicked the frame (non-client area) of the given native window.
+    void nonClientAreaClicked(WId window);
 };

@@ -25,6 +25,7 @@
 class CoreConfiguration;
 class CoreListener;
 class CoreServices;
+class CoreSession;
 
 class CoreProcessState
 {
@@ -72,6 +73,11 @@ public:
     bool uiShutDown = false;
     bool clientShutDown = false;
     QPointer<QObject> webProfileObject;
+    QHash<int, QString> corePaths;
+    QString clientProgramDirectory;
+    QString clientDataDirectory;
+    // Started core sessions, for the control API; gone ones read null.
+    QList<QPointer<CoreSession>> sessions;
     QList<CoreListener *> listeners;
 
     std::optional<int> applicationModeOverride;

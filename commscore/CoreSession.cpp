@@ -1,6 +1,7 @@
 #include "CoreSession.h"
 
 #include "CheckedConnect.h"
+#include "CommsCore.h"
 #include "CoreAccount.h"
 #include "CoreConfiguration.h"
 #include "CoreNotifier.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,11 @@ bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
     CHECKED_CONNECT(m_loginHandler, &LoginHandler::stateChanged, this, &CoreSession::onLoginStateChanged);
     m_promptSource = new CorePromptSource(this);
     m_started = true;
+    QList<QPointer<CoreSession>> &sessions = CoreProcessState::instance()->sessions;
+    sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
+                                  [](const QPointer<CoreSession> &session) { return !session; }),
+                   sessions.end());
+    sessions.append(this);
 
     QTimer::singleShot(0, this, [this] { emit started(); });
     return true;
@@ -113,6 +121,28 @@ void CoreSession::leave(bool quitAfterwards)
         m_loginHandler->cancelSignIn();
     if (quitAfterwards)
         emit quitRequested();
+}
+
+bool CoreSession::reportError(int code, int detail, bool fromLoginObject)
+{
+    if (!m_started)
+        return false;
+    QObject *source = m_loginHandler;
+    if (m_account && !fromLoginObject)
+        source = m_account;
+    LOG_CAT(2, "core") << "Session error:" << CommsCore::errorCodeText(code)
+                       << CommsCore::errorDetailText(detail);
+    emit errorOccurred(source, detail, code);
+    return true;
+}
+
+bool CoreSession::clearError()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "Session error cleared";
+    emit errorCleared();
+    return true;
 }
 
 void CoreSession::onSignInSucceeded(const QString &userName)

@@ -101,6 +101,15 @@ public slots:
     virtual void declinePolicy();
 
 private:
+    friend class CoreControl;
+
+    // Reports a provider error (CoreControl::raiseSessionError): the source
+    // is the signed-in account, or the login object while nobody is signed
+    // in, unless fromLoginObject asks for the login object. False before start.
+    bool reportError(int code, int detail, bool fromLoginObject);
+    // The provider's error condition has gone (errorCleared). False before start.
+    bool clearError();
+
     void onSignInSucceeded(const QString &userName);
     void onSignOutStarted();
     void onLoginStateChanged(int state);

@@ -6,6 +6,7 @@
 static void registerLumerisResources()
 {
     Q_INIT_RESOURCE(lumeris_qml);
+    Q_INIT_RESOURCE(lumeris_assets);
 }
 
 void initialiseLumerisResources()

@@ -4,6 +4,7 @@
 #include "CoreListener.h"
 #include "CoreProcessGuard.h"
 #include "CoreServices.h"
+#include "MemoryLogAppender.h"
 
 #include <QDir>
 #include <QPointer>
@@ -40,6 +41,9 @@ private slots:
     void servicesCountItems();
     void handleReadsNullOnceTheObjectIsGone();
     void buildInfoNamesTheVersion();
+    void pathsAreKeptByKind();
+    void errorTextsNameTheirNumber_data();
+    void errorTextsNameTheirNumber();
 };
 
 void TestCoreProcess::guardDropsTheProcessState()
@@ -183,6 +187,59 @@ void TestCoreProcess::buildInfoNamesTheVersion()
     const QString info = CommsCore::coreBuildInfo();
     QVERIFY(info.contains(QStringLiteral("1.0.0")));
     QVERIFY(info.contains(QLatin1String(__DATE__).mid(7))); // the build year
+}
+
+void TestCoreProcess::pathsAreKeptByKind()
+{
+    {
+        CoreProcessGuard guard;
+        MemoryLogAppender log;
+        QCOMPARE(CommsCore::path(1), QString());
+        CommsCore::setPath(1, QStringLiteral("/data/a"));
+        CommsCore::setPath(3, QStringLiteral("/program"));
+        CommsCore::setPath(1, QStringLiteral("/data/b"));
+        CommsCore::setPath(4, QStringLiteral("/nowhere"));
+        CommsCore::setPath(-1, QStringLiteral("/nowhere"));
+        QCOMPARE(CommsCore::path(1), QStringLiteral("/data/b"));
+        QCOMPARE(CommsCore::path(3), QStringLiteral("/program"));
+        QCOMPARE(CommsCore::path(2), QString());
+        QCOMPARE(CommsCore::path(4), QString());
+        QCOMPARE(log.entriesContaining(QStringLiteral("Path kind")).size(), 2);
+
+        QCOMPARE(CommsCore::clientProgramDirectory(), QString());
+        CommsCore::setDirectories(QStringLiteral("/program/"), QStringLiteral("/data/"));
+        QCOMPARE(CommsCore::clientProgramDirectory(), QStringLiteral("/program/"));
+        QCOMPARE(CommsCore::clientDataDirectory(), QStringLiteral("/data/"));
+    }
+    // They belong to the process state.
+    QCOMPARE(CommsCore::path(1), QString());
+    QCOMPARE(CommsCore::clientDataDirectory(), QString());
+}
+
+void TestCoreProcess::errorTextsNameTheirNumber_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<QString>("detailText");
+    QTest::newRow("locked account") << 7 << 5 << "the account is locked" << "not authorised";
+    QTest::newRow("no network, no detail") << 1 << 0 << "network is not available" << "none";
+    QTest::newRow("unknown values") << 4711 << 99 << "unknown error" << "unknown detail";
+    QTest::newRow("negative values") << -2 << -1 << "unknown error" << "unknown detail";
+}
+
+void TestCoreProcess::errorTextsNameTheirNumber()
+{
+    QFETCH(int, code);
+    QFETCH(int, detail);
+    QFETCH(QString, codeText);
+    QFETCH(QString, detailText);
+    const QString codeResult = CommsCore::errorCodeText(code);
+    const QString detailResult = CommsCore::errorDetailText(detail);
+    QVERIFY2(codeResult.contains(codeText), qPrintable(codeResult));
+    QVERIFY2(codeResult.contains(QString::number(code)), qPrintable(codeResult));
+    QVERIFY2(detailResult.contains(detailText), qPrintable(detailResult));
+    QVERIFY2(detailResult.contains(QString::number(detail)), qPrintable(detailResult));
 }
 
 QTEST_GUILESS_MAIN(TestCoreProcess)

@@ -2,6 +2,7 @@
 #include "CoreConfiguration.h"
 #include "CoreControl.h"
 #include "CoreSession.h"
+#include "CoreUpdateService.h"
 #include "LoginHandler.h"
 #include "MemoryLogAppender.h"
 
@@ -66,6 +67,9 @@ private slots:
     void exitingWhileSignedOutQuitsAtOnce();
     void signedOutFromTheClientCancelsAnAttempt();
     void startFailsForAnUnusableFolder();
+    void sessionErrorsNameTheirSource();
+    void errorControlReachesOnlyStartedSessions();
+    void accountCarriesAnUpdateService();
 
 private:
     bool signInDemo();
@@ -371,6 +375,69 @@ void TestLoginHandler::startFailsForAnUnusableFolder()
 
     // Starting twice is refused.
     QVERIFY(!m_session->start(m_dir.filePath(QStringLiteral("settings")), m_dir.filePath(QStringLiteral("cache"))));
+}
+
+void TestLoginHandler::sessionErrorsNameTheirSource()
+{
+    QSignalSpy errors(m_session.get(), &CoreSession::errorOccurred);
+    QSignalSpy cleared(m_session.get(), &CoreSession::errorCleared);
+
+    // Nobody signed in: the login object reports.
+    QCOMPARE(CoreControl::raiseSessionError(2, 5), 1);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.last().at(0).value<QObject *>(), m_session->loginHandler());
+    QCOMPARE(errors.last().at(1).toInt(), 5);
+    QCOMPARE(errors.last().at(2).toInt(), 2);
+
+    QVERIFY(signInDemo());
+    QCOMPARE(CoreControl::raiseSessionError(8, 1), 1);
+    QCOMPARE(errors.last().at(0).value<QObject *>(), m_session->account());
+    QCOMPARE(CoreControl::raiseSessionError(3, 0, true), 1);
+    QCOMPARE(errors.last().at(0).value<QObject *>(), m_session->loginHandler());
+    QCOMPARE(errors.count(), 3);
+
+    QCOMPARE(CoreControl::clearSessionError(), 1);
+    QCOMPARE(cleared.count(), 1);
+}
+
+void TestLoginHandler::errorControlReachesOnlyStartedSessions()
+{
+    CoreSession unstarted;
+    QSignalSpy unstartedErrors(&unstarted, &CoreSession::errorOccurred);
+    QSignalSpy errors(m_session.get(), &CoreSession::errorOccurred);
+    {
+        // A session that has gone is no longer told.
+        CoreSession shortLived;
+        QVERIFY(shortLived.start(m_dir.filePath(QStringLiteral("settings2")),
+                                 m_dir.filePath(QStringLiteral("cache2"))));
+        QCOMPARE(CoreControl::raiseSessionError(10, 0), 2);
+    }
+    QCOMPARE(CoreControl::raiseSessionError(10, 0), 1);
+    QCOMPARE(CoreControl::clearSessionError(), 1);
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(unstartedErrors.count(), 0);
+}
+
+void TestLoginHandler::accountCarriesAnUpdateService()
+{
+    QVERIFY(signInDemo());
+    QPointer<CoreAccount> account = m_session->account();
+    QPointer<CoreUpdateService> service = account->updateService();
+    QVERIFY(service);
+    QCOMPARE(service->parent(), account.data());
+    QSignalSpy noted(service.data(), &CoreUpdateService::updateNoteChanged);
+
+    service->setUpdateNote(QStringLiteral("from the menu"));
+    QCOMPARE(service->updateNote(), QStringLiteral("from the menu"));
+    service->setUpdateNote(QString());
+    service->setUpdateNote(QString());
+    QCOMPARE(service->updateNote(), QString());
+    // Every hand-over is reported, also a repeated one.
+    QCOMPARE(noted.count(), 3);
+
+    QVERIFY(m_session->loginHandler()->signOut());
+    QTRY_VERIFY(account.isNull());
+    QVERIFY(service.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestLoginHandler)

@@ -32,3 +32,12 @@ void WindowDismissalRelay::registerForDismissal(QWidget *widget)
     CHECKED_CONNECT(this, &WindowDismissalRelay::destroyWindows, widget, &QObject::deleteLater);
     CHECKED_CONNECT(this, &WindowDismissalRelay::closeWindows, widget, &QWidget::close);
 }
+
+void registerForDismissal(WindowDismissalRelay *relay, QWidget *widget)
+{
+    if (!relay) {
+        LOG(4) << "No dismissal relay; the window will not be dismissed with the others";
+        return;
+    }
+    relay->registerForDismissal(widget);
+}

@@ -28,3 +28,7 @@ public slots:
     // Registers a top-level widget; other widgets are refused and logged.
     void registerForDismissal(QWidget *widget);
 };
+
+// Registers a top-level widget with the relay; a missing relay or widget is
+// logged and nothing is connected.
+void registerForDismissal(WindowDismissalRelay *relay, QWidget *widget);

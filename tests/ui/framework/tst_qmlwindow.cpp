@@ -1,15 +1,39 @@
+#include "ActionRegistry.h"
+#include "CallbackObject.h"
+#include "CoreNotifier.h"
+#include "CoreSettingsStore.h"
+#include "KeyboardShortcuts.h"
+#include "MemoryLogAppender.h"
+#include "MenuModel.h"
 #include "QmlEngineHolder.h"
+#include "QmlWarningCollector.h"
 #include "QmlWindow.h"
 #include "QmlWindowContext.h"
+#include "RecordingDesktopFunctions.h"
+#include "TextFieldActionsHandler.h"
+#include "ThemedIconLoader.h"
+#include "UiStyle.h"
+#include "WindowPlacement.h"
+#include "WindowServices.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
+
+const QString pages = QStringLiteral("qrc:/test/qmlwindow_pages/");
 
 // A window that refuses to close, as the main window does.
 class KeptWindow : public QmlWindow
@@ -21,6 +45,33 @@ protected:
     bool canClose() override { return false; }
 };
 
+// A window with a minimum size, as the about window has.
+class MinimumSizeWindow : public QmlWindow
+{
+public:
+    MinimumSizeWindow()
+        : QmlWindow(false, false, false, nullptr)
+    {
+    }
+    QSize minimumSize() const override { return QSize(150, 100); }
+};
+
+// A window that records the core state it is told.
+class CoreStateWindow : public QmlWindow
+{
+public:
+    CoreStateWindow()
+        : QmlWindow(false, false, false, nullptr)
+    {
+    }
+    bool onCoreStateChanged(bool state) override
+    {
+        states.append(state);
+        return true;
+    }
+    QList<bool> states;
+};
+
 QVariant evaluate(QQmlContext *context, const QString &expression)
 {
     QQmlExpression qmlExpression(context, nullptr, expression);
@@ -28,6 +79,26 @@ QVariant evaluate(QQmlContext *context, const QString &expression)
     if (qmlExpression.hasError())
         qWarning() << qmlExpression.error().toString();
     return value;
+}
+
+void storeGlobal(int id, const QVariant &value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(id), value));
+}
+
+int errorCount(const MemoryLogAppender &log)
+{
+    int count = 0;
+    for (const LogEntry &entry : log.entries())
+        count += entry.level == 4 ? 1 : 0;
+    return count;
+}
+
+bool showExposed(QWindow *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
 }
 
 } // namespace
@@ -39,27 +110,76 @@ class TestQmlWindow : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
+
     void windowHasItsOwnContext();
     void pageSeesTheWindow_data();
     void pageSeesTheWindow();
+    void publishedObjects();
+    void loadPage();
+    void brokenPageIsNotShown_data();
+    void brokenPageIsNotShown();
+    void fitToPage_data();
+    void fitToPage();
+    void languageChangeReevaluatesTexts();
     void closingDeletesTheWindow();
     void refusedCloseKeepsTheWindow();
     void destroyedWindowReleasesItsContext();
 
+    void shortcutsRunAfterThePageGotTheKey();
+    void windowWithoutShortcutTableStillClosesOnCtrlW();
+    void duplicateShortcutKeepsTheFirst();
+
+    void alwaysOnTop_data();
+    void alwaysOnTop();
+    void refusedAlwaysOnTopChangesNothing();
+    void activationGoesThroughTheDesktopFunctions();
+
+    void fullScreenWaitsAndIgnoresAnEqualRequest();
+    void leavingFullScreenRestoresMaximised_data();
+    void leavingFullScreenRestoresMaximised();
+    void fullScreenRequestOnFullScreenWindow();
+
+    void emptyNativeMenuIsDeleted();
+    void nothingToShow_data();
+    void nothingToShow();
+    void modelGoesToTheQmlMenu();
+    void menuActionsBecomeTheWindowsModel();
+    void nativePopupFromAModel();
+
+    void imageProvidersGoWithTheWindow();
+    void textFieldActionsHandler();
+    void reshow();
+    void coreNotifierSignals();
+    void sceneGraphContextLossAsksForTheAccount();
+    void mousePressLeavesTheMenuBar();
+    void pixelRatioAndMetrics();
+
 private:
     QmlEngineHolder *m_holder = nullptr;
+    UiStyle *m_style = nullptr;
 };
 
 void TestQmlWindow::initTestCase()
 {
+    qRegisterMetaType<Qt::FocusReason>();
     m_holder = new QmlEngineHolder(this);
     QVERIFY(sharedQmlEngine());
+    m_style = new UiStyle(false, this);
+    QCOMPARE(UiStyle::instance(), m_style);
 }
 
 void TestQmlWindow::cleanupTestCase()
 {
     delete m_holder;
     m_holder = nullptr;
+}
+
+void TestQmlWindow::cleanup()
+{
+    WindowServices::uninstall();
+    storeGlobal(97, false);
+    storeGlobal(62, true);
 }
 
 void TestQmlWindow::windowHasItsOwnContext()
@@ -96,23 +216,126 @@ void TestQmlWindow::pageSeesTheWindow()
     QVERIFY(outside.hasError());
 }
 
+void TestQmlWindow::publishedObjects()
+{
+    QmlWindow window;
+    QQmlContext *context = window.windowContext();
+    QCOMPARE(evaluate(context, QStringLiteral("newLmrsStyle")).value<QObject *>(), m_style);
+    QCOMPARE(evaluate(context, QStringLiteral("brandedImgs")).value<QObject *>(),
+             static_cast<QObject *>(ThemedIconLoader::instance()));
+    QCOMPARE(evaluate(context, QStringLiteral("languageChangeProperty")).toString(), QString());
+    QCOMPARE(evaluate(context, QStringLiteral("alwaysOnTop")).toBool(), false);
+    QCOMPARE(evaluate(context, QStringLiteral("isFullscreen")).toBool(), false);
+    QCOMPARE(evaluate(context, QStringLiteral("menuModel")).value<QObject *>(), nullptr);
+    QCOMPARE(evaluate(context, QStringLiteral("textFieldActionsHandler")).value<QObject *>(), nullptr);
+    QCOMPARE(evaluate(context, QStringLiteral("avatarImages")).value<QObject *>(), nullptr);
+
+    // Controllers publish their objects before they load the page.
+    QObject controller;
+    window.setContextProperty(QStringLiteral("controller"), &controller);
+    QCOMPARE(evaluate(context, QStringLiteral("controller")).value<QObject *>(), &controller);
+
+    // The style's colour changes reach the page as styleChanged.
+    QSignalSpy styleChanged(&window, &QmlWindow::styleChanged);
+    m_style->setDarkMode(!m_style->darkMode());
+    QVERIFY(styleChanged.count() >= 1);
+}
+
+void TestQmlWindow::loadPage()
+{
+    QmlWarningCollector warnings(sharedQmlEngine());
+    QmlWindow window;
+    QSignalSpy pageItemChanged(&window, &QmlWindow::pageItemChanged);
+    QVERIFY(window.loadPage(pages + QStringLiteral("Plain.qml")));
+    QQuickItem *root = window.rootObject();
+    QVERIFY(root);
+    QCOMPARE(root->window(), &window);
+    QCOMPARE(pageItemChanged.count(), 1);
+    QCOMPARE(window.property("pageItem").value<QQuickItem *>(), root);
+    QVERIFY(root->property("seesWindow").toBool());
+    QCOMPARE(QQmlEngine::contextForObject(root)->parentContext(), window.windowContext());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
+}
+
+void TestQmlWindow::brokenPageIsNotShown_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("unknown type") << pages + QStringLiteral("Broken.qml");
+    QTest::newRow("missing file") << pages + QStringLiteral("Missing.qml");
+}
+
+void TestQmlWindow::brokenPageIsNotShown()
+{
+    QFETCH(QString, url);
+    QmlWindow window;
+    MemoryLogAppender log;
+    QVERIFY(!window.loadPage(url, true));
+    QVERIFY(!window.rootObject());
+    QVERIFY(errorCount(log) >= 2); // the error string, then each error
+    QVERIFY(window.findChildren<QQmlComponent *>().isEmpty());
+}
+
+void TestQmlWindow::fitToPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("withMinimum");
+    QTest::addColumn<QSize>("expected"); // (-1, -1): the screen decides the height
+
+    QTest::newRow("page size") << QStringLiteral("Plain.qml") << false << QSize(320, 200);
+    QTest::newRow("page size above the minimum") << QStringLiteral("Plain.qml") << true << QSize(320, 200);
+    QTest::newRow("zero-size page takes the minimum") << QStringLiteral("ZeroSize.qml") << true << QSize(150, 100);
+    QTest::newRow("tall page is cut at the screen") << QStringLiteral("Tall.qml") << false << QSize(-1, -1);
+}
+
+void TestQmlWindow::fitToPage()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, withMinimum);
+    QFETCH(QSize, expected);
+
+    std::unique_ptr<QmlWindow> window(withMinimum ? new MinimumSizeWindow : new QmlWindow);
+    QVERIFY(window->loadPage(pages + page, true));
+    if (expected.isValid()) {
+        QCOMPARE(window->size(), expected);
+    } else {
+        const int available = window->screen()->availableGeometry().height() - titleBarHeight();
+        QCOMPARE(window->size(), QSize(300, available));
+    }
+    if (withMinimum)
+        QCOMPARE(window->QWindow::minimumSize(), QSize(150, 100));
+}
+
+void TestQmlWindow::languageChangeReevaluatesTexts()
+{
+    QmlWindow window;
+    QVERIFY(window.loadPage(pages + QStringLiteral("Plain.qml")));
+    QQuickItem *root = window.rootObject();
+    const int before = root->property("translations").toList().size();
+
+    QSignalSpy languageChanged(&window, &QmlWindow::languageChanged);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(languageChanged.count(), 1);
+    QCOMPARE(root->property("translations").toList().size(), before + 1);
+}
+
 void TestQmlWindow::closingDeletesTheWindow()
 {
     auto *window = new QmlWindow;
     QSignalSpy destroyed(window, &QObject::destroyed);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy aboutToBeDestroyed(window, &QmlWindow::aboutToBeDestroyed);
+    QVERIFY(showExposed(window));
 
     QVERIFY(window->close());
     QTRY_COMPARE_WITH_TIMEOUT(destroyed.count(), 1, 5000);
+    QCOMPARE(aboutToBeDestroyed.count(), 1);
 }
 
 void TestQmlWindow::refusedCloseKeepsTheWindow()
 {
     KeptWindow window;
     QSignalSpy destroyed(&window, &QObject::destroyed);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(&window));
 
     QVERIFY(!window.close());
     QTest::qWait(0);
@@ -127,6 +350,468 @@ void TestQmlWindow::destroyedWindowReleasesItsContext()
     QPointer<QQmlContext> context = window->windowContext();
     delete window;
     QTRY_VERIFY_WITH_TIMEOUT(context.isNull(), 5000);
+}
+
+void TestQmlWindow::shortcutsRunAfterThePageGotTheKey()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    WindowServices::Hooks hooks;
+    hooks.actionRegistry = [registry]() { return registry; };
+    WindowServices::install(hooks);
+
+    QmlWindow window;
+    QVERIFY(window.loadPage(pages + QStringLiteral("Keys.qml")));
+    QVERIFY(showExposed(&window));
+    QQuickItem *root = window.rootObject();
+    root->forceActiveFocus();
+
+    QSignalSpy help(registry->action(ActionRegistry::ActionHelp), &QAction::triggered);
+    // Records how many key presses the page had seen when the callback ran.
+    QList<int> pressesSeen;
+    window.addComponent(QKeySequence(Qt::CTRL | Qt::Key_K), new CallbackObject([&]() {
+        pressesSeen.append(root->property("presses").toInt());
+    }, &window));
+
+    const int helpKey = KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::HelpContents)[0];
+    QKeyEvent helpPress(QEvent::KeyPress, helpKey & ~Qt::KeyboardModifierMask,
+                        Qt::KeyboardModifiers(helpKey & Qt::KeyboardModifierMask));
+    QCoreApplication::sendEvent(&window, &helpPress);
+    // The page took the key and accepted it; the action runs afterwards.
+    QCOMPARE(root->property("presses").toInt(), 1);
+    QCOMPARE(help.count(), 0);
+    QTRY_COMPARE(help.count(), 1);
+
+    QKeyEvent ctrlK(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&window, &ctrlK);
+    QTRY_COMPARE(pressesSeen, QList<int>{2});
+
+    // Any other key runs nothing.
+    QKeyEvent plainA(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &plainA);
+    QCoreApplication::processEvents();
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(pressesSeen.size(), 1);
+    QCOMPARE(root->property("presses").toInt(), 3);
+}
+
+void TestQmlWindow::windowWithoutShortcutTableStillClosesOnCtrlW()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    WindowServices::Hooks hooks;
+    hooks.actionRegistry = [registry]() { return registry; };
+    WindowServices::install(hooks);
+
+    QPointer<QmlWindow> window = new QmlWindow(false, false, false, nullptr);
+    QVERIFY(window->loadPage(pages + QStringLiteral("Keys.qml")));
+    QVERIFY(showExposed(window));
+    QSignalSpy help(registry->action(ActionRegistry::ActionHelp), &QAction::triggered);
+    QTest::keyClick(window.data(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    QCOMPARE(help.count(), 0);
+
+    QTest::keyClick(window.data(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestQmlWindow::duplicateShortcutKeepsTheFirst()
+{
+    QmlWindow window(false, false, false, nullptr);
+    int first = 0;
+    int second = 0;
+    const QKeySequence sequence(Qt::CTRL | Qt::Key_J);
+    window.addComponent(sequence, new CallbackObject([&first]() { ++first; }, &window));
+    MemoryLogAppender log;
+    window.addComponent(sequence, new CallbackObject([&second]() { ++second; }, &window));
+    QCOMPARE(errorCount(log), 1);
+
+    QVERIFY(showExposed(&window));
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+    QTRY_COMPARE(first, 1);
+    QCOMPARE(second, 0);
+}
+
+void TestQmlWindow::alwaysOnTop_data()
+{
+    QTest::addColumn<bool>("argument");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("neither") << false << false << false;
+    QTest::newRow("stored setting 97") << false << true << true;
+    QTest::newRow("argument") << true << false << true;
+}
+
+void TestQmlWindow::alwaysOnTop()
+{
+    QFETCH(bool, argument);
+    QFETCH(bool, setting);
+    QFETCH(bool, expected);
+
+    RecordingDesktopFunctions functions;
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [&functions]() { return &functions; };
+    WindowServices::install(hooks);
+    storeGlobal(97, setting);
+
+    QmlWindow window(argument, false, true, nullptr);
+    QCOMPARE(window.isAlwaysOnTop(), expected);
+    QCOMPARE(functions.count(QStringLiteral("setWindowTopmost")), expected ? 1 : 0);
+
+    QSignalSpy changed(&window, &QmlWindow::alwaysOnTopChanged);
+    QVERIFY(window.setAlwaysOnTop(!expected));
+    QCOMPARE(window.isAlwaysOnTop(), !expected);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toBool(), !expected);
+    // The same value again asks the desktop, but changes nothing.
+    QVERIFY(window.setAlwaysOnTop(!expected));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestQmlWindow::refusedAlwaysOnTopChangesNothing()
+{
+    RecordingDesktopFunctions functions;
+    functions.setTopmostResult(false);
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [&functions]() { return &functions; };
+    WindowServices::install(hooks);
+
+    QmlWindow window;
+    QSignalSpy changed(&window, &QmlWindow::alwaysOnTopChanged);
+    QVERIFY(!window.setAlwaysOnTop(true));
+    QVERIFY(!window.isAlwaysOnTop());
+    QCOMPARE(changed.count(), 0);
+    // Written from QML through the property as well.
+    window.setProperty("alwaysOnTop", true);
+    QVERIFY(!window.isAlwaysOnTop());
+}
+
+void TestQmlWindow::activationGoesThroughTheDesktopFunctions()
+{
+    RecordingDesktopFunctions functions;
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [&functions]() { return &functions; };
+    WindowServices::install(hooks);
+
+    QmlWindow window;
+    MemoryLogAppender log;
+    // Without a native window there is nothing to bring forward.
+    window.activateForeground();
+    QCOMPARE(functions.count(QStringLiteral("activateWindow")), 0);
+    QCOMPARE(errorCount(log), 1);
+
+    window.showAndActivate(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateForeground();
+    QCOMPARE(functions.count(QStringLiteral("activateWindow")), 1);
+    QCOMPARE(functions.calls(QStringLiteral("activateWindow")).first().arguments.first().value<QObject *>(),
+             &window);
+
+    // A minimised window comes back normal.
+    window.showMinimized();
+    QTRY_COMPARE(window.windowStates(), Qt::WindowStates(Qt::WindowMinimized));
+    window.showAndActivate(false);
+    QTRY_COMPARE(window.windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    QVERIFY(window.isVisible());
+}
+
+void TestQmlWindow::fullScreenWaitsAndIgnoresAnEqualRequest()
+{
+    QmlWindow window;
+    window.resize(300, 200);
+    QVERIFY(showExposed(&window));
+    QSignalSpy fullChanged(&window, &QmlWindow::isFullscreenChanged);
+
+    window.setFullscreen(true);
+    QVERIFY(window.isFullScreenChangePending());
+    QVERIFY(!window.isFullscreen());
+    // Equal to the window's present (not yet changed) state: ignored.
+    window.setFullscreen(false);
+
+    QTRY_VERIFY(window.isFullscreen());
+    QCOMPARE(window.windowStates(), Qt::WindowStates(Qt::WindowFullScreen));
+    QCOMPARE(fullChanged.count(), 1);
+    QVERIFY(fullChanged.first().at(0).toBool());
+}
+
+void TestQmlWindow::leavingFullScreenRestoresMaximised_data()
+{
+    QTest::addColumn<bool>("maximisedBefore");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal") << false;
+}
+
+void TestQmlWindow::leavingFullScreenRestoresMaximised()
+{
+    QFETCH(bool, maximisedBefore);
+    QmlWindow window;
+    window.resize(300, 200);
+    // QWindow::show() would make the window normal again.
+    if (maximisedBefore)
+        window.showMaximized();
+    else
+        window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (maximisedBefore)
+        QTRY_VERIFY(window.isMaximized());
+
+    window.setFullscreen(true);
+    QTRY_VERIFY(window.isFullscreen());
+    window.setFullscreen(false);
+    QTRY_VERIFY(!window.isFullscreen());
+    QTRY_COMPARE(window.windowStates(), maximisedBefore ? Qt::WindowStates(Qt::WindowMaximized)
+                                                        : Qt::WindowStates(Qt::WindowNoState));
+    QCOMPARE(window.isMaximized(), maximisedBefore);
+}
+
+void TestQmlWindow::fullScreenRequestOnFullScreenWindow()
+{
+    QmlWindow window;
+    window.resize(300, 200);
+    QVERIFY(showExposed(&window));
+    window.setFullscreen(true);
+    QTRY_VERIFY(window.isFullscreen());
+
+    window.setFullscreen(true);
+    QVERIFY(!window.isFullScreenChangePending());
+    window.setFullscreen(true, true);
+    QVERIFY(window.isFullScreenChangePending());
+}
+
+void TestQmlWindow::emptyNativeMenuIsDeleted()
+{
+    QmlWindow window;
+    QPointer<QMenu> menu = new QMenu;
+    QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
+    QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
+    MemoryLogAppender log;
+    window.openMenu(menu, QPoint(), true, nullptr);
+    QVERIFY(menu.isNull());
+    QCOMPARE(modelChanged.count(), 0);
+    QCOMPARE(openQml.count(), 0);
+    QCOMPARE(errorCount(log), 1);
+}
+
+void TestQmlWindow::nothingToShow_data()
+{
+    QTest::addColumn<bool>("withModel");
+    QTest::addColumn<bool>("separatorOnly");
+    QTest::newRow("no menu, no model") << false << false;
+    QTest::newRow("model without entries") << true << true;
+}
+
+void TestQmlWindow::nothingToShow()
+{
+    QFETCH(bool, withModel);
+    QFETCH(bool, separatorOnly);
+    QmlWindow window;
+    MenuModel model(nullptr, -1);
+    if (separatorOnly)
+        model.insertSeparator(-1);
+    QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
+    window.openMenu(nullptr, QPoint(), false, withModel ? &model : nullptr);
+    QCOMPARE(openQml.count(), 0);
+    QCOMPARE(window.menuModel(), nullptr);
+}
+
+void TestQmlWindow::modelGoesToTheQmlMenu()
+{
+    QmlWindow window;
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("Entry")), -1);
+
+    QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
+    QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
+    window.openMenu(nullptr, QPoint(), false, &model);
+    QCOMPARE(window.menuModel(), &model);
+    QCOMPARE(modelChanged.count(), 1);
+    QCOMPARE(openQml.count(), 1);
+    QCOMPARE(openQml.first().at(0).toPoint(), QPoint(0, 0));
+    QCOMPARE(window.property("menuModel").value<QObject *>(), &model);
+
+    // Pages ask with null for the menu and the point.
+    QmlWarningCollector warnings(sharedQmlEngine());
+    window.setContextProperty(QStringLiteral("testModel"), &model);
+    evaluate(window.windowContext(), QStringLiteral("rootWindow.openMenu(null, null, false, testModel)"));
+    QCOMPARE(openQml.count(), 2);
+    QCOMPARE(openQml.last().at(0).toPoint(), QPoint(0, 0));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
+
+    // A model the window does not own stays when the next menu comes.
+    MenuModel next(nullptr, -1);
+    next.insertItem(next.createItem(QStringLiteral("Next")), -1);
+    window.openMenu(nullptr, QPoint(5, 6), false, &next);
+    QCOMPARE(model.count(), 1);
+    QCOMPARE(openQml.last().at(0).toPoint(), QPoint(5, 6));
+}
+
+void TestQmlWindow::menuActionsBecomeTheWindowsModel()
+{
+    QmlWindow window;
+    QPointer<QMenu> first = new QMenu;
+    first->addAction(QStringLiteral("One"));
+    first->addAction(QStringLiteral("Two"));
+
+    QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
+    window.openMenu(first, QPoint(10, 10), true, nullptr);
+    QPointer<MenuModel> firstModel = window.menuModel();
+    QVERIFY(firstModel);
+    QCOMPARE(firstModel->parent(), &window);
+    QCOMPARE(firstModel->count(), 2);
+    QVERIFY(first->property(QmlWindow::deleteOnCloseProperty()).toBool());
+    QCOMPARE(modelChanged.count(), 1);
+
+    // The next menu replaces the window's model; the source menu handed
+    // over with the first goes with it.
+    QPointer<QMenu> second = new QMenu;
+    second->addAction(QStringLiteral("Three"));
+    window.openMenu(second, QPoint(), false, nullptr);
+    QVERIFY(firstModel.isNull());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(window.menuModel()->count(), 1);
+
+    // Closing the QML menu keeps a source menu that was not handed over.
+    window.closeContextMenu();
+    QVERIFY(second);
+    delete second.data();
+}
+
+void TestQmlWindow::nativePopupFromAModel()
+{
+    storeGlobal(62, false);
+    QmlWindow window;
+    window.resize(300, 200);
+    window.setPosition(50, 50);
+    QVERIFY(showExposed(&window));
+
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("Native")), -1);
+    QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
+    window.openMenu(nullptr, QPoint(20, 20), false, &model);
+    QCOMPARE(openQml.count(), 0);
+    QCOMPARE(window.menuModel(), nullptr);
+
+    QMenu *popup = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+            popup = menu;
+    }
+    QVERIFY(popup);
+    QPointer<QMenu> guarded = popup;
+    QCOMPARE(popup->actions().size(), 1);
+    QCOMPARE(popup->actions().first()->text(), QStringLiteral("Native"));
+
+    // Moving the window closes the popup, which then goes.
+    window.setPosition(80, 80);
+    QTRY_VERIFY(guarded.isNull() || !guarded->isVisible());
+    QTRY_VERIFY(guarded.isNull());
+}
+
+void TestQmlWindow::imageProvidersGoWithTheWindow()
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    auto window = std::make_unique<QmlWindow>();
+    window->addImageProvider(QStringLiteral("windowtest"), new QQuickImageProvider(QQuickImageProvider::Image));
+    QVERIFY(engine->imageProvider(QStringLiteral("windowtest")));
+
+    // An id in use stays with its first owner.
+    auto other = std::make_unique<QmlWindow>();
+    auto *refused = new QQuickImageProvider(QQuickImageProvider::Image);
+    MemoryLogAppender log;
+    other->addImageProvider(QStringLiteral("windowtest"), refused);
+    QCOMPARE(errorCount(log), 1);
+    other.reset();
+    QVERIFY(engine->imageProvider(QStringLiteral("windowtest")));
+    delete refused;
+
+    window.reset();
+    QVERIFY(!engine->imageProvider(QStringLiteral("windowtest")));
+}
+
+void TestQmlWindow::textFieldActionsHandler()
+{
+    QmlWindow window;
+    QSignalSpy changed(&window, &QmlWindow::textFieldActionsHandlerChanged);
+    TextFieldActionsHandler *own = window.ensureTextFieldActionsHandler(nullptr);
+    QVERIFY(own);
+    QCOMPARE(own->parent(), &window);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(evaluate(window.windowContext(), QStringLiteral("textFieldActionsHandler")).value<QObject *>(), own);
+
+    TextFieldActionsHandler given(nullptr);
+    QCOMPARE(window.ensureTextFieldActionsHandler(&given), &given);
+    QCOMPARE(window.textFieldActionsHandler(), &given);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestQmlWindow::reshow()
+{
+    QmlWindow window;
+    window.resize(200, 100);
+    QVERIFY(!window.reshow(true));
+    QVERIFY(showExposed(&window));
+    QVERIFY(!window.reshow(false));
+    QVERIFY(window.reshow(true));
+    QVERIFY(window.isVisible());
+}
+
+void TestQmlWindow::coreNotifierSignals()
+{
+    CoreNotifier notifier;
+    WindowServices::Hooks hooks;
+    hooks.coreNotifier = [&notifier]() { return &notifier; };
+    WindowServices::install(hooks);
+
+    CoreStateWindow window;
+    QVERIFY(showExposed(&window));
+    QSignalSpy clicked(&window, &QmlWindow::ncAreaClicked);
+    emit notifier.nonClientAreaClicked(window.winId() + 1);
+    QCOMPARE(clicked.count(), 0);
+    emit notifier.nonClientAreaClicked(window.winId());
+    QCOMPARE(clicked.count(), 1);
+
+    // Followed only once an active window asks for it.
+    emit notifier.stateChanged(true);
+    QVERIFY(window.states.isEmpty());
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.connectApplicationSignal();
+    window.connectApplicationSignal();
+    emit notifier.stateChanged(true);
+    QCOMPARE(window.states, QList<bool>{true});
+}
+
+void TestQmlWindow::sceneGraphContextLossAsksForTheAccount()
+{
+    int prompts = 0;
+    WindowServices::Hooks hooks;
+    hooks.promptForAccount = [&prompts]() { ++prompts; };
+    WindowServices::install(hooks);
+
+    QmlWindow window;
+    window.onSceneGraphError(QQuickWindow::ContextNotAvailable, QStringLiteral("no context"));
+    QCOMPARE(prompts, 1);
+}
+
+void TestQmlWindow::mousePressLeavesTheMenuBar()
+{
+    QmlWindow window;
+    window.resize(200, 100);
+    QVERIFY(showExposed(&window));
+    QSignalSpy focusOut(&window, SIGNAL(menuBarFocusOut(Qt::FocusReason)));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(focusOut.count() >= 1);
+    QCOMPARE(focusOut.first().at(0).value<Qt::FocusReason>(), Qt::MouseFocusReason);
+}
+
+void TestQmlWindow::pixelRatioAndMetrics()
+{
+    MinimumSizeWindow window;
+    QCOMPARE(window.windowPixelRatio(), window.screen()->devicePixelRatio());
+    window.resize(10, 10);
+    window.updateWindowMetrics();
+    QCOMPARE(window.size(), QSize(150, 100));
+    QCOMPARE(window.scaledSize(QSize(400, 200), QSize(100, 100)), QSize(100, 50));
 }
 
 QTEST_MAIN(TestQmlWindow)

@@ -16,6 +16,7 @@ private slots:
     void deletedWidgetsAreSkipped();
     void refusedRegistrations_data();
     void refusedRegistrations();
+    void registrationThroughTheFreeFunction();
 };
 
 void TestWindowDismissalRelay::dismissHidesThenDeletes()
@@ -100,6 +101,24 @@ void TestWindowDismissalRelay::refusedRegistrations()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guardedChild.isNull()); // a widget inside a window is never dismissed on its own
     QVERIFY(child->isVisible());
+}
+
+void TestWindowDismissalRelay::registrationThroughTheFreeFunction()
+{
+    QPointer<QWidget> widget = new QWidget;
+    widget->show();
+
+    MemoryLogAppender log;
+    registerForDismissal(nullptr, widget);
+    QCOMPARE(log.entries().size(), 1);
+    QCOMPARE(log.entries().first().level, 4);
+
+    WindowDismissalRelay relay;
+    registerForDismissal(&relay, widget);
+    relay.closeAllWindows();
+    QVERIFY(widget && !widget->isVisible());
+    relay.dismissWindows();
+    QTRY_VERIFY(widget.isNull());
 }
 
 QTEST_MAIN(TestWindowDismissalRelay)

@@ -1,0 +1,8 @@
+#include "Call.h"
+
+Call::Call(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Call::~Call() = default;

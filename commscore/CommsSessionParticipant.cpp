@@ -1,0 +1,8 @@
+#include "CommsSessionParticipant.h"
+
+CommsSessionParticipant::CommsSessionParticipant(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CommsSessionParticipant::~CommsSessionParticipant() = default;

@@ -1,0 +1,8 @@
+#include "Communication.h"
+
+Communication::Communication(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Communication::~Communication() = default;

@@ -1,0 +1,8 @@
+#include "CommunicationSession.h"
+
+CommunicationSession::CommunicationSession(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CommunicationSession::~CommunicationSession() = default;

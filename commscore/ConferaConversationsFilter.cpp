@@ -1,0 +1,8 @@
+#include "ConferaConversationsFilter.h"
+
+ConferaConversationsFilter::ConferaConversationsFilter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConferaConversationsFilter::~ConferaConversationsFilter() = default;

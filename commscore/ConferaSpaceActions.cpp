@@ -1,0 +1,8 @@
+#include "ConferaSpaceActions.h"
+
+ConferaSpaceActions::ConferaSpaceActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConferaSpaceActions::~ConferaSpaceActions() = default;

@@ -1,0 +1,8 @@
+#include "ConnectorData.h"
+
+ConnectorData::ConnectorData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConnectorData::~ConnectorData() = default;

@@ -1,0 +1,8 @@
+#include "Contact.h"
+
+Contact::Contact(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Contact::~Contact() = default;

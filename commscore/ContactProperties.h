@@ -1,0 +1,28 @@
+#pragma once
+
+// The core library's contact properties: which value of a contact a field,
+// a phone number or a directory attribute stands for. Phone-number lists
+// carry these kinds (ContactProperties.WorkPhone and so on) and show a label
+// per kind.
+
+#include <QObject>
+
+namespace ContactProperties {
+Q_NAMESPACE
+
+enum Property {
+    NoProperty = 0,
+    DisplayName = 1,
+    FirstName = 2,
+    LastName = 3,
+    Jid = 9,
+    WorkPhone = 20,
+    MobilePhone = 21,
+    PersonalPhone = 22,
+    Extension = 23,
+    Pager = 24,
+    Email = 34
+};
+Q_ENUM_NS(Property)
+
+} // namespace ContactProperties

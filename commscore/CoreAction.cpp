@@ -1,0 +1,8 @@
+#include "CoreAction.h"
+
+CoreAction::CoreAction(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreAction::~CoreAction() = default;

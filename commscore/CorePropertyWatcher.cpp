@@ -1,0 +1,8 @@
+#include "CorePropertyWatcher.h"
+
+CorePropertyWatcher::CorePropertyWatcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CorePropertyWatcher::~CorePropertyWatcher() = default;

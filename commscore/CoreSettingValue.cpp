@@ -1,0 +1,8 @@
+#include "CoreSettingValue.h"
+
+CoreSettingValue::CoreSettingValue(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreSettingValue::~CoreSettingValue() = default;

@@ -1,0 +1,34 @@
+#include "CoreVariant.h"
+
+#include "CommsCore.h"
+
+namespace {
+
+// Application mode 3 starts the alternate (meeting-guest) client.
+constexpr int LiveMeetingApplicationMode = 3;
+
+} // namespace
+
+namespace CoreVariant {
+
+bool isLiveMeetingVariant()
+{
+    return CommsCore::applicationMode() == LiveMeetingApplicationMode;
+}
+
+bool isConferaVariant()
+{
+    return false;
+}
+
+bool isUCaaSVariant()
+{
+    return false;
+}
+
+bool isTeamoraVariant()
+{
+    return false;
+}
+
+} // namespace CoreVariant

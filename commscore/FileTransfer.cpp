@@ -1,0 +1,8 @@
+#include "FileTransfer.h"
+
+FileTransfer::FileTransfer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FileTransfer::~FileTransfer() = default;

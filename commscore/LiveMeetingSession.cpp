@@ -1,0 +1,8 @@
+#include "LiveMeetingSession.h"
+
+LiveMeetingSession::LiveMeetingSession(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LiveMeetingSession::~LiveMeetingSession() = default;

@@ -1,0 +1,8 @@
+#include "PresenceDuration.h"
+
+PresenceDuration::PresenceDuration(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PresenceDuration::~PresenceDuration() = default;

@@ -1,0 +1,8 @@
+#include "QvSmartCard.h"
+
+QvSmartCard::QvSmartCard(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QvSmartCard::~QvSmartCard() = default;

@@ -1,0 +1,8 @@
+#include "ShareBase.h"
+
+ShareBase::ShareBase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ShareBase::~ShareBase() = default;

@@ -1,0 +1,8 @@
+#include "SubSession.h"
+
+SubSession::SubSession(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SubSession::~SubSession() = default;

@@ -1,0 +1,8 @@
+#include "WebButtonLink.h"
+
+WebButtonLink::WebButtonLink(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WebButtonLink::~WebButtonLink() = default;

@@ -1,0 +1,124 @@
+#pragma once
+
+// The object behind one entry of a menu that QML shows: a command, a
+// separator or a submenu with its own MenuModel. It carries the entry's
+// text, icon, check state, key sequence and its enabled and visible state.
+// QML triggers it through deferredTrigger, so that the QML menu closes
+// before the command runs.
+//
+// Building items from menu definitions and deciding enabled and visible by
+// votes come with the menu-bar handler's tree; an item made directly keeps
+// the state it is given.
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class MenuModel;
+
+class MenuBarItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString iconSource READ iconSource NOTIFY iconSourceChanged)
+    Q_PROPERTY(bool isSeparator READ isSeparator NOTIFY isSeparatorChanged)
+    Q_PROPERTY(bool checkable READ isCheckable NOTIFY checkableChanged)
+    Q_PROPERTY(bool checked READ isChecked NOTIFY checkedChanged)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(QKeySequence keySequence READ keySequence NOTIFY keySequenceChanged)
+    Q_PROPERTY(QString shortcut READ shortcut NOTIFY shortcutChanged)
+    Q_PROPERTY(MenuModel *menuModel READ menuModel NOTIFY menuModelChanged)
+    Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
+    Q_PROPERTY(int windowContext READ windowContext CONSTANT)
+    Q_PROPERTY(int visibilityContext READ visibilityContext CONSTANT)
+    Q_PROPERTY(int itemId READ itemId CONSTANT)
+
+public:
+    // The id of an item that stands for no definition node (a separator).
+    static constexpr int NoItemId = -2147483647 - 1;
+    // The item kinds of the menu definitions: special entries and unset.
+    static constexpr int SpecialKind = 64;
+    static constexpr int UnsetKind = 66;
+
+    MenuBarItem(const QString &text, QObject *parent, int windowContext);
+    MenuBarItem(QObject *parent, int windowContext);
+    ~MenuBarItem() override;
+
+    QString text() const { return m_text; }
+    QString iconSource() const { return m_iconSource; }
+    bool isSeparator() const { return m_isSeparator; }
+    bool isCheckable() const { return m_checkable; }
+    bool isChecked() const { return m_checked; }
+    bool isEnabled() const { return m_enabled; }
+    bool isVisible() const { return m_visible; }
+    // The entry's key sequence; a submenu shows none unless force is set.
+    QKeySequence keySequence(bool force = false) const;
+    // The key sequence in Qt's portable text form.
+    QString shortcut() const;
+    MenuModel *menuModel() const { return m_menuModel; }
+    // MenuItemType: EMenu with a child model, ESeparator, ESpecial for a
+    // special entry, EPlain otherwise.
+    int itemType() const;
+    int kind() const { return m_kind; }
+    int windowContext() const { return m_windowContext; }
+    int visibilityContext() const { return m_visibilityContext; }
+    int itemId() const { return m_itemId; }
+    QVariant userData() const { return m_userData; }
+
+    // Replaces the child model of a submenu; an old model that this item
+    // owns is deleted later.
+    void setMenuModel(MenuModel *model);
+
+public slots:
+    void setText(const QString &text);
+    void setIconSource(const QString &source);
+    void setSeparator(bool separator);
+    void setCheckable(bool checkable);
+    void setChecked(bool checked);
+    void setKeySequence(const QKeySequence &sequence);
+    void setUserData(const QVariant &data);
+    // Toggles a checkable item, then emits triggered with the check state.
+    void trigger();
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+
+signals:
+    // QML calls this; trigger runs on a later pass of the event loop.
+    void deferredTrigger();
+    void triggered(bool checked = false);
+    void itemDestroying();
+    void menuModelAboutToChange(MenuModel *oldModel, MenuModel *newModel);
+    void textChanged(const QString &text);
+    void iconSourceChanged(const QString &source);
+    void isSeparatorChanged(bool separator);
+    void checkableChanged(bool checkable);
+    void checkedChanged(bool checked);
+    void enabledChanged(bool enabled);
+    void visibleChanged(bool visible);
+    void keySequenceChanged(const QKeySequence &sequence);
+    void shortcutChanged(const QString &shortcut);
+    void menuModelChanged(MenuModel *model);
+    void itemTypeChanged(int itemType);
+
+private:
+    // Emits the change signals that follow a change of the item type.
+    void announceItemTypeChange(int typeBefore);
+
+    int m_kind = UnsetKind;
+    int m_itemId = NoItemId;
+    int m_windowContext;
+    int m_visibilityContext = -1;
+    QString m_text;
+    QString m_iconSource;
+    bool m_isSeparator = false;
+    bool m_checkable = false;
+    bool m_checked = false;
+    bool m_enabled = true;
+    bool m_visible = true;
+    QKeySequence m_keySequence;
+    QVariant m_userData;
+    QPointer<MenuModel> m_menuModel;
+};

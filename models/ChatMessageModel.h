@@ -1,0 +1,50 @@
+#pragma once
+
+// The message list of one chat: the core library's messages, the client's
+// own information rows and new-messages banner, and the session's file
+// transfers, joined into one flat list for the chat pages (QML name
+// MessageModel). Pages tell the kinds of row apart by the itemType role
+// (MessageModel.TypeChatMessage and so on).
+//
+// The rows come from the chat and the transfer list that the session's
+// notification controller hands over; until then the list is empty.
+
+#include <QAbstractListModel>
+#include <QString>
+
+class ChatMessageModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString typingNotification READ typingNotification NOTIFY typingNotificationChanged)
+
+public:
+    enum ItemType {
+        TypeChatMessage = 0,
+        TypeInfoMessage = 1,
+        TypeFileTransfer = 2,
+        TypeNewMessagesBanner = 3
+    };
+    Q_ENUM(ItemType)
+
+    enum Role {
+        DateRole = 294,
+        UnsupportedFeatureMessageRole = 303,
+        ItemTypeRole = 323,
+        ContactRole = 333
+    };
+
+    explicit ChatMessageModel(QObject *parent = nullptr);
+    ~ChatMessageModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // Who is typing right now, as a sentence; empty when nobody types.
+    QString typingNotification() const { return m_typingNotification; }
+
+signals:
+    void typingNotificationChanged();
+
+private:
+    QString m_typingNotification;
+};

@@ -1,0 +1,120 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
+
+// The frame of a window's page. It fills the window, paints the window's
+// background in the style's colours, holds the page's content (its children)
+// and shows the window's QML context menus: when the window asks for one
+// (rootWindow.openQmlMenu), it pops up rootWindow.menuModel at the point the
+// window names, or at the mouse cursor for (0, 0).
+//
+// Keyboard: the Menu key or Shift+F10 asks for the context menu of the item
+// with the keyboard focus: contextMenuRequested carries the point (window
+// coordinates) to show it at, and a page that sets keyboardMenuModel has it
+// opened there directly.
+FocusScope {
+    id: frame
+
+    // The window object of the page (rootWindow).
+    property QtObject hostWindow: typeof rootWindow !== "undefined" ? rootWindow : null
+    // The window's menu bar: the model and window context of its menu-bar
+    // handler. Kept here for the menu bar that the frame is to show.
+    property QtObject menuModel: null
+    property int windowContext: -1
+    // A context menu model that the keyboard opens at the focused item.
+    property QtObject keyboardMenuModel: null
+
+    default property alias content: contentArea.data
+    readonly property alias contextMenu: contextMenu
+    readonly property bool contextMenuOpen: contextMenu.opened
+
+    // The style object of the page (newLmrsStyle); null before there is one.
+    readonly property QtObject uiStyle: typeof newLmrsStyle !== "undefined" ? newLmrsStyle : null
+    // Advances with every colour change of the style, so that colour
+    // bindings read the style again.
+    property int styleRevision: 0
+
+    property color backgroundColor: styleColor("ContentBackground", "#ffffff")
+
+    // The Menu key or Shift+F10 was pressed; `position` is where the focused
+    // item's context menu belongs (window coordinates, never (0, 0)).
+    signal contextMenuRequested(point position)
+
+    focus: true
+    Accessible.role: Accessible.Window
+    Accessible.name: hostWindow ? hostWindow.title : ""
+
+    // The colour of a style colour name, or `fallback` without a style.
+    function styleColor(name, fallback) {
+        if (styleRevision < 0 || !uiStyle)
+            return fallback
+        return uiStyle.getColor(name)
+    }
+
+    // Shows the window's context menu at `pos` (window coordinates), or at
+    // the mouse cursor for (0, 0).
+    function showContextMenu(pos) {
+        if (!contextMenu.menuModel || contextMenu.menuModel.count === 0)
+            return
+        contextMenu.rebuild()
+        if (pos.x === 0 && pos.y === 0) {
+            contextMenu.popup()
+        } else {
+            var local = frame.mapFromItem(null, pos.x, pos.y)
+            contextMenu.popup(frame, local.x, local.y)
+        }
+    }
+
+    // Where a keyboard-opened context menu belongs: below the middle of the
+    // focused item, or in the middle of the frame.
+    function keyboardMenuPoint() {
+        var item = hostWindow && hostWindow.activeFocusItem ? hostWindow.activeFocusItem : frame
+        var point = item.mapToItem(null, item.width / 2, item.height / 2)
+        return Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y)))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: frame.backgroundColor
+    }
+
+    Item {
+        id: contentArea
+        anchors.fill: parent
+    }
+
+    ContextMenu {
+        id: contextMenu
+        menuModel: frame.hostWindow ? frame.hostWindow.menuModel : null
+        hostWindow: frame.hostWindow
+        backgroundColor: frame.styleColor("ContentBackground", "#ffffff")
+        borderColor: frame.styleColor("Separators", "#d0d7de")
+        separatorColor: frame.styleColor("Separators", "#d8dee4")
+        textColor: frame.styleColor("PrimaryText", "#1f2328")
+        disabledTextColor: frame.styleColor("DisabledText", "#8c959f")
+        highlightColor: frame.styleColor("HoverBackground", "#e7eefa")
+        // A source menu handed over with the request goes with the menu.
+        onClosed: {
+            if (frame.hostWindow)
+                frame.hostWindow.closeContextMenu()
+        }
+    }
+
+    Connections {
+        target: frame.hostWindow
+        ignoreUnknownSignals: true
+        function onOpenQmlMenu(pos) { frame.showContextMenu(pos) }
+        function onStyleChanged() { frame.styleRevision++ }
+    }
+
+    Keys.onPressed: {
+        if (!KeyHelpers.isContextMenuKey(event.key, event.modifiers))
+            return
+        event.accepted = true
+        var point = keyboardMenuPoint()
+        contextMenuRequested(point)
+        if (keyboardMenuModel && hostWindow)
+            hostWindow.openMenu(null, point, false, keyboardMenuModel)
+    }
+}

@@ -1,0 +1,360 @@
+// The application's side of the core session over the stand-in core: the
+// provider's error reports and their boxes, the sign-in options a failed
+// sign-in switches off, the hand-over of an accepted update, and quitting
+// once the core is idle.
+//
+// Message boxes are not built yet: each box the application would open
+// writes one record "Message box <name> ...", which is what these tests read.
+
+#include "AppCoreSession.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreServices.h"
+#include "CoreSettingsStore.h"
+#include "CoreUpdateService.h"
+#include "LoginHandler.h"
+#include "MemoryLogAppender.h"
+#include "RecordingDesktopFunctions.h"
+#include "StandardApplication.h"
+
+#include <QtTest>
+
+namespace {
+
+QList<LogEntry> boxRecords(const MemoryLogAppender &log)
+{
+    return log.entriesContaining(QStringLiteral("Message box"));
+}
+
+bool readGlobalSetting(int id)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), QVariant()).toBool();
+}
+
+void writeGlobalSetting(int id, bool value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(id), value));
+}
+
+const QString signedOutTitle = QStringLiteral("Signed Out");
+const QString signInFailedTitle = QStringLiteral("Sign-in Failed");
+const QString attemptText = QStringLiteral(
+    "Signing in did not succeed. Check your user name and password, then try again.");
+const QString lockedText = QStringLiteral(
+    "Your account is locked. Contact your service provider to unlock it.");
+const QString proxyText = QStringLiteral(
+    "The proxy server refused the connection. Check your proxy settings, then sign in again.");
+const QString credentialsText = QStringLiteral(
+    "You were signed out because your credentials are no longer accepted. Sign in again.");
+const QString plainSignedOutText = QStringLiteral("You were signed out. Sign in again.");
+
+} // namespace
+
+class tst_ApplicationSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void signInErrorsChooseTheirText_data();
+    void signInErrorsChooseTheirText();
+    void lockedAccountSwitchesAutomaticSignInOff();
+    void errorCodesOpenTheirBox_data();
+    void errorCodesOpenTheirBox();
+    void reportsAboutOtherObjectsAreDropped();
+    void acceptedUpdateClearsTheUpdateNoteFirst();
+    void acceptedUpdateWithoutAccount();
+    void idleWatchIsMadeOnce();
+    void quitWhenIdleWithoutItemsQuitsAtOnce();
+
+private:
+    void signIn();
+    void signOut();
+    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    StandardApplication *m_application = nullptr;
+    QTemporaryDir m_providerFolder;
+    QString m_userName = QStringLiteral("session@lumeris.test");
+    QString m_password;
+};
+
+void tst_ApplicationSession::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+
+    // An account of our own; its password is made for this run only.
+    m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject account{{"userName", m_userName},
+                        {"password", m_password},
+                        {"displayName", "Session Tester"},
+                        {"configuration", QJsonObject()},
+                        {"context", QJsonObject()},
+                        {"contacts", QJsonArray()}};
+    QJsonObject provider{{"applicationMode", 0},
+                         {"configuration", QJsonObject()},
+                         {"accounts", QJsonArray{account}}};
+    QVERIFY(m_providerFolder.isValid());
+    const QString providerFile = m_providerFolder.filePath("provider.json");
+    QFile file(providerFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(provider).toJson());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(providerFile));
+    CoreControl::setStepInterval(0);
+
+    m_application = new StandardApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    QVERIFY(m_application->start());
+    QVERIFY(login());
+}
+
+void tst_ApplicationSession::cleanupTestCase()
+{
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_ApplicationSession::cleanup()
+{
+    CoreControl::setStepInterval(0);
+    if (login()->stateTest1())
+        login()->cancelSignIn();
+    if (m_application->primaryCoreObject())
+        signOut();
+}
+
+void tst_ApplicationSession::signIn()
+{
+    QVERIFY(login()->signIn(m_userName, m_password));
+    QTRY_VERIFY(m_application->primaryCoreObject());
+}
+
+void tst_ApplicationSession::signOut()
+{
+    QVERIFY(login()->signOut());
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+}
+
+void tst_ApplicationSession::signInErrorsChooseTheirText_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("userName"); // entered before the report; empty: none
+    QTest::addColumn<bool>("attemptRuns");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    // The rows before the first user name run while none was ever entered.
+    QTest::newRow("credentials, no user name") << 2 << QString() << false << signedOutTitle
+                                               << plainSignedOutText;
+    QTest::newRow("proxy") << 3 << QString() << false << signedOutTitle << proxyText;
+    QTest::newRow("credentials, user name entered")
+        << 2 << QStringLiteral("someone@lumeris.test") << false << signedOutTitle
+        << credentialsText;
+    QTest::newRow("proxy, user name entered") << 3 << QStringLiteral("someone@lumeris.test")
+                                              << false << signedOutTitle << proxyText;
+    QTest::newRow("credentials while signing in") << 2 << QString() << true << signInFailedTitle
+                                                  << attemptText;
+    QTest::newRow("locked while signing in") << 7 << QString() << true << signInFailedTitle
+                                             << attemptText;
+    QTest::newRow("locked") << 7 << QString() << false << signedOutTitle << lockedText;
+}
+
+void tst_ApplicationSession::signInErrorsChooseTheirText()
+{
+    QFETCH(int, code);
+    QFETCH(QString, userName);
+    QFETCH(bool, attemptRuns);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    if (!userName.isEmpty()) {
+        // Without a password the attempt ends at once, but the name is kept.
+        QVERIFY(!login()->signIn(userName, QString()));
+        QVERIFY(login()->stateTest2());
+    } else if (QTest::currentDataTag() == QLatin1String("credentials, no user name")) {
+        QVERIFY(!login()->stateTest2());
+    }
+    if (attemptRuns) {
+        CoreControl::setStepInterval(60000);
+        QVERIFY(login()->signIn(m_userName, m_password));
+        QVERIFY(login()->stateTest1());
+    }
+
+    MemoryLogAppender log;
+    QCOMPARE(CoreControl::raiseSessionError(code, CommsCore::DetailNotAuthorised), 1);
+
+    const QList<LogEntry> boxes = boxRecords(log);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().message.contains("sign-in error"), qPrintable(boxes.first().message));
+    QVERIFY2(boxes.first().message.contains("title: " + title), qPrintable(boxes.first().message));
+    QVERIFY2(boxes.first().message.endsWith("text: " + text), qPrintable(boxes.first().message));
+}
+
+void tst_ApplicationSession::lockedAccountSwitchesAutomaticSignInOff()
+{
+    writeGlobalSetting(26, true);
+    writeGlobalSetting(28, true);
+    login()->setAuxText(QStringLiteral("Connecting through the proxy"));
+    QVERIFY(!login()->stateTest1());
+    MemoryLogAppender log;
+
+    QCOMPARE(CoreControl::raiseSessionError(7, CommsCore::DetailNotAuthorised), 1);
+
+    QCOMPARE(login()->auxText(), QString());
+    // Written through to the settings files, as a restart would read them.
+    CoreControl::discardSettingsCache();
+    QCOMPARE(readGlobalSetting(26), false);
+    QCOMPARE(readGlobalSetting(28), false);
+    const QList<LogEntry> boxes = boxRecords(log);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().message.endsWith("text: " + lockedText));
+}
+
+void tst_ApplicationSession::errorCodesOpenTheirBox_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("1") << 1 << 1 << "network error";
+    QTest::newRow("2") << 2 << 5 << "sign-in error";
+    QTest::newRow("3") << 3 << 2 << "sign-in error";
+    QTest::newRow("4") << 4 << 3 << "error B";
+    QTest::newRow("5") << 5 << 4 << "error B";
+    QTest::newRow("6") << 6 << 0 << "licence error";
+    QTest::newRow("7") << 7 << 5 << "sign-in error";
+    QTest::newRow("8") << 8 << 0 << "error A";
+    QTest::newRow("9") << 9 << 0 << "error A";
+    QTest::newRow("10") << 10 << 1 << "error A";
+    QTest::newRow("unknown code") << 4711 << 99 << "error A";
+    QTest::newRow("zero") << 0 << 0 << "error A";
+}
+
+void tst_ApplicationSession::errorCodesOpenTheirBox()
+{
+    QFETCH(int, code);
+    QFETCH(int, detail);
+    QFETCH(QString, box);
+    MemoryLogAppender log;
+
+    QCOMPARE(CoreControl::raiseSessionError(code, detail), 1);
+
+    // The report itself, at level 4, in the core's own words.
+    bool reported = false;
+    for (const LogEntry &entry : log.entries()) {
+        reported = reported
+            || (entry.level == 4 && entry.message.contains(CommsCore::errorCodeText(code))
+                && entry.message.contains(CommsCore::errorDetailText(detail)));
+    }
+    QVERIFY(reported);
+    const QList<LogEntry> boxes = boxRecords(log);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().message.contains("Message box " + box + " (non-modal)"),
+             qPrintable(boxes.first().message));
+
+    // The error going away closes what is open and opens nothing.
+    log.clear();
+    QCOMPARE(CoreControl::clearSessionError(), 1);
+    QCOMPARE(boxRecords(log).size(), 0);
+}
+
+void tst_ApplicationSession::reportsAboutOtherObjectsAreDropped()
+{
+    signIn();
+    MemoryLogAppender log;
+
+    QCOMPARE(CoreControl::raiseSessionError(3, 0, true), 1);
+    QCOMPARE(CoreControl::raiseSessionError(10, 0, true), 1);
+    QCOMPARE(log.entriesContaining("Core error").size(), 0);
+    QCOMPARE(boxRecords(log).size(), 0);
+
+    // The signed-in account's own report is handled.
+    QCOMPARE(CoreControl::raiseSessionError(10, 0), 1);
+    QCOMPARE(log.entriesContaining("Core error").size(), 1);
+    QCOMPARE(boxRecords(log).size(), 1);
+    QVERIFY(boxRecords(log).first().message.contains("Message box error A"));
+
+    // Once the account is given back, the login object's reports count again.
+    signOut();
+    log.clear();
+    QCOMPARE(CoreControl::raiseSessionError(10, 0, true), 1);
+    QCOMPARE(boxRecords(log).size(), 1);
+}
+
+void tst_ApplicationSession::acceptedUpdateClearsTheUpdateNoteFirst()
+{
+    signIn();
+    CoreUpdateService *service = m_application->primaryCoreObject()->updateService();
+    QVERIFY(service);
+    service->setUpdateNote(QStringLiteral("earlier note"));
+    QSignalSpy noted(service, &CoreUpdateService::updateNoteChanged);
+    QStringList noteWhenAccepted;
+    QObject receiver;
+    connect(m_application, &Application::updateAccepted, &receiver,
+            [&] { noteWhenAccepted << service->updateNote(); });
+
+    m_application->onUpdateAccepted();
+
+    QCOMPARE(noted.count(), 1);
+    QCOMPARE(noteWhenAccepted, QStringList{QString()});
+}
+
+void tst_ApplicationSession::acceptedUpdateWithoutAccount()
+{
+    QCOMPARE(m_application->primaryCoreObject(), nullptr);
+    QSignalSpy accepted(m_application, &Application::updateAccepted);
+    MemoryLogAppender log;
+
+    m_application->onUpdateAccepted();
+
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(log.contains("No account: the update service gets no note"));
+}
+
+void tst_ApplicationSession::idleWatchIsMadeOnce()
+{
+    MemoryLogAppender log;
+    CoreControl::setCoreItemCount(2);
+    m_application->quitWhenIdle();
+    m_application->quitWhenIdle();
+    QCOMPARE(log.entriesContaining("Waiting for").size(), 2);
+
+    // One watch: one check per change.
+    CoreControl::setCoreItemCount(1);
+    QCOMPARE(log.entriesContaining("Waiting for").size(), 3);
+    QVERIFY(!log.contains("The core is idle"));
+    CoreControl::setCoreItemCount(0);
+    QCOMPARE(log.entriesContaining("The core is idle").size(), 1);
+    QCOMPARE(log.entriesContaining("Waiting for").size(), 3);
+}
+
+void tst_ApplicationSession::quitWhenIdleWithoutItemsQuitsAtOnce()
+{
+    QCOMPARE(CoreServices::instance()->itemCount(), 0);
+    MemoryLogAppender log;
+    QTimer::singleShot(0, m_application, &Application::quitWhenIdle);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
+    watchdog.start(20000);
+
+    QCOMPARE(m_application->exec(), 0);
+
+    QVERIFY(log.contains("The core is idle"));
+    QVERIFY(!log.contains("Waiting for"));
+}
+
+QTEST_APPLESS_MAIN(tst_ApplicationSession)
+#include "tst_appsession.moc"

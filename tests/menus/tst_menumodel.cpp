@@ -1,0 +1,312 @@
+#include "MemoryLogAppender.h"
+#include "MenuModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+int errorCount(const MemoryLogAppender &log)
+{
+    int count = 0;
+    for (const LogEntry &entry : log.entries())
+        count += entry.level == 4 ? 1 : 0;
+    return count;
+}
+
+QStringList texts(const MenuModel &model)
+{
+    QStringList list;
+    for (const MenuBarItem *item : model.itemList())
+        list << item->text();
+    return list;
+}
+
+} // namespace
+
+class TestMenuModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertPositions_data();
+    void insertPositions();
+    void rolesAndLookUp();
+    void sameItemTwice();
+    void removedItemsAndOwnership();
+    void destroyedItemDropsAllItsRows();
+    void clearEmptiesTheModel();
+    void summaryTest_data();
+    void summaryTest();
+    void deepTriggerReachesTheRoot();
+    void fromActionsFollowsTheActions();
+    void fromActionsWithoutWidget();
+    void modelWithDeletedParentItems();
+};
+
+void TestMenuModel::insertPositions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("append with -1") << -1 << QStringList{"a", "b", "new"};
+    QTest::newRow("append past the end") << 7 << QStringList{"a", "b", "new"};
+    QTest::newRow("prepend") << 0 << QStringList{"new", "a", "b"};
+    QTest::newRow("middle") << 1 << QStringList{"a", "new", "b"};
+}
+
+void TestMenuModel::insertPositions()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, expected);
+
+    MenuModel model(nullptr, 2);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy count(&model, &MenuModel::countChanged);
+    model.insertItem(model.createItem(QStringLiteral("a")), -1);
+    model.insertItem(model.createItem(QStringLiteral("b")), -1);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("new")), index);
+    QVERIFY(item);
+    QCOMPARE(item->windowContext(), 2);
+    QCOMPARE(texts(model), expected);
+    QCOMPARE(count.count(), 3);
+    QCOMPARE(count.last().at(0).toInt(), 3);
+    QCOMPARE(model.count(), 3);
+
+    MemoryLogAppender log;
+    QCOMPARE(model.insertItem(nullptr, 0), nullptr);
+    QCOMPARE(model.count(), 3);
+    QCOMPARE(errorCount(log), 1);
+}
+
+void TestMenuModel::rolesAndLookUp()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("a")), -1);
+
+    QCOMPARE(model.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole + 1, "menuItem"}}));
+    QCOMPARE(model.data(model.index(0), Qt::UserRole + 1).value<QObject *>(), item);
+    QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
+    QCOMPARE(model.getItemAt(0), item);
+    QCOMPARE(model.getItemAt(-1), nullptr);
+    QCOMPARE(model.getItemAt(1), nullptr);
+    QCOMPARE(model.indexOf(item), 0);
+    QCOMPARE(model.indexOf(nullptr), -1);
+
+    MemoryLogAppender log;
+    model.removeAt(3);
+    QCOMPARE(model.count(), 1);
+    QCOMPARE(errorCount(log), 1);
+}
+
+void TestMenuModel::sameItemTwice()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QPointer<MenuBarItem> item = model.createItem(QStringLiteral("twice"));
+    model.insertItem(item, -1);
+    model.insertItem(item, -1);
+    QCOMPARE(model.count(), 2);
+
+    // One set of connections: one trigger, one relay.
+    QSignalSpy relayed(&model, &MenuModel::itemTriggered);
+    item->trigger();
+    QCOMPARE(relayed.count(), 1);
+
+    model.removeAt(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(item);
+    item->trigger();
+    QCOMPARE(relayed.count(), 2);
+
+    model.removeAt(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(item.isNull());
+}
+
+void TestMenuModel::removedItemsAndOwnership()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QObject otherOwner;
+    QPointer<MenuBarItem> own = model.insertItem(model.createItem(QStringLiteral("own")), -1);
+    QPointer<MenuBarItem> foreign = model.insertItem(new MenuBarItem(QStringLiteral("foreign"), &otherOwner, -1), -1);
+
+    QSignalSpy relayed(&model, &MenuModel::itemTriggered);
+    model.removeItem(foreign);
+    model.removeItem(own);
+    QCOMPARE(model.count(), 0);
+    QVERIFY(own); // deleted after the event loop runs
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(own.isNull());
+    QVERIFY(foreign);
+    // A removed item no longer reaches the model.
+    foreign->trigger();
+    QCOMPARE(relayed.count(), 0);
+}
+
+void TestMenuModel::destroyedItemDropsAllItsRows()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    MenuBarItem *kept = model.insertItem(model.createItem(QStringLiteral("kept")), -1);
+    auto *gone = model.createItem(QStringLiteral("gone"));
+    model.insertItem(gone, 0);
+    model.insertItem(gone, -1);
+    QCOMPARE(model.count(), 3);
+
+    QSignalSpy count(&model, &MenuModel::countChanged);
+    delete gone;
+    QCOMPARE(model.count(), 1);
+    QCOMPARE(model.itemAt(0), kept);
+    QCOMPARE(count.last().at(0).toInt(), 1);
+}
+
+void TestMenuModel::clearEmptiesTheModel()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QPointer<MenuBarItem> item = model.insertItem(model.createItem(QStringLiteral("a")), -1);
+    model.insertSeparator(-1);
+    QSignalSpy count(&model, &MenuModel::countChanged);
+    model.clear();
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.last().at(0).toInt(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(item.isNull());
+}
+
+void TestMenuModel::summaryTest_data()
+{
+    QTest::addColumn<QStringList>("rows"); // "-" is a separator
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<bool>("strictlyEmpty");
+    QTest::newRow("no rows") << QStringList() << true << true;
+    QTest::newRow("separators only") << QStringList{"-", "-"} << true << false;
+    QTest::newRow("an entry") << QStringList{"-", "a"} << false << false;
+}
+
+void TestMenuModel::summaryTest()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, empty);
+    QFETCH(bool, strictlyEmpty);
+
+    MenuModel model(nullptr, -1);
+    for (const QString &row : rows) {
+        if (row == QLatin1String("-"))
+            model.insertSeparator(-1);
+        else
+            model.insertItem(model.createItem(row), -1);
+    }
+    QCOMPARE(model.summaryTest(false), empty);
+    QCOMPARE(model.summaryTest(true), strictlyEmpty);
+}
+
+void TestMenuModel::deepTriggerReachesTheRoot()
+{
+    MenuModel root(nullptr, -1);
+    MenuBarItem *level1 = root.insertItem(root.createItem(QStringLiteral("1")), -1);
+    auto *model1 = new MenuModel(level1, -1);
+    level1->setMenuModel(model1);
+    MenuBarItem *level2 = model1->insertItem(model1->createItem(QStringLiteral("2")), -1);
+    auto *model2 = new MenuModel(level2, -1);
+    level2->setMenuModel(model2);
+    MenuBarItem *level3 = model2->insertItem(model2->createItem(QStringLiteral("3")), -1);
+    auto *model3 = new MenuModel(level3, -1);
+    level3->setMenuModel(model3);
+    MenuBarItem *leaf = model3->insertItem(model3->createItem(QStringLiteral("leaf")), -1);
+
+    QSignalSpy relayed(&root, &MenuModel::itemTriggered);
+    leaf->trigger();
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).value<MenuBarItem *>(), leaf);
+}
+
+void TestMenuModel::fromActionsFollowsTheActions()
+{
+    QMenu menu;
+    QAction *copy = menu.addAction(QStringLiteral("&Copy"));
+    copy->setShortcut(QKeySequence(QKeySequence::Copy));
+    menu.addSeparator();
+    QAction *check = menu.addAction(QStringLiteral("Always on top"));
+    check->setCheckable(true);
+    QMenu *submenu = menu.addMenu(QStringLiteral("More"));
+    QAction *inner = submenu->addAction(QStringLiteral("Inner"));
+
+    QObject owner;
+    std::unique_ptr<MenuModel> owned;
+    MenuModel *model = MenuModel::fromActions(&menu, &owner);
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->parent(), &owner);
+    QCOMPARE(model->windowContext(), -1);
+    QCOMPARE(model->count(), 4);
+
+    MenuBarItem *copyItem = model->itemAt(0);
+    QCOMPARE(copyItem->text(), QStringLiteral("&Copy"));
+    QCOMPARE(copyItem->keySequence(), QKeySequence(QKeySequence::Copy));
+    QVERIFY(model->itemAt(1)->isSeparator());
+    QVERIFY(model->itemAt(2)->isCheckable());
+    MenuModel *child = model->itemAt(3)->menuModel();
+    QVERIFY(child);
+    QCOMPARE(child->count(), 1);
+    QCOMPARE(child->itemAt(0)->text(), QStringLiteral("Inner"));
+
+    // Changes of an action reach its item; an empty text keeps the item's.
+    copy->setEnabled(false);
+    QVERIFY(!copyItem->isEnabled());
+    copy->setVisible(false);
+    QVERIFY(!copyItem->isVisible());
+    copy->setText(QString());
+    QCOMPARE(copyItem->text(), QStringLiteral("&Copy"));
+
+    // Choosing an item runs its action; a checkable one changes state once.
+    QSignalSpy checkTriggered(check, &QAction::triggered);
+    model->itemAt(2)->trigger();
+    QCOMPARE(checkTriggered.count(), 1);
+    QVERIFY(check->isChecked());
+    QVERIFY(model->itemAt(2)->isChecked());
+
+    QSignalSpy innerTriggered(inner, &QAction::triggered);
+    QSignalSpy relayed(model, &MenuModel::itemTriggered);
+    child->itemAt(0)->trigger();
+    QCOMPARE(innerTriggered.count(), 1);
+    QCOMPARE(relayed.count(), 1);
+
+    // A disabled action does not run.
+    QSignalSpy copyTriggered(copy, &QAction::triggered);
+    copyItem->trigger();
+    QCOMPARE(copyTriggered.count(), 0);
+}
+
+void TestMenuModel::fromActionsWithoutWidget()
+{
+    MemoryLogAppender log;
+    QCOMPARE(MenuModel::fromActions(nullptr, nullptr), nullptr);
+    QCOMPARE(errorCount(log), 1);
+}
+
+void TestMenuModel::modelWithDeletedParentItems()
+{
+    // Items that outlive the model must not reach it afterwards.
+    QObject otherOwner;
+    auto *item = new MenuBarItem(QStringLiteral("foreign"), &otherOwner, -1);
+    {
+        MenuModel model(nullptr, -1);
+        model.insertItem(item, -1);
+        model.insertItem(model.createItem(QStringLiteral("own")), -1);
+    }
+    item->trigger();
+    delete item;
+}
+
+QTEST_MAIN(TestMenuModel)
+#include "tst_menumodel.moc"

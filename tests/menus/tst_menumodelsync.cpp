@@ -1,0 +1,191 @@
+#include "MenuModel.h"
+#include "MenuModelSync.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList list;
+    for (const QAction *action : menu->actions())
+        list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+} // namespace
+
+class TestMenuModelSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mirrorsRowsAndSubmenus();
+    void insertedRowLandsAtItsPlace();
+    void removedRowLeavesAtOnce();
+    void clearedModelEmptiesTheMenu();
+    void actionFollowsTheItem();
+    void shortcutOnlyForSharedWindowContext_data();
+    void shortcutOnlyForSharedWindowContext();
+    void choosingTheNativeEntryTriggersTheItem();
+    void destroyedMenuEndsTheMirror();
+};
+
+void TestMenuModelSync::mirrorsRowsAndSubmenus()
+{
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("A")), -1);
+    model.insertSeparator(-1);
+    MenuBarItem *b = model.insertItem(model.createItem(QStringLiteral("B")), -1);
+    auto *child = new MenuModel(b, -1);
+    child->insertItem(child->createItem(QStringLiteral("C")), -1);
+    b->setMenuModel(child);
+
+    QMenu menu;
+    new MenuModelSync(&model, &menu, -1);
+    QCOMPARE(actionTexts(&menu), (QStringList{"A", "-", "B"}));
+    QMenu *submenu = menu.actions().at(2)->menu();
+    QVERIFY(submenu);
+    QCOMPARE(actionTexts(submenu), QStringList{"C"});
+
+    // Rows added to the submenu's model follow as well.
+    child->insertItem(child->createItem(QStringLiteral("D")), -1);
+    QCOMPARE(actionTexts(submenu), (QStringList{"C", "D"}));
+}
+
+void TestMenuModelSync::insertedRowLandsAtItsPlace()
+{
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("first")), -1);
+    model.insertItem(model.createItem(QStringLiteral("second")), -1);
+    QMenu menu;
+    new MenuModelSync(&model, &menu, -1);
+
+    model.insertItem(model.createItem(QStringLiteral("between")), 1);
+    QCOMPARE(actionTexts(&menu), (QStringList{"first", "between", "second"}));
+    model.insertItem(model.createItem(QStringLiteral("top")), 0);
+    QCOMPARE(actionTexts(&menu), (QStringList{"top", "first", "between", "second"}));
+}
+
+void TestMenuModelSync::removedRowLeavesAtOnce()
+{
+    MenuModel model(nullptr, -1);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("gone")), -1);
+    item->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_G));
+    model.insertItem(model.createItem(QStringLiteral("kept")), -1);
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, -1);
+    QPointer<QAction> action = sync->actionFor(item);
+    QVERIFY(action);
+    QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    model.removeAt(0);
+    QCOMPARE(actionTexts(&menu), QStringList{"kept"});
+    QVERIFY(action);
+    QVERIFY(action->shortcut().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(action.isNull());
+}
+
+void TestMenuModelSync::clearedModelEmptiesTheMenu()
+{
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("a")), -1);
+    model.insertItem(model.createItem(QStringLiteral("b")), -1);
+    QMenu menu;
+    new MenuModelSync(&model, &menu, -1);
+    model.clear();
+    QVERIFY(menu.actions().isEmpty());
+    model.insertItem(model.createItem(QStringLiteral("c")), -1);
+    QCOMPARE(actionTexts(&menu), QStringList{"c"});
+}
+
+void TestMenuModelSync::actionFollowsTheItem()
+{
+    MenuModel model(nullptr, -1);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("text")), -1);
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, -1);
+    QAction *action = sync->actionFor(item);
+
+    item->setText(QStringLiteral("new text"));
+    QCOMPARE(action->text(), QStringLiteral("new text"));
+    item->setCheckable(true);
+    item->setChecked(true);
+    QVERIFY(action->isCheckable());
+    QVERIFY(action->isChecked());
+
+    item->setEnabled(false);
+    QVERIFY(!action->isEnabled());
+    // Hiding and showing leaves the action's enabled state as the item's.
+    item->setVisible(false);
+    QVERIFY(!action->isVisible());
+    item->setVisible(true);
+    QVERIFY(action->isVisible());
+    QVERIFY(!action->isEnabled());
+    item->setEnabled(true);
+    item->setVisible(false);
+    item->setVisible(true);
+    QVERIFY(action->isEnabled());
+}
+
+void TestMenuModelSync::shortcutOnlyForSharedWindowContext_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("hasShortcut");
+    QTest::newRow("every context") << -1 << true;
+    QTest::newRow("same window type") << 2 << true;
+    QTest::newRow("other window type") << 4 << false;
+}
+
+void TestMenuModelSync::shortcutOnlyForSharedWindowContext()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, hasShortcut);
+    MenuModel model(nullptr, 2);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("x")), -1);
+    item->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, mask);
+    QCOMPARE(!sync->actionFor(item)->shortcut().isEmpty(), hasShortcut);
+}
+
+void TestMenuModelSync::choosingTheNativeEntryTriggersTheItem()
+{
+    MenuModel model(nullptr, -1);
+    MenuBarItem *item = model.insertItem(model.createItem(QStringLiteral("run")), -1);
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, -1);
+    QSignalSpy triggered(item, &MenuBarItem::triggered);
+    sync->actionFor(item)->trigger();
+    // On the next turn, after the native menu has closed.
+    QCOMPARE(triggered.count(), 0);
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
+void TestMenuModelSync::destroyedMenuEndsTheMirror()
+{
+    MenuModel model(nullptr, -1);
+    QPointer<MenuBarItem> item = model.insertItem(model.createItem(QStringLiteral("a")), -1);
+    auto menu = std::make_unique<QMenu>();
+    QPointer<MenuModelSync> sync = new MenuModelSync(&model, menu.get(), -1);
+    QCOMPARE(sync->parent(), &model);
+
+    menu.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sync.isNull());
+    QVERIFY(item);
+    QCOMPARE(model.count(), 1);
+    // Later rows go nowhere and break nothing.
+    model.insertItem(model.createItem(QStringLiteral("b")), -1);
+    model.removeAt(0);
+}
+
+QTEST_MAIN(TestMenuModelSync)
+#include "tst_menumodelsync.moc"

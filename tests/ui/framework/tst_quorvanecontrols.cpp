@@ -1,0 +1,384 @@
+#include "MenuModel.h"
+#include "QmlEngineHolder.h"
+#include "QmlWarningCollector.h"
+#include "QmlWindow.h"
+#include "UiStyle.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString framePage = QStringLiteral("qrc:/test/qmlwindow_pages/Frame.qml");
+
+QVariant evaluate(QObject *scope, const QString &expression)
+{
+    QQmlExpression qmlExpression(qmlContext(scope), scope, expression);
+    const QVariant value = qmlExpression.evaluate();
+    if (qmlExpression.hasError())
+        qWarning() << qmlExpression.error().toString();
+    return value;
+}
+
+QObject *contextMenuOf(QmlWindow *window)
+{
+    return window->rootObject()->property("contextMenu").value<QObject *>();
+}
+
+bool isOpen(QObject *menu)
+{
+    return menu->property("opened").toBool();
+}
+
+QQuickItem *entryAt(QObject *menu, int index)
+{
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+// The texts of a menu's entries; "-" for a separator.
+QStringList entryTexts(QObject *menu)
+{
+    QStringList texts;
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem *entry = entryAt(menu, i);
+        const QString kind = QString::fromLatin1(entry->metaObject()->className());
+        texts << (kind.contains(QLatin1String("Separator")) ? QStringLiteral("-")
+                                                            : entry->property("plainText").toString());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestQuorvaneControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void modulesResolveFromTheSharedEngine_data();
+    void modulesResolveFromTheSharedEngine();
+    void componentsLoadWithoutWarnings_data();
+    void componentsLoadWithoutWarnings();
+    void keyHelpers_data();
+    void keyHelpers();
+    void frameShowsTheWindowsMenu();
+    void choosingAnEntryRunsItsAction();
+    void handedOverMenuGoesWhenTheMenuCloses();
+    void keyboardAsksForTheContextMenu_data();
+    void keyboardAsksForTheContextMenu();
+    void keyboardMenuModelOpensDirectly();
+    void coloursFollowTheStyle();
+
+private:
+    std::unique_ptr<QmlWindow> showFrame();
+
+    QmlEngineHolder *m_holder = nullptr;
+    UiStyle *m_style = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+};
+
+void TestQuorvaneControls::initTestCase()
+{
+    m_holder = new QmlEngineHolder(this);
+    m_style = new UiStyle(false, this);
+}
+
+void TestQuorvaneControls::cleanupTestCase()
+{
+    delete m_holder;
+}
+
+void TestQuorvaneControls::init()
+{
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+}
+
+void TestQuorvaneControls::cleanup()
+{
+    // Windows closed by the test go before the warnings are counted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString warnings = m_warnings->text();
+    m_warnings.reset();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+std::unique_ptr<QmlWindow> TestQuorvaneControls::showFrame()
+{
+    auto window = std::make_unique<QmlWindow>();
+    if (!window->loadPage(framePage))
+        return nullptr;
+    window->resize(400, 300);
+    window->show();
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+void TestQuorvaneControls::modulesResolveFromTheSharedEngine_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("controls") << QStringLiteral("Quorvane.Controls");
+    QTest::newRow("styles") << QStringLiteral("Quorvane.Styles");
+    QTest::newRow("utils") << QStringLiteral("Quorvane.Utils");
+}
+
+void TestQuorvaneControls::modulesResolveFromTheSharedEngine()
+{
+    QFETCH(QString, module);
+    QQmlComponent component(sharedQmlEngine());
+    component.setData(QStringLiteral("import QtQuick 2.15\nimport %1 2.0\nItem {}").arg(module).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/test/Import.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY(object);
+
+    // A version the module does not have is refused.
+    QQmlComponent wrongVersion(sharedQmlEngine());
+    m_warnings->clear();
+    wrongVersion.setData(QStringLiteral("import QtQuick 2.15\nimport %1 9.0\nItem {}").arg(module).toUtf8(),
+                         QUrl(QStringLiteral("qrc:/test/Import.qml")));
+    QVERIFY(wrongVersion.isError());
+    m_warnings->clear();
+}
+
+void TestQuorvaneControls::componentsLoadWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("Window in a window") << QStringLiteral("Window { width: 100; height: 80 }") << true;
+    QTest::newRow("Window without a window") << QStringLiteral("Window { }") << false;
+    QTest::newRow("ContextMenu") << QStringLiteral("Item { ContextMenu { } }") << true;
+    QTest::newRow("ContextMenuItem") << QStringLiteral("Item { ContextMenuItem { } }") << true;
+    QTest::newRow("Metrics") << QStringLiteral("Item { width: Metrics.menuMinimumWidth }") << true;
+    QTest::newRow("KeyHelpers") << QStringLiteral("Item { property string t: KeyHelpers.plainMenuText(\"&A\") }")
+                                << false;
+}
+
+void TestQuorvaneControls::componentsLoadWithoutWarnings()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, inWindow);
+
+    const QByteArray page = "import QtQuick 2.15\nimport Quorvane.Controls 2.0\nimport Quorvane.Styles 2.0\n"
+                            "import Quorvane.Utils 2.0\n"
+        + source.toUtf8();
+    QQmlComponent component(sharedQmlEngine());
+    component.setData(page, QUrl(QStringLiteral("qrc:/test/Component.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+
+    QmlWindow window;
+    std::unique_ptr<QObject> object(component.create(inWindow ? window.windowContext() : nullptr));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVERIFY(component.errors().isEmpty());
+    QCoreApplication::processEvents();
+}
+
+void TestQuorvaneControls::keyHelpers_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("menu key") << QStringLiteral("KeyHelpers.isContextMenuKey(Qt.Key_Menu, Qt.NoModifier)")
+                              << QVariant(true);
+    QTest::newRow("shift+F10") << QStringLiteral("KeyHelpers.isContextMenuKey(Qt.Key_F10, Qt.ShiftModifier)")
+                               << QVariant(true);
+    QTest::newRow("F10 alone") << QStringLiteral("KeyHelpers.isContextMenuKey(Qt.Key_F10, Qt.NoModifier)")
+                               << QVariant(false);
+    QTest::newRow("ctrl+menu") << QStringLiteral("KeyHelpers.isContextMenuKey(Qt.Key_Menu, Qt.ControlModifier)")
+                               << QVariant(false);
+    QTest::newRow("keypad flag ignored")
+        << QStringLiteral("KeyHelpers.isContextMenuKey(Qt.Key_Menu, Qt.KeypadModifier)") << QVariant(true);
+    QTest::newRow("mnemonic") << QStringLiteral("KeyHelpers.plainMenuText(\"&Copy\")") << QVariant("Copy");
+    QTest::newRow("escaped ampersand") << QStringLiteral("KeyHelpers.plainMenuText(\"A && B\")")
+                                       << QVariant("A & B");
+    QTest::newRow("no text") << QStringLiteral("KeyHelpers.plainMenuText(undefined)") << QVariant("");
+}
+
+void TestQuorvaneControls::keyHelpers()
+{
+    QFETCH(QString, expression);
+    QFETCH(QVariant, expected);
+    QQmlComponent component(sharedQmlEngine());
+    component.setData(QStringLiteral("import QtQuick 2.15\nimport Quorvane.Utils 2.0\n"
+                                     "QtObject { property var result: %1 }")
+                          .arg(expression)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/test/Helpers.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("result"), expected);
+}
+
+void TestQuorvaneControls::frameShowsTheWindowsMenu()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QObject *menu = contextMenuOf(window.get());
+    QVERIFY(menu);
+
+    MenuModel model(nullptr, -1);
+    model.insertSeparator(-1);
+    model.insertItem(model.createItem(QStringLiteral("&Copy")), -1);
+    model.insertSeparator(-1);
+    model.insertSeparator(-1);
+    MenuBarItem *check = model.insertItem(model.createItem(QStringLiteral("On top")), -1);
+    check->setCheckable(true);
+    check->setChecked(true);
+    MenuBarItem *hidden = model.insertItem(model.createItem(QStringLiteral("Hidden")), -1);
+    hidden->setVisible(false);
+    model.insertSeparator(-1);
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+    auto *submodel = new MenuModel(more, -1);
+    submodel->insertItem(submodel->createItem(QStringLiteral("Inner")), -1);
+    more->setMenuModel(submodel);
+    model.insertSeparator(-1);
+
+    window->openMenu(nullptr, QPoint(50, 60), false, &model);
+    QTRY_VERIFY(isOpen(menu));
+    // Leading, trailing and repeated separators and hidden entries are left out.
+    QCOMPARE(entryTexts(menu), (QStringList{"Copy", "-", "On top", "-", "More"}));
+    QCOMPARE(menu->property("x").toReal(), 50.0);
+    QCOMPARE(menu->property("y").toReal(), 60.0);
+
+    QQuickItem *copyEntry = entryAt(menu, 0);
+    QCOMPARE(evaluate(copyEntry, QStringLiteral("Accessible.name")).toString(), QStringLiteral("Copy"));
+    QQuickItem *checkEntry = entryAt(menu, 2);
+    QVERIFY(checkEntry->property("itemChecked").toBool());
+    QVERIFY(evaluate(checkEntry, QStringLiteral("Accessible.checked")).toBool());
+    QQuickItem *moreEntry = entryAt(menu, 4);
+    QVERIFY(moreEntry->property("subMenu").value<QObject *>());
+
+    // The entries follow their items while the menu is open.
+    check->setChecked(false);
+    QVERIFY(!checkEntry->property("itemChecked").toBool());
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::choosingAnEntryRunsItsAction()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QObject *menu = contextMenuOf(window.get());
+
+    QMenu source;
+    QAction *first = source.addAction(QStringLiteral("First"));
+    QAction *second = source.addAction(QStringLiteral("Second"));
+    QSignalSpy firstTriggered(first, &QAction::triggered);
+    QSignalSpy secondTriggered(second, &QAction::triggered);
+
+    window->openMenu(&source, QPoint(), false, nullptr);
+    QTRY_VERIFY(isOpen(menu));
+    QCOMPARE(entryTexts(menu), (QStringList{"First", "Second"}));
+
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTRY_VERIFY(!isOpen(menu));
+    QTRY_COMPARE(secondTriggered.count(), 1);
+    QCOMPARE(firstTriggered.count(), 0);
+}
+
+void TestQuorvaneControls::handedOverMenuGoesWhenTheMenuCloses()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QObject *menu = contextMenuOf(window.get());
+
+    QPointer<QMenu> source = new QMenu;
+    source->addAction(QStringLiteral("Only"));
+    window->openMenu(source, QPoint(20, 20), true, nullptr);
+    QTRY_VERIFY(isOpen(menu));
+    QVERIFY(source);
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+    QTRY_VERIFY(source.isNull());
+}
+
+void TestQuorvaneControls::keyboardAsksForTheContextMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 1;
+    QTest::newRow("shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << 0;
+}
+
+void TestQuorvaneControls::keyboardAsksForTheContextMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, requests);
+
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QQuickItem *page = window->rootObject();
+    auto *field = page->property("field").value<QQuickItem *>();
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(page->property("requests").toInt(), requests);
+    if (requests > 0) {
+        // The middle of the focused field, in window coordinates.
+        QCOMPARE(page->property("lastRequest").toPointF(), QPointF(140, 42));
+    }
+    // Nothing to show without a model: no menu opens.
+    QVERIFY(!isOpen(contextMenuOf(window.get())));
+}
+
+void TestQuorvaneControls::keyboardMenuModelOpensDirectly()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QQuickItem *page = window->rootObject();
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("Paste")), -1);
+    page->setProperty("keyboardMenuModel", QVariant::fromValue<QObject *>(&model));
+    QTRY_VERIFY(page->property("field").value<QQuickItem *>()->hasActiveFocus());
+
+    QSignalSpy openQml(window.get(), &QmlWindow::openQmlMenu);
+    QTest::keyClick(window.get(), Qt::Key_Menu);
+    QCOMPARE(openQml.count(), 1);
+    QCOMPARE(openQml.first().at(0).toPoint(), QPoint(140, 42));
+    QObject *menu = contextMenuOf(window.get());
+    QTRY_VERIFY(isOpen(menu));
+    QCOMPARE(entryTexts(menu), QStringList{"Paste"});
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::coloursFollowTheStyle()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QQuickItem *page = window->rootObject();
+    QCOMPARE(page->property("backgroundColor").value<QColor>(), m_style->getColor(QStringLiteral("ContentBackground")));
+
+    m_style->setDarkMode(!m_style->darkMode());
+    QCOMPARE(page->property("backgroundColor").value<QColor>(), m_style->getColor(QStringLiteral("ContentBackground")));
+    m_style->setDarkMode(!m_style->darkMode());
+}
+
+QTEST_MAIN(TestQuorvaneControls)
+#include "tst_quorvanecontrols.moc"

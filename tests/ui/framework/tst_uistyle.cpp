@@ -1,0 +1,706 @@
+#include "CommsCore.h"
+#include "CoreControl.h"
+#include "LumerisResources.h"
+#include "MemoryLogAppender.h"
+#include "QmlEngineHolder.h"
+#include "UiStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString hex(const QColor &color)
+{
+    return color.name();
+}
+
+QMap<QString, QString> readColorFile(const QString &path)
+{
+    QMap<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() == 2)
+            entries.insert(fields.at(0), fields.at(1));
+    }
+    return entries;
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+} // namespace
+
+class TestUiStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void instanceFollowsTheStyle();
+    void defaultsAreLoadedExplicitly();
+    void getColorRefusesMalformedNames_data();
+    void getColorRefusesMalformedNames();
+    void changeColorValidatesValues_data();
+    void changeColorValidatesValues();
+    void changeColorMakesDerivedColorsFollowOnlyWhenNotExplicit();
+    void darkModeChangesOnlyNonExplicitColors();
+    void setDefaultsByLevel();
+    void setDefaultsAtLevelTwoDoesNotRerunRules();
+    void invertAllTwiceIsTheIdentity_data();
+    void invertAllTwiceIsTheIdentity();
+    void invertAllKeepsAlpha();
+    void randomizeAllDrawsDistinctColorsOfTheLevel();
+    void csvRoundTrip();
+    void csvFontKeyFollowsTheVariant();
+    void importCsvKeepsToTheLevelAndTheFormat();
+    void importCsvNeedsCustomisation();
+    void exportWithoutFontAndByLevel();
+    void colorOverridesRebuildThePalette();
+    void colorOverridesAreSharedWhenSyncIsOn();
+    void colorFileIsReadAtStartWhenSyncIsOn();
+    void legacySwitchReplacesOldValues();
+    void logoSourceFollowsTheSyncedLogo();
+    void reloadDefaultsRestoresAndRefreshes();
+    void colorsChangedNeedsTheEngine();
+    void fontFamilySignalsOnlyOnChange();
+    void colorVariantMapListsEveryColor();
+    void normalizeIconPath_data();
+    void normalizeIconPath();
+    void iconGroupsChooseTheStateColor_data();
+    void iconGroupsChooseTheStateColor();
+    void unknownIconPath();
+    void scaleFolderFollowsThePixelRatio();
+    void fontsAreRegistered();
+
+private:
+    std::unique_ptr<UiStyle> m_style;
+    QString m_colorFile;
+    QString m_logoFile;
+};
+
+void TestUiStyle::initTestCase()
+{
+    initialiseLumerisResources();
+    m_colorFile = CommsCore::colorFileUrl().toLocalFile();
+    m_logoFile = CommsCore::logoFileUrl().toLocalFile();
+    QVERIFY(!m_colorFile.isEmpty());
+    QVERIFY(!m_logoFile.isEmpty());
+}
+
+void TestUiStyle::init()
+{
+    CoreControl::reset();
+    QFile::remove(m_colorFile);
+    QFile::remove(m_logoFile);
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+}
+
+void TestUiStyle::cleanup()
+{
+    m_style.reset();
+    CoreControl::reset();
+}
+
+void TestUiStyle::instanceFollowsTheStyle()
+{
+    QCOMPARE(UiStyle::instance(), m_style.get());
+    m_style.reset();
+    MemoryLogAppender log;
+    QVERIFY(!UiStyle::instance());
+    QVERIFY(std::any_of(log.entries().cbegin(), log.entries().cend(),
+                        [](const LogEntry &e) { return e.level == 4; }));
+}
+
+void TestUiStyle::defaultsAreLoadedExplicitly()
+{
+    QCOMPARE(m_style->colorNames(2).size(), 101);
+    QCOMPARE(m_style->colorNames(0).size(), 6);
+    QCOMPARE(m_style->colorNames(1).size(), 6 + 19);
+    QCOMPARE(m_style->fontFamily(), QStringLiteral("Roboto"));
+    const QStringList names = m_style->colorNames(2);
+    for (const QString &name : names) {
+        const StyleColorEntry entry = m_style->colorEntry(name);
+        QVERIFY2(entry.isExplicit, qPrintable(name));
+        QVERIFY2(entry.color.isValid(), qPrintable(name));
+    }
+    // Given levels of a few names.
+    QCOMPARE(m_style->colorEntry(QStringLiteral("Icon")).level, 1);
+    QCOMPARE(m_style->colorEntry(QStringLiteral("SearchBackgroundFocus")).level, 1);
+    QCOMPARE(m_style->colorEntry(QStringLiteral("PureWhite")).level, 2);
+    QCOMPARE(m_style->colorEntry(QStringLiteral("ActiveListSelectedBackground")).level, 2);
+    // Translucent colours take their opacity while loading.
+    QVERIFY(m_style->getColor(QStringLiteral("HoverBackground")).alpha() < 255);
+    QCOMPARE(m_style->getColor(QStringLiteral("PrimaryText")).alpha(), 255);
+}
+
+void TestUiStyle::getColorRefusesMalformedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("logLevel");
+    QTest::newRow("empty") << QString() << false << 4;
+    QTest::newRow("blank inside") << QStringLiteral("Primary Text") << false << 4;
+    QTest::newRow("trailing blank") << QStringLiteral("PrimaryText ") << false << 4;
+    QTest::newRow("unknown") << QStringLiteral("NoSuchColour") << false << 3;
+    QTest::newRow("known") << QStringLiteral("PrimaryText") << true << -1;
+}
+
+void TestUiStyle::getColorRefusesMalformedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QFETCH(int, logLevel);
+    MemoryLogAppender log;
+    QCOMPARE(m_style->getColor(name).isValid(), valid);
+    const QList<LogEntry> entries = log.entries();
+    if (logLevel < 0)
+        QVERIFY(entries.isEmpty());
+    else
+        QVERIFY(std::any_of(entries.cbegin(), entries.cend(),
+                            [logLevel](const LogEntry &e) { return e.level == logLevel; }));
+}
+
+void TestUiStyle::changeColorValidatesValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("expectedRgb");
+    QTest::newRow("six digits") << QStringLiteral("PrimaryButton") << QStringLiteral("#123456") << true << QStringLiteral("#123456");
+    QTest::newRow("three digits") << QStringLiteral("PrimaryButton") << QStringLiteral("#abc") << true << QStringLiteral("#aabbcc");
+    QTest::newRow("svg name") << QStringLiteral("PrimaryButton") << QStringLiteral("teal") << true << QStringLiteral("#008080");
+    QTest::newRow("with alpha") << QStringLiteral("PrimaryButton") << QStringLiteral("#80123456") << false << QString();
+    QTest::newRow("twelve digits") << QStringLiteral("PrimaryButton") << QStringLiteral("#111122223333") << false << QString();
+    QTest::newRow("not a colour") << QStringLiteral("PrimaryButton") << QStringLiteral("brandblue") << false << QString();
+    QTest::newRow("empty") << QStringLiteral("PrimaryButton") << QString() << false << QString();
+    QTest::newRow("translucent keeps alpha") << QStringLiteral("HoverBackground") << QStringLiteral("#ff0000") << true << QStringLiteral("#ff0000");
+}
+
+void TestUiStyle::changeColorValidatesValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, expectedRgb);
+
+    const QColor before = m_style->getColor(name);
+    const QString textBefore = m_style->colorEntry(name).text;
+    m_style->changeColor(name, value);
+    const QColor after = m_style->getColor(name);
+    if (!accepted) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(hex(after), expectedRgb);
+    QCOMPARE(after.alpha(), before.alpha());
+    QVERIFY(m_style->colorEntry(name).isExplicit);
+    // The source text stays what resetting to defaults restores.
+    QCOMPARE(m_style->colorEntry(name).text, textBefore);
+}
+
+void TestUiStyle::changeColorMakesDerivedColorsFollowOnlyWhenNotExplicit()
+{
+    // Right after start every colour is explicit: the brand colour changes
+    // alone.
+    const QColor accentBefore = m_style->getColor(QStringLiteral("AccentText"));
+    m_style->changeColor(QStringLiteral("PrimaryButton"), QStringLiteral("#7b1fa2"));
+    QCOMPARE(m_style->getColor(QStringLiteral("AccentText")), accentBefore);
+
+    // Once the defaults were restored, the followers follow.
+    m_style->setDefaults(2);
+    m_style->changeColor(QStringLiteral("PrimaryButton"), QStringLiteral("#7b1fa2"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("AccentText"))), QStringLiteral("#7b1fa2"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("WidgetOn"))), QStringLiteral("#7b1fa2"));
+    const QColor selected = m_style->getColor(QStringLiteral("ListSelectedBackground"));
+    QCOMPARE(hex(selected), QStringLiteral("#7b1fa2"));
+    QVERIFY(selected.alpha() < 255);
+}
+
+void TestUiStyle::darkModeChangesOnlyNonExplicitColors()
+{
+    const QVariantMap light = m_style->colorVariantMap();
+    m_style->setDarkMode(true);
+    QVERIFY(m_style->darkMode());
+    QCOMPARE(m_style->colorVariantMap(), light);
+
+    m_style->setDefaults(2, false);
+    m_style->setDarkMode(false);
+    m_style->setDarkMode(true);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("MainBackground"))),
+             hex(m_style->getColor(QStringLiteral("Gray100"))));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ContentBackground"))),
+             hex(m_style->getColor(QStringLiteral("Gray90"))));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryText"))),
+             hex(m_style->getColor(QStringLiteral("Gray10"))));
+    // On dark surfaces the brand colour is too dark for text: the accent
+    // takes its lighter tint.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("AccentText"))),
+             hex(m_style->getColor(QStringLiteral("AccentLight"))));
+    // Base colours have no rule and stay.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), light.value(QStringLiteral("PrimaryButton")).toString());
+
+    m_style->setDarkMode(false);
+    QCOMPARE(m_style->colorVariantMap(), light);
+}
+
+void TestUiStyle::setDefaultsByLevel()
+{
+    const QVariantMap defaults = m_style->colorVariantMap();
+    m_style->changeColor(QStringLiteral("PrimaryButton"), QStringLiteral("#112233")); // level 0
+    m_style->changeColor(QStringLiteral("Icon"), QStringLiteral("#445566"));          // level 1
+    m_style->changeColor(QStringLiteral("Gray20"), QStringLiteral("#778899"));        // level 2
+    m_style->setDarkMode(true);
+
+    m_style->setDefaults(0);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), defaults.value(QStringLiteral("PrimaryButton")).toString());
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))), QStringLiteral("#445566"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), QStringLiteral("#778899"));
+    QVERIFY(!m_style->colorEntry(QStringLiteral("PrimaryButton")).isExplicit);
+    QVERIFY(m_style->colorEntry(QStringLiteral("Icon")).isExplicit);
+    // The rules ran again: level-0 followers took their dark-mode sources,
+    // while a level-1 follower (explicit) kept its light value.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("MainBackground"))),
+             hex(m_style->getColor(QStringLiteral("Gray100"))));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ChatBackground"))),
+             defaults.value(QStringLiteral("ChatBackground")).toString());
+
+    m_style->setDefaults(1);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))),
+             hex(m_style->getColor(QStringLiteral("Gray30"))));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), QStringLiteral("#778899"));
+}
+
+void TestUiStyle::setDefaultsAtLevelTwoDoesNotRerunRules()
+{
+    const QVariantMap defaults = m_style->colorVariantMap();
+    m_style->invertAll(2);
+    m_style->setDarkMode(true);
+    m_style->setFontFamily(QStringLiteral("Serif"));
+    m_style->setDefaults(2);
+    // Everything returns to its source text, dark mode or not.
+    QCOMPARE(m_style->colorVariantMap(), defaults);
+    QCOMPARE(m_style->fontFamily(), QStringLiteral("Roboto"));
+    const QStringList names = m_style->colorNames(2);
+    for (const QString &name : names)
+        QVERIFY2(!m_style->colorEntry(name).isExplicit, qPrintable(name));
+}
+
+void TestUiStyle::invertAllTwiceIsTheIdentity_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("afterDefaults");
+    for (int level = 0; level <= 2; ++level) {
+        QTest::addRow("level %d, explicit", level) << level << false;
+        QTest::addRow("level %d, after defaults", level) << level << true;
+    }
+}
+
+void TestUiStyle::invertAllTwiceIsTheIdentity()
+{
+    QFETCH(int, level);
+    QFETCH(bool, afterDefaults);
+    if (afterDefaults)
+        m_style->setDefaults(2);
+    QMap<QString, QRgb> before;
+    const QStringList names = m_style->colorNames(2);
+    for (const QString &name : names)
+        before.insert(name, m_style->getColor(name).rgba());
+
+    m_style->invertAll(level);
+    QVERIFY(m_style->getColor(QStringLiteral("PrimaryButton")).rgba() != before.value(QStringLiteral("PrimaryButton")));
+    m_style->invertAll(level);
+    for (const QString &name : names)
+        QCOMPARE(m_style->getColor(name).rgba(), before.value(name));
+}
+
+void TestUiStyle::invertAllKeepsAlpha()
+{
+    const QColor hover = m_style->getColor(QStringLiteral("HoverBackground"));
+    const QColor white = m_style->getColor(QStringLiteral("PureWhite"));
+    m_style->invertAll(2);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PureWhite"))), QStringLiteral("#000000"));
+    QCOMPARE(m_style->getColor(QStringLiteral("HoverBackground")).alpha(), hover.alpha());
+    QCOMPARE(m_style->getColor(QStringLiteral("HoverBackground")).red(), 255 - hover.red());
+    // The source text stays, so the defaults come back.
+    QCOMPARE(m_style->colorEntry(QStringLiteral("PureWhite")).text.toLower(), hex(white));
+}
+
+void TestUiStyle::randomizeAllDrawsDistinctColorsOfTheLevel()
+{
+    const QVariantMap before = m_style->colorVariantMap();
+    m_style->randomizeAll(1);
+    QSet<QString> seen;
+    const QStringList upToOne = m_style->colorNames(1);
+    int changed = 0;
+    for (const QString &name : upToOne) {
+        const QString value = hex(m_style->getColor(name));
+        QVERIFY2(!seen.contains(value), qPrintable(name));
+        seen.insert(value);
+        if (value != before.value(name).toString())
+            ++changed;
+    }
+    QVERIFY(changed >= upToOne.size() - 1);
+    // Level-2 colours are left alone (they are explicit, so no rule moves them).
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), before.value(QStringLiteral("Gray20")).toString());
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PureWhite"))), before.value(QStringLiteral("PureWhite")).toString());
+}
+
+void TestUiStyle::csvRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("style.csv"));
+    m_style->changeColor(QStringLiteral("PrimaryButton"), QStringLiteral("#7b1fa2"));
+    m_style->setFontFamily(QStringLiteral("DejaVu Sans"));
+    const QVariantMap exported = m_style->colorVariantMap();
+    m_style->exportCsv(QUrl::fromLocalFile(path), true, 2);
+
+    const QMap<QString, QString> file = readColorFile(path);
+    QCOMPARE(file.size(), 101 + 2);
+    QCOMPARE(file.value(QString::fromLatin1(UiStyle::fontKeyA)), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(file.value(QString::fromLatin1(UiStyle::fontKeyB)), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(file.value(QStringLiteral("PrimaryButton")), QStringLiteral("#7b1fa2"));
+    // Written in name order.
+    QFile raw(path);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QByteArray &line : raw.readAll().split('\n')) {
+        if (!line.isEmpty())
+            keys.append(QString::fromUtf8(line.split(',').first()));
+    }
+    QStringList sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(keys, sorted);
+
+    m_style->randomizeAll(2);
+    m_style->setFontFamily(QStringLiteral("Serif"));
+    QVERIFY(m_style->colorVariantMap() != exported);
+    m_style->importCsv(QUrl::fromLocalFile(path), 2);
+    QCOMPARE(m_style->colorVariantMap(), exported);
+    QCOMPARE(m_style->fontFamily(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestUiStyle::csvFontKeyFollowsTheVariant()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.csv"));
+    writeText(path, QByteArray(UiStyle::fontKeyA) + ",Guest Font\n" + UiStyle::fontKeyB + ",Client Font\n");
+
+    m_style->importCsv(QUrl::fromLocalFile(path), 2);
+    QCOMPARE(m_style->fontFamily(), QStringLiteral("Client Font"));
+
+    CoreControl::setApplicationMode(3);
+    m_style->importCsv(QUrl::fromLocalFile(path), 2);
+    QCOMPARE(m_style->fontFamily(), QStringLiteral("Guest Font"));
+    // The other variant's key is no colour.
+    QVERIFY(!m_style->colorNames(2).contains(QString::fromLatin1(UiStyle::fontKeyA)));
+    QVERIFY(!m_style->colorNames(2).contains(QString::fromLatin1(UiStyle::fontKeyB)));
+}
+
+void TestUiStyle::importCsvKeepsToTheLevelAndTheFormat()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("colors.csv"));
+    const QVariantMap before = m_style->colorVariantMap();
+    writeText(path,
+              "PrimaryButton,#101010\r\n"
+              "\r\n"
+              "Icon,#202020\n"
+              "Gray20,#303030\n"
+              "SecondaryText,#404040,extra\n"
+              "Bad Name,#505050\n"
+              "SecondaryText\n"
+              "PrimaryText,#606060\n"
+              "PrimaryText,#707070\n"
+              "ContentBackground,#80ffffff\n");
+
+    m_style->importCsv(QUrl::fromLocalFile(path), 1);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#101010"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))), QStringLiteral("#202020"));
+    // Level 2 above the requested level 1.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), before.value(QStringLiteral("Gray20")).toString());
+    // Three fields, one field: ignored.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("SecondaryText"))), before.value(QStringLiteral("SecondaryText")).toString());
+    // The later line wins.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryText"))), QStringLiteral("#707070"));
+    // A value with alpha is refused.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ContentBackground"))), before.value(QStringLiteral("ContentBackground")).toString());
+    QVERIFY(!m_style->colorNames(2).contains(QStringLiteral("Bad Name")));
+    QCOMPARE(m_style->colorNames(2).size(), 101);
+}
+
+void TestUiStyle::importCsvNeedsCustomisation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("colors.csv"));
+    writeText(path, "PrimaryButton,#101010\n");
+    CoreControl::setColorCustomizationEnabled(false);
+    const QVariantMap before = m_style->colorVariantMap();
+    m_style->importCsv(QUrl::fromLocalFile(path), 2);
+    QCOMPARE(m_style->colorVariantMap(), before);
+
+    // An unreadable file changes nothing either.
+    CoreControl::setColorCustomizationEnabled(true);
+    m_style->importCsv(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.csv"))), 2);
+    QCOMPARE(m_style->colorVariantMap(), before);
+}
+
+void TestUiStyle::exportWithoutFontAndByLevel()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("basic.csv"));
+    m_style->exportCsv(QUrl::fromLocalFile(path), false, 0);
+    const QMap<QString, QString> file = readColorFile(path);
+    QCOMPARE(file.keys(), m_style->colorNames(0));
+
+    // A folder that does not exist: nothing written, nothing else happens.
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/colors.csv"));
+    m_style->exportCsv(QUrl::fromLocalFile(nowhere), true, 2);
+    QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestUiStyle::colorOverridesRebuildThePalette()
+{
+    m_style->changeColor(QStringLiteral("Gray20"), QStringLiteral("#abcdef"));
+    QVariantMap overrides;
+    overrides.insert(QStringLiteral("PrimaryButton"), QStringLiteral("#00695c"));
+    overrides.insert(QStringLiteral("Bad Name"), QStringLiteral("#123456"));
+    overrides.insert(QStringLiteral("Icon"), QStringLiteral("not a colour"));
+    m_style->applyColorOverrides(overrides);
+
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#00695c"));
+    QCOMPARE(m_style->colorEntry(QStringLiteral("PrimaryButton")).text, QStringLiteral("#00695c"));
+    QVERIFY(m_style->colorEntry(QStringLiteral("PrimaryButton")).isExplicit);
+    // Followers follow the provider's brand colour.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("AccentText"))), QStringLiteral("#00695c"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ChatButton"))), QStringLiteral("#00695c"));
+    // Earlier edits are gone; refused values leave the default.
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), QStringLiteral("#e6e8ec"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))), QStringLiteral("#434952"));
+    QVERIFY(!m_style->colorNames(2).contains(QStringLiteral("Bad Name")));
+    // Without sync no shared file is written.
+    QVERIFY(!QFile::exists(m_colorFile));
+
+    CoreControl::setColorCustomizationEnabled(false);
+    overrides.insert(QStringLiteral("PrimaryButton"), QStringLiteral("#ff0000"));
+    m_style->applyColorOverrides(overrides);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#00695c"));
+}
+
+void TestUiStyle::colorOverridesAreSharedWhenSyncIsOn()
+{
+    CoreControl::setColorSyncEnabled(true);
+    QVariantMap overrides;
+    overrides.insert(QStringLiteral("PrimaryButton"), QStringLiteral("#00695c"));
+    overrides.insert(QStringLiteral("LoginBackground"), QStringLiteral("#263238"));
+    m_style->applyColorOverrides(overrides);
+
+    const QMap<QString, QString> shared = readColorFile(m_colorFile);
+    QCOMPARE(shared.size(), 2);
+    QCOMPARE(shared.value(QStringLiteral("PrimaryButton")), QStringLiteral("#00695c"));
+    QCOMPARE(shared.value(QStringLiteral("LoginBackground")), QStringLiteral("#263238"));
+}
+
+void TestUiStyle::colorFileIsReadAtStartWhenSyncIsOn()
+{
+    writeText(m_colorFile, "PrimaryButton,#00695c\n");
+    m_style.reset();
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#1d5fc2"));
+
+    CoreControl::setColorSyncEnabled(true);
+    m_style.reset();
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#00695c"));
+
+    CoreControl::setColorCustomizationEnabled(false);
+    m_style.reset();
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#1d5fc2"));
+}
+
+void TestUiStyle::legacySwitchReplacesOldValues()
+{
+    CoreControl::setLegacyColorSwitch(true);
+    m_style.reset();
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#0b5cad"));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("LoginBackground"))), QStringLiteral("#0d3b70"));
+    QCOMPARE(m_style->colorEntry(QStringLiteral("PrimaryButton")).level, 0);
+    QCOMPARE(m_style->colorNames(0).size(), 6);
+}
+
+void TestUiStyle::logoSourceFollowsTheSyncedLogo()
+{
+    const QString builtIn = QStringLiteral("qrc:/windows/LoginWindow/meet_login_logo.png");
+    QCOMPARE(m_style->logoSource(), builtIn);
+    QVERIFY(!QImage(QStringLiteral(":/windows/LoginWindow/meet_login_logo.png")).isNull());
+
+    QImage logo(8, 8, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
+    QVERIFY(logo.save(m_logoFile));
+    QCOMPARE(m_style->logoSource(), builtIn);
+
+    CoreControl::setColorSyncEnabled(true);
+    QCOMPARE(m_style->logoSource(), QUrl::fromLocalFile(m_logoFile).toString());
+}
+
+void TestUiStyle::reloadDefaultsRestoresAndRefreshes()
+{
+    const QVariantMap defaults = m_style->colorVariantMap();
+    m_style->invertAll(2);
+    QSignalSpy logo(m_style.get(), &UiStyle::logoSourceChanged);
+    const int refreshes = CoreControl::colorSyncRefreshCount();
+    m_style->reloadDefaults();
+    QCOMPARE(CoreControl::colorSyncRefreshCount(), refreshes + 1);
+    QCOMPARE(logo.count(), 1);
+    QCOMPARE(m_style->colorVariantMap(), defaults);
+}
+
+void TestUiStyle::colorsChangedNeedsTheEngine()
+{
+    QSignalSpy changed(m_style.get(), &UiStyle::colorsChanged);
+    m_style->setDarkMode(true);
+    m_style->invertAll(2);
+    QCOMPARE(changed.count(), 0);
+
+    QmlEngineHolder holder;
+    m_style->setDarkMode(false);
+    QCOMPARE(changed.count(), 1);
+    m_style->setDarkMode(false);
+    QCOMPARE(changed.count(), 1);
+    m_style->setDevicePixelRatio(2.0, false);
+    QCOMPARE(changed.count(), 1);
+    m_style->setDevicePixelRatio(1.0, true);
+    QCOMPARE(changed.count(), 2);
+    m_style->invertAll(2);
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestUiStyle::fontFamilySignalsOnlyOnChange()
+{
+    QSignalSpy changed(m_style.get(), &UiStyle::fontFamilyChanged);
+    m_style->setFontFamily(QStringLiteral("Roboto"));
+    QCOMPARE(changed.count(), 0);
+    m_style->setFontFamily(QStringLiteral("Roboto"), true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_style->setProperty("fontFamily", QStringLiteral("Serif")));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(m_style->property("fontFamily").toString(), QStringLiteral("Serif"));
+}
+
+void TestUiStyle::colorVariantMapListsEveryColor()
+{
+    const QVariantMap map = m_style->colorVariantMap();
+    QCOMPARE(map.keys(), m_style->colorNames(2));
+    const QRegularExpression form(QStringLiteral("^#[0-9a-f]{6}$"));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        QVERIFY2(form.match(it.value().toString()).hasMatch(), qPrintable(it.key()));
+}
+
+void TestUiStyle::normalizeIconPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("key");
+    const QString arrow = QStringLiteral("components/arrows/dropdown_arrow");
+    QTest::newRow("normal") << arrow + QStringLiteral("_normal.png") << arrow;
+    QTest::newRow("hover") << arrow + QStringLiteral("_hover.png") << arrow;
+    QTest::newRow("active") << arrow + QStringLiteral("_active.png") << arrow;
+    QTest::newRow("active hover") << arrow + QStringLiteral("_active_hover.png") << arrow;
+    QTest::newRow("no state") << QStringLiteral("presence/avatar_small.png") << QStringLiteral("presence/avatar_small");
+    QTest::newRow("case matters") << QStringLiteral("a_HOVER.PNG") << QStringLiteral("a_HOVER.PNG");
+}
+
+void TestUiStyle::normalizeIconPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+    QCOMPARE(UiStyle::normalizeIconPath(path), key);
+}
+
+void TestUiStyle::iconGroupsChooseTheStateColor_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("colorName");
+    QTest::newRow("normal") << QStringLiteral("components/inputs/close_normal.png") << QStringLiteral("Icon");
+    QTest::newRow("hover") << QStringLiteral("components/inputs/close_hover.png") << QStringLiteral("PrimaryText");
+    QTest::newRow("active") << QStringLiteral("components/inputs/close_active.png") << QStringLiteral("SelectedIcon");
+    QTest::newRow("active hover") << QStringLiteral("components/inputs/close_active_hover.png") << QStringLiteral("AccentText");
+    QTest::newRow("navigation") << QStringLiteral("navigation/chats_active.png") << QStringLiteral("SelectedNavIcon");
+}
+
+void TestUiStyle::iconGroupsChooseTheStateColor()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, colorName);
+    QVERIFY(m_style->hasIconGroup(path));
+    QCOMPARE(m_style->iconColor(path), m_style->getColor(colorName));
+    QCOMPARE(m_style->iconSourcePath(path),
+             UiStyle::normalizeIconPath(path) + QStringLiteral("_normal.png"));
+}
+
+void TestUiStyle::unknownIconPath()
+{
+    MemoryLogAppender log;
+    const QString path = QStringLiteral("no/such_icon_hover.png");
+    QVERIFY(!m_style->hasIconGroup(path));
+    QCOMPARE(m_style->iconSourcePath(path), QString());
+    QCOMPARE(m_style->iconColor(path), QColor(Qt::black));
+    QCOMPARE(log.entriesContaining(QStringLiteral("no/such_icon_hover.png")).size(), 2);
+
+    // A style made without groups has none; a groups file that is not there
+    // or not JSON adds none.
+    UiStyle bare(false, nullptr);
+    QVERIFY(!bare.hasIconGroup(QStringLiteral("components/inputs/close_normal.png")));
+    QVERIFY(!bare.loadIconGroups(QStringLiteral(":/no/such/file.json")));
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.json"));
+    writeText(broken, "{ \"group\": [ }");
+    QVERIFY(!bare.loadIconGroups(broken));
+    QVERIFY(!bare.hasIconGroup(QStringLiteral("components/inputs/close_normal.png")));
+}
+
+void TestUiStyle::scaleFolderFollowsThePixelRatio()
+{
+    QCOMPARE(m_style->scaleFolder(), QString());
+    m_style->setDevicePixelRatio(1.5, false);
+    QCOMPARE(m_style->scaleFolder(), QStringLiteral("retina/"));
+    m_style->setDevicePixelRatio(1.0, false);
+    QCOMPARE(m_style->scaleFolder(), QString());
+}
+
+void TestUiStyle::fontsAreRegistered()
+{
+    for (const char *style : {"Regular", "Bold", "Light", "Italic", "Medium"}) {
+        const QString resource = QStringLiteral(":/fonts/Roboto-%1.ttf").arg(QLatin1String(style));
+        QFile font(resource);
+        QVERIFY2(font.open(QIODevice::ReadOnly), qPrintable(resource));
+        QVERIFY(font.size() > 10000);
+    }
+    QVERIFY(QFontDatabase().families().contains(QStringLiteral("Roboto")));
+}
+
+QTEST_MAIN(TestUiStyle)
+#include "tst_uistyle.moc"

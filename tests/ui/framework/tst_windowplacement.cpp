@@ -1,0 +1,287 @@
+#include "CoreSettingsStore.h"
+#include "PlacementRules.h"
+#include "RecordingDesktopFunctions.h"
+#include "WindowPlacement.h"
+#include "WindowServices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrlQuery>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Windows of another kind than plain QWindow, for the cascade.
+class OtherKindWindow : public QWindow
+{
+    Q_OBJECT
+};
+
+QRect primaryArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+int readGlobal(int id)
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), -1).toInt();
+}
+
+} // namespace
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void activeScreenIsThePrimaryWithoutMainWindow();
+    void windowAloneLandsOnePixelOffCentre();
+    void sameKindCascades();
+    void otherKindAndMainWindowDoNotCount();
+    void hiddenWindowsHoldNoPlace();
+    void clampedPositionNeverGivesOrigin();
+    void restoreOnTheScreen();
+    void restoreTooLargeOnTheOnlyScreenShowsCentred();
+    void ensureFitsLeavesMaximisedAlone();
+    void ensureFitsNarrowsAWideWindow();
+    void centreOnOwnScreen();
+    void centreWidget();
+    void savePlacementWritesThreeSettings();
+    void localUrlKeepsTheValueInOneItem_data();
+    void localUrlKeepsTheValueInOneItem();
+    void activationGoesThroughTheDesktopFunctions();
+    void nullWindowsAreIgnored();
+};
+
+void TestWindowPlacement::cleanup()
+{
+    WindowServices::uninstall();
+}
+
+void TestWindowPlacement::activeScreenIsThePrimaryWithoutMainWindow()
+{
+    QScreen *screen = nullptr;
+    QCOMPARE(activeScreenGeometry(&screen), primaryArea());
+    QCOMPARE(screen, QGuiApplication::primaryScreen());
+}
+
+void TestWindowPlacement::windowAloneLandsOnePixelOffCentre()
+{
+    QWindow window;
+    window.resize(200, 100);
+    placeWindowOnScreen(&window);
+    const QPoint centred = PlacementRules::centeredTopLeft(nullptr, primaryArea(), QSize(200, 100), QRect());
+    QCOMPARE(window.position(), centred - QPoint(1, 1));
+}
+
+void TestWindowPlacement::sameKindCascades()
+{
+    QWindow first;
+    first.resize(200, 100);
+    placeWindowOnScreen(&first);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+
+    QWindow second;
+    second.resize(200, 100);
+    placeWindowOnScreen(&second);
+    QCOMPARE(second.position(), first.position() + QPoint(20, 20));
+}
+
+void TestWindowPlacement::otherKindAndMainWindowDoNotCount()
+{
+    QWindow first;
+    first.resize(200, 100);
+    placeWindowOnScreen(&first);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+
+    OtherKindWindow other;
+    other.resize(200, 100);
+    placeWindowOnScreen(&other);
+    QCOMPARE(other.position(), first.position());
+
+    // The main window never takes a place in the cascade.
+    WindowServices::Hooks hooks;
+    hooks.mainWindow = [&first]() { return &first; };
+    WindowServices::install(hooks);
+    QWindow second;
+    second.resize(200, 100);
+    placeWindowOnScreen(&second);
+    QCOMPARE(second.position(), first.position());
+}
+
+void TestWindowPlacement::hiddenWindowsHoldNoPlace()
+{
+    QWindow first;
+    first.resize(200, 100);
+    placeWindowOnScreen(&first);
+    // Never shown.
+    QWindow second;
+    second.resize(200, 100);
+    placeWindowOnScreen(&second);
+    QCOMPARE(second.position(), first.position());
+}
+
+void TestWindowPlacement::clampedPositionNeverGivesOrigin()
+{
+    QWindow window;
+    window.setGeometry(QRect(primaryArea().topLeft(), QSize(200, 100)));
+    QCOMPARE(clampedWindowPosition(&window), primaryArea().topLeft() == QPoint(0, 0) ? QPoint(1, 0)
+                                                                                     : primaryArea().topLeft());
+    window.setGeometry(primaryArea().right() - 50, 100, 200, 100);
+    QCOMPARE(clampedWindowPosition(&window), QPoint(primaryArea().right() - 199, 100));
+}
+
+void TestWindowPlacement::restoreOnTheScreen()
+{
+    QWindow window;
+    window.resize(100, 100);
+    const QRect stored(primaryArea().topLeft() + QPoint(40, 60), QSize(300, 200));
+    restoreWindowGeometry(&window, stored);
+    QCOMPARE(window.geometry(), stored);
+    QVERIFY(!window.isVisible());
+}
+
+void TestWindowPlacement::restoreTooLargeOnTheOnlyScreenShowsCentred()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    QWindow window;
+    window.resize(100, 100);
+    const QRect area = primaryArea();
+    restoreWindowGeometry(&window, QRect(area.right() + 500, 0, area.width() + 200, area.height() + 100));
+    QVERIFY(window.isVisible());
+    // Centred on its screen with its own (unchanged) size.
+    QCOMPARE(window.size(), QSize(100, 100));
+    QCOMPARE(window.position(),
+             PlacementRules::centeredTopLeft(nullptr, area, window.frameGeometry().size(), QRect()));
+}
+
+void TestWindowPlacement::ensureFitsLeavesMaximisedAlone()
+{
+    QWindow window;
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.windowStates(), Qt::WindowStates(Qt::WindowMaximized));
+    const QRect before = window.geometry();
+    ensureWindowFitsScreen(&window, primaryArea().width() * 2, primaryArea().height() * 2);
+    QCOMPARE(window.geometry(), before);
+}
+
+void TestWindowPlacement::ensureFitsNarrowsAWideWindow()
+{
+    QWindow window;
+    window.setGeometry(primaryArea().left() + 100, primaryArea().top() + 100, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int decorationWidth = window.frameGeometry().width() - window.width();
+    ensureWindowFitsScreen(&window, primaryArea().width() + 300, 100);
+    // The frame takes the whole width of the area, from its left edge.
+    QTRY_COMPARE(window.width(), primaryArea().width() - decorationWidth);
+    QTRY_COMPARE(window.frameGeometry().left(), primaryArea().left());
+
+    // Hidden windows are left alone.
+    window.hide();
+    window.resize(200, 100);
+    ensureWindowFitsScreen(&window, primaryArea().width() + 300, 100);
+    QCOMPARE(window.width(), 200);
+}
+
+void TestWindowPlacement::centreOnOwnScreen()
+{
+    QWindow window;
+    window.resize(300, 100);
+    centerOnOwnScreen(&window);
+    QCOMPARE(window.position(), PlacementRules::centeredTopLeft(nullptr, primaryArea(), QSize(300, 100), QRect()));
+}
+
+void TestWindowPlacement::centreWidget()
+{
+    QWidget widget;
+    widget.resize(240, 120);
+    centerWidgetOnMainWindowScreen(&widget);
+    QCOMPARE(widget.pos(), PlacementRules::centeredTopLeft(nullptr, primaryArea(), QSize(240, 120), QRect()));
+}
+
+void TestWindowPlacement::savePlacementWritesThreeSettings()
+{
+    saveWindowPlacement(39, 40, QPoint(123, 456), 2);
+    QCOMPARE(readGlobal(39), 123);
+    QCOMPARE(readGlobal(40), 456);
+    QCOMPARE(readGlobal(47), 2);
+    QCOMPARE(storedLanguage(), QString());
+}
+
+void TestWindowPlacement::localUrlKeepsTheValueInOneItem_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QStringLiteral("mainwindow");
+    QTest::newRow("delimiters") << QStringLiteral("a&lang=xx#frag=1");
+    QTest::newRow("spaces and plus") << QStringLiteral("one two+three %41");
+}
+
+void TestWindowPlacement::localUrlKeepsTheValueInOneItem()
+{
+    QFETCH(QString, value);
+    QVERIFY(localUrlWithQuery(QString(), value).isEmpty());
+
+    const QUrl url = localUrlWithQuery(QStringLiteral("/opt/lumeris/help/index.html"), value);
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), QStringLiteral("/opt/lumeris/help/index.html"));
+    QVERIFY(url.fragment().isEmpty());
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItems().size(), 2);
+    QCOMPARE(query.queryItemValue(QStringLiteral("context"), QUrl::FullyDecoded), value);
+    QCOMPARE(query.queryItemValue(QStringLiteral("lang"), QUrl::FullyDecoded), QString());
+}
+
+void TestWindowPlacement::activationGoesThroughTheDesktopFunctions()
+{
+    RecordingDesktopFunctions functions;
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [&functions]() { return &functions; };
+    WindowServices::install(hooks);
+
+    QWindow window;
+    // No native window yet: nothing to bring to the front.
+    bringWindowToFront(&window);
+    QCOMPARE(functions.count(QStringLiteral("activateWindow")), 0);
+
+    window.create();
+    bringWindowToFront(&window);
+    QVERIFY(window.isVisible());
+    QCOMPARE(functions.count(QStringLiteral("activateWindow")), 1);
+
+    functions.setTopmostResult(false);
+    QVERIFY(!setWindowTopmost(&window, true));
+    functions.setTopmostResult(true);
+    QVERIFY(setWindowTopmost(&window, true));
+    QCOMPARE(functions.calls(QStringLiteral("setWindowTopmost")).last().arguments,
+             (QVariantList{QVariant::fromValue<QObject *>(&window), true}));
+}
+
+void TestWindowPlacement::nullWindowsAreIgnored()
+{
+    placeWindowOnScreen(nullptr);
+    restoreWindowGeometry(nullptr, QRect(1, 2, 3, 4));
+    centerOnMainWindowScreen(nullptr);
+    centerOnOwnScreen(nullptr);
+    centerWidgetOnMainWindowScreen(nullptr);
+    moveWindowToPoint(nullptr, QPoint(1, 1));
+    moveToScreenAtPoint(nullptr, QPoint(1, 1));
+    ensureWindowFitsScreen(nullptr, 10, 10);
+    fitWindowIntoScreen(nullptr);
+    bringWindowToFront(nullptr);
+    requestActivateSafe(nullptr);
+    QCOMPARE(clampedWindowPosition(nullptr), QPoint(0, 0));
+    QVERIFY(!setWindowTopmost(nullptr, true));
+}
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_windowplacement.moc"

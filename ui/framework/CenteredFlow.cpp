@@ -1,0 +1,8 @@
+#include "CenteredFlow.h"
+
+CenteredFlow::CenteredFlow(QQuickItem *parent)
+    : CenteredFlowBase(parent)
+{
+}
+
+CenteredFlow::~CenteredFlow() = default;

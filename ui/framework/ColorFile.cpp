@@ -1,0 +1,44 @@
+#include "ColorFile.h"
+
+#include "Log.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+bool ColorFile::read(const QString &path, QMap<QString, QString> *entries)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        LOG(2) << "Colour file cannot be read:" << path;
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]")),
+                                         Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() != 2)
+            continue;
+        entries->insert(fields.at(0), fields.at(1));
+    }
+    return true;
+}
+
+bool ColorFile::write(const QString &path, const QMap<QString, QString> &entries)
+{
+    if (path.isEmpty()) {
+        LOG(3) << "Colour file has no local path";
+        return false;
+    }
+    QByteArray data;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        data += it.key().toUtf8() + ',' + it.value().toUtf8() + '\n';
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        LOG(3) << "Colour file cannot be written:" << path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,8 @@
+#include "DragArea.h"
+
+DragArea::DragArea(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+DragArea::~DragArea() = default;

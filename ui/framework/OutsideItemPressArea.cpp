@@ -1,0 +1,8 @@
+#include "OutsideItemPressArea.h"
+
+OutsideItemPressArea::OutsideItemPressArea(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+OutsideItemPressArea::~OutsideItemPressArea() = default;

@@ -1,0 +1,8 @@
+#include "PresenceWatcherContext.h"
+
+PresenceWatcherContext::PresenceWatcherContext(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+PresenceWatcherContext::~PresenceWatcherContext() = default;

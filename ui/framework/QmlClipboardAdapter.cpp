@@ -1,0 +1,8 @@
+#include "QmlClipboardAdapter.h"
+
+QmlClipboardAdapter::QmlClipboardAdapter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QmlClipboardAdapter::~QmlClipboardAdapter() = default;

@@ -1,0 +1,8 @@
+#include "QmlHelper.h"
+
+QmlHelper::QmlHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QmlHelper::~QmlHelper() = default;

@@ -1,0 +1,8 @@
+#include "ToolTip.h"
+
+ToolTip::ToolTip(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+ToolTip::~ToolTip() = default;

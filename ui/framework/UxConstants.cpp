@@ -1,0 +1,8 @@
+#include "UxConstants.h"
+
+UxConstants::UxConstants(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UxConstants::~UxConstants() = default;

@@ -1,0 +1,8 @@
+#include "Video.h"
+
+Video::Video(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+Video::~Video() = default;

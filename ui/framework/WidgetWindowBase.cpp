@@ -1,0 +1,13 @@
+#include "WidgetWindowBase.h"
+
+WidgetWindowBase::WidgetWindowBase(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+WidgetWindowBase::~WidgetWindowBase() = default;
+
+QString WidgetWindowBase::helpTopic() const
+{
+    return QString();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The view buttons of the main window's left pane: which views have a
+// button, in which order, and which view is active. The page draws one
+// button per row and switches its content by activeView; it names the views
+// through this type (LeftPaneButtonsModel.CallHistory and so on).
+//
+// The buttons come from the signed-in account's configuration when the
+// main window controller builds the model for it; a model made without one
+// has no buttons and shows the contacts view.
+
+#include <QAbstractListModel>
+
+class LeftPaneButtonsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int activeView READ activeView NOTIFY activeViewChanged)
+    Q_PROPERTY(int activeWebButtonIndex READ activeWebButtonIndex NOTIFY
+                   activeWebButtonIndexChanged)
+
+public:
+    enum ButtonType {
+        ConferaHome = 0,
+        Contacts = 1,
+        ConferaHomeHub = 2,
+        CallHistory = 3,
+        ChatHistory = 4,
+        Dialpad = 5,
+        Directory = 6,
+        Web = 7,
+        Hub = 8,
+        Settings = 9
+    };
+    Q_ENUM(ButtonType)
+
+    enum Role {
+        IconRole = Qt::DisplayRole,
+        ToolTipRole = Qt::ToolTipRole,
+        ButtonTypeRole = 296,
+        PositionRole = 357,
+        ButtonIndexRole = 358
+    };
+
+    explicit LeftPaneButtonsModel(QObject *parent = nullptr);
+    ~LeftPaneButtonsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int activeView() const { return m_activeView; }
+    int activeWebButtonIndex() const { return m_activeWebButtonIndex; }
+
+    // The translated tooltip of a view's button; empty for views without one.
+    Q_INVOKABLE QString getToolTip(int view) const;
+
+signals:
+    void activeViewChanged(int view);
+    void activeWebButtonIndexChanged(int index);
+
+private:
+    int m_activeView = Contacts;
+    int m_activeWebButtonIndex = 0;
+};

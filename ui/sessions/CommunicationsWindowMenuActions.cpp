@@ -1,0 +1,15 @@
+#include "CommunicationsWindowMenuActions.h"
+
+#include <QAction>
+
+CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CommunicationsWindowMenuActions::~CommunicationsWindowMenuActions() = default;
+
+QAction *CommunicationsWindowMenuActions::action(int id) const
+{
+    return m_actions.value(id);
+}
