@@ -1,16 +1,20 @@
 #include "Application.h"
 
+#include "AccountContext.h"
 #include "ActionRegistry.h"
 #include "AddinHost.h"
 #include "AppCoreSession.h"
 #include "ApplicationIdentity.h"
 #include "ApplicationShortcuts.h"
+#include "CallModeMenu.h"
 #include "CheckedConnect.h"
 #include "CommsCore.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreColorSource.h"
 #include "CoreColorSync.h"
+#include "CoreConfiguration.h"
+#include "CoreDocuments.h"
 #include "CoreEventListener.h"
 #include "CorePromptAdapter.h"
 #include "CoreServices.h"
@@ -20,11 +24,15 @@
 #include "ImageProviderOwner.h"
 #include "KeyboardShortcuts.h"
 #include "LoginHandler.h"
+#include "LoginWindowController.h"
 #include "Log.h"
 #include "MainWindowController.h"
+#include "MessageBoxFunctions.h"
+#include "PresenceRequestDialog.h"
 #include "QmlEngineHolder.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWindow.h"
+#include "QuickWindowBase.h"
 #include "SettingsModel.h"
 #include "StartupStateObject.h"
 #include "SystemDesktopFunctions.h"
@@ -34,6 +42,8 @@
 #include "UiLanguageTable.h"
 #include "UiStyle.h"
 #include "UpdateRequestController.h"
+#include "WidgetWindowBase.h"
+#include "WindowPlacement.h"
 #include "WindowServices.h"
 
 #include <QAction>
@@ -66,6 +76,9 @@ const char sessionSettingsFolder[] = "session";
 const char sessionCacheFolder[] = "cache";
 
 const char defaultLanguageCode[] = "en";
+
+// Client configuration: the account is signed in for its settings only.
+constexpr int settingsOnlyConfiguration = 0;
 
 // Stored settings of the global scope.
 constexpr int signInAutomaticallySetting = 26;
@@ -122,6 +135,10 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
     // signals from another thread.
     qRegisterMetaType<CoreAccount *>("CoreAccount*");
 
+    // Every open message box comes back to the front with the login window.
+    CHECKED_CONNECT(this, &Application::raiseDialogsRequested, this,
+                    [] { MessageBoxDialog::raiseOpenBoxes(); });
+
     CHECKED_CONNECT(this, &QGuiApplication::commitDataRequest, this,
                     &Application::onSessionManagerRequest, Qt::DirectConnection);
     if (QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit))
@@ -144,7 +161,11 @@ Application::~Application()
     // Windows keep plain pointers to the communications window manager and
     // the UI controller, so every window goes before those two.
     delete m_mainWindowController.data();
+    delete m_loginWindowController.data();
     deleteQmlWindows();
+
+    delete m_callModeMenu;
+    m_callModeMenu = nullptr;
 
     delete m_communicationsWindowManager;
     m_communicationsWindowManager = nullptr;
@@ -212,6 +233,47 @@ CoreAccount *Application::primaryCoreObject() const
 UpdateRequestController *Application::updateRequestController() const
 {
     return m_updateRequestController;
+}
+
+LoginWindowController *Application::loginWindowController() const
+{
+    return m_loginWindowController;
+}
+
+MainWindowController *Application::mainWindowController() const
+{
+    return m_mainWindowController;
+}
+
+PresenceRequestDialog *Application::presenceRequestDialog() const
+{
+    return m_presenceRequestDialog;
+}
+
+void Application::setLoginWindowController(LoginWindowController *controller)
+{
+    m_loginWindowController = controller;
+}
+
+void Application::setMainWindowController(MainWindowController *controller)
+{
+    m_mainWindowController = controller;
+}
+
+void Application::setPresenceRequestDialog(PresenceRequestDialog *dialog)
+{
+    m_presenceRequestDialog = dialog;
+}
+
+void Application::triggerExitAction()
+{
+    QAction *exitAction = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionExit)
+                                           : nullptr;
+    if (!exitAction) {
+        LOG(4) << "No exit action to trigger";
+        return;
+    }
+    exitAction->activate(QAction::Trigger);
 }
 
 void Application::recordCommandLineOutcome(bool operationFailed)
@@ -321,6 +383,22 @@ void Application::installWindowServices()
 void Application::createActionRegistry()
 {
     m_actionRegistry = createAppActionRegistry(this);
+    if (QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp))
+        CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
+                        Qt::QueuedConnection);
+    else
+        LOG(4) << "No help action to open the help through";
+    // Leaving runs on a later turn than the click that asked for it, when the
+    // menu or the tray icon that was clicked is through with its event.
+    for (const int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
+        QAction *action = m_actionRegistry->action(id);
+        if (!action) {
+            LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
+            continue;
+        }
+        CHECKED_CONNECT(action, &QAction::triggered, this, &Application::leave,
+                        Qt::QueuedConnection);
+    }
 }
 
 void Application::runCommandLineOperations()
@@ -584,12 +662,123 @@ void Application::quitNow()
     emit exiting();
 }
 
+CommunicationsWindowManager *Application::createCommunicationsWindowManager()
+{
+    CoreAccount *account = m_primaryCoreObject;
+    CoreHandle context(account ? account->contextHandle() : nullptr);
+    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState);
+    context.release();
+    return manager;
+}
+
+void Application::prepareCommunicationsWindows()
+{
+    if (m_communicationsWindowManager)
+        m_communicationsWindowManager->initialize(m_primaryCoreObject, m_uiController);
+}
+
+void Application::onAccountSettingsReady()
+{
+}
+
+void Application::switchToMainWindow()
+{
+}
+
+void Application::connectCallModeMenu(CoreAccount &account)
+{
+    Q_UNUSED(account)
+}
+
+void Application::onAccountReleased()
+{
+}
+
 // --- slots ----------------------------------------------------------------
+
+void Application::leave()
+{
+    LOG(1) << "This client leaves through its own exit step";
+}
+
+void Application::openSettings(int pageType, int sectionType, int itemTextId)
+{
+    LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
+           << itemTextId;
+    // The settings window is not built yet; the model keeps the place for it.
+    if (m_settingsModel)
+        m_settingsModel->activatePage(pageType, sectionType, itemTextId);
+}
+
+void Application::openContextHelp()
+{
+    QString topic;
+    if (auto *window = qobject_cast<QuickWindowBase *>(QGuiApplication::focusWindow())) {
+        topic = window->helpTopic();
+    } else if (auto *widget = qobject_cast<WidgetWindowBase *>(QApplication::activeWindow())) {
+        topic = widget->helpTopic();
+    } else {
+        LOG(1) << "No window of the client has the focus: no help to open";
+        return;
+    }
+    const QString document = CoreDocuments::helpDocumentPath();
+    if (document.isEmpty()) {
+        LOG(3) << "No help document to open";
+        return;
+    }
+    LOG(2) << "Opening the help at topic" << topic;
+    openLocalUrlWithQuery(document, topic);
+}
 
 void Application::wireCoreObject(CoreAccount *account)
 {
     LOG_SCOPE();
+    if (!account) {
+        LOG(4) << "No account to wire";
+        return;
+    }
     m_primaryCoreObject = account;
+
+    // An account signed in for its settings only keeps the login window,
+    // which shows them; nothing else is wired for it.
+    if (CoreConfiguration *configuration = account->configuration()) {
+        if (configuration->boolValue(settingsOnlyConfiguration)) {
+            if (LoginWindowController *login = m_loginWindowController)
+                login->enterSettingsOnlyMode();
+            return;
+        }
+    }
+
+    m_communicationsWindowManager = createCommunicationsWindowManager();
+    CoreHandle context(account->contextHandle());
+    m_uiController = new UiController(account, context, m_communicationsWindowManager, nullptr);
+    context.release();
+    // The manager is handed the UI controller here, so this step waits until
+    // both exist.
+    prepareCommunicationsWindows();
+
+    // The settings model builds its pages one at a time and has no pages of
+    // a signed-in account yet, so there is nothing to rebuild for it here.
+    onAccountSettingsReady();
+
+    auto *menu = new CallModeMenu(this);
+    if (menu != m_callModeMenu) {
+        delete m_callModeMenu;
+        m_callModeMenu = menu;
+    }
+
+    switchToMainWindow();
+
+    MainWindowController *mainWindow = m_mainWindowController;
+    UpdateRequestController *updates = m_updateRequestController;
+    if (mainWindow && updates) {
+        updates->setAlwaysOnTop(mainWindow->isAlwaysOnTop());
+        CHECKED_CONNECT(mainWindow, &QmlWindow::alwaysOnTopChanged, updates,
+                        &UpdateRequestController::setAlwaysOnTop, Qt::UniqueConnection);
+    }
+
+    if (m_primaryCoreObject)
+        connectCallModeMenu(*m_primaryCoreObject);
 }
 
 void Application::releaseCoreObject(CoreAccount *account)
@@ -599,7 +788,26 @@ void Application::releaseCoreObject(CoreAccount *account)
         LOG(4) << "Release of an account that is not the signed-in one ignored";
         return;
     }
+    LOG(2) << "Releasing the signed-in account";
+
+    // Windows keep plain pointers to the manager and the UI controller.
+    delete m_mainWindowController.data();
+
+    delete m_communicationsWindowManager;
+    m_communicationsWindowManager = nullptr;
+    delete m_uiController;
+    m_uiController = nullptr;
     m_primaryCoreObject.clear();
+
+    delete m_presenceRequestDialog.data();
+
+    onAccountReleased();
+
+    delete m_callModeMenu;
+    m_callModeMenu = nullptr;
+
+    if (UpdateRequestController *updates = m_updateRequestController)
+        updates->closeAll();
 }
 
 void Application::handleMessage(const QString &message)
@@ -781,72 +989,69 @@ MessageBoxDialog *Application::openSignInErrorBox(int code)
         LOG(4) << "Remembering the password could not be switched off";
 
     const QString title = attemptRuns ? tr("Sign-in Failed") : tr("Signed Out");
-    recordMessageBox("sign-in error", title, text, false);
-    return nullptr;
+    LOG(2) << "Message box: sign-in error," << title;
+    return openMessageBoxAlt(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 MessageBoxDialog *Application::openNetworkErrorBox()
 {
-    recordMessageBox("network error", tr("Network Unavailable"),
-                     tr("The network is not available. The client connects again as soon as it "
-                        "is back."),
-                     false);
-    return nullptr;
+    LOG(2) << "Message box: network error";
+    return openMessageBox(tr("Network Unavailable"),
+                          tr("The network is not available. The client connects again as soon as "
+                             "it is back."),
+                          isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 MessageBoxDialog *Application::openLicenceErrorBox()
 {
-    recordMessageBox("licence error", tr("Service Not Available"),
-                     tr("Your service does not include this client. Contact your service "
-                        "provider."),
-                     false);
-    return nullptr;
+    LOG(2) << "Message box: licence error";
+    return openMessageBox(tr("Service Not Available"),
+                          tr("Your service does not include this client. Contact your service "
+                             "provider."),
+                          isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 MessageBoxDialog *Application::showErrorBoxA()
 {
-    recordMessageBox("error A", tr("Connection Problem"),
-                     tr("The connection to the server was interrupted. The client tries to "
-                        "connect again."),
-                     false);
-    return nullptr;
+    LOG(2) << "Message box: connection problem";
+    return openMessageBox(tr("Connection Problem"),
+                          tr("The connection to the server was interrupted. The client tries to "
+                             "connect again."),
+                          isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 MessageBoxDialog *Application::showErrorBoxB()
 {
-    recordMessageBox("error B", tr("Server Unreachable"),
-                     tr("The server cannot be reached or could not be trusted. Try again later."),
-                     false);
-    return nullptr;
+    LOG(2) << "Message box: server unreachable";
+    return openMessageBox(tr("Server Unreachable"),
+                          tr("The server cannot be reached or could not be trusted. Try again "
+                             "later."),
+                          isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 MessageBoxDialog *Application::showErrorBoxC(int unused)
 {
     Q_UNUSED(unused)
-    recordMessageBox("error C", tr("Service Unavailable"),
-                     tr("The service is not available at the moment. Try again later."), false);
-    return nullptr;
+    LOG(2) << "Message box: service unavailable";
+    return openMessageBox(tr("Service Unavailable"),
+                          tr("The service is not available at the moment. Try again later."),
+                          isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 void Application::showSessionStartFailureBox()
 {
-    recordMessageBox("session start failure", applicationName() + QStringLiteral(" - ") + tr("Error"),
-                     tr("The communications session could not start. Check that your data folder "
-                        "can be written, then start the client again."),
-                     true);
+    LOG(2) << "Message box: session start failure";
+    showMessageBox(applicationName() + QStringLiteral(" - ") + tr("Error"),
+                   tr("The communications session could not start. Check that your data folder "
+                      "can be written, then start the client again."),
+                   isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 void Application::closeBoxWhenErrorCleared(MessageBoxDialog *box)
 {
-    // Boxes are not opened yet, so there is none to close.
-    Q_UNUSED(box)
-}
-
-void Application::recordMessageBox(const char *box, const QString &title, const QString &text,
-                                   bool modal)
-{
-    LOG(2) << "Message box" << box << (modal ? "(modal)" : "(non-modal)") << "always on top:"
-           << isAlwaysOnTop() << "title:" << title << "text:" << text;
+    if (!box || !m_coreSession)
+        return;
+    CHECKED_CONNECT(m_coreSession, &CoreSession::errorCleared, box, &MessageBoxDialog::closeBox);
 }
 
 // --- teardown -------------------------------------------------------------

@@ -28,6 +28,7 @@ class ActionRegistry;
 class AddinHost;
 class AppCoreSession;
 class ApplicationShortcuts;
+class CallModeMenu;
 class CommunicationsWindowManager;
 class CoreAccount;
 class CoreConfiguration;
@@ -35,8 +36,10 @@ class CoreEventListener;
 class CoreNotifier;
 class CorePromptAdapter;
 class ImageProviderOwner;
+class LoginWindowController;
 class MainWindowController;
 class MessageBoxDialog;
+class PresenceRequestDialog;
 class QSessionManager;
 class QTranslator;
 class SettingsModel;
@@ -77,6 +80,7 @@ public:
 
     ActionRegistry *actionRegistry() const { return m_actionRegistry; }
     AppCoreSession *coreSession() const { return m_coreSession; }
+    AddinHost *addinHost() const { return m_addinHost; }
     // The core session's configuration and notifier; null without a core session.
     CoreConfiguration *coreConfiguration() const;
     CoreNotifier *coreNotifier() const;
@@ -87,6 +91,21 @@ public:
     TrayIconController *trayIconController() const { return m_trayIconController; }
     StartupStateObject *startupState() const { return m_startupState; }
     CorePromptAdapter *corePromptAdapter() const { return m_corePromptAdapter; }
+
+    // The windows and per-account objects of the moment; each reads null
+    // while it does not exist.
+    LoginWindowController *loginWindowController() const;
+    MainWindowController *mainWindowController() const;
+    PresenceRequestDialog *presenceRequestDialog() const;
+    CommunicationsWindowManager *communicationsWindowManager() const
+    {
+        return m_communicationsWindowManager;
+    }
+    UiController *uiController() const { return m_uiController; }
+    CallModeMenu *callModeMenu() const { return m_callModeMenu; }
+
+    // Activates registry action 10015 (exit) as a user's trigger would.
+    void triggerExitAction();
 
     // Whether the application's message boxes stay on top: only while a
     // window the UI controller reports stays on top.
@@ -113,6 +132,14 @@ signals:
     void promptDeclined();
 
 public slots:
+    // Sign-out and exit: registry actions 10014 and 10015 reach it queued;
+    // the sender tells which one asked.
+    virtual void leave();
+    // Shows the settings at a page, section and item (-1: none).
+    void openSettings(int pageType, int sectionType = -1, int itemTextId = -1);
+    // Opens the help at the topic of the focused window (registry action
+    // 10016, the login page's help entry).
+    void openContextHelp();
     void wireCoreObject(CoreAccount *account);
     void releaseCoreObject(CoreAccount *account);
     // A provider error reported by the core session; reports about any object
@@ -143,6 +170,20 @@ protected:
     virtual void showMainWindow();
     virtual void afterSessionStarted();
     virtual void quitNow();
+
+    // Steps of the wiring of a signed-in account and of its release, in the
+    // order they are called.
+    virtual CommunicationsWindowManager *createCommunicationsWindowManager();
+    virtual void prepareCommunicationsWindows();
+    virtual void onAccountSettingsReady();
+    virtual void switchToMainWindow();
+    virtual void connectCallModeMenu(CoreAccount &account);
+    virtual void onAccountReleased();
+
+    // The variants replace the windows they own through these.
+    void setLoginWindowController(LoginWindowController *controller);
+    void setMainWindowController(MainWindowController *controller);
+    void setPresenceRequestDialog(PresenceRequestDialog *dialog);
 
     // The dismissal relay every widget dialog of the application registers with.
     WindowDismissalRelay *windowDismissalRelay() { return &m_windowDismissalRelay; }
@@ -185,9 +226,8 @@ private:
     MessageBoxDialog *openNetworkErrorBox();
     MessageBoxDialog *openSignInErrorBox(int code);
     MessageBoxDialog *openLicenceErrorBox();
+    // The box closes when the core reports that its error condition is gone.
     void closeBoxWhenErrorCleared(MessageBoxDialog *box);
-    // Stands for a message box until the box exists: writes its record.
-    void recordMessageBox(const char *box, const QString &title, const QString &text, bool modal);
 
     // Teardown.
     void deleteQmlWindows();
@@ -196,7 +236,9 @@ private:
     std::shared_ptr<DesktopFunctions> m_desktopFunctions;
     TrayIconController *m_trayIconController = nullptr;
     QPointer<CoreAccount> m_primaryCoreObject;
+    QPointer<LoginWindowController> m_loginWindowController;
     QPointer<MainWindowController> m_mainWindowController;
+    QPointer<PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<UpdateRequestController> m_updateRequestController;
     StartupStateObject *m_startupState = nullptr;
     AppCoreSession *m_coreSession = nullptr;
@@ -207,6 +249,7 @@ private:
     UiController *m_uiController = nullptr;
     AddinHost *m_addinHost = nullptr;
     ActionRegistry *m_actionRegistry = nullptr;
+    CallModeMenu *m_callModeMenu = nullptr;
     SettingsModel *m_settingsModel = nullptr;
     QObject *m_accountHelper = nullptr;
     QPointer<ApplicationShortcuts> m_applicationShortcuts;

@@ -1,14 +1,114 @@
 #include "StandardApplication.h"
 
+#include "AccountContext.h"
+#include "ActionRegistry.h"
+#include "AddinHost.h"
+#include "AppCoreSession.h"
 #include "CheckedConnect.h"
+#include "CommunicationsWindowManager.h"
+#include "CoreAccount.h"
+#include "CoreColorSource.h"
+#include "CoreConfiguration.h"
+#include "CoreCredentialStore.h"
+#include "CoreFeatureFlags.h"
+#include "CoreServices.h"
+#include "CoreSettingsStore.h"
+#include "EulaWindow.h"
+#include "Log.h"
+#include "LoginHandler.h"
+#include "LoginWindowController.h"
+#include "MainWindowController.h"
+#include "MessageBoxFunctions.h"
+#include "NotificationWindowTracker.h"
+#include "PasswordChangeDialog.h"
+#include "PresenceRequestDialog.h"
+#include "SettingsContext.h"
+#include "SettingsModel.h"
+#include "SettingsPageType.h"
+#include "StartupStateObject.h"
+#include "TrayIconController.h"
+#include "UpdateRequestController.h"
 #include "WindowDismissalRelay.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+// Global stored setting: the end-user agreement was accepted.
+constexpr int agreementAcceptedSetting = 0;
+
+// Client configuration.
+constexpr int mainWindowMinimizedConfiguration = 4;
+constexpr int passwordPageConfiguration = 401;
+constexpr int policyModeConfiguration = 424;
+constexpr int policyPageConfiguration = 425;
+
+// Account context key: where presence requests come from.
+constexpr int presenceRequestSourceKey = 132;
+
+// The account record entry that takes a new password.
+constexpr int passwordRecordEntry = 2;
+// The password window opens in its input state for a negative code without
+// the flag; in its notice state otherwise.
+constexpr int passwordInputStateLimit = 0;
+
+// Core feature flags of the account and the core features they switch on.
+constexpr struct
+{
+    int flag;
+    int feature;
+} featureSwitches[] = {{3, 1}, {4, 2}, {5, 3}, {6, 4}};
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+} // namespace
 
 StandardApplication::StandardApplication(int &argc, char **argv)
     : Application(argc, argv, false)
 {
 }
 
-StandardApplication::~StandardApplication() = default;
+StandardApplication::~StandardApplication()
+{
+    delete m_notificationWindowTracker;
+    m_notificationWindowTracker = nullptr;
+    if (MessageBoxDialog *box = m_leaveConfirmationBox) {
+        box->close();
+        delete box;
+    }
+    delete m_reauthenticationBox.data();
+    delete m_passwordChangeDialog.data();
+}
+
+QString StandardApplication::mandatoryPolicyValue()
+{
+    return QStringLiteral("mandatory");
+}
+
+QString StandardApplication::quitOnRefusalPolicyValue()
+{
+    return QStringLiteral("quit-on-refusal");
+}
+
+PasswordChangeDialog *StandardApplication::passwordChangeDialog() const
+{
+    return m_passwordChangeDialog;
+}
+
+MessageBoxDialog *StandardApplication::reauthenticationBox() const
+{
+    return m_reauthenticationBox;
+}
+
+// --- the window step of the start ------------------------------------------
 
 bool StandardApplication::createStartupWindows()
 {
@@ -17,5 +117,494 @@ bool StandardApplication::createStartupWindows()
                     &WindowDismissalRelay::closeAllWindows, Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::exiting, windowDismissalRelay(),
                     &WindowDismissalRelay::closeAllWindows, Qt::QueuedConnection);
+
+    if (addinHost() && addinHost()->addinModel(true))
+        LOG(3) << "The add-ins offer notices, which this client does not show yet";
+
+    setLoginWindowController(createLoginWindowController());
+    if (!loginWindowController()) {
+        showStartFailureBox();
+        LOG(5) << "The login window could not be made";
+        return false;
+    }
+
+    m_notificationWindowTracker = new NotificationWindowTracker();
+    AppCoreSession *session = coreSession();
+    CHECKED_CONNECT(session, &CoreSession::accountReleased, m_notificationWindowTracker,
+                    &NotificationWindowTracker::closeAllWindows);
+    CHECKED_CONNECT(this, &Application::signedOut, m_notificationWindowTracker,
+                    &NotificationWindowTracker::closeAllWindows);
+    CHECKED_CONNECT(this, &Application::exiting, m_notificationWindowTracker,
+                    &NotificationWindowTracker::closeAllWindows);
+    CHECKED_CONNECT(session, &CoreSession::policyQuestionRequested, this,
+                    &StandardApplication::askPolicyQuestion, Qt::QueuedConnection);
+    CHECKED_CONNECT(this, &StandardApplication::policyAccepted, session, &CoreSession::acceptPolicy);
+    CHECKED_CONNECT(this, &StandardApplication::policyDeclined, session,
+                    &CoreSession::declinePolicy);
+    CHECKED_CONNECT(session, &CoreSession::passwordChangeRequested, this,
+                    &StandardApplication::showPasswordChangeDialog);
+
+    // The agreement gate: sign-in waits until the user has agreed once.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QVariant accepted = scope.read(scope.makeKey(agreementAcceptedSetting), QVariant());
+    if (accepted.isValid() && accepted.toBool()) {
+        m_agreementPending = false;
+    } else {
+        m_agreementPending = true;
+        EulaWindow *agreement = EulaWindow::instance();
+        CHECKED_CONNECT(agreement, &EulaWindow::agreementClosed, this,
+                        &StandardApplication::onAgreementAnswered, Qt::UniqueConnection);
+        agreement->showAndActivate(true);
+    }
     return true;
+}
+
+void StandardApplication::showStartFailureBox()
+{
+    showMessageBox(applicationName() + QStringLiteral(" - ") + tr("Error"),
+                   tr("The login window could not be opened. Start the client again; if this "
+                      "happens again, reinstall it."),
+                   isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+LoginWindowController *StandardApplication::createLoginWindowController()
+{
+    AppCoreSession *session = coreSession();
+    if (!session) {
+        LOG(4) << "No core session: no login window";
+        return nullptr;
+    }
+    LoginHandler *login = session->loginHandler();
+
+    // The settings shown before sign-in are those of the signed-out state.
+    if (SettingsModel *model = settingsModel())
+        model->createPage(SettingsContext::forLocal(login), SettingsPageType::General);
+
+    auto *controller =
+        new LoginWindowController(login, settingsModel(), corePromptAdapter(), nullptr);
+    controller->loadLoginPage();
+    controller->restorePlacement();
+
+    CHECKED_CONNECT(controller, &LoginWindowController::loginWindowClosed, session,
+                    &CoreSession::onLoginWindowClosed);
+    CHECKED_CONNECT(controller, &LoginWindowController::showHelpClicked, this,
+                    &Application::openContextHelp);
+    // The login object outlives every login window: one connection for all.
+    if (login)
+        CHECKED_CONNECT(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice,
+                        Qt::UniqueConnection);
+    else
+        LOG(4) << "No login object: its notices are not shown";
+    CHECKED_CONNECT(controller, &LoginWindowController::reshown, this,
+                    &Application::raiseDialogsRequested);
+    if (StartupStateObject *state = startupState())
+        CHECKED_CONNECT(state, &StartupStateObject::changed, controller,
+                        &LoginWindowController::applyStoredLoginOption);
+    else
+        LOG(4) << "No start-up state object: the stored login option waits";
+    if (AddinHost *host = addinHost())
+        CHECKED_CONNECT(host, &AddinHost::showMainWindowRequested, controller,
+                        &QmlWindow::activateForeground);
+    return controller;
+}
+
+// --- sign-in preparation ----------------------------------------------------
+
+void StandardApplication::afterSessionStarted()
+{
+    if (loginWindowController() && !m_agreementPending)
+        prepareSignIn(true, false);
+}
+
+void StandardApplication::prepareSignIn(bool allowAutomaticSignIn, bool afterSignOut)
+{
+    if (!loginWindowController()) {
+        LOG(4) << "No login window to prepare the sign-in in";
+        return;
+    }
+    refreshLoginWindowActions();
+    LoginHandler *login = coreSession() ? coreSession()->loginHandler() : nullptr;
+    if (!login) {
+        LOG(4) << "No login object to prepare the sign-in with";
+        return;
+    }
+    if (login->prepareSignIn(allowAutomaticSignIn, afterSignOut)) {
+        LOG(1) << "Ready for sign-in";
+        onSignInReady();
+        return;
+    }
+    LOG(1) << "Sign-in not ready yet; the login window waits";
+    if (CoreColorSource *colors = CoreColorSource::instance())
+        CHECKED_CONNECT(colors, &CoreColorSource::brandingSynced, this,
+                        &StandardApplication::onSignInReady, Qt::UniqueConnection);
+    CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this,
+                    &StandardApplication::onSignInReady, Qt::UniqueConnection);
+}
+
+void StandardApplication::onSignInReady()
+{
+    LOG(0) << "Sign-in ready: entering";
+    if (CoreColorSource *colors = CoreColorSource::instance()) {
+        if (sender() == colors)
+            disconnect(colors, &CoreColorSource::brandingSynced, this,
+                       &StandardApplication::onSignInReady);
+    }
+    LoginWindowController *login = loginWindowController();
+    if (!login) {
+        // The main window has taken over since.
+        LOG(0) << "Sign-in ready: no login window";
+        return;
+    }
+    if (!login->isVisible())
+        showLoginWindow();
+    login->showWindow(false);
+    LOG(0) << "Sign-in ready: leaving";
+}
+
+void StandardApplication::showLoginWindow()
+{
+    if (LoginWindowController *login = loginWindowController())
+        login->show();
+}
+
+void StandardApplication::refreshLoginWindowActions()
+{
+    LoginWindowController *login = loginWindowController();
+    QAction *preferences = actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionSettings)
+                                            : nullptr;
+    if (login && preferences)
+        login->setPreferencesAction(preferences);
+    // The registry's actions follow the signed-in account once the central
+    // wiring hands it the account; nothing to switch off before that.
+}
+
+void StandardApplication::onAgreementAnswered(bool accepted)
+{
+    if (!accepted) {
+        LOG(2) << "The end-user agreement was refused: exiting";
+        if (QAction *exitAction = actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit)
+                                                   : nullptr)
+            exitAction->activate(QAction::Trigger);
+        else
+            LOG(4) << "No exit action to leave through";
+        return;
+    }
+    LOG(2) << "The end-user agreement was accepted";
+    m_agreementPending = false;
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    if (!scope.write(scope.makeKey(agreementAcceptedSetting), true))
+        LOG(4) << "The accepted agreement could not be stored; it is asked again next time";
+    if (LoginWindowController *login = loginWindowController())
+        login->restorePlacement();
+    prepareSignIn(true, false);
+}
+
+// --- the signed-in account ---------------------------------------------------
+
+CommunicationsWindowManager *StandardApplication::createCommunicationsWindowManager()
+{
+    CoreAccount *account = primaryCoreObject();
+    CoreHandle context(account ? account->contextHandle() : nullptr);
+    auto *manager =
+        new CommunicationsWindowManager(m_notificationWindowTracker, context, startupState());
+    CHECKED_CONNECT(manager, &CommunicationsWindowManager::openPreferences, this,
+                    &Application::openSettings);
+    context.release();
+    return manager;
+}
+
+void StandardApplication::prepareCommunicationsWindows()
+{
+    if (m_notificationWindowTracker)
+        m_notificationWindowTracker->setOwner(uiController());
+    CoreAccount *account = primaryCoreObject();
+    if (!account || !account->sessionControl())
+        LOG(4) << "The account has no session control to refresh with the UI controller";
+    if (CommunicationsWindowManager *manager = communicationsWindowManager())
+        manager->initialize(account, uiController());
+}
+
+void StandardApplication::switchToMainWindow()
+{
+    // The login window goes before the main window exists.
+    delete loginWindowController();
+
+    createMainWindowController();
+
+    CoreAccount *account = primaryCoreObject();
+    const QVariant requestSource =
+        account && account->contextHandle() ? account->contextHandle()->value(presenceRequestSourceKey)
+                                            : QVariant();
+    setPresenceRequestDialog(new PresenceRequestDialog(account, requestSource, isAlwaysOnTop()));
+
+    applyAccountFeatureSwitches();
+}
+
+void StandardApplication::createMainWindowController()
+{
+    auto *controller =
+        new MainWindowController(coreSession(), uiController(), actionRegistry(),
+                                 communicationsWindowManager(), settingsModel(), isAlwaysOnTop());
+    setMainWindowController(controller);
+    CoreAccount *account = primaryCoreObject();
+
+    CHECKED_CONNECT(controller, &MainWindowController::openSettingsRequested, this,
+                    &Application::openSettings);
+    CHECKED_CONNECT(controller, &MainWindowController::webButtonCommandRequested, this,
+                    &StandardApplication::onMainWindowCommand);
+    if (StartupStateObject *state = startupState())
+        CHECKED_CONNECT(state, &StartupStateObject::changed, controller,
+                        &MainWindowController::applyStoredSettingToWebButtons);
+    if (account && account->contextHandle())
+        CHECKED_CONNECT(account->contextHandle(), &AccountContext::valueChanged, controller,
+                        &MainWindowController::coreListsChanged);
+    else
+        LOG(4) << "No account context: the main window's lists do not follow it";
+    // The core offers no busy-lamp, status, view or property parts for the
+    // account yet, so their links to the main window wait for them.
+    CHECKED_CONNECT(coreSession(), &CoreSession::accountReleased, controller,
+                    &MainWindowController::destroyWindow);
+    CHECKED_CONNECT(coreSession(), &CoreSession::reauthenticationRequired, this,
+                    &StandardApplication::askToReauthenticate, Qt::UniqueConnection);
+    if (m_notificationWindowTracker)
+        CHECKED_CONNECT(controller, &MainWindowController::singleClickModeChanged,
+                        m_notificationWindowTracker, &NotificationWindowTracker::setWindowsAllowed);
+
+    controller->publishContextProperties();
+
+    // A headless account keeps its main window out of sight; otherwise the
+    // provider may ask for it to start minimised, in which case a showing
+    // update request stays where it is.
+    const bool headless = account && account->isHeadless();
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!headless && configuration && configuration->boolValue(mainWindowMinimizedConfiguration)) {
+        controller->showMinimized();
+        return;
+    }
+    if (!headless)
+        controller->QWindow::show();
+    UpdateRequestController *updates = updateRequestController();
+    if (updates && updates->isShowing())
+        updates->raiseExisting();
+}
+
+void StandardApplication::applyAccountFeatureSwitches()
+{
+    CoreAccount *account = primaryCoreObject();
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration)
+        return;
+    const CoreFeatureFlags flags(configuration);
+    for (const auto &entry : featureSwitches) {
+        if (flags.isSet(entry.flag))
+            CoreServices::instance()->enableFeature(entry.feature);
+    }
+}
+
+void StandardApplication::connectCallModeMenu(CoreAccount &account)
+{
+    Q_UNUSED(account)
+    if (!mainWindowController())
+        return;
+    // The call-mode menu offers no choices yet, and the account offers
+    // neither call control nor a pending-command target: the main window
+    // keeps its default call mode and the tray menu gets no submenu.
+    LOG(1) << "No call-mode choices to connect";
+}
+
+void StandardApplication::onAccountReleased()
+{
+    if (loginWindowController()) {
+        refreshLoginWindowActions();
+        return;
+    }
+    setLoginWindowController(createLoginWindowController());
+    prepareSignIn(false, true);
+}
+
+void StandardApplication::onMainWindowCommand(const QString &command)
+{
+    CoreAccount *account = primaryCoreObject();
+    if (!account || !account->statusSource()) {
+        LOG(2) << "Command of" << command.size() << "characters ignored: the account is not ready";
+        return;
+    }
+    LOG(2) << "Commands of the main window are not run yet";
+}
+
+void StandardApplication::showMainWindow()
+{
+    LoginWindowController *login = loginWindowController();
+    if (login && login->isVisible()) {
+        login->show();
+        return;
+    }
+    if (MainWindowController *mainWindow = mainWindowController())
+        mainWindow->show();
+}
+
+// --- leaving ----------------------------------------------------------------
+
+void StandardApplication::leave()
+{
+    LOG(0) << "Leave: entering";
+    QAction *exitAction = actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit)
+                                           : nullptr;
+    const bool exit = exitAction && sender() == exitAction;
+    // Leaving does not ask yet whether a running session may be left.
+    returnToLogin(exit);
+    LOG(0) << "Leave: leaving";
+}
+
+void StandardApplication::returnToLogin(bool exit)
+{
+    LOG(2) << "Returning to the login window; exit:" << exit;
+    if (TrayIconController *tray = trayIconController())
+        tray->clearSubmenus();
+
+    delete mainWindowController();
+
+    if (!loginWindowController())
+        setLoginWindowController(createLoginWindowController());
+
+    if (exit) {
+        emit exiting();
+    } else {
+        if (LoginWindowController *login = loginWindowController())
+            login->resetForReturn();
+        emit signedOut();
+    }
+
+    if (AddinHost *host = addinHost()) {
+        LOG(2) << "Detaching the add-ins from the account";
+        host->detachAccount();
+    }
+}
+
+void StandardApplication::quitNow()
+{
+    LOG(2) << "Quitting now";
+    returnToLogin(true);
+    triggerExitAction();
+}
+
+// --- the core session's questions --------------------------------------------
+
+void StandardApplication::askPolicyQuestion()
+{
+    CoreConfiguration *configuration = coreConfiguration();
+    if (!configuration)
+        LOG(2) << "No configuration: the usage policy is asked in its default form";
+    const QString mode = configuration ? configuration->stringValue(policyModeConfiguration) : QString();
+    const QDialogButtonBox::StandardButtons buttons =
+        mode == mandatoryPolicyValue() ? QDialogButtonBox::Ok
+                                       : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+
+    const int answer = showMessageBoxWithFocus(
+        tr("Usage Policy"),
+        tr("Your service provider asks you to accept its usage policy before you use the "
+           "service."),
+        true, isAlwaysOnTop(), buttons, nullptr, QDialogButtonBox::NoButton);
+    if (answer != 0) {
+        LOG(2) << "The usage policy was accepted";
+        emit policyAccepted();
+        return;
+    }
+
+    LOG(2) << "The usage policy was not accepted";
+    const QUrl page(configuration ? configuration->stringValue(policyPageConfiguration) : QString());
+    if (isWebAddress(page)) {
+        if (!QDesktopServices::openUrl(page))
+            LOG(3) << "The policy page could not be opened";
+    } else if (!page.isEmpty()) {
+        LOG(3) << "The configured policy page is not a web address; not opened";
+    }
+    if (mode == quitOnRefusalPolicyValue()) {
+        LOG(2) << "A refused usage policy ends the client";
+        quit();
+        return;
+    }
+    emit policyDeclined();
+}
+
+void StandardApplication::showPasswordChangeDialog(int code, bool flag)
+{
+    CoreConfiguration *configuration = coreConfiguration();
+    if (!configuration || configuration->stringValue(passwordPageConfiguration).isEmpty()) {
+        LOG(4) << "No password page configured: the password change is not offered";
+        return;
+    }
+    AppCoreSession *session = coreSession();
+    CoreCredentialStore *store = session ? session->credentialStore() : nullptr;
+    if (!store) {
+        LOG(4) << "No credential store: the password change is not offered";
+        return;
+    }
+    if (PasswordChangeDialog *open = m_passwordChangeDialog) {
+        open->showDeferred();
+        return;
+    }
+
+    LoginHandler *login = session->loginHandler();
+    const bool loginBusy = login && (login->stateTest5() || login->stateTest6());
+    auto *dialog = new PasswordChangeDialog(session->currentCredentials(), passwordRecordEntry,
+                                            primaryCoreObject() != nullptr, isAlwaysOnTop(),
+                                            loginBusy);
+    m_passwordChangeDialog = dialog;
+
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::accountRecordUpdated, store,
+                    &CoreCredentialStore::storeValue);
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::passwordChangeRequested, session,
+                    &CoreSession::changePassword);
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::declined, session,
+                    &CoreSession::setPasswordDialogOpen);
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::closedAfterChange, session,
+                    &CoreSession::passwordChangeFinished);
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::settingsPageRequested, this,
+                    &Application::openSettings);
+    CHECKED_CONNECT(session, &CoreSession::passwordChangeResult, dialog,
+                    &PasswordChangeDialog::onResult);
+    CHECKED_CONNECT(session, &CoreSession::passwordChangeFailed, dialog,
+                    &PasswordChangeDialog::setFailedState);
+    if (!primaryCoreObject() || !primaryCoreObject()->notificationPart())
+        LOG(4) << "No notification part: the account is not told when the password window goes";
+
+    session->setPasswordDialogOpen(true);
+    if (!flag && code < passwordInputStateLimit)
+        dialog->showInputState();
+    else
+        dialog->showIdleState();
+}
+
+void StandardApplication::askToReauthenticate()
+{
+    if (MessageBoxDialog *open = m_reauthenticationBox) {
+        open->showDeferred();
+        return;
+    }
+    MessageBoxDialog *box = openMessageBoxWithCheckBox(
+        tr("Sign In Again"),
+        tr("Your service provider asks you to sign in again. Sign out now and sign in with your "
+           "current password."),
+        true, QDialogButtonBox::NoButton, false, false);
+    m_reauthenticationBox = box;
+    box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole, false);
+    QPushButton *signOut = box->addButton(tr("Sign Out"), QDialogButtonBox::AcceptRole, false);
+    if (!signOut) {
+        LOG(4) << "The sign-out button could not be added";
+        return;
+    }
+    CHECKED_CONNECT(signOut, &QPushButton::clicked, this, [this] {
+        if (LoginHandler *login = coreSession() ? coreSession()->loginHandler() : nullptr)
+            login->prepareForSignOut(true);
+        returnToLogin(false);
+    });
+}
+
+void StandardApplication::onLoginNotice(int value)
+{
+    if (value > 0)
+        showErrorBoxC(value);
+    else
+        showErrorBoxA();
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMenu>
 
 TrayIconController::TrayIconController(QAction *signOutAction, QAction *exitAction,
                                        QAction *aboutAction, QAction *showMainWindowAction,
@@ -42,4 +43,18 @@ void TrayIconController::onActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::DoubleClick && m_showMainWindowAction)
         m_showMainWindowAction->trigger();
+}
+
+void TrayIconController::addSubmenu(QMenu *menu)
+{
+    if (!menu) {
+        LOG(4) << "No submenu to add to the tray menu";
+        return;
+    }
+    m_submenus.append(menu);
+}
+
+void TrayIconController::clearSubmenus()
+{
+    m_submenus.clear();
 }

@@ -4,11 +4,13 @@
 // and a double-click that raises the main window. It is made only when the
 // desktop has a system tray.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 class QAction;
+class QMenu;
 
 class TrayIconController : public QObject
 {
@@ -26,6 +28,12 @@ public:
 
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
 
+    // Submenus of the signed-in account (the call-mode menu) in the tray's
+    // menu; the controller does not own them.
+    void addSubmenu(QMenu *menu);
+    void clearSubmenus();
+    int submenuCount() const { return m_submenus.size(); }
+
 public slots:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 
@@ -35,4 +43,5 @@ private:
     QPointer<QAction> m_exitAction;
     QPointer<QAction> m_aboutAction;
     QPointer<QAction> m_showMainWindowAction;
+    QList<QPointer<QMenu>> m_submenus;
 };

@@ -19,6 +19,7 @@ void UpdateRequestController::showUpdateRequest(bool closeOnAccept, bool mandato
     Q_UNUSED(downloadUrl)
     m_mandatory = mandatory;
     m_inClientDownload = inClientDownload;
+    m_offerOpen = true;
     // The download address may carry credentials, so it is not logged.
     LOG(2) << "Update offered: mandatory" << mandatory << "in-client download" << inClientDownload
            << "close on accept" << closeOnAccept << "from menu" << triggeredByMenu;
@@ -35,16 +36,20 @@ void UpdateRequestController::reshowUpdateRequest(bool closeOnAccept, bool manda
 
 bool UpdateRequestController::isShowing() const
 {
-    return false;
+    return m_offerOpen;
 }
 
 void UpdateRequestController::raiseExisting()
 {
+    if (!m_offerOpen)
+        return;
+    LOG(1) << "Raising the open update request";
 }
 
 void UpdateRequestController::closeAll()
 {
     LOG(1) << "Closing every update window";
+    m_offerOpen = false;
 }
 
 void UpdateRequestController::setDownloadProgress(qint64 received, qint64 total)

@@ -6,7 +6,8 @@
 // signals below, which the application forwards to the core session.
 //
 // The simulated provider offers no updates, so there is no question or
-// notice to show: the show operations only record the offer and log it.
+// notice to show: the show operations only record the offer and log it, and
+// a recorded offer counts as open (isShowing) until closeAll.
 
 #include <QObject>
 #include <QUrl>
@@ -50,4 +51,5 @@ private:
     bool m_mandatory = false;
     bool m_inClientDownload = false;
     bool m_alwaysOnTop = false;
+    bool m_offerOpen = false;
 };

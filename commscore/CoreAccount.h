@@ -22,6 +22,8 @@ class CoreAccount : public QObject
     Q_OBJECT
     Q_PROPERTY(QString userName READ userName CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
+    // The user's own presence, a PresenceState::State; Available after sign-in.
+    Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceStateChanged)
 
 public:
     // Makes the account's configuration and context from the provider's
@@ -42,8 +44,11 @@ public:
     // The account's update service; owned by the account, never null.
     CoreUpdateService *updateService() const { return m_updateService; }
 
-    // Whether the account runs without a visible main window; never here.
-    bool isHeadless() const { return false; }
+    int presenceState() const { return m_presenceState; }
+
+    // Whether the account runs without a visible main window (decided when
+    // the account is made, see CoreControl::setAccountsHeadless).
+    bool isHeadless() const { return m_headless; }
 
     // Parts of a provider account that the simulated provider does not offer
     // yet; callers skip their step when a part is null.
@@ -56,11 +61,20 @@ public:
     QObject *busyLampSource() const { return nullptr; }
     QObject *propertySource() const { return nullptr; }
 
+signals:
+    void presenceStateChanged();
+
 private:
+    friend class CoreControl;
+    // Used by the control API; values outside PresenceState are refused.
+    bool setPresenceState(int state);
+
     QString m_userName;
     QString m_displayName;
     CoreConfiguration *m_configuration;
     AccountContext *m_context;
     CoreNotifier *m_notifier;
     CoreUpdateService *m_updateService;
+    int m_presenceState;
+    bool m_headless;
 };

@@ -1,5 +1,6 @@
 #include "CoreControl.h"
 
+#include "CoreAccount.h"
 #include "CoreColorSource.h"
 #include "CoreColorState.h"
 #include "CoreConfiguration.h"
@@ -16,6 +17,20 @@ namespace {
 CoreProcessState *state()
 {
     return CoreProcessState::instance();
+}
+
+// Runs ask on every started session; a receiver may end a session while it
+// is told.
+template <typename Ask>
+int askSessions(Ask ask)
+{
+    const QList<QPointer<CoreSession>> sessions = state()->sessions;
+    int asked = 0;
+    for (const QPointer<CoreSession> &session : sessions) {
+        if (session && ask(session.data()))
+            ++asked;
+    }
+    return asked;
 }
 
 } // namespace
@@ -101,6 +116,35 @@ int CoreControl::clearSessionError()
     return reported;
 }
 
+void CoreControl::setAccountsHeadless(bool on)
+{
+    state()->headlessAccounts = on;
+}
+
+int CoreControl::setOwnPresence(int presence)
+{
+    return askSessions([presence](CoreSession *session) {
+        CoreAccount *account = session->account();
+        return account && account->setPresenceState(presence);
+    });
+}
+
+int CoreControl::askPolicyQuestion()
+{
+    return askSessions([](CoreSession *session) { return session->askPolicyQuestion(); });
+}
+
+int CoreControl::requestPasswordChange(int code, bool flag)
+{
+    return askSessions(
+        [code, flag](CoreSession *session) { return session->requestPasswordChange(code, flag); });
+}
+
+int CoreControl::requireReauthentication()
+{
+    return askSessions([](CoreSession *session) { return session->requireReauthentication(); });
+}
+
 void CoreControl::setColorSyncEnabled(bool on)
 {
     CoreColorState::instance().colorSyncEnabled = on;
@@ -148,6 +192,7 @@ void CoreControl::reset()
     s->forcedSignInFailure.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
+    s->headlessAccounts = false;
     s->stepInterval = CoreProcessState::DefaultStepInterval;
     s->services()->setItemCount(0);
     s->discardSettingsFiles();

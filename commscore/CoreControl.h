@@ -50,6 +50,22 @@ public:
     // (CoreSession::errorCleared). Returns how many sessions reported it.
     static int clearSessionError();
 
+    // Accounts signed in from now on report headless operation
+    // (CoreAccount::isHeadless); the accounts that exist keep their answer.
+    static void setAccountsHeadless(bool on);
+    // Sets the own presence (a PresenceState::State) of every signed-in
+    // account. Returns how many accounts took it; values outside the
+    // presence states are refused.
+    static int setOwnPresence(int state);
+
+    // The provider's questions and notices to every started core session:
+    // the usage policy (CoreSession::policyQuestionRequested), a password
+    // change (passwordChangeRequested(code, flag)) and a new sign-in
+    // (reauthenticationRequired). Each returns how many sessions were asked.
+    static int askPolicyQuestion();
+    static int requestPasswordChange(int code, bool flag);
+    static int requireReauthentication();
+
     // Branding switches (see CommsCore::isColorSyncEnabled and the like).
     static void setColorSyncEnabled(bool on);
     static void setColorCustomizationEnabled(bool on);
@@ -68,7 +84,8 @@ public:
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
-    // default step interval, no core items, settings cache discarded and the
+    // default step interval, no core items, accounts not headless, settings
+    // cache discarded and the
     // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();
 };

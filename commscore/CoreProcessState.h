@@ -85,6 +85,8 @@ public:
     QList<CoreConfiguration *> configurations;
     QString forcedSignInFailure;
     int stepInterval = DefaultStepInterval;
+    // Accounts made from now on run without a visible main window.
+    bool headlessAccounts = false;
 
     QMutex settingsMutex;
 

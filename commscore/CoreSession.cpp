@@ -4,6 +4,7 @@
 #include "CommsCore.h"
 #include "CoreAccount.h"
 #include "CoreConfiguration.h"
+#include "CoreCredentialStore.h"
 #include "CoreNotifier.h"
 #include "CoreProcessState.h"
 #include "CorePromptSource.h"
@@ -68,6 +69,7 @@ bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
     CHECKED_CONNECT(m_loginHandler, &LoginHandler::signOutStarted, this, &CoreSession::onSignOutStarted);
     CHECKED_CONNECT(m_loginHandler, &LoginHandler::stateChanged, this, &CoreSession::onLoginStateChanged);
     m_promptSource = new CorePromptSource(this);
+    m_credentialStore = new CoreCredentialStore(this);
     m_started = true;
     QList<QPointer<CoreSession>> &sessions = CoreProcessState::instance()->sessions;
     sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
@@ -84,6 +86,13 @@ CoreConfiguration *CoreSession::configuration() const
     return m_account ? m_account->configuration() : m_preLoginConfiguration;
 }
 
+QString CoreSession::currentCredentials() const
+{
+    if (m_account)
+        return m_account->userName();
+    return m_loginHandler ? m_loginHandler->userName() : QString();
+}
+
 void CoreSession::uiReady()
 {
     m_uiReady = true;
@@ -92,6 +101,14 @@ void CoreSession::uiReady()
 
 void CoreSession::onSignedOut()
 {
+    if (!m_loginHandler)
+        return;
+    if (m_loginHandler->stateTest5() || m_loginHandler->stateTest6()) {
+        m_loginWindowPending = true;
+    } else if (!m_loginHandler->stateTest1()) {
+        // Nothing to sign out: the login window can come back at once.
+        emit m_loginHandler->showRequested(false);
+    }
     leave(false);
 }
 
@@ -180,9 +197,17 @@ void CoreSession::onSignOutStarted()
 
 void CoreSession::onLoginStateChanged(int state)
 {
-    if (state == LoginHandler::SignedOut && m_quitPending) {
+    if (state != LoginHandler::SignedOut)
+        return;
+    if (m_quitPending) {
         m_quitPending = false;
+        m_loginWindowPending = false;
         emit quitRequested();
+        return;
+    }
+    if (m_loginWindowPending) {
+        m_loginWindowPending = false;
+        emit m_loginHandler->showRequested(false);
     }
 }
 
@@ -226,7 +251,10 @@ void CoreSession::declineUpdatePrompt()
 
 void CoreSession::onLoginWindowClosed()
 {
-    LOG_CAT(2, "core") << "Login window closed";
+    // Without its login window the client has no way to sign in: closing it
+    // ends the client, as an exit would.
+    LOG_CAT(2, "core") << "Login window closed: the client ends";
+    leave(true);
 }
 
 void CoreSession::acceptPolicy()
@@ -237,4 +265,72 @@ void CoreSession::acceptPolicy()
 void CoreSession::declinePolicy()
 {
     LOG_CAT(2, "core") << "Usage policy declined";
+}
+
+void CoreSession::changePassword(const QString &currentPassword, const QString &newPassword)
+{
+    enum { NotSignedIn = 1, EmptyPassword = 2, WrongPassword = 3, NotOffered = 4 };
+    bool success = false;
+    QString message;
+    int code = 0;
+    QString canonical;
+    if (!m_account) {
+        message = tr("Sign in before you change your password.");
+        code = NotSignedIn;
+    } else if (newPassword.isEmpty()) {
+        message = tr("The new password must not be empty.");
+        code = EmptyPassword;
+    } else if (!CoreProcessState::instance()->provider().checkCredentials(
+                   m_account->userName(), currentPassword, &canonical)) {
+        message = tr("The current password is incorrect.");
+        code = WrongPassword;
+    } else {
+        // The simulated provider keeps its passwords in its file, which the
+        // core never rewrites: a change is refused rather than reported done.
+        message = tr("Your provider does not let this client change the password.");
+        code = NotOffered;
+    }
+    LOG_CAT(2, "core") << "Password change answered; code" << code;
+    QTimer::singleShot(0, this, [this, success, message, code] {
+        emit passwordChangeResult(success, message, code);
+    });
+}
+
+void CoreSession::setPasswordDialogOpen(bool open)
+{
+    m_passwordDialogOpen = open;
+    LOG_CAT(1, "core") << "Password window" << (open ? "open" : "closed");
+}
+
+void CoreSession::passwordChangeFinished()
+{
+    m_passwordDialogOpen = false;
+    LOG_CAT(2, "core") << "Password change finished";
+}
+
+bool CoreSession::askPolicyQuestion()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks for the usage policy";
+    emit policyQuestionRequested();
+    return true;
+}
+
+bool CoreSession::requestPasswordChange(int code, bool flag)
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks for a password change; code" << code << "flag" << flag;
+    emit passwordChangeRequested(code, flag);
+    return true;
+}
+
+bool CoreSession::requireReauthentication()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks to sign in again";
+    emit reauthenticationRequired();
+    return true;
 }

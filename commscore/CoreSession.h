@@ -16,6 +16,7 @@
 
 class CoreAccount;
 class CoreConfiguration;
+class CoreCredentialStore;
 class CoreNotifier;
 class CorePromptSource;
 class LoginHandler;
@@ -48,6 +49,13 @@ public:
     // Null before start.
     CorePromptSource *promptSource() const { return m_promptSource; }
 
+    // Where the core keeps the account's credentials; null before start.
+    CoreCredentialStore *credentialStore() const { return m_credentialStore; }
+    // The account record a password change works on: the user name of the
+    // signed-in account (or of the last sign-in attempt). It carries no secret.
+    QString currentCredentials() const;
+    bool isPasswordDialogOpen() const { return m_passwordDialogOpen; }
+
     // The client's user interface is up.
     void uiReady();
     bool isUiReady() const { return m_uiReady; }
@@ -77,6 +85,10 @@ signals:
     void passwordChangeRequested(int code, bool flag);
     // The provider wants the user to sign in again.
     void reauthenticationRequired();
+    // The outcome of changePassword: message and code explain a refusal.
+    void passwordChangeResult(bool success, const QString &message, int code);
+    // The password change cannot go on (the account went away meanwhile).
+    void passwordChangeFailed();
 
 public slots:
     // The user signed out in the client: the account (if any) is signed out;
@@ -94,11 +106,19 @@ public slots:
     virtual void declineUpdateRequest();
     virtual void skipUpdateVersion();
     virtual void declineUpdatePrompt();
-    // The login window was closed by the user.
+    // The login window was closed by the user: as onExiting.
     virtual void onLoginWindowClosed();
     // The answer to policyQuestionRequested.
     virtual void acceptPolicy();
     virtual void declinePolicy();
+    // Asks the provider to change the signed-in account's password;
+    // passwordChangeResult follows on the next event-loop turn. Neither
+    // password is kept or logged.
+    virtual void changePassword(const QString &currentPassword, const QString &newPassword);
+    // The client's password window opened or closed.
+    virtual void setPasswordDialogOpen(bool open);
+    // The client's password window closed after a change went through.
+    virtual void passwordChangeFinished();
 
 private:
     friend class CoreControl;
@@ -109,6 +129,10 @@ private:
     bool reportError(int code, int detail, bool fromLoginObject);
     // The provider's error condition has gone (errorCleared). False before start.
     bool clearError();
+    // The provider's questions and notices (CoreControl). False before start.
+    bool askPolicyQuestion();
+    bool requestPasswordChange(int code, bool flag);
+    bool requireReauthentication();
 
     void onSignInSucceeded(const QString &userName);
     void onSignOutStarted();
@@ -120,11 +144,16 @@ private:
     CoreConfiguration *m_preLoginConfiguration;
     CoreNotifier *m_notifier;
     CorePromptSource *m_promptSource = nullptr;
+    CoreCredentialStore *m_credentialStore = nullptr;
     QString m_settingsPath;
     QString m_cachePath;
     bool m_started = false;
     bool m_uiReady = false;
     bool m_quitPending = false;
+    // The client signed out: the login window is asked back once the
+    // sign-out is through.
+    bool m_loginWindowPending = false;
+    bool m_passwordDialogOpen = false;
     bool m_detailedLogging = false;
     bool m_diagnosticOption = false;
 };

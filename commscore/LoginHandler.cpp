@@ -90,6 +90,17 @@ bool LoginHandler::signOut()
     return true;
 }
 
+bool LoginHandler::requestSignIn()
+{
+    if (!isReadyForSignIn()) {
+        LOG_CAT(2, "core") << "Sign-in request ignored: a sign-in may not start now";
+        return false;
+    }
+    LOG_CAT(1, "core") << "Asking the login page for a sign-in";
+    emit signInRequested();
+    return true;
+}
+
 bool LoginHandler::isReadyForSignIn() const
 {
     return m_phase == Phase::Idle;
@@ -236,7 +247,10 @@ void LoginHandler::setState(State state)
 void LoginHandler::setPhase(Phase phase)
 {
     const bool wasReady = isReadyForSignIn();
+    const bool wasAttempting = stateTest1();
     m_phase = phase;
+    if (wasAttempting != stateTest1())
+        emit attemptRunningChanged();
     if (wasReady != isReadyForSignIn())
         emit signInStateChanged();
 }

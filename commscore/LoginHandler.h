@@ -36,6 +36,8 @@ class LoginHandler : public QObject
     Q_PROPERTY(bool rememberPassword READ rememberPassword WRITE setRememberPassword NOTIFY
                    rememberPasswordChanged)
     Q_PROPERTY(QString auxText READ auxText WRITE setAuxText NOTIFY auxTextChanged)
+    Q_PROPERTY(bool attemptRunning READ stateTest1 NOTIFY attemptRunningChanged)
+    Q_PROPERTY(bool readyForSignIn READ isReadyForSignIn NOTIFY signInStateChanged)
 
 public:
     enum State {
@@ -78,6 +80,11 @@ public:
     Q_INVOKABLE bool cancelSignIn();
     // Signs the account out. False when no account is signed in.
     Q_INVOKABLE bool signOut();
+    // A sign-in asked for from elsewhere than the login page (its menu): the
+    // page holds the credentials, so the handler asks it for them with
+    // signInRequested and the page answers with signIn. False, and nothing
+    // asked, while a sign-in may not start.
+    Q_INVOKABLE bool requestSignIn();
 
     // Whether a sign-in may start now (no attempt, sign-out or account);
     // signInStateChanged follows every change of the answer.
@@ -109,6 +116,10 @@ signals:
     // Not emitted by the simulated provider (it has no web activation).
     void signInActivationRequested(const QString &activationUrl);
     void signInStateChanged();
+    // stateTest1 changed: an attempt started or ended.
+    void attemptRunningChanged();
+    // The login page is asked to start a sign-in with what it holds.
+    void signInRequested();
     // A notice for the login window (value as the client reads it); not
     // emitted by the simulated provider.
     void loginNotice(int value);

@@ -1,7 +1,18 @@
 #include "MenuBarHandler.h"
 
+#include "ActionItemLink.h"
+#include "ActionRegistry.h"
+#include "CheckedConnect.h"
+#include "Log.h"
+#include "LoginHandler.h"
+#include "MenuBarActionId.h"
 #include "MenuBarItem.h"
 #include "MenuModel.h"
+#include "TextFieldActionsHandler.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWindow>
 
 MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
     : QObject(parent)
@@ -9,7 +20,37 @@ MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
 {
 }
 
+MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
+                               TextFieldActionsHandler *textFieldActions, QWindow *window)
+    : QObject(window)
+    , m_windowType(definitions.windowType())
+    , m_definitions(definitions)
+    , m_registry(registry)
+    , m_textFieldActions(textFieldActions)
+    , m_window(window)
+{
+    if (!window)
+        LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
+}
+
 MenuBarHandler::~MenuBarHandler() = default;
+
+void MenuBarHandler::initialise()
+{
+    if (m_initialised) {
+        LOG(3) << "Menu bar handler for window type" << m_windowType << "is already built";
+        return;
+    }
+    m_initialised = true;
+    auto *root = new MenuModel(this, m_windowType);
+    buildNodes(root, m_definitions.nodes());
+    m_rootModel = root;
+    connectCommandSources();
+    updateLoginCommands();
+    updateEditCommands();
+    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
+    emit menuModelChanged();
+}
 
 QObject *MenuBarHandler::getMenuItem(int id) const
 {
@@ -22,4 +63,167 @@ QObject *MenuBarHandler::getVoterObject(int id, QObject *voter)
     Q_UNUSED(voter)
     // Vote sources come with the entries' vote binders; no entry has one yet.
     return nullptr;
+}
+
+void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes)
+{
+    using Kind = MenuDefinitions::NodeKind;
+    for (const MenuDefinitions::Node &node : nodes) {
+        switch (node.kind) {
+        case Kind::Separator:
+            model->insertSeparator(-1);
+            break;
+        case Kind::Submenu: {
+            MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
+            item->setUserData(node.id);
+            auto *child = new MenuModel(item, m_windowType);
+            buildNodes(child, node.children);
+            item->setMenuModel(child);
+            model->insertItem(item, -1);
+            m_items.insert(node.id, item);
+            break;
+        }
+        case Kind::RegistryAction: {
+            QAction *action = m_registry ? m_registry->action(node.id) : nullptr;
+            if (!action) {
+                LOG(3) << "Menu entry" << node.id << "left out: the application has no such action";
+                break;
+            }
+            MenuBarItem *item = model->createItem(action->text());
+            item->setUserData(node.id);
+            new ActionItemLink(item, action);
+            model->insertItem(item, -1);
+            m_items.insert(node.id, item);
+            break;
+        }
+        case Kind::Command:
+            addCommand(model, node.id);
+            break;
+        }
+    }
+}
+
+MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, int id)
+{
+    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(id));
+    item->setUserData(id);
+    switch (id) {
+    case MenuBarActionId::ECut:
+        item->setKeySequence(QKeySequence(QKeySequence::Cut));
+        break;
+    case MenuBarActionId::ECopy:
+        item->setKeySequence(QKeySequence(QKeySequence::Copy));
+        break;
+    case MenuBarActionId::EPaste:
+        item->setKeySequence(QKeySequence(QKeySequence::Paste));
+        break;
+    case MenuBarActionId::ESelectAll:
+        item->setKeySequence(QKeySequence(QKeySequence::SelectAll));
+        break;
+    default:
+        break;
+    }
+    CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+    model->insertItem(item, -1);
+    m_items.insert(id, item);
+    return item;
+}
+
+void MenuBarHandler::dispatchCommand(int id)
+{
+    LOG(2) << "Menu command" << id << "of window type" << m_windowType;
+    switch (id) {
+    case MenuBarActionId::ESignIn:
+    case MenuBarActionId::ECancelSignIn: {
+        LoginHandler *login = windowLoginHandler();
+        if (!login) {
+            LOG(4) << "Menu command" << id << "has no login object to go to";
+            return;
+        }
+        if (id == MenuBarActionId::ESignIn)
+            login->requestSignIn();
+        else
+            login->cancelSignIn();
+        return;
+    }
+    case MenuBarActionId::ECut:
+    case MenuBarActionId::ECopy:
+    case MenuBarActionId::EPaste:
+    case MenuBarActionId::ESelectAll:
+        if (!m_textFieldActions) {
+            LOG(4) << "Menu command" << id << "has no text-field actions handler to go to";
+            return;
+        }
+        if (id == MenuBarActionId::ECut)
+            m_textFieldActions->cut();
+        else if (id == MenuBarActionId::ECopy)
+            m_textFieldActions->copy();
+        else if (id == MenuBarActionId::EPaste)
+            m_textFieldActions->paste();
+        else
+            m_textFieldActions->selectAll();
+        return;
+    default:
+        LOG(4) << "Menu command" << id << "has no handler";
+        return;
+    }
+}
+
+void MenuBarHandler::connectCommandSources()
+{
+    if (m_items.contains(MenuBarActionId::ESignIn) || m_items.contains(MenuBarActionId::ECancelSignIn)) {
+        if (LoginHandler *login = windowLoginHandler()) {
+            CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this, &MenuBarHandler::updateLoginCommands);
+            CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
+                            &MenuBarHandler::updateLoginCommands);
+        }
+    }
+    if (m_textFieldActions) {
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCutChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCopyChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canPasteChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canSelectAllChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+    }
+}
+
+LoginHandler *MenuBarHandler::windowLoginHandler() const
+{
+    if (!m_window)
+        return nullptr;
+    const QMetaObject *meta = m_window->metaObject();
+    if (meta->indexOfMethod("loginHandler()") < 0)
+        return nullptr;
+    LoginHandler *login = nullptr;
+    if (!QMetaObject::invokeMethod(m_window.data(), "loginHandler", Qt::DirectConnection,
+                                   Q_RETURN_ARG(LoginHandler *, login))) {
+        LOG(4) << "The window's login object could not be read";
+        return nullptr;
+    }
+    return login;
+}
+
+void MenuBarHandler::updateLoginCommands()
+{
+    LoginHandler *login = windowLoginHandler();
+    setItemEnabled(MenuBarActionId::ESignIn, login && login->isReadyForSignIn());
+    setItemEnabled(MenuBarActionId::ECancelSignIn, login && login->stateTest1());
+}
+
+void MenuBarHandler::updateEditCommands()
+{
+    const TextFieldActionsHandler *text = m_textFieldActions;
+    setItemEnabled(MenuBarActionId::ECut, text && text->canCut());
+    setItemEnabled(MenuBarActionId::ECopy, text && text->canCopy());
+    setItemEnabled(MenuBarActionId::EPaste, text && text->canPaste());
+    setItemEnabled(MenuBarActionId::ESelectAll, text && text->canSelectAll());
+}
+
+void MenuBarHandler::setItemEnabled(int id, bool enabled)
+{
+    if (MenuBarItem *item = m_items.value(id))
+        item->setEnabled(enabled);
 }

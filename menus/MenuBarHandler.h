@@ -7,32 +7,53 @@
 // menuModel and windowContext and looks entries up by their ids
 // (getMenuItem(MenuBarActionId.EEditServerAddress)).
 //
-// Building the tree and wiring the commands come with the menu definitions;
-// until the handler is built it has no root model and no entries, and
-// every lookup answers null.
+// A handler made from definitions builds its tree in initialise(): submenus
+// become child models, registry actions follow their QAction, and the
+// window's own commands run through the handler's dispatcher. The login
+// window's commands: Sign In and Cancel Sign-In go to the window's login
+// object (its invokable loginHandler()), which also decides when each is
+// enabled; Cut, Copy, Paste and Select All go to the window's text-field
+// actions handler and are enabled while it can do them. A handler made
+// with a window type alone has no tree, and every lookup answers null.
+
+#include "MenuDefinitions.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 
+class ActionRegistry;
+class LoginHandler;
 class MenuBarItem;
 class MenuModel;
+class QWindow;
+class TextFieldActionsHandler;
 
 class MenuBarHandler : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(MenuModel *menuModel READ menuModel CONSTANT)
+    Q_PROPERTY(MenuModel *menuModel READ menuModel NOTIFY menuModelChanged)
     Q_PROPERTY(int windowContext READ windowContext CONSTANT)
 
 public:
     // windowType is the MenuBarWindowType of the window that owns the
     // handler (its parent).
     MenuBarHandler(int windowType, QObject *parent);
+    // A handler for `window` (its parent) over a copy of the definitions.
+    // The registry and the text-field actions handler may be null: their
+    // entries are then left out or stay disabled.
+    MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
+                   TextFieldActionsHandler *textFieldActions, QWindow *window);
     ~MenuBarHandler() override;
+
+    // Builds the item tree from the definitions; called once right after
+    // construction (a second call is logged and ignored).
+    void initialise();
 
     // The root model of the menu bar; null until the tree is built.
     MenuModel *menuModel() const { return m_rootModel; }
     int windowContext() const { return m_windowType; }
+    const MenuDefinitions &definitions() const { return m_definitions; }
 
     // The entry registered under a node id (a menu-bar command, a submenu,
     // a registry action, a core action or a special entry), or null when
@@ -46,9 +67,27 @@ signals:
     void commandEnabledVote(bool enabled);
     void commandVisibleVote(bool visible);
     void tabSourceChanged(QObject *tabSource);
+    void menuModelChanged();
+
+private slots:
+    void updateLoginCommands();
+    void updateEditCommands();
 
 private:
+    void buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes);
+    MenuBarItem *addCommand(MenuModel *model, int id);
+    void dispatchCommand(int id);
+    void connectCommandSources();
+    // The login object of the window (its invokable loginHandler()), or null.
+    LoginHandler *windowLoginHandler() const;
+    void setItemEnabled(int id, bool enabled);
+
     const int m_windowType;
+    const MenuDefinitions m_definitions;
+    QPointer<ActionRegistry> m_registry;
+    QPointer<TextFieldActionsHandler> m_textFieldActions;
+    QPointer<QWindow> m_window;
     QPointer<MenuModel> m_rootModel;
     QHash<int, QPointer<MenuBarItem>> m_items;
+    bool m_initialised = false;
 };

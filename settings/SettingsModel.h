@@ -1,9 +1,13 @@
 #pragma once
 
+#include "SettingsContext.h"
+
 #include <QAbstractListModel>
+#include <QList>
 #include <QPointer>
 
 class CoreAddinHostBase;
+class SettingsPage;
 
 // The one list of settings pages of the process. The application makes it
 // during start-up and keeps it for the life of the process; every window
@@ -26,6 +30,32 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Drops the page of that type (when there is one) and builds it anew for
+    // the context; the rows stay ordered by page type. Null, logged, for a
+    // type that names no page.
+    SettingsPage *createPage(const SettingsContext &context, int pageType);
+    // The page of a type, or null.
+    SettingsPage *page(int pageType) const;
+    // Makes the page of that type the shown one; -1 (or a type without a
+    // page) shows none. The section and item say where on the page to go;
+    // they are kept for the page.
+    Q_INVOKABLE void activatePage(int pageType, int sectionType = -1, int itemTextId = -1);
+    // The shown page, or null.
+    SettingsPage *activePage() const;
+    int activeSectionType() const { return m_activeSectionType; }
+    int activeItemTextId() const { return m_activeItemTextId; }
+
+signals:
+    void activePageChanged();
+
 private:
+    int rowOfType(int pageType) const;
+    void setActiveType(int pageType);
+
     QPointer<CoreAddinHostBase> m_addinHost;
+    // Ordered by page type.
+    QList<SettingsPage *> m_pages;
+    int m_activeType = -1;
+    int m_activeSectionType = -1;
+    int m_activeItemTextId = -1;
 };

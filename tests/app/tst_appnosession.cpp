@@ -6,6 +6,7 @@
 #include "CommsCore.h"
 #include "CoreProcessGuard.h"
 #include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
 #include "ProcessEntry.h"
 #include "RecordingDesktopFunctions.h"
 #include "SignalInspector.h"
@@ -47,23 +48,28 @@ void tst_ApplicationWithoutSession::failedSessionStartFailsTheStart()
     StandardApplication application(argc, argv);
     application.setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
     MemoryLogAppender log;
+    ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
 
     QCOMPARE(runApplication(application), 1);
 
-    // The user was told, then the fatal record followed.
+    // The user was told once, in a box that waited for the answer; the
+    // fatal record followed.
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.title(), QCoreApplication::applicationName() + " - Error");
+    QVERIFY(answerer.text().contains("could not start"));
+    QCOMPARE(answerer.buttons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    QTRY_VERIFY(messageBoxes().isEmpty());
     int boxAt = -1;
     int fatalAt = -1;
     const QList<LogEntry> entries = log.entries();
     for (int i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).message.contains("Message box session start failure (modal)"))
+        if (entries.at(i).message.contains("Message box: session start failure"))
             boxAt = i;
         if (entries.at(i).level == 5 && entries.at(i).message.contains("could not start"))
             fatalAt = i;
     }
     QVERIFY(boxAt >= 0);
     QVERIFY(fatalAt > boxAt);
-    QVERIFY2(entries.at(boxAt).message.contains("title: " + QCoreApplication::applicationName() + " - Error"),
-             qPrintable(entries.at(boxAt).message));
 
     AppCoreSession *session = application.coreSession();
     QVERIFY(session);

@@ -1,6 +1,7 @@
 // The real program as a process of its own: a second start hands its command
 // line to the running instance and ends with 0; a normal start reaches the
-// event loop; failed starts end with 1.
+// event loop; failed starts end with 1, and a core session that cannot start
+// tells the user before the process ends.
 
 #include "ApplicationIdentity.h"
 #include "SingleInstance.h"
@@ -61,7 +62,7 @@ private slots:
     void secondStartHandsOverItsCommandLine();
     void normalStartReachesTheEventLoop();
     void unknownApplicationModeEndsWithOne();
-    void coreSessionThatCannotStartEndsWithOne();
+    void coreSessionThatCannotStartTellsTheUser();
 
 private:
     // Runs the program to its end; false when it did not end in time.
@@ -163,7 +164,7 @@ void tst_LumerisProcess::unknownApplicationModeEndsWithOne()
     QVERIFY(!errorOutput.contains("Start finished"));
 }
 
-void tst_LumerisProcess::coreSessionThatCannotStartEndsWithOne()
+void tst_LumerisProcess::coreSessionThatCannotStartTellsTheUser()
 {
     // The data folder lies below a plain file, so the core session cannot
     // make its folders (this holds for root as well).
@@ -176,13 +177,27 @@ void tst_LumerisProcess::coreSessionThatCannotStartEndsWithOne()
     ProgramRun run;
     QProcess &client = run.process;
     run.setEnvironment("XDG_DATA_HOME", folder.filePath("blocker/data"));
-    QVERIFY(runToEnd(client, QStringList()));
+    client.start(program, QStringList());
+    QVERIFY(client.waitForStarted(processTimeoutMs));
 
-    const QByteArray errorOutput = run.output();
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 1);
-    QVERIFY2(errorOutput.contains("The core session could not start"), errorOutput.constData());
-    QVERIFY(!errorOutput.contains("Start finished"));
+    // The program waits for the user to close its box; the exit code that
+    // follows the box is the in-process test's (tst_appnosession).
+    QByteArray output;
+    const bool told = QTest::qWaitFor(
+        [&] {
+            output = run.output();
+            return output.contains("Message box: session start failure")
+                || client.state() == QProcess::NotRunning;
+        },
+        processTimeoutMs);
+    const bool stillRunning = client.state() == QProcess::Running;
+    client.kill();
+    client.waitForFinished();
+    output = run.output();
+    QVERIFY2(told, output.constData());
+    QVERIFY2(stillRunning, output.constData());
+    QVERIFY2(output.contains("Message box: session start failure"), output.constData());
+    QVERIFY(!output.contains("Start finished"));
 }
 
 QTEST_GUILESS_MAIN(tst_LumerisProcess)

@@ -3,8 +3,8 @@
 // sign-in switches off, the hand-over of an accepted update, and quitting
 // once the core is idle.
 //
-// Message boxes are not built yet: each box the application would open
-// writes one record "Message box <name> ...", which is what these tests read.
+// The boxes are the application's real message boxes: the tests read their
+// titles and texts and close them between cases.
 
 #include "AppCoreSession.h"
 #include "CommsCore.h"
@@ -16,16 +16,19 @@
 #include "CoreUpdateService.h"
 #include "LoginHandler.h"
 #include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
 #include "RecordingDesktopFunctions.h"
 #include "StandardApplication.h"
+#include "TestProvider.h"
 
 #include <QtTest>
 
 namespace {
 
-QList<LogEntry> boxRecords(const MemoryLogAppender &log)
+// The boxes that exist now (each case starts without any).
+QList<MessageBoxDialog *> openBoxes()
 {
-    return log.entriesContaining(QStringLiteral("Message box"));
+    return messageBoxes();
 }
 
 bool readGlobalSetting(int id)
@@ -83,34 +86,14 @@ private:
     char m_program[16] = "lumeris";
     char *m_argv[2] = {m_program, nullptr};
     StandardApplication *m_application = nullptr;
-    QTemporaryDir m_providerFolder;
-    QString m_userName = QStringLiteral("session@lumeris.test");
-    QString m_password;
+    TestProvider m_provider{QStringLiteral("session@lumeris.test"), QStringLiteral("Session Tester")};
 };
 
 void tst_ApplicationSession::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
 
-    // An account of our own; its password is made for this run only.
-    m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QJsonObject account{{"userName", m_userName},
-                        {"password", m_password},
-                        {"displayName", "Session Tester"},
-                        {"configuration", QJsonObject()},
-                        {"context", QJsonObject()},
-                        {"contacts", QJsonArray()}};
-    QJsonObject provider{{"applicationMode", 0},
-                         {"configuration", QJsonObject()},
-                         {"accounts", QJsonArray{account}}};
-    QVERIFY(m_providerFolder.isValid());
-    const QString providerFile = m_providerFolder.filePath("provider.json");
-    QFile file(providerFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(provider).toJson());
-    file.close();
-    QVERIFY(CoreControl::loadProviderFile(providerFile));
-    CoreControl::setStepInterval(0);
+    QVERIFY(m_provider.install());
 
     m_application = new StandardApplication(m_argc, m_argv);
     m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
@@ -127,6 +110,7 @@ void tst_ApplicationSession::cleanupTestCase()
 
 void tst_ApplicationSession::cleanup()
 {
+    closeMessageBoxes();
     CoreControl::setStepInterval(0);
     if (login()->stateTest1())
         login()->cancelSignIn();
@@ -136,7 +120,7 @@ void tst_ApplicationSession::cleanup()
 
 void tst_ApplicationSession::signIn()
 {
-    QVERIFY(login()->signIn(m_userName, m_password));
+    QVERIFY(login()->signIn(m_provider.userName(), m_provider.password()));
     QTRY_VERIFY(m_application->primaryCoreObject());
 }
 
@@ -188,18 +172,20 @@ void tst_ApplicationSession::signInErrorsChooseTheirText()
     }
     if (attemptRuns) {
         CoreControl::setStepInterval(60000);
-        QVERIFY(login()->signIn(m_userName, m_password));
+        QVERIFY(login()->signIn(m_provider.userName(), m_provider.password()));
         QVERIFY(login()->stateTest1());
     }
 
-    MemoryLogAppender log;
     QCOMPARE(CoreControl::raiseSessionError(code, CommsCore::DetailNotAuthorised), 1);
 
-    const QList<LogEntry> boxes = boxRecords(log);
+    const QList<MessageBoxDialog *> boxes = openBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().message.contains("sign-in error"), qPrintable(boxes.first().message));
-    QVERIFY2(boxes.first().message.contains("title: " + title), qPrintable(boxes.first().message));
-    QVERIFY2(boxes.first().message.endsWith("text: " + text), qPrintable(boxes.first().message));
+    QCOMPARE(boxes.first()->windowTitle(), title);
+    QCOMPARE(boxText(boxes.first()), text);
+    QCOMPARE(boxes.first()->buttonBox()->standardButtons(),
+             QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+    // Not modal: the box shows on the next turn and nothing waits for it.
+    QTRY_VERIFY(boxes.first()->isVisible());
 }
 
 void tst_ApplicationSession::lockedAccountSwitchesAutomaticSignInOff()
@@ -208,7 +194,6 @@ void tst_ApplicationSession::lockedAccountSwitchesAutomaticSignInOff()
     writeGlobalSetting(28, true);
     login()->setAuxText(QStringLiteral("Connecting through the proxy"));
     QVERIFY(!login()->stateTest1());
-    MemoryLogAppender log;
 
     QCOMPARE(CoreControl::raiseSessionError(7, CommsCore::DetailNotAuthorised), 1);
 
@@ -217,36 +202,40 @@ void tst_ApplicationSession::lockedAccountSwitchesAutomaticSignInOff()
     CoreControl::discardSettingsCache();
     QCOMPARE(readGlobalSetting(26), false);
     QCOMPARE(readGlobalSetting(28), false);
-    const QList<LogEntry> boxes = boxRecords(log);
+    const QList<MessageBoxDialog *> boxes = openBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().message.endsWith("text: " + lockedText));
+    QCOMPARE(boxText(boxes.first()), lockedText);
 }
 
 void tst_ApplicationSession::errorCodesOpenTheirBox_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("detail");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("title");
 
-    QTest::newRow("1") << 1 << 1 << "network error";
-    QTest::newRow("2") << 2 << 5 << "sign-in error";
-    QTest::newRow("3") << 3 << 2 << "sign-in error";
-    QTest::newRow("4") << 4 << 3 << "error B";
-    QTest::newRow("5") << 5 << 4 << "error B";
-    QTest::newRow("6") << 6 << 0 << "licence error";
-    QTest::newRow("7") << 7 << 5 << "sign-in error";
-    QTest::newRow("8") << 8 << 0 << "error A";
-    QTest::newRow("9") << 9 << 0 << "error A";
-    QTest::newRow("10") << 10 << 1 << "error A";
-    QTest::newRow("unknown code") << 4711 << 99 << "error A";
-    QTest::newRow("zero") << 0 << 0 << "error A";
+    const QString network = QStringLiteral("Network Unavailable");
+    const QString unreachable = QStringLiteral("Server Unreachable");
+    const QString licence = QStringLiteral("Service Not Available");
+    const QString connection = QStringLiteral("Connection Problem");
+    QTest::newRow("1") << 1 << 1 << network;
+    QTest::newRow("2") << 2 << 5 << signedOutTitle;
+    QTest::newRow("3") << 3 << 2 << signedOutTitle;
+    QTest::newRow("4") << 4 << 3 << unreachable;
+    QTest::newRow("5") << 5 << 4 << unreachable;
+    QTest::newRow("6") << 6 << 0 << licence;
+    QTest::newRow("7") << 7 << 5 << signedOutTitle;
+    QTest::newRow("8") << 8 << 0 << connection;
+    QTest::newRow("9") << 9 << 0 << connection;
+    QTest::newRow("10") << 10 << 1 << connection;
+    QTest::newRow("unknown code") << 4711 << 99 << connection;
+    QTest::newRow("zero") << 0 << 0 << connection;
 }
 
 void tst_ApplicationSession::errorCodesOpenTheirBox()
 {
     QFETCH(int, code);
     QFETCH(int, detail);
-    QFETCH(QString, box);
+    QFETCH(QString, title);
     MemoryLogAppender log;
 
     QCOMPARE(CoreControl::raiseSessionError(code, detail), 1);
@@ -259,15 +248,16 @@ void tst_ApplicationSession::errorCodesOpenTheirBox()
                 && entry.message.contains(CommsCore::errorDetailText(detail)));
     }
     QVERIFY(reported);
-    const QList<LogEntry> boxes = boxRecords(log);
+    const QList<MessageBoxDialog *> boxes = openBoxes();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().message.contains("Message box " + box + " (non-modal)"),
-             qPrintable(boxes.first().message));
+    QCOMPARE(boxes.first()->windowTitle(), title);
+    QPointer<MessageBoxDialog> box = boxes.first();
+    QTRY_VERIFY(box->isVisible());
 
     // The error going away closes what is open and opens nothing.
-    log.clear();
     QCOMPARE(CoreControl::clearSessionError(), 1);
-    QCOMPARE(boxRecords(log).size(), 0);
+    QTRY_VERIFY(box.isNull());
+    QCOMPARE(openBoxes().size(), 0);
 }
 
 void tst_ApplicationSession::reportsAboutOtherObjectsAreDropped()
@@ -278,19 +268,19 @@ void tst_ApplicationSession::reportsAboutOtherObjectsAreDropped()
     QCOMPARE(CoreControl::raiseSessionError(3, 0, true), 1);
     QCOMPARE(CoreControl::raiseSessionError(10, 0, true), 1);
     QCOMPARE(log.entriesContaining("Core error").size(), 0);
-    QCOMPARE(boxRecords(log).size(), 0);
+    QCOMPARE(openBoxes().size(), 0);
 
     // The signed-in account's own report is handled.
     QCOMPARE(CoreControl::raiseSessionError(10, 0), 1);
     QCOMPARE(log.entriesContaining("Core error").size(), 1);
-    QCOMPARE(boxRecords(log).size(), 1);
-    QVERIFY(boxRecords(log).first().message.contains("Message box error A"));
+    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(openBoxes().first()->windowTitle(), QStringLiteral("Connection Problem"));
 
     // Once the account is given back, the login object's reports count again.
     signOut();
-    log.clear();
+    closeMessageBoxes();
     QCOMPARE(CoreControl::raiseSessionError(10, 0, true), 1);
-    QCOMPARE(boxRecords(log).size(), 1);
+    QCOMPARE(openBoxes().size(), 1);
 }
 
 void tst_ApplicationSession::acceptedUpdateClearsTheUpdateNoteFirst()

@@ -19,6 +19,7 @@
 #include "SettingsModel.h"
 #include "StandardApplication.h"
 #include "StartupStateObject.h"
+#include "TestProvider.h"
 #include "UpdateRequestController.h"
 
 #include <QAction>
@@ -63,9 +64,7 @@ private:
     char *m_argv[2] = {m_program, nullptr};
     StartedApplication *m_application = nullptr;
     std::shared_ptr<RecordingDesktopFunctions> m_desktop;
-    QTemporaryDir m_providerFolder;
-    QString m_userName = QStringLiteral("tester@lumeris.test");
-    QString m_password;
+    TestProvider m_provider{QStringLiteral("tester@lumeris.test"), QStringLiteral("Test User")};
     bool m_started = false;
 };
 
@@ -73,25 +72,7 @@ void tst_ApplicationStart::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
 
-    // An account of our own; its password is made for this run only.
-    m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QJsonObject account{{"userName", m_userName},
-                        {"password", m_password},
-                        {"displayName", "Test User"},
-                        {"configuration", QJsonObject()},
-                        {"context", QJsonObject()},
-                        {"contacts", QJsonArray()}};
-    QJsonObject provider{{"applicationMode", 0},
-                         {"configuration", QJsonObject()},
-                         {"accounts", QJsonArray{account}}};
-    QVERIFY(m_providerFolder.isValid());
-    const QString providerFile = m_providerFolder.filePath("provider.json");
-    QFile file(providerFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(provider).toJson());
-    file.close();
-    QVERIFY(CoreControl::loadProviderFile(providerFile));
-    CoreControl::setStepInterval(0);
+    QVERIFY(m_provider.install());
 
     m_application = new StartedApplication(m_argc, m_argv);
     m_desktop = std::make_shared<RecordingDesktopFunctions>();
@@ -177,10 +158,10 @@ void tst_ApplicationStart::accountIsHeldWhileSignedIn()
     QVERIFY(login);
     QCOMPARE(m_application->primaryCoreObject(), nullptr);
 
-    QVERIFY(login->signIn(m_userName, m_password));
+    QVERIFY(login->signIn(m_provider.userName(), m_provider.password()));
     QTRY_VERIFY(m_application->primaryCoreObject());
     QCOMPARE(m_application->primaryCoreObject(), m_application->coreSession()->account());
-    QCOMPARE(m_application->primaryCoreObject()->userName(), m_userName);
+    QCOMPARE(m_application->primaryCoreObject()->userName(), m_provider.userName());
 
     QVERIFY(login->signOut());
     QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);

@@ -2,6 +2,7 @@
 // complete copy otherwise, and the old data untouched whenever anything fails.
 
 #include "DataDirectoryMigration.h"
+#include "FileTree.h"
 #include "MemoryLogAppender.h"
 
 #include <QtTest>
@@ -10,41 +11,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-// Relative path -> content of every regular file below root; links as "-> target".
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries.insert(relative, "-> " + QFile::encodeName(info.symLinkTarget()));
-        else if (info.isFile())
-            entries.insert(relative, readFile(path));
-        else
-            entries.insert(relative, "<dir>");
-    }
-    return entries;
-}
+using FileTree::readFile;
+using FileTree::snapshot;
 
 } // namespace
 
@@ -83,9 +51,9 @@ void tst_DataDirectoryMigration::init()
 
 void tst_DataDirectoryMigration::makeOldTree()
 {
-    writeFile(m_old + "/settings.ini", "a=1\n");
-    writeFile(m_old + "/history/2026/calls.db", QByteArray(70000, 'c'));
-    writeFile(m_old + "/.hidden", "secretless");
+    QVERIFY(FileTree::writeFile(m_old + "/settings.ini", "a=1\n"));
+    QVERIFY(FileTree::writeFile(m_old + "/history/2026/calls.db", QByteArray(70000, 'c')));
+    QVERIFY(FileTree::writeFile(m_old + "/.hidden", "secretless"));
     QVERIFY(QDir().mkpath(m_old + "/empty"));
     m_oldContent = snapshot(m_old);
     QCOMPARE(m_oldContent.size(), 6);
@@ -167,7 +135,7 @@ void tst_DataDirectoryMigration::symbolicLinksAreNotFollowed()
 {
     makeOldTree();
     const QString outside = m_root->filePath("outside");
-    writeFile(outside + "/private.txt", "outside data");
+    QVERIFY(FileTree::writeFile(outside + "/private.txt", "outside data"));
     QVERIFY(QFile::link(outside, m_old + "/linked-folder"));
     QCOMPARE(::symlink("settings.ini", QFile::encodeName(m_old + "/relative-link").constData()), 0);
 
@@ -199,7 +167,7 @@ void tst_DataDirectoryMigration::symbolicLinksAreNotFollowed()
 void tst_DataDirectoryMigration::existingCoreFolderIsNotTouched()
 {
     makeOldTree();
-    writeFile(m_core + "/current.ini", "b=2\n");
+    QVERIFY(FileTree::writeFile(m_core + "/current.ini", "b=2\n"));
     const auto coreBefore = snapshot(m_core);
     DataDirectoryMigration migration(m_old, m_core);
     int steps = 0;

@@ -2,6 +2,7 @@
 // symbolic link, never into an existing folder.
 
 #include "DirectoryCopier.h"
+#include "FileTree.h"
 #include "MemoryLogAppender.h"
 
 #include <QtTest>
@@ -11,44 +12,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-// Relative path -> content of every regular file below root; links as
-// "-> target", folders as "<dir>".
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries.insert(relative, "-> " + QFile::encodeName(info.symLinkTarget()));
-        else if (info.isFile())
-            entries.insert(relative, readFile(path));
-        else if (info.isDir())
-            entries.insert(relative, "<dir>");
-        else
-            entries.insert(relative, "<special>");
-    }
-    return entries;
-}
+using FileTree::readFile;
+using FileTree::snapshot;
 
 } // namespace
 
@@ -89,9 +54,9 @@ void tst_DirectoryCopier::init()
 
 void tst_DirectoryCopier::makeSourceTree()
 {
-    writeFile(m_source + "/settings.ini", "a=1\n");
-    writeFile(m_source + "/history/2026/calls.db", QByteArray(70000, 'c'));
-    writeFile(m_source + "/.hidden", "hidden");
+    QVERIFY(FileTree::writeFile(m_source + "/settings.ini", "a=1\n"));
+    QVERIFY(FileTree::writeFile(m_source + "/history/2026/calls.db", QByteArray(70000, 'c')));
+    QVERIFY(FileTree::writeFile(m_source + "/.hidden", "hidden"));
     QVERIFY(QDir().mkpath(m_source + "/empty"));
     m_sourceContent = snapshot(m_source);
     QCOMPARE(m_sourceContent.size(), 6);
@@ -123,7 +88,7 @@ void tst_DirectoryCopier::existingDestinationIsNotTouched()
     QFETCH(bool, asLink);
     makeSourceTree();
     const QString existing = m_root->filePath("existing");
-    writeFile(existing + "/mine.txt", "keep");
+    QVERIFY(FileTree::writeFile(existing + "/mine.txt", "keep"));
     if (asLink)
         QVERIFY(QFile::link(existing, m_target));
     else
@@ -146,12 +111,12 @@ void tst_DirectoryCopier::existingDestinationIsNotTouched()
 
 void tst_DirectoryCopier::fileSourceCopiesTheFile()
 {
-    writeFile(m_source, "single file");
+    QVERIFY(FileTree::writeFile(m_source, "single file"));
     QVERIFY(copyDirectoryRecursively(m_source, m_target));
     QCOMPARE(readFile(m_target), QByteArray("single file"));
 
     // As QFile::copy: an existing file is not replaced.
-    writeFile(m_source, "changed");
+    QVERIFY(FileTree::writeFile(m_source, "changed"));
     QVERIFY(!copyDirectoryRecursively(m_source, m_target));
     QCOMPARE(readFile(m_target), QByteArray("single file"));
 }
@@ -187,7 +152,7 @@ void tst_DirectoryCopier::symbolicLinksAreRecreatedNotFollowed()
 {
     makeSourceTree();
     const QString outside = m_root->filePath("outside");
-    writeFile(outside + "/private.txt", "outside data");
+    QVERIFY(FileTree::writeFile(outside + "/private.txt", "outside data"));
     QVERIFY(QFile::link(outside, m_source + "/linked-folder"));
     QCOMPARE(::symlink("settings.ini", QFile::encodeName(m_source + "/relative-link").constData()), 0);
     QCOMPARE(::symlink("gone", QFile::encodeName(m_source + "/dangling").constData()), 0);

@@ -1,3 +1,4 @@
+#include "Screenshots.h"
 #include "CoreControl.h"
 #include "QmlEngineHolder.h"
 #include "ThemedIconLoader.h"
@@ -71,20 +72,12 @@ void TestUiStyleGallery::cleanupTestCase()
 
 QImage TestUiStyleGallery::grab(QQuickItem *item)
 {
-    const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
-    if (!result)
-        return QImage();
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(10000))
-        return QImage();
-    return result->image();
+    return Screenshots::grabItem(item);
 }
 
 void TestUiStyleGallery::save(const QImage &image, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        QVERIFY(image.save(QDir(folder).filePath(name)));
+    QVERIFY(Screenshots::save(image, name));
 }
 
 void TestUiStyleGallery::rendersEveryColorAndIconWithoutWarnings()

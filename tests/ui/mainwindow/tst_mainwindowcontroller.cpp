@@ -1,10 +1,69 @@
-#include "MainWindowController.h"
-#include "QmlEngineHolder.h"
+// The main window with its real page over the stand-in core: a signed-in
+// account's name and own presence, the account menu with Sign Out and Exit,
+// the close button that never closes, the stored place and height, and the
+// minimum height the provider's configuration asks for. Any QML warning
+// fails the test. With LUMERIS_SCREENSHOT_DIR set, the page is saved there.
 
+#include "Screenshots.h"
+#include "ActionRegistry.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "CoreSettingsStore.h"
+#include "LoginHandler.h"
+#include "MainWindowController.h"
+#include "MenuBarItem.h"
+#include "MenuModel.h"
+#include "PresenceState.h"
+#include "QmlEngineHolder.h"
+#include "QmlWarningCollector.h"
+#include "TestProvider.h"
+#include "ThemedIconLoader.h"
+#include "UiStyle.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QDir>
 #include <QPointer>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Every Text item of the page that shows exactly `text`.
+int countTexts(QQuickItem *root, const QString &text)
+{
+    int found = 0;
+    if (qstrcmp(root->metaObject()->className(), "QQuickText") == 0
+        && root->property("text").toString() == text && root->isVisible())
+        ++found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found += countTexts(child, text);
+    return found;
+}
+
+QVariant readGlobalSetting(int id)
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), QVariant());
+}
+
+void writeGlobalSetting(int id, const QVariant &value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(id), value));
+}
+
+} // namespace
 
 class TestMainWindowController : public QObject
 {
@@ -12,17 +71,79 @@ class TestMainWindowController : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
     void isAWindowOfItsOwn();
     void destroyWindowDeletesAtOnce();
+    void pageShowsTheSignedInAccount();
+    void ownPresenceFollowsTheCore();
+    void presenceTexts_data();
+    void presenceTexts();
+    void initials_data();
+    void initials();
+    void accountMenuHoldsSignOutAndExit();
+    void closeButtonKeepsTheWindow();
+    void placeAndHeightAreStoredAndRestored();
+    void firstStartIsCentredAtTheMinimumHeight();
+    void minimumHeightFollowsTheConfiguration_data();
+    void minimumHeightFollowsTheConfiguration();
 
 private:
-    QmlEngineHolder *m_holder = nullptr;
+    std::unique_ptr<MainWindowController> makeController();
+    QImage grab(QQuickItem *item);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    QObject m_owner;
+    ActionRegistry *m_registry = nullptr;
+    CoreSession *m_session = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
 };
 
 void TestMainWindowController::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_holder = new QmlEngineHolder(this);
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("main@lumeris.test"),
+                                                QStringLiteral("Morgan de Vries Lind"));
+    QVERIFY(m_provider->install());
+
+    new QmlEngineHolder(&m_owner);
+    new UiStyle(true, &m_owner);
+    QVERIFY(sharedQmlEngine());
+    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    m_registry = createAppActionRegistry(&m_owner);
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+
+    m_session = new CoreSession(&m_owner);
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
+    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_session->account());
+}
+
+void TestMainWindowController::cleanupTestCase()
+{
+    m_warnings.reset();
+}
+
+void TestMainWindowController::cleanup()
+{
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    CoreControl::setOwnPresence(PresenceState::Available);
+    for (int id : {462, 465, 418, 420, 483})
+        CoreControl::setConfigurationValue(id, QVariant());
+}
+
+std::unique_ptr<MainWindowController> TestMainWindowController::makeController()
+{
+    return std::make_unique<MainWindowController>(m_session, nullptr, m_registry, nullptr, nullptr,
+                                                  false);
+}
+
+QImage TestMainWindowController::grab(QQuickItem *item)
+{
+    return Screenshots::grabItem(item);
 }
 
 void TestMainWindowController::isAWindowOfItsOwn()
@@ -31,6 +152,9 @@ void TestMainWindowController::isAWindowOfItsOwn()
     QCOMPARE(controller.title(), QStringLiteral("Lumeris"));
     QCOMPARE(controller.windowContext()->contextObject(), &controller);
     QCOMPARE(controller.engine(), sharedQmlEngine());
+    // Without an account there is nobody to show.
+    QCOMPARE(controller.ownDisplayName(), QString());
+    QCOMPARE(controller.ownPresenceState(), int(PresenceState::Unknown));
 }
 
 void TestMainWindowController::destroyWindowDeletesAtOnce()
@@ -41,6 +165,228 @@ void TestMainWindowController::destroyWindowDeletesAtOnce()
     controller->destroyWindow();
     QCOMPARE(destroyed.count(), 1);
     QVERIFY(controller.isNull());
+}
+
+void TestMainWindowController::pageShowsTheSignedInAccount()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QSignalSpy singleClick(controller.get(), &MainWindowController::singleClickModeChanged);
+    QVERIFY(controller->publishContextProperties());
+    QCOMPARE(singleClick.count(), 1);
+    QCOMPARE(singleClick.first().value(0).toBool(), false);
+    controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+
+    QCOMPARE(controller->source(), QUrl(MainWindowController::pageUrl()));
+    QCOMPARE(controller->ownDisplayName(), QStringLiteral("Morgan de Vries Lind"));
+    QCOMPARE(controller->ownUserName(), QStringLiteral("main@lumeris.test"));
+    QCOMPARE(controller->ownInitials(), QStringLiteral("ML"));
+    QCOMPARE(controller->ownPresenceText(), QStringLiteral("Available"));
+
+    QQuickItem *page = controller->rootObject();
+    QVERIFY(page);
+    QCOMPARE(countTexts(page, QStringLiteral("Morgan de Vries Lind")), 2);
+    QCOMPARE(countTexts(page, QStringLiteral("main@lumeris.test")), 1);
+    QCOMPARE(countTexts(page, QStringLiteral("Available")), 2);
+    QCOMPARE(countTexts(page, QStringLiteral("ML")), 2);
+
+    const QImage image = grab(page);
+    QVERIFY(!image.isNull());
+    const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("main-window.png"))));
+}
+
+void TestMainWindowController::ownPresenceFollowsTheCore()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    QSignalSpy changed(controller.get(), &MainWindowController::ownPresenceChanged);
+
+    QCOMPARE(CoreControl::setOwnPresence(PresenceState::DoNotDisturb), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->ownPresenceState(), int(PresenceState::DoNotDisturb));
+    QCOMPARE(controller->ownPresenceText(), QStringLiteral("Do not disturb"));
+    QCOMPARE(controller->ownPresenceColorName(), QStringLiteral("SymbolicRed"));
+    QTRY_COMPARE(countTexts(controller->rootObject(), QStringLiteral("Do not disturb")), 2);
+
+    // The same state again, or no state at all, changes nothing.
+    QCOMPARE(CoreControl::setOwnPresence(PresenceState::DoNotDisturb), 1);
+    QCOMPARE(CoreControl::setOwnPresence(99), 0);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestMainWindowController::presenceTexts_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("available") << int(PresenceState::Available) << "Available" << "SymbolicGreen";
+    QTest::newRow("available, idle") << int(PresenceState::AvailableIdle) << "Available" << "SymbolicGreen";
+    QTest::newRow("busy") << int(PresenceState::Busy) << "Busy" << "SymbolicRed";
+    QTest::newRow("in a call") << int(PresenceState::InACall) << "In a call" << "SymbolicRed";
+    QTest::newRow("in a meeting") << int(PresenceState::InAMeeting) << "In a meeting" << "SymbolicRed";
+    QTest::newRow("away") << int(PresenceState::Away) << "Away" << "SymbolicOrange";
+    QTest::newRow("away, idle") << int(PresenceState::AwayIdle) << "Away" << "SymbolicOrange";
+    QTest::newRow("out of office") << int(PresenceState::OutOfOffice) << "Out of office" << "SymbolicOrange";
+    QTest::newRow("offline") << int(PresenceState::Offline) << "Offline" << "WidgetOff";
+    QTest::newRow("unknown") << int(PresenceState::Unknown) << "Presence unknown" << "WidgetOff";
+    QTest::newRow("custom") << int(PresenceState::Custom25) << "Presence unknown" << "WidgetOff";
+}
+
+void TestMainWindowController::presenceTexts()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+    QFETCH(QString, color);
+    QCOMPARE(MainWindowController::presenceText(state), text);
+    QCOMPARE(MainWindowController::presenceColorName(state), color);
+    // Every colour name is one of the style's.
+    QVERIFY(UiStyle::instance()->colorNames(2).contains(color));
+}
+
+void TestMainWindowController::initials_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("initials");
+    QTest::newRow("two words") << "Alex Morgan" << "AM";
+    QTest::newRow("one word") << "alex" << "A";
+    QTest::newRow("three words") << "Ana de Souza" << "AS";
+    QTest::newRow("blanks around") << "  Lee   Chan  " << "LC";
+    QTest::newRow("address") << "demo@lumeris.test" << "D";
+    QTest::newRow("punctuation") << "(Kim) Park" << "P";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMainWindowController::initials()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, initials);
+    QCOMPARE(MainWindowController::initialsOf(name), initials);
+}
+
+void TestMainWindowController::accountMenuHoldsSignOutAndExit()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+
+    // The page's menu button opens it below itself.
+    QVERIFY(QMetaObject::invokeMethod(controller->rootObject(), "openAccountMenu"));
+    MenuModel *model = controller->menuModel();
+    QVERIFY(model);
+    QCOMPARE(model->count(), 2);
+    QCOMPARE(model->itemAt(0)->property("text").toString(), QStringLiteral("Sign Out"));
+    QCOMPARE(model->itemAt(1)->property("text").toString(), QStringLiteral("Exit"));
+    const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(300);
+        const QImage image = grab(controller->contentItem());
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("main-window-menu.png"))));
+    }
+
+    // The entries are the registry's actions themselves.
+    QAction *signOut = m_registry->action(ActionRegistry::ActionSignOut);
+    QAction *exit = m_registry->action(ActionRegistry::ActionExit);
+    QSignalSpy signOutTriggered(signOut, &QAction::triggered);
+    QSignalSpy exitTriggered(exit, &QAction::triggered);
+    controller->triggerSignOut();
+    controller->triggerExit();
+    QCOMPARE(signOutTriggered.count(), 1);
+    QCOMPARE(exitTriggered.count(), 1);
+}
+
+void TestMainWindowController::closeButtonKeepsTheWindow()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+    QPointer<MainWindowController> guard = controller.get();
+
+    QVERIFY(!controller->close());
+    QCoreApplication::processEvents();
+    QVERIFY(!guard.isNull());
+    // No system tray headless: the window is minimised rather than hidden.
+    QTRY_VERIFY(controller->windowStates() & Qt::WindowMinimized);
+}
+
+void TestMainWindowController::placeAndHeightAreStoredAndRestored()
+{
+    // Pulled inside the screen when it is stored (the test screen is small).
+    QPoint stored;
+    {
+        std::unique_ptr<MainWindowController> controller = makeController();
+        QVERIFY(controller->publishContextProperties());
+        controller->show();
+        QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+        controller->setPosition(70, 60);
+        controller->resize(MainWindowController::MaxWidthExcludingTabs, 700);
+        QTRY_COMPARE(controller->position(), QPoint(70, 60));
+        QTRY_COMPARE(controller->height(), 700);
+        controller->setCommunicationAreaWidth(500);
+        stored = clampedWindowPosition(controller.get());
+        QCOMPARE(stored.x(), 70);
+    }
+    QCOMPARE(readGlobalSetting(39).toInt(), stored.x());
+    QCOMPARE(readGlobalSetting(40).toInt(), stored.y());
+    QCOMPARE(readGlobalSetting(42).toInt(), 700);
+    QCOMPARE(readGlobalSetting(41).toInt(), int(MainWindowController::MaxWidthExcludingTabs));
+    QCOMPARE(readGlobalSetting(43).toInt(), 500);
+    QCOMPARE(readGlobalSetting(47).toInt(), 2);
+
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    // The stored height, within what the screen allows and the page needs.
+    const int height = std::max(std::min(700, controller->maximumSize().height()),
+                                controller->getMinimumHeight());
+    QCOMPARE(controller->height(), height);
+    QCOMPARE(controller->width(), int(MainWindowController::MaxWidthExcludingTabs));
+    QCOMPARE(controller->communicationAreaWidth(), 500);
+    // Where it goes on the screen is the placement rules' affair (the test
+    // screen is smaller than the window's minimum height).
+}
+
+void TestMainWindowController::firstStartIsCentredAtTheMinimumHeight()
+{
+    for (int id : {39, 40, 41, 42, 43, 47})
+        writeGlobalSetting(id, QVariant());
+    // A stored width wider than the left area counts as the left area's.
+    writeGlobalSetting(41, 900);
+
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    QCOMPARE(controller->height(), controller->getMinimumHeight());
+    QCOMPARE(controller->width(), int(MainWindowController::MaxWidthExcludingTabs));
+    QCOMPARE(controller->communicationAreaWidth(), int(MainWindowController::DefaultCommunicationAreaWidth));
+    const QRect area = controller->screen()->availableGeometry();
+    const QPoint centre = controller->frameGeometry().center();
+    QVERIFY2(qAbs(centre.x() - area.center().x()) <= 2, qPrintable(QString::number(centre.x())));
+}
+
+void TestMainWindowController::minimumHeightFollowsTheConfiguration_data()
+{
+    QTest::addColumn<QVariantMap>("configuration");
+    QTest::addColumn<int>("header");
+    QTest::newRow("default") << QVariantMap() << 56;
+    QTest::newRow("custom header") << QVariantMap{{"462", true}, {"465", 80}} << 80;
+    QTest::newRow("custom header too low") << QVariantMap{{"462", true}, {"465", 40}} << 56;
+    QTest::newRow("branded header") << QVariantMap{{"418", true}, {"420", 70}} << 70;
+    QTest::newRow("custom before branded")
+        << QVariantMap{{"462", true}, {"465", 60}, {"418", true}, {"420", 90}} << 60;
+    QTest::newRow("executive selector") << QVariantMap{{"483", true}} << 56 + 28;
+}
+
+void TestMainWindowController::minimumHeightFollowsTheConfiguration()
+{
+    QFETCH(QVariantMap, configuration);
+    QFETCH(int, header);
+    for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
+        CoreControl::setConfigurationValue(it.key().toInt(), it.value());
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QCOMPARE(controller->getMinimumHeight(), header + 532 + systemMenuBarHeight());
+    QCOMPARE(controller->minimumSize().height(), controller->getMinimumHeight());
 }
 
 QTEST_MAIN(TestMainWindowController)

@@ -1,0 +1,316 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Controls 2.0
+import Quorvane.Styles 2.0
+
+// The end-user agreement: the agreement text, "Cancel" and "I Agree". The
+// first press of "I Agree" brings the end of the text into view; the second
+// accepts. "Cancel" asks whether to quit before it closes the window.
+Window {
+    id: page
+
+    // Appended to every visible text, so that a language change reads them again.
+    readonly property string lc: rootWindow.languageChangeProperty
+    readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
+    property int agreePresses: 0
+    readonly property bool confirmationOpen: confirmation.opened
+
+    function scrollToEnd() {
+        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+    }
+
+    function agree() {
+        if (agreePresses === 0) {
+            agreePresses = 1
+            scrollToEnd()
+            agreeButton.forceActiveFocus()
+            return
+        }
+        rootWindow.onLicenseAccepted()
+        rootWindow.close()
+    }
+
+    function askToQuit() {
+        confirmation.open()
+    }
+
+    function quit() {
+        confirmation.close()
+        rootWindow.onCloseClicked()
+        rootWindow.close()
+    }
+
+    implicitWidth: 625
+    implicitHeight: 450
+    backgroundColor: styleColor("ContentBackground", "#ffffff")
+
+    // A push button of the page: as wide as its text plus 48 pixels.
+    component PageButton: Button {
+        id: control
+
+        property bool primary: false
+        property int minimumWidth: 72
+
+        implicitHeight: 36
+        implicitWidth: Math.max(minimumWidth, contentItem.implicitWidth + 48)
+        font.family: page.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: text
+
+        Keys.onReturnPressed: control.clicked()
+        Keys.onEnterPressed: control.clicked()
+
+        contentItem: Text {
+            text: control.text
+            font: control.font
+            color: control.primary ? page.styleColor("PrimaryButtonReverse", "#ffffff")
+                                   : page.styleColor("PrimaryText", "#16181b")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+
+        background: Rectangle {
+            radius: Metrics.radius
+            color: {
+                if (control.primary) {
+                    var base = page.styleColor("PrimaryButton", "#1d5fc2")
+                    return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
+                }
+                return control.down ? page.styleColor("HighlightedBackground", "#e6e8ec")
+                                    : control.hovered ? page.styleColor("MainBackground", "#f4f5f7")
+                                                      : page.styleColor("ContentBackground", "#ffffff")
+            }
+            border.width: control.primary ? 0 : Metrics.borderWidth
+            border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: Metrics.radius + 3
+                color: "transparent"
+                border.width: Metrics.focusRingWidth
+                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                visible: control.visualFocus
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: !page.confirmationOpen
+        onActivated: page.askToQuit()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            id: titleLine
+            visible: Qt.platform.os !== "windows"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 20
+            text: rootWindow.eulaDialogTitle + page.lc
+            font.family: page.fontFamily
+            font.pixelSize: 22
+            font.weight: Font.Medium
+            color: page.styleColor("Headers", "#16181b")
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Flickable {
+            id: flick
+            objectName: "agreementView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            TextArea.flickable: TextArea {
+                id: agreementArea
+                objectName: "agreementText"
+
+                readonly property QtObject actions: rootWindow.textFieldActionsHandler
+
+                readOnly: true
+                activeFocusOnTab: true
+                focus: true
+                selectByMouse: true
+                selectByKeyboard: true
+                textFormat: TextEdit.RichText
+                wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                // With the text document's own margin of 4 pixels, the text
+                // stands 24 pixels from the window's edges, in line with the title.
+                padding: 20
+                topPadding: titleLine.visible ? 8 : 20
+                font.family: page.fontFamily
+                font.pixelSize: 14
+                color: page.styleColor("PrimaryContentText", "#16181b")
+                selectionColor: page.styleColor("ListSelectedBackground", "#1d5fc2")
+                selectedTextColor: page.styleColor("PrimaryContentText", "#16181b")
+                background: null
+                text: rootWindow.agreementText + page.lc
+                Accessible.name: qsTr("Agreement text") + page.lc
+
+                onLinkActivated: rootWindow.openLink(link)
+                // The only text of the page stays the target of the window's
+                // text actions once it had the focus: its context menu takes
+                // the focus while it is open.
+                onActiveFocusChanged: {
+                    if (actions && activeFocus)
+                        actions.setEnabled(true, agreementArea)
+                }
+                onSelectedTextChanged: {
+                    if (actions && actions.checkContext(agreementArea))
+                        actions.selectedText = selectedText
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    cursorShape: agreementArea.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+                    onClicked: {
+                        agreementArea.forceActiveFocus()
+                        var point = mapToItem(null, mouse.x, mouse.y)
+                        rootWindow.openTextMenu(Qt.point(Math.round(point.x), Math.round(point.y)))
+                    }
+                }
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                // Always shown while there is more text, so that it is plain
+                // that the agreement goes on below.
+                policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                Accessible.name: qsTr("Scroll the agreement") + page.lc
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: Metrics.borderWidth
+            color: page.styleColor("Separators", "#e6e8ec")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Metrics.spacingLarge
+            spacing: 12
+
+            Text {
+                Layout.fillWidth: true
+                visible: page.agreePresses > 0
+                text: qsTr("Press I Agree again to accept the agreement.") + page.lc
+                font.family: page.fontFamily
+                font.pixelSize: 13
+                color: page.styleColor("SecondaryText", "#434952")
+                wrapMode: Text.WordWrap
+            }
+
+            Item {
+                Layout.fillWidth: true
+                visible: page.agreePresses === 0
+            }
+
+            PageButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                text: qsTr("Cancel") + page.lc
+                minimumWidth: 72
+                onClicked: page.askToQuit()
+            }
+
+            PageButton {
+                id: agreeButton
+                objectName: "agreeButton"
+                primary: true
+                text: qsTr("I Agree") + page.lc
+                minimumWidth: 84
+                onClicked: page.agree()
+            }
+        }
+    }
+
+    Popup {
+        id: confirmation
+
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(page.width - 2 * Metrics.spacingLarge, 400)
+        padding: 24
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onOpened: continueButton.forceActiveFocus()
+        onClosed: cancelButton.forceActiveFocus()
+
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: page.styleColor("NotificationBackground", "#ffffff")
+            border.width: Metrics.borderWidth
+            border.color: page.styleColor("NotificationOutline", "#cdd1d7")
+        }
+
+        contentItem: ColumnLayout {
+            spacing: Metrics.spacingLarge
+            Accessible.role: Accessible.Dialog
+            Accessible.name: confirmationTitle.text
+
+            Text {
+                id: confirmationTitle
+                Layout.fillWidth: true
+                text: qsTr("Confirmation") + page.lc
+                font.family: page.fontFamily
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                color: page.styleColor("Headers", "#16181b")
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Are you sure you want to quit %1 Setup?").arg(rootWindow.productName) + page.lc
+                font.family: page.fontFamily
+                font.pixelSize: 14
+                color: page.styleColor("PrimaryText", "#16181b")
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: Metrics.spacingSmall
+                spacing: 12
+
+                Item { Layout.fillWidth: true }
+
+                PageButton {
+                    id: quitButton
+                    objectName: "quitButton"
+                    text: qsTr("Quit") + page.lc
+                    onClicked: page.quit()
+                }
+
+                PageButton {
+                    id: continueButton
+                    objectName: "continueButton"
+                    primary: true
+                    text: qsTr("Continue Setup") + page.lc
+                    onClicked: confirmation.close()
+                }
+            }
+        }
+    }
+}

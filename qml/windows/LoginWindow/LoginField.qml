@@ -1,0 +1,182 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Quorvane.Styles 2.0
+
+// A labelled single-line input of the login form. The label sits above the
+// field and names it for assistive technology as well. A password field
+// (`secret`) hides what is typed, offers a button that shows it, keeps the
+// text out of the clipboard and out of the window's edit commands, and
+// tells input methods not to learn from it.
+//
+// What is typed is no property of the field (diagnostic dumps of the page
+// read properties): the page asks for it with value() when it needs it.
+FocusScope {
+    id: field
+
+    property alias placeholderText: input.placeholderText
+    property alias readOnly: input.readOnly
+    property alias inputMethodHints: input.inputMethodHints
+    property string label: ""
+    property bool secret: false
+    property bool invalid: false
+    // Texts of the show-password button.
+    property string showText: ""
+    property string hideText: ""
+
+    // The window's edit commands (Cut, Copy, Paste, Select All) follow the
+    // field with the focus; a password field never takes part.
+    property QtObject editActions: null
+
+    property string fontFamily: ""
+    property color textColor: "#16181b"
+    property color labelColor: "#434952"
+    property color placeholderColor: "#5c6370"
+    property color fieldColor: "#ffffff"
+    property color borderColor: "#cdd1d7"
+    property color focusColor: "#1d5fc2"
+    property color errorColor: "#d02e2e"
+    property color selectionColor: "#1d5fc2"
+    property string iconPrefix: ""
+
+    property bool revealed: false
+    readonly property bool empty: input.length === 0
+
+    signal accepted()
+    // The user changed what the field holds.
+    signal edited()
+
+    function value() {
+        return input.text
+    }
+    function setValue(text) {
+        input.text = text
+    }
+    function clear() {
+        input.clear()
+        revealed = false
+    }
+    // The text input itself (for focus).
+    function inputItem() {
+        return input
+    }
+    function focusInput() {
+        input.forceActiveFocus()
+    }
+
+    implicitWidth: 232
+    implicitHeight: caption.implicitHeight + Metrics.spacingSmall + 36
+    activeFocusOnTab: false
+
+    Text {
+        id: caption
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: field.label
+        color: field.labelColor
+        font.family: field.fontFamily
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
+    TextField {
+        id: input
+
+        y: caption.height + Metrics.spacingSmall
+        width: field.width
+        height: 36
+        focus: true
+        activeFocusOnTab: true
+        leftPadding: 10
+        rightPadding: field.secret ? revealButton.width + 6 : 10
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        // Read-only while a sign-in runs: shown quieter, still focusable.
+        opacity: readOnly ? 0.6 : 1.0
+        echoMode: field.secret && !field.revealed ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "\u2022"
+        selectByMouse: true
+        persistentSelection: false
+        font.family: field.fontFamily
+        font.pixelSize: 14
+        color: field.textColor
+        placeholderTextColor: field.placeholderColor
+        selectionColor: field.selectionColor
+        selectedTextColor: "#ffffff"
+
+        // A password edit keeps its name to itself (so that its text is
+        // never read out); its label then goes into the description.
+        Accessible.name: field.label
+        Accessible.description: field.secret ? field.label : ""
+        Accessible.passwordEdit: field.secret
+
+        background: Rectangle {
+            radius: Metrics.radius
+            color: field.fieldColor
+            border.width: input.activeFocus || field.invalid ? Metrics.focusRingWidth : Metrics.borderWidth
+            border.color: field.invalid && !input.activeFocus ? field.errorColor
+                          : input.activeFocus ? field.focusColor : field.borderColor
+        }
+
+        onAccepted: field.accepted()
+        onTextEdited: field.edited()
+        onActiveFocusChanged: {
+            if (field.editActions && !field.secret)
+                field.editActions.setEnabled(activeFocus, input)
+        }
+        onSelectedTextChanged: {
+            if (field.editActions && !field.secret && field.editActions.checkContext(input))
+                field.editActions.selectedText = selectedText
+        }
+        Component.onDestruction: {
+            if (field.editActions && !field.secret)
+                field.editActions.setEnabled(false, input)
+        }
+    }
+
+    // Shows or hides the password; reachable with Tab right after the field.
+    AbstractButton {
+        id: revealButton
+
+        visible: field.secret
+        enabled: !input.readOnly
+        anchors.right: input.right
+        anchors.rightMargin: 2
+        anchors.verticalCenter: input.verticalCenter
+        width: 32
+        height: 32
+        focusPolicy: Qt.StrongFocus
+        activeFocusOnTab: field.secret
+        hoverEnabled: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: field.revealed ? field.hideText : field.showText
+
+        onClicked: field.revealed = !field.revealed
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                sourceSize.width: 16
+                sourceSize.height: 16
+                source: field.iconPrefix === "" ? ""
+                        : field.iconPrefix + "components/inputs/"
+                          + (field.revealed ? "hide_password" : "show_password")
+                          + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
+                Accessible.ignored: true
+            }
+        }
+        background: Rectangle {
+            radius: Metrics.radius
+            color: "transparent"
+            border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
+            border.color: field.focusColor
+        }
+    }
+}

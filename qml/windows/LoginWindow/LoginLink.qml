@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Quorvane.Styles 2.0
+
+// A link-styled button of the login page (help, settings, password help):
+// reachable with Tab and run with Return, Enter or Space.
+AbstractButton {
+    id: link
+
+    property string fontFamily: ""
+    property color textColor: "#1d5fc2"
+    property color focusColor: "#1d5fc2"
+    property int pixelSize: 13
+
+    implicitWidth: label.implicitWidth + 8
+    implicitHeight: Math.max(24, label.implicitHeight + 6)
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: Text {
+        id: label
+        text: link.text
+        color: link.textColor
+        font.family: link.fontFamily
+        font.pixelSize: link.pixelSize
+        font.underline: link.hovered || link.activeFocus
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: Metrics.radius
+        color: "transparent"
+        border.width: link.activeFocus ? Metrics.focusRingWidth : 0
+        border.color: link.focusColor
+    }
+}

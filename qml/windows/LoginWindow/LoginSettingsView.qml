@@ -1,0 +1,184 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Quorvane.Styles 2.0
+
+// The login window's settings view: the settings pages built for the
+// signed-out state (or, in settings-only mode, for the signed-in account),
+// one row each. Choosing a row makes that page the shown one.
+FocusScope {
+    id: view
+
+    // The settings model (rootWindow.settingsModel); may be null.
+    property QtObject model: null
+    // Whether the view can go back to the sign-in form.
+    property bool canGoBack: true
+    property string fontFamily: ""
+    property string iconPrefix: ""
+    property string languageMark: ""
+    property color titleColor: "#16181b"
+    property color textColor: "#16181b"
+    property color secondaryTextColor: "#434952"
+    property color separatorColor: "#e6e8ec"
+    property color selectedColor: "#e7eefa"
+    property color hoverColor: "#f4f5f7"
+    property color focusColor: "#1d5fc2"
+    property color accentColor: "#1d5fc2"
+
+    signal backRequested()
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: view.width
+        spacing: Metrics.spacingMedium
+
+        Row {
+            spacing: Metrics.spacingMedium
+            height: 32
+
+            AbstractButton {
+                id: backButton
+                visible: view.canGoBack
+                width: 32
+                height: 32
+                focus: view.canGoBack
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Back to sign-in") + view.languageMark
+                onClicked: view.backRequested()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        source: view.iconPrefix === "" ? ""
+                                : view.iconPrefix + "components/arrows/arrow_left"
+                                  + (backButton.hovered ? "_hover.png" : "_normal.png")
+                        Accessible.ignored: true
+                    }
+                }
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: backButton.hovered ? view.hoverColor : "transparent"
+                    border.width: backButton.activeFocus ? Metrics.focusRingWidth : 0
+                    border.color: view.focusColor
+                }
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Settings") + view.languageMark
+                color: view.titleColor
+                font.family: view.fontFamily
+                font.pixelSize: 18
+                font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+
+        Text {
+            width: view.width
+            wrapMode: Text.WordWrap
+            text: (view.canGoBack ? qsTr("These settings apply on this computer, also before you sign in.")
+                                  : qsTr("Settings of your account.")) + view.languageMark
+            color: view.secondaryTextColor
+            font.family: view.fontFamily
+            font.pixelSize: 13
+        }
+
+        ListView {
+            id: pages
+
+            width: view.width
+            height: contentHeight
+            interactive: false
+            model: view.model
+            focus: !view.canGoBack
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            currentIndex: 0
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Settings pages") + view.languageMark
+
+            delegate: AbstractButton {
+                id: row
+
+                width: pages.width
+                height: 40
+                hoverEnabled: true
+                focusPolicy: Qt.NoFocus
+                text: model.title
+                Accessible.role: Accessible.ListItem
+                Accessible.name: text
+                Accessible.selected: model.active
+                onClicked: {
+                    pages.currentIndex = index
+                    if (view.model)
+                        view.model.activatePage(model.type, -1, -1)
+                }
+
+                contentItem: Item {
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: Metrics.spacingMedium
+                        anchors.right: chevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.text
+                        elide: Text.ElideRight
+                        color: model.active ? view.accentColor : view.textColor
+                        font.family: view.fontFamily
+                        font.pixelSize: 14
+                        font.weight: model.active ? Font.Medium : Font.Normal
+                        Accessible.ignored: true
+                    }
+                    Image {
+                        id: chevron
+                        anchors.right: parent.right
+                        anchors.rightMargin: Metrics.spacingSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        source: view.iconPrefix === "" ? ""
+                                : view.iconPrefix + "components/arrows/arrow_right_normal.png"
+                        Accessible.ignored: true
+                    }
+                }
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: model.active ? view.selectedColor : row.hovered ? view.hoverColor : "transparent"
+                    border.width: pages.activeFocus && pages.currentIndex === index ? Metrics.focusRingWidth : 0
+                    border.color: view.focusColor
+                }
+            }
+
+            Keys.onReturnPressed: {
+                if (currentItem)
+                    currentItem.clicked()
+            }
+            Keys.onSpacePressed: {
+                if (currentItem)
+                    currentItem.clicked()
+            }
+        }
+
+        Text {
+            visible: pages.count === 0
+            width: view.width
+            wrapMode: Text.WordWrap
+            text: qsTr("No settings are available yet.") + view.languageMark
+            color: view.secondaryTextColor
+            font.family: view.fontFamily
+            font.pixelSize: 13
+        }
+    }
+}

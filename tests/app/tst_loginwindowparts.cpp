@@ -1,0 +1,457 @@
+// What the login window uses of its neighbours, each on its own: the login
+// object's sign-in request and attempt state, the core's login control and
+// local documents, the login window's menu definitions and menu bar, and the
+// settings model's pages and contexts.
+
+#include "ActionRegistry.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreDocuments.h"
+#include "CoreSession.h"
+#include "LoginControl.h"
+#include "LoginHandler.h"
+#include "MemoryLogAppender.h"
+#include "MenuBarActionId.h"
+#include "MenuBarHandler.h"
+#include "MenuBarItem.h"
+#include "MenuBarMenuId.h"
+#include "MenuBarWindowType.h"
+#include "MenuDefinitions.h"
+#include "MenuModel.h"
+#include "SettingsContext.h"
+#include "SettingsModel.h"
+#include "SettingsPage.h"
+#include "SettingsPageType.h"
+#include "TextFieldActionsHandler.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString demoPassword()
+{
+    QFile file(QStringLiteral(":/commscore/provider.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonArray accounts =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("accounts")).toArray();
+    return accounts.at(0).toObject().value(QStringLiteral("password")).toString();
+}
+
+const QString demoUser = QStringLiteral("demo@lumeris.test");
+
+// A window with a login object, as the menu bar finds it: through the
+// invokable loginHandler().
+class WindowWithLogin : public QWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WindowWithLogin(LoginHandler *login)
+        : m_login(login)
+    {
+    }
+
+    Q_INVOKABLE LoginHandler *loginHandler() const { return m_login; }
+
+private:
+    LoginHandler *m_login;
+};
+
+// The ids of a model's entries, separators as 0, submenus with their entries
+// in brackets.
+QString outline(const MenuModel *model)
+{
+    QStringList parts;
+    for (const MenuBarItem *item : model->itemList()) {
+        if (item->isSeparator()) {
+            parts << QStringLiteral("-");
+            continue;
+        }
+        QString part = QString::number(item->userData().toInt());
+        if (item->menuModel())
+            part += QLatin1Char('[') + outline(item->menuModel()) + QLatin1Char(']');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestLoginWindowParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void attemptStateIsAnnounced();
+    void signInRequestOnlyWhenReady();
+    void loginControlReachesStartedSessions();
+    void coreDocumentsLieInTheProgramFolder();
+
+    void loginWindowMenuDefinitions();
+    void otherWindowsHaveNoDefinitions();
+    void menuBarBuildsOnce();
+    void editCommandsFollowTheTextField();
+    void menuWithoutLoginObject();
+
+    void settingsContexts();
+    void settingsPagesStayOrderedAndReplaceable();
+    void activePageFollowsTheModel();
+    void unknownPageTypeIsRefused();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CoreSession> m_session;
+};
+
+void TestLoginWindowParts::initTestCase()
+{
+    CoreControl::reset();
+    QVERIFY(!demoPassword().isEmpty());
+}
+
+void TestLoginWindowParts::init()
+{
+    CoreControl::reset();
+    CoreControl::setStepInterval(0);
+    m_session = std::make_unique<CoreSession>();
+    QSignalSpy started(m_session.get(), &CoreSession::started);
+    QVERIFY(m_session->start(m_dir.filePath(QStringLiteral("settings")), m_dir.filePath(QStringLiteral("cache"))));
+    QVERIFY(started.wait(5000));
+}
+
+void TestLoginWindowParts::cleanup()
+{
+    m_session.reset();
+    CommsCore::setDirectories(QString(), QString());
+}
+
+void TestLoginWindowParts::attemptStateIsAnnounced()
+{
+    LoginHandler *login = m_session->loginHandler();
+    QSignalSpy attempt(login, &LoginHandler::attemptRunningChanged);
+    QSignalSpy ready(login, &LoginHandler::signInStateChanged);
+    QVERIFY(login->property("readyForSignIn").toBool());
+    QVERIFY(!login->property("attemptRunning").toBool());
+
+    QSignalSpy accountReady(m_session.get(), &CoreSession::accountReady);
+    QVERIFY(login->signIn(demoUser, demoPassword()));
+    QCOMPARE(attempt.count(), 1);
+    QVERIFY(login->property("attemptRunning").toBool());
+    QVERIFY(!login->property("readyForSignIn").toBool());
+    QVERIFY(accountReady.wait(5000));
+    // Signed in: no attempt runs, and no new one may start.
+    QCOMPARE(attempt.count(), 2);
+    QVERIFY(!login->property("attemptRunning").toBool());
+    QVERIFY(!login->property("readyForSignIn").toBool());
+    QCOMPARE(ready.count(), 1);
+
+    // A wrong password ends the attempt too.
+    QVERIFY(login->signOut());
+    QTRY_COMPARE(login->state(), LoginHandler::SignedOut);
+    attempt.clear();
+    QSignalSpy failed(login, &LoginHandler::signInFailed);
+    QVERIFY(login->signIn(demoUser, QStringLiteral("wrong")));
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(attempt.count(), 2);
+    QVERIFY(!login->property("attemptRunning").toBool());
+    QVERIFY(login->property("readyForSignIn").toBool());
+}
+
+void TestLoginWindowParts::signInRequestOnlyWhenReady()
+{
+    CoreControl::setStepInterval(60000);
+    LoginHandler *login = m_session->loginHandler();
+    QSignalSpy requested(login, &LoginHandler::signInRequested);
+    MemoryLogAppender log;
+    QVERIFY(login->requestSignIn());
+    QCOMPARE(requested.count(), 1);
+    QVERIFY(login->signIn(demoUser, QStringLiteral("whatever")));
+    QVERIFY(!login->requestSignIn());
+    QCOMPARE(requested.count(), 1);
+    QVERIFY(login->cancelSignIn());
+    QVERIFY(login->requestSignIn());
+    QCOMPARE(requested.count(), 2);
+    QVERIFY(!log.contains(QStringLiteral("whatever")));
+}
+
+void TestLoginWindowParts::loginControlReachesStartedSessions()
+{
+    LoginHandler *login = m_session->loginHandler();
+    QSignalSpy notice(login, &LoginHandler::loginNotice);
+    QSignalSpy raise(login, &LoginHandler::raiseRequested);
+    QSignalSpy show(login, &LoginHandler::showRequested);
+
+    QCOMPARE(LoginControl::sendLoginNotice(7), 1);
+    QCOMPARE(notice.count(), 1);
+    QCOMPARE(notice.at(0).at(0).toInt(), 7);
+    QCOMPARE(LoginControl::requestRaise(), 1);
+    QCOMPARE(raise.count(), 1);
+    QCOMPARE(LoginControl::requestShow(true), 1);
+    QCOMPARE(show.count(), 1);
+    QCOMPARE(show.at(0).at(0).toBool(), true);
+
+    // A session that is not started has no login object to reach.
+    CoreSession unstarted;
+    QCOMPARE(LoginControl::requestRaise(), 1);
+    m_session.reset();
+    QCOMPARE(LoginControl::sendLoginNotice(1), 0);
+}
+
+void TestLoginWindowParts::coreDocumentsLieInTheProgramFolder()
+{
+    QVERIFY(CoreDocuments::documentFolder().isEmpty());
+    QVERIFY(CoreDocuments::helpDocumentPath().isEmpty());
+
+    QTemporaryDir program;
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), QString());
+    QCOMPARE(QDir::cleanPath(CoreDocuments::documentFolder()), QDir::cleanPath(program.filePath(QStringLiteral("help"))));
+    QVERIFY(CoreDocuments::helpDocumentPath().isEmpty());
+    QVERIFY(CoreDocuments::passwordHelpPagePath().isEmpty());
+
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("help/password-help.html")));
+    // A folder of that name is no document.
+    QVERIFY(CoreDocuments::passwordHelpPagePath().isEmpty());
+    QFile help(program.filePath(QStringLiteral("help/index.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    QCOMPARE(CoreDocuments::helpDocumentPath(), QFileInfo(help).absoluteFilePath());
+}
+
+void TestLoginWindowParts::loginWindowMenuDefinitions()
+{
+    const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    QCOMPARE(definitions.windowType(), int(MenuBarWindowType::ELoginWindow));
+    QCOMPARE(definitions.menuSet(), 56);
+    QCOMPARE(definitions.nodes().size(), 3);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    WindowWithLogin window(m_session->loginHandler());
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, registry, &text, &window);
+    QCOMPARE(handler->parent(), &window);
+    QVERIFY(!handler->menuModel());
+    QSignalSpy modelChanged(handler, &MenuBarHandler::menuModelChanged);
+    handler->initialise();
+    QCOMPARE(modelChanged.count(), 1);
+    MenuModel *root = handler->menuModel();
+    QVERIFY(root);
+    QAbstractItemModelTester tester(root, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(root->windowContext(), int(MenuBarWindowType::ELoginWindow));
+
+    const QString expected = QStringLiteral("%1[%2 %3 - %4 - %5] %6[%7 %8 %9 - %10] %11[%12 %13]")
+                                 .arg(MenuBarMenuId::EApplication)
+                                 .arg(MenuBarActionId::ESignIn)
+                                 .arg(MenuBarActionId::ECancelSignIn)
+                                 .arg(ActionRegistry::ActionSettings)
+                                 .arg(ActionRegistry::ActionExit)
+                                 .arg(MenuBarMenuId::EEdit)
+                                 .arg(MenuBarActionId::ECut)
+                                 .arg(MenuBarActionId::ECopy)
+                                 .arg(MenuBarActionId::EPaste)
+                                 .arg(MenuBarActionId::ESelectAll)
+                                 .arg(MenuBarMenuId::EHelp)
+                                 .arg(ActionRegistry::ActionHelp)
+                                 .arg(ActionRegistry::ActionAbout);
+    QCOMPARE(outline(root), expected);
+
+    // Texts: the window's commands have their own, actions bring theirs.
+    auto *settings = qobject_cast<MenuBarItem *>(handler->getMenuItem(ActionRegistry::ActionSettings));
+    QCOMPARE(settings->text(), registry->action(ActionRegistry::ActionSettings)->text());
+    auto *signIn = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ESignIn));
+    QCOMPARE(signIn->text(), MenuDefinitions::textFor(MenuBarActionId::ESignIn));
+    QVERIFY(!signIn->text().isEmpty());
+    auto *copy = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ECopy));
+    QCOMPARE(copy->keySequence(), QKeySequence(QKeySequence::Copy));
+    QVERIFY(!handler->getMenuItem(MenuBarActionId::EExit));
+}
+
+void TestLoginWindowParts::otherWindowsHaveNoDefinitions()
+{
+    MemoryLogAppender log;
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    QVERIFY(definitions.isEmpty());
+    QVERIFY(log.contains(QStringLiteral("No menu definitions")));
+
+    QWindow window;
+    auto *handler = new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+    QVERIFY(handler->menuModel());
+    QCOMPARE(handler->menuModel()->count(), 0);
+}
+
+void TestLoginWindowParts::menuBarBuildsOnce()
+{
+    const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    WindowWithLogin window(m_session->loginHandler());
+    auto *handler = new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+    QPointer<MenuModel> first = handler->menuModel();
+    MemoryLogAppender log;
+    handler->initialise();
+    QCOMPARE(handler->menuModel(), first.data());
+    QVERIFY(log.contains(QStringLiteral("already built")));
+    // Without a registry, the application's actions are left out.
+    QVERIFY(!handler->getMenuItem(ActionRegistry::ActionSettings));
+    QVERIFY(handler->getMenuItem(MenuBarActionId::ESignIn));
+}
+
+void TestLoginWindowParts::editCommandsFollowTheTextField()
+{
+    const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    WindowWithLogin window(m_session->loginHandler());
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, nullptr, &text, &window);
+    handler->initialise();
+    auto *selectAll = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ESelectAll));
+    QVERIFY(selectAll);
+    QVERIFY(!selectAll->isEnabled());
+
+    // A QML text input as the target, as the page's user name field is.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nTextInput { text: \"abc\" }", QUrl());
+    std::unique_ptr<QObject> input(component.create());
+    QVERIFY(input);
+    text.setEnabled(true, input.get());
+    QTRY_VERIFY(selectAll->isEnabled());
+    selectAll->trigger();
+    QCOMPARE(input->property("selectedText").toString(), QStringLiteral("abc"));
+    text.setEnabled(false, input.get());
+    QTRY_VERIFY(!selectAll->isEnabled());
+}
+
+void TestLoginWindowParts::menuWithoutLoginObject()
+{
+    const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
+    QWindow window; // no loginHandler()
+    auto *handler = new MenuBarHandler(definitions, nullptr, nullptr, &window);
+    handler->initialise();
+    auto *signIn = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ESignIn));
+    QVERIFY(signIn);
+    QVERIFY(!signIn->isEnabled());
+    MemoryLogAppender log;
+    signIn->trigger();
+    QVERIFY(log.contains(QStringLiteral("no login object")));
+}
+
+void TestLoginWindowParts::settingsContexts()
+{
+    LoginHandler *login = m_session->loginHandler();
+    const SettingsContext none;
+    QVERIFY(none.isNull());
+    QCOMPARE(none.kind(), int(SettingsContext::NoContext));
+
+    const SettingsContext local = SettingsContext::forLocal(login);
+    QCOMPARE(local.kind(), 0);
+    QCOMPARE(local.object(), static_cast<QObject *>(login));
+
+    MemoryLogAppender log;
+    const SettingsContext account = SettingsContext::forAccount(nullptr);
+    QCOMPARE(account.kind(), 1);
+    QVERIFY(!account.object());
+    QVERIFY(log.contains(QStringLiteral("without an account")));
+
+    // The context does not keep its object alive.
+    QSignalSpy ready(m_session.get(), &CoreSession::accountReady);
+    QVERIFY(login->signIn(demoUser, demoPassword()));
+    QVERIFY(ready.wait(5000));
+    const SettingsContext signedIn = SettingsContext::forAccount(m_session->account());
+    QCOMPARE(signedIn.object(), static_cast<QObject *>(m_session->account()));
+    m_session.reset();
+    QTRY_VERIFY(!signedIn.object());
+    QVERIFY(!local.object());
+}
+
+void TestLoginWindowParts::settingsPagesStayOrderedAndReplaceable()
+{
+    SettingsModel model(nullptr, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const SettingsContext local = SettingsContext::forLocal(m_session->loginHandler());
+    for (int type : {7, 0, 4, 2})
+        QVERIFY(model.createPage(local, type));
+    QCOMPARE(model.rowCount(), 4);
+    QList<int> types;
+    for (int row = 0; row < model.rowCount(); ++row)
+        types << model.data(model.index(row), SettingsModel::TypeRole).toInt();
+    QCOMPARE(types, QList<int>({0, 2, 4, 7}));
+    QCOMPARE(model.data(model.index(0), SettingsModel::TitleRole).toString(), SettingsPage::titleFor(0));
+    QVERIFY(!model.data(model.index(0), SettingsModel::IconBaseRole).toString().isEmpty());
+
+    QPointer<SettingsPage> old = model.page(4);
+    SettingsPage *fresh = model.createPage(SettingsContext::forAccount(nullptr), 4);
+    QVERIFY(fresh != old.data());
+    QCOMPARE(model.page(4), fresh);
+    QCOMPARE(fresh->context().kind(), int(SettingsContext::Account));
+    QCOMPARE(model.rowCount(), 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+}
+
+void TestLoginWindowParts::activePageFollowsTheModel()
+{
+    SettingsModel model(nullptr, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const SettingsContext local = SettingsContext::forLocal(m_session->loginHandler());
+    model.createPage(local, SettingsPageType::General);
+    model.createPage(local, SettingsPageType::Media);
+    QVERIFY(!model.activePage());
+
+    QSignalSpy active(&model, &SettingsModel::activePageChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.activatePage(SettingsPageType::Media, 3, 9);
+    QCOMPARE(active.count(), 1);
+    QCOMPARE(model.activePage(), model.page(SettingsPageType::Media));
+    QCOMPARE(model.activeSectionType(), 3);
+    QCOMPARE(model.activeItemTextId(), 9);
+    QVERIFY(model.data(model.index(1), SettingsModel::ActiveRole).toBool());
+    QVERIFY(!model.data(model.index(0), SettingsModel::ActiveRole).toBool());
+    QVERIFY(changed.count() >= 1);
+
+    // Rebuilding the shown page keeps it shown, as the new page.
+    SettingsPage *rebuilt = model.createPage(local, SettingsPageType::Media);
+    QCOMPARE(model.activePage(), rebuilt);
+    QCOMPARE(active.count(), 2);
+
+    // A type without a page shows none.
+    model.activatePage(SettingsPageType::Advanced);
+    QVERIFY(!model.activePage());
+    model.activatePage(-1);
+    QVERIFY(!model.activePage());
+    QCOMPARE(active.count(), 3);
+}
+
+void TestLoginWindowParts::unknownPageTypeIsRefused()
+{
+    SettingsModel model(nullptr, nullptr);
+    MemoryLogAppender log;
+    QVERIFY(!model.createPage(SettingsContext(), 8));
+    QVERIFY(!model.createPage(SettingsContext(), -1));
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(log.contains(QStringLiteral("No settings page of type")));
+}
+
+QTEST_MAIN(TestLoginWindowParts)
+#include "tst_loginwindowparts.moc"

@@ -1,0 +1,633 @@
+// The standard client's windows over the stand-in core, from the first
+// start to leaving: the end-user agreement before the login window, the
+// login window after it, a refused sign-in that signs nothing in, the main
+// window that replaces the login window after sign-in (the login window's
+// controller is deleted, not hidden), the return to the login window at its
+// remembered place on sign-out, the provider's start-minimised and headless
+// choices, the account's feature switches and the questions of the core
+// (usage policy, password change, new sign-in, login notices). The last
+// cases leave through Exit and the refused policy. Any QML warning fails.
+
+#include "ActionRegistry.h"
+#include "AppCoreSession.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreServices.h"
+#include "CoreSettingsStore.h"
+#include "EulaWindow.h"
+#include "LoginControl.h"
+#include "LoginHandler.h"
+#include "LoginWindowController.h"
+#include "MainWindowController.h"
+#include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
+#include "NotificationWindowTracker.h"
+#include "PasswordChangeDialog.h"
+#include "PresenceRequestDialog.h"
+#include "QmlEngineHolder.h"
+#include "QmlWarningCollector.h"
+#include "RecordingDesktopFunctions.h"
+#include "StandardApplication.h"
+#include "TestProvider.h"
+#include "UpdateRequestController.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QtTest>
+
+namespace {
+
+QVariant readGlobalSetting(int id)
+{
+    CoreControl::discardSettingsCache();
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), QVariant());
+}
+
+bool showsText(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return false;
+    if (qstrcmp(root->metaObject()->className(), "QQuickText") == 0 && root->isVisible()
+        && root->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (showsText(child, text))
+            return true;
+    }
+    return false;
+}
+
+QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// With LUMERIS_SCREENSHOT_DIR set, saves what the window shows: the whole
+// window where the platform can grab it (under xvfb), else its page.
+void saveScreenshot(QQuickWindow *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
+    if (folder.isEmpty() || !window)
+        return;
+    QTest::qWait(200);
+    QImage image = window->grabWindow();
+    if (image.isNull()) {
+        if (QQuickItem *page = window->contentItem()) {
+            const QSharedPointer<QQuickItemGrabResult> result = page->grabToImage();
+            QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+            if (result && ready.wait(10000))
+                image = result->image();
+        }
+    }
+    QVERIFY(image.save(QDir(folder).filePath(name)));
+}
+
+// Records the addresses the client hands to the system's URL opener.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class tst_StandardApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void startShowsTheAgreementBeforeTheLoginWindow();
+    void acceptingTheAgreementOpensTheLoginWindow();
+    void refusedSignInShowsTheReasonAndSignsNothingIn();
+    void signInReplacesTheLoginWindowByTheMainWindow();
+    void signOutBringsTheLoginWindowBackToItsPlace();
+    void activationShowsTheCurrentWindow();
+    void featureFlagsSwitchCoreFeaturesOn();
+    void minimisedMainWindowStillFinishesTheSwitch();
+    void headlessAccountKeepsItsMainWindowOutOfSight();
+    void policyQuestionAccepted();
+    void policyRefusedOpensOnlyAWebPage_data();
+    void policyRefusedOpensOnlyAWebPage();
+    void passwordChangeNeedsItsPage();
+    void passwordChangeOpensOneWindow();
+    void passwordChangeRefusedByTheProvider();
+    void reauthenticationOffersToSignOut();
+    void loginNoticesOpenTheirBox_data();
+    void loginNoticesOpenTheirBox();
+    void exitLeavesThroughTheCore();
+    void policyRefusedWithQuitEndsTheClient();
+
+private:
+    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
+    void signIn();
+    void signOut();
+    QAction *action(int id) const { return m_application->actionRegistry()->action(id); }
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    StandardApplication *m_application = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    UrlRecorder m_urls;
+};
+
+void tst_StandardApplication::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    // A first start: nothing stored by an earlier run of this test.
+    QFile::remove(CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope));
+    CoreControl::discardSettingsCache();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("variant@lumeris.test"),
+                                                QStringLiteral("Robin Variant"));
+    QVERIFY(m_provider->install());
+
+    m_application = new StandardApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    for (const char *scheme : {"https", "http", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
+    QVERIFY(m_application->start());
+}
+
+void tst_StandardApplication::cleanupTestCase()
+{
+    for (const char *scheme : {"https", "http", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    m_warnings.reset();
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_StandardApplication::cleanup()
+{
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    closeMessageBoxes();
+    // A case that failed half-way leaves nobody signed in for the next.
+    if (QTest::currentTestFailed() && m_application->primaryCoreObject()) {
+        login()->signOut();
+        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    }
+    m_urls.opened.clear();
+    for (int id : {4, 401, 424, 425, 491})
+        CoreControl::setConfigurationValue(id, QVariant());
+    CoreControl::setAccountsHeadless(false);
+}
+
+void tst_StandardApplication::signIn()
+{
+    QTRY_VERIFY(login()->isReadyForSignIn());
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_application->mainWindowController());
+}
+
+void tst_StandardApplication::signOut()
+{
+    action(ActionRegistry::ActionSignOut)->trigger();
+    QTRY_VERIFY(!m_application->mainWindowController());
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+}
+
+void tst_StandardApplication::startShowsTheAgreementBeforeTheLoginWindow()
+{
+    QVERIFY(m_application->isAgreementPending());
+    EulaWindow *agreement = EulaWindow::existingInstance();
+    QVERIFY(agreement);
+    QTRY_VERIFY(agreement->isVisible());
+    QVERIFY(agreement->rootObject());
+    QVERIFY(m_application->notificationWindowTracker());
+    QVERIFY(QTest::qWaitForWindowExposed(agreement));
+    saveScreenshot(agreement, QStringLiteral("app-1-agreement.png"));
+
+    // The login window exists, but the sign-in waits for the agreement, also
+    // once the core session has started.
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    QVERIFY(loginWindow->rootObject());
+    QTRY_VERIFY(login()->isLoginPageReady());
+    QTest::qWait(50);
+    QVERIFY(!loginWindow->isVisible());
+    QCOMPARE(readGlobalSetting(0), QVariant());
+}
+
+void tst_StandardApplication::acceptingTheAgreementOpensTheLoginWindow()
+{
+    QPointer<EulaWindow> agreement = EulaWindow::existingInstance();
+    QVERIFY(agreement);
+    agreement->onLicenseAccepted();
+    agreement->close();
+
+    QVERIFY(!m_application->isAgreementPending());
+    QCOMPARE(readGlobalSetting(0), QVariant(true));
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    QTRY_VERIFY(loginWindow->isVisible());
+    QTRY_VERIFY(agreement.isNull());
+    QCOMPARE(EulaWindow::existingInstance(), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(loginWindow));
+    saveScreenshot(loginWindow, QStringLiteral("app-2-login.png"));
+}
+
+void tst_StandardApplication::refusedSignInShowsTheReasonAndSignsNothingIn()
+{
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    QSignalSpy failed(login(), &LoginHandler::signInFailed);
+
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password() + QStringLiteral("x")));
+    QTRY_COMPARE(failed.count(), 1);
+    const QString reason = login()->failureReason();
+    QCOMPARE(reason, QStringLiteral("The user name or password is incorrect."));
+    // The page shows the core's reason; nobody is signed in.
+    QTRY_VERIFY(showsText(loginWindow->rootObject(), reason));
+    QCOMPARE(m_application->primaryCoreObject(), nullptr);
+    QCOMPARE(m_application->mainWindowController(), nullptr);
+    QCOMPARE(m_application->loginWindowController(), loginWindow);
+    QVERIFY(loginWindow->isVisible());
+    saveScreenshot(loginWindow, QStringLiteral("app-3-refused.png"));
+}
+
+void tst_StandardApplication::signInReplacesTheLoginWindowByTheMainWindow()
+{
+    QPointer<LoginWindowController> loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    loginWindow->setPosition(150, 40);
+    QTRY_COMPARE(loginWindow->position(), QPoint(150, 40));
+
+    signIn();
+
+    // Replaced, not hidden: the login window's controller is gone.
+    QVERIFY(loginWindow.isNull());
+    QCOMPARE(m_application->loginWindowController(), nullptr);
+    MainWindowController *mainWindow = m_application->mainWindowController();
+    QVERIFY(mainWindow->isVisible());
+    QVERIFY(mainWindow->rootObject());
+    QCOMPARE(mainWindow->ownDisplayName(), QStringLiteral("Robin Variant"));
+    QVERIFY(showsText(mainWindow->rootObject(), QStringLiteral("Robin Variant")));
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+    saveScreenshot(mainWindow, QStringLiteral("app-4-main.png"));
+
+    CoreAccount *account = m_application->primaryCoreObject();
+    QVERIFY(account);
+    QVERIFY(m_application->uiController());
+    QVERIFY(m_application->communicationsWindowManager());
+    QVERIFY(m_application->callModeMenu());
+    PresenceRequestDialog *presence = m_application->presenceRequestDialog();
+    QVERIFY(presence);
+    QCOMPARE(presence->account(), account);
+    QVERIFY(!presence->isVisible());
+}
+
+void tst_StandardApplication::signOutBringsTheLoginWindowBackToItsPlace()
+{
+    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
+    QPointer<PresenceRequestDialog> presence = m_application->presenceRequestDialog();
+    QVERIFY(mainWindow);
+    QSignalSpy signedOut(m_application, &Application::signedOut);
+    QSignalSpy exiting(m_application, &Application::exiting);
+
+    signOut();
+
+    QVERIFY(mainWindow.isNull());
+    QVERIFY(presence.isNull());
+    QCOMPARE(signedOut.count(), 1);
+    QCOMPARE(exiting.count(), 0);
+    QCOMPARE(m_application->uiController(), nullptr);
+    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_application->callModeMenu(), nullptr);
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    QTRY_VERIFY(loginWindow->isVisible());
+    // Where the login window was when the main window took over (pulled
+    // inside the small test screen when it was saved), below the title bar.
+    const QPoint saved(readGlobalSetting(34).toInt(), readGlobalSetting(35).toInt());
+    QCOMPARE(saved.x(), 150);
+    QTRY_COMPARE(loginWindow->position(), QPoint(150, std::max(saved.y(), titleBarHeight())));
+    QVERIFY(login()->failureReason().isEmpty());
+}
+
+void tst_StandardApplication::activationShowsTheCurrentWindow()
+{
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow && loginWindow->isVisible());
+    m_application->handleMessage(QStringLiteral("activate!"));
+    QVERIFY(loginWindow->isVisible());
+
+    signIn();
+    MainWindowController *mainWindow = m_application->mainWindowController();
+    mainWindow->hide();
+    m_application->handleMessage(QStringLiteral("activate!"));
+    QTRY_VERIFY(mainWindow->isVisible());
+    signOut();
+}
+
+void tst_StandardApplication::featureFlagsSwitchCoreFeaturesOn()
+{
+    // Flags 3 and 5 of the account: features 1 and 3.
+    CoreControl::setConfigurationValue(491, (1 << 3) | (1 << 5));
+    QVERIFY(!CoreServices::instance()->isFeatureEnabled(1));
+    signIn();
+    QVERIFY(CoreServices::instance()->isFeatureEnabled(1));
+    QVERIFY(!CoreServices::instance()->isFeatureEnabled(2));
+    QVERIFY(CoreServices::instance()->isFeatureEnabled(3));
+    QVERIFY(!CoreServices::instance()->isFeatureEnabled(4));
+    signOut();
+}
+
+void tst_StandardApplication::minimisedMainWindowStillFinishesTheSwitch()
+{
+    CoreControl::setConfigurationValue(4, true);
+    CoreControl::setConfigurationValue(491, 1 << 6);
+    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
+    QVERIFY(m_application->updateRequestController()->isShowing());
+    MemoryLogAppender log;
+
+    signIn();
+
+    MainWindowController *mainWindow = m_application->mainWindowController();
+    QTRY_VERIFY(mainWindow->windowStates() & Qt::WindowMinimized);
+    // The open update request is not raised above the minimised window ...
+    QVERIFY(!log.contains(QStringLiteral("Raising the open update request")));
+    // ... but the rest of the switch ran.
+    QVERIFY(m_application->presenceRequestDialog());
+    QVERIFY(CoreServices::instance()->isFeatureEnabled(4));
+    signOut();
+    // Giving the account back closes the update request.
+    QVERIFY(!m_application->updateRequestController()->isShowing());
+
+    // Shown normally, the open update request comes to the front.
+    CoreControl::setConfigurationValue(4, false);
+    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
+    log.clear();
+    signIn();
+    QVERIFY(m_application->mainWindowController()->isVisible());
+    QVERIFY(!(m_application->mainWindowController()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(log.contains(QStringLiteral("Raising the open update request")));
+    signOut();
+}
+
+void tst_StandardApplication::headlessAccountKeepsItsMainWindowOutOfSight()
+{
+    CoreControl::setAccountsHeadless(true);
+    CoreControl::setConfigurationValue(4, true);
+    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
+    MemoryLogAppender log;
+
+    signIn();
+
+    QVERIFY(m_application->primaryCoreObject()->isHeadless());
+    MainWindowController *mainWindow = m_application->mainWindowController();
+    QVERIFY(mainWindow->rootObject());
+    QTest::qWait(20);
+    QVERIFY(!mainWindow->isVisible());
+    QVERIFY(log.contains(QStringLiteral("Raising the open update request")));
+    QVERIFY(m_application->presenceRequestDialog());
+    signOut();
+}
+
+void tst_StandardApplication::policyQuestionAccepted()
+{
+    QSignalSpy accepted(m_application, &StandardApplication::policyAccepted);
+    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
+
+    QCOMPARE(CoreControl::askPolicyQuestion(), 1);
+    // Asked on a later turn, not inside the core's signal.
+    QVERIFY(!answerer.answered());
+
+    QTRY_COMPARE(accepted.count(), 1);
+    QCOMPARE(declined.count(), 0);
+    QCOMPARE(answerer.title(), QStringLiteral("Usage Policy"));
+    QCOMPARE(answerer.buttons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QVERIFY(m_urls.opened.isEmpty());
+}
+
+void tst_StandardApplication::policyRefusedOpensOnlyAWebPage_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QDialogButtonBox::StandardButtons>("buttons");
+    const auto okOnly = QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok);
+    const auto okCancel = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    QTest::newRow("cancelled") << "" << "https://provider.lumeris.test/policy"
+                               << int(QDialogButtonBox::Cancel) << true << okCancel;
+    // A mandatory policy has Ok alone; closing the box still refuses.
+    QTest::newRow("mandatory, closed") << "mandatory" << "http://provider.lumeris.test/policy"
+                                       << int(QDialogButtonBox::NoButton) << true << okOnly;
+    QTest::newRow("local file") << "" << "file:///etc/passwd" << int(QDialogButtonBox::Cancel)
+                                << false << okCancel;
+    QTest::newRow("no address") << "" << "" << int(QDialogButtonBox::Cancel) << false << okCancel;
+}
+
+void tst_StandardApplication::policyRefusedOpensOnlyAWebPage()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, page);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(QDialogButtonBox::StandardButtons, buttons);
+    CoreControl::setConfigurationValue(424, mode);
+    CoreControl::setConfigurationValue(425, page);
+    QSignalSpy accepted(m_application, &StandardApplication::policyAccepted);
+    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    ModalBoxAnswerer answerer(static_cast<QDialogButtonBox::StandardButton>(answer));
+
+    QCOMPARE(CoreControl::askPolicyQuestion(), 1);
+
+    QTRY_COMPARE(declined.count(), 1);
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(answerer.buttons(), buttons);
+    QCOMPARE(m_urls.opened.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(m_urls.opened.first(), QUrl(page));
+}
+
+void tst_StandardApplication::passwordChangeNeedsItsPage()
+{
+    MemoryLogAppender log;
+    QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
+    QCOMPARE(m_application->passwordChangeDialog(), nullptr);
+    QVERIFY(log.contains(QStringLiteral("No password page configured")));
+}
+
+void tst_StandardApplication::passwordChangeOpensOneWindow()
+{
+    CoreControl::setConfigurationValue(401, QStringLiteral("https://provider.lumeris.test/password"));
+    AppCoreSession *session = m_application->coreSession();
+
+    QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
+    QPointer<PasswordChangeDialog> dialog = m_application->passwordChangeDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(session->isPasswordDialogOpen());
+
+    // A second request shows the same window, in the state it is in.
+    QCOMPARE(CoreControl::requestPasswordChange(5, true), 1);
+    QCOMPARE(m_application->passwordChangeDialog(), dialog.data());
+    QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
+
+    // Nobody is signed in: closing it tells the core that it is gone.
+    dialog->cancelButton()->click();
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(!session->isPasswordDialogOpen());
+
+    // Any other code or the flag opens the notice first.
+    QCOMPARE(CoreControl::requestPasswordChange(3, false), 1);
+    QVERIFY(m_application->passwordChangeDialog());
+    QCOMPARE(m_application->passwordChangeDialog()->state(), PasswordChangeDialog::Idle);
+    m_application->passwordChangeDialog()->close();
+    QTRY_COMPARE(m_application->passwordChangeDialog(), nullptr);
+}
+
+void tst_StandardApplication::passwordChangeRefusedByTheProvider()
+{
+    CoreControl::setConfigurationValue(401, QStringLiteral("https://provider.lumeris.test/password"));
+    signIn();
+    QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
+    QPointer<PasswordChangeDialog> dialog = m_application->passwordChangeDialog();
+    QVERIFY(dialog);
+
+    dialog->currentPasswordEdit()->setText(QStringLiteral("not the password"));
+    dialog->newPasswordEdit()->setText(QStringLiteral("New-secret-1"));
+    dialog->confirmPasswordEdit()->setText(QStringLiteral("New-secret-1"));
+    MemoryLogAppender log;
+    dialog->okButton()->click();
+    QCOMPARE(dialog->state(), PasswordChangeDialog::Waiting);
+
+    QTRY_COMPARE(dialog->state(), PasswordChangeDialog::Error);
+    QVERIFY2(dialog->message().contains(QStringLiteral("The current password is incorrect.")),
+             qPrintable(dialog->message()));
+    // Neither password reached the log.
+    for (const LogEntry &entry : log.entries()) {
+        QVERIFY(!entry.message.contains(QStringLiteral("New-secret-1")));
+        QVERIFY(!entry.message.contains(QStringLiteral("not the password")));
+    }
+
+    // The right current password: the simulated provider keeps its own.
+    dialog->okButton()->click();
+    QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
+    dialog->currentPasswordEdit()->setText(m_provider->password());
+    dialog->newPasswordEdit()->setText(QStringLiteral("New-secret-1"));
+    dialog->confirmPasswordEdit()->setText(QStringLiteral("New-secret-1"));
+    dialog->okButton()->click();
+    QTRY_COMPARE(dialog->state(), PasswordChangeDialog::Error);
+    QVERIFY(dialog->message().contains(QStringLiteral("does not let this client change")));
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+    signOut();
+}
+
+void tst_StandardApplication::reauthenticationOffersToSignOut()
+{
+    signIn();
+    QCOMPARE(CoreControl::requireReauthentication(), 1);
+    QPointer<MessageBoxDialog> box = m_application->reauthenticationBox();
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Sign In Again"));
+    QVERIFY(buttonWithText(box, QStringLiteral("Cancel")));
+    QPushButton *signOutButton = buttonWithText(box, QStringLiteral("Sign Out"));
+    QVERIFY(signOutButton);
+
+    // A second request shows the same box.
+    QCOMPARE(CoreControl::requireReauthentication(), 1);
+    QCOMPARE(m_application->reauthenticationBox(), box.data());
+    QCOMPARE(messageBoxes().size(), 1);
+
+    QSignalSpy signedOut(m_application, &Application::signedOut);
+    signOutButton->click();
+    QCOMPARE(signedOut.count(), 1);
+    QCOMPARE(m_application->mainWindowController(), nullptr);
+    QVERIFY(m_application->loginWindowController());
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_VERIFY(box.isNull());
+    QTRY_VERIFY(m_application->loginWindowController()->isVisible());
+}
+
+void tst_StandardApplication::loginNoticesOpenTheirBox_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("positive") << 3 << "Service Unavailable";
+    QTest::newRow("zero") << 0 << "Connection Problem";
+    QTest::newRow("negative") << -2 << "Connection Problem";
+}
+
+void tst_StandardApplication::loginNoticesOpenTheirBox()
+{
+    QFETCH(int, value);
+    QFETCH(QString, title);
+    QCOMPARE(LoginControl::sendLoginNotice(value), 1);
+    const QList<MessageBoxDialog *> boxes = messageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->windowTitle(), title);
+}
+
+void tst_StandardApplication::exitLeavesThroughTheCore()
+{
+    signIn();
+    QSignalSpy exiting(m_application, &Application::exiting);
+    QSignalSpy signedOut(m_application, &Application::signedOut);
+    QTimer::singleShot(0, action(ActionRegistry::ActionExit), &QAction::trigger);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
+    watchdog.start(20000);
+
+    QCOMPARE(m_application->exec(), 0);
+
+    QCOMPARE(exiting.count(), 1);
+    QCOMPARE(signedOut.count(), 0);
+    QCOMPARE(m_application->mainWindowController(), nullptr);
+    QCOMPARE(m_application->primaryCoreObject(), nullptr);
+    QVERIFY(m_application->loginWindowController());
+}
+
+void tst_StandardApplication::policyRefusedWithQuitEndsTheClient()
+{
+    CoreControl::setConfigurationValue(424, StandardApplication::quitOnRefusalPolicyValue());
+    CoreControl::setConfigurationValue(425, QStringLiteral("https://provider.lumeris.test/policy"));
+    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    ModalBoxAnswerer answerer(QDialogButtonBox::Cancel);
+    QTimer::singleShot(0, m_application, [] { CoreControl::askPolicyQuestion(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
+    watchdog.start(20000);
+
+    QCOMPARE(m_application->exec(), 0);
+
+    QVERIFY(answerer.answered());
+    QCOMPARE(declined.count(), 0);
+    QCOMPARE(m_urls.opened.size(), 1);
+}
+
+QTEST_APPLESS_MAIN(tst_StandardApplication)
+#include "tst_standardapp.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+// A provider file with one account of the test's own, whose password is made
+// for this run only, loaded into the stand-in core with instant login steps.
+
+#include <QString>
+#include <QTemporaryDir>
+
+class TestProvider
+{
+public:
+    TestProvider(const QString &userName, const QString &displayName);
+
+    // Writes the file and loads it into the core; false when either failed.
+    bool install();
+
+    QString userName() const { return m_userName; }
+    QString password() const { return m_password; }
+    QString filePath() const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_userName;
+    QString m_displayName;
+    QString m_password;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+class UiStyle;
+
+// Dresses a message box in the client's style: the style's font, the
+// background and text colours of content surfaces, link colours, and push
+// buttons drawn like the QML pages' buttons (the default button in the brand
+// colour, a focus ring in the focus colour). Without a style object (tools,
+// some tests) the built-in palette's colours are used.
+class MessageBoxLook
+{
+public:
+    MessageBoxLook() = delete;
+
+    // Sets the palette, font and style sheet of `box` (its children inherit).
+    static void apply(QWidget *box);
+
+    // A colour of `style`, or of the built-in palette when `style` is null
+    // or lacks the colour.
+    static QColor color(const UiStyle *style, const char *name);
+    // The style sheet for push buttons in the colours of `style`.
+    static QString buttonStyleSheet(const UiStyle *style);
+};
