@@ -1,15 +1,32 @@
 #include "Application.h"
 
 #include "AccountContext.h"
+#include "StartupStateBase.h"
+#include "SettingsContext.h"
+#include "CoreSignalRelay.h"
+#include "CoreSessionControl.h"
+#include "CoreRelaySource.h"
+#include "CoreNotices.h"
+#include "CoreItemSource.h"
+#include "CoreSourceItem.h"
+#include "CoreFolderConsumer.h"
+#include "CoreCallControl.h"
+#include "CoreAppearance.h"
+#include "CoreActivationPart.h"
+#include "Contact.h"
+#include "CommunicationSession.h"
+#include "AddinNotificationWindow.h"
 #include "ActionRegistry.h"
 #include "AddinHost.h"
 #include "AppCoreSession.h"
+#include "ActionStateBinder.h"
 #include "ApplicationIdentity.h"
 #include "ApplicationShortcuts.h"
 #include "CallModeMenu.h"
 #include "CheckedConnect.h"
 #include "CommsCore.h"
 #include "CommunicationsWindowManager.h"
+#include "ContextListFlagWatcher.h"
 #include "CoreAccount.h"
 #include "CoreColorSource.h"
 #include "CoreColorSync.h"
@@ -21,6 +38,7 @@
 #include "CoreSettingsStore.h"
 #include "CoreUpdateService.h"
 #include "DataDirectoryMigration.h"
+#include "ImageProviderFunctions.h"
 #include "ImageProviderOwner.h"
 #include "KeyboardShortcuts.h"
 #include "LoginHandler.h"
@@ -77,8 +95,15 @@ const char sessionCacheFolder[] = "cache";
 
 const char defaultLanguageCode[] = "en";
 
-// Client configuration: the account is signed in for its settings only.
+// Client configuration: the account is signed in for its settings only;
+// the call control takes the configuration; the link kind the client
+// handles itself when a session asks for attention.
 constexpr int settingsOnlyConfiguration = 0;
+constexpr int callControlOptionConfiguration = 497;
+constexpr int activationLinkConfiguration = 120;
+
+// Accounts of this kind have their contact list flag watched.
+constexpr int watchedAccountKind = 1;
 
 // Stored settings of the global scope.
 constexpr int signInAutomaticallySetting = 26;
@@ -171,6 +196,8 @@ Application::~Application()
     m_communicationsWindowManager = nullptr;
     delete m_uiController;
     m_uiController = nullptr;
+    delete m_contextListFlagWatcher;
+    m_contextListFlagWatcher = nullptr;
 
     delete m_trayIconController;
     m_trayIconController = nullptr;
@@ -732,40 +759,127 @@ void Application::openContextHelp()
 
 void Application::wireCoreObject(CoreAccount *account)
 {
-    LOG_SCOPE();
+    LOG(0) << "Wiring the signed-in account: entering";
     if (!account) {
         LOG(4) << "No account to wire";
         return;
     }
+
+    // The core draws some content of its own in the client's style.
+    if (CoreAppearance *appearance = account->appearance()) {
+        const UiStyle *style = UiStyle::instance();
+        appearance->applyStyle(style ? style->fontFamily() : QString(),
+                               style ? style->colorVariantMap() : QVariantMap());
+        if (m_addinHost) {
+            if (appearance->hasStyleFlag())
+                m_addinHost->setStyleFlag(appearance->styleFlag());
+            CHECKED_CONNECT(appearance, &CoreAppearance::styleFlagChanged, m_addinHost,
+                            &AddinHost::setStyleFlag);
+            CHECKED_CONNECT(appearance, &QObject::destroyed, m_addinHost,
+                            &AddinHost::onAppearanceDestroyed);
+        }
+    }
+
+    // The account may signal from the core's own threads.
+    CHECKED_CONNECT(account, &CoreAccount::statusNotice, this, &Application::showStatusNotice,
+                    Qt::QueuedConnection);
+    connectAccountPrompts(account);
+
     m_primaryCoreObject = account;
 
     // An account signed in for its settings only keeps the login window,
     // which shows them; nothing else is wired for it.
-    if (CoreConfiguration *configuration = account->configuration()) {
-        if (configuration->boolValue(settingsOnlyConfiguration)) {
-            if (LoginWindowController *login = m_loginWindowController)
-                login->enterSettingsOnlyMode();
-            return;
-        }
+    CoreConfiguration *configuration = account->configuration();
+    if (configuration && configuration->boolValue(settingsOnlyConfiguration)) {
+        if (LoginWindowController *login = m_loginWindowController)
+            login->enterSettingsOnlyMode();
+        LOG(0) << "Wiring the signed-in account: leaving (settings only)";
+        return;
+    }
+
+    const bool option497 = configuration && configuration->boolValue(callControlOptionConfiguration);
+    if (CoreCallControl *callControl = account->callControl()) {
+        callControl->useStringMap(&m_useStringMap);
+        if (option497)
+            callControl->setConfiguration(configuration);
+    }
+    if (option497)
+        account->enableOption497();
+
+    CHECKED_CONNECT(this, &Application::sessionEnding, account, &CoreAccount::onSessionEnding,
+                    Qt::DirectConnection);
+
+    // The core library offers no account helper to attach; the account is
+    // told that there is none.
+    account->setAccountHelper(m_accountHelper);
+
+    CHECKED_CONNECT(account, &CoreAccount::sessionShowRequested, this,
+                    &Application::onSessionShowRequested);
+
+    // The web portal offer has no portal to offer on the simulated provider.
+    LOG(1) << "No web portal offer for this account";
+
+    account->prepare();
+
+    AccountContext *context = account->contextHandle();
+
+    if (CoreActivationPart *activation = account->activationPart()) {
+        if (m_coreSession)
+            CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, activation,
+                            &CoreActivationPart::releaseAccount);
+    }
+
+    if (m_startupState && account->relaySource()) {
+        CoreFolderConsumer *folderConsumer = account->relaySource()->folderConsumer();
+        CoreItemSource *itemSource = account->relaySource()->itemSource();
+        if (folderConsumer && itemSource)
+            m_coreSignalRelay =
+                new CoreSignalRelay(m_startupState, folderConsumer, itemSource, account, this);
     }
 
     m_communicationsWindowManager = createCommunicationsWindowManager();
-    CoreHandle context(account->contextHandle());
-    m_uiController = new UiController(account, context, m_communicationsWindowManager, nullptr);
-    context.release();
-    // The manager is handed the UI controller here, so this step waits until
-    // both exist.
+
+    if (account->accountKind() == watchedAccountKind)
+        createContextListFlagWatcher(account);
+
+    CoreHandle contextHandle(context);
+    m_uiController = new UiController(account, contextHandle, m_communicationsWindowManager,
+                                      account->uiServices());
+    contextHandle.release();
+    // The manager and the notification windows are handed the UI controller
+    // here, so this step waits until both exist.
     prepareCommunicationsWindows();
 
-    // The settings model builds its pages one at a time and has no pages of
-    // a signed-in account yet, so there is nothing to rebuild for it here.
+    if (m_settingsModel) {
+        if (m_addinHost)
+            CHECKED_CONNECT(m_settingsModel, &SettingsModel::collectedValuesReady, m_addinHost,
+                            &AddinHost::onSettingsValues);
+        m_settingsModel->rebuildPages(SettingsContext::forAccount(account), true);
+    }
+
     onAccountSettingsReady();
+
+    registerAccountImageProviders();
+
+    attachActionRegistryToCore(account);
 
     auto *menu = new CallModeMenu(this);
     if (menu != m_callModeMenu) {
         delete m_callModeMenu;
         m_callModeMenu = menu;
     }
+    if (m_addinHost)
+        CHECKED_CONNECT(m_callModeMenu, &CallModeMenu::choiceChanged, m_addinHost,
+                        &AddinHost::onCallModeChanged);
+    m_callModeMenu->attach(m_uiController);
+
+    CoreServices::instance()->activate();
+
+    createAccountListener(account);
+
+    if (m_primaryCoreObject)
+        CHECKED_CONNECT(CoreNotices::instance(), &CoreNotices::noticeRaised, account,
+                        &CoreAccount::onNotice);
 
     switchToMainWindow();
 
@@ -777,8 +891,172 @@ void Application::wireCoreObject(CoreAccount *account)
                         &UpdateRequestController::setAlwaysOnTop, Qt::UniqueConnection);
     }
 
-    if (m_primaryCoreObject)
-        connectCallModeMenu(*m_primaryCoreObject);
+    // Start-up events reach every part of the account that follows them. The
+    // account offers no status source or status part.
+    if (m_startupState) {
+        if (CoreSessionControl *sessionControl = account->sessionControl())
+            CHECKED_CONNECT(m_startupState, &StartupStateBase::changed, sessionControl,
+                            &CoreSessionControl::onStartupStateChanged);
+        if (m_primaryCoreObject)
+            CHECKED_CONNECT(m_startupState, &StartupStateBase::changed, account,
+                            &CoreAccount::onStartupStateChanged);
+    }
+
+    if (QAction *alwaysOnTop = registryAction(ActionRegistry::ActionAlwaysOnTop))
+        CHECKED_CONNECT(alwaysOnTop, &QAction::triggered, this, &Application::applyAlwaysOnTop);
+    else
+        LOG(4) << "No always-on-top action to follow";
+
+    if (ActionStateBinder *binder = m_uiController ? m_uiController->actionStateBinder() : nullptr) {
+        for (const int id :
+             {ActionRegistry::ActionIncomingCallSettings, ActionRegistry::ActionOutgoingCallSettings}) {
+            if (QAction *action = registryAction(id))
+                binder->attachToAction(action);
+        }
+    }
+
+    connectAddinHost(account);
+    connectOwnContact(account);
+    connectPresence(account);
+
+    // No command action is pending: commands handed over by a second start
+    // are not kept yet.
+
+    if (m_uiController) {
+        if (account->firstRunQuestionBPending())
+            m_uiController->askSecondFirstRunQuestion();
+        if (account->firstRunQuestionAPending())
+            m_uiController->askFirstRunQuestion();
+    }
+
+    connectCallModeMenu(*account);
+
+    processPendingCommand();
+    LOG(0) << "Wiring the signed-in account: leaving";
+}
+
+void Application::connectAccountPrompts(CoreAccount *account)
+{
+    Q_UNUSED(account)
+    // The prompt adapter takes no prompts of the account yet; the account's
+    // prompt requests stay unanswered until it does.
+    if (!m_corePromptAdapter)
+        LOG(4) << "No prompt adapter for the account's prompts";
+    else
+        LOG(1) << "The prompt adapter takes no account prompts yet";
+}
+
+void Application::createContextListFlagWatcher(CoreAccount *account)
+{
+    m_contextListFlagWatcher = new ContextListFlagWatcher(account, nullptr);
+}
+
+void Application::registerAccountImageProviders()
+{
+    registerImageProviders(m_uiController);
+}
+
+void Application::unregisterAccountImageProviders()
+{
+    unregisterImageProviders(m_uiController);
+}
+
+void Application::attachActionRegistryToCore(CoreAccount *account)
+{
+    Q_UNUSED(account)
+    // The registry has no core commands to bind yet; only its account state
+    // follows the account.
+    setActionRegistryAccountState(true);
+}
+
+void Application::setActionRegistryAccountState(bool signedIn)
+{
+    LOG(1) << "Action registry: account" << (signedIn ? "wired" : "gone");
+}
+
+void Application::createAccountListener(CoreAccount *account)
+{
+    // The core library's account listener needs the account's add-in parent,
+    // which the simulated provider does not offer.
+    if (!account->addinParent())
+        LOG(1) << "No add-in parent: no account listener";
+}
+
+void Application::connectAddinHost(CoreAccount *account)
+{
+    if (!m_addinHost)
+        return;
+    AccountContext *context = account->contextHandle();
+    const bool attached =
+        m_addinHost->attachAccount(CoreHandle(context), account, account->configuration());
+
+    // The add-ins' requests for the main window no longer go to the login window.
+    if (LoginWindowController *login = m_loginWindowController)
+        disconnect(m_addinHost, nullptr, login, nullptr);
+
+    if (!attached) {
+        LOG(3) << "The add-ins did not attach to the account: their window links stay off";
+    } else {
+        if (!m_addinNotificationWindow) {
+            if (auto *model = qobject_cast<QAbstractItemModel *>(m_addinHost->addinModel(true)))
+                m_addinNotificationWindow = new AddinNotificationWindow(model);
+        }
+        if (CommunicationsWindowManager *manager = m_communicationsWindowManager) {
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabOpenRequested, manager,
+                            &CommunicationsWindowManager::openWebTabWithTitle);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabUpdateRequested, manager,
+                            &CommunicationsWindowManager::updateWebTab);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabCloseRequested, manager,
+                            &CommunicationsWindowManager::closeTab);
+            CHECKED_CONNECT(manager, &CommunicationsWindowManager::tabReported, m_addinHost,
+                            &AddinHost::onTabReport);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::viewModeRequested, manager,
+                            &CommunicationsWindowManager::applyCoreViewMode);
+        }
+        if (QAction *showMain = registryAction(ActionRegistry::ActionShowMainWindow))
+            CHECKED_CONNECT(m_addinHost, &AddinHost::showMainWindowRequested, showMain,
+                            &QAction::triggered, Qt::UniqueConnection);
+        CoreSessionControl *sessionControl = account->sessionControl();
+        if (sessionControl)
+            CHECKED_CONNECT(m_addinHost, &AddinHost::addinRequestA, sessionControl,
+                            &CoreSessionControl::addinRequestA);
+        CHECKED_CONNECT(m_addinHost, &AddinHost::showCurrentWindowRequested, this,
+                        &Application::showCurrentWindow);
+        // Without a session control these two fail and are logged; the rest
+        // of the links are still made.
+        CHECKED_CONNECT(sessionControl, &CoreSessionControl::sessionActivationRequested, this,
+                        &Application::onSessionActivationRequested);
+        CHECKED_CONNECT(m_addinHost, &AddinHost::addinRequestB, sessionControl,
+                        &CoreSessionControl::addinRequestB);
+        // The account offers no content control for the add-ins' content requests.
+        if (m_primaryCoreObject)
+            CHECKED_CONNECT(m_addinHost, &AddinHost::accountSignal, account,
+                            &CoreAccount::onAddinSignal);
+        // The main window has no selection view to refresh for the add-ins yet.
+        CHECKED_CONNECT(account, &CoreAccount::addinValueChanged, m_addinHost,
+                        &AddinHost::onAccountValue);
+    }
+}
+
+void Application::connectOwnContact(CoreAccount *account)
+{
+    AccountContext *context = account->contextHandle();
+    Contact *own = context ? context->ownContact() : nullptr;
+    if (!own || !m_actionRegistry) {
+        LOG(4) << "No own contact or action registry: the actions do not follow the own state";
+        return;
+    }
+    // The registry's actions have no states of the own contact to follow yet.
+    LOG(1) << "The action registry does not follow the own contact yet";
+}
+
+void Application::connectPresence(CoreAccount *account)
+{
+    Q_UNUSED(account)
+    // The UI controller has no presence helper yet, and the account offers
+    // no presence state or location publisher to link it with.
+    if (!m_uiController || !m_uiController->presenceHelper())
+        LOG(1) << "No presence helper to link";
 }
 
 void Application::releaseCoreObject(CoreAccount *account)
@@ -790,14 +1068,52 @@ void Application::releaseCoreObject(CoreAccount *account)
     }
     LOG(2) << "Releasing the signed-in account";
 
-    // Windows keep plain pointers to the manager and the UI controller.
     delete m_mainWindowController.data();
+
+    unregisterAccountImageProviders();
+
+    if (m_addinHost) {
+        if (m_settingsModel)
+            disconnect(m_settingsModel, &SettingsModel::collectedValuesReady, m_addinHost,
+                       &AddinHost::onSettingsValues);
+        if (account)
+            disconnect(account, &CoreAccount::addinValueChanged, m_addinHost,
+                       &AddinHost::onAccountValue);
+        // The add-ins' requests for the main window went to its action while
+        // the account was wired; they go to the login window from now on.
+        if (QAction *showMain = registryAction(ActionRegistry::ActionShowMainWindow))
+            disconnect(m_addinHost, &AddinHost::showMainWindowRequested, showMain,
+                       &QAction::triggered);
+        disconnect(m_addinHost, &AddinHost::showCurrentWindowRequested, this,
+                   &Application::showCurrentWindow);
+        if (LoginWindowController *login = m_loginWindowController)
+            CHECKED_CONNECT(m_addinHost, &AddinHost::showMainWindowRequested, login,
+                            &QmlWindow::activateForeground, Qt::UniqueConnection);
+        m_addinHost->detachAccount();
+    }
+
+    // The links of the application's own long-lived objects go with the
+    // account, so the next account makes them afresh.
+    if (QAction *alwaysOnTop = registryAction(ActionRegistry::ActionAlwaysOnTop))
+        disconnect(alwaysOnTop, &QAction::triggered, this, &Application::applyAlwaysOnTop);
+
+    if (account) {
+        // The account offers no notification part whose links to undo.
+        disconnect(account, &CoreAccount::sessionShowRequested, this,
+                   &Application::onSessionShowRequested);
+    }
 
     delete m_communicationsWindowManager;
     m_communicationsWindowManager = nullptr;
     delete m_uiController;
     m_uiController = nullptr;
+    delete m_contextListFlagWatcher;
+    m_contextListFlagWatcher = nullptr;
+
     m_primaryCoreObject.clear();
+
+    delete m_coreSignalRelay;
+    m_coreSignalRelay = nullptr;
 
     delete m_presenceRequestDialog.data();
 
@@ -808,6 +1124,92 @@ void Application::releaseCoreObject(CoreAccount *account)
 
     if (UpdateRequestController *updates = m_updateRequestController)
         updates->closeAll();
+
+    CoreServices::instance()->resetAccountState();
+}
+
+void Application::onSessionShowRequested(CommunicationSession *session, bool activate)
+{
+    LOG(1) << "Show requested for session" << (session ? session->sessionId() : 0) << "activate"
+           << activate;
+    CommunicationsWindowManager *manager = m_communicationsWindowManager;
+    if (!manager)
+        return;
+    if (manager->showSessionUi(session, activate))
+        return;
+    if (activate) {
+        if (MainWindowController *mainWindow = m_mainWindowController)
+            mainWindow->showAndActivate(true);
+    }
+}
+
+void Application::onSessionActivationRequested(CommunicationSession *session)
+{
+    LOG(0) << "Session activation: entering";
+    CommunicationsWindowManager *manager = m_communicationsWindowManager;
+    if (manager && !manager->isSessionUiShown(session))
+        showCurrentWindow();
+    if (CoreConfiguration *configuration = coreConfiguration()) {
+        if (isHandledLink(configuration->stringValue(activationLinkConfiguration))) {
+            if (manager && manager->activateTabbedSession(session)) {
+                LOG(0) << "Session activation: leaving (tab)";
+                return;
+            }
+            // The main window has no dial pad to open for the session yet;
+            // it is brought forward instead.
+            if (MainWindowController *mainWindow = m_mainWindowController)
+                mainWindow->showAndActivate(false);
+        }
+    }
+    LOG(0) << "Session activation: leaving";
+}
+
+bool Application::isHandledLink(const QString &link) const
+{
+    // The client places calls from telephone links itself.
+    const QString scheme = QUrl(link.trimmed()).scheme().toLower();
+    return scheme == QLatin1String("tel") || scheme == QLatin1String("sip");
+}
+
+void Application::applyAlwaysOnTop()
+{
+    const bool onTop = isAlwaysOnTop();
+    if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
+        dialog->setAlwaysOnTop(onTop);
+    if (m_uiController)
+        m_uiController->forwardToPresenceHelper(onTop);
+}
+
+void Application::showStatusNotice(bool available)
+{
+    LOG(2) << "The account's service is" << (available ? "available again" : "interrupted");
+}
+
+void Application::showCurrentWindow()
+{
+    if (LoginWindowController *login = m_loginWindowController) {
+        login->showAndActivate(false);
+        return;
+    }
+    if (MainWindowController *mainWindow = m_mainWindowController)
+        mainWindow->showAndActivate(false);
+}
+
+void Application::processPendingCommand()
+{
+    // Commands handed over by a second start are not kept yet, so none is
+    // pending.
+    LOG(1) << "No pending command";
+}
+
+AddinNotificationWindow *Application::addinNotificationWindow() const
+{
+    return m_addinNotificationWindow;
+}
+
+QAction *Application::registryAction(int id) const
+{
+    return m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
 }
 
 void Application::handleMessage(const QString &message)

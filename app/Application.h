@@ -26,20 +26,25 @@
 
 class ActionRegistry;
 class AddinHost;
+class AddinNotificationWindow;
 class AppCoreSession;
 class ApplicationShortcuts;
 class CallModeMenu;
+class CommunicationSession;
 class CommunicationsWindowManager;
+class ContextListFlagWatcher;
 class CoreAccount;
 class CoreConfiguration;
 class CoreEventListener;
 class CoreNotifier;
 class CorePromptAdapter;
+class CoreSignalRelay;
 class ImageProviderOwner;
 class LoginWindowController;
 class MainWindowController;
 class MessageBoxDialog;
 class PresenceRequestDialog;
+class QAction;
 class QSessionManager;
 class QTranslator;
 class SettingsModel;
@@ -103,6 +108,12 @@ public:
     }
     UiController *uiController() const { return m_uiController; }
     CallModeMenu *callModeMenu() const { return m_callModeMenu; }
+    CoreSignalRelay *coreSignalRelay() const { return m_coreSignalRelay; }
+    ContextListFlagWatcher *contextListFlagWatcher() const { return m_contextListFlagWatcher; }
+    AddinNotificationWindow *addinNotificationWindow() const;
+    // The display texts the account's call control uses; lives as long as
+    // the application.
+    const QMap<QString, QString> &useStringMap() const { return m_useStringMap; }
 
     // Activates registry action 10015 (exit) as a user's trigger would.
     void triggerExitAction();
@@ -140,8 +151,23 @@ public slots:
     // Opens the help at the topic of the focused window (registry action
     // 10016, the login page's help entry).
     void openContextHelp();
-    void wireCoreObject(CoreAccount *account);
-    void releaseCoreObject(CoreAccount *account);
+    // Wires everything that needs the signed-in account, once per hand-over;
+    // releaseCoreObject undoes it when the core session gives the account
+    // back. Variants override wireCoreObject and call releaseCoreObject.
+    virtual void wireCoreObject(CoreAccount *account);
+    virtual void releaseCoreObject(CoreAccount *account);
+    // The account asks to show a session (activate: bring it forward).
+    void onSessionShowRequested(CommunicationSession *session, bool activate);
+    // The account's session control asks for the user's attention to a session.
+    void onSessionActivationRequested(CommunicationSession *session);
+    // Registry action 10018 changed the always-on-top choice.
+    void applyAlwaysOnTop();
+    // The account reports that its service stopped (false) or works again.
+    void showStatusNotice(bool available);
+    // Brings the login window or else the main window to the front.
+    void showCurrentWindow();
+    // Runs the command a second start handed over, once an account is wired.
+    void processPendingCommand();
     // A provider error reported by the core session; reports about any object
     // but the signed-in account are dropped while one is signed in.
     void onCoreError(QObject *source, int detail, int code);
@@ -156,6 +182,10 @@ public slots:
     void onQuitRequested();
 
 protected:
+    // Tells the action registry whether an account is wired (its actions
+    // follow the account's state only while one is).
+    void setActionRegistryAccountState(bool signedIn);
+
     // Records the outcome of a command-line operation: the process stops,
     // with exit code 0 unless the operation failed.
     void recordCommandLineOutcome(bool operationFailed);
@@ -232,6 +262,20 @@ private:
     // Teardown.
     void deleteQmlWindows();
 
+    // Steps of the wiring that belong to other parts of the client.
+    void connectAccountPrompts(CoreAccount *account);
+    void createContextListFlagWatcher(CoreAccount *account);
+    void registerAccountImageProviders();
+    void unregisterAccountImageProviders();
+    void attachActionRegistryToCore(CoreAccount *account);
+    void createAccountListener(CoreAccount *account);
+    void connectAddinHost(CoreAccount *account);
+    void connectOwnContact(CoreAccount *account);
+    void connectPresence(CoreAccount *account);
+    QAction *registryAction(int id) const;
+    // Whether the client handles links of the configured kind itself.
+    bool isHandledLink(const QString &link) const;
+
     SingleInstance m_singleInstance;
     std::shared_ptr<DesktopFunctions> m_desktopFunctions;
     TrayIconController *m_trayIconController = nullptr;
@@ -259,5 +303,9 @@ private:
     CorePromptAdapter *m_corePromptAdapter = nullptr;
     DesktopFunctions::MutexHandle m_startupMutex = nullptr;
     std::unique_ptr<CoreEventListener> m_coreListener;
+    QMap<QString, QString> m_useStringMap;
+    QPointer<AddinNotificationWindow> m_addinNotificationWindow;
+    CoreSignalRelay *m_coreSignalRelay = nullptr;
+    ContextListFlagWatcher *m_contextListFlagWatcher = nullptr;
     QMetaObject::Connection m_idleWatch;
 };

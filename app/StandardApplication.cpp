@@ -4,9 +4,12 @@
 #include "ActionRegistry.h"
 #include "AddinHost.h"
 #include "AppCoreSession.h"
+#include "CallModeMenu.h"
 #include "CheckedConnect.h"
+#include "CommsSessionUiData.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
+#include "CoreCallControl.h"
 #include "CoreColorSource.h"
 #include "CoreConfiguration.h"
 #include "CoreCredentialStore.h"
@@ -42,6 +45,7 @@ constexpr int agreementAcceptedSetting = 0;
 
 // Client configuration.
 constexpr int mainWindowMinimizedConfiguration = 4;
+constexpr int callModeConfiguration = 8;
 constexpr int passwordPageConfiguration = 401;
 constexpr int policyModeConfiguration = 424;
 constexpr int policyPageConfiguration = 425;
@@ -189,11 +193,12 @@ LoginWindowController *StandardApplication::createLoginWindowController()
                     &CoreSession::onLoginWindowClosed);
     CHECKED_CONNECT(controller, &LoginWindowController::showHelpClicked, this,
                     &Application::openContextHelp);
-    // The login object outlives every login window: one connection for all.
-    if (login)
-        CHECKED_CONNECT(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice,
-                        Qt::UniqueConnection);
-    else
+    // The login object outlives every login window: one connection for all,
+    // made again with each window.
+    if (login) {
+        disconnect(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice);
+        CHECKED_CONNECT(login, &LoginHandler::loginNotice, this, &StandardApplication::onLoginNotice);
+    } else
         LOG(4) << "No login object: its notices are not shown";
     CHECKED_CONNECT(controller, &LoginWindowController::reshown, this,
                     &Application::raiseDialogsRequested);
@@ -274,8 +279,7 @@ void StandardApplication::refreshLoginWindowActions()
                                             : nullptr;
     if (login && preferences)
         login->setPreferencesAction(preferences);
-    // The registry's actions follow the signed-in account once the central
-    // wiring hands it the account; nothing to switch off before that.
+    setActionRegistryAccountState(false);
 }
 
 void StandardApplication::onAgreementAnswered(bool accepted)
@@ -320,6 +324,8 @@ void StandardApplication::prepareCommunicationsWindows()
     CoreAccount *account = primaryCoreObject();
     if (!account || !account->sessionControl())
         LOG(4) << "The account has no session control to refresh with the UI controller";
+    // The UI controller reports no core-side changes yet, so the session
+    // control is refreshed by nothing else.
     if (CommunicationsWindowManager *manager = communicationsWindowManager())
         manager->initialize(account, uiController());
 }
@@ -364,8 +370,11 @@ void StandardApplication::createMainWindowController()
     // account yet, so their links to the main window wait for them.
     CHECKED_CONNECT(coreSession(), &CoreSession::accountReleased, controller,
                     &MainWindowController::destroyWindow);
+    // One link for every main window: the previous one's is replaced.
+    disconnect(coreSession(), &CoreSession::reauthenticationRequired, this,
+               &StandardApplication::askToReauthenticate);
     CHECKED_CONNECT(coreSession(), &CoreSession::reauthenticationRequired, this,
-                    &StandardApplication::askToReauthenticate, Qt::UniqueConnection);
+                    &StandardApplication::askToReauthenticate);
     if (m_notificationWindowTracker)
         CHECKED_CONNECT(controller, &MainWindowController::singleClickModeChanged,
                         m_notificationWindowTracker, &NotificationWindowTracker::setWindowsAllowed);
@@ -403,13 +412,28 @@ void StandardApplication::applyAccountFeatureSwitches()
 
 void StandardApplication::connectCallModeMenu(CoreAccount &account)
 {
-    Q_UNUSED(account)
-    if (!mainWindowController())
+    MainWindowController *mainWindow = mainWindowController();
+    CallModeMenu *menu = callModeMenu();
+    if (!mainWindow || !menu)
         return;
-    // The call-mode menu offers no choices yet, and the account offers
-    // neither call control nor a pending-command target: the main window
-    // keeps its default call mode and the tray menu gets no submenu.
-    LOG(1) << "No call-mode choices to connect";
+    CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, mainWindow,
+                    &MainWindowController::setCallMode);
+    mainWindow->setCallMode(menu->currentChoice());
+
+    CoreConfiguration *configuration = account.configuration();
+    CoreCallControl *callControl = account.callControl();
+    if (configuration && configuration->boolValue(callModeConfiguration) && callControl) {
+        callControl->setCallMode(menu->currentChoice());
+        CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, callControl,
+                        &CoreCallControl::setCallMode);
+        // The main window raises itself for alerts once it can; until then
+        // an alert leaves the window where it is.
+        LOG(1) << "Call alerts do not raise the main window yet";
+    }
+    // The account offers no pending-command target to tell the mode.
+
+    if (TrayIconController *tray = trayIconController())
+        tray->addSubmenu(menu->menu());
 }
 
 void StandardApplication::onAccountReleased()
@@ -448,30 +472,120 @@ void StandardApplication::showMainWindow()
 void StandardApplication::leave()
 {
     LOG(0) << "Leave: entering";
+    if (m_exitUnderWay) {
+        // The exit runs already (the exit action that quitNow triggers, a
+        // second click): nothing is asked or told twice.
+        LOG(1) << "Leave ignored: the client exits already";
+        LOG(0) << "Leave: leaving";
+        return;
+    }
     QAction *exitAction = actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit)
                                            : nullptr;
     const bool exit = exitAction && sender() == exitAction;
-    // Leaving does not ask yet whether a running session may be left.
-    returnToLogin(exit);
+    bool ask = true;
+    if (!exit) {
+        CoreAccount *account = coreSession() ? coreSession()->account() : nullptr;
+        ask = !(account && account->skipsSignOutConfirmation());
+    }
+    if (!ask || canLeaveWithoutAsking())
+        returnToLogin(exit);
+    else
+        confirmLeave(exit);
     LOG(0) << "Leave: leaving";
+}
+
+bool StandardApplication::canLeaveWithoutAsking() const
+{
+    CommunicationsWindowManager *manager = communicationsWindowManager();
+    if (!manager)
+        return true;
+    const QList<CommsSessionUiData *> sessions = manager->allSessionUiData();
+    for (const CommsSessionUiData *session : sessions) {
+        if (!session->mayLeaveWithoutAsking())
+            return false;
+    }
+    return true;
+}
+
+void StandardApplication::confirmLeave(bool exit)
+{
+    LOG(2) << "Asking before" << (exit ? "exiting" : "signing out");
+    const QString title = exit ? exitTitle() : signOutTitle();
+    const QString question =
+        exit ? tr("A call is still in progress. Exiting ends it. Do you want to exit?")
+             : tr("A call is still in progress. Signing out ends it. Do you want to sign out?");
+
+    if (MessageBoxDialog *open = m_leaveConfirmationBox) {
+        open->raise();
+        return;
+    }
+    MessageBoxDialog *box = openMessageBoxWithCheckBox(title, question, true,
+                                                       QDialogButtonBox::NoButton, false, false);
+    if (!box) {
+        LOG(4) << "The leave confirmation could not be opened";
+        return;
+    }
+    m_leaveConfirmationBox = box;
+    box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole, false);
+    QPushButton *accept = box->addButton(title, QDialogButtonBox::AcceptRole, false);
+    if (!accept) {
+        LOG(4) << "The leave confirmation has no accept button";
+        return;
+    }
+    CHECKED_CONNECT(accept, &QPushButton::clicked, this, [this, exit] { returnToLogin(exit); });
+}
+
+QString StandardApplication::signOutTitle()
+{
+    return tr("Sign Out");
+}
+
+QString StandardApplication::exitTitle()
+{
+    return tr("Exit");
+}
+
+MessageBoxDialog *StandardApplication::leaveConfirmationBox() const
+{
+    return m_leaveConfirmationBox;
 }
 
 void StandardApplication::returnToLogin(bool exit)
 {
-    LOG(2) << "Returning to the login window; exit:" << exit;
+    LOG(2) << "Returning to the login window; exit:" << (exit ? "true" : "false");
+    if (m_exitUnderWay) {
+        // The windows went and the core was told when the exit began.
+        LOG(1) << "Return to the login window ignored: the client exits already";
+        return;
+    }
+    if (exit) {
+        m_exitUnderWay = true;
+        // A question asked before the exit began has no answer any more.
+        if (MessageBoxDialog *box = m_leaveConfirmationBox)
+            box->close();
+    }
+
     if (TrayIconController *tray = trayIconController())
         tray->clearSubmenus();
+    setActionRegistryAccountState(false);
 
     delete mainWindowController();
 
-    if (!loginWindowController())
+    LoginHandler *login = coreSession() ? coreSession()->loginHandler() : nullptr;
+    if (login)
+        login->onReturnToLogin();
+
+    const bool hadLoginWindow = loginWindowController() != nullptr;
+    if (!hadLoginWindow)
         setLoginWindowController(createLoginWindowController());
 
     if (exit) {
+        if (login)
+            login->onExit(hadLoginWindow);
         emit exiting();
     } else {
-        if (LoginWindowController *login = loginWindowController())
-            login->resetForReturn();
+        if (LoginWindowController *loginWindow = loginWindowController())
+            loginWindow->resetForReturn();
         emit signedOut();
     }
 
@@ -485,6 +599,7 @@ void StandardApplication::quitNow()
 {
     LOG(2) << "Quitting now";
     returnToLogin(true);
+    // Others follow the exit action; the leave it reaches returns at once.
     triggerExitAction();
 }
 
@@ -589,7 +704,7 @@ void StandardApplication::askToReauthenticate()
         true, QDialogButtonBox::NoButton, false, false);
     m_reauthenticationBox = box;
     box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole, false);
-    QPushButton *signOut = box->addButton(tr("Sign Out"), QDialogButtonBox::AcceptRole, false);
+    QPushButton *signOut = box->addButton(signOutTitle(), QDialogButtonBox::AcceptRole, false);
     if (!signOut) {
         LOG(4) << "The sign-out button could not be added";
         return;

@@ -37,11 +37,23 @@ public:
     bool isAgreementPending() const { return m_agreementPending; }
     PasswordChangeDialog *passwordChangeDialog() const;
     MessageBoxDialog *reauthenticationBox() const;
+    // The open sign-out or exit confirmation, or null.
+    MessageBoxDialog *leaveConfirmationBox() const;
+    // True once the client began to exit; every later leave returns at once.
+    bool isExitUnderWay() const { return m_exitUnderWay; }
+
+    // Whether every communication session lets the client leave without
+    // asking the user (true with nobody signed in).
+    bool canLeaveWithoutAsking() const;
 
     // The two values of client configuration 424 that change how the usage
     // policy is asked: without a way to decline, and quitting on a refusal.
     static QString mandatoryPolicyValue();
     static QString quitOnRefusalPolicyValue();
+    // The titles of the sign-out and exit confirmations; each is also the
+    // label of the button that confirms.
+    static QString signOutTitle();
+    static QString exitTitle();
 
 signals:
     void policyAccepted();
@@ -60,6 +72,9 @@ public slots:
     void leave() override;
 
 protected:
+    // Asks the user to confirm a sign-out or an exit; an open question is
+    // only raised again.
+    void confirmLeave(bool exit);
     bool createStartupWindows() override;
     void showMainWindow() override;
     void afterSessionStarted() override;
@@ -90,4 +105,5 @@ private:
     bool m_agreementPending = false;
     QPointer<MessageBoxDialog> m_reauthenticationBox;
     QPointer<MessageBoxDialog> m_leaveConfirmationBox;
+    bool m_exitUnderWay = false;
 };

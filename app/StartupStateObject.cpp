@@ -1,6 +1,7 @@
 #include "StartupStateObject.h"
 
 #include "CheckedConnect.h"
+#include "CoreStartupEvents.h"
 #include "Log.h"
 
 StartupStateObject::StartupStateObject(QObject *parent)
@@ -35,7 +36,11 @@ void StartupStateObject::flush()
 
 StartupStateObject *createStartupStateObject(QObject *parent)
 {
-    // The core library has no start-up event source to connect to, so the
-    // object changes only when onCoreEvent is called.
-    return new StartupStateObject(parent);
+    auto *state = new StartupStateObject(parent);
+    CoreStartupEvents *events = CoreStartupEvents::instance();
+    if (!events)
+        LOG(4) << "No core start-up event source";
+    else
+        CHECKED_CONNECT(events, &CoreStartupEvents::startupEvent, state, &StartupStateObject::onCoreEvent);
+    return state;
 }

@@ -1,8 +1,15 @@
 #pragma once
 
-// The client's icon in the system tray: tool tip with the application name,
-// and a double-click that raises the main window. It is made only when the
-// desktop has a system tray.
+// The client's icon in the system tray: the application's icon and name, a
+// context menu and a double-click that raises the main window. The menu
+// reads, top to bottom: the submenus handed over at run time (each followed
+// by a separator), show main window, About, sign out and exit, built from
+// the action registry's actions; an action or submenu that is gone drops
+// out at the next rebuild.
+//
+// Without a system tray (a desktop without a notification area, or a
+// headless run) the icon is never shown: the menu is still kept up to date,
+// and nothing else happens.
 
 #include <QList>
 #include <QObject>
@@ -27,9 +34,11 @@ public:
     void retranslate();
 
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *menu() const { return m_menu; }
 
-    // Submenus of the signed-in account (the call-mode menu) in the tray's
-    // menu; the controller does not own them.
+    // Appends a submenu and rebuilds the menu; the controller does not own
+    // it. The same submenu handed over twice is counted twice but listed
+    // once, at its first place. A null menu is logged.
     void addSubmenu(QMenu *menu);
     void clearSubmenus();
     int submenuCount() const { return m_submenus.size(); }
@@ -38,7 +47,10 @@ public slots:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 
 private:
+    void rebuildMenu();
+
     QSystemTrayIcon *m_trayIcon;
+    QMenu *m_menu;
     QPointer<QAction> m_signOutAction;
     QPointer<QAction> m_exitAction;
     QPointer<QAction> m_aboutAction;

@@ -1,12 +1,16 @@
 #include "UiLanguageTable.h"
 
 #include "Log.h"
+#include "Registry.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+
+const char uiLanguageRegistryKey[] = "Software\\Kestrana\\Lumeris\\Settings";
+const char uiLanguageRegistryValue[] = "UiLanguage";
 
 namespace {
 
@@ -31,10 +35,8 @@ void loadLanguageTable()
     const QStringList allowed = QString::fromLatin1(allowedLanguageCodes).split(QLatin1Char(','));
 
     QFile file(QStringLiteral(":/languages.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG(3) << "No language data file";
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    }
     const QVariantMap members = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
     for (auto it = members.cbegin(); it != members.cend(); ++it) {
         if (!allowed.contains(it.key()))
@@ -49,4 +51,37 @@ void loadLanguageTable()
 QMap<QString, QString> uiLanguageList()
 {
     return languageNames();
+}
+
+QString uiLanguageLcid(const QString &code)
+{
+    return languageLcids().value(code);
+}
+
+QString storedUiLanguage()
+{
+    std::string stored;
+    Registry::readString(Registry::Root::CurrentUser, Registry::View::Default, uiLanguageRegistryKey,
+                         uiLanguageRegistryValue, stored);
+    const QString lcid = QString::fromStdString(stored);
+    LOG(2) << "Stored UI language under" << uiLanguageRegistryKey << "is" << lcid;
+    if (lcid.isEmpty())
+        return QString();
+    const QMap<QString, QString> &lcids = languageLcids();
+    for (auto it = lcids.cbegin(); it != lcids.cend(); ++it) {
+        if (it.value() == lcid)
+            return it.key();
+    }
+    return QString();
+}
+
+void storeUiLanguage(const QString &code)
+{
+    const QString lcid = uiLanguageLcid(code);
+    LOG(2) << "Storing UI language under" << uiLanguageRegistryKey << code << lcid;
+    if (lcid.isEmpty())
+        return;
+    if (!Registry::setString(Registry::Root::CurrentUser, Registry::View::Default, uiLanguageRegistryKey,
+                             uiLanguageRegistryValue, lcid.toStdString()))
+        LOG(4) << "The UI language choice could not be stored";
 }

@@ -1,10 +1,13 @@
 #include "AccountContext.h"
 
+#include "Contact.h"
+
 AccountContext::AccountContext(const QString &userName, const QHash<int, QVariant> &values,
                                QObject *parent)
     : QObject(parent)
     , m_userName(userName)
     , m_values(values)
+    , m_ownContact(new Contact(this))
 {
 }
 

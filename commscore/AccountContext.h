@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariant>
 
+class Contact;
+
 class AccountContext : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     QString userName() const { return m_userName; }
 
     Q_INVOKABLE QVariant value(int key) const;
+    // The signed-in user's own contact; owned by the context, never null.
+    Contact *ownContact() const { return m_ownContact; }
     // Changes one value; valueChanged follows when it differs. An invalid
     // value removes the key.
     void setValue(int key, const QVariant &value);
@@ -31,4 +35,5 @@ signals:
 private:
     QString m_userName;
     QHash<int, QVariant> m_values;
+    Contact *m_ownContact;
 };

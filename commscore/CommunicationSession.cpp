@@ -5,4 +5,24 @@ CommunicationSession::CommunicationSession(QObject *parent)
 {
 }
 
+CommunicationSession::CommunicationSession(int sessionId, State state, QObject *parent)
+    : QObject(parent)
+    , m_sessionId(sessionId)
+    , m_state(state)
+{
+}
+
 CommunicationSession::~CommunicationSession() = default;
+
+bool CommunicationSession::hasActiveCall() const
+{
+    return m_state == Ringing || m_state == Connected || m_state == Held;
+}
+
+void CommunicationSession::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}

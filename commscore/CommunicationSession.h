@@ -3,15 +3,44 @@
 // One communication session of the signed-in user (a call, a chat, a meeting
 // or several of these with one party). The client gives each session its
 // UI data object and shows it as a tab or a window; pages act on the session
-// through that object. The stand-in core reports no sessions yet.
+// through that object. The account's session control makes and ends them
+// (CoreControl::startCommunicationSession drives it in tests and the demo).
 
 #include <QObject>
 
 class CommunicationSession : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int sessionId READ sessionId CONSTANT)
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
 
 public:
+    enum State {
+        Idle = 0,       // nothing runs: a chat without a call, a finished call
+        Ringing = 1,    // an incoming or outgoing call is being set up
+        Connected = 2,  // a call runs
+        Held = 3,       // a call is on hold
+        Ended = 4       // the session is over and about to go
+    };
+    Q_ENUM(State)
+
     explicit CommunicationSession(QObject *parent = nullptr);
+    CommunicationSession(int sessionId, State state, QObject *parent = nullptr);
     ~CommunicationSession() override;
+
+    int sessionId() const { return m_sessionId; }
+    int state() const { return m_state; }
+    // Whether a call of the session is being set up or runs: leaving then
+    // ends it, which the user is asked about first.
+    bool hasActiveCall() const;
+
+signals:
+    void stateChanged(int state);
+
+private:
+    friend class CoreSessionControl;
+    void setState(State state);
+
+    int m_sessionId = 0;
+    State m_state = Idle;
 };

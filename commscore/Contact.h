@@ -1,10 +1,12 @@
 #pragma once
 
 // One contact of the signed-in user's directory or contact list. Contact
-// cards, lists and drag-and-drop hand these objects to pages; the stand-in
-// core hands out none yet.
+// cards, lists and drag-and-drop hand these objects to pages. The stand-in
+// core hands out one: the signed-in user's own contact
+// (AccountContext::ownContact).
 
 #include <QObject>
+#include <QVariant>
 
 class Contact : public QObject
 {
@@ -13,4 +15,13 @@ class Contact : public QObject
 public:
     explicit Contact(QObject *parent = nullptr);
     ~Contact() override;
+
+    // The contact's extension for add-ins; the stand-in core offers none.
+    QObject *extension() const { return nullptr; }
+
+signals:
+    // The contact's state (presence, availability) changed.
+    void stateChanged();
+    // One of the contact's values changed.
+    void valueChanged(const QVariant &value);
 };

@@ -1,8 +1,14 @@
 #include "CoreAccount.h"
 
 #include "AccountContext.h"
+#include "Contact.h"
+#include "CoreActivationPart.h"
+#include "CoreAppearance.h"
+#include "CoreCallControl.h"
+#include "CoreSessionControl.h"
 #include "CoreConfiguration.h"
 #include "CoreNotifier.h"
+#include "CoreRelaySource.h"
 #include "CoreProcessState.h"
 #include "CoreUpdateService.h"
 #include "Log.h"
@@ -22,6 +28,15 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_updateService(new CoreUpdateService(this))
     , m_presenceState(PresenceState::Available)
     , m_headless(CoreProcessState::instance()->headlessAccounts)
+    , m_accountKind(CoreProcessState::instance()->accountKind)
+    , m_skipsSignOutConfirmation(CoreProcessState::instance()->signOutWithoutConfirmation)
+    , m_appearance(new CoreAppearance(this))
+    , m_callControl(new CoreCallControl(this))
+    , m_sessionControl(CoreProcessState::instance()->accountsWithoutSessionControl
+                           ? nullptr
+                           : new CoreSessionControl(this))
+    , m_activationPart(new CoreActivationPart(this))
+    , m_relaySource(new CoreRelaySource(this))
 {
 }
 
@@ -37,5 +52,41 @@ bool CoreAccount::setPresenceState(int state)
         return true;
     m_presenceState = state;
     emit presenceStateChanged();
+    emit m_context->ownContact()->stateChanged();
     return true;
+}
+
+void CoreAccount::prepare()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    LOG_CAT(1, "core") << "Account prepared:" << m_userName;
+}
+
+void CoreAccount::enableOption497()
+{
+    m_option497 = true;
+}
+
+void CoreAccount::onSessionEnding()
+{
+    m_sessionEndingSeen = true;
+    LOG_CAT(2, "core") << "The desktop session ends: the account signs off";
+}
+
+void CoreAccount::onNotice(const QString &text)
+{
+    m_notices.append(text);
+}
+
+void CoreAccount::onStartupStateChanged(bool ready)
+{
+    m_startupStateSeen = true;
+    LOG_CAT(1, "core") << "Account: start-up state" << ready;
+}
+
+void CoreAccount::onAddinSignal(const QVariant &value)
+{
+    LOG_CAT(1, "core") << "Account: add-in signal of type" << value.typeName();
 }

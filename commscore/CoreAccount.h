@@ -5,16 +5,24 @@
 // it back with accountReleased; it is deleted on a later event-loop turn, so
 // hold it in a QPointer.
 //
-// Parts of the account that nothing uses yet answer null.
+// Parts of the account that the simulated provider does not offer answer
+// null; callers skip their step then.
 
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class AccountContext;
+class CommunicationSession;
+class CoreActivationPart;
+class CoreAppearance;
+class CoreCallControl;
 class CoreConfiguration;
 class CoreNotifier;
+class CoreRelaySource;
+class CoreSessionControl;
 class CoreUpdateService;
 
 class CoreAccount : public QObject
@@ -50,19 +58,72 @@ public:
     // the account is made, see CoreControl::setAccountsHeadless).
     bool isHeadless() const { return m_headless; }
 
+    // The account's parts; owned by the account. The session control is
+    // null for accounts made while CoreControl::setAccountsWithoutSessionControl
+    // is on.
+    CoreAppearance *appearance() const { return m_appearance; }
+    CoreCallControl *callControl() const { return m_callControl; }
+    CoreSessionControl *sessionControl() const { return m_sessionControl; }
+    CoreActivationPart *activationPart() const { return m_activationPart; }
+    CoreRelaySource *relaySource() const { return m_relaySource; }
+
     // Parts of a provider account that the simulated provider does not offer
     // yet; callers skip their step when a part is null.
     QObject *statusSource() const { return nullptr; }
-    QObject *callControl() const { return nullptr; }
     QObject *pendingCommandTarget() const { return nullptr; }
-    QObject *sessionControl() const { return nullptr; }
     QObject *notificationPart() const { return nullptr; }
     QObject *viewService() const { return nullptr; }
     QObject *busyLampSource() const { return nullptr; }
     QObject *propertySource() const { return nullptr; }
+    QObject *uiServices() const { return nullptr; }
+    QObject *addinParent() const { return nullptr; }
+
+    // The kind of account (set when the account is made, see
+    // CoreControl::setAccountKind).
+    int accountKind() const { return m_accountKind; }
+    // Whether the provider lets the user sign out without being asked first,
+    // even while a session runs.
+    bool skipsSignOutConfirmation() const { return m_skipsSignOutConfirmation; }
+    // Start-up questions the provider still wants answered; the simulated
+    // provider asks none.
+    bool firstRunQuestionAPending() const { return false; }
+    bool firstRunQuestionBPending() const { return false; }
+
+    // The client hands the account its account helper; not owned.
+    void setAccountHelper(QObject *helper) { m_accountHelper = helper; }
+    QObject *accountHelper() const { return m_accountHelper; }
+
+    // The client has wired the account: the account's services start.
+    void prepare();
+    bool isPrepared() const { return m_prepared; }
+    // Switches on the provider's option of configuration value 497.
+    void enableOption497();
+    bool isOption497Enabled() const { return m_option497; }
+
+    // What the client told the account, for the control API.
+    bool sessionEndingSeen() const { return m_sessionEndingSeen; }
+    bool startupStateSeen() const { return m_startupStateSeen; }
+    QStringList notices() const { return m_notices; }
 
 signals:
     void presenceStateChanged();
+    // The account's status changed in a way the client reports (true: the
+    // service works again).
+    void statusNotice(bool available);
+    // The account needs an answer of the user through the client's prompt.
+    void promptRequested();
+    // The provider asks the client to show a session (activate: bring it
+    // forward).
+    void sessionShowRequested(CommunicationSession *session, bool activate);
+    // A value the add-ins follow changed.
+    void addinValueChanged(const QVariant &value);
+
+public slots:
+    // The desktop session ends: the account signs off at once.
+    void onSessionEnding();
+    void onNotice(const QString &text);
+    void onStartupStateChanged(bool ready);
+    void onAddinSignal(const QVariant &value);
 
 private:
     friend class CoreControl;
@@ -77,4 +138,17 @@ private:
     CoreUpdateService *m_updateService;
     int m_presenceState;
     bool m_headless;
+    int m_accountKind;
+    bool m_skipsSignOutConfirmation;
+    CoreAppearance *m_appearance;
+    CoreCallControl *m_callControl;
+    CoreSessionControl *m_sessionControl;
+    CoreActivationPart *m_activationPart;
+    CoreRelaySource *m_relaySource;
+    QObject *m_accountHelper = nullptr;
+    bool m_prepared = false;
+    bool m_option497 = false;
+    bool m_sessionEndingSeen = false;
+    bool m_startupStateSeen = false;
+    QStringList m_notices;
 };

@@ -1,11 +1,17 @@
 #pragma once
 
 // Base of the client's add-in host: the core side of the add-ins. The core
-// starts nothing of its own yet; it records that the host was started and
-// which pages were requested, so a subclass may rely on the calls being safe.
+// loads no add-ins of its own; it records that the host was started, which
+// pages were requested and which signed-in account the add-ins work for, so
+// a subclass may rely on the calls being safe.
+
+#include "CoreHandle.h"
 
 #include <QObject>
 #include <QPointer>
+
+class CoreAccount;
+class CoreConfiguration;
 
 class CoreAddinHostBase : public QObject
 {
@@ -22,10 +28,24 @@ public:
     // The last page handed to onPageRequested, while it lives.
     QObject *lastRequestedPage() const { return m_lastPage.data(); }
 
+    // The add-ins work for the signed-in account from now on. False, and
+    // nothing attached, before the host started, without an account, or
+    // while the core refuses add-ins (CoreControl::setAddinAttachRefused).
+    bool attachAccount(const CoreHandle &context, CoreAccount *account,
+                       CoreConfiguration *configuration);
+    // The add-ins let go of the account; nothing happens without one.
+    virtual void detachAccount();
+    CoreAccount *attachedAccount() const;
+    int attachCount() const { return m_attachCount; }
+
 public slots:
     virtual void onPageRequested(QObject *page);
 
 private:
     bool m_started = false;
     QPointer<QObject> m_lastPage;
+    QPointer<CoreAccount> m_account;
+    CoreHandle m_context;
+    QPointer<CoreConfiguration> m_configuration;
+    int m_attachCount = 0;
 };

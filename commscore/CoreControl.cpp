@@ -1,12 +1,17 @@
 #include "CoreControl.h"
 
+#include "CommunicationSession.h"
 #include "CoreAccount.h"
+#include "CoreNotices.h"
+#include "CoreSessionControl.h"
 #include "CoreColorSource.h"
 #include "CoreColorState.h"
 #include "CoreConfiguration.h"
 #include "CoreProcessState.h"
 #include "CoreServices.h"
 #include "CoreSession.h"
+#include "CoreSessionListModel.h"
+#include "SubSession.h"
 #include "Log.h"
 
 #include <QPair>
@@ -31,6 +36,18 @@ int askSessions(Ask ask)
             ++asked;
     }
     return asked;
+}
+
+// The session control of the signed-in account of the first started core
+// session that has one.
+CoreSessionControl *signedInSessionControl()
+{
+    const QList<QPointer<CoreSession>> sessions = state()->sessions;
+    for (const QPointer<CoreSession> &session : sessions) {
+        if (session && session->account() && session->account()->sessionControl())
+            return session->account()->sessionControl();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -182,9 +199,75 @@ void CoreControl::discardSettingsCache()
     state()->discardSettingsFiles();
 }
 
+void CoreControl::setAccountKind(int kind)
+{
+    state()->accountKind = kind;
+}
+
+void CoreControl::setSignOutWithoutConfirmation(bool on)
+{
+    state()->signOutWithoutConfirmation = on;
+}
+
+void CoreControl::setAccountsWithoutSessionControl(bool on)
+{
+    state()->accountsWithoutSessionControl = on;
+}
+
+void CoreControl::setAddinAttachRefused(bool on)
+{
+    state()->addinAttachRefused = on;
+}
+
+int CoreControl::startCommunicationSession(int sessionState)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    return control ? control->startSession(sessionState) : 0;
+}
+
+bool CoreControl::setCommunicationSessionState(int sessionId, int sessionState)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    return control && control->setSessionState(sessionId, sessionState);
+}
+
+bool CoreControl::endCommunicationSession(int sessionId)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    return control && control->endSession(sessionId);
+}
+
+bool CoreControl::requestSessionActivation(int sessionId)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    return control && control->requestActivation(sessionId);
+}
+
+bool CoreControl::requestSessionShow(int sessionId, bool activate)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    CommunicationSession *session = control ? control->session(sessionId) : nullptr;
+    if (!session)
+        return false;
+    auto *account = qobject_cast<CoreAccount *>(control->parent());
+    if (!account)
+        return false;
+    emit account->sessionShowRequested(session, activate);
+    return true;
+}
+
+void CoreControl::raiseCoreNotice(const QString &text)
+{
+    state()->notices()->raise(text);
+}
+
 void CoreControl::reset()
 {
     CoreProcessState *s = state();
+    s->accountKind = 0;
+    s->signOutWithoutConfirmation = false;
+    s->accountsWithoutSessionControl = false;
+    s->addinAttachRefused = false;
     s->applicationModeOverride.reset();
     const QList<int> overridden = s->configurationOverrides.keys();
     for (int id : overridden)
@@ -192,9 +275,36 @@ void CoreControl::reset()
     s->forcedSignInFailure.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
+    s->managedUpdateInstall = false;
     s->headlessAccounts = false;
     s->stepInterval = CoreProcessState::DefaultStepInterval;
     s->services()->setItemCount(0);
     s->discardSettingsFiles();
     s->loadProvider(QString());
+}
+
+bool CoreControl::setSubSessionState(SubSession *session, int state)
+{
+    if (!session)
+        return false;
+    return session->setStateValue(state);
+}
+
+int CoreControl::addListedSession(CoreAccount *account, const QString &kind,
+                                  const QString &remoteParty, const QString &state)
+{
+    CoreSessionListModel *model = CoreSessionListModel::forAccount(account);
+    return model ? model->addSession(kind, remoteParty, state) : 0;
+}
+
+bool CoreControl::setListedSessionState(CoreAccount *account, int id, const QString &state)
+{
+    CoreSessionListModel *model = CoreSessionListModel::forAccount(account);
+    return model && model->setSessionState(id, state);
+}
+
+bool CoreControl::removeListedSession(CoreAccount *account, int id)
+{
+    CoreSessionListModel *model = CoreSessionListModel::forAccount(account);
+    return model && model->removeSession(id);
 }

@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class CoreAccount;
+class SubSession;
+
 class CoreControl
 {
 public:
@@ -81,6 +84,44 @@ public:
     // Forgets the stored settings read into memory, so the next access reads
     // the files again, as after a restart.
     static void discardSettingsCache();
+
+    // Moves a sub-session to a state (a SubSession::State); it reports the
+    // change with its stateChanged signal. False for a null sub-session or a
+    // value outside the states.
+    static bool setSubSessionState(SubSession *session, int state);
+
+    // The account's session list (CoreSessionListModel::forAccount): a
+    // session starts (answers its number, or 0 without an account), changes
+    // its state text, or ends (false for an unknown number).
+    static int addListedSession(CoreAccount *account, const QString &kind,
+                                const QString &remoteParty, const QString &state);
+    static bool setListedSessionState(CoreAccount *account, int id, const QString &state);
+    static bool removeListedSession(CoreAccount *account, int id);
+
+    // Accounts signed in from now on: their kind (CoreAccount::accountKind),
+    // whether they let the user sign out without a confirmation
+    // (CoreAccount::skipsSignOutConfirmation) and whether they come without
+    // a session control (CoreAccount::sessionControl null).
+    static void setAccountKind(int kind);
+    static void setSignOutWithoutConfirmation(bool on);
+    static void setAccountsWithoutSessionControl(bool on);
+    // The core's add-in side refuses (on) or accepts accounts
+    // (CoreAddinHostBase::attachAccount).
+    static void setAddinAttachRefused(bool on);
+
+    // Communication sessions of the signed-in account (the first started
+    // core session's): one starts in a CommunicationSession::State and
+    // answers its id (0 without a signed-in account with a session control),
+    // changes its state, ends, or asks to be brought to the user's attention.
+    static int startCommunicationSession(int state);
+    static bool setCommunicationSessionState(int sessionId, int state);
+    static bool endCommunicationSession(int sessionId);
+    static bool requestSessionActivation(int sessionId);
+    // The signed-in account asks the client to show a session.
+    static bool requestSessionShow(int sessionId, bool activate);
+
+    // A process-wide core notice (CoreNotices::noticeRaised).
+    static void raiseCoreNotice(const QString &text);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

@@ -1,6 +1,7 @@
 #include "CoreProcessState.h"
 
 #include "CoreListener.h"
+#include "CoreNotices.h"
 #include "CoreServices.h"
 #include "Log.h"
 
@@ -112,6 +113,13 @@ CoreServices *CoreProcessState::services()
     if (!m_services)
         m_services.reset(new CoreServices);
     return m_services.get();
+}
+
+CoreNotices *CoreProcessState::notices()
+{
+    if (!m_notices)
+        m_notices.reset(new CoreNotices);
+    return m_notices.get();
 }
 
 void CoreProcessState::notifyListeners(int event, const QString &detail)

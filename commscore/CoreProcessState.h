@@ -24,6 +24,7 @@
 
 class CoreConfiguration;
 class CoreListener;
+class CoreNotices;
 class CoreServices;
 class CoreSession;
 
@@ -57,6 +58,7 @@ public:
     bool loadProvider(const QString &path);
 
     CoreServices *services();
+    CoreNotices *notices();
 
     // Sends one event to every registered listener, in registration order.
     void notifyListeners(int event, const QString &detail);
@@ -70,6 +72,8 @@ public:
     bool flyEnabled = false;
     bool primaryInstance = false;
     bool globalMode = false;
+    // Updates of this machine are installed by its administrator.
+    bool managedUpdateInstall = false;
     bool uiShutDown = false;
     bool clientShutDown = false;
     QPointer<QObject> webProfileObject;
@@ -87,6 +91,13 @@ public:
     int stepInterval = DefaultStepInterval;
     // Accounts made from now on run without a visible main window.
     bool headlessAccounts = false;
+    // Accounts made from now on: their kind, whether they let the client
+    // sign out without asking, and whether they come with a session control.
+    int accountKind = 0;
+    bool signOutWithoutConfirmation = false;
+    bool accountsWithoutSessionControl = false;
+    // The add-in side refuses to attach to accounts.
+    bool addinAttachRefused = false;
 
     QMutex settingsMutex;
 
@@ -94,5 +105,6 @@ private:
     bool m_providerLoaded = false;
     ProviderDirectory m_provider;
     std::unique_ptr<CoreServices> m_services;
+    std::unique_ptr<CoreNotices> m_notices;
     QHash<QString, CoreSettingsFile> m_settingsFiles;
 };

@@ -28,3 +28,18 @@ void CoreServices::setItemCount(int count)
     m_itemCount = bounded;
     emit itemsChanged();
 }
+
+void CoreServices::activate()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    LOG_CAT(1, "core") << "Core services active for the signed-in account";
+}
+
+void CoreServices::resetAccountState()
+{
+    m_active = false;
+    m_features.clear();
+    LOG_CAT(1, "core") << "Core services reset: no account";
+}

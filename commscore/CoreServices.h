@@ -26,6 +26,13 @@ public:
     void enableFeature(int feature);
     bool isFeatureEnabled(int feature) const { return m_features.contains(feature); }
 
+    // The client has wired a signed-in account and its services may run;
+    // resetAccountState undoes it once the account is given back, and also
+    // forgets the features the account switched on.
+    void activate();
+    void resetAccountState();
+    bool isActive() const { return m_active; }
+
 signals:
     void itemsChanged();
 
@@ -38,4 +45,5 @@ private:
 
     int m_itemCount = 0;
     QSet<int> m_features;
+    bool m_active = false;
 };

@@ -3,6 +3,7 @@
 #include "CheckedConnect.h"
 #include "CoreProcessState.h"
 #include "Log.h"
+#include "LoginFollowUp.h"
 
 #include <QTimer>
 
@@ -131,6 +132,19 @@ void LoginHandler::prepareForReturn(int reason)
     LOG_CAT(1, "core") << "Return to the login window, reason" << reason;
     setFailureReason(QString());
     setAuxText(QString());
+}
+
+void LoginHandler::onReturnToLogin()
+{
+    ++m_returnToLoginCount;
+    LOG_CAT(1, "core") << "The client returned to its login window";
+}
+
+void LoginHandler::onExit(bool hadLoginWindow)
+{
+    ++m_exitCount;
+    m_exitHadLoginWindow = hadLoginWindow;
+    LOG_CAT(2, "core") << "The client exits; login window existed:" << hadLoginWindow;
 }
 
 bool LoginHandler::stateTest1() const
@@ -282,4 +296,31 @@ void LoginHandler::wipePassword()
 void LoginHandler::scheduleStep()
 {
     m_stepTimer->start(qMax(0, CoreProcessState::instance()->stepInterval));
+}
+
+void LoginHandler::answerQuestion(int choice)
+{
+    if (!m_questionPending) {
+        LOG_CAT(3, "core") << "Answer to a question that is not asked ignored";
+        return;
+    }
+    m_questionPending = false;
+    m_lastQuestionAnswer = qMax(0, choice);
+    LOG_CAT(2, "core") << "Login question answered with option" << m_lastQuestionAnswer;
+}
+
+void LoginHandler::declineQuestion()
+{
+    if (!m_questionPending) {
+        LOG_CAT(3, "core") << "Decline of a question that is not asked ignored";
+        return;
+    }
+    m_questionPending = false;
+    m_lastQuestionAnswer = -1;
+    LOG_CAT(2, "core") << "Login question declined";
+}
+
+LoginFollowUp *LoginHandler::followUpObject() const
+{
+    return m_followUp && m_followUp->isPending() ? m_followUp.data() : nullptr;
 }

@@ -21,9 +21,13 @@
 // The entered password lives only while an attempt runs; it is wiped when
 // the attempt ends and is never logged. The handler starts SignedOut.
 
+#include <QAuthenticator>
+#include <QNetworkProxy>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class LoginFollowUp;
 class QTimer;
 
 class LoginHandler : public QObject
@@ -102,6 +106,28 @@ public:
     // The client returns from the main window to the login window (reason as
     // the client names it): clears the failure reason and the extra text.
     Q_INVOKABLE void prepareForReturn(int reason);
+    // The client's windows went back to the login window (sign-out or exit).
+    void onReturnToLogin();
+    // The client is exiting; hadLoginWindow tells whether its login window
+    // existed when the exit began. The core then ends nothing of its own:
+    // the session's onExiting does.
+    void onExit(bool hadLoginWindow);
+    int returnToLoginCount() const { return m_returnToLoginCount; }
+    int exitCount() const { return m_exitCount; }
+    bool exitHadLoginWindow() const { return m_exitHadLoginWindow; }
+
+    // A yes-or-no question of the core for the user (questionRequested)
+    // waits for its answer: answerQuestion (with the chosen option) or
+    // declineQuestion answers it once. lastQuestionAnswer is the option of
+    // the last answer, -1 after a decline and -2 before any answer.
+    bool hasPendingQuestion() const { return m_questionPending; }
+    Q_INVOKABLE void answerQuestion(int choice);
+    Q_INVOKABLE void declineQuestion();
+    int lastQuestionAnswer() const { return m_lastQuestionAnswer; }
+    // The object through which the core goes on once the user has read a
+    // notice of the account (CoreAccount::promptRequested); null unless the
+    // core waits for that.
+    LoginFollowUp *followUpObject() const;
 
     // State questions of the client:
     bool stateTest1() const; // a sign-in attempt runs
@@ -126,6 +152,11 @@ signals:
     // Requests to raise or show the login window; not emitted by the
     // simulated provider.
     void raiseRequested();
+    // The core asks the user a yes-or-no question; flag picks which one.
+    void questionRequested(bool flag);
+    // A network proxy wants credentials: a receiver fills in the
+    // authenticator before it returns (a direct connection).
+    void proxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator);
     void showRequested(bool noActivate);
     // A sign-in succeeded with the current remember-password option.
     void loginOptionCommitted();
@@ -140,6 +171,7 @@ signals:
 
 private:
     friend class CoreSession;
+    friend class CorePromptControl;
 
     enum class Phase { Idle, Attempting, SignedIn, SigningOut };
 
@@ -165,4 +197,10 @@ private:
     bool m_rememberPasswordAvailable = false;
     bool m_rememberPassword = false;
     bool m_pageReady = false;
+    bool m_questionPending = false;
+    int m_lastQuestionAnswer = -2;
+    QPointer<LoginFollowUp> m_followUp;
+    int m_returnToLoginCount = 0;
+    int m_exitCount = 0;
+    bool m_exitHadLoginWindow = false;
 };

@@ -78,6 +78,19 @@ SettingsPage *SettingsModel::createPage(const SettingsContext &context, int page
     return page;
 }
 
+void SettingsModel::rebuildPages(const SettingsContext &context, bool activate)
+{
+    QList<int> types;
+    for (const SettingsPage *page : qAsConst(m_pages))
+        types.append(page->type());
+    const int shown = m_activeType;
+    for (const int type : qAsConst(types))
+        createPage(context, type);
+    if (!activate && shown >= 0)
+        setActiveType(-1);
+    LOG(1) << types.size() << "settings pages rebuilt for context kind" << context.kind();
+}
+
 SettingsPage *SettingsModel::page(int pageType) const
 {
     const int row = rowOfType(pageType);

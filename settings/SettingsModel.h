@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QVariantMap>
 
 class CoreAddinHostBase;
 class SettingsPage;
@@ -34,6 +35,10 @@ public:
     // the context; the rows stay ordered by page type. Null, logged, for a
     // type that names no page.
     SettingsPage *createPage(const SettingsContext &context, int pageType);
+    // Builds every page the model has again for the context (the account's
+    // after sign-in), in page-type order. activate: the shown page stays shown.
+    void rebuildPages(const SettingsContext &context, bool activate);
+
     // The page of a type, or null.
     SettingsPage *page(int pageType) const;
     // Makes the page of that type the shown one; -1 (or a type without a
@@ -47,6 +52,8 @@ public:
 
 signals:
     void activePageChanged();
+    // The values the pages collected, for the add-ins.
+    void collectedValuesReady(const QVariantMap &values);
 
 private:
     int rowOfType(int pageType) const;

@@ -2,6 +2,7 @@
 
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
+#include "Log.h"
 
 UiController::UiController(CoreAccount *coreContext, CoreHandle coreService,
                            CommunicationsWindowManager *communicationsWindowManager,
@@ -38,4 +39,22 @@ CommunicationsWindowManager *UiController::communicationsWindowManager() const
 CoreAccount *UiController::coreContext() const
 {
     return m_coreContext.data();
+}
+
+void UiController::forwardToPresenceHelper(bool alwaysOnTop)
+{
+    if (!m_presenceHelper) {
+        LOG(1) << "No presence helper for the always-on-top choice" << alwaysOnTop;
+        return;
+    }
+}
+
+void UiController::askFirstRunQuestion()
+{
+    LOG(2) << "First start-up question requested; this client asks none";
+}
+
+void UiController::askSecondFirstRunQuestion()
+{
+    LOG(2) << "Second start-up question requested; this client asks none";
 }

@@ -29,6 +29,16 @@ public:
     ActionStateBinder *actionStateBinder() const;
     PresenceHelper *presenceHelper() const;
 
+    // Hands the application's always-on-top choice to the presence helper
+    // when there is one.
+    void forwardToPresenceHelper(bool alwaysOnTop);
+
+    // The start-up questions of a new account; each is asked only while its
+    // stored answer is missing. Neither question exists in this client yet,
+    // so both only note the request.
+    void askFirstRunQuestion();
+    void askSecondFirstRunQuestion();
+
     // The manager while it lives, else null.
     CommunicationsWindowManager *communicationsWindowManager() const;
     // The signed-in account the controller was built for, null once it is gone.

@@ -1,5 +1,10 @@
 #include "CommunicationsWindowManager.h"
 
+#include "CheckedConnect.h"
+#include "CommsSessionUiData.h"
+#include "CommunicationSession.h"
+#include "CoreAccount.h"
+#include "CoreSessionControl.h"
 #include "Log.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
@@ -24,10 +29,117 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, UiControl
         LOG(4) << "No signed-in account; communication sessions are not shown";
         return false;
     }
+    CoreSessionControl *control = coreContext->sessionControl();
+    if (!control) {
+        LOG(4) << "The account has no session control; communication sessions are not shown";
+        return true;
+    }
+    CHECKED_CONNECT(control, &CoreSessionControl::sessionStarted, this,
+                    &CommunicationsWindowManager::addSession, Qt::UniqueConnection);
+    CHECKED_CONNECT(control, &CoreSessionControl::sessionEnded, this,
+                    &CommunicationsWindowManager::removeSession, Qt::UniqueConnection);
+    const QList<CommunicationSession *> sessions = control->sessions();
+    for (CommunicationSession *session : sessions)
+        addSession(session);
     return true;
 }
 
 QList<CommsSessionUiData *> CommunicationsWindowManager::allSessionUiData() const
 {
-    return {};
+    return m_sessionUiData;
+}
+
+CommsSessionUiData *CommunicationsWindowManager::uiDataFor(CommunicationSession *session) const
+{
+    if (!session)
+        return nullptr;
+    for (CommsSessionUiData *data : m_sessionUiData) {
+        if (data->session() == session)
+            return data;
+    }
+    return nullptr;
+}
+
+bool CommunicationsWindowManager::showSessionUi(CommunicationSession *session, bool activate)
+{
+    CommsSessionUiData *data = uiDataFor(session);
+    if (!data)
+        return false;
+    data->setShown(true);
+    emit data->showRequested(activate);
+    return true;
+}
+
+bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
+{
+    CommsSessionUiData *data = uiDataFor(session);
+    return data && data->isShown();
+}
+
+bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *session)
+{
+    Q_UNUSED(session)
+    return false;
+}
+
+QStringList CommunicationsWindowManager::webTabIds() const
+{
+    return m_webTabIds;
+}
+
+void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url,
+                                                      const QString &title)
+{
+    Q_UNUSED(requester)
+    const QString id = QStringLiteral("web-%1").arg(m_nextWebTab++);
+    m_webTabIds.append(id);
+    // Web addresses may carry credentials: only the host is logged.
+    LOG(2) << "Web tab" << id << "for" << url.host();
+    emit tabReported(id, title, true);
+}
+
+void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url,
+                                               const QString &title)
+{
+    if (!m_webTabIds.contains(id)) {
+        LOG(3) << "No web tab" << id << "to update";
+        return;
+    }
+    LOG(1) << "Web tab" << id << "now shows" << url.host();
+    emit tabReported(id, title, true);
+}
+
+void CommunicationsWindowManager::closeTab(const QString &id)
+{
+    if (!m_webTabIds.removeOne(id)) {
+        LOG(3) << "No tab" << id << "to close";
+        return;
+    }
+    emit tabReported(id, QString(), false);
+}
+
+void CommunicationsWindowManager::applyCoreViewMode()
+{
+    LOG(1) << "The core's view mode applies to" << m_sessionUiData.size() << "sessions";
+}
+
+void CommunicationsWindowManager::setMainWindowFlag(bool on)
+{
+    m_mainWindowFlag = on;
+}
+
+void CommunicationsWindowManager::addSession(CommunicationSession *session)
+{
+    if (!session || uiDataFor(session))
+        return;
+    m_sessionUiData.append(new CommsSessionUiData(session, this));
+}
+
+void CommunicationsWindowManager::removeSession(CommunicationSession *session)
+{
+    CommsSessionUiData *data = uiDataFor(session);
+    if (!data)
+        return;
+    m_sessionUiData.removeOne(data);
+    delete data;
 }

@@ -4,8 +4,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
 
 class CommsSessionUiData;
+class CommunicationSession;
 class CoreAccount;
 class NotificationWindowTracker;
 class UiController;
@@ -24,20 +28,53 @@ public:
                                 QObject *startupState);
     ~CommunicationsWindowManager() override;
 
-    // Called once per sign-in. Keeps both arguments; false, with nothing
-    // connected, when there is no account.
+    // Called once per sign-in. Keeps both arguments and follows the
+    // account's sessions; false, with nothing connected, when there is no
+    // account.
     bool initialize(CoreAccount *coreContext, UiController *uiController);
 
-    // The UI data of every communication session, in the manager's order.
+    // The UI data of every communication session, in the order the sessions
+    // started.
     QList<CommsSessionUiData *> allSessionUiData() const;
+    CommsSessionUiData *uiDataFor(CommunicationSession *session) const;
+
+    // Shows the session's user interface; true when the session is one of
+    // the manager's (its UI data then emits showRequested with the flag).
+    bool showSessionUi(CommunicationSession *session, bool activate);
+    bool isSessionUiShown(CommunicationSession *session) const;
+    // True when the session is shown as a tab and was asked to come forward;
+    // sessions are not shown as tabs yet, so false.
+    bool activateTabbedSession(CommunicationSession *session);
+
+    bool mainWindowFlag() const { return m_mainWindowFlag; }
+    // The web tabs the add-ins opened and not closed, by id.
+    QStringList webTabIds() const;
+
+public slots:
+    // Requests of the add-ins.
+    void openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title);
+    void updateWebTab(const QString &id, const QUrl &url, const QString &title);
+    void closeTab(const QString &id);
+    void applyCoreViewMode();
+    // Follows a boolean state of the main window.
+    void setMainWindowFlag(bool on);
 
 signals:
     void listFiltersChanged();
     void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
+    // A tab opened (true) or closed (false): its id, its title.
+    void tabReported(const QString &id, const QString &title, bool open);
 
 private:
+    void addSession(CommunicationSession *session);
+    void removeSession(CommunicationSession *session);
+
     UiController *m_uiController = nullptr;
     NotificationWindowTracker *m_notificationTracker = nullptr;
-    CoreAccount *m_coreContext = nullptr;
+    QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;
+    QList<CommsSessionUiData *> m_sessionUiData;
+    QList<QString> m_webTabIds;
+    int m_nextWebTab = 1;
+    bool m_mainWindowFlag = false;
 };

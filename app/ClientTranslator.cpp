@@ -1,0 +1,8 @@
+#include "ClientTranslator.h"
+
+ClientTranslator::ClientTranslator(QObject *parent)
+    : QTranslator(parent)
+{
+}
+
+ClientTranslator::~ClientTranslator() = default;

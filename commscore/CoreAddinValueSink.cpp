@@ -1,0 +1,3 @@
+#include "CoreAddinValueSink.h"
+
+CoreAddinValueSink::~CoreAddinValueSink() = default;

@@ -1,0 +1,34 @@
+#include "CoreCallControl.h"
+
+#include "CoreConfiguration.h"
+#include "Log.h"
+
+CoreCallControl::CoreCallControl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreCallControl::~CoreCallControl() = default;
+
+void CoreCallControl::useStringMap(const QMap<QString, QString> *strings)
+{
+    m_strings = strings;
+}
+
+void CoreCallControl::setConfiguration(CoreConfiguration *configuration)
+{
+    m_configuration = configuration;
+}
+
+CoreConfiguration *CoreCallControl::configuration() const
+{
+    return m_configuration.data();
+}
+
+void CoreCallControl::setCallMode(int mode)
+{
+    if (mode == m_callMode)
+        return;
+    m_callMode = mode;
+    LOG_CAT(1, "core") << "Call mode" << mode;
+}

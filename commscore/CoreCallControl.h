@@ -1,0 +1,43 @@
+#pragma once
+
+// The signed-in account's call control: it places the calls the client asks
+// for in the user's chosen call mode, uses the client's table of display
+// texts, and asks the client to bring its window forward for an alert.
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CoreConfiguration;
+
+class CoreCallControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreCallControl(QObject *parent = nullptr);
+    ~CoreCallControl() override;
+
+    // The client's table of display texts; the client keeps it alive for
+    // the whole process.
+    void useStringMap(const QMap<QString, QString> *strings);
+    const QMap<QString, QString> *stringMap() const { return m_strings; }
+    void setConfiguration(CoreConfiguration *configuration);
+    CoreConfiguration *configuration() const;
+
+    int callMode() const { return m_callMode; }
+
+signals:
+    // The core wants the client's window in front for a session's alert;
+    // the receiver sets *raised when it did so.
+    void alertRequested(int sessionId, bool *raised);
+
+public slots:
+    void setCallMode(int mode);
+
+private:
+    const QMap<QString, QString> *m_strings = nullptr;
+    QPointer<CoreConfiguration> m_configuration;
+    int m_callMode = 0;
+};

@@ -1,0 +1,102 @@
+#include "CoreSessionControl.h"
+
+#include "CommunicationSession.h"
+#include "Log.h"
+
+CoreSessionControl::CoreSessionControl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreSessionControl::~CoreSessionControl() = default;
+
+CommunicationSession *CoreSessionControl::session(int sessionId) const
+{
+    for (CommunicationSession *session : m_sessions) {
+        if (session->sessionId() == sessionId)
+            return session;
+    }
+    return nullptr;
+}
+
+void CoreSessionControl::onStartupStateChanged(bool ready)
+{
+    m_startupStateSeen = true;
+    LOG_CAT(1, "core") << "Session control: start-up state" << ready;
+}
+
+void CoreSessionControl::refresh()
+{
+    ++m_refreshCount;
+    LOG_CAT(1, "core") << "Session control refreshed;" << m_sessions.size() << "sessions";
+}
+
+void CoreSessionControl::addinRequestA()
+{
+    ++m_addinRequestCount;
+    LOG_CAT(1, "core") << "Session control: add-in request";
+}
+
+void CoreSessionControl::addinRequestB(const QString &addinId, const QString &target,
+                                       const QString &operation, const QString &argument,
+                                       int first, int second, bool flag)
+{
+    Q_UNUSED(target)
+    Q_UNUSED(argument)
+    ++m_addinRequestCount;
+    // Arguments may carry addresses: only their shape is logged.
+    LOG_CAT(1, "core") << "Session control: add-in request of" << addinId.size()
+                       << "characters, operation" << operation.size() << first << second << flag;
+}
+
+int CoreSessionControl::startSession(int state)
+{
+    if (state < CommunicationSession::Idle || state >= CommunicationSession::Ended) {
+        LOG_CAT(4, "core") << "A session cannot start in state" << state;
+        return 0;
+    }
+    auto *session = new CommunicationSession(m_nextSessionId++,
+                                             static_cast<CommunicationSession::State>(state), this);
+    m_sessions.append(session);
+    LOG_CAT(2, "core") << "Session" << session->sessionId() << "started in state" << state;
+    emit sessionStarted(session);
+    return session->sessionId();
+}
+
+bool CoreSessionControl::setSessionState(int sessionId, int state)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || state < CommunicationSession::Idle || state >= CommunicationSession::Ended)
+        return false;
+    found->setState(static_cast<CommunicationSession::State>(state));
+    return true;
+}
+
+bool CoreSessionControl::endSession(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found)
+        return false;
+    m_sessions.removeOne(found);
+    found->setState(CommunicationSession::Ended);
+    LOG_CAT(2, "core") << "Session" << sessionId << "ended";
+    emit sessionEnded(found);
+    found->deleteLater();
+    return true;
+}
+
+bool CoreSessionControl::requestActivation(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found)
+        return false;
+    emit sessionActivationRequested(found);
+    return true;
+}
+
+void CoreSessionControl::endAllSessions()
+{
+    const QList<CommunicationSession *> sessions = m_sessions;
+    for (CommunicationSession *session : sessions)
+        endSession(session->sessionId());
+}

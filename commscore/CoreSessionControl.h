@@ -1,0 +1,63 @@
+#pragma once
+
+// The signed-in account's session control: it keeps the account's
+// communication sessions, reports each new and each ended one, and takes the
+// requests of the client and its add-ins about them.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CommunicationSession;
+
+class CoreSessionControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSessionControl(QObject *parent = nullptr);
+    ~CoreSessionControl() override;
+
+    // The sessions that run, oldest first.
+    QList<CommunicationSession *> sessions() const { return m_sessions; }
+    CommunicationSession *session(int sessionId) const;
+
+    // What the client told the session control, for the control API.
+    bool startupStateSeen() const { return m_startupStateSeen; }
+    int refreshCount() const { return m_refreshCount; }
+    int addinRequestCount() const { return m_addinRequestCount; }
+
+signals:
+    void sessionStarted(CommunicationSession *session);
+    // The session is removed from sessions() first; it is deleted on a later
+    // event-loop turn.
+    void sessionEnded(CommunicationSession *session);
+    // The provider asks the client to bring a session to the user's attention.
+    void sessionActivationRequested(CommunicationSession *session);
+
+public slots:
+    void onStartupStateChanged(bool ready);
+    // The client's view of the sessions changed: the core refreshes what it
+    // reports about them.
+    void refresh();
+    void addinRequestA();
+    void addinRequestB(const QString &addinId, const QString &target, const QString &operation,
+                       const QString &argument, int first, int second, bool flag);
+
+private:
+    friend class CoreControl;
+    // Starts a session in the given state (a CommunicationSession::State);
+    // the new session's id, or 0 when the state is not one a running session
+    // can have.
+    int startSession(int state);
+    bool setSessionState(int sessionId, int state);
+    bool endSession(int sessionId);
+    bool requestActivation(int sessionId);
+    void endAllSessions();
+
+    QList<CommunicationSession *> m_sessions;
+    int m_nextSessionId = 1;
+    bool m_startupStateSeen = false;
+    int m_refreshCount = 0;
+    int m_addinRequestCount = 0;
+};

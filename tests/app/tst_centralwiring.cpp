@@ -1,0 +1,452 @@
+// The wiring of a signed-in account in the standard client over the stand-in
+// core: the variant's steps run in their order with what each needs already
+// in place, every link the wiring makes carries its signal, a link that
+// cannot be made is logged with its source line while the wiring goes on,
+// the release undoes everything, and ten sign-ins and sign-outs in a row
+// leave no object, window or connection behind.
+
+#include "AccountContext.h"
+#include "ActionRegistry.h"
+#include "AddinHost.h"
+#include "AppCoreSession.h"
+#include "CallModeMenu.h"
+#include "CommsSessionUiData.h"
+#include "CommunicationSession.h"
+#include "CommunicationsWindowManager.h"
+#include "CoreAccount.h"
+#include "CoreActivationPart.h"
+#include "CoreAppearance.h"
+#include "CoreCallControl.h"
+#include "CoreControl.h"
+#include "CoreNotices.h"
+#include "CoreProcessGuard.h"
+#include "CoreServices.h"
+#include "CoreSessionControl.h"
+#include "CoreSettingsStore.h"
+#include "ContextListFlagWatcher.h"
+#include "CoreSignalRelay.h"
+#include "LoginHandler.h"
+#include "LoginWindowController.h"
+#include "MainWindowController.h"
+#include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
+#include "QmlEngineHolder.h"
+#include "QmlWarningCollector.h"
+#include "RecordingDesktopFunctions.h"
+#include "SettingsModel.h"
+#include "StandardApplication.h"
+#include "StartupStateObject.h"
+#include "TestProvider.h"
+#include "UiController.h"
+#include "UiStyle.h"
+
+#include <QAction>
+#include <QtTest>
+
+namespace {
+
+// The number of connections of one signal (SIGNAL() form), which QObject
+// answers only to the sender itself.
+struct ReceiverCount : QObject
+{
+    using QObject::receivers;
+};
+
+int receiverCount(const QObject *sender, const char *signal)
+{
+    return sender ? (sender->*(&ReceiverCount::receivers))(signal) : -1;
+}
+
+// The standard client, noting each step of the variant as the wiring calls
+// it, with what exists at that moment.
+class RecordingApplication : public StandardApplication
+{
+public:
+    using StandardApplication::StandardApplication;
+
+    QStringList steps;
+
+protected:
+    CommunicationsWindowManager *createCommunicationsWindowManager() override
+    {
+        CoreAccount *account = primaryCoreObject();
+        // The account is stored, styled and prepared; the signal relay exists;
+        // the UI controller does not yet.
+        steps << QStringLiteral("manager:%1%2%3%4")
+                     .arg(account && account->isPrepared() ? "prepared" : "-")
+                     .arg(account && account->appearance()->styleApplyCount() == 1 ? ",styled" : "")
+                     .arg(coreSignalRelay() ? ",relay" : "")
+                     .arg(uiController() ? ",ui" : "");
+        return StandardApplication::createCommunicationsWindowManager();
+    }
+    void prepareCommunicationsWindows() override
+    {
+        steps << QStringLiteral("prepare:%1%2")
+                     .arg(communicationsWindowManager() ? "manager" : "-")
+                     .arg(uiController() ? ",ui" : "");
+        StandardApplication::prepareCommunicationsWindows();
+    }
+    void onAccountSettingsReady() override
+    {
+        steps << QStringLiteral("settings:%1").arg(callModeMenu() ? "menu" : "-");
+        StandardApplication::onAccountSettingsReady();
+    }
+    void switchToMainWindow() override
+    {
+        steps << QStringLiteral("switch:%1%2%3")
+                     .arg(callModeMenu() && callModeMenu()->uiController() == static_cast<QObject *>(uiController())
+                              ? "menu"
+                              : "-")
+                     .arg(CoreServices::instance()->isActive() ? ",active" : "")
+                     .arg(addinHost()->attachedAccount() ? ",addins" : "");
+        StandardApplication::switchToMainWindow();
+    }
+    void connectCallModeMenu(CoreAccount &account) override
+    {
+        steps << QStringLiteral("callmode:%1%2")
+                     .arg(mainWindowController() ? "main" : "-")
+                     .arg(addinHost()->attachedAccount() == &account ? ",addins" : "");
+        StandardApplication::connectCallModeMenu(account);
+    }
+    void onAccountReleased() override
+    {
+        // Everything of the account is gone but the call-mode menu, which
+        // goes right after this step.
+        steps << QStringLiteral("released:%1%2%3%4%5")
+                     .arg(primaryCoreObject() ? "account" : "-")
+                     .arg(uiController() || communicationsWindowManager() ? ",ui" : "")
+                     .arg(coreSignalRelay() ? ",relay" : "")
+                     .arg(mainWindowController() || presenceRequestDialog() ? ",windows" : "")
+                     .arg(callModeMenu() ? ",menu" : "");
+        StandardApplication::onAccountReleased();
+    }
+};
+
+} // namespace
+
+class tst_CentralWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void wiringRunsTheVariantStepsInOrder();
+    void wiredLinksCarryTheirSignals();
+    void releaseUndoesTheWiringInOrder();
+    void settingsOnlyAccountKeepsTheLoginWindow();
+    void refusedAddinsKeepOnlyTheirOwnLinks();
+    void failedConnectionIsLoggedAndTheWiringGoesOn();
+    void tenSignInsLeaveNothingBehind();
+
+private:
+    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
+    void signIn();
+    void signOut();
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    RecordingApplication *m_application = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+};
+
+void tst_CentralWiring::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    {
+        // The agreement was accepted at an earlier start.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(0), true));
+    }
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("wiring@lumeris.test"),
+                                                QStringLiteral("Wren Wiring"));
+    QVERIFY(m_provider->install());
+
+    m_application = new RecordingApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    QVERIFY(m_application->start());
+    QTRY_VERIFY(m_application->loginWindowController()
+                && m_application->loginWindowController()->isVisible());
+}
+
+void tst_CentralWiring::cleanupTestCase()
+{
+    m_warnings.reset();
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_CentralWiring::cleanup()
+{
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    closeMessageBoxes();
+    if (m_application->primaryCoreObject()) {
+        login()->signOut();
+        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+        QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+    }
+    CoreControl::setConfigurationValue(0, QVariant());
+    CoreControl::setAccountsWithoutSessionControl(false);
+    CoreControl::setAddinAttachRefused(false);
+    CoreControl::setAccountKind(0);
+    m_application->steps.clear();
+}
+
+void tst_CentralWiring::signIn()
+{
+    QTRY_VERIFY(login()->isReadyForSignIn());
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_application->primaryCoreObject());
+}
+
+void tst_CentralWiring::signOut()
+{
+    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+    QTRY_VERIFY(m_application->loginWindowController());
+}
+
+void tst_CentralWiring::wiringRunsTheVariantStepsInOrder()
+{
+    signIn();
+    QCOMPARE(m_application->steps,
+             QStringList({QStringLiteral("manager:prepared,styled,relay"),
+                          QStringLiteral("prepare:manager,ui"), QStringLiteral("settings:-"),
+                          QStringLiteral("switch:menu,active"),
+                          QStringLiteral("callmode:main,addins")}));
+    QVERIFY(m_application->mainWindowController());
+    QCOMPARE(m_application->loginWindowController(), nullptr);
+    // Only accounts of kind 1 have their contact list flag watched.
+    QCOMPARE(m_application->contextListFlagWatcher(), nullptr);
+}
+
+void tst_CentralWiring::wiredLinksCarryTheirSignals()
+{
+    signIn();
+    CoreAccount *account = m_application->primaryCoreObject();
+    AddinHost *host = m_application->addinHost();
+    CommunicationsWindowManager *manager = m_application->communicationsWindowManager();
+    QVERIFY(manager);
+
+    // Appearance: the style's font and colours; the style flag reaches the add-ins.
+    CoreAppearance *appearance = account->appearance();
+    QCOMPARE(appearance->fontFamily(), UiStyle::instance()->fontFamily());
+    QVERIFY(!appearance->colors().isEmpty());
+    QCOMPARE(receiverCount(appearance, SIGNAL(styleFlagChanged(bool))), 1);
+
+    // Call control: the application's display texts.
+    QCOMPARE(account->callControl()->stringMap(), &m_application->useStringMap());
+
+    // The end of the desktop session reaches the account as well as the
+    // exit action (emitting it here would end the client).
+    QCOMPARE(receiverCount(m_application, SIGNAL(sessionEnding())), 2);
+
+    // Start-up events reach the account and its session control.
+    emit m_application->startupState()->changed(true);
+    QVERIFY(account->startupStateSeen());
+    QVERIFY(account->sessionControl()->startupStateSeen());
+
+    // Core notices reach the account.
+    CoreControl::raiseCoreNotice(QStringLiteral("Maintenance tonight"));
+    QCOMPARE(account->notices(), QStringList({QStringLiteral("Maintenance tonight")}));
+
+    // The signal relay works for this account.
+    QVERIFY(m_application->coreSignalRelay());
+
+    // A session of the core shows in the manager and can be shown.
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    QVERIFY(id > 0);
+    QCOMPARE(manager->allSessionUiData().size(), 1);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    QVERIFY(!manager->isSessionUiShown(session));
+    QVERIFY(CoreControl::requestSessionShow(id, false));
+    QVERIFY(manager->isSessionUiShown(session));
+    QVERIFY(CoreControl::requestSessionActivation(id));
+    QVERIFY(CoreControl::endCommunicationSession(id));
+    QCOMPARE(manager->allSessionUiData().size(), 0);
+
+    // The add-ins work for the account and reach the windows.
+    QCOMPARE(host->attachedAccount(), account);
+    emit host->webTabOpenRequested(host, QUrl(QStringLiteral("https://addins.lumeris.test/a")),
+                                   QStringLiteral("Add-in"));
+    QCOMPARE(manager->webTabIds().size(), 1);
+    QCOMPARE(host->tabReportCount(), 1);
+    emit host->webTabCloseRequested(manager->webTabIds().constFirst());
+    QCOMPARE(manager->webTabIds().size(), 0);
+    QCOMPARE(host->tabReportCount(), 2);
+    emit host->addinRequestA();
+    QCOMPARE(account->sessionControl()->addinRequestCount(), 1);
+    QSignalSpy shown(m_application->actionRegistry()->action(ActionRegistry::ActionShowMainWindow),
+                     &QAction::triggered);
+    emit host->showMainWindowRequested(true);
+    QCOMPARE(shown.count(), 1);
+
+    // The call-mode menu reaches the add-ins and the account's call control
+    // follows it when the provider says so (configuration 8 is off here).
+    QVERIFY(m_application->callModeMenu()->setCurrentChoice(CallModeMenu::CallFromDeskPhone));
+    QCOMPARE(host->callMode(), int(CallModeMenu::CallFromDeskPhone));
+
+    // The settings values reach the add-ins.
+    emit m_application->settingsModel()->collectedValuesReady({{QStringLiteral("a"), 1}});
+    QCOMPARE(host->settingsValues().size(), 1);
+
+    // Always on top follows registry action 10018 exactly once.
+    QCOMPARE(receiverCount(
+                 m_application->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop),
+                 SIGNAL(triggered(bool))),
+             1);
+}
+
+void tst_CentralWiring::releaseUndoesTheWiringInOrder()
+{
+    // An account of kind 1 has its contact list flag watched.
+    CoreControl::setAccountKind(1);
+    signIn();
+    QPointer<QObject> watcher = m_application->contextListFlagWatcher();
+    QVERIFY(watcher);
+    QPointer<CoreAccount> account = m_application->primaryCoreObject();
+    QPointer<CoreActivationPart> activation = account->activationPart();
+    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
+    QPointer<CallModeMenu> menu = m_application->callModeMenu();
+    QPointer<CoreSignalRelay> relay = m_application->coreSignalRelay();
+    bool activationReleased = false;
+    const QMetaObject::Connection probe =
+        connect(m_application->coreSession(), &CoreSession::accountReleased, this,
+                [&] { activationReleased = activation && activation->isReleased(); });
+    m_application->steps.clear();
+
+    signOut();
+    disconnect(probe);
+
+    QCOMPARE(m_application->steps,
+             QStringList({QStringLiteral("released:-,menu")}));
+    QVERIFY(activationReleased);
+    QVERIFY(mainWindow.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(relay.isNull());
+    QVERIFY(watcher.isNull());
+    QCOMPARE(m_application->contextListFlagWatcher(), nullptr);
+    QCOMPARE(m_application->uiController(), nullptr);
+    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_application->callModeMenu(), nullptr);
+    QCOMPARE(m_application->coreSignalRelay(), nullptr);
+    QCOMPARE(m_application->presenceRequestDialog(), nullptr);
+    QCOMPARE(m_application->addinHost()->attachedAccount(), nullptr);
+    QVERIFY(!CoreServices::instance()->isActive());
+    QCOMPARE(receiverCount(m_application, SIGNAL(sessionEnding())), 1);
+    // The add-ins' requests for the main window go to the login window again.
+    QCOMPARE(receiverCount(m_application->addinHost(), SIGNAL(showMainWindowRequested(bool))), 1);
+    QCOMPARE(receiverCount(m_application->settingsModel(),
+                           SIGNAL(collectedValuesReady(QVariantMap))),
+             0);
+}
+
+void tst_CentralWiring::settingsOnlyAccountKeepsTheLoginWindow()
+{
+    CoreControl::setConfigurationValue(0, true);
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_application->primaryCoreObject());
+    QVERIFY(m_application->steps.isEmpty());
+    QVERIFY(m_application->loginWindowController());
+    QCOMPARE(m_application->mainWindowController(), nullptr);
+    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_application->uiController(), nullptr);
+    // The first steps ran: the account is styled, not prepared.
+    QCOMPARE(m_application->primaryCoreObject()->appearance()->styleApplyCount(), 1);
+    QVERIFY(!m_application->primaryCoreObject()->isPrepared());
+}
+
+void tst_CentralWiring::refusedAddinsKeepOnlyTheirOwnLinks()
+{
+    CoreControl::setAddinAttachRefused(true);
+    signIn();
+    AddinHost *host = m_application->addinHost();
+    QCOMPARE(host->attachedAccount(), nullptr);
+    QCOMPARE(receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString))), 0);
+    QCOMPARE(receiverCount(host, SIGNAL(viewModeRequested())), 0);
+    QCOMPARE(receiverCount(host, SIGNAL(showMainWindowRequested(bool))), 0);
+    // The settings and call-mode links are made all the same.
+    QCOMPARE(receiverCount(m_application->settingsModel(),
+                           SIGNAL(collectedValuesReady(QVariantMap))),
+             1);
+    QVERIFY(m_application->callModeMenu()->setCurrentChoice(CallModeMenu::CallThroughCallback));
+    QCOMPARE(host->callMode(), int(CallModeMenu::CallThroughCallback));
+}
+
+void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
+{
+    CoreControl::setAccountsWithoutSessionControl(true);
+    MemoryLogAppender log;
+    signIn();
+
+    QList<LogEntry> refused;
+    const QList<LogEntry> entries = log.entries();
+    for (const LogEntry &entry : entries) {
+        if (entry.level == 4 && entry.message.contains(QLatin1String("Connection refused")))
+            refused.append(entry);
+    }
+    // The two links to the missing session control, each with its own line
+    // of the application's source.
+    QCOMPARE(refused.size(), 2);
+    for (const LogEntry &entry : qAsConst(refused)) {
+        QVERIFY2(entry.file.endsWith(QLatin1String("Application.cpp")), qPrintable(entry.file));
+        QVERIFY(entry.line > 0);
+    }
+    QVERIFY(refused.at(0).line != refused.at(1).line);
+    // Everything after them was wired.
+    QCOMPARE(m_application->steps.constLast(), QStringLiteral("callmode:main,addins"));
+    QVERIFY(m_application->mainWindowController());
+}
+
+void tst_CentralWiring::tenSignInsLeaveNothingBehind()
+{
+    AddinHost *host = m_application->addinHost();
+    QAction *alwaysOnTop = m_application->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop);
+    const auto snapshot = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<int> counts;
+        counts << m_application->findChildren<QObject *>().size()
+               << QApplication::topLevelWidgets().size() << QGuiApplication::topLevelWindows().size()
+               << host->findChildren<QObject *>().size()
+               << receiverCount(host, SIGNAL(showMainWindowRequested(bool)))
+               << receiverCount(host, SIGNAL(showCurrentWindowRequested()))
+               << receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString)))
+               << receiverCount(host, SIGNAL(accountSignal(QVariant)))
+               << receiverCount(alwaysOnTop, SIGNAL(triggered(bool)))
+               << receiverCount(m_application->startupState(), SIGNAL(changed(bool)))
+               << receiverCount(CoreNotices::instance(), SIGNAL(noticeRaised(QString)))
+               << receiverCount(CoreServices::instance(), SIGNAL(itemsChanged()))
+               << receiverCount(m_application->settingsModel(),
+                                SIGNAL(collectedValuesReady(QVariantMap)))
+               << receiverCount(m_application->coreSession(), SIGNAL(accountReleased(CoreAccount*)))
+               << receiverCount(m_application->coreSession(), SIGNAL(reauthenticationRequired()))
+               << receiverCount(login(), SIGNAL(loginNotice(int)))
+               << receiverCount(m_application, SIGNAL(sessionEnding()));
+        return counts;
+    };
+
+    // One cycle first: what is made once per process (the login page's
+    // engine objects, lazily made singletons) exists from then on.
+    signIn();
+    signOut();
+    QTRY_VERIFY(login()->isReadyForSignIn());
+    const QList<int> before = snapshot();
+
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        signIn();
+        QVERIFY(m_application->mainWindowController());
+        signOut();
+        QTRY_VERIFY(login()->isReadyForSignIn());
+    }
+    QTRY_COMPARE(snapshot(), before);
+}
+
+QTEST_APPLESS_MAIN(tst_CentralWiring)
+#include "tst_centralwiring.moc"

@@ -1,0 +1,90 @@
+// Adding and removing the account's image providers on the shared engine:
+// "avatars" and "previews" always, "renderer" only with the 2D renderer on.
+
+#include "AvatarImageProvider.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "ImageProviderFunctions.h"
+#include "MemoryLogAppender.h"
+#include "OptionalImageProvider.h"
+#include "QmlEngineHolder.h"
+#include "UiController.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <memory>
+
+class tst_ImageProviderFunctions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutEngineNothingHappens();
+    void providersFollowTheRenderer_data();
+    void providersFollowTheRenderer();
+    void withoutAccountOnlyAvatars();
+};
+
+void tst_ImageProviderFunctions::withoutEngineNothingHappens()
+{
+    QVERIFY(!sharedQmlEngine());
+    MemoryLogAppender log;
+    registerImageProviders(nullptr);
+    unregisterImageProviders(nullptr);
+    QCOMPARE(log.entriesContaining(QStringLiteral("No shared QML engine")).size(), 2);
+    QCOMPARE(log.entriesContaining(QStringLiteral("No shared QML engine")).at(0).level, 4);
+}
+
+void tst_ImageProviderFunctions::providersFollowTheRenderer_data()
+{
+    QTest::addColumn<bool>("renderer");
+    QTest::newRow("2D renderer off") << false;
+    QTest::newRow("2D renderer on") << true;
+}
+
+void tst_ImageProviderFunctions::providersFollowTheRenderer()
+{
+    QFETCH(bool, renderer);
+    CommsCore::set2dRendererEnabled(renderer);
+    QObject owner;
+    new QmlEngineHolder(&owner);
+    QQmlEngine *engine = sharedQmlEngine();
+    QVERIFY(engine);
+    CoreAccount account(QStringLiteral("pictures"), QStringLiteral("Pictures"), {}, {});
+    UiController controller(&account, CoreHandle(), nullptr, nullptr);
+
+    registerImageProviders(&controller);
+    QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
+    QCOMPARE(engine->imageProvider(QStringLiteral("avatars")),
+             static_cast<QQmlImageProviderBase *>(AvatarImageProvider::instance()));
+    QVERIFY(engine->imageProvider(QStringLiteral("previews")));
+    QCOMPARE(engine->imageProvider(QLatin1String(OptionalImageProvider::providerId)) != nullptr, renderer);
+
+    unregisterImageProviders(&controller);
+    QVERIFY(!engine->imageProvider(QStringLiteral("avatars")));
+    QVERIFY(!engine->imageProvider(QStringLiteral("previews")));
+    QVERIFY(!engine->imageProvider(QLatin1String(OptionalImageProvider::providerId)));
+    // The engine deleted the providers it held.
+    QCOMPARE(AvatarImageProvider::instance(), nullptr);
+
+    // A second sign-in registers afresh.
+    registerImageProviders(&controller);
+    QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
+    CommsCore::set2dRendererEnabled(false);
+}
+
+void tst_ImageProviderFunctions::withoutAccountOnlyAvatars()
+{
+    QObject owner;
+    new QmlEngineHolder(&owner);
+    QQmlEngine *engine = sharedQmlEngine();
+    UiController controller(nullptr, CoreHandle(), nullptr, nullptr);
+    registerImageProviders(&controller);
+    QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
+    QVERIFY(!engine->imageProvider(QStringLiteral("previews")));
+}
+
+QTEST_MAIN(tst_ImageProviderFunctions)
+#include "tst_imageproviderfunctions.moc"
