@@ -41,6 +41,7 @@
 #include "ImageProviderFunctions.h"
 #include "ImageProviderOwner.h"
 #include "KeyboardShortcuts.h"
+#include "LanguageChangeNotifier.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "Log.h"
@@ -59,6 +60,7 @@
 #include "UiController.h"
 #include "UiLanguageTable.h"
 #include "UiStyle.h"
+#include "TranslatorSet.h"
 #include "UpdateRequestController.h"
 #include "WidgetWindowBase.h"
 #include "WindowPlacement.h"
@@ -132,6 +134,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
     , m_desktopFunctions(std::make_shared<SystemDesktopFunctions>())
 {
     m_imageProviderOwner = new ImageProviderOwner(this);
+    m_translatorSet = new TranslatorSet(this);
     m_coreListener = std::make_unique<CoreEventListener>();
 
     applyApplicationIdentity();
@@ -178,10 +181,10 @@ Application::~Application()
 {
     LOG_SCOPE();
 
-    for (const QPointer<QTranslator> &translator : qAsConst(m_translators)) {
-        if (translator)
-            removeTranslator(translator);
-    }
+    // Translators leave the application before any window goes, so no window
+    // is retranslated while it is being torn down.
+    delete m_translatorSet;
+    m_translatorSet = nullptr;
 
     // Windows keep plain pointers to the communications window manager and
     // the UI controller, so every window goes before those two.
@@ -208,6 +211,7 @@ Application::~Application()
     // The settings model reports to the add-in host; it goes first.
     delete m_settingsModel;
     m_settingsModel = nullptr;
+    LanguageChangeNotifier::release();
     delete m_addinHost;
     m_addinHost = nullptr;
 
@@ -654,10 +658,7 @@ QString Application::chooseUiLanguage()
 
 bool Application::installTranslator(int kind, const QString &fileName, const QString &directory)
 {
-    // The client ships no translation files, so the English source texts are
-    // shown and nothing is installed.
-    LOG(1) << "No translations for kind" << kind << fileName << directory;
-    return false;
+    return m_translatorSet && m_translatorSet->install(kind, fileName, directory);
 }
 
 SettingsModel *Application::createSettingsModel()

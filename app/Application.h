@@ -50,6 +50,7 @@ class QTranslator;
 class SettingsModel;
 class StartupStateObject;
 class TrayIconController;
+class TranslatorSet;
 class UiController;
 class UpdateRequestController;
 
@@ -287,7 +288,7 @@ private:
     StartupStateObject *m_startupState = nullptr;
     AppCoreSession *m_coreSession = nullptr;
     ImageProviderOwner *m_imageProviderOwner = nullptr;
-    QMap<int, QPointer<QTranslator>> m_translators;
+    TranslatorSet *m_translatorSet = nullptr;
     WindowDismissalRelay m_windowDismissalRelay;
     CommunicationsWindowManager *m_communicationsWindowManager = nullptr;
     UiController *m_uiController = nullptr;
