@@ -1,5 +1,12 @@
 #include "Application.h"
 
+#include "AboutWindow.h"
+#include "AccountHelper.h"
+#include "FrameworkMessageHandlers.h"
+#include "SettingsActionRequest.h"
+#include "SettingsPage.h"
+#include "StoredStartSettings.h"
+#include "UiLanguageChoice.h"
 #include "AccountContext.h"
 #include "StartupStateBase.h"
 #include "SettingsContext.h"
@@ -24,6 +31,8 @@
 #include "ApplicationShortcuts.h"
 #include "CallModeMenu.h"
 #include "CheckedConnect.h"
+#include "CommandAction.h"
+#include "CommandLineOperations.h"
 #include "CommsCore.h"
 #include "CommunicationsWindowManager.h"
 #include "ContextListFlagWatcher.h"
@@ -35,6 +44,10 @@
 #include "CoreEventListener.h"
 #include "CorePromptAdapter.h"
 #include "CoreServices.h"
+#include "CoreStatusSource.h"
+#include "PendingCommandProcessor.h"
+#include "SingleInstanceMessageHandler.h"
+#include "StartupArgumentHandler.h"
 #include "CoreSettingsStore.h"
 #include "CoreUpdateService.h"
 #include "DataDirectoryMigration.h"
@@ -49,6 +62,11 @@
 #include "MessageBoxFunctions.h"
 #include "PresenceRequestDialog.h"
 #include "QmlEngineHolder.h"
+#include "QmlLoggerWindow.h"
+#include "NativeDrag.h"
+#include "RequestedWindows.h"
+#include "ToolTip.h"
+#include "ToolTipWindow.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWindow.h"
 #include "QuickWindowBase.h"
@@ -67,6 +85,8 @@
 #include "WindowServices.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -95,7 +115,8 @@ const char extraTranslationPrefix[] = "lumeris_extra_";
 const char sessionSettingsFolder[] = "session";
 const char sessionCacheFolder[] = "cache";
 
-const char defaultLanguageCode[] = "en";
+// The folder of the client's diagnostic files below the core data folder.
+const char diagnosticsFolder[] = "logs";
 
 // Client configuration: the account is signed in for its settings only;
 // the call control takes the configuration; the link kind the client
@@ -112,7 +133,12 @@ constexpr int signInAutomaticallySetting = 26;
 constexpr int rememberPasswordSetting = 28;
 constexpr int detailedLoggingSetting = 55;
 constexpr int diagnosticOptionSetting = 56;
-constexpr int uiLanguageSetting = 61;
+
+// Client configuration: the About window's debug entries; the portal address;
+// the provider's add-in switch.
+constexpr int aboutDebugConfiguration = 384;
+constexpr int webPortalConfiguration = 477;
+constexpr int addinSwitchConfiguration = 364;
 
 // Path kinds of the core library.
 constexpr int coreDataPathKind = 1;
@@ -136,6 +162,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
     m_imageProviderOwner = new ImageProviderOwner(this);
     m_translatorSet = new TranslatorSet(this);
     m_coreListener = std::make_unique<CoreEventListener>();
+    m_requestedWindows = new RequestedWindows(this);
 
     applyApplicationIdentity();
     setCorePaths();
@@ -156,6 +183,17 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
     CommsCore::reloadLogConfiguration();
     // Writes the shortcut table to the log; the list itself is not needed.
     KeyboardShortcuts::allShortcutIds();
+    m_pendingCommands = new PendingCommandProcessor(this);
+    CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::commandFinished, this,
+                    &Application::showCommandNotice);
+    CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::numberRequested, this,
+                    [this](const QString &number) {
+                        MainWindowController *mainWindow = m_mainWindowController;
+                        if (!mainWindow
+                            || !QMetaObject::invokeMethod(mainWindow, "showDialpadWithNumber",
+                                                          Q_ARG(QString, number)))
+                            LOG(3) << "No dial pad to show the pending command's number";
+                    });
     runCommandLineOperations();
     LOG(2) << "QT_LOGGING_RULES is" << qEnvironmentVariable("QT_LOGGING_RULES");
 
@@ -208,6 +246,9 @@ Application::~Application()
     delete m_coreSession;
     m_coreSession = nullptr;
 
+    // The session debug window shows a model of the account.
+    m_requestedWindows->deleteSessionDebugWindow();
+
     // The settings model reports to the add-in host; it goes first.
     delete m_settingsModel;
     m_settingsModel = nullptr;
@@ -223,6 +264,11 @@ Application::~Application()
 
     CommsCore::coreUiShutdown();
 
+    // The shared windows of the framework go before the windows the
+    // application still holds.
+    destroyQmlLoggerWindow();
+    destroyToolTipWindow();
+
     delete m_updateRequestController.data();
 
     // Windows made during the teardown above.
@@ -231,6 +277,14 @@ Application::~Application()
     deleteSharedQmlEngine();
 
     CommsCore::coreClientShutdown();
+
+    // The last framework messages of the teardown are written plainly while
+    // detailed logging is on: the QML logger is gone by now.
+    if (qstrlen(StoredStartSettings::resetChannel) > 0) {
+        const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        if (scope.read(scope.makeKey(detailedLoggingSetting), true).toBool())
+            qInstallMessageHandler(FrameworkMessageHandlers::plainMessageHandler);
+    }
 }
 
 void Application::setDesktopFunctions(std::shared_ptr<DesktopFunctions> functions)
@@ -335,12 +389,10 @@ void Application::handOverDataDirectory(const QString &dataDirectory)
 
 void Application::applyStoredStartSettings(bool forceDetailedLogging)
 {
-    if (forceDetailedLogging) {
-        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        scope.write(scope.makeKey(detailedLoggingSetting), true);
-        scope.write(scope.makeKey(diagnosticOptionSetting), true);
-    }
-    LOG(2) << "Stored start settings applied; detailed logging forced" << forceDetailedLogging;
+    const QString channel = StoredStartSettings::buildChannel();
+    setDetailedLogging(StoredStartSettings::apply(forceDetailedLogging, channel));
+    LOG(2) << "Stored start settings applied; channel" << channel << "detailed logging forced"
+           << forceDetailedLogging;
 }
 
 void Application::migrateDataDirectory()
@@ -408,34 +460,45 @@ void Application::installWindowServices()
     hooks.coreNotifier = [this] { return coreNotifier(); };
     hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
     hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
+    hooks.promptForAccount = [this] { promptForAccountAction(); };
     WindowServices::install(std::move(hooks));
 }
 
 void Application::createActionRegistry()
 {
     m_actionRegistry = createAppActionRegistry(this);
-    if (QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp))
-        CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
-                        Qt::QueuedConnection);
-    else
-        LOG(4) << "No help action to open the help through";
-    // Leaving runs on a later turn than the click that asked for it, when the
-    // menu or the tray icon that was clicked is through with its event.
-    for (const int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
-        QAction *action = m_actionRegistry->action(id);
-        if (!action) {
-            LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
-            continue;
-        }
-        CHECKED_CONNECT(action, &QAction::triggered, this, &Application::leave,
-                        Qt::QueuedConnection);
-    }
+    QAction *about = m_actionRegistry->action(ActionRegistry::ActionAbout);
+    QAction *settings = m_actionRegistry->action(ActionRegistry::ActionSettings);
+    QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp);
+    QAction *signOut = m_actionRegistry->action(ActionRegistry::ActionSignOut);
+    QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit);
+    QAction *webPortal = m_actionRegistry->action(ActionRegistry::ActionWebPortal);
+    QAction *showMain = m_actionRegistry->action(ActionRegistry::ActionShowMainWindow);
+
+    // A missing action makes its connection fail, which is logged; the other
+    // connections are still made. Leaving, help and the portal run on a later
+    // turn than the click that asked for them, when the menu or the tray icon
+    // that was clicked is through with its event.
+    CHECKED_CONNECT(about, &QAction::triggered, this, &Application::showAboutWindow);
+    CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(signOut, &QAction::triggered, this, &Application::leave, Qt::QueuedConnection);
+    CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::leave,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(settings, &QAction::triggered, this, &Application::openSettingsFromAction);
+    CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
 }
 
 void Application::runCommandLineOperations()
 {
-    // The core library offers no operation mode, so no argument asks for an
-    // operation and the process starts normally.
+    // The desktop's instant-messaging provider integration is not part of
+    // this build: its options run nothing and end the process with 1.
+    const CommandLineOperations::Outcome outcome =
+        CommandLineOperations().run(arguments(), applicationFilePath());
+    if (outcome.stopRequested)
+        recordCommandLineOutcome(outcome.operationFailed);
 }
 
 // --- start routine --------------------------------------------------------
@@ -466,6 +529,9 @@ bool Application::start()
     m_corePromptAdapter = new CorePromptAdapter(m_coreSession->loginHandler(), this);
     CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, m_corePromptAdapter,
                     &CorePromptAdapter::closePrompt);
+    if (LoginHandler *login = m_coreSession->loginHandler())
+        CHECKED_CONNECT(login, &LoginHandler::signInActivationRequested, this,
+                        &Application::showSignInActivationWindow);
 
     applyWindowIcon();
     registerQmlTypes();
@@ -620,8 +686,7 @@ bool Application::isAlwaysOnTop() const
 
 QObject *Application::createAccountHelper()
 {
-    // The core library offers no account helper to derive the client's from.
-    return nullptr;
+    return new AccountHelper(this);
 }
 
 void Application::applyWindowIcon()
@@ -635,25 +700,7 @@ QString Application::chooseUiLanguage()
 {
     const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
     LOG(2) << "System UI language" << systemCode;
-    const QString shortCode = systemCode.left(2);
-
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const StoredSettingKey languageKey = scope.makeKey(uiLanguageSetting);
-    const QString storedCode = scope.read(languageKey, QString()).toString();
-
-    const QMap<QString, QString> languages = uiLanguageList();
-    QString language = QLatin1String(defaultLanguageCode);
-    for (const QString &candidate : {storedCode, systemCode, shortCode}) {
-        if (!candidate.isEmpty() && languages.contains(candidate)) {
-            language = candidate;
-            break;
-        }
-    }
-    LOG(2) << "UI language" << language;
-
-    if (!(scope.exists(languageKey) && storedCode == language))
-        scope.write(languageKey, language);
-    return language;
+    return UiLanguageChoice::apply(storedUiLanguage(), systemCode, uiLanguageList());
 }
 
 bool Application::installTranslator(int kind, const QString &fileName, const QString &directory)
@@ -731,11 +778,14 @@ void Application::leave()
 
 void Application::openSettings(int pageType, int sectionType, int itemTextId)
 {
+    QAction *settings = registryAction(ActionRegistry::ActionSettings);
+    if (!settings)
+        return;
     LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
            << itemTextId;
-    // The settings window is not built yet; the model keeps the place for it.
-    if (m_settingsModel)
-        m_settingsModel->activatePage(pageType, sectionType, itemTextId);
+    // The action's handler takes the place off the action again.
+    SettingsActionRequest::store(settings, pageType, sectionType, itemTextId);
+    settings->activate(QAction::Trigger);
 }
 
 void Application::openContextHelp()
@@ -787,6 +837,7 @@ void Application::wireCoreObject(CoreAccount *account)
     connectAccountPrompts(account);
 
     m_primaryCoreObject = account;
+    ToolTip::setSignedInAccount(account);
 
     // An account signed in for its settings only keeps the login window,
     // which shows them; nothing else is wired for it.
@@ -810,8 +861,6 @@ void Application::wireCoreObject(CoreAccount *account)
     CHECKED_CONNECT(this, &Application::sessionEnding, account, &CoreAccount::onSessionEnding,
                     Qt::DirectConnection);
 
-    // The core library offers no account helper to attach; the account is
-    // told that there is none.
     account->setAccountHelper(m_accountHelper);
 
     CHECKED_CONNECT(account, &CoreAccount::sessionShowRequested, this,
@@ -920,8 +969,10 @@ void Application::wireCoreObject(CoreAccount *account)
     connectOwnContact(account);
     connectPresence(account);
 
-    // No command action is pending: commands handed over by a second start
-    // are not kept yet.
+    // A command that came before the account did runs now; one that already
+    // executed or timed out stays done.
+    if (m_commandAction)
+        m_commandAction->run(account);
 
     if (m_uiController) {
         if (account->firstRunQuestionBPending())
@@ -938,13 +989,13 @@ void Application::wireCoreObject(CoreAccount *account)
 
 void Application::connectAccountPrompts(CoreAccount *account)
 {
-    Q_UNUSED(account)
-    // The prompt adapter takes no prompts of the account yet; the account's
-    // prompt requests stay unanswered until it does.
-    if (!m_corePromptAdapter)
+    if (!m_corePromptAdapter) {
         LOG(4) << "No prompt adapter for the account's prompts";
-    else
-        LOG(1) << "The prompt adapter takes no account prompts yet";
+        return;
+    }
+    // The account may ask from the core's own threads.
+    CHECKED_CONNECT(account, &CoreAccount::promptRequested, m_corePromptAdapter,
+                    &CorePromptAdapter::showSessionNotice, Qt::QueuedConnection);
 }
 
 void Application::createContextListFlagWatcher(CoreAccount *account)
@@ -1112,11 +1163,13 @@ void Application::releaseCoreObject(CoreAccount *account)
     m_contextListFlagWatcher = nullptr;
 
     m_primaryCoreObject.clear();
+    ToolTip::setSignedInAccount(nullptr);
 
     delete m_coreSignalRelay;
     m_coreSignalRelay = nullptr;
 
     delete m_presenceRequestDialog.data();
+    m_requestedWindows->deleteAccountWindows();
 
     onAccountReleased();
 
@@ -1181,26 +1234,96 @@ void Application::applyAlwaysOnTop()
         m_uiController->forwardToPresenceHelper(onTop);
 }
 
-void Application::showStatusNotice(bool available)
+void Application::showStatusNotice(bool withApplicationName)
 {
-    LOG(2) << "The account's service is" << (available ? "available again" : "interrupted");
+    m_requestedWindows->showStatusNotice(withApplicationName, isAlwaysOnTop());
+}
+
+void Application::showCommandNotice()
+{
+    m_requestedWindows->showCommandNotice(isAlwaysOnTop());
+}
+
+void Application::showSignInActivationWindow(const QString &address)
+{
+    m_requestedWindows->showSignInActivationWindow(
+        address, m_coreSession ? m_coreSession->loginHandler() : nullptr);
+}
+
+void Application::openSessionDebugWindow()
+{
+    m_requestedWindows->openSessionDebugWindow(m_primaryCoreObject);
+}
+
+void Application::setMeetingUrl(const QUrl &address)
+{
+    m_meetingUrl = address;
+}
+
+Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                            const QPixmap &pixmap)
+{
+    return NativeDrag::start(m_mainWindowController, mimeType, data, pixmap);
+}
+
+void Application::showSettingsWindow()
+{
+    if (LoginWindowController *login = m_loginWindowController) {
+        login->setSettingsVisible(true);
+        login->show();
+        return;
+    }
+    // The main window has no settings view of its own yet: it comes to the
+    // front, and the settings model keeps the page asked for.
+    if (MainWindowController *mainWindow = m_mainWindowController)
+        mainWindow->show();
 }
 
 void Application::showCurrentWindow()
 {
     if (LoginWindowController *login = m_loginWindowController) {
-        login->showAndActivate(false);
+        LOG(1) << "Showing the login window";
+        login->show();
         return;
     }
-    if (MainWindowController *mainWindow = m_mainWindowController)
-        mainWindow->showAndActivate(false);
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        LOG(1) << "Bringing the main window to the front";
+        mainWindow->showAndActivate(true);
+    }
 }
 
 void Application::processPendingCommand()
 {
-    // Commands handed over by a second start are not kept yet, so none is
-    // pending.
-    LOG(1) << "No pending command";
+    if (!m_pendingCommands)
+        return;
+    m_pendingCommands->process(m_primaryCoreObject,
+                               m_coreSession ? m_coreSession->loginHandler() : nullptr);
+}
+
+void Application::runCommandAction(const QString &command)
+{
+    // Only one command action exists: a new command replaces the last one,
+    // whatever it was doing.
+    m_commandAction = std::make_unique<CommandAction>(command);
+    m_commandAction->run(m_primaryCoreObject);
+}
+
+void Application::runCommandWhenReady(const QString &command)
+{
+    CoreAccount *account = m_primaryCoreObject;
+    CoreStatusSource *source = account ? account->statusSource() : nullptr;
+    if (!source || !source->isReady()) {
+        LOG(2) << "Command of" << command.size() << "characters ignored: the account is not ready";
+        return;
+    }
+    runCommandAction(command);
+}
+
+void Application::openFileUrl(const QUrl &url)
+{
+    // Links may carry credentials: only the scheme is logged.
+    LOG(4) << "No handler for a link or file of the command line; scheme"
+           << url.scheme();
 }
 
 AddinNotificationWindow *Application::addinNotificationWindow() const
@@ -1215,14 +1338,21 @@ QAction *Application::registryAction(int id) const
 
 void Application::handleMessage(const QString &message)
 {
-    if (message.isEmpty())
-        return;
-    if (message.startsWith(QLatin1String("activate!"), Qt::CaseInsensitive)) {
-        showMainWindow();
-        return;
-    }
-    // A command line may carry links with credentials: only its size is logged.
-    LOG(1) << "Command line of another start not handled;" << message.size() << "characters";
+    SingleInstanceMessageHandler handler;
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::activationRequested, this,
+                    [this] { showMainWindow(); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::pendingCommandRequested, this,
+                    [this](const QString &command) {
+                        if (!m_pendingCommands)
+                            return;
+                        m_pendingCommands->setPendingCommand(command);
+                        processPendingCommand();
+                    });
+    handler.handleMessage(message);
 }
 
 void Application::quitWhenIdle()
@@ -1286,9 +1416,19 @@ void Application::onQuitRequested()
 
 void Application::processStartupArguments()
 {
-    // Arguments carry commands, links and pending commands for a signed-in
-    // session; none is acted on at start.
-    LOG(1) << "Start-up arguments:" << arguments().size();
+    StartupArgumentHandler handler;
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::pendingCommandRequested, this,
+                    [this](const QString &command) {
+                        if (!m_pendingCommands)
+                            return;
+                        m_pendingCommands->setPendingCommand(command);
+                        processPendingCommand();
+                    });
+    handler.handleArguments(arguments());
 }
 
 void Application::prepareUpdateInstall()
@@ -1470,4 +1610,231 @@ void Application::deleteQmlWindows()
     // Deleting one window may delete others it owns.
     for (const QPointer<QmlWindow> &window : qAsConst(windows))
         delete window.data();
+}
+
+// --- application actions ----------------------------------------------------
+
+AboutWindow *Application::aboutWindow() const
+{
+    return m_aboutWindow;
+}
+
+void Application::showAboutWindow()
+{
+    if (!m_aboutWindow) {
+        bool debugEntries = false;
+        if (CoreAccount *account = m_primaryCoreObject) {
+            if (CoreConfiguration *configuration = account->configuration())
+                debugEntries = configuration->boolValue(aboutDebugConfiguration);
+        }
+        // The window deletes itself when closed; the next request makes a new one.
+        m_aboutWindow = new AboutWindow(m_applicationShortcuts.data(), debugEntries,
+                                        isAlwaysOnTop(), nullptr);
+        CHECKED_CONNECT(m_aboutWindow.data(), &AboutWindow::sessionDebugRequested, this,
+                        &Application::openSessionDebugWindow);
+    }
+    m_aboutWindow->show();
+    m_aboutWindow->raise();
+}
+
+void Application::openSettingsFromAction()
+{
+    int pageType = CommsCore::isGlobalMode() ? 1 : 0;
+    if (m_settingsModel) {
+        if (SettingsPage *page = m_settingsModel->activePage())
+            pageType = page->type();
+    }
+    const SettingsActionRequest request = SettingsActionRequest::take(sender(), pageType);
+    LOG(2) << "Opening the settings: page" << request.pageType << "section" << request.sectionType
+           << "item" << request.itemTextId;
+    if (m_settingsModel)
+        m_settingsModel->activatePage(request.pageType, request.sectionType, request.itemTextId);
+    else
+        LOG(3) << "No settings model: the settings open at no page";
+    showSettingsWindow();
+}
+
+void Application::openWebPortal()
+{
+    if (QObject *launcher = m_webPortalLauncher) {
+        LOG(2) << "Web portal requested: the portal launcher starts";
+        m_portalOpenedByUser = true;
+        if (!QMetaObject::invokeMethod(launcher, "start"))
+            LOG(4) << "The portal launcher could not be started";
+        return;
+    }
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "Web portal requested without a signed-in account: nothing to open";
+        return;
+    }
+    // Only a web address of the provider's configuration is opened: no other
+    // scheme may start a program or open a local file.
+    const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
+                       QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        LOG(3) << "Web portal requested: the configured address is not a web address";
+        return;
+    }
+    LOG(2) << "Web portal requested: opening" << address;
+    if (!QDesktopServices::openUrl(address))
+        LOG(4) << "The web portal address could not be opened";
+}
+
+void Application::onWebPortalFinished()
+{
+    if (m_portalOpenedByUser)
+        return;
+    LOG(2) << "The web portal offer ended without the portal: signing out";
+    if (QAction *signOut = registryAction(ActionRegistry::ActionSignOut))
+        signOut->activate(QAction::Trigger);
+    else
+        LOG(4) << "No sign-out action to leave through";
+}
+
+void Application::promptForAccountAction()
+{
+    const bool signedIn = m_primaryCoreObject;
+    const QString text = signedIn
+        ? tr("The window cannot be drawn. Sign out and sign in again to continue.")
+        : tr("The window cannot be drawn. Exit the client and start it again to continue.");
+    LOG(2) << "Message box: window cannot be drawn";
+    const int answer = showMessageBox(tr("Display Problem"), text, isAlwaysOnTop(),
+                                      QDialogButtonBox::Ok);
+    if (answer == 0)
+        return;
+    const int id = signedIn ? ActionRegistry::ActionSignOut : ActionRegistry::ActionExit;
+    if (QAction *action = registryAction(id))
+        action->activate(QAction::Trigger);
+    else
+        LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
+}
+
+// --- requests of other parts of the client ------------------------------------
+
+void Application::openDataPath()
+{
+    const QString path = QDir(CommsCore::dataDirectory()).filePath(QLatin1String(diagnosticsFolder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        LOG(4) << "The diagnostics folder could not be opened:" << path;
+}
+
+void Application::showNotice(int kind)
+{
+    QString text;
+    switch (kind) {
+    case 1:
+        text = tr("Your changes take effect the next time you sign in.", "notice after a setting");
+        break;
+    case 2:
+        text = tr("Your changes take effect the next time you start the client.",
+                  "notice after a setting");
+        break;
+    case 3:
+        text = tr("The diagnostic files were written. You find them in the diagnostics folder.",
+                  "notice after diagnostics");
+        break;
+    default:
+        break;
+    }
+    if (text.isEmpty())
+        return;
+    LOG(2) << "Message box: notice" << kind;
+    openMessageBox(applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+void Application::onAccountHelperSignal(const QString &number, const QString &name, bool flag)
+{
+    Q_UNUSED(number)
+    Q_UNUSED(name)
+    Q_UNUSED(flag)
+}
+
+bool Application::configFlag364() const
+{
+    CoreConfiguration *configuration = coreConfiguration();
+    return configuration && configuration->boolValue(addinSwitchConfiguration) && m_addinHost
+        && !m_addinHost->currentAddinObject();
+}
+
+// --- detailed logging and diagnostic settings ---------------------------------
+
+void Application::setDetailedLogging(bool enabled)
+{
+    if (enabled) {
+        CommsCore::enableDetailedLogging();
+        qInstallMessageHandler(FrameworkMessageHandlers::detailedMessageHandler);
+    } else if (CommsCore::leaveDetailedLogging()) {
+        qInstallMessageHandler(FrameworkMessageHandlers::silentMessageHandler);
+    } else {
+        LOG(3) << "The core keeps detailed logging: framework messages are still written";
+    }
+    emit detailedLoggingChanged(enabled);
+}
+
+void Application::setDiagnosticOption(bool enabled)
+{
+    emit diagnosticOptionChanged(enabled);
+}
+
+void Application::applyDiagnosticSettings()
+{
+    const QString directory = CommsCore::dataDirectory();
+    if (!directory.isEmpty()) {
+        if (!QFileInfo(directory).isDir()) {
+            LOG(4) << "The data folder does not exist:" << directory;
+        } else {
+            const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+            const bool logging = scope.read(scope.makeKey(detailedLoggingSetting), true).toBool()
+                || scope.read(scope.makeKey(diagnosticOptionSetting), false).toBool();
+            CommsCore::setLogging(logging);
+            LOG(2) << "Diagnostic settings applied; logging" << logging;
+            CommsCore::reloadLogConfiguration();
+            KeyboardShortcuts::allShortcutIds();
+            // The core reads its configuration anew on its own; there is
+            // nothing to refresh from here.
+            if (!coreConfiguration())
+                LOG(2) << "No core configuration to refresh";
+            if (m_addinHost)
+                m_addinHost->applyDiagnostics();
+        }
+    }
+    emit diagnosticSettingsApplied();
+}
+
+// --- language change ------------------------------------------------------------
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_actionRegistry)
+            m_actionRegistry->retranslateActions();
+        if (m_addinHost)
+            m_addinHost->retranslate();
+        if (m_callModeMenu)
+            m_callModeMenu->retranslate();
+        if (m_trayIconController)
+            m_trayIconController->retranslate();
+
+        const QWindowList windows = topLevelWindows();
+        for (QWindow *window : windows) {
+            if (qobject_cast<QmlWindow *>(window))
+                postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
+
+        if (m_firstLanguageChange) {
+            m_firstLanguageChange = false;
+            CommsCore::setLanguageValue(QLatin1String(UiLanguageChoice::defaultCode));
+        } else {
+            CoreAccount *account = m_primaryCoreObject;
+            if (AccountContext *context = account ? account->contextHandle() : nullptr)
+                context->retranslate();
+            else
+                CommsCore::retranslate();
+        }
+    }
+    return QApplication::event(event);
 }

@@ -21,15 +21,18 @@
 #include <QApplication>
 #include <QMap>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
+class AboutWindow;
 class ActionRegistry;
 class AddinHost;
 class AddinNotificationWindow;
 class AppCoreSession;
 class ApplicationShortcuts;
 class CallModeMenu;
+class CommandAction;
 class CommunicationSession;
 class CommunicationsWindowManager;
 class ContextListFlagWatcher;
@@ -43,6 +46,7 @@ class ImageProviderOwner;
 class LoginWindowController;
 class MainWindowController;
 class MessageBoxDialog;
+class PendingCommandProcessor;
 class PresenceRequestDialog;
 class QAction;
 class QSessionManager;
@@ -53,6 +57,8 @@ class TrayIconController;
 class TranslatorSet;
 class UiController;
 class UpdateRequestController;
+class RequestedWindows;
+class QPixmap;
 
 class Application : public QApplication
 {
@@ -83,6 +89,11 @@ public:
     // True exactly when a command-line operation asked the process to stop and
     // did not fail.
     bool stoppedCleanly() const { return m_stopRequested && !m_operationFailed; }
+
+    // The last command action (null before the first command) and the
+    // pending command with the target it was last handed to.
+    CommandAction *commandAction() const { return m_commandAction.get(); }
+    PendingCommandProcessor *pendingCommands() const { return m_pendingCommands; }
 
     ActionRegistry *actionRegistry() const { return m_actionRegistry; }
     AppCoreSession *coreSession() const { return m_coreSession; }
@@ -118,6 +129,25 @@ public:
 
     // Activates registry action 10015 (exit) as a user's trigger would.
     void triggerExitAction();
+    // Asks the user to sign out (while an account is signed in) or to exit,
+    // and triggers that action on any answer but a dismissed box.
+    void promptForAccountAction();
+    // True when client configuration value 364 is on and an add-in host
+    // without a current add-in object exists.
+    bool configFlag364() const;
+    // The About window while it is open.
+    AboutWindow *aboutWindow() const;
+
+    // The windows opened on request (activation, session debug, authorisation
+    // dialog, notices).
+    RequestedWindows *requestedWindows() const { return m_requestedWindows; }
+    QUrl meetingUrl() const { return m_meetingUrl; }
+    // Starts a drag of the operating system from the main window (the drag
+    // request of a QML image); returns the drop action.
+    Q_INVOKABLE Qt::DropAction startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                               const QPixmap &pixmap);
+    // Shows the settings: in the login window, or as the main window's view.
+    virtual void showSettingsWindow();
 
     // Whether the application's message boxes stay on top: only while a
     // window the UI controller reports stays on top.
@@ -152,6 +182,30 @@ public slots:
     // Opens the help at the topic of the focused window (registry action
     // 10016, the login page's help entry).
     void openContextHelp();
+    // Registry action 10000: shows (and raises) the one About window.
+    void showAboutWindow();
+    // Registry action 10001: opens the settings at the page, section and item
+    // that openSettings put on the action, or at the page shown last.
+    void openSettingsFromAction();
+    // Registry action 10017: starts the web portal launcher, or opens the
+    // account's portal address (http and https only).
+    void openWebPortal();
+    // The web portal launcher gave up: signs out unless the user started the
+    // portal from the action.
+    void onWebPortalFinished();
+    // Detailed logging on or off (core library and framework message handler);
+    // emits detailedLoggingChanged.
+    void setDetailedLogging(bool enabled);
+    // Relays the second diagnostic switch (diagnosticOptionChanged).
+    void setDiagnosticOption(bool enabled);
+    // Applies the stored logging settings again; emits diagnosticSettingsApplied.
+    void applyDiagnosticSettings();
+    // Opens the diagnostics folder in the system's file browser.
+    void openDataPath();
+    // Shows fixed notice 1, 2 or 3 in a message box; other kinds do nothing.
+    void showNotice(int kind);
+    // The account helper's signal; the client has nothing to do for it.
+    void onAccountHelperSignal(const QString &number, const QString &name, bool flag);
     // Wires everything that needs the signed-in account, once per hand-over;
     // releaseCoreObject undoes it when the core session gives the account
     // back. Variants override wireCoreObject and call releaseCoreObject.
@@ -163,15 +217,34 @@ public slots:
     void onSessionActivationRequested(CommunicationSession *session);
     // Registry action 10018 changed the always-on-top choice.
     void applyAlwaysOnTop();
-    // The account reports that its service stopped (false) or works again.
-    void showStatusNotice(bool available);
+    // The account's status notice: a message box, naming the application when
+    // withApplicationName is set.
+    void showStatusNotice(bool withApplicationName);
+    // A pending command finished: one notice box at a time; a second request
+    // activates the open one.
+    void showCommandNotice();
+    // The login object asks for its single-sign-on activation page; an open
+    // window is shown again unchanged.
+    void showSignInActivationWindow(const QString &address);
+    // The About window's hidden session-debug entry; needs a signed-in account.
+    void openSessionDebugWindow();
+    // The meeting address written into the updater's arguments file.
+    void setMeetingUrl(const QUrl &address);
     // Brings the login window or else the main window to the front.
     void showCurrentWindow();
-    // Runs the command a second start handed over, once an account is wired.
+    // Hands the pending command (a second start's or a start argument's
+    // telephone link) to the signed-in account; without one it waits while
+    // a sign-in may still come, and is dropped otherwise.
     void processPendingCommand();
+    // Replaces the command action by one for the command text and runs it
+    // with the signed-in account (none: the wiring runs it later).
+    void runCommandAction(const QString &command);
+    // runCommandAction, but only while the account's status source is ready.
+    void runCommandWhenReady(const QString &command);
     // A provider error reported by the core session; reports about any object
     // but the signed-in account are dropped while one is signed in.
     void onCoreError(QObject *source, int detail, int code);
+    // The command line of a second start (SingleInstanceMessageHandler).
     void handleMessage(const QString &message);
     // Quits the event loop once the core library reports no active items.
     void quitWhenIdle();
@@ -183,6 +256,10 @@ public slots:
     void onQuitRequested();
 
 protected:
+    // Retranslates the application's own objects and windows on a language
+    // change; every event then goes to the base class.
+    bool event(QEvent *event) override;
+
     // Tells the action registry whether an account is wired (its actions
     // follow the account's state only while one is).
     void setActionRegistryAccountState(bool signedIn);
@@ -199,6 +276,9 @@ protected:
     // The variant's window step; its result is the result of start().
     virtual bool createStartupWindows() = 0;
     virtual void showMainWindow();
+    // Opens a link or file handed over on the command line; the base only
+    // logs it.
+    virtual void openFileUrl(const QUrl &url);
     virtual void afterSessionStarted();
     virtual void quitNow();
 
@@ -309,4 +389,16 @@ private:
     CoreSignalRelay *m_coreSignalRelay = nullptr;
     ContextListFlagWatcher *m_contextListFlagWatcher = nullptr;
     QMetaObject::Connection m_idleWatch;
+    // Commands, links and pending commands from the command line.
+    std::unique_ptr<CommandAction> m_commandAction;
+    PendingCommandProcessor *m_pendingCommands = nullptr;
+    QPointer<AboutWindow> m_aboutWindow;
+    // The launcher of the web portal offer (none while no offer is set up),
+    // and whether the user started the portal from its action.
+    QPointer<QObject> m_webPortalLauncher;
+    bool m_portalOpenedByUser = false;
+    // Cleared by the first language change of the run.
+    bool m_firstLanguageChange = true;
+    RequestedWindows *m_requestedWindows = nullptr;
+    QUrl m_meetingUrl;
 };

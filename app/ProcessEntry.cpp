@@ -1,8 +1,10 @@
 #include "ProcessEntry.h"
 
 #include "AlternateApplication.h"
+#include "CommandLineTexts.h"
 #include "CommsCore.h"
 #include "CoreProcessGuard.h"
+#include "HandOverText.h"
 #include "Log.h"
 #include "SharedOpenGLContext.h"
 #include "StandardApplication.h"
@@ -113,8 +115,11 @@ void prepareSharedOpenGLContext()
 QString handOverMessage(const QStringList &arguments)
 {
     if (arguments.size() <= 1)
-        return QStringLiteral("activate!");
-    return arguments.join(QLatin1Char(' '));
+        return QLatin1String(CommandLineTexts::activationMessage);
+    // The running instance cuts the message before each separator: one
+    // inside an argument (a link, a file name) is escaped so that it cannot
+    // start a command or a link of its own.
+    return HandOverText::joinArguments(arguments);
 }
 
 int handOverToRunningInstance(const Application &application, SingleInstance &sender,

@@ -44,7 +44,8 @@ Application *createApplication(int mode, int &argc, char **argv);
 void prepareSharedOpenGLContext();
 
 // "activate!" for a start without arguments, else every argument joined with
-// single blanks, program path first.
+// single blanks, program path first, with the message separator escaped
+// inside each argument (HandOverText).
 QString handOverMessage(const QStringList &arguments);
 // Another instance runs: hands it the command line through sender (when
 // this process may start at all) and returns the exit code.

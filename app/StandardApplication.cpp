@@ -448,12 +448,7 @@ void StandardApplication::onAccountReleased()
 
 void StandardApplication::onMainWindowCommand(const QString &command)
 {
-    CoreAccount *account = primaryCoreObject();
-    if (!account || !account->statusSource()) {
-        LOG(2) << "Command of" << command.size() << "characters ignored: the account is not ready";
-        return;
-    }
-    LOG(2) << "Commands of the main window are not run yet";
+    runCommandWhenReady(command);
 }
 
 void StandardApplication::showMainWindow()

@@ -1,6 +1,8 @@
 #include "AccountContext.h"
 
 #include "Contact.h"
+#include "ContactProperties.h"
+#include "CoreAddressFormat.h"
 
 AccountContext::AccountContext(const QString &userName, const QHash<int, QVariant> &values,
                                QObject *parent)
@@ -28,4 +30,39 @@ void AccountContext::setValue(int key, const QVariant &value)
     else
         m_values.remove(key);
     emit valueChanged(key);
+}
+
+void AccountContext::retranslate()
+{
+    ++m_retranslateCount;
+}
+
+Contact *AccountContext::findContact(const QString &key) const
+{
+    if (key.trimmed().isEmpty())
+        return nullptr;
+    const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
+    const QList<Contact *> contacts = findChildren<Contact *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Contact *contact : contacts) {
+        if (contact == m_ownContact)
+            continue;
+        if (contact->value(Contact::IdentifierValue).toString() == key)
+            return contact;
+        if (!address.isEmpty()
+            && CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
+                                        CommsCore::AddressNormalised)
+                   == address)
+            return contact;
+    }
+    return nullptr;
+}
+
+Contact *AccountContext::addContact(const QString &id, const QString &address,
+                                    const QString &displayName)
+{
+    auto *contact = new Contact(this);
+    contact->setValue(Contact::IdentifierValue, id);
+    contact->setValue(Contact::AddressValue, address);
+    contact->setValue(ContactProperties::DisplayName, displayName);
+    return contact;
 }

@@ -29,6 +29,19 @@ public:
     // value removes the key.
     void setValue(int key, const QVariant &value);
 
+    // The contact of the account's directory with this identifier, or with
+    // this address (compared in the normalised form of
+    // CommsCore::formatAddress); null when there is none.
+    Contact *findContact(const QString &key) const;
+    // Control API: adds a contact to the account's directory; owned by the
+    // context.
+    Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+
+    // Translates the context's own texts again (after a language change);
+    // retranslateCount tells how often that was asked.
+    void retranslate();
+    int retranslateCount() const { return m_retranslateCount; }
+
 signals:
     void valueChanged(int key);
 
@@ -36,4 +49,5 @@ private:
     QString m_userName;
     QHash<int, QVariant> m_values;
     Contact *m_ownContact;
+    int m_retranslateCount = 0;
 };

@@ -146,6 +146,68 @@ void reloadLogConfiguration()
     state()->notifyListeners(CoreListener::LogConfigurationReloaded, QString());
 }
 
+void enableDetailedLogging()
+{
+    state()->detailedLogging = true;
+    LOG_CAT(2, "core") << "Core detailed logging on";
+}
+
+bool leaveDetailedLogging()
+{
+    CoreProcessState *s = state();
+    if (s->leaveDetailedLoggingRefused) {
+        LOG_CAT(3, "core") << "Core detailed logging stays on";
+        return false;
+    }
+    s->detailedLogging = false;
+    LOG_CAT(2, "core") << "Core detailed logging off";
+    return true;
+}
+
+bool isDetailedLoggingEnabled()
+{
+    return state()->detailedLogging;
+}
+
+void setLogging(bool on)
+{
+    state()->loggingOn = on;
+    LOG_CAT(2, "core") << "Core logging switch" << on;
+}
+
+bool isLoggingOn()
+{
+    return state()->loggingOn;
+}
+
+void setLanguageValue(const QString &code)
+{
+    state()->languageValue = code;
+    LOG_CAT(2, "core") << "Core language value" << code;
+}
+
+QString languageValue()
+{
+    return state()->languageValue;
+}
+
+void retranslate()
+{
+    ++state()->retranslateCount;
+    LOG_CAT(1, "core") << "Core texts retranslated";
+}
+
+int retranslateCount()
+{
+    return state()->retranslateCount;
+}
+
+QString maskedSecret(const QString &secret)
+{
+    Q_UNUSED(secret)
+    return QStringLiteral("********");
+}
+
 void registerCoreListener(CoreListener *listener)
 {
     if (!listener) {

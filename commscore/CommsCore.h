@@ -71,6 +71,28 @@ QString clientDataDirectory();
 // CoreListener::LogConfigurationReloaded.
 void reloadLogConfiguration();
 
+// Detailed logging of the core. leaveDetailedLogging switches it off and
+// answers whether the core agreed (CoreControl can make it refuse; detailed
+// logging then stays on).
+void enableDetailedLogging();
+bool leaveDetailedLogging();
+bool isDetailedLoggingEnabled();
+// The logging switch of the diagnostic settings; off until set.
+void setLogging(bool on);
+bool isLoggingOn();
+
+// The language value the core's own texts follow; empty until set.
+void setLanguageValue(const QString &code);
+QString languageValue();
+// Lets the core translate its own texts again (no account is signed in);
+// retranslateCount tells how often that was asked.
+void retranslate();
+int retranslateCount();
+
+// The masked form of a secret for the log: never the secret itself, and the
+// same for every secret so that nothing of it (not even its length) shows.
+QString maskedSecret(const QString &secret);
+
 // Listeners hear the core's process events (CoreListener::Event). The core
 // never owns a listener; a listener unregisters itself when it is destroyed.
 // Registering the same listener twice keeps one entry.

@@ -4,6 +4,10 @@
 #include "Contact.h"
 #include "CoreActivationPart.h"
 #include "CoreAppearance.h"
+#include "CoreDirectoryState.h"
+#include "CoreLineState.h"
+#include "CorePendingCommandTarget.h"
+#include "CoreStatusSource.h"
 #include "CoreCallControl.h"
 #include "CoreSessionControl.h"
 #include "CoreConfiguration.h"
@@ -89,4 +93,25 @@ void CoreAccount::onStartupStateChanged(bool ready)
 void CoreAccount::onAddinSignal(const QVariant &value)
 {
     LOG_CAT(1, "core") << "Account: add-in signal of type" << value.typeName();
+}
+
+// The command parts are children of the account; asking for one makes it.
+CoreStatusSource *CoreAccount::statusSource() const
+{
+    return CoreStatusSource::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CorePendingCommandTarget *CoreAccount::pendingCommandTarget() const
+{
+    return CorePendingCommandTarget::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreLineState *CoreAccount::firstStatePart() const
+{
+    return CoreLineState::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreDirectoryState *CoreAccount::secondStatePart() const
+{
+    return CoreDirectoryState::forAccount(const_cast<CoreAccount *>(this));
 }

@@ -24,6 +24,10 @@ class CoreNotifier;
 class CoreRelaySource;
 class CoreSessionControl;
 class CoreUpdateService;
+class CoreStatusSource;
+class CorePendingCommandTarget;
+class CoreLineState;
+class CoreDirectoryState;
 
 class CoreAccount : public QObject
 {
@@ -67,10 +71,16 @@ public:
     CoreActivationPart *activationPart() const { return m_activationPart; }
     CoreRelaySource *relaySource() const { return m_relaySource; }
 
+    // The parts that commands from outside use (made on first use, owned by
+    // the account): the status source, the executor of pending commands and
+    // the first (line) and second (directory) state parts.
+    CoreStatusSource *statusSource() const;
+    CorePendingCommandTarget *pendingCommandTarget() const;
+    CoreLineState *firstStatePart() const;
+    CoreDirectoryState *secondStatePart() const;
+
     // Parts of a provider account that the simulated provider does not offer
     // yet; callers skip their step when a part is null.
-    QObject *statusSource() const { return nullptr; }
-    QObject *pendingCommandTarget() const { return nullptr; }
     QObject *notificationPart() const { return nullptr; }
     QObject *viewService() const { return nullptr; }
     QObject *busyLampSource() const { return nullptr; }

@@ -38,6 +38,16 @@ public:
     CoreAccount *attachedAccount() const;
     int attachCount() const { return m_attachCount; }
 
+    // The add-in object the user works with now; the simulated provider runs
+    // no add-ins, so there is none.
+    QObject *currentAddinObject() const { return nullptr; }
+    // The add-ins translate their texts again after a language change, or
+    // take the diagnostic settings again; each counts its calls.
+    void retranslate() { ++m_retranslateCount; }
+    int retranslateCount() const { return m_retranslateCount; }
+    void applyDiagnostics() { ++m_diagnosticsCount; }
+    int diagnosticsCount() const { return m_diagnosticsCount; }
+
 public slots:
     virtual void onPageRequested(QObject *page);
 
@@ -48,4 +58,6 @@ private:
     CoreHandle m_context;
     QPointer<CoreConfiguration> m_configuration;
     int m_attachCount = 0;
+    int m_retranslateCount = 0;
+    int m_diagnosticsCount = 0;
 };

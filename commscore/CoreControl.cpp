@@ -214,6 +214,11 @@ void CoreControl::setAccountsWithoutSessionControl(bool on)
     state()->accountsWithoutSessionControl = on;
 }
 
+void CoreControl::setLeaveDetailedLoggingRefused(bool on)
+{
+    state()->leaveDetailedLoggingRefused = on;
+}
+
 void CoreControl::setAddinAttachRefused(bool on)
 {
     state()->addinAttachRefused = on;
@@ -268,6 +273,7 @@ void CoreControl::reset()
     s->signOutWithoutConfirmation = false;
     s->accountsWithoutSessionControl = false;
     s->addinAttachRefused = false;
+    s->leaveDetailedLoggingRefused = false;
     s->applicationModeOverride.reset();
     const QList<int> overridden = s->configurationOverrides.keys();
     for (int id : overridden)

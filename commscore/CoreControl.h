@@ -123,6 +123,10 @@ public:
     // A process-wide core notice (CoreNotices::noticeRaised).
     static void raiseCoreNotice(const QString &text);
 
+    // The core refuses (on) or agrees (off) to leave detailed logging
+    // (CommsCore::leaveDetailedLogging).
+    static void setLeaveDetailedLoggingRefused(bool on);
+
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
     // default step interval, no core items, accounts not headless, settings

@@ -98,6 +98,16 @@ public:
     bool accountsWithoutSessionControl = false;
     // The add-in side refuses to attach to accounts.
     bool addinAttachRefused = false;
+    // Logging switches the client hands over: detailed logging, the logging
+    // switch of the diagnostic settings, and whether leaving detailed
+    // logging is refused (CoreControl).
+    bool detailedLogging = false;
+    bool loggingOn = false;
+    bool leaveDetailedLoggingRefused = false;
+    // The language value the client handed over, and how often the core was
+    // asked to retranslate its texts.
+    QString languageValue;
+    int retranslateCount = 0;
 
     QMutex settingsMutex;
 

@@ -43,3 +43,8 @@ void CoreServices::resetAccountState()
     m_features.clear();
     LOG_CAT(1, "core") << "Core services reset: no account";
 }
+
+void CoreServices::setLanguage(const QString &code)
+{
+    m_language = code;
+}

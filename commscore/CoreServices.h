@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QString>
 
 class CoreServices : public QObject
 {
@@ -33,6 +34,10 @@ public:
     void resetAccountState();
     bool isActive() const { return m_active; }
 
+    // The UI language code the core's services follow; empty until set.
+    void setLanguage(const QString &code);
+    QString language() const { return m_language; }
+
 signals:
     void itemsChanged();
 
@@ -46,4 +51,5 @@ private:
     int m_itemCount = 0;
     QSet<int> m_features;
     bool m_active = false;
+    QString m_language;
 };

@@ -100,3 +100,12 @@ void CoreSessionControl::endAllSessions()
     for (CommunicationSession *session : sessions)
         endSession(session->sessionId());
 }
+
+void CoreSessionControl::executeCommand(const QString &action, const QString &target,
+                                        const QString &detail)
+{
+    // Targets are addresses of people: only the action reaches the log.
+    LOG_CAT(2, "core") << "Command executed:" << action;
+    m_executedCommands.append({action, target, detail});
+    emit commandExecuted(action, target, detail);
+}

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CommunicationSession;
 
@@ -26,6 +27,8 @@ public:
     bool startupStateSeen() const { return m_startupStateSeen; }
     int refreshCount() const { return m_refreshCount; }
     int addinRequestCount() const { return m_addinRequestCount; }
+    // The commands executed so far, each as action, target and detail.
+    QList<QStringList> executedCommands() const { return m_executedCommands; }
 
 signals:
     void sessionStarted(CommunicationSession *session);
@@ -34,6 +37,7 @@ signals:
     void sessionEnded(CommunicationSession *session);
     // The provider asks the client to bring a session to the user's attention.
     void sessionActivationRequested(CommunicationSession *session);
+    void commandExecuted(const QString &action, const QString &target, const QString &detail);
 
 public slots:
     void onStartupStateChanged(bool ready);
@@ -41,6 +45,10 @@ public slots:
     // reports about them.
     void refresh();
     void addinRequestA();
+    // A command from outside the client (an action, its target address and
+    // an optional detail); the simulated provider records it and reports it
+    // with commandExecuted.
+    void executeCommand(const QString &action, const QString &target, const QString &detail);
     void addinRequestB(const QString &addinId, const QString &target, const QString &operation,
                        const QString &argument, int first, int second, bool flag);
 
@@ -60,4 +68,5 @@ private:
     bool m_startupStateSeen = false;
     int m_refreshCount = 0;
     int m_addinRequestCount = 0;
+    QList<QStringList> m_executedCommands;
 };

@@ -162,6 +162,11 @@ bool LoginHandler::stateTest3() const
     return m_phase == Phase::Attempting && m_state == DetectingProxy;
 }
 
+bool LoginHandler::stateTest4() const
+{
+    return m_phase != Phase::SigningOut && m_exitCount == 0;
+}
+
 bool LoginHandler::stateTest5() const
 {
     return m_phase == Phase::SignedIn;

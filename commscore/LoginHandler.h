@@ -133,6 +133,7 @@ public:
     bool stateTest1() const; // a sign-in attempt runs
     bool stateTest2() const; // a user name was entered
     bool stateTest3() const; // the proxy is being detected
+    bool stateTest4() const; // an account may still come: no sign-out and no exit runs
     bool stateTest5() const; // an account is signed in
     bool stateTest6() const; // a sign-out runs
 

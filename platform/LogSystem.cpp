@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -236,6 +237,67 @@ int LogSystem::minimumLevel()
 bool LogSystem::isActive(int level)
 {
     return level >= g_minimumLevel.load() || g_memoryAppenders.load() > 0;
+}
+
+namespace {
+
+struct LoggerThresholds
+{
+    std::mutex mutex;
+    std::map<QString, int> values;
+};
+
+// Never destroyed, like the back end: loggers may be asked late in the process.
+LoggerThresholds &loggerThresholds()
+{
+    static LoggerThresholds *instance = new LoggerThresholds;
+    return *instance;
+}
+
+} // namespace
+
+void LogSystem::setLoggerThreshold(const QString &loggerName, int threshold)
+{
+    LoggerThresholds &thresholds = loggerThresholds();
+    std::lock_guard<std::mutex> lock(thresholds.mutex);
+    thresholds.values[loggerName] = threshold;
+}
+
+void LogSystem::clearLoggerThreshold(const QString &loggerName)
+{
+    LoggerThresholds &thresholds = loggerThresholds();
+    std::lock_guard<std::mutex> lock(thresholds.mutex);
+    thresholds.values.erase(loggerName);
+}
+
+int LogSystem::loggerThreshold(const QString &loggerName)
+{
+    {
+        LoggerThresholds &thresholds = loggerThresholds();
+        std::lock_guard<std::mutex> lock(thresholds.mutex);
+        const auto found = thresholds.values.find(loggerName);
+        if (found != thresholds.values.end())
+            return found->second;
+    }
+    return thresholdOfLevel(g_minimumLevel.load());
+}
+
+int LogSystem::thresholdOfLevel(int level)
+{
+    static const int thresholds[] = {ThresholdTrace, ThresholdDebug,   ThresholdInfo,
+                                     ThresholdWarning, ThresholdError, ThresholdFatal};
+    return thresholds[qBound(0, level, 5)];
+}
+
+void LogSystem::flush()
+{
+    {
+        BackEnd &state = backEnd();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        // The file appender writes through at once; what may still wait is in
+        // the C library's buffers.
+        std::fflush(nullptr);
+    }
 }
 
 void LogSystem::shutdown()

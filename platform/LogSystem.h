@@ -12,6 +12,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 class QString;
 
 class LogSystem
@@ -37,6 +39,29 @@ public:
 
     // Whether a record at this level would be written anywhere.
     static bool isActive(int level);
+
+    // Thresholds of named loggers, on the logging library's own scale: a
+    // logger passes records at or above its threshold. A logger without a
+    // threshold of its own follows the minimum level (level n: the threshold
+    // of n). Any int may be set; readers decide what to do with values off
+    // the scale.
+    static constexpr int ThresholdAll = std::numeric_limits<int>::min();
+    static constexpr int ThresholdTrace = 5000;
+    static constexpr int ThresholdDebug = 10000;
+    static constexpr int ThresholdInfo = 20000;
+    static constexpr int ThresholdWarning = 30000;
+    static constexpr int ThresholdError = 40000;
+    static constexpr int ThresholdFatal = 50000;
+    static constexpr int ThresholdOff = std::numeric_limits<int>::max();
+    static void setLoggerThreshold(const QString &loggerName, int threshold);
+    // Back to following the minimum level.
+    static void clearLoggerThreshold(const QString &loggerName);
+    static int loggerThreshold(const QString &loggerName);
+    // The threshold that corresponds to a record level 0..5.
+    static int thresholdOfLevel(int level);
+
+    // Pushes what was written so far to the file and standard error.
+    static void flush();
 
     // Closes the log file; later records go to standard error again.
     static void shutdown();

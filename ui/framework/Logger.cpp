@@ -1,13 +1,46 @@
 #include "Logger.h"
 
 #include "CheckedConnect.h"
+#include "CommsCore.h"
+#include "CoreSettingsStore.h"
 #include "Log.h"
+#include "LogSystem.h"
 #include "QmlEngineHolder.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
+
+const char Logger::qmlLoggerName[] = "qml";
+const char Logger::encodingPrefix[] = "@@LMRSLOG:";
 
 namespace {
+
+// Stored settings of the global scope: console logging of the pages and
+// logging of embedded web content.
+constexpr int consoleLoggingSetting = 55;
+constexpr int webLoggingSetting = 56;
+
+const char levelMember[] = "l";
+const char messageMember[] = "m";
+const char classNameMember[] = "@class";
+// Walking up to the parent would describe the whole window from every item.
+const char neverDescendedProperty[] = "parent";
+constexpr int maximumDepth = 5;
+
+// Words that mark a name as holding a secret, compared without case.
+const char *const secretMarkers[] = {"password", "token", "secret", "credential", "ticket", "key"};
+
+bool storedFlag(int id, bool defaultValue)
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), defaultValue).toBool();
+}
 
 // Warnings already announced; kept for the life of the process so that a
 // warning repeated by a later page or a new logger is not announced again.
@@ -16,6 +49,47 @@ QStringList &reportedWarnings()
 {
     static QStringList texts;
     return texts;
+}
+
+QString shortDescription(const QObject *object)
+{
+    if (!object)
+        return QStringLiteral("QObject(null)");
+    return QStringLiteral("%1(0x%2)")
+        .arg(QLatin1String(object->metaObject()->className()))
+        .arg(reinterpret_cast<quintptr>(object), 8, 16, QLatin1Char('0'));
+}
+
+QObject *liveObject(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QObjectStar || value.canConvert<QObject *>())
+        return qvariant_cast<QObject *>(value);
+    return nullptr;
+}
+
+// What the JSON text shows of a value that is neither an object nor a map.
+QJsonValue jsonOf(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QUrl)
+        return value.toUrl().toString();
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    if (!json.isNull() || value.isNull())
+        return json;
+    if (value.canConvert<QString>())
+        return value.toString();
+    return QString::fromLatin1(value.typeName());
+}
+
+QJsonObject jsonObjectOf(const QVariantMap &map)
+{
+    QJsonObject object;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.value().userType() == QMetaType::QVariantMap)
+            object.insert(it.key(), jsonObjectOf(it.value().toMap()));
+        else
+            object.insert(it.key(), jsonOf(it.value()));
+    }
+    return object;
 }
 
 } // namespace
@@ -42,4 +116,204 @@ void Logger::onEngineWarnings(const QList<QQmlError> &warnings)
         reportedWarnings().append(text);
         emit qmlWarningMessageAdded(text);
     }
+}
+
+void Logger::flushLog()
+{
+    LogSystem::flush();
+}
+
+bool Logger::isSecretName(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const char *marker : secretMarkers) {
+        if (lower.contains(QLatin1String(marker)))
+            return true;
+    }
+    return false;
+}
+
+bool Logger::isEnabled(int level) const
+{
+    if (!storedFlag(consoleLoggingSetting, true))
+        return false;
+    const int threshold = LogSystem::loggerThreshold(QLatin1String(qmlLoggerName));
+    switch (threshold) {
+    case LogSystem::ThresholdAll:
+        return true;
+    case LogSystem::ThresholdTrace:
+        return level >= 0;
+    case LogSystem::ThresholdDebug:
+        return level > 0;
+    case LogSystem::ThresholdInfo:
+        return level > 1;
+    case LogSystem::ThresholdWarning:
+        return level > 2;
+    case LogSystem::ThresholdError:
+        return level > 3;
+    case LogSystem::ThresholdFatal:
+        return level > 4;
+    case LogSystem::ThresholdOff:
+        return false;
+    default:
+        LOG(4) << "Unknown threshold of the QML logger:" << threshold;
+        return false;
+    }
+}
+
+void Logger::jsLog(int level, const QString &text)
+{
+    if (!storedFlag(webLoggingSetting, false))
+        return;
+    if (level < ETrace || level > EFatal) {
+        LOG(4) << "Web content log line with unknown level" << level << "dropped";
+        return;
+    }
+    LogRecord(level, qmlLoggerName, "", 0, "") << text;
+}
+
+QString Logger::encode(int level, const QString &text) const
+{
+    QJsonObject object;
+    object.insert(QLatin1String(levelMember), level);
+    object.insert(QLatin1String(messageMember), text);
+    return QLatin1String(encodingPrefix)
+        + QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+bool Logger::logQtMessage(const QString &message, const QMessageLogContext &context)
+{
+    const QLatin1String prefix(encodingPrefix);
+    if (!message.startsWith(prefix))
+        return false;
+
+    int level = EInfo;
+    QString text;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8());
+    if (document.isObject()) {
+        const QJsonObject object = document.object();
+        if (object.contains(QLatin1String(levelMember)))
+            level = object.value(QLatin1String(levelMember)).toInt(EInfo);
+        if (object.contains(QLatin1String(messageMember)))
+            text = object.value(QLatin1String(messageMember)).toString();
+    } else {
+        LOG(4) << "Console line with the log prefix could not be decoded";
+    }
+    if (level < ETrace || level > EFatal) {
+        LOG(4) << "Console line with unknown level" << level << "written at level" << int(EInfo);
+        level = EInfo;
+    }
+    LogRecord(level, qmlLoggerName, context.file ? context.file : "", context.line,
+              context.function ? context.function : "")
+        << text;
+    return true;
+}
+
+QString Logger::toJson(QObject *object, int depth, bool loggable) const
+{
+    if (!object) {
+        LOG(4) << "No object to describe";
+        return QString();
+    }
+    const QJsonObject json = jsonObjectOf(objectMap(object, qMin(depth, maximumDepth), loggable));
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+QString Logger::toJson(QObject *object, int depth) const
+{
+    return toJson(object, depth, true);
+}
+
+QString Logger::toJson(QObject *object) const
+{
+    return toJson(object, 3, true);
+}
+
+QVariantMap Logger::objectMap(QObject *object, int depth, bool loggable) const
+{
+    QStringList names;
+    const QList<QByteArray> dynamicNames = object->dynamicPropertyNames();
+    for (const QByteArray &name : dynamicNames)
+        names.append(QString::fromUtf8(name));
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QString name = QString::fromLatin1(meta->property(i).name());
+        if (!names.contains(name))
+            names.append(name);
+    }
+
+    QVariantMap map;
+    map.insert(QLatin1String(classNameMember), QString::fromLatin1(meta->className()));
+    for (const QString &name : qAsConst(names)) {
+        QVariant value = propertyValue(object, name, loggable);
+        if (QObject *child = liveObject(value)) {
+            if (depth < 2 || name == QLatin1String(neverDescendedProperty))
+                value = shortDescription(child);
+            else
+                value = objectMap(child, depth - 1, loggable);
+        }
+        map.insert(name, value);
+    }
+    return map;
+}
+
+QVariant Logger::propertyValue(QObject *object, const QString &name, bool loggable) const
+{
+    const QMetaObject *meta = object->metaObject();
+    const int index = meta->indexOfProperty(name.toLatin1().constData());
+    QVariant value;
+    if (index >= 0) {
+        const QMetaProperty property = meta->property(index);
+        value = property.read(object);
+        if (property.isEnumType()) {
+            const QMetaEnum enumerator = property.enumerator();
+            const int number = value.toInt();
+            const QByteArray key = enumerator.isFlag() ? enumerator.valueToKeys(number)
+                                                       : QByteArray(enumerator.valueToKey(number));
+            return QStringLiteral("%1::%2")
+                .arg(QLatin1String(enumerator.name()), QString::fromLatin1(key));
+        }
+    } else {
+        value = object->property(name.toUtf8().constData());
+    }
+    // A secret never reaches the log, whether or not the caller asked for
+    // loggable values; objects are described, not masked.
+    if (isSecretName(name) && !liveObject(value) && !value.isNull())
+        return CommsCore::maskedSecret(value.toString());
+    return loggable ? toLoggable(value) : value;
+}
+
+QVariant Logger::toLoggable(QObject *object, const QString &propertyName) const
+{
+    if (!object) {
+        LOG(4) << "No object to read" << propertyName << "of";
+        return QVariant();
+    }
+    return propertyValue(object, propertyName, true);
+}
+
+QVariant Logger::toLoggable(const QVariant &value) const
+{
+    if (value.userType() != QMetaType::QUrl)
+        return value;
+    QUrl url = value.toUrl();
+    if (!url.password().isEmpty())
+        url.setPassword(CommsCore::maskedSecret(url.password()));
+    if (url.hasQuery()) {
+        QUrlQuery query(url);
+        auto items = query.queryItems(QUrl::FullyEncoded);
+        bool changed = false;
+        for (auto &item : items) {
+            if (isSecretName(QUrl::fromPercentEncoding(item.first.toUtf8()))) {
+                item.second = CommsCore::maskedSecret(item.second);
+                changed = true;
+            }
+        }
+        if (changed) {
+            query.setQueryItems(items);
+            url.setQuery(query);
+        }
+    }
+    return url;
 }

@@ -4,6 +4,19 @@
 // and which gathers the QML engine's warnings for the QML logger window.
 // The engine creates one instance on its first use by a page.
 //
+// Pages write in two ways:
+//   - Logger.jsLog(level, text) for messages of embedded web content; written
+//     only while stored setting 56 (web content logging) is on;
+//   - console.log(Logger.encode(level, text)) after Logger.isEnabled(level):
+//     the application's framework message handler hands such lines to
+//     logQtMessage, which writes them at the level the page chose.
+//
+// toJson and toLoggable turn objects and values into text for the log; they
+// never let a secret through: passwords and secret-looking query items of
+// addresses, and every property whose name looks like a secret (password,
+// token, secret, credential, ticket, key; any case), are replaced by the
+// core's masked form.
+//
 // Each distinct warning text of the shared engine is announced once for
 // the life of the process (qmlWarningMessageAdded).
 
@@ -11,6 +24,9 @@
 #include <QObject>
 #include <QQmlError>
 #include <QString>
+#include <QVariant>
+
+class QMessageLogContext;
 
 class Logger : public QObject
 {
@@ -21,14 +37,44 @@ public:
     enum Level { ETrace = 0, EDebug = 1, EInfo = 2, EWarning = 3, EError = 4, EFatal = 5 };
     Q_ENUM(Level)
 
+    // The logger name (and log category) of QML records; its threshold
+    // (LogSystem::loggerThreshold) decides isEnabled.
+    static const char qmlLoggerName[];
+    // The ten characters that mark a console line made by encode().
+    static const char encodingPrefix[];
+
     // Listens to the shared engine's warnings; without a shared engine the
     // missed connection is logged and the logger stays usable.
     explicit Logger(QObject *parent = nullptr);
     ~Logger() override;
+
+    // For the application's framework message handler, from any thread:
+    // false when the message is not an encoded console line (the handler then
+    // writes it its own way); otherwise writes it at its decoded level with
+    // the context's file, line and function, and answers true.
+    static bool logQtMessage(const QString &message, const QMessageLogContext &context);
+
+    // Whether a property name looks like it holds a secret.
+    static bool isSecretName(const QString &name);
+
+    Q_INVOKABLE bool isEnabled(int level) const;
+    Q_INVOKABLE void jsLog(int level, const QString &text);
+    Q_INVOKABLE QString encode(int level, const QString &text) const;
+    Q_INVOKABLE QString toJson(QObject *object, int depth, bool loggable) const;
+    Q_INVOKABLE QString toJson(QObject *object, int depth) const;
+    Q_INVOKABLE QString toJson(QObject *object) const;
+    Q_INVOKABLE QVariant toLoggable(const QVariant &value) const;
+    Q_INVOKABLE QVariant toLoggable(QObject *object, const QString &propertyName) const;
 
 signals:
     void qmlWarningMessageAdded(const QString &message);
 
 public slots:
     void onEngineWarnings(const QList<QQmlError> &warnings);
+    // Pushes the log's buffered records out.
+    void flushLog();
+
+private:
+    QVariantMap objectMap(QObject *object, int depth, bool loggable) const;
+    QVariant propertyValue(QObject *object, const QString &name, bool loggable) const;
 };

@@ -2,6 +2,8 @@
 
 #include "KeyboardShortcuts.h"
 #include "Log.h"
+#include "QmlLoggerWindow.h"
+#include "QmlWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +35,28 @@ ApplicationShortcuts::ApplicationShortcuts(QApplication *application)
 QStringList ApplicationShortcuts::shortcutTexts() const
 {
     return m_shortcutMethods.values();
+}
+
+QmlWindow *ApplicationShortcuts::styleView() const
+{
+    return m_styleView;
+}
+
+void ApplicationShortcuts::showStyleView()
+{
+    if (!m_styleView) {
+        m_styleView = new QmlWindow();
+        m_styleView->setTitle(QStringLiteral("Style gallery"));
+        if (!m_styleView->loadPage(QStringLiteral("qrc:/windows/StyleView/StyleGallery.qml"), true))
+            LOG(4) << "The style gallery page did not load";
+    }
+    m_styleView->show();
+}
+
+void ApplicationShortcuts::showQmlLoggerWindow()
+{
+    if (QmlLoggerWindow *window = QmlLoggerWindow::instance())
+        window->show();
 }
 
 void ApplicationShortcuts::invokeShortcut(const QString &methodName)

@@ -3,10 +3,12 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
 class QApplication;
+class QmlWindow;
 
 // Two hidden diagnostic keyboard shortcuts that work in every window. The
 // object filters the application's events, so it sees each key press before
@@ -20,14 +22,24 @@ public:
     // filter.
     explicit ApplicationShortcuts(QApplication *application);
 
-    // The method names of the shortcuts, in key-sequence order.
-    QStringList shortcutTexts() const;
+    // The method names of the shortcuts, in key-sequence order. The About
+    // window reads it through the meta-object.
+    Q_INVOKABLE QStringList shortcutTexts() const;
 
     // Runs the method of this object with that name; an unknown name is
     // logged and ignored.
     void invokeShortcut(const QString &methodName);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The style gallery window while it is open.
+    QmlWindow *styleView() const;
+
+public slots:
+    // The style gallery: built when none is open, then shown.
+    void showStyleView();
+    // The QML log window (made on first use).
+    void showQmlLoggerWindow();
 
 signals:
     // Never emitted: the shortcuts are fixed at construction.
@@ -38,4 +50,5 @@ private:
     // Letter, digit and function keys pressed since the last key release; a
     // chord of several keys maps to the sum of their codes.
     QSet<int> m_pressedKeys;
+    QPointer<QmlWindow> m_styleView;
 };

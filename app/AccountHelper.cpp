@@ -1,0 +1,8 @@
+#include "AccountHelper.h"
+
+AccountHelper::AccountHelper(QObject *application)
+    : CoreAccountHelper(application)
+{
+}
+
+AccountHelper::~AccountHelper() = default;

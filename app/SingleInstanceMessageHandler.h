@@ -1,0 +1,44 @@
+#pragma once
+
+// Turns the message of a second start into what the running client does:
+// "activate!" raises the main window; otherwise the message is cut into
+// pieces before each message separator, and each piece becomes a command, a
+// link to open or a pending command (CommandLineTexts). Texts taken from the
+// message are unescaped (HandOverText) before they are handed on.
+//
+// A pending command runs to the end of the whole message: the rest of the
+// command line after its marker belongs to it. One message hands over at
+// most one pending command, however many pieces would find it.
+
+#include <QObject>
+#include <QStringList>
+
+class QUrl;
+
+class SingleInstanceMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstanceMessageHandler(QObject *parent = nullptr);
+    ~SingleInstanceMessageHandler() override;
+
+    // The pieces of a message: the text before the first separator, then
+    // each separator with the text up to the next one. A message without a
+    // separator is one piece.
+    static QStringList cutIntoPieces(const QString &message);
+
+public slots:
+    void handleMessage(const QString &message);
+
+signals:
+    void activationRequested();
+    void commandRequested(const QString &command);
+    void fileUrlRequested(const QUrl &url);
+    void pendingCommandRequested(const QString &command);
+
+private:
+    // The pending command a piece finds in the message, still escaped and
+    // with its marker; empty when the piece finds none.
+    static QString findPendingCommand(const QString &message, const QString &piece);
+};

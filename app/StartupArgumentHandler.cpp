@@ -1,0 +1,40 @@
+#include "StartupArgumentHandler.h"
+
+#include "CommandLineTexts.h"
+#include "Log.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr int separatorLength = int(sizeof(CommandLineTexts::messageSeparator)) - 1;
+
+} // namespace
+
+StartupArgumentHandler::StartupArgumentHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StartupArgumentHandler::~StartupArgumentHandler() = default;
+
+void StartupArgumentHandler::handleArguments(const QStringList &arguments)
+{
+    const QLatin1String commandPrefix(CommandLineTexts::commandPrefix);
+    const QLatin1String linkPrefix(CommandLineTexts::linkPrefix);
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(commandPrefix)) {
+            emit commandRequested(argument.mid(commandPrefix.size()).trimmed());
+        } else if (argument.startsWith(linkPrefix)) {
+            emit fileUrlRequested(QUrl::fromLocalFile(argument.mid(separatorLength).trimmed()));
+        } else if (argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerA))
+                   || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerB))
+                   || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerC),
+                                          Qt::CaseInsensitive)) {
+            // The command may be a link with credentials: only its size is logged.
+            LOG(1) << "Pending command among the start-up arguments;" << argument.size()
+                   << "characters";
+            emit pendingCommandRequested(argument.mid(separatorLength));
+        }
+    }
+}

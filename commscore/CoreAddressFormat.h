@@ -1,0 +1,22 @@
+#pragma once
+
+// The core library's address formatting.
+
+#include <QString>
+
+namespace CommsCore {
+
+enum AddressFormat {
+    // The address as given, without surrounding white space.
+    AddressAsGiven = 0,
+    // With the "sip:" scheme for addresses with a user part.
+    AddressWithScheme = 1,
+    // The form the core compares addresses in: no scheme, no parameters,
+    // lower case; telephone numbers without separators. Empty for a text
+    // that is no address.
+    AddressNormalised = 2
+};
+
+QString formatAddress(const QString &address, int format);
+
+} // namespace CommsCore

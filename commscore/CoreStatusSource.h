@@ -1,0 +1,33 @@
+#pragma once
+
+// The account's status source: it follows the presence of the addresses it
+// accepts (addresses with a user part, "sip:" and "tel:" addresses and
+// telephone numbers) and reports once it is ready to act on them. It starts
+// ready; the control API changes that (setReady).
+
+#include <QObject>
+
+class CoreAccount;
+
+class CoreStatusSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreStatusSource(QObject *parent = nullptr);
+    ~CoreStatusSource() override;
+
+    // The account's source, made on first use as a child of the account.
+    static CoreStatusSource *forAccount(CoreAccount *account);
+
+    bool accepts(const QString &target) const;
+    bool isReady() const { return m_ready; }
+    // Control API: becoming ready is reported with ready().
+    void setReady(bool ready);
+
+signals:
+    void ready();
+
+private:
+    bool m_ready = true;
+};

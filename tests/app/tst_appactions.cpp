@@ -1,0 +1,388 @@
+// The application's actions, requests and diagnostic switches, each reached
+// the way the client reaches it: registry actions through QAction::activate.
+
+#include "AboutWindow.h"
+#include "ActionRegistry.h"
+#include "Application.h"
+#include "CommsCore.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSettingsStore.h"
+#include "FrameworkMessageHandlers.h"
+#include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
+#include "RecordingDesktopFunctions.h"
+#include "SettingsActionRequest.h"
+#include "SettingsModel.h"
+#include "TestProvider.h"
+#include "WindowServices.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class ActionsApplication : public Application
+{
+    Q_OBJECT
+
+public:
+    ActionsApplication(int &argc, char **argv)
+        : Application(argc, argv, false)
+    {
+    }
+
+    int mainWindowRequests = 0;
+    int settingsWindowRequests = 0;
+    QList<int> leftThrough;
+
+public slots:
+    void leave() override
+    {
+        auto *action = qobject_cast<QAction *>(sender());
+        leftThrough.append(action ? action->data().toInt() : -1);
+        if (action) {
+            for (int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
+                if (actionRegistry()->action(id) == action)
+                    leftThrough.last() = id;
+            }
+        }
+    }
+
+protected:
+    bool createStartupWindows() override { return true; }
+    void showMainWindow() override { ++mainWindowRequests; }
+    void showSettingsWindow() override { ++settingsWindowRequests; }
+};
+
+// Receives the addresses QDesktopServices is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+QtMessageHandler currentHandler()
+{
+    const QtMessageHandler handler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(handler);
+    return handler;
+}
+
+void writeGlobal(int id, const QVariant &value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(id), value));
+}
+
+} // namespace
+
+class tst_ApplicationActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void aboutActionShowsOneWindow();
+    void settingsActionOpensTheRequestedPlace();
+    void settingsActionWithoutSenderOpensTheCurrentPage();
+    void helpActionRunsQueued();
+    void leaveActionsReachLeave_data();
+    void leaveActionsReachLeave();
+    void showMainWindowAction();
+    void webPortalWithoutAccountOpensNothing();
+    void accountPromptTriggersExitWhenSignedOut();
+    void accountPromptIsAWindowService();
+    void dataPathIsALocalFileAddress();
+    void noticesOfTheThreeKinds_data();
+    void noticesOfTheThreeKinds();
+    void configFlag364NeedsTheConfiguration();
+    void detailedLoggingSwitchesTheHandler();
+    void diagnosticSettingsFollowSettings55And56_data();
+    void diagnosticSettingsFollowSettings55And56();
+    void diagnosticSettingsWithoutDataFolderStillReport();
+
+private:
+    std::unique_ptr<CoreProcessGuard> m_core;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    ActionsApplication *m_application = nullptr;
+    TestProvider m_provider{QStringLiteral("tester@lumeris.test"), QStringLiteral("Test User")};
+
+    QAction *action(int id) const { return m_application->actionRegistry()->action(id); }
+};
+
+void tst_ApplicationActions::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    QVERIFY(m_provider.install());
+    m_application = new ActionsApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    QVERIFY(m_application->start());
+}
+
+void tst_ApplicationActions::cleanupTestCase()
+{
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_ApplicationActions::cleanup()
+{
+    closeMessageBoxes();
+    CoreControl::reset();
+}
+
+void tst_ApplicationActions::aboutActionShowsOneWindow()
+{
+    QVERIFY(!m_application->aboutWindow());
+    action(ActionRegistry::ActionAbout)->activate(QAction::Trigger);
+    QPointer<AboutWindow> first = m_application->aboutWindow();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+
+    action(ActionRegistry::ActionAbout)->activate(QAction::Trigger);
+    QCOMPARE(m_application->aboutWindow(), first.data());
+
+    first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(!m_application->aboutWindow());
+
+    action(ActionRegistry::ActionAbout)->activate(QAction::Trigger);
+    QVERIFY(m_application->aboutWindow());
+    QVERIFY(m_application->aboutWindow()->isVisible());
+    m_application->aboutWindow()->close();
+    QTRY_VERIFY(!m_application->aboutWindow());
+}
+
+void tst_ApplicationActions::settingsActionOpensTheRequestedPlace()
+{
+    MemoryLogAppender log;
+    const int before = m_application->settingsWindowRequests;
+    // 9999 is no section: the page stands, section and item fall back.
+    m_application->openSettings(7, 9999, 1);
+
+    QCOMPARE(m_application->settingsWindowRequests, before + 1);
+    QVERIFY(log.contains("Opening the settings: page 7 section -1 item 1"));
+    QCOMPARE(m_application->settingsModel()->activeSectionType(), -1);
+    QCOMPARE(m_application->settingsModel()->activeItemTextId(), 1);
+    QAction *settings = action(ActionRegistry::ActionSettings);
+    for (const char *name : {SettingsActionRequest::pageTypeProperty,
+                             SettingsActionRequest::sectionTypeProperty,
+                             SettingsActionRequest::itemTextIdProperty})
+        QVERIFY(!settings->property(name).isValid());
+
+    // The one-argument form leaves the rest at -1.
+    log.clear();
+    m_application->openSettings(2);
+    QVERIFY(log.contains("Opening the settings: page 2 section -1 item -1"));
+}
+
+void tst_ApplicationActions::settingsActionWithoutSenderOpensTheCurrentPage()
+{
+    m_application->settingsModel()->activatePage(-1);
+    MemoryLogAppender log;
+    const int before = m_application->settingsWindowRequests;
+    m_application->openSettingsFromAction();
+    QCOMPARE(m_application->settingsWindowRequests, before + 1);
+    QVERIFY(log.contains("Opening the settings: page 0 section -1 item -1"));
+
+    CoreControl::setGlobalMode(true);
+    log.clear();
+    m_application->settingsModel()->activatePage(-1);
+    m_application->openSettingsFromAction();
+    QVERIFY(log.contains("Opening the settings: page 1 section -1 item -1"));
+}
+
+void tst_ApplicationActions::helpActionRunsQueued()
+{
+    MemoryLogAppender log;
+    action(ActionRegistry::ActionHelp)->activate(QAction::Trigger);
+    // Queued: nothing ran yet.
+    QVERIFY(!log.contains("no help to open"));
+    QTRY_VERIFY(log.contains("no help to open"));
+}
+
+void tst_ApplicationActions::leaveActionsReachLeave_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("sign out") << int(ActionRegistry::ActionSignOut);
+    QTest::newRow("exit") << int(ActionRegistry::ActionExit);
+}
+
+void tst_ApplicationActions::leaveActionsReachLeave()
+{
+    QFETCH(int, id);
+    m_application->leftThrough.clear();
+    action(id)->activate(QAction::Trigger);
+    QVERIFY(m_application->leftThrough.isEmpty());
+    QTRY_COMPARE(m_application->leftThrough, QList<int>{id});
+}
+
+void tst_ApplicationActions::showMainWindowAction()
+{
+    const int before = m_application->mainWindowRequests;
+    action(ActionRegistry::ActionShowMainWindow)->activate(QAction::Trigger);
+    QCOMPARE(m_application->mainWindowRequests, before + 1);
+}
+
+void tst_ApplicationActions::webPortalWithoutAccountOpensNothing()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    CoreControl::setConfigurationValue(477, QStringLiteral("https://portal.lumeris.test/"));
+    MemoryLogAppender log;
+    action(ActionRegistry::ActionWebPortal)->activate(QAction::Trigger);
+    QTRY_VERIFY(log.contains("without a signed-in account"));
+    QVERIFY(recorder.urls.isEmpty());
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+void tst_ApplicationActions::accountPromptTriggersExitWhenSignedOut()
+{
+    m_application->leftThrough.clear();
+    {
+        ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
+        m_application->promptForAccountAction();
+        QVERIFY(answerer.answered());
+        QVERIFY(answerer.text().contains("Exit"));
+    }
+    QTRY_COMPARE(m_application->leftThrough, QList<int>{ActionRegistry::ActionExit});
+}
+
+void tst_ApplicationActions::accountPromptIsAWindowService()
+{
+    m_application->leftThrough.clear();
+    ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
+    QVERIFY(WindowServices::promptForAccount());
+    QVERIFY(answerer.answered());
+    QTRY_COMPARE(m_application->leftThrough, QList<int>{ActionRegistry::ActionExit});
+}
+
+void tst_ApplicationActions::dataPathIsALocalFileAddress()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    m_application->openDataPath();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(recorder.urls.size(), 1);
+    const QUrl url = recorder.urls.first();
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url, QUrl::fromLocalFile(QDir(CommsCore::dataDirectory()).filePath("logs")));
+}
+
+void tst_ApplicationActions::noticesOfTheThreeKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("3") << 3 << true;
+    QTest::newRow("4") << 4 << false;
+}
+
+void tst_ApplicationActions::noticesOfTheThreeKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shown);
+    m_application->showNotice(kind);
+    const QList<MessageBoxDialog *> boxes = messageBoxes();
+    QCOMPARE(boxes.size(), shown ? 1 : 0);
+    if (shown) {
+        QCOMPARE(boxes.first()->windowTitle(), QCoreApplication::applicationName());
+        QVERIFY(!boxText(boxes.first()).isEmpty());
+    }
+}
+
+void tst_ApplicationActions::configFlag364NeedsTheConfiguration()
+{
+    // The core session has a configuration; with the value off the flag is off.
+    QVERIFY(m_application->coreConfiguration());
+    QVERIFY(!m_application->configFlag364());
+    CoreControl::setConfigurationValue(364, true);
+    QVERIFY(m_application->configFlag364());
+}
+
+void tst_ApplicationActions::detailedLoggingSwitchesTheHandler()
+{
+    QSignalSpy spy(m_application, &Application::detailedLoggingChanged);
+    const QtMessageHandler previous = currentHandler();
+
+    m_application->setDetailedLogging(true);
+    QVERIFY(currentHandler() == &FrameworkMessageHandlers::detailedMessageHandler);
+    QVERIFY(CommsCore::isDetailedLoggingEnabled());
+
+    m_application->setDetailedLogging(false);
+    QVERIFY(currentHandler() == &FrameworkMessageHandlers::silentMessageHandler);
+    QVERIFY(!CommsCore::isDetailedLoggingEnabled());
+
+    // The core refuses to leave detailed logging: the handler stays.
+    m_application->setDetailedLogging(true);
+    CoreControl::setLeaveDetailedLoggingRefused(true);
+    m_application->setDetailedLogging(false);
+    QVERIFY(currentHandler() == &FrameworkMessageHandlers::detailedMessageHandler);
+
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QCOMPARE(spy.at(3).at(0).toBool(), false);
+
+    QSignalSpy optionSpy(m_application, &Application::diagnosticOptionChanged);
+    m_application->setDiagnosticOption(true);
+    QCOMPARE(optionSpy.size(), 1);
+    QCOMPARE(optionSpy.first().at(0).toBool(), true);
+    qInstallMessageHandler(previous);
+}
+
+void tst_ApplicationActions::diagnosticSettingsFollowSettings55And56_data()
+{
+    QTest::addColumn<QVariant>("detailed");
+    QTest::addColumn<QVariant>("diagnostic");
+    QTest::addColumn<bool>("logging");
+    QTest::newRow("55 unset, 56 off") << QVariant() << QVariant(false) << true;
+    QTest::newRow("55 off, 56 on") << QVariant(false) << QVariant(true) << true;
+    QTest::newRow("both off") << QVariant(false) << QVariant(false) << false;
+    QTest::newRow("55 on") << QVariant(true) << QVariant(false) << true;
+}
+
+void tst_ApplicationActions::diagnosticSettingsFollowSettings55And56()
+{
+    QFETCH(QVariant, detailed);
+    QFETCH(QVariant, diagnostic);
+    QFETCH(bool, logging);
+    QVERIFY(QDir().mkpath(CommsCore::dataDirectory()));
+    writeGlobal(55, detailed);
+    writeGlobal(56, diagnostic);
+    CommsCore::setLogging(!logging);
+    QSignalSpy spy(m_application, &Application::diagnosticSettingsApplied);
+    m_application->applyDiagnosticSettings();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(CommsCore::isLoggingOn(), logging);
+}
+
+void tst_ApplicationActions::diagnosticSettingsWithoutDataFolderStillReport()
+{
+    QDir(CommsCore::dataDirectory()).removeRecursively();
+    MemoryLogAppender log;
+    QSignalSpy spy(m_application, &Application::diagnosticSettingsApplied);
+    m_application->applyDiagnosticSettings();
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(log.contains("The data folder does not exist"));
+}
+
+QTEST_APPLESS_MAIN(tst_ApplicationActions)
+#include "tst_appactions.moc"

@@ -1,0 +1,202 @@
+// The command line of a second start on its way to the running instance:
+// the sender joins the arguments and escapes the separator inside each one,
+// the running instance cuts the message into pieces and turns each piece
+// into an activation, a command, a link or a pending command. Outside text
+// inside one argument never becomes a piece of its own.
+
+#include "CommandLineTexts.h"
+#include "HandOverText.h"
+#include "ProcessEntry.h"
+#include "SingleInstanceMessageHandler.h"
+
+#include <QtTest>
+
+namespace {
+
+// What the handler asked for, in order, one text per request.
+QStringList handle(const QString &message)
+{
+    SingleInstanceMessageHandler handler;
+    QStringList events;
+    QObject::connect(&handler, &SingleInstanceMessageHandler::activationRequested,
+                     [&] { events << QStringLiteral("activate"); });
+    QObject::connect(&handler, &SingleInstanceMessageHandler::commandRequested,
+                     [&](const QString &command) { events << QStringLiteral("command:") + command; });
+    QObject::connect(&handler, &SingleInstanceMessageHandler::fileUrlRequested, [&](const QUrl &url) {
+        events << QStringLiteral("open:") + url.toLocalFile();
+    });
+    QObject::connect(&handler, &SingleInstanceMessageHandler::pendingCommandRequested,
+                     [&](const QString &command) { events << QStringLiteral("pending:") + command; });
+    handler.handleMessage(message);
+    return events;
+}
+
+} // namespace
+
+class tst_SingleInstanceMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixedTextsHaveTheirLengths();
+    void cutIntoPieces_data();
+    void cutIntoPieces();
+    void escapingRoundTrip_data();
+    void escapingRoundTrip();
+    void messages_data();
+    void messages();
+    void argumentsSurviveTheTrip_data();
+    void argumentsSurviveTheTrip();
+};
+
+void tst_SingleInstanceMessages::fixedTextsHaveTheirLengths()
+{
+    using namespace CommandLineTexts;
+    QCOMPARE(qstrlen(messageSeparator), 2u);
+    QCOMPARE(qstrlen(ignoreMarker), 5u);
+    QCOMPARE(qstrlen(commandPrefix), 7u);
+    QCOMPARE(qstrlen(linkPrefix), 9u);
+    QCOMPARE(qstrlen(pendingMarkerA), 9u);
+    QCOMPARE(qstrlen(pendingMarkerB), 6u);
+    QCOMPARE(qstrlen(operationOption), 25u);
+    QCOMPARE(qstrlen(operationPrefixB), 17u);
+    QCOMPARE(qstrlen(operationPrefixC), 30u);
+    QCOMPARE(qstrlen(gatewayRefreshOption), 29u);
+    QCOMPARE(qstrlen(operationValueEnable), 5u);
+    QCOMPARE(qstrlen(operationValueDisable), 6u);
+    QCOMPARE(qstrlen(linkScheme), 4u);
+    QCOMPARE(qstrlen(linkSchemeDisplayName), 4u);
+    QCOMPARE(qstrlen(callLinkScheme), 5u);
+    // Every option starts with the separator, so that dropping it gives the
+    // link or command back; the link and call-link prefixes are the schemes
+    // behind the separator.
+    for (const char *text : {ignoreMarker, commandPrefix, linkPrefix, pendingMarkerA, pendingMarkerB,
+                             pendingMarkerC, operationOption, operationPrefixB, operationPrefixC,
+                             gatewayRefreshOption})
+        QVERIFY2(QByteArray(text).startsWith(messageSeparator), text);
+    QCOMPARE(QString(linkPrefix), QString(messageSeparator) + linkScheme + "://");
+    QCOMPARE(QString(pendingMarkerC), QString(messageSeparator) + callLinkScheme + ":");
+    QCOMPARE(QString(linkArgumentTemplate).arg("lumr://x"), QString(linkPrefix) + "x");
+}
+
+void tst_SingleInstanceMessages::cutIntoPieces_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("pieces");
+
+    QTest::newRow("no separator") << "/opt/lumeris notes.txt" << QStringList{"/opt/lumeris notes.txt"};
+    QTest::newRow("three options")
+        << "prog --a --b x --c" << QStringList{"prog ", "--a ", "--b x ", "--c"};
+    QTest::newRow("separator first") << "--a" << QStringList{"", "--a"};
+    QTest::newRow("three dashes") << "p ---x" << QStringList{"p ", "-", "--x"};
+}
+
+void tst_SingleInstanceMessages::cutIntoPieces()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, pieces);
+    QCOMPARE(SingleInstanceMessageHandler::cutIntoPieces(message), pieces);
+}
+
+void tst_SingleInstanceMessages::escapingRoundTrip_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("escaped");
+
+    QTest::newRow("plain file") << "my notes.txt" << "my notes.txt";
+    QTest::newRow("option") << "--opengl" << "--opengl";
+    QTest::newRow("single dashes") << "a-b-c" << "a-b-c";
+    QTest::newRow("separator inside") << "a--b" << "a-\\-b";
+    QTest::newRow("option with separator inside") << "--lumr://x--y" << "--lumr://x-\\-y";
+    QTest::newRow("three dashes at start") << "---x" << "--\\-x";
+    QTest::newRow("backslash") << "C:\\dir\\--x" << "C:\\\\dir\\\\-\\-x";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_SingleInstanceMessages::escapingRoundTrip()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, escaped);
+
+    QCOMPARE(HandOverText::escapeArgument(argument), escaped);
+    // Only the argument's own leading separator survives.
+    QCOMPARE(escaped.indexOf(CommandLineTexts::messageSeparator, 1), -1);
+    QCOMPARE(HandOverText::unescape(escaped), argument);
+}
+
+void tst_SingleInstanceMessages::messages_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("empty") << "" << QStringList();
+    QTest::newRow("activate") << "activate!" << QStringList{"activate"};
+    QTest::newRow("activate in capitals with more text")
+        << "ACTIVATE! --exec:abc" << QStringList{"activate"};
+    QTest::newRow("ignore marker with a command")
+        << "prog --min --exec:abc" << QStringList();
+    QTest::newRow("ignore marker inside a piece")
+        << "prog --exec:abc--minimised" << QStringList();
+    QTest::newRow("three options, the second a command")
+        << "prog --opengl --exec:  Y29tbWFuZA==  --no-fly"
+        << QStringList{"command:Y29tbWFuZA=="};
+    QTest::newRow("command prefix in any case")
+        << "prog --EXEC:abc" << QStringList{"command:abc"};
+    QTest::newRow("link") << "prog --lumr://meet.lumeris.test/r/42 "
+                          << QStringList{"open:lumr://meet.lumeris.test/r/42"};
+    QTest::newRow("link prefix in any case") << "prog --LUMR://x" << QStringList{"open:LUMR://x"};
+    QTest::newRow("pending marker A with further arguments")
+        << "prog --opengl --callto:+4930123 --no-fly x"
+        << QStringList{"pending:callto:+4930123 --no-fly x"};
+    QTest::newRow("pending marker C in any case")
+        << "prog --LUMRC:+4930123" << QStringList{"pending:LUMRC:+4930123"};
+    // The whole message holds marker B: the program path's piece already
+    // finds it; no later piece runs it again.
+    QTest::newRow("pending marker B runs once")
+        << "prog --opengl --tel:+4930123 --no-fly"
+        << QStringList{"pending:tel:+4930123 --no-fly"};
+    QTest::newRow("command and link beside a pending command")
+        << "prog --tel:1 --exec:abc --lumr://x"
+        << QStringList{"pending:tel:1 --exec:abc --lumr://x", "command:abc", "open:lumr://x"};
+    QTest::newRow("no separator is one piece") << "prog notes.txt" << QStringList();
+    QTest::newRow("pieces that match nothing") << "prog --opengl --no-fly" << QStringList();
+}
+
+void tst_SingleInstanceMessages::messages()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, events);
+    QCOMPARE(handle(message), events);
+}
+
+void tst_SingleInstanceMessages::argumentsSurviveTheTrip_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("events");
+
+    // A browser hands over a link that carries the separator, a command
+    // prefix, pending markers and the ignore marker: it stays one link.
+    const QString hostile =
+        "--lumr://meet.lumeris.test/r?a= --exec:ZXZpbA== --tel:+1900 --callto:1 --lumrc:2 --min";
+    QTest::newRow("hostile link")
+        << QStringList{"/opt/lumeris/lumeris", hostile}
+        << QStringList{"open:" + hostile.mid(2)};
+    QTest::newRow("hostile file name beside a command")
+        << QStringList{"/opt/lumeris/lumeris", "report--exec:ZXZpbA==.txt", "--exec:Z29vZA=="}
+        << QStringList{"command:Z29vZA=="};
+    QTest::newRow("call link with a separator inside")
+        << QStringList{"/opt/lumeris/lumeris", "--lumrc:+49-30--1 --exec:x", "--no-fly"}
+        << QStringList{"pending:lumrc:+49-30--1 --exec:x --no-fly"};
+    QTest::newRow("program path with a separator")
+        << QStringList{"/opt/my--app/lumeris", "--exec:abc"} << QStringList{"command:abc"};
+}
+
+void tst_SingleInstanceMessages::argumentsSurviveTheTrip()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, events);
+    QCOMPARE(handle(::handOverMessage(arguments)), events);
+}
+
+QTEST_GUILESS_MAIN(tst_SingleInstanceMessages)
+#include "tst_singleinstancemessages.moc"

@@ -1,0 +1,402 @@
+// The windows and operations the application opens on request, over the
+// stand-in core with the real standard client: the session debug window and
+// the sign-in activation window are built once and raised again, the account
+// notices and command notices show one box each, the account's prompts reach
+// the prompt adapter, the release takes the account's web windows down, and
+// a drag request without content does nothing.
+
+#include "ActionRegistry.h"
+#include "AppCoreSession.h"
+#include "ApplicationShortcuts.h"
+#include "ConferaAuthDialog.h"
+#include "CoreAccount.h"
+#include "CorePromptAdapter.h"
+#include "CorePromptControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSessionListModel.h"
+#include "CoreSettingsStore.h"
+#include "LoginHandler.h"
+#include "LoginWindowController.h"
+#include "MainWindowController.h"
+#include "MemoryLogAppender.h"
+#include "MessageBoxProbe.h"
+#include "NativeDrag.h"
+#include "QmlEngineHolder.h"
+#include "QmlLoggerWindow.h"
+#include "QmlWarningCollector.h"
+#include "RecordingDesktopFunctions.h"
+#include "RequestedWindows.h"
+#include "SessionDebugWindow.h"
+#include "StandardApplication.h"
+#include "TestProvider.h"
+#include "ToolTip.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QtTest>
+
+class tst_WindowsOnRequest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void sessionDebugWindowNeedsAnAccount();
+    void sessionDebugWindowIsBuiltOnceAndFollowsTheAccount();
+    void activationWindowIsBuiltOnceAndClosedByTheLoginObject();
+    void activationWindowClosesWhenTheSignInSucceeds();
+    void releaseDeletesTheAccountsWebWindows();
+    void commandNoticeShowsOneBox();
+    void statusNoticeShowsItsText_data();
+    void statusNoticeShowsItsText();
+    void accountPromptReachesThePromptAdapter();
+    void currentWindowIsTheLoginWindowWhileItExists();
+    void settingsWindowOpensInTheLoginWindow();
+    void dragWithoutContentDoesNothing_data();
+    void dragWithoutContentDoesNothing();
+    void dragDataCarriesTheTextUpToTheFirstZero();
+    void meetingUrlIsKept();
+    void secondStartBringsAClosedWindowBack();
+    void shortcutsReachTheirWindows();
+
+private:
+    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
+    void signIn();
+    void signOut();
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    StandardApplication *m_application = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+};
+
+void tst_WindowsOnRequest::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    {
+        // The agreement was accepted at an earlier start.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(0), true));
+    }
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("windows@lumeris.test"),
+                                                QStringLiteral("Willa Windows"));
+    QVERIFY(m_provider->install());
+
+    m_application = new StandardApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    // Web views stay out of unit tests.
+    m_application->requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    QVERIFY(m_application->start());
+    QTRY_VERIFY(m_application->loginWindowController()
+                && m_application->loginWindowController()->isVisible());
+}
+
+void tst_WindowsOnRequest::cleanupTestCase()
+{
+    m_warnings.reset();
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_WindowsOnRequest::cleanup()
+{
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    closeMessageBoxes();
+    if (m_application->primaryCoreObject())
+        signOut();
+    delete m_application->requestedWindows()->sessionDebugWindow();
+    delete m_application->requestedWindows()->signInActivationWindow();
+}
+
+void tst_WindowsOnRequest::signIn()
+{
+    QTRY_VERIFY(login()->isReadyForSignIn());
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_application->primaryCoreObject());
+}
+
+void tst_WindowsOnRequest::signOut()
+{
+    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+    QTRY_VERIFY(m_application->loginWindowController());
+}
+
+void tst_WindowsOnRequest::sessionDebugWindowNeedsAnAccount()
+{
+    MemoryLogAppender log;
+    // Reached through the meta-object, as the About window's request is.
+    QVERIFY(QMetaObject::invokeMethod(m_application, "openSessionDebugWindow"));
+    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), nullptr);
+    bool logged = false;
+    for (const LogEntry &entry : log.entries())
+        logged = logged || (entry.level == 4 && entry.message.contains(QLatin1String("session debug")));
+    QVERIFY(logged);
+}
+
+void tst_WindowsOnRequest::sessionDebugWindowIsBuiltOnceAndFollowsTheAccount()
+{
+    signIn();
+    CoreAccount *account = m_application->primaryCoreObject();
+    m_application->openSessionDebugWindow();
+    QPointer<SessionDebugWindow> window = m_application->requestedWindows()->sessionDebugWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->sessionModel(), CoreSessionListModel::forAccount(account));
+
+    // A second request raises the same window.
+    window->hide();
+    m_application->openSessionDebugWindow();
+    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), window.data());
+    QVERIFY(window->isVisible());
+
+    // The account's model goes with the account; the window stays.
+    QSignalSpy modelChanged(window.data(), &SessionDebugWindow::sessionModelChanged);
+    signOut();
+    QVERIFY(window);
+    QTRY_COMPARE(window->sessionModel(), nullptr);
+    QVERIFY(modelChanged.count() >= 1);
+
+    // The next account's request shows its own model in the same window.
+    signIn();
+    m_application->openSessionDebugWindow();
+    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), window.data());
+    QCOMPARE(window->sessionModel(),
+             CoreSessionListModel::forAccount(m_application->primaryCoreObject()));
+
+    // A closed window deletes itself; the next request builds a new one.
+    window->close();
+    QTRY_VERIFY(!window);
+    m_application->openSessionDebugWindow();
+    QVERIFY(m_application->requestedWindows()->sessionDebugWindow());
+}
+
+void tst_WindowsOnRequest::activationWindowIsBuiltOnceAndClosedByTheLoginObject()
+{
+    const QUrl first(QStringLiteral("https://sso.lumeris.test/activate?step=1"));
+    emit login()->signInActivationRequested(first.toString());
+    QPointer<SSOLoginActivationWindow> window =
+        m_application->requestedWindows()->signInActivationWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->url(), first);
+
+    // Another address while the window is open: the same window, unchanged.
+    window->hide();
+    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/other"));
+    QCOMPARE(m_application->requestedWindows()->signInActivationWindow(), window.data());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->url(), first);
+
+    // The attempt ended: the window closes and goes.
+    emit login()->signInFailed(QStringLiteral("refused"));
+    QTRY_VERIFY(!window);
+
+    // The next request builds a new window for its own address.
+    const QUrl second(QStringLiteral("https://sso.lumeris.test/again"));
+    emit login()->signInActivationRequested(second.toString());
+    QVERIFY(m_application->requestedWindows()->signInActivationWindow());
+    QCOMPARE(m_application->requestedWindows()->signInActivationWindow()->url(), second);
+}
+
+void tst_WindowsOnRequest::activationWindowClosesWhenTheSignInSucceeds()
+{
+    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/activate"));
+    QPointer<SSOLoginActivationWindow> window =
+        m_application->requestedWindows()->signInActivationWindow();
+    QVERIFY(window);
+    signIn();
+    QTRY_VERIFY(!window);
+}
+
+void tst_WindowsOnRequest::releaseDeletesTheAccountsWebWindows()
+{
+    signIn();
+    RequestedWindows *windows = m_application->requestedWindows();
+    QPointer<ConferaAuthDialog> dialog = new ConferaAuthDialog(
+        QUrl(QStringLiteral("https://meet.lumeris.test/auth")), nullptr, nullptr,
+        ConferaAuthDialog::PageLoad::Later);
+    windows->setConferaAuthDialog(dialog);
+    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/activate"));
+    QPointer<SSOLoginActivationWindow> activation = windows->signInActivationWindow();
+    QVERIFY(activation);
+    QVERIFY(dialog);
+
+    signOut();
+    QVERIFY(!dialog);
+    QVERIFY(!activation);
+    QCOMPARE(windows->conferaAuthDialog(), nullptr);
+}
+
+void tst_WindowsOnRequest::commandNoticeShowsOneBox()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_application, "showCommandNotice"));
+    QPointer<MessageBoxDialog> box = m_application->requestedWindows()->noticeBox();
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+
+    m_application->showCommandNotice();
+    QCOMPARE(m_application->requestedWindows()->noticeBox(), box.data());
+    QCOMPARE(messageBoxes().size(), 1);
+
+    // Once closed, the next request opens a new box.
+    box->close();
+    QTRY_VERIFY(!box);
+    m_application->showCommandNotice();
+    QVERIFY(m_application->requestedWindows()->noticeBox());
+}
+
+void tst_WindowsOnRequest::statusNoticeShowsItsText_data()
+{
+    QTest::addColumn<bool>("withApplicationName");
+    QTest::newRow("with the application name") << true;
+    QTest::newRow("without it") << false;
+}
+
+void tst_WindowsOnRequest::statusNoticeShowsItsText()
+{
+    QFETCH(bool, withApplicationName);
+    signIn();
+    // The account signals queued, as from the core's own threads.
+    emit m_application->primaryCoreObject()->statusNotice(withApplicationName);
+    QCOMPARE(messageBoxes().size(), 0);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().constFirst();
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(boxText(box).contains(QCoreApplication::applicationName()), withApplicationName);
+    QVERIFY(!boxText(box).isEmpty());
+}
+
+void tst_WindowsOnRequest::accountPromptReachesThePromptAdapter()
+{
+    signIn();
+    QCOMPARE(ToolTip::signedInAccount(), m_application->primaryCoreObject());
+    QCOMPARE(CorePromptControl::requestAccountPrompt(false), 1);
+    QTRY_VERIFY(m_application->corePromptAdapter()->sessionNoticeBox());
+    signOut();
+    QCOMPARE(ToolTip::signedInAccount(), nullptr);
+}
+
+void tst_WindowsOnRequest::currentWindowIsTheLoginWindowWhileItExists()
+{
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QVERIFY(loginWindow);
+    loginWindow->hide();
+    m_application->showCurrentWindow();
+    QVERIFY(loginWindow->isVisible());
+
+    signIn();
+    QTRY_VERIFY(m_application->mainWindowController());
+    MainWindowController *mainWindow = m_application->mainWindowController();
+    mainWindow->hide();
+    m_application->showCurrentWindow();
+    QVERIFY(mainWindow->isVisible());
+}
+
+void tst_WindowsOnRequest::settingsWindowOpensInTheLoginWindow()
+{
+    LoginWindowController *loginWindow = m_application->loginWindowController();
+    loginWindow->setSettingsVisible(false);
+    loginWindow->hide();
+    m_application->showSettingsWindow();
+    QVERIFY(loginWindow->settingsVisible());
+    QVERIFY(loginWindow->isVisible());
+    loginWindow->setSettingsVisible(false);
+}
+
+void tst_WindowsOnRequest::dragWithoutContentDoesNothing_data()
+{
+    QTest::addColumn<QString>("mimeType");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("no MIME type") << QString() << QByteArray("file.txt");
+    QTest::newRow("no data") << QStringLiteral("text/uri-list") << QByteArray();
+    QTest::newRow("neither") << QString() << QByteArray();
+}
+
+void tst_WindowsOnRequest::dragWithoutContentDoesNothing()
+{
+    QFETCH(QString, mimeType);
+    QFETCH(QByteArray, data);
+    MemoryLogAppender log;
+    Qt::DropAction action = Qt::CopyAction;
+    // The QML item reaches it through the meta-object.
+    QVERIFY(QMetaObject::invokeMethod(m_application, "startNativeDrag",
+                                      Q_RETURN_ARG(Qt::DropAction, action),
+                                      Q_ARG(QString, mimeType), Q_ARG(QByteArray, data),
+                                      Q_ARG(QPixmap, QPixmap())));
+    QCOMPARE(action, Qt::IgnoreAction);
+    QVERIFY(!NativeDrag::inProgress());
+    bool traced = false;
+    for (const LogEntry &entry : log.entries())
+        traced = traced || (entry.level == 0 && entry.message.contains(QLatin1String("Drag request")));
+    QVERIFY(traced);
+}
+
+void tst_WindowsOnRequest::dragDataCarriesTheTextUpToTheFirstZero()
+{
+    const QByteArray data("caf\xc3\xa9\0tail", 10);
+    std::unique_ptr<QMimeData> mimeData(
+        NativeDrag::makeMimeData(QStringLiteral("application/x-lumeris-item"), data));
+    QCOMPARE(mimeData->data(QStringLiteral("application/x-lumeris-item")), data);
+    QCOMPARE(mimeData->text(), QString::fromUtf8("caf\xc3\xa9"));
+}
+
+void tst_WindowsOnRequest::meetingUrlIsKept()
+{
+    QVERIFY(m_application->meetingUrl().isEmpty());
+    const QUrl address(QStringLiteral("https://meet.lumeris.test/r/42"));
+    QVERIFY(QMetaObject::invokeMethod(m_application, "setMeetingUrl", Q_ARG(QUrl, address)));
+    QCOMPARE(m_application->meetingUrl(), address);
+}
+
+void tst_WindowsOnRequest::secondStartBringsAClosedWindowBack()
+{
+    // Headless there is no tray: a second start is the way back to a window
+    // the user closed.
+    QVERIFY(!m_application->trayIconController());
+    signIn();
+    QTRY_VERIFY(m_application->mainWindowController());
+    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
+    QTRY_VERIFY(mainWindow->isVisible());
+    // The main window does not close while signed in; it goes out of sight.
+    mainWindow->hide();
+    m_application->handleMessage(QStringLiteral("activate!"));
+    QTRY_VERIFY(m_application->mainWindowController()
+                && m_application->mainWindowController()->isVisible());
+}
+
+void tst_WindowsOnRequest::shortcutsReachTheirWindows()
+{
+    auto *shortcuts = m_application->findChild<ApplicationShortcuts *>();
+    QVERIFY(shortcuts);
+    QStringList texts;
+    QVERIFY(QMetaObject::invokeMethod(shortcuts, "shortcutTexts",
+                                      Q_RETURN_ARG(QStringList, texts)));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.contains(QStringLiteral("showStyleView")));
+    QVERIFY(texts.contains(QStringLiteral("showQmlLoggerWindow")));
+
+    shortcuts->invokeShortcut(QStringLiteral("showStyleView"));
+    QPointer<QmlWindow> styleView = shortcuts->styleView();
+    QVERIFY(styleView);
+    QVERIFY(styleView->isVisible());
+    shortcuts->invokeShortcut(QStringLiteral("showStyleView"));
+    QCOMPARE(shortcuts->styleView(), styleView.data());
+    delete styleView.data();
+
+    shortcuts->invokeShortcut(QStringLiteral("showQmlLoggerWindow"));
+    QVERIFY(QmlLoggerWindow::existingInstance());
+    QVERIFY(QmlLoggerWindow::existingInstance()->isVisible());
+    destroyQmlLoggerWindow();
+}
+
+QTEST_APPLESS_MAIN(tst_WindowsOnRequest)
+#include "tst_windowsonrequest.moc"
