@@ -2,6 +2,9 @@
 
 #include "AboutWindow.h"
 #include "AccountHelper.h"
+#include "BoolText.h"
+#include "CoreHandle.h"
+#include "CoreLogContext.h"
 #include "FrameworkMessageHandlers.h"
 #include "SettingsActionRequest.h"
 #include "SettingsPage.h"
@@ -76,6 +79,10 @@
 #include "ThemedIconLoader.h"
 #include "TrayIconController.h"
 #include "UiController.h"
+#include "WebPortalLauncher.h"
+#include "CoreWebPortalSource.h"
+#include "CoreWebPortalValues.h"
+#include "CoreLinkHandlingPart.h"
 #include "UiLanguageTable.h"
 #include "UiStyle.h"
 #include "TranslatorSet.h"
@@ -138,6 +145,16 @@ constexpr int diagnosticOptionSetting = 56;
 // the provider's add-in switch.
 constexpr int aboutDebugConfiguration = 384;
 constexpr int webPortalConfiguration = 477;
+// Client configuration of the web portal offer: offer at once, offer on the
+// account's request, portal available.
+constexpr int webPortalOfferAtOnceConfiguration = 475;
+constexpr int webPortalOfferConfiguration = 476;
+constexpr int webPortalAvailableConfiguration = 478;
+
+// The link texts the client handles itself; the second one only while the
+// signed-in account's link-handling part allows it.
+const char firstHandledLink[] = "open-in-tab";
+const char secondHandledLink[] = "open-dialpad";
 constexpr int addinSwitchConfiguration = 364;
 
 // Path kinds of the core library.
@@ -696,6 +713,33 @@ void Application::applyWindowIcon()
         setWindowIcon(icon);
 }
 
+void Application::forwardCommandToCore(const QString &text)
+{
+    const QString language = chooseUiLanguage();
+    CoreAccount *account = m_primaryCoreObject;
+    const CoreHandle handle(account ? account->contextHandle() : nullptr);
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    // The text may carry an address: only its size is logged.
+    LOG(1) << "Forwarding a command of" << text.size() << "characters to the core; account:"
+           << boolToText(account != nullptr);
+    CommsCore::runCommand(handle, configuration, text, language, QString());
+}
+
+bool Application::runCoreItemAction()
+{
+    CoreAccount *account = m_primaryCoreObject;
+    if (!account && m_coreSession)
+        account = m_coreSession->account();
+    CoreUpdateService *service = account ? account->updateService() : nullptr;
+    if (!service || !CommsCore::isUpdateRunnable(service))
+        return false;
+    if (CommsCore::isGlobalMode())
+        CommsCore::runUpdateDirect(service, 0, 0, 1);
+    else
+        CommsCore::runUpdate(service, CoreLogContext(), 0);
+    return true;
+}
+
 QString Application::chooseUiLanguage()
 {
     const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
@@ -866,8 +910,7 @@ void Application::wireCoreObject(CoreAccount *account)
     CHECKED_CONNECT(account, &CoreAccount::sessionShowRequested, this,
                     &Application::onSessionShowRequested);
 
-    // The web portal offer has no portal to offer on the simulated provider.
-    LOG(1) << "No web portal offer for this account";
+    setUpWebPortal();
 
     account->prepare();
 
@@ -1220,9 +1263,13 @@ void Application::onSessionActivationRequested(CommunicationSession *session)
 
 bool Application::isHandledLink(const QString &link) const
 {
-    // The client places calls from telephone links itself.
-    const QString scheme = QUrl(link.trimmed()).scheme().toLower();
-    return scheme == QLatin1String("tel") || scheme == QLatin1String("sip");
+    if (link == QLatin1String(firstHandledLink))
+        return true;
+    if (link != QLatin1String(secondHandledLink))
+        return false;
+    CoreAccount *account = m_primaryCoreObject;
+    CoreLinkHandlingPart *links = account ? account->linkHandlingPart() : nullptr;
+    return links && links->isSecondLinkEnabled();
 }
 
 void Application::applyAlwaysOnTop()
@@ -1656,11 +1703,10 @@ void Application::openSettingsFromAction()
 
 void Application::openWebPortal()
 {
-    if (QObject *launcher = m_webPortalLauncher) {
+    if (WebPortalLauncher *launcher = m_webPortalLauncher) {
         LOG(2) << "Web portal requested: the portal launcher starts";
         m_portalOpenedByUser = true;
-        if (!QMetaObject::invokeMethod(launcher, "start"))
-            LOG(4) << "The portal launcher could not be started";
+        launcher->start();
         return;
     }
     CoreAccount *account = m_primaryCoreObject;
@@ -1693,6 +1739,50 @@ void Application::onWebPortalFinished()
         signOut->activate(QAction::Trigger);
     else
         LOG(4) << "No sign-out action to leave through";
+}
+
+WebPortalLauncher *Application::webPortalLauncher() const
+{
+    return m_webPortalLauncher;
+}
+
+void Application::setUpWebPortal()
+{
+    delete m_webPortalLauncher.data();
+    m_webPortalLauncher = nullptr;
+
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "No signed-in account: no web portal offer";
+        return;
+    }
+    const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
+    const bool available = configuration->boolValue(webPortalAvailableConfiguration);
+    const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
+    if (!offer || !available) {
+        LOG(1) << "No web portal offer for this account";
+        return;
+    }
+
+    CoreWebPortalValues values;
+    if (CoreWebPortalSource *source = account->webPortalSource())
+        source->fill(&values, CoreWebPortalSource::PortalKind);
+    else
+        LOG(3) << "The account has no web portal values: the portal opens without them";
+
+    auto *launcher = new WebPortalLauncher(account, this);
+    m_webPortalLauncher = launcher;
+    launcher->setRequestValue(configuration->stringValue(webPortalConfiguration));
+    launcher->setQueryValues(values.firstQueryValue(), values.secondQueryValue());
+
+    if (offerAtOnce) {
+        m_portalOpenedByUser = false;
+        launcher->askToOpenPortal();
+    }
+    CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
+                    &WebPortalLauncher::askToOpenPortal);
+    CHECKED_CONNECT(launcher, &WebPortalLauncher::aborted, this, &Application::onWebPortalFinished);
 }
 
 void Application::promptForAccountAction()

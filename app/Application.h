@@ -57,6 +57,7 @@ class TrayIconController;
 class TranslatorSet;
 class UiController;
 class UpdateRequestController;
+class WebPortalLauncher;
 class RequestedWindows;
 class QPixmap;
 
@@ -146,6 +147,13 @@ public:
     // request of a QML image); returns the drop action.
     Q_INVOKABLE Qt::DropAction startNativeDrag(const QString &mimeType, const QByteArray &data,
                                                const QPixmap &pixmap);
+    // Hands a command text from a page (a link or a dial string) to the core
+    // library for the signed-in account, or for no account.
+    Q_INVOKABLE void forwardCommandToCore(const QString &text);
+    // Runs the upgrade the account's update service holds (directly in the
+    // core's global mode). False without an account, without an update
+    // service or when no upgrade may run now.
+    Q_INVOKABLE bool runCoreItemAction();
     // Shows the settings: in the login window, or as the main window's view.
     virtual void showSettingsWindow();
 
@@ -158,6 +166,16 @@ public:
     // Installs (first call) or reloads the translator of one kind. True when
     // the kind's translations are in place.
     bool installTranslator(int kind, const QString &fileName, const QString &directory);
+
+    // Sets up the web portal offer for the signed-in account when the
+    // provider's configuration asks for one (part of the central wiring);
+    // replaces the launcher of an earlier wiring.
+    void setUpWebPortal();
+    // The launcher of the current offer, or null.
+    WebPortalLauncher *webPortalLauncher() const;
+    // Whether the client handles a link of this text itself: the first link
+    // text always, the second one while the signed-in account allows it.
+    bool isHandledLink(const QString &link) const;
 
 signals:
     void detailedLoggingChanged(bool enabled);
@@ -354,8 +372,6 @@ private:
     void connectOwnContact(CoreAccount *account);
     void connectPresence(CoreAccount *account);
     QAction *registryAction(int id) const;
-    // Whether the client handles links of the configured kind itself.
-    bool isHandledLink(const QString &link) const;
 
     SingleInstance m_singleInstance;
     std::shared_ptr<DesktopFunctions> m_desktopFunctions;
@@ -395,7 +411,7 @@ private:
     QPointer<AboutWindow> m_aboutWindow;
     // The launcher of the web portal offer (none while no offer is set up),
     // and whether the user started the portal from its action.
-    QPointer<QObject> m_webPortalLauncher;
+    QPointer<WebPortalLauncher> m_webPortalLauncher;
     bool m_portalOpenedByUser = false;
     // Cleared by the first language change of the run.
     bool m_firstLanguageChange = true;

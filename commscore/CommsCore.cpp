@@ -1,8 +1,11 @@
 #include "CommsCore.h"
 
 #include "CoreColorState.h"
+#include "CoreHandle.h"
 #include "CoreListener.h"
+#include "CoreLogContext.h"
 #include "CoreProcessState.h"
+#include "CoreUpdateService.h"
 #include "KnownFolders.h"
 #include "Log.h"
 
@@ -86,6 +89,62 @@ QObject *webProfileObject()
 bool isGlobalMode()
 {
     return state()->globalMode;
+}
+
+bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, const QString &text,
+                const QString &languageCode, const QString &extra)
+{
+    CoreCommandRecord record;
+    record.target = handle.object();
+    record.configuration = configuration;
+    record.text = text;
+    record.languageCode = languageCode;
+    record.extra = extra;
+    record.accepted = !text.isEmpty();
+    state()->commands.append(record);
+    // Command texts may carry addresses: only their size goes to the log.
+    LOG_CAT(2, "core") << "Command of" << text.size() << "characters"
+                       << (record.accepted ? "taken up" : "refused (empty)") << "for"
+                       << (handle.isNull() ? "no account" : "the account") << "language"
+                       << languageCode;
+    return record.accepted;
+}
+
+QList<CoreCommandRecord> ranCommands()
+{
+    return state()->commands;
+}
+
+bool isUpdateRunnable(CoreUpdateService *service)
+{
+    return service && service->isUpdateReady();
+}
+
+bool runUpdate(CoreUpdateService *service, const CoreLogContext &logContext, int flags)
+{
+    if (!service) {
+        LOG_CAT(4, "core") << "No update service to run an upgrade with";
+        return false;
+    }
+    CoreUpdateService::Run run;
+    run.kind = CoreUpdateService::RunKind::Standard;
+    run.flags = flags;
+    run.logCategory = logContext.category();
+    return service->run(run);
+}
+
+bool runUpdateDirect(CoreUpdateService *service, int first, int second, int third)
+{
+    if (!service) {
+        LOG_CAT(4, "core") << "No update service to run an upgrade with";
+        return false;
+    }
+    CoreUpdateService::Run run;
+    run.kind = CoreUpdateService::RunKind::Direct;
+    run.first = first;
+    run.second = second;
+    run.third = third;
+    return service->run(run);
 }
 
 QString dataDirectory()

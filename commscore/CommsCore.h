@@ -7,11 +7,18 @@
 // without a guard: it then acts on a default state made on first use, so unit
 // tests can call it directly. All operations are meant for the GUI thread.
 
+#include "CoreCommandRecord.h"
+
+#include <QList>
 #include <QString>
 #include <QUrl>
 
 class QObject;
+class CoreConfiguration;
+class CoreHandle;
 class CoreListener;
+class CoreLogContext;
+class CoreUpdateService;
 
 namespace CommsCore {
 
@@ -44,6 +51,28 @@ QObject *webProfileObject();
 // Whether the core runs in global (machine-wide) mode; false unless
 // CoreControl::setGlobalMode turned it on.
 bool isGlobalMode();
+
+// Runs a command text from the client's pages (a link or a dial string) for
+// the account behind handle, with its configuration and the UI language
+// code; an empty handle and a null configuration stand for "no account".
+// extra is a free text for the command's caller. False for an empty text.
+// Every call is kept for the control side (ranCommands); the text is never
+// logged, only its size.
+bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, const QString &text,
+                const QString &languageCode, const QString &extra);
+// The commands handed over so far, oldest first; CoreControl::reset clears them.
+QList<CoreCommandRecord> ranCommands();
+
+// Whether the update service holds an upgrade that may run now; false for a
+// null service.
+bool isUpdateRunnable(CoreUpdateService *service);
+// Runs the service's upgrade through the updater, writing its records under
+// the context's category; flags are kept with the run. False when nothing
+// could run.
+bool runUpdate(CoreUpdateService *service, const CoreLogContext &logContext, int flags);
+// Runs the service's upgrade directly (global mode); the three values are
+// kept with the run. False when nothing could run.
+bool runUpdateDirect(CoreUpdateService *service, int first, int second, int third);
 
 // The core's data folder: <roaming application data>/Kestrana/Lumeris.
 // Stored settings live in its "settings" folder. Empty (logged at level 4)

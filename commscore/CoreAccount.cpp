@@ -6,6 +6,7 @@
 #include "CoreAppearance.h"
 #include "CoreDirectoryState.h"
 #include "CoreLineState.h"
+#include "CoreLinkHandlingPart.h"
 #include "CorePendingCommandTarget.h"
 #include "CoreStatusSource.h"
 #include "CoreCallControl.h"
@@ -15,6 +16,7 @@
 #include "CoreRelaySource.h"
 #include "CoreProcessState.h"
 #include "CoreUpdateService.h"
+#include "CoreWebPortalSource.h"
 #include "Log.h"
 #include "PresenceState.h"
 
@@ -41,6 +43,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
                            : new CoreSessionControl(this))
     , m_activationPart(new CoreActivationPart(this))
     , m_relaySource(new CoreRelaySource(this))
+    , m_webPortalSource(new CoreWebPortalSource(userName, this))
+    , m_linkHandlingPart(new CoreLinkHandlingPart(this))
 {
 }
 

@@ -27,6 +27,8 @@ class CoreUpdateService;
 class CoreStatusSource;
 class CorePendingCommandTarget;
 class CoreLineState;
+class CoreLinkHandlingPart;
+class CoreWebPortalSource;
 class CoreDirectoryState;
 
 class CoreAccount : public QObject
@@ -70,6 +72,8 @@ public:
     CoreSessionControl *sessionControl() const { return m_sessionControl; }
     CoreActivationPart *activationPart() const { return m_activationPart; }
     CoreRelaySource *relaySource() const { return m_relaySource; }
+    CoreWebPortalSource *webPortalSource() const { return m_webPortalSource; }
+    CoreLinkHandlingPart *linkHandlingPart() const { return m_linkHandlingPart; }
 
     // The parts that commands from outside use (made on first use, owned by
     // the account): the status source, the executor of pending commands and
@@ -127,6 +131,9 @@ signals:
     void sessionShowRequested(CommunicationSession *session, bool activate);
     // A value the add-ins follow changed.
     void addinValueChanged(const QVariant &value);
+    // The provider asks the client to offer its web portal to the user
+    // (CoreControl::requestPortalOffer).
+    void portalOfferRequested();
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -155,6 +162,8 @@ private:
     CoreSessionControl *m_sessionControl;
     CoreActivationPart *m_activationPart;
     CoreRelaySource *m_relaySource;
+    CoreWebPortalSource *m_webPortalSource;
+    CoreLinkHandlingPart *m_linkHandlingPart;
     QObject *m_accountHelper = nullptr;
     bool m_prepared = false;
     bool m_option497 = false;

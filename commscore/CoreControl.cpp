@@ -133,6 +133,22 @@ int CoreControl::clearSessionError()
     return reported;
 }
 
+void CoreControl::setSecondLinkEnabled(bool on)
+{
+    state()->secondLinkEnabled = on;
+}
+
+int CoreControl::requestPortalOffer()
+{
+    return askSessions([](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (!account)
+            return false;
+        emit account->portalOfferRequested();
+        return true;
+    });
+}
+
 void CoreControl::setAccountsHeadless(bool on)
 {
     state()->headlessAccounts = on;
@@ -272,6 +288,7 @@ void CoreControl::reset()
     s->accountKind = 0;
     s->signOutWithoutConfirmation = false;
     s->accountsWithoutSessionControl = false;
+    s->secondLinkEnabled = false;
     s->addinAttachRefused = false;
     s->leaveDetailedLoggingRefused = false;
     s->applicationModeOverride.reset();
@@ -279,6 +296,7 @@ void CoreControl::reset()
     for (int id : overridden)
         setConfigurationValue(id, QVariant());
     s->forcedSignInFailure.clear();
+    s->commands.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
     s->managedUpdateInstall = false;

@@ -108,6 +108,12 @@ public:
     // The core's add-in side refuses (on) or accepts accounts
     // (CoreAddinHostBase::attachAccount).
     static void setAddinAttachRefused(bool on);
+    // Whether the accounts' link-handling parts let the client handle the
+    // second link text (CoreLinkHandlingPart::isSecondLinkEnabled).
+    static void setSecondLinkEnabled(bool on);
+    // Every signed-in account asks the client to offer its web portal
+    // (CoreAccount::portalOfferRequested). Returns how many accounts asked.
+    static int requestPortalOffer();
 
     // Communication sessions of the signed-in account (the first started
     // core session's): one starts in a CommunicationSession::State and
@@ -130,7 +136,7 @@ public:
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
     // default step interval, no core items, accounts not headless, settings
-    // cache discarded and the
+    // cache discarded, no recorded commands and the
     // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();
 };

@@ -9,6 +9,7 @@
 // tests. All members are for the GUI thread, except the settings files,
 // which are guarded by settingsMutex.
 
+#include "CoreCommandRecord.h"
 #include "CoreSettingsFile.h"
 #include "ProviderDirectory.h"
 
@@ -96,6 +97,8 @@ public:
     int accountKind = 0;
     bool signOutWithoutConfirmation = false;
     bool accountsWithoutSessionControl = false;
+    // The link-handling part lets the client handle the second link text.
+    bool secondLinkEnabled = false;
     // The add-in side refuses to attach to accounts.
     bool addinAttachRefused = false;
     // Logging switches the client hands over: detailed logging, the logging
@@ -108,6 +111,8 @@ public:
     // asked to retranslate its texts.
     QString languageValue;
     int retranslateCount = 0;
+    // The command texts the client handed over (CommsCore::runCommand).
+    QList<CoreCommandRecord> commands;
 
     QMutex settingsMutex;
 

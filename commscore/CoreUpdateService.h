@@ -4,8 +4,13 @@
 // to the updater program. Before the client accepts an upgrade it hands the
 // service the note that goes with it (an empty text: no note).
 //
+// The simulated provider readies an upgrade through setUpdateReady (the
+// control side); a ready upgrade runs once, through CommsCore::runUpdate or
+// CommsCore::runUpdateDirect, and the service keeps a record of each run.
+//
 // Owned by its account; it goes with it.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +19,22 @@ class CoreUpdateService : public QObject
     Q_OBJECT
 
 public:
+    // How a run was started: through the updater (runUpdate) or directly, as
+    // a machine-wide installation does (runUpdateDirect).
+    enum class RunKind { Standard, Direct };
+
+    struct Run
+    {
+        RunKind kind = RunKind::Standard;
+        // The flags of a standard run and the log category it wrote under.
+        int flags = 0;
+        QString logCategory;
+        // The three values of a direct run.
+        int first = 0;
+        int second = 0;
+        int third = 0;
+    };
+
     explicit CoreUpdateService(QObject *parent = nullptr);
     ~CoreUpdateService() override;
 
@@ -23,9 +44,22 @@ public:
     void setUpdateNote(const QString &note);
     QString updateNote() const { return m_updateNote; }
 
+    // Whether an upgrade is ready to run; off until the provider readies one.
+    void setUpdateReady(bool ready);
+    bool isUpdateReady() const { return m_updateReady; }
+
+    // Runs the ready upgrade and records the run; false (logged, nothing
+    // recorded) when none is ready. A run uses the upgrade up.
+    bool run(const Run &record);
+    // The runs so far, oldest first.
+    QList<Run> runs() const { return m_runs; }
+
 signals:
     void updateNoteChanged(const QString &note);
+    void updateStarted(CoreUpdateService::RunKind kind);
 
 private:
     QString m_updateNote;
+    bool m_updateReady = false;
+    QList<Run> m_runs;
 };

@@ -1,0 +1,6 @@
+#include "BoolText.h"
+
+QString boolToText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}

@@ -1,0 +1,13 @@
+#include "CoreLinkHandlingPart.h"
+
+#include "CoreProcessState.h"
+
+CoreLinkHandlingPart::CoreLinkHandlingPart(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool CoreLinkHandlingPart::isSecondLinkEnabled() const
+{
+    return CoreProcessState::instance()->secondLinkEnabled;
+}

@@ -1,0 +1,228 @@
+// What the application hands to the core library on request, over the
+// stand-in core with the real standard client: a page's command text goes to
+// the core with the signed-in account (or none) and the UI language, without
+// the text reaching the log; the account's upgrade runs only when one is
+// ready, through the updater or directly in global mode; and the window icon
+// comes from the built ICO resource with all its sizes.
+
+#include "ActionRegistry.h"
+#include "AppCoreSession.h"
+#include "BoolText.h"
+#include "CommsCore.h"
+#include "AccountContext.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSettingsStore.h"
+#include "CoreUpdateService.h"
+#include "LoginHandler.h"
+#include "LoginWindowController.h"
+#include "MemoryLogAppender.h"
+#include "RecordingDesktopFunctions.h"
+#include "RequestedWindows.h"
+#include "StandardApplication.h"
+#include "TestProvider.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QtTest>
+
+class tst_CoreForwarding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void commandWithoutAccountGoesToTheCoreUnlogged();
+    void commandCarriesTheSignedInAccount();
+    void emptyCommandIsRefusedByTheCore();
+    void itemActionNeedsAnAccount();
+    void itemActionRunsAReadyUpgradeOnce_data();
+    void itemActionRunsAReadyUpgradeOnce();
+    void flagsReadAsTwoDistinctTexts();
+    void windowIconHoldsEverySize();
+
+private:
+    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
+    void signIn();
+    void signOut();
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    int m_argc = 1;
+    char m_program[16] = "lumeris";
+    char *m_argv[2] = {m_program, nullptr};
+    StandardApplication *m_application = nullptr;
+};
+
+void tst_CoreForwarding::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    {
+        // The agreement was accepted at an earlier start.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(0), true));
+    }
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("forward@lumeris.test"),
+                                                QStringLiteral("Fran Forward"));
+    QVERIFY(m_provider->install());
+
+    m_application = new StandardApplication(m_argc, m_argv);
+    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
+    m_application->requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
+    QVERIFY(m_application->start());
+    QTRY_VERIFY(m_application->loginWindowController()
+                && m_application->loginWindowController()->isVisible());
+}
+
+void tst_CoreForwarding::cleanupTestCase()
+{
+    delete m_application;
+    m_application = nullptr;
+    m_core.reset();
+}
+
+void tst_CoreForwarding::cleanup()
+{
+    CoreControl::setGlobalMode(false);
+    if (m_application->primaryCoreObject())
+        signOut();
+}
+
+void tst_CoreForwarding::signIn()
+{
+    QTRY_VERIFY(login()->isReadyForSignIn());
+    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY(m_application->primaryCoreObject());
+}
+
+void tst_CoreForwarding::signOut()
+{
+    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
+    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+}
+
+void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
+{
+    MemoryLogAppender log;
+    const QString text = QStringLiteral("tel:+4930123456789");
+    const int before = CommsCore::ranCommands().size();
+    // Reached through the meta-object, as the QML helper reaches it.
+    QVERIFY(QMetaObject::invokeMethod(m_application, "forwardCommandToCore", Q_ARG(QString, text)));
+
+    const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
+    QCOMPARE(commands.size(), before + 1);
+    const CoreCommandRecord &record = commands.last();
+    QCOMPARE(record.text, text);
+    QCOMPARE(record.target.data(), nullptr);
+    QCOMPARE(record.configuration.data(), nullptr);
+    QCOMPARE(record.languageCode, m_application->chooseUiLanguage());
+    QVERIFY(!record.languageCode.isEmpty());
+    QVERIFY(record.extra.isEmpty());
+    QVERIFY(record.accepted);
+    // The address never reaches the log; its size does.
+    QVERIFY(!log.contains(QStringLiteral("4930123456789")));
+    QVERIFY(log.contains(QString::number(text.size())));
+}
+
+void tst_CoreForwarding::commandCarriesTheSignedInAccount()
+{
+    signIn();
+    CoreAccount *account = m_application->primaryCoreObject();
+    const QString text = QStringLiteral("sip:someone@example.test");
+    m_application->forwardCommandToCore(text);
+
+    const CoreCommandRecord record = CommsCore::ranCommands().last();
+    QCOMPARE(record.text, text);
+    QVERIFY(account->contextHandle());
+    QCOMPARE(record.target.data(), static_cast<QObject *>(account->contextHandle()));
+    QCOMPARE(record.configuration.data(), account->configuration());
+}
+
+void tst_CoreForwarding::emptyCommandIsRefusedByTheCore()
+{
+    const int before = CommsCore::ranCommands().size();
+    m_application->forwardCommandToCore(QString());
+    const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
+    QCOMPARE(commands.size(), before + 1);
+    QVERIFY(!commands.last().accepted);
+}
+
+void tst_CoreForwarding::itemActionNeedsAnAccount()
+{
+    QCOMPARE(m_application->primaryCoreObject(), nullptr);
+    QCOMPARE(m_application->coreSession()->account(), nullptr);
+    bool ran = true;
+    QVERIFY(QMetaObject::invokeMethod(m_application, "runCoreItemAction", Q_RETURN_ARG(bool, ran)));
+    QVERIFY(!ran);
+}
+
+void tst_CoreForwarding::itemActionRunsAReadyUpgradeOnce_data()
+{
+    QTest::addColumn<bool>("globalMode");
+    QTest::newRow("through the updater") << false;
+    QTest::newRow("directly in global mode") << true;
+}
+
+void tst_CoreForwarding::itemActionRunsAReadyUpgradeOnce()
+{
+    QFETCH(bool, globalMode);
+    signIn();
+    CoreUpdateService *service = m_application->primaryCoreObject()->updateService();
+    QVERIFY(service);
+    CoreControl::setGlobalMode(globalMode);
+
+    // Nothing is ready yet: nothing runs.
+    QVERIFY(!m_application->runCoreItemAction());
+    QVERIFY(service->runs().isEmpty());
+
+    service->setUpdateReady(true);
+    QSignalSpy started(service, &CoreUpdateService::updateStarted);
+    QVERIFY(m_application->runCoreItemAction());
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(service->runs().size(), 1);
+    const CoreUpdateService::Run run = service->runs().first();
+    if (globalMode) {
+        QCOMPARE(run.kind, CoreUpdateService::RunKind::Direct);
+        QCOMPARE(run.first, 0);
+        QCOMPARE(run.second, 0);
+        QCOMPARE(run.third, 1);
+    } else {
+        QCOMPARE(run.kind, CoreUpdateService::RunKind::Standard);
+        QCOMPARE(run.flags, 0);
+        QCOMPARE(run.logCategory, QStringLiteral("core"));
+    }
+
+    // The run used the upgrade up.
+    QVERIFY(!service->isUpdateReady());
+    QVERIFY(!m_application->runCoreItemAction());
+    QCOMPARE(service->runs().size(), 1);
+}
+
+void tst_CoreForwarding::flagsReadAsTwoDistinctTexts()
+{
+    QCOMPARE(boolToText(true), QStringLiteral("true"));
+    QCOMPARE(boolToText(false), QStringLiteral("false"));
+}
+
+void tst_CoreForwarding::windowIconHoldsEverySize()
+{
+    const QIcon icon(QStringLiteral(":/app_icon.ico"));
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // Each image is the badge at its own size, not an empty square.
+    const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QVERIFY(qAlpha(small.pixel(8, 8)) > 0);
+    // The start applied it to the whole application.
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+QTEST_APPLESS_MAIN(tst_CoreForwarding)
+#include "tst_coreforwarding.moc"
