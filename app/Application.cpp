@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#include "ApplicationSettingsFiles.h"
+#include "CoreHelperSetup.h"
+#include "RelaunchRule.h"
+
 #include "AboutWindow.h"
 #include "AccountHelper.h"
 #include "BoolText.h"
@@ -36,6 +40,8 @@
 #include "CheckedConnect.h"
 #include "CommandAction.h"
 #include "CommandLineOperations.h"
+#include "ImProviderIntegration.h"
+#include "LinkSchemeRegistration.h"
 #include "CommsCore.h"
 #include "CommunicationsWindowManager.h"
 #include "ContextListFlagWatcher.h"
@@ -422,19 +428,17 @@ void Application::migrateDataDirectory()
 
 void Application::moveApplicationSettingsFile()
 {
-    // This client has only ever kept the file in the core data folder, so
-    // there is no earlier place to move it from.
-    const QString path = QDir(CommsCore::dataDirectory()).filePath(
-        QStringLiteral("application_setting.ini"));
-    if (!QFileInfo::exists(path))
-        LOG(1) << "No application settings file at" << path;
+    // Earlier builds kept the file in the vendor folder above the data folder.
+    const QString dataDirectory = CommsCore::dataDirectory();
+    const QString earlier = dataDirectory.isEmpty() ? QString() : QFileInfo(dataDirectory).absolutePath();
+    ApplicationSettingsFiles::moveSettingsFile(earlier, dataDirectory);
 }
 
 bool Application::relaunchFromConfiguredDirectory()
 {
-    // The core library offers no check of another installation's version,
-    // so this build always runs itself.
-    return false;
+    return RelaunchRule(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                        ApplicationIdentity::applicationVersion())
+        .run();
 }
 
 void Application::createQmlEngine()
@@ -510,10 +514,15 @@ void Application::createActionRegistry()
 
 void Application::runCommandLineOperations()
 {
-    // The desktop's instant-messaging provider integration is not part of
-    // this build: its options run nothing and end the process with 1.
+    CommandLineOperations operations;
+    const QString programDirectory = applicationDirPath();
+    operations.setProviderIntegration(
+        [programDirectory](bool enable) {
+            ImProviderIntegration(programDirectory).configureOutlookIntegration(enable);
+        },
+        [programDirectory]() { ImProviderIntegration(programDirectory).refreshOutlookGateway(); });
     const CommandLineOperations::Outcome outcome =
-        CommandLineOperations().run(arguments(), applicationFilePath());
+        operations.run(arguments(), applicationFilePath());
     if (outcome.stopRequested)
         recordCommandLineOutcome(outcome.operationFailed);
 }
@@ -594,8 +603,8 @@ bool Application::start()
 
 void Application::startCoreHelper()
 {
-    // The core library has no helper object to hand the client's facts to.
-    LOG(1) << "No core helper to start";
+    CoreHelperSetup::start(this, QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                           ApplicationIdentity::applicationVersion());
 }
 
 void Application::createStartupMutex()
@@ -759,11 +768,14 @@ SettingsModel *Application::createSettingsModel()
 
 void Application::registerLinkScheme(bool enable)
 {
-    Q_UNUSED(enable)
+    LinkSchemeRegistration(applicationFilePath()).registerLinkScheme(enable);
 }
 
 void Application::registerApplicationCapabilities()
 {
+    LinkSchemeRegistration(applicationFilePath())
+        .registerApplicationCapabilities(ApplicationIdentity::organizationName(),
+                                         ApplicationIdentity::applicationName());
 }
 
 void Application::showMainWindow()
@@ -1499,8 +1511,17 @@ void Application::prepareUpdateInstall()
 
 void Application::writeLocalizedTextsFile()
 {
-    // The updater falls back to its own texts while the client writes none.
-    LOG(1) << "No updater texts written";
+    int state = 0;
+    CoreAccount *account = m_coreSession ? m_coreSession->account() : nullptr;
+    if (account && account->updateService())
+        state = account->updateService()->updateState();
+    const QString directory = CommsCore::tempDirectory();
+    if (directory.isEmpty())
+        return;
+    ApplicationSettingsFiles::writeTextsFile(
+        QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
+        ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),
+                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 // --- the core session's error reports ---------------------------------------

@@ -21,6 +21,15 @@ bool isOperationArgument(const QString &argument)
         || argument.startsWith(QLatin1String(CommandLineTexts::operationPrefixC));
 }
 
+// A link handler passes the clicked link as one argument; a process it
+// starts acts on the link alone, so options that came along (perhaps
+// smuggled inside the link) run nothing.
+bool isSchemeLinkArgument(const QString &argument)
+{
+    return argument.startsWith(QLatin1String(CommandLineTexts::linkPrefix), Qt::CaseInsensitive)
+        || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerC), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 void CommandLineOperations::setProviderIntegration(std::function<void(bool)> configure,
@@ -34,6 +43,12 @@ CommandLineOperations::Outcome CommandLineOperations::run(const QStringList &arg
                                                           const QString &programPath) const
 {
     Outcome outcome;
+    for (const QString &argument : arguments) {
+        if (isSchemeLinkArgument(argument)) {
+            LOG(2) << "Started through a link: command-line operations are ignored";
+            return outcome;
+        }
+    }
     bool operationToRun = false;
     for (const QString &argument : arguments) {
         if (!isOperationArgument(argument))

@@ -4,7 +4,9 @@
 // arguments that begin with an operation prefix hand the whole command line
 // to the core library (CommsCore::runOperation); the provider-registration
 // option and the gateway refresh option run the client's own desktop
-// integration steps. Any of them stops the start.
+// integration steps. Any of them stops the start. A process started through
+// one of the client's link schemes (an argument "--lumr://..." or
+// "--lumrc:...") runs no operation at all.
 //
 // The outcome decides the exit code: 0 only when every operation argument
 // was carried out. An operation argument that ran nothing (the core offers no

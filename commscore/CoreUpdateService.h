@@ -53,6 +53,8 @@ public:
     bool run(const Run &record);
     // The runs so far, oldest first.
     QList<Run> runs() const { return m_runs; }
+    // 0 while no upgrade has run in this process, 1 after one ran.
+    int updateState() const { return m_runs.isEmpty() ? 0 : 1; }
 
 signals:
     void updateNoteChanged(const QString &note);

@@ -1,0 +1,118 @@
+#include "ApplicationSettingsFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Reads the file the way the updater does: every key=value line, split at
+// the first "=", no quoting and no escapes.
+QMap<QString, QString> literalRead(const QString &path, int *lines)
+{
+    QMap<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    *lines = 0;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        if (line.isEmpty() || line.startsWith('['))
+            continue;
+        ++*lines;
+        const int at = line.indexOf('=');
+        values.insert(line.left(at), line.mid(at + 1));
+    }
+    return values;
+}
+} // namespace
+
+class SettingsFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void move_data()
+    {
+        QTest::addColumn<bool>("atEarlier");
+        QTest::addColumn<bool>("atCurrent");
+        QTest::addColumn<QString>("expected"); // value of auto_login at the current place
+        QTest::addColumn<bool>("earlierRemains");
+        QTest::newRow("old place") << true << false << "yes" << false;
+        QTest::newRow("new place") << false << true << "no" << false;
+        QTest::newRow("both") << true << true << "no" << true;
+    }
+    void move()
+    {
+        QFETCH(bool, atEarlier);
+        QFETCH(bool, atCurrent);
+        QFETCH(QString, expected);
+        QFETCH(bool, earlierRemains);
+        QTemporaryDir root;
+        const QString earlierDir = root.path();
+        const QString dataDir = root.filePath("data/deep");
+        const QString name = ApplicationSettingsFiles::settingsFileName();
+        if (atEarlier) {
+            QSettings s(QDir(earlierDir).filePath(name), QSettings::IniFormat);
+            s.setValue("AutoLogin", true);
+        }
+        if (atCurrent) {
+            QVERIFY(QDir().mkpath(dataDir));
+            QSettings s(QDir(dataDir).filePath(name), QSettings::IniFormat);
+            s.setValue("AutoLogin", false);
+            s.setValue("ShowLoginWindow", false);
+            s.setValue("show_login_window", 1);
+        }
+        ApplicationSettingsFiles::moveSettingsFile(earlierDir, dataDir);
+        QCOMPARE(QFile::exists(QDir(earlierDir).filePath(name)), earlierRemains);
+        QSettings result(QDir(dataDir).filePath(name), QSettings::IniFormat);
+        QCOMPARE(result.value("auto_login").toString(), expected);
+        QVERIFY(!result.contains("AutoLogin"));
+        QVERIFY(!result.contains("StartMinimized"));
+        QVERIFY(!result.contains("start_minimized"));
+        if (atCurrent) {
+            QVERIFY(!result.contains("ShowLoginWindow"));
+            QCOMPARE(result.value("show_login_window").toInt(), 1);
+        }
+    }
+
+    void nothingAnywhere()
+    {
+        QTemporaryDir root;
+        ApplicationSettingsFiles::moveSettingsFile(root.path(), root.filePath("data"));
+        QVERIFY(!QFile::exists(root.filePath("data/application_setting.ini")));
+    }
+
+    void textsFile()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(ApplicationSettingsFiles::textsFileName());
+        auto entries = ApplicationSettingsFiles::updaterTexts(0, "Lumeris", "https://m.example/a?b=c,d", "lumeris");
+        entries.append(qMakePair(QString("quoted"), QString("say \"hi\", x=y")));
+        entries.append(qMakePair(QString("broken"), QString("one\ntwo\r\nthree")));
+        QVERIFY(ApplicationSettingsFiles::writeTextsFile(path, entries));
+        int lines = 0;
+        const auto values = literalRead(path, &lines);
+        QCOMPARE(lines, entries.size());
+        QCOMPARE(values.value("lmmeetUrl"), QString("https://m.example/a?b=c,d"));
+        QCOMPARE(values.value("quoted"), QString("say \"hi\", x=y"));
+        QCOMPARE(values.value("broken"), QString("one two three"));
+        QCOMPARE(values.value("exeName"), QString("lumeris"));
+        QCOMPARE(values.value("title"), QString("Upgrading Lumeris"));
+        QVERIFY(values.value("auto_upgrade_success")
+                != ApplicationSettingsFiles::updaterTexts(1, "L", "", "").at(2).second);
+    }
+
+    void emptyMeetingUrl()
+    {
+        const auto entries = ApplicationSettingsFiles::updaterTexts(0, "L", QString(), "x");
+        QCOMPARE(entries.size(), 11);
+        QCOMPARE(entries.at(9).first, QString("lmmeetUrl"));
+        QVERIFY(entries.at(9).second.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsFilesTest)
+#include "tst_settingsfiles.moc"
