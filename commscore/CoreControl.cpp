@@ -133,6 +133,17 @@ int CoreControl::clearSessionError()
     return reported;
 }
 
+int CoreControl::endMeeting(int closeCode)
+{
+    const QList<QPointer<CoreSession>> sessions = state()->sessions;
+    int ended = 0;
+    for (const QPointer<CoreSession> &session : sessions) {
+        if (session && session->endMeeting(closeCode))
+            ++ended;
+    }
+    return ended;
+}
+
 void CoreControl::setSecondLinkEnabled(bool on)
 {
     state()->secondLinkEnabled = on;

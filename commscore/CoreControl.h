@@ -52,6 +52,9 @@ public:
     // Every started core session reports that the error condition has gone
     // (CoreSession::errorCleared). Returns how many sessions reported it.
     static int clearSessionError();
+    // Ends the meeting of every session in the meeting-guest mode with a
+    // close code; returns how many ended.
+    static int endMeeting(int closeCode);
 
     // Accounts signed in from now on report headless operation
     // (CoreAccount::isHeadless); the accounts that exist keep their answer.

@@ -10,6 +10,7 @@
 #include "CorePromptSource.h"
 #include "Log.h"
 #include "LoginHandler.h"
+#include "MeetingAccount.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,6 +182,28 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                                 provider.accountContext(userName), this);
     LOG_CAT(2, "core") << "Account ready:" << userName;
     emit accountReady(m_account);
+}
+
+bool CoreSession::joinMeeting(const QUrl &meetingUrl)
+{
+    if (m_account || !meetingUrl.isValid()) {
+        LOG_CAT(4, "core") << "A meeting cannot be joined now";
+        return false;
+    }
+    m_account = new MeetingAccount(meetingUrl, this);
+    LOG_CAT(2, "core") << "Meeting joined";
+    emit accountReady(m_account);
+    return true;
+}
+
+bool CoreSession::endMeeting(int closeCode)
+{
+    auto *meeting = qobject_cast<MeetingAccount *>(m_account);
+    if (!meeting)
+        return false;
+    meeting->setCloseCode(closeCode);
+    onSignOutStarted();
+    return true;
 }
 
 void CoreSession::onSignOutStarted()

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class CoreAccount;
 class CoreConfiguration;
@@ -58,6 +59,12 @@ public:
 
     // The client's user interface is up.
     void uiReady();
+
+    // Meeting-guest mode: joins the meeting of the link as a MeetingAccount
+    // (accountReady follows at once). False while an account is handed over.
+    bool joinMeeting(const QUrl &meetingUrl);
+    // Ends the running meeting with a close code; the account is released.
+    bool endMeeting(int closeCode);
     bool isUiReady() const { return m_uiReady; }
 
     bool detailedLogging() const { return m_detailedLogging; }
