@@ -3,6 +3,7 @@
 // order and reloaded in place, and an open agreement page that follows a
 // language change at run time.
 
+#include "QuickItems.h"
 #include "ClientTranslator.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
@@ -30,19 +31,7 @@ namespace {
 
 const char translations[] = ":/translations";
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::findItem;
 
 void storeRegistryLcid(const char *lcid)
 {

@@ -4,6 +4,7 @@
 // quits; every other close reports a refusal and stores where the window was.
 // With LUMERIS_SCREENSHOT_DIR set, the page and its question are saved there.
 
+#include "QuickItems.h"
 #include "Screenshots.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
@@ -26,19 +27,7 @@
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::findItem;
 
 QVariant readGlobalSetting(int id)
 {

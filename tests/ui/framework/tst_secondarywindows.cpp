@@ -5,6 +5,7 @@
 // window (its model may go away first). Every page loads without a QML
 // warning; with LUMERIS_SCREENSHOT_DIR set each is saved there.
 
+#include "QuickItems.h"
 #include "AboutWindow.h"
 #include "AddinNotificationWindow.h"
 #include "CoreAccount.h"
@@ -32,19 +33,7 @@
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::findItem;
 
 void clickItem(QQuickWindow *window, QQuickItem *item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

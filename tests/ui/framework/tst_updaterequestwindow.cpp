@@ -4,6 +4,7 @@
 // address to the system browser (web addresses only).
 // With LUMERIS_SCREENSHOT_DIR set, the pages are saved there.
 
+#include "QuickItems.h"
 #include "CoreProcessGuard.h"
 #include "MessageBoxProbe.h"
 #include "QmlEngineHolder.h"
@@ -24,19 +25,7 @@
 
 namespace {
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
+using QuickItems::findItem;
 
 bool itemVisible(UpdateRequestWindow *window, const QString &name)
 {
