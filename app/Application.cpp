@@ -1166,6 +1166,19 @@ void Application::connectPresence(CoreAccount *account)
         LOG(1) << "No presence helper to link";
 }
 
+void Application::setPrimaryCoreObject(CoreAccount *account)
+{
+    m_primaryCoreObject = account;
+}
+
+void Application::adoptUiController(UiController *controller)
+{
+    if (controller == m_uiController)
+        return;
+    delete m_uiController;
+    m_uiController = controller;
+}
+
 void Application::releaseCoreObject(CoreAccount *account)
 {
     LOG_SCOPE();

@@ -185,6 +185,9 @@ signals:
     void raiseDialogsRequested();
     void sessionEnding();
     void updateAccepted();
+    // The meeting-guest client: a meeting join is over without the meeting
+    // (the core refused it), so the joining animation can go.
+    void joiningEnded();
     void signedOut();
     void exiting();
     void requestDeclined();
@@ -308,6 +311,13 @@ protected:
     virtual void switchToMainWindow();
     virtual void connectCallModeMenu(CoreAccount &account);
     virtual void onAccountReleased();
+
+    // The meeting-guest variant wires its meeting itself, without the
+    // central wiring: it sets the wired account and hands over the UI
+    // controller it made (the application owns and later deletes it; an
+    // earlier one is deleted).
+    void setPrimaryCoreObject(CoreAccount *account);
+    void adoptUiController(UiController *controller);
 
     // The variants replace the windows they own through these.
     void setLoginWindowController(LoginWindowController *controller);

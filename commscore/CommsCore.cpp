@@ -4,7 +4,9 @@
 #include "CoreHandle.h"
 #include "CoreListener.h"
 #include "CoreLogContext.h"
+#include "CoreConfiguration.h"
 #include "CoreProcessState.h"
+#include "CoreSession.h"
 #include "CoreUpdateService.h"
 #include "KnownFolders.h"
 #include "Log.h"
@@ -84,6 +86,48 @@ void setWebProfileObject(QObject *profileObject)
 QObject *webProfileObject()
 {
     return state()->webProfileObject.data();
+}
+
+void meetingModeSetup()
+{
+    state()->meetingModeStage = 1;
+    LOG_CAT(2, "core") << "Meeting mode set up";
+}
+
+void meetingModeTeardown()
+{
+    state()->meetingModeStage = 2;
+    state()->meetingSettingsStore.reset();
+}
+
+void meetingModeFinish()
+{
+    state()->meetingModeStage = 3;
+    LOG_CAT(2, "core") << "Meeting mode finished";
+}
+
+int meetingModeStage()
+{
+    return state()->meetingModeStage;
+}
+
+QObject *meetingSettingsSource(CoreSession *session, CoreNotifier *notifier)
+{
+    if (!session || !notifier || !session->isStarted()) {
+        LOG_CAT(4, "core") << "No meeting settings source without a started session";
+        return nullptr;
+    }
+    return session->configuration();
+}
+
+QObject *meetingSettingsStore()
+{
+    std::unique_ptr<QObject> &store = state()->meetingSettingsStore;
+    if (!store) {
+        store = std::make_unique<QObject>();
+        store->setObjectName(QStringLiteral("meetingSettingsStore"));
+    }
+    return store.get();
 }
 
 bool isGlobalMode()

@@ -17,6 +17,8 @@ class QObject;
 class CoreConfiguration;
 class CoreHandle;
 class CoreListener;
+class CoreNotifier;
+class CoreSession;
 class CoreLogContext;
 class CoreUpdateService;
 
@@ -38,6 +40,19 @@ bool isFlyEnabled();
 // 0, 1 or 2 for the standard client, 3 for the alternate one. It comes from
 // the provider file's "applicationMode" (default 0) unless CoreControl set it.
 int applicationMode();
+
+// The meeting side of the core (application mode 3): set up once at start,
+// torn down and finished when the client goes. meetingModeStage tells how
+// far it got: 0 never set up, 1 set up, 2 torn down, 3 finished.
+void meetingModeSetup();
+void meetingModeTeardown();
+void meetingModeFinish();
+int meetingModeStage();
+// The two objects the meeting-guest client's settings pages are built over:
+// the settings source of a started session (null without a session or
+// notifier) and the meeting side's settings store (owned by the core).
+QObject *meetingSettingsSource(CoreSession *session, CoreNotifier *notifier);
+QObject *meetingSettingsStore();
 
 // Tells the core that this process is the one running instance.
 void onPrimaryInstance();

@@ -114,6 +114,11 @@ public:
     void enableOption497();
     bool isOption497Enabled() const { return m_option497; }
 
+    // The account's connection state as the core numbers it (12: the
+    // meeting's connection was lost and must be joined again); 0 until the
+    // core reports one.
+    int state() const { return m_state; }
+
     // What the client told the account, for the control API.
     bool sessionEndingSeen() const { return m_sessionEndingSeen; }
     bool startupStateSeen() const { return m_startupStateSeen; }
@@ -148,6 +153,7 @@ private:
     bool setPresenceState(int state);
 
     QString m_userName;
+    int m_state = 0;
     QString m_displayName;
     CoreConfiguration *m_configuration;
     AccountContext *m_context;

@@ -11,6 +11,7 @@
 #include "CoreServices.h"
 #include "CoreSession.h"
 #include "CoreSessionListModel.h"
+#include "MeetingAccount.h"
 #include "SubSession.h"
 #include "Log.h"
 
@@ -142,6 +143,30 @@ int CoreControl::endMeeting(int closeCode)
             ++ended;
     }
     return ended;
+}
+
+void CoreControl::setMeetingKeepsClientOpen(bool on)
+{
+    state()->meetingKeepsClientOpen = on;
+}
+
+void CoreControl::setMeetingAsksGuestName(bool on)
+{
+    state()->meetingAsksGuestName = on;
+}
+
+int CoreControl::setMeetingConnection(bool connected, int accountState)
+{
+    int reported = 0;
+    for (const QPointer<CoreSession> &session : state()->sessions) {
+        auto *meeting = session ? qobject_cast<MeetingAccount *>(session->account()) : nullptr;
+        if (!meeting)
+            continue;
+        meeting->m_state = accountState;
+        emit meeting->connectionStateChanged(connected);
+        ++reported;
+    }
+    return reported;
 }
 
 void CoreControl::setSecondLinkEnabled(bool on)
@@ -300,6 +325,8 @@ void CoreControl::reset()
     s->signOutWithoutConfirmation = false;
     s->accountsWithoutSessionControl = false;
     s->secondLinkEnabled = false;
+    s->meetingKeepsClientOpen = false;
+    s->meetingAsksGuestName = true;
     s->addinAttachRefused = false;
     s->leaveDetailedLoggingRefused = false;
     s->applicationModeOverride.reset();

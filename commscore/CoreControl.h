@@ -55,6 +55,14 @@ public:
     // Ends the meeting of every session in the meeting-guest mode with a
     // close code; returns how many ended.
     static int endMeeting(int closeCode);
+    // Meeting-guest mode: a meeting that ends without a reason keeps the
+    // client open (CoreNotifier::keepsClientOpen); off after reset.
+    static void setMeetingKeepsClientOpen(bool on);
+    // Whether joining asks the guest for a name first; on after reset.
+    static void setMeetingAsksGuestName(bool on);
+    // Every running meeting reports its connection (with the account state
+    // it now has); returns how many reported.
+    static int setMeetingConnection(bool connected, int accountState);
 
     // Accounts signed in from now on report headless operation
     // (CoreAccount::isHeadless); the accounts that exist keep their answer.

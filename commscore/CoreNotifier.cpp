@@ -1,8 +1,15 @@
 #include "CoreNotifier.h"
 
+#include "CoreProcessState.h"
+
 CoreNotifier::CoreNotifier(QObject *parent)
     : QObject(parent)
 {
 }
 
 CoreNotifier::~CoreNotifier() = default;
+
+bool CoreNotifier::keepsClientOpen() const
+{
+    return CoreProcessState::instance()->meetingKeepsClientOpen;
+}

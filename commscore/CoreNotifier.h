@@ -14,6 +14,10 @@ public:
     explicit CoreNotifier(QObject *parent = nullptr);
     ~CoreNotifier() override;
 
+    // Meeting-guest mode: whether the client stays open, back at its meeting
+    // login window, when a meeting ends without a reason (CoreControl).
+    bool keepsClientOpen() const;
+
 signals:
     // The core's busy state changed (windows re-evaluate their state).
     void stateChanged(bool state);

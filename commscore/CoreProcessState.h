@@ -111,6 +111,13 @@ public:
     // asked to retranslate its texts.
     QString languageValue;
     int retranslateCount = 0;
+    // Meeting-guest mode: how far the meeting side got (CommsCore::
+    // meetingModeStage), whether a meeting that ends without a reason leaves
+    // the client open, and whether joining asks the guest for a name.
+    int meetingModeStage = 0;
+    bool meetingKeepsClientOpen = false;
+    bool meetingAsksGuestName = true;
+    std::unique_ptr<QObject> meetingSettingsStore;
     // The command texts the client handed over (CommsCore::runCommand).
     QList<CoreCommandRecord> commands;
 

@@ -41,7 +41,15 @@ void CoreServices::resetAccountState()
 {
     m_active = false;
     m_features.clear();
+    m_flagA = false;
+    m_flagB = false;
     LOG_CAT(1, "core") << "Core services reset: no account";
+}
+
+void CoreServices::reportEvent(const QString &text)
+{
+    m_reportedEvents.append(text);
+    LOG_CAT(1, "core") << "Client event" << text;
 }
 
 void CoreServices::setLanguage(const QString &code)

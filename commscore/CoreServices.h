@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class CoreServices : public QObject
 {
@@ -38,6 +39,19 @@ public:
     void setLanguage(const QString &code);
     QString language() const { return m_language; }
 
+    // Meeting-guest mode: the client wired a meeting. Flag A lets the core
+    // serve a guest without a signed-in user, flag B keeps the core to the
+    // one meeting session; both go with resetAccountState.
+    void setFlagA(bool on) { m_flagA = on; }
+    void setFlagB(bool on) { m_flagB = on; }
+    bool flagA() const { return m_flagA; }
+    bool flagB() const { return m_flagB; }
+
+    // A usage event of the client (a short fixed text); kept in order for
+    // the control side.
+    void reportEvent(const QString &text);
+    QStringList reportedEvents() const { return m_reportedEvents; }
+
 signals:
     void itemsChanged();
 
@@ -52,4 +66,7 @@ private:
     QSet<int> m_features;
     bool m_active = false;
     QString m_language;
+    bool m_flagA = false;
+    bool m_flagB = false;
+    QStringList m_reportedEvents;
 };

@@ -9,6 +9,7 @@
 #include "CoreProcessState.h"
 #include "CorePromptSource.h"
 #include "Log.h"
+#include "LiveMeeting.h"
 #include "LoginHandler.h"
 #include "MeetingAccount.h"
 
@@ -190,9 +191,23 @@ bool CoreSession::joinMeeting(const QUrl &meetingUrl)
         LOG_CAT(4, "core") << "A meeting cannot be joined now";
         return false;
     }
-    m_account = new MeetingAccount(meetingUrl, this);
-    LOG_CAT(2, "core") << "Meeting joined";
-    emit accountReady(m_account);
+    auto *meeting = new MeetingAccount(meetingUrl, this);
+    m_account = meeting;
+    LOG_CAT(2, "core") << "Joining a meeting";
+    QPointer<MeetingAccount> guard(meeting);
+    connect(meeting, &MeetingAccount::joined, this, [this, guard] {
+        if (guard && guard == m_account)
+            emit accountReady(guard);
+    });
+    connect(meeting, &MeetingAccount::leaveRequested, this, [this, guard] {
+        if (guard && guard == m_account)
+            endMeeting(LiveMeeting::None);
+    });
+    // Joining starts once the caller had its turn to follow the meeting's
+    // session (MeetingAccount::sessionChanged).
+    QTimer::singleShot(0, meeting, [meeting] {
+        meeting->beginJoining(CoreProcessState::instance()->meetingAsksGuestName);
+    });
     return true;
 }
 
@@ -201,7 +216,7 @@ bool CoreSession::endMeeting(int closeCode)
     auto *meeting = qobject_cast<MeetingAccount *>(m_account);
     if (!meeting)
         return false;
-    meeting->setCloseCode(closeCode);
+    meeting->end(closeCode);
     onSignOutStarted();
     return true;
 }

@@ -60,10 +60,13 @@ public:
     // The client's user interface is up.
     void uiReady();
 
-    // Meeting-guest mode: joins the meeting of the link as a MeetingAccount
-    // (accountReady follows at once). False while an account is handed over.
+    // Meeting-guest mode: joins the meeting of the link as a MeetingAccount,
+    // which account() answers from now on; accountReady follows once the
+    // meeting is joined (MeetingAccount). False while an account exists.
     bool joinMeeting(const QUrl &meetingUrl);
-    // Ends the running meeting with a close code; the account is released.
+    // Ends the running meeting with a close code; the account is released,
+    // also when the meeting ended before it was joined (accountReleased then
+    // comes without an accountReady before it).
     bool endMeeting(int closeCode);
     bool isUiReady() const { return m_uiReady; }
 

@@ -59,8 +59,13 @@ int CoreSessionControl::startSession(int state)
                                              static_cast<CommunicationSession::State>(state), this);
     m_sessions.append(session);
     LOG_CAT(2, "core") << "Session" << session->sessionId() << "started in state" << state;
+    const int sessionId = session->sessionId();
     emit sessionStarted(session);
-    return session->sessionId();
+    // A receiver of sessionStarted may already have ended the session: then
+    // it wants no window any more.
+    if (m_sessions.contains(session))
+        emit sessionWindowRequested(session, true, 0);
+    return sessionId;
 }
 
 bool CoreSessionControl::setSessionState(int sessionId, int state)

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-class CommunicationSession;
+// Complete for the receivers, whose connections register the signals'
+// argument types.
+#include "CommunicationSession.h"
 
 class CoreSessionControl : public QObject
 {
@@ -32,6 +34,10 @@ public:
 
 signals:
     void sessionStarted(CommunicationSession *session);
+    // A new session wants a window of its own (activate: bring it forward;
+    // reason: why the core asks, 0 for a session that just started). Follows
+    // sessionStarted for every started session that is still running then.
+    void sessionWindowRequested(CommunicationSession *session, bool activate, int reason);
     // The session is removed from sessions() first; it is deleted on a later
     // event-loop turn.
     void sessionEnded(CommunicationSession *session);
@@ -54,6 +60,8 @@ public slots:
 
 private:
     friend class CoreControl;
+    // The meeting-guest account runs its meeting as one of these sessions.
+    friend class MeetingAccount;
     // Starts a session in the given state (a CommunicationSession::State);
     // the new session's id, or 0 when the state is not one a running session
     // can have.

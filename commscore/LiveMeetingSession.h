@@ -1,29 +1,96 @@
 #pragma once
 
 // The meeting that a guest of the alternate (meeting-guest) client takes
-// part in: its progress, which the live-meeting pages show
-// (LiveMeetingSession.NotStarted and so on). The stand-in core runs no
-// meetings yet, so a session stays Idle.
+// part in, as the core library reports it: how far joining has come
+// (state), why it cannot go on yet (errorCode, e.g.
+// LiveMeetingSession.NotStarted in QML), the meeting's name and the name
+// under which the guest takes part.
+//
+// Client side: reads the properties, follows stateChanged and hands the
+// guest's name over with setGuestName while the session waits for it.
+// Core side: drives the session with setState, setErrorCode, setName and
+// setOwnParticipantName.
+//
+// The guest's name is personal data: it is never logged.
 
 #include <QObject>
+#include <QString>
 
 class LiveMeetingSession : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(ErrorCode errorCode READ errorCode NOTIFY errorCodeChanged)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString ownParticipantName READ ownParticipantName NOTIFY ownParticipantNameChanged)
+    Q_PROPERTY(QString guestName READ guestName NOTIFY guestNameChanged)
 
 public:
-    enum State { Idle = 0, Connecting = 1, NotStarted = 2, Started = 3, Ended = 4 };
+    enum State {
+        Idle = 0,
+        Connecting = 1,
+        // The core needs the guest's name before it can join (setGuestName).
+        WaitingForGuestName = 2,
+        Joined = 3,
+        Ended = 4
+    };
     Q_ENUM(State)
+
+    enum ErrorCode {
+        NoError = 0,
+        // Joining failed for a reason the core does not name.
+        Failed = 1,
+        // The meeting exists but its owner has not started it yet; the guest
+        // is taken in once it starts.
+        NotStarted = 2
+    };
+    Q_ENUM(ErrorCode)
 
     explicit LiveMeetingSession(QObject *parent = nullptr);
     ~LiveMeetingSession() override;
 
     State state() const { return m_state; }
+    ErrorCode errorCode() const { return m_errorCode; }
+    // The meeting's name; empty when the core has none.
+    QString name() const { return m_name; }
+    // The name of the guest's own participant; empty until the core named it.
+    QString ownParticipantName() const { return m_ownParticipantName; }
+    // The last name the guest handed over; empty until then.
+    QString guestName() const { return m_guestName; }
+
+    // --- The core side ---------------------------------------------------
+    // Each setter does nothing when the value is unchanged. A state or error
+    // code outside its enumeration is logged and ignored.
+    void setState(State state);
+    void setState(int state);
+    void setErrorCode(ErrorCode code);
+    void setErrorCode(int code);
+    void setName(const QString &name);
+    void setOwnParticipantName(const QString &name);
+
+public slots:
+    // The client hands the guest's name over. It is stored in every state;
+    // while the session waits for it (WaitingForGuestName) a name that is not
+    // blank also becomes the own participant's name and joining goes on:
+    // Connecting at once, Joined on the next event-loop turn (so that no
+    // listener of the join tears the caller down while it is still on the
+    // stack), unless the state changed in between or the meeting has not
+    // started yet (errorCode NotStarted).
+    void setGuestName(const QString &name);
 
 signals:
-    void stateChanged(int state);
+    void stateChanged(LiveMeetingSession *session);
+    void errorCodeChanged();
+    void nameChanged();
+    void ownParticipantNameChanged();
+    void guestNameChanged();
 
 private:
+    void completeJoining();
+
     State m_state = Idle;
+    ErrorCode m_errorCode = NoError;
+    QString m_name;
+    QString m_ownParticipantName;
+    QString m_guestName;
 };

@@ -45,6 +45,9 @@ MenuDefinitions::MenuDefinitions(int windowType, int menuSet)
     case MenuBarWindowType::ELoginWindow:
         defineLoginWindow();
         break;
+    case MenuBarWindowType::ELiveMeetingLoginWindow:
+        defineLiveMeetingLoginWindow();
+        break;
     default:
         LOG(3) << "No menu definitions for window type" << windowType;
         break;
@@ -63,6 +66,22 @@ void MenuDefinitions::defineLoginWindow()
                  command(MenuBarActionId::EPaste), separator(), command(MenuBarActionId::ESelectAll)}),
         submenu(MenuBarMenuId::EHelp,
                 {registryAction(ActionRegistry::ActionHelp), registryAction(ActionRegistry::ActionAbout)}),
+    };
+}
+
+void MenuDefinitions::defineLiveMeetingLoginWindow()
+{
+    // A guest signs in to nothing: no sign-in entries, only the settings and
+    // the way out.
+    m_nodes = {
+        submenu(MenuBarMenuId::EApplication,
+                {registryAction(ActionRegistry::ActionAbout), separator(),
+                 registryAction(ActionRegistry::ActionSettings), separator(),
+                 registryAction(ActionRegistry::ActionExit)}),
+        submenu(MenuBarMenuId::EEdit,
+                {command(MenuBarActionId::ECut), command(MenuBarActionId::ECopy),
+                 command(MenuBarActionId::EPaste), separator(), command(MenuBarActionId::ESelectAll)}),
+        submenu(MenuBarMenuId::EHelp, {registryAction(ActionRegistry::ActionHelp)}),
     };
 }
 

@@ -45,6 +45,7 @@ public:
 
 private:
     void defineLoginWindow();
+    void defineLiveMeetingLoginWindow();
 
     int m_windowType = -1;
     int m_menuSet = DefaultMenuSet;

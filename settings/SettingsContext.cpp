@@ -4,9 +4,10 @@
 #include "LoginHandler.h"
 #include "Log.h"
 
-SettingsContext::SettingsContext(int kind, QObject *object)
+SettingsContext::SettingsContext(int kind, QObject *object, QObject *secondObject)
     : m_kind(kind)
     , m_object(object)
+    , m_secondObject(secondObject)
 {
 }
 
@@ -22,4 +23,13 @@ SettingsContext SettingsContext::forAccount(CoreAccount *account)
     if (!account)
         LOG(4) << "Account settings context without an account";
     return SettingsContext(Account, account);
+}
+
+SettingsContext SettingsContext::forAlternateMode(QObject *service, QObject *configuration)
+{
+    if (!service || !configuration) {
+        LOG(4) << "Meeting-guest settings context without its core objects";
+        return SettingsContext(Local, nullptr);
+    }
+    return SettingsContext(AlternateMode, service, configuration);
 }

@@ -1,16 +1,30 @@
 // The meeting-guest client over the stand-in core: the meeting login window
-// at start, a meeting link that joins (the window goes), the end of the
-// meeting with a reason (the window comes back showing it) and a new link
-// that clears the reason. Any QML warning fails.
+// at start, a link that joins once the guest gave a name (the window goes and
+// the meeting's window comes), the end of a meeting with and without a
+// reason, switching meetings through the switch question, rejoining after a
+// lost connection, and the exit. Any QML warning fails.
+//
+// One application object runs through the cases in order; each case leaves
+// the client in a meeting or at its login window as the next one expects.
 
 #include "AlternateApplication.h"
+#include "AlternateSettingsWindow.h"
+#include "CommsCore.h"
 #include "CoreControl.h"
 #include "CoreProcessGuard.h"
+#include "CoreServices.h"
 #include "LiveMeetingLoginWindow.h"
+#include "LiveMeetingSession.h"
+#include "LiveMeetingWindowHost.h"
 #include "MeetingAccount.h"
+#include "MessageBoxProbe.h"
 #include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "RecordingDesktopFunctions.h"
+#include "UiLanguageChoice.h"
+#include "UiLanguageTable.h"
+#include "WindowDismissalRelay.h"
+#include "WindowServices.h"
 
 #include <QtTest>
 
@@ -21,9 +35,20 @@ class tst_AlternateApplication : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void meetingRunsFromLoginWindowToItsEnd();
+    void startsAtMeetingLoginWindow();
+    void meetingRunsFromLinkToItsEnd();
+    void switchQuestionJoinsNewestLink();
+    void meetingGoneWhileSwitchQuestionOpen();
+    void rejoinsAfterLostConnection();
+    void meetingEndedWithoutReasonKeepsClientOpenWhenCoreSaysSo();
+    void meetingEndedWithoutReasonExits();
 
 private:
+    // Waits for the meeting being joined to ask for the guest's name, gives
+    // it and waits for the meeting's window.
+    void joinAsGuest();
+    MessageBoxDialog *openSwitchQuestion(const QUrl &url);
+
     std::unique_ptr<CoreProcessGuard> m_core;
     int m_argc = 1;
     char m_program[16] = "lumeris";
@@ -31,6 +56,11 @@ private:
     AlternateApplication *m_application = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
 };
+
+static QUrl link(int meeting)
+{
+    return QUrl(QStringLiteral("https://meet.lumeris.test/m/%1").arg(meeting));
+}
 
 void tst_AlternateApplication::initTestCase()
 {
@@ -43,47 +73,219 @@ void tst_AlternateApplication::initTestCase()
 
 void tst_AlternateApplication::cleanupTestCase()
 {
+    closeMessageBoxes();
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
     m_warnings.reset();
     delete m_application;
     m_application = nullptr;
+    // The core's meeting side was torn down and finished with the client.
+    QCOMPARE(CommsCore::meetingModeStage(), 3);
     m_core.reset();
 }
 
-void tst_AlternateApplication::meetingRunsFromLoginWindowToItsEnd()
+void tst_AlternateApplication::joinAsGuest()
+{
+    MeetingAccount *meeting = m_application->currentMeeting();
+    QVERIFY(meeting);
+    QTRY_VERIFY(meeting->session()
+                && meeting->session()->state() == LiveMeetingSession::WaitingForGuestName);
+    LiveMeetingLoginWindow *window = m_application->meetingLoginWindow();
+    QVERIFY(window);
+    QCOMPARE(window->lmSession(), meeting->session());
+    window->setGuestName(QStringLiteral("Ada Guest"));
+    QTRY_VERIFY(m_application->meetingWindowHost() && m_application->meetingWindowHost()->window());
+    QCOMPARE(m_application->primaryCoreObject(), meeting);
+}
+
+MessageBoxDialog *tst_AlternateApplication::openSwitchQuestion(const QUrl &url)
+{
+    m_application->openMeetingUrl(url);
+    return m_application->switchQuestionBox();
+}
+
+void tst_AlternateApplication::startsAtMeetingLoginWindow()
+{
+    QCOMPARE(CommsCore::meetingModeStage(), 1);
+    QCOMPARE(CommsCore::path(0), CommsCore::dataDirectory());
+    LiveMeetingLoginWindow *window = m_application->meetingLoginWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->closeCode(), 0);
+    QCOMPARE(m_application->currentWindow(), window);
+
+    // A guest has no stored language choice: the system's language decides.
+    storeUiLanguage(QStringLiteral("de"));
+    const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
+    const QString language = m_application->chooseUiLanguage();
+    QCOMPARE(language, UiLanguageChoice::choose(QString(), QString(), systemCode, uiLanguageList()));
+    QCOMPARE(CoreServices::instance()->language(), language);
+
+    // The settings window is made once; without a meeting nothing is reported.
+    m_application->showSettingsWindow();
+    QPointer<AlternateSettingsWindow> settings = m_application->meetingSettingsWindow();
+    QVERIFY(settings);
+    m_application->showSettingsWindow();
+    QCOMPARE(m_application->meetingSettingsWindow(), settings.data());
+    QVERIFY(CoreServices::instance()->reportedEvents().isEmpty());
+    settings->close();
+}
+
+void tst_AlternateApplication::meetingRunsFromLinkToItsEnd()
 {
     QPointer<LiveMeetingLoginWindow> window = m_application->meetingLoginWindow();
-    QVERIFY(window);
-    QCOMPARE(window->closeCode(), 0);
+    QSignalSpy askedForName(window.data(), &LiveMeetingLoginWindow::askForGuestName);
 
-    const QUrl link(QStringLiteral("https://meet.lumeris.test/m/42"));
-    m_application->openMeetingUrl(link);
+    m_application->openMeetingUrl(QUrl(QStringLiteral("https://[broken")));
+    QVERIFY(!m_application->currentMeeting());
+
+    m_application->openMeetingUrl(link(42));
     QVERIFY(m_application->currentMeeting());
-    QCOMPARE(m_application->currentMeeting()->meetingUrl(), link);
-    QCOMPARE(m_application->meetingUrl(), link);
+    QCOMPARE(m_application->currentMeeting()->meetingUrl(), link(42));
+    QCOMPARE(m_application->meetingUrl(), link(42));
+    joinAsGuest();
+    QCOMPARE(askedForName.count(), 1);
     QTRY_VERIFY(!window);
+    QCOMPARE(m_application->currentWindow(), m_application->meetingWindowHost()->window());
+    QVERIFY(!m_application->isAlwaysOnTop());
+    CoreServices *services = CoreServices::instance();
+    QVERIFY(services->flagA());
+    QVERIFY(services->flagB());
+    QVERIFY(services->isActive());
 
     // The same meeting under another scheme only raises the current window.
     MeetingAccount *meeting = m_application->currentMeeting();
-    m_application->openMeetingUrl(QUrl(QStringLiteral("lumeris://meet.lumeris.test/m/42")));
+    m_application->openMeetingUrl(QUrl(QStringLiteral("lumr://meet.lumeris.test/m/42")));
     QCOMPARE(m_application->currentMeeting(), meeting);
+    QVERIFY(!m_application->switchQuestionBox());
+
+    m_application->showSettingsWindow();
+    QCOMPARE(services->reportedEvents().size(), 1);
+    QCOMPARE(services->reportedEvents().constFirst().size(), 12);
+    m_application->meetingSettingsWindow()->close();
 
     QCOMPARE(CoreControl::endMeeting(2), 1);
     QVERIFY(!m_application->currentMeeting());
+    QVERIFY(!m_application->meetingWindowHost());
+    QVERIFY(!m_application->primaryCoreObject());
+    QVERIFY(!services->flagA());
     window = m_application->meetingLoginWindow();
     QVERIFY(window);
     QCOMPARE(window->closeCode(), 2);
-    QCOMPARE(m_application->pendingCloseCode(), 2);
 
-    // A new link clears the old reason.
+    // A new link clears the old reason; a meeting that cannot be found ends
+    // before it was joined and shows its own.
     QSignalSpy codeChanges(window.data(), &LiveMeetingLoginWindow::closeCodeChanged);
-    m_application->openMeetingUrl(QUrl(QStringLiteral("https://meet.lumeris.test/m/43")));
+    m_application->openMeetingUrl(link(43));
     QCOMPARE(m_application->pendingCloseCode(), 0);
     QCOMPARE(codeChanges.count(), 1);
-    QVERIFY(m_application->currentMeeting());
+    QTRY_VERIFY(window->lmSession());
     QCOMPARE(CoreControl::endMeeting(4), 1);
+    QCOMPARE(m_application->meetingLoginWindow(), window.data());
+    QCOMPARE(window->closeCode(), 4);
+}
+
+void tst_AlternateApplication::switchQuestionJoinsNewestLink()
+{
+    m_application->openMeetingUrl(link(50));
+    joinAsGuest();
+    QPointer<MeetingAccount> first = m_application->currentMeeting();
+
+    QPointer<MessageBoxDialog> box = openSwitchQuestion(link(51));
+    QVERIFY(box);
+    QCOMPARE(messageBoxes().size(), 1);
+    // A second link while the question is open replaces the stored one.
+    QCOMPARE(openSwitchQuestion(link(52)), box.data());
+    QCOMPARE(messageBoxes().size(), 1);
+    QCOMPARE(box->userData().toUrl(), link(52));
+
+    // Dismissing the other dialogs leaves the question alone.
+    WindowServices::dismissalRelay()->dismissWindows();
+    QVERIFY(box);
+
+    QPushButton *accept = nullptr;
+    for (QAbstractButton *button : box->buttonBox()->buttons()) {
+        if (box->buttonBox()->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = qobject_cast<QPushButton *>(button);
+    }
+    QVERIFY(accept);
+    QVERIFY(accept->isDefault());
+    accept->click();
+    QTRY_VERIFY(!box);
+
+    // The old meeting goes first; the login window shows meanwhile without a
+    // reason, and the newest link is joined once the old account is gone.
     QVERIFY(m_application->meetingLoginWindow());
-    QCOMPARE(m_application->meetingLoginWindow()->closeCode(), 4);
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QCOMPARE(m_application->meetingLoginWindow()->closeCode(), 0);
+    QTRY_VERIFY(!first);
+    QVERIFY(!m_application->isSwitchInProgress());
+    QVERIFY(m_application->currentMeeting());
+    QCOMPARE(m_application->currentMeeting()->meetingUrl(), link(52));
+    joinAsGuest();
+}
+
+void tst_AlternateApplication::meetingGoneWhileSwitchQuestionOpen()
+{
+    QPointer<MeetingAccount> meeting = m_application->currentMeeting();
+    QVERIFY(meeting);
+    QPointer<MessageBoxDialog> box = openSwitchQuestion(link(60));
+    QVERIFY(box);
+
+    // The meeting ends by itself: its reason shows until the account is gone,
+    // then the question finishes as accepted and the stored link is joined.
+    QCOMPARE(CoreControl::endMeeting(3), 1);
+    QCOMPARE(m_application->meetingLoginWindow()->closeCode(), 3);
+    QTRY_VERIFY(!meeting);
+    QTRY_VERIFY(!box);
+    QVERIFY(m_application->currentMeeting());
+    QCOMPARE(m_application->currentMeeting()->meetingUrl(), link(60));
+    QCOMPARE(m_application->meetingLoginWindow()->closeCode(), 0);
+    joinAsGuest();
+}
+
+void tst_AlternateApplication::rejoinsAfterLostConnection()
+{
+    QPointer<MeetingAccount> meeting = m_application->currentMeeting();
+    QVERIFY(meeting);
+    QCOMPARE(m_application->meetingUrl(), link(60));
+
+    // Only a connection that comes back for an account the core marked for
+    // rejoining leaves and joins again.
+    QCOMPARE(CoreControl::setMeetingConnection(true, 0), 1);
+    QCOMPARE(CoreControl::setMeetingConnection(false, 12), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_application->currentMeeting(), meeting.data());
+
+    QCOMPARE(CoreControl::setMeetingConnection(true, 12), 1);
+    QTRY_VERIFY(!meeting);
+    QVERIFY(m_application->currentMeeting());
+    QCOMPARE(m_application->currentMeeting()->meetingUrl(), link(60));
+    joinAsGuest();
+}
+
+void tst_AlternateApplication::meetingEndedWithoutReasonKeepsClientOpenWhenCoreSaysSo()
+{
+    QSignalSpy exiting(m_application, &Application::exiting);
+    CoreControl::setMeetingKeepsClientOpen(true);
+    QCOMPARE(CoreControl::endMeeting(0), 1);
+    CoreControl::setMeetingKeepsClientOpen(false);
+    QVERIFY(m_application->meetingLoginWindow());
+    QCOMPARE(m_application->meetingLoginWindow()->closeCode(), -1);
+    QCOMPARE(exiting.count(), 0);
+
+    m_application->openMeetingUrl(link(70));
+    joinAsGuest();
+}
+
+void tst_AlternateApplication::meetingEndedWithoutReasonExits()
+{
+    QVERIFY(m_application->currentMeeting());
+    QPointer<MessageBoxDialog> box = openSwitchQuestion(link(71));
+    QVERIFY(box);
+    QSignalSpy exiting(m_application, &Application::exiting);
+    QCOMPARE(CoreControl::endMeeting(0), 1);
+    QCOMPARE(exiting.count(), 1);
+    // Exit closes the open switch question instead of answering it.
+    QTRY_VERIFY(!box);
 }
 
 QTEST_APPLESS_MAIN(tst_AlternateApplication)

@@ -16,6 +16,7 @@
 #include "SettingsModel.h"
 #include "TestProvider.h"
 #include "WindowServices.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -58,17 +59,6 @@ protected:
 };
 
 // Receives the addresses QDesktopServices is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 QtMessageHandler currentHandler()
 {
     const QtMessageHandler handler = qInstallMessageHandler(nullptr);

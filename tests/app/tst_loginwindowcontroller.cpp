@@ -30,6 +30,7 @@
 #include "UiStyle.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
+#include "UrlRecorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -66,17 +67,6 @@ void writeGlobal(int id, const QVariant &value)
 const QList<int> windowSettings = {17, 18, 26, 28, 34, 35, 39, 40, 47, 61};
 
 // Records the addresses the system's URL opener is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void openUrl(const QUrl &url) { urls.append(url); }
-};
-
 // Translates every text of one context by marking it, to see which context
 // a text was translated in.
 class MarkingTranslator : public QTranslator
@@ -306,7 +296,7 @@ void TestLoginWindowController::passwordHelpOpensTheLocalPage()
         writeGlobal(61, language);
 
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     LoginWindowController *window = makeWindow();
     window->showPwHelp();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -32,6 +32,7 @@
 #include "TestProvider.h"
 #include "UpdateRequestController.h"
 #include "WindowPlacement.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -96,17 +97,6 @@ void saveScreenshot(QQuickWindow *window, const QString &name)
 }
 
 // Records the addresses the client hands to the system's URL opener.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 } // namespace
 
 class tst_StandardApplication : public QObject
@@ -191,7 +181,7 @@ void tst_StandardApplication::cleanup()
         login()->signOut();
         QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
     }
-    m_urls.opened.clear();
+    m_urls.urls.clear();
     for (int id : {4, 401, 424, 425, 491})
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setAccountsHeadless(false);
@@ -423,7 +413,7 @@ void tst_StandardApplication::policyQuestionAccepted()
     QCOMPARE(declined.count(), 0);
     QCOMPARE(answerer.title(), QStringLiteral("Usage Policy"));
     QCOMPARE(answerer.buttons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QVERIFY(m_urls.opened.isEmpty());
+    QVERIFY(m_urls.urls.isEmpty());
 }
 
 void tst_StandardApplication::policyRefusedOpensOnlyAWebPage_data()
@@ -463,9 +453,9 @@ void tst_StandardApplication::policyRefusedOpensOnlyAWebPage()
     QTRY_COMPARE(declined.count(), 1);
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(answerer.buttons(), buttons);
-    QCOMPARE(m_urls.opened.size(), opened ? 1 : 0);
+    QCOMPARE(m_urls.urls.size(), opened ? 1 : 0);
     if (opened)
-        QCOMPARE(m_urls.opened.first(), QUrl(page));
+        QCOMPARE(m_urls.urls.first(), QUrl(page));
 }
 
 void tst_StandardApplication::passwordChangeNeedsItsPage()
@@ -626,7 +616,7 @@ void tst_StandardApplication::policyRefusedWithQuitEndsTheClient()
 
     QVERIFY(answerer.answered());
     QCOMPARE(declined.count(), 0);
-    QCOMPARE(m_urls.opened.size(), 1);
+    QCOMPARE(m_urls.urls.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(tst_StandardApplication)

@@ -12,6 +12,7 @@
 #include "RecordingDesktopFunctions.h"
 #include "TestProvider.h"
 #include "WebPortalLauncher.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -43,17 +44,6 @@ public slots:
 
 protected:
     bool createStartupWindows() override { return true; }
-};
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
 };
 
 MessageBoxDialog *shownBox()

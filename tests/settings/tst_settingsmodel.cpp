@@ -1,3 +1,4 @@
+#include "SettingsContext.h"
 #include "SettingsModel.h"
 
 #include <QAbstractItemModelTester>
@@ -9,6 +10,8 @@ class TestSettingsModel : public QObject
 
 private slots:
     void startsWithoutPages();
+    void alternateModeContext_data();
+    void alternateModeContext();
 };
 
 void TestSettingsModel::startsWithoutPages()
@@ -26,6 +29,33 @@ void TestSettingsModel::startsWithoutPages()
     QCOMPARE(roles.value(1), QByteArrayLiteral("iconBase"));
     QCOMPARE(roles.value(2), QByteArrayLiteral("type"));
     QVERIFY(roles.contains(3));
+}
+
+void TestSettingsModel::alternateModeContext_data()
+{
+    QTest::addColumn<bool>("withService");
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("both") << true << true << int(SettingsContext::AlternateMode);
+    QTest::newRow("no service") << false << true << int(SettingsContext::Local);
+    QTest::newRow("no store") << true << false << int(SettingsContext::Local);
+}
+
+void TestSettingsModel::alternateModeContext()
+{
+    QFETCH(bool, withService);
+    QFETCH(bool, withStore);
+    QFETCH(int, kind);
+    QObject service;
+    QObject store;
+
+    const SettingsContext context = SettingsContext::forAlternateMode(
+        withService ? &service : nullptr, withStore ? &store : nullptr);
+    QCOMPARE(context.kind(), kind);
+    // A half context keeps neither object, so no page works on half a mode.
+    QCOMPARE(context.object(), withService && withStore ? &service : nullptr);
+    QCOMPARE(context.secondObject(), withService && withStore ? &store : nullptr);
 }
 
 QTEST_MAIN(TestSettingsModel)

@@ -6,6 +6,23 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace {
+
+// The product's legal pages. The placeholder takes the product's path on
+// the vendor's site, so that one template serves each page.
+const QChar legalPagePlaceholder = QLatin1Char('@');
+const char legalProductPath[] = "lumeris";
+const char privacyPolicyTemplate[] = "https://www.kestrana.example/@/privacy";
+const char termsTemplate[] = "https://www.kestrana.example/@/meeting-terms";
+
+QString legalPage(const char *pageTemplate)
+{
+    return QString::fromLatin1(pageTemplate)
+        .replace(legalPagePlaceholder, QLatin1String(legalProductPath), Qt::CaseSensitive);
+}
+
+} // namespace
+
 AppInfo::AppInfo(QObject *parent)
     : QObject(parent)
 {
@@ -50,6 +67,16 @@ QString AppInfo::patchVersion() const
     const int separator = text.lastIndexOf(QLatin1Char('.'));
     text.chop(text.size() - qMax(separator, 0));
     return text;
+}
+
+QString AppInfo::privacyPolicyUrl() const
+{
+    return legalPage(privacyPolicyTemplate);
+}
+
+QString AppInfo::termsUrl() const
+{
+    return isLiveMeetingVariant() ? legalPage(termsTemplate) : QString();
 }
 
 int AppInfo::keyboardModifiers() const

@@ -18,6 +18,8 @@ class AppInfo : public QObject
     Q_PROPERTY(bool is2dRendererEnabled READ is2dRendererEnabled CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString patchVersion READ patchVersion CONSTANT)
+    Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
+    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
 
 public:
     explicit AppInfo(QObject *parent = nullptr);
@@ -33,6 +35,11 @@ public:
     // The version without its last component ("1.0.0" gives "1.0"); empty
     // when the version has a single component.
     QString patchVersion() const;
+    // The address of the product's privacy policy.
+    QString privacyPolicyUrl() const;
+    // The address of the meeting terms a guest agrees to; only the
+    // live-meeting variant has them (empty otherwise).
+    QString termsUrl() const;
 
     // The keyboard modifiers held right now (Qt::KeyboardModifiers as an int).
     Q_INVOKABLE int keyboardModifiers() const;

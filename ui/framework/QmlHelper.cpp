@@ -6,3 +6,8 @@ QmlHelper::QmlHelper(QObject *parent)
 }
 
 QmlHelper::~QmlHelper() = default;
+
+QString QmlHelper::resolvePrivacyPolicyUrl(QString url) const
+{
+    return url;
+}

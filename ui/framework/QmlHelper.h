@@ -6,6 +6,7 @@
 // singleton provider of the type registration.
 
 #include <QObject>
+#include <QString>
 
 class QmlHelper : public QObject
 {
@@ -14,4 +15,9 @@ class QmlHelper : public QObject
 public:
     explicit QmlHelper(QObject *parent = nullptr);
     ~QmlHelper() override;
+
+    // The privacy-policy address a page shows for the product's own one.
+    // A provider may have its own page; the stand-in core names none, so
+    // the address comes back as it is.
+    Q_INVOKABLE QString resolvePrivacyPolicyUrl(QString url) const;
 };

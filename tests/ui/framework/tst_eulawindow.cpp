@@ -15,6 +15,7 @@
 #include "TextFieldActionsHandler.h"
 #include "ThemedIconLoader.h"
 #include "UiStyle.h"
+#include "UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -36,17 +37,6 @@ QVariant readGlobalSetting(int id)
 }
 
 // Records the addresses the page hands to the system's URL opener.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 } // namespace
 
 class tst_EulaWindow : public QObject
@@ -104,7 +94,7 @@ void tst_EulaWindow::cleanup()
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
     delete EulaWindow::existingInstance();
     QCOMPARE(EulaWindow::existingInstance(), nullptr);
-    m_urls.opened.clear();
+    m_urls.urls.clear();
 }
 
 EulaWindow *tst_EulaWindow::shownWindow()
@@ -288,9 +278,9 @@ void tst_EulaWindow::onlyWebAndMailLinksOpen()
     QFETCH(bool, opened);
     EulaWindow *window = EulaWindow::instance();
     window->openLink(link);
-    QCOMPARE(m_urls.opened.size(), opened ? 1 : 0);
+    QCOMPARE(m_urls.urls.size(), opened ? 1 : 0);
     if (opened)
-        QCOMPARE(m_urls.opened.first(), QUrl(link));
+        QCOMPARE(m_urls.urls.first(), QUrl(link));
 }
 
 void tst_EulaWindow::textHasItsContextMenu()

@@ -15,6 +15,7 @@
 #include "UiStyle.h"
 #include "UpdatePromptController.h"
 #include "UpdateRequestWindow.h"
+#include "UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>
@@ -32,17 +33,6 @@ bool itemVisible(UpdateRequestWindow *window, const QString &name)
     QQuickItem *item = findItem(window->contentItem(), name);
     return item && item->isVisible();
 }
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -106,7 +96,7 @@ void tst_UpdateRequestWindow::cleanup()
         delete window.data();
     m_windows.clear();
     closeMessageBoxes();
-    m_urls.opened.clear();
+    m_urls.urls.clear();
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
@@ -380,7 +370,7 @@ void tst_UpdateRequestWindow::promptAsksOnceAndDeclines()
     QCOMPARE(declinedSpy.count(), declined);
     QCOMPARE(openedSpy.count(), 0);
     QVERIFY(!prompt.isShowing());
-    QVERIFY(m_urls.opened.isEmpty());
+    QVERIFY(m_urls.urls.isEmpty());
 }
 
 void tst_UpdateRequestWindow::promptAcceptOpensWebAddress()
@@ -397,12 +387,12 @@ void tst_UpdateRequestWindow::promptAcceptOpensWebAddress()
     QPointer<MessageBoxDialog> info = prompt.infoBox();
     QVERIFY(prompt.isShowing());
     // Nothing opens before the user has read the notice.
-    QVERIFY(m_urls.opened.isEmpty());
+    QVERIFY(m_urls.urls.isEmpty());
     QTRY_VERIFY(info->isVisible());
     QVERIFY(boxText(info).contains(QStringLiteral("Lumeris")));
     info->buttonBox()->button(QDialogButtonBox::Ok)->click();
     QTRY_COMPARE(openedSpy.count(), 1);
-    QCOMPARE(m_urls.opened, QList<QUrl>{address});
+    QCOMPARE(m_urls.urls, QList<QUrl>{address});
     QCOMPARE(declinedSpy.count(), 0);
     QTRY_VERIFY(!prompt.isShowing());
 }
@@ -445,7 +435,7 @@ void tst_UpdateRequestWindow::promptRefusesOtherAddresses()
     info->buttonBox()->button(QDialogButtonBox::Ok)->click();
     QTRY_COMPARE(openedSpy.count(), 1);
     QVERIFY2(failureText.contains(QStringLiteral("could not be started")), qPrintable(failureText));
-    QVERIFY(m_urls.opened.isEmpty());
+    QVERIFY(m_urls.urls.isEmpty());
     QVERIFY(!failureText.contains(QStringLiteral("secret")));
 }
 

@@ -7,6 +7,7 @@
 #include "MemoryLogAppender.h"
 #include "MessageBoxDialog.h"
 #include "WebPortalLauncher.h"
+#include "UrlRecorder.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,17 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 QList<MessageBoxDialog *> shownBoxes()
 {
