@@ -1238,6 +1238,8 @@ void Application::releaseCoreObject(CoreAccount *account)
 
     delete m_presenceRequestDialog.data();
     m_requestedWindows->deleteAccountWindows();
+    // The launcher carries the account's portal values: they go with it.
+    delete m_webPortalLauncher.data();
 
     onAccountReleased();
 
@@ -1617,49 +1619,46 @@ MessageBoxDialog *Application::openSignInErrorBox(int code)
     return openMessageBoxAlt(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
+MessageBoxDialog *Application::openOkNotice(const char *what, const QString &title,
+                                            const QString &text)
+{
+    LOG(2) << "Message box:" << what;
+    return openMessageBox(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
 MessageBoxDialog *Application::openNetworkErrorBox()
 {
-    LOG(2) << "Message box: network error";
-    return openMessageBox(tr("Network Unavailable"),
-                          tr("The network is not available. The client connects again as soon as "
-                             "it is back."),
-                          isAlwaysOnTop(), QDialogButtonBox::Ok);
+    return openOkNotice("network error", tr("Network Unavailable"),
+                        tr("The network is not available. The client connects again as soon as "
+                           "it is back."));
 }
 
 MessageBoxDialog *Application::openLicenceErrorBox()
 {
-    LOG(2) << "Message box: licence error";
-    return openMessageBox(tr("Service Not Available"),
-                          tr("Your service does not include this client. Contact your service "
-                             "provider."),
-                          isAlwaysOnTop(), QDialogButtonBox::Ok);
+    return openOkNotice("licence error", tr("Service Not Available"),
+                        tr("Your service does not include this client. Contact your service "
+                           "provider."));
 }
 
 MessageBoxDialog *Application::showErrorBoxA()
 {
-    LOG(2) << "Message box: connection problem";
-    return openMessageBox(tr("Connection Problem"),
-                          tr("The connection to the server was interrupted. The client tries to "
-                             "connect again."),
-                          isAlwaysOnTop(), QDialogButtonBox::Ok);
+    return openOkNotice("connection problem", tr("Connection Problem"),
+                        tr("The connection to the server was interrupted. The client tries to "
+                           "connect again."));
 }
 
 MessageBoxDialog *Application::showErrorBoxB()
 {
-    LOG(2) << "Message box: server unreachable";
-    return openMessageBox(tr("Server Unreachable"),
-                          tr("The server cannot be reached or could not be trusted. Try again "
-                             "later."),
-                          isAlwaysOnTop(), QDialogButtonBox::Ok);
+    return openOkNotice("server unreachable", tr("Server Unreachable"),
+                        tr("The server cannot be reached or could not be trusted. Try again "
+                           "later."));
 }
 
 MessageBoxDialog *Application::showErrorBoxC(int unused)
 {
     Q_UNUSED(unused)
-    LOG(2) << "Message box: service unavailable";
-    return openMessageBox(tr("Service Unavailable"),
-                          tr("The service is not available at the moment. Try again later."),
-                          isAlwaysOnTop(), QDialogButtonBox::Ok);
+    return openOkNotice("service unavailable", tr("Service Unavailable"),
+                        tr("The service is not available at the moment. Try again later."));
 }
 
 void Application::showSessionStartFailureBox()

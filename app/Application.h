@@ -362,6 +362,8 @@ private:
 
     // The core session's message boxes.
     void showSessionStartFailureBox();
+    // An error notice with only an OK button.
+    MessageBoxDialog *openOkNotice(const char *what, const QString &title, const QString &text);
     MessageBoxDialog *openNetworkErrorBox();
     MessageBoxDialog *openSignInErrorBox(int code);
     MessageBoxDialog *openLicenceErrorBox();

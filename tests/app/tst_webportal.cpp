@@ -218,7 +218,12 @@ void tst_WebPortal::newSetUpReplacesTheLauncher()
     QPointer<WebPortalLauncher> first = m_application->webPortalLauncher();
     m_application->setUpWebPortal();
     QVERIFY(!first);
-    QVERIFY(m_application->webPortalLauncher());
+    QPointer<WebPortalLauncher> second = m_application->webPortalLauncher();
+    QVERIFY(second);
+
+    // The account's portal values do not outlive the account.
+    m_application->releaseCoreObject(m_account);
+    QVERIFY(!second);
 }
 
 void tst_WebPortal::handledLinks_data()
