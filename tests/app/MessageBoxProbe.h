@@ -34,6 +34,17 @@ inline QString boxText(const MessageBoxDialog *box)
     return box && box->textLabel() ? box->textLabel()->text() : QString();
 }
 
+// The push button of a box (or any widget) that shows this text.
+inline QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 // Closes every message box at once (between test cases).
 inline void closeMessageBoxes()
 {

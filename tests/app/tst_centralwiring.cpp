@@ -19,10 +19,8 @@
 #include "CoreCallControl.h"
 #include "CoreControl.h"
 #include "CoreNotices.h"
-#include "CoreProcessGuard.h"
 #include "CoreServices.h"
 #include "CoreSessionControl.h"
-#include "CoreSettingsStore.h"
 #include "ContextListFlagWatcher.h"
 #include "CoreSignalRelay.h"
 #include "LoginHandler.h"
@@ -30,13 +28,10 @@
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxProbe.h"
-#include "QmlEngineHolder.h"
-#include "QmlWarningCollector.h"
-#include "RecordingDesktopFunctions.h"
 #include "SettingsModel.h"
+#include "SignedOutClient.h"
 #include "StandardApplication.h"
 #include "StartupStateObject.h"
-#include "TestProvider.h"
 #include "UiController.h"
 #include "UiStyle.h"
 
@@ -141,98 +136,56 @@ private slots:
     void tenSignInsLeaveNothingBehind();
 
 private:
-    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
-    void signIn();
-    void signOut();
-
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    int m_argc = 1;
-    char m_program[16] = "lumeris";
-    char *m_argv[2] = {m_program, nullptr};
-    RecordingApplication *m_application = nullptr;
-    std::unique_ptr<QmlWarningCollector> m_warnings;
+    SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
+                                                   QStringLiteral("Wren Wiring")};
 };
 
 void tst_CentralWiring::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    {
-        // The agreement was accepted at an earlier start.
-        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        QVERIFY(scope.write(scope.makeKey(0), true));
-    }
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("wiring@lumeris.test"),
-                                                QStringLiteral("Wren Wiring"));
-    QVERIFY(m_provider->install());
-
-    m_application = new RecordingApplication(m_argc, m_argv);
-    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    QVERIFY(m_application->start());
-    QTRY_VERIFY(m_application->loginWindowController()
-                && m_application->loginWindowController()->isVisible());
+    QVERIFY(m_client.start());
 }
 
 void tst_CentralWiring::cleanupTestCase()
 {
-    m_warnings.reset();
-    delete m_application;
-    m_application = nullptr;
-    m_core.reset();
+    m_client.stop();
 }
 
 void tst_CentralWiring::cleanup()
 {
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
-    if (m_application->primaryCoreObject()) {
-        login()->signOut();
-        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-        QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+    if (m_client.application()->primaryCoreObject()) {
+        m_client.login()->signOut();
+        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
+        QTRY_COMPARE(m_client.login()->state(), LoginHandler::SignedOut);
     }
     CoreControl::setConfigurationValue(0, QVariant());
     CoreControl::setAccountsWithoutSessionControl(false);
     CoreControl::setAddinAttachRefused(false);
     CoreControl::setAccountKind(0);
-    m_application->steps.clear();
-}
-
-void tst_CentralWiring::signIn()
-{
-    QTRY_VERIFY(login()->isReadyForSignIn());
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->primaryCoreObject());
-}
-
-void tst_CentralWiring::signOut()
-{
-    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
-    QTRY_VERIFY(m_application->loginWindowController());
+    m_client.application()->steps.clear();
 }
 
 void tst_CentralWiring::wiringRunsTheVariantStepsInOrder()
 {
-    signIn();
-    QCOMPARE(m_application->steps,
+    QVERIFY(m_client.signIn());
+    QCOMPARE(m_client.application()->steps,
              QStringList({QStringLiteral("manager:prepared,styled,relay"),
                           QStringLiteral("prepare:manager,ui"), QStringLiteral("settings:-"),
                           QStringLiteral("switch:menu,active"),
                           QStringLiteral("callmode:main,addins")}));
-    QVERIFY(m_application->mainWindowController());
-    QCOMPARE(m_application->loginWindowController(), nullptr);
+    QVERIFY(m_client.application()->mainWindowController());
+    QCOMPARE(m_client.application()->loginWindowController(), nullptr);
     // Only accounts of kind 1 have their contact list flag watched.
-    QCOMPARE(m_application->contextListFlagWatcher(), nullptr);
+    QCOMPARE(m_client.application()->contextListFlagWatcher(), nullptr);
 }
 
 void tst_CentralWiring::wiredLinksCarryTheirSignals()
 {
-    signIn();
-    CoreAccount *account = m_application->primaryCoreObject();
-    AddinHost *host = m_application->addinHost();
-    CommunicationsWindowManager *manager = m_application->communicationsWindowManager();
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    AddinHost *host = m_client.application()->addinHost();
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
     QVERIFY(manager);
 
     // Appearance: the style's font and colours; the style flag reaches the add-ins.
@@ -242,14 +195,14 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
     QCOMPARE(receiverCount(appearance, SIGNAL(styleFlagChanged(bool))), 1);
 
     // Call control: the application's display texts.
-    QCOMPARE(account->callControl()->stringMap(), &m_application->useStringMap());
+    QCOMPARE(account->callControl()->stringMap(), &m_client.application()->useStringMap());
 
     // The end of the desktop session reaches the account as well as the
     // exit action (emitting it here would end the client).
-    QCOMPARE(receiverCount(m_application, SIGNAL(sessionEnding())), 2);
+    QCOMPARE(receiverCount(m_client.application(), SIGNAL(sessionEnding())), 2);
 
     // Start-up events reach the account and its session control.
-    emit m_application->startupState()->changed(true);
+    emit m_client.application()->startupState()->changed(true);
     QVERIFY(account->startupStateSeen());
     QVERIFY(account->sessionControl()->startupStateSeen());
 
@@ -258,7 +211,7 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
     QCOMPARE(account->notices(), QStringList({QStringLiteral("Maintenance tonight")}));
 
     // The signal relay works for this account.
-    QVERIFY(m_application->coreSignalRelay());
+    QVERIFY(m_client.application()->coreSignalRelay());
 
     // A session of the core shows in the manager and can be shown.
     const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
@@ -283,24 +236,26 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
     QCOMPARE(host->tabReportCount(), 2);
     emit host->addinRequestA();
     QCOMPARE(account->sessionControl()->addinRequestCount(), 1);
-    QSignalSpy shown(m_application->actionRegistry()->action(ActionRegistry::ActionShowMainWindow),
-                     &QAction::triggered);
+    QSignalSpy shown(
+        m_client.application()->actionRegistry()->action(ActionRegistry::ActionShowMainWindow),
+        &QAction::triggered);
     emit host->showMainWindowRequested(true);
     QCOMPARE(shown.count(), 1);
 
     // The call-mode menu reaches the add-ins and the account's call control
     // follows it when the provider says so (configuration 8 is off here).
-    QVERIFY(m_application->callModeMenu()->setCurrentChoice(CallModeMenu::CallFromDeskPhone));
+    QVERIFY(m_client.application()->callModeMenu()->setCurrentChoice(
+        CallModeMenu::CallFromDeskPhone));
     QCOMPARE(host->callMode(), int(CallModeMenu::CallFromDeskPhone));
 
     // The settings values reach the add-ins.
-    emit m_application->settingsModel()->collectedValuesReady({{QStringLiteral("a"), 1}});
+    emit m_client.application()->settingsModel()->collectedValuesReady({{QStringLiteral("a"), 1}});
     QCOMPARE(host->settingsValues().size(), 1);
 
     // Always on top follows registry action 10018 exactly once.
-    QCOMPARE(receiverCount(
-                 m_application->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop),
-                 SIGNAL(triggered(bool))),
+    QCOMPARE(receiverCount(m_client.application()->actionRegistry()->action(
+                               ActionRegistry::ActionAlwaysOnTop),
+                           SIGNAL(triggered(bool))),
              1);
 }
 
@@ -308,42 +263,45 @@ void tst_CentralWiring::releaseUndoesTheWiringInOrder()
 {
     // An account of kind 1 has its contact list flag watched.
     CoreControl::setAccountKind(1);
-    signIn();
-    QPointer<QObject> watcher = m_application->contextListFlagWatcher();
+    QVERIFY(m_client.signIn());
+    QPointer<QObject> watcher = m_client.application()->contextListFlagWatcher();
     QVERIFY(watcher);
-    QPointer<CoreAccount> account = m_application->primaryCoreObject();
+    QPointer<CoreAccount> account = m_client.application()->primaryCoreObject();
     QPointer<CoreActivationPart> activation = account->activationPart();
-    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
-    QPointer<CallModeMenu> menu = m_application->callModeMenu();
-    QPointer<CoreSignalRelay> relay = m_application->coreSignalRelay();
+    QPointer<MainWindowController> mainWindow = m_client.application()->mainWindowController();
+    QPointer<CallModeMenu> menu = m_client.application()->callModeMenu();
+    QPointer<CoreSignalRelay> relay = m_client.application()->coreSignalRelay();
     bool activationReleased = false;
     const QMetaObject::Connection probe =
-        connect(m_application->coreSession(), &CoreSession::accountReleased, this,
+        connect(m_client.application()->coreSession(), &CoreSession::accountReleased, this,
                 [&] { activationReleased = activation && activation->isReleased(); });
-    m_application->steps.clear();
+    m_client.application()->steps.clear();
 
-    signOut();
+    const bool signedOut = m_client.signOut();
     disconnect(probe);
+    QVERIFY(signedOut);
 
-    QCOMPARE(m_application->steps,
+    QCOMPARE(m_client.application()->steps,
              QStringList({QStringLiteral("released:-,menu")}));
     QVERIFY(activationReleased);
     QVERIFY(mainWindow.isNull());
     QVERIFY(menu.isNull());
     QVERIFY(relay.isNull());
     QVERIFY(watcher.isNull());
-    QCOMPARE(m_application->contextListFlagWatcher(), nullptr);
-    QCOMPARE(m_application->uiController(), nullptr);
-    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
-    QCOMPARE(m_application->callModeMenu(), nullptr);
-    QCOMPARE(m_application->coreSignalRelay(), nullptr);
-    QCOMPARE(m_application->presenceRequestDialog(), nullptr);
-    QCOMPARE(m_application->addinHost()->attachedAccount(), nullptr);
+    QCOMPARE(m_client.application()->contextListFlagWatcher(), nullptr);
+    QCOMPARE(m_client.application()->uiController(), nullptr);
+    QCOMPARE(m_client.application()->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_client.application()->callModeMenu(), nullptr);
+    QCOMPARE(m_client.application()->coreSignalRelay(), nullptr);
+    QCOMPARE(m_client.application()->presenceRequestDialog(), nullptr);
+    QCOMPARE(m_client.application()->addinHost()->attachedAccount(), nullptr);
     QVERIFY(!CoreServices::instance()->isActive());
-    QCOMPARE(receiverCount(m_application, SIGNAL(sessionEnding())), 1);
+    QCOMPARE(receiverCount(m_client.application(), SIGNAL(sessionEnding())), 1);
     // The add-ins' requests for the main window go to the login window again.
-    QCOMPARE(receiverCount(m_application->addinHost(), SIGNAL(showMainWindowRequested(bool))), 1);
-    QCOMPARE(receiverCount(m_application->settingsModel(),
+    QCOMPARE(receiverCount(m_client.application()->addinHost(),
+                           SIGNAL(showMainWindowRequested(bool))),
+             1);
+    QCOMPARE(receiverCount(m_client.application()->settingsModel(),
                            SIGNAL(collectedValuesReady(QVariantMap))),
              0);
 }
@@ -351,32 +309,34 @@ void tst_CentralWiring::releaseUndoesTheWiringInOrder()
 void tst_CentralWiring::settingsOnlyAccountKeepsTheLoginWindow()
 {
     CoreControl::setConfigurationValue(0, true);
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->primaryCoreObject());
-    QVERIFY(m_application->steps.isEmpty());
-    QVERIFY(m_application->loginWindowController());
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
-    QCOMPARE(m_application->uiController(), nullptr);
+    QVERIFY(m_client.login()->signIn(m_client.provider()->userName(),
+                                     m_client.provider()->password()));
+    QTRY_VERIFY(m_client.application()->primaryCoreObject());
+    QVERIFY(m_client.application()->steps.isEmpty());
+    QVERIFY(m_client.application()->loginWindowController());
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QCOMPARE(m_client.application()->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_client.application()->uiController(), nullptr);
     // The first steps ran: the account is styled, not prepared.
-    QCOMPARE(m_application->primaryCoreObject()->appearance()->styleApplyCount(), 1);
-    QVERIFY(!m_application->primaryCoreObject()->isPrepared());
+    QCOMPARE(m_client.application()->primaryCoreObject()->appearance()->styleApplyCount(), 1);
+    QVERIFY(!m_client.application()->primaryCoreObject()->isPrepared());
 }
 
 void tst_CentralWiring::refusedAddinsKeepOnlyTheirOwnLinks()
 {
     CoreControl::setAddinAttachRefused(true);
-    signIn();
-    AddinHost *host = m_application->addinHost();
+    QVERIFY(m_client.signIn());
+    AddinHost *host = m_client.application()->addinHost();
     QCOMPARE(host->attachedAccount(), nullptr);
     QCOMPARE(receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString))), 0);
     QCOMPARE(receiverCount(host, SIGNAL(viewModeRequested())), 0);
     QCOMPARE(receiverCount(host, SIGNAL(showMainWindowRequested(bool))), 0);
     // The settings and call-mode links are made all the same.
-    QCOMPARE(receiverCount(m_application->settingsModel(),
+    QCOMPARE(receiverCount(m_client.application()->settingsModel(),
                            SIGNAL(collectedValuesReady(QVariantMap))),
              1);
-    QVERIFY(m_application->callModeMenu()->setCurrentChoice(CallModeMenu::CallThroughCallback));
+    QVERIFY(m_client.application()->callModeMenu()->setCurrentChoice(
+        CallModeMenu::CallThroughCallback));
     QCOMPARE(host->callMode(), int(CallModeMenu::CallThroughCallback));
 }
 
@@ -384,7 +344,7 @@ void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
 {
     CoreControl::setAccountsWithoutSessionControl(true);
     MemoryLogAppender log;
-    signIn();
+    QVERIFY(m_client.signIn());
 
     QList<LogEntry> refused;
     const QList<LogEntry> entries = log.entries();
@@ -401,18 +361,19 @@ void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
     }
     QVERIFY(refused.at(0).line != refused.at(1).line);
     // Everything after them was wired.
-    QCOMPARE(m_application->steps.constLast(), QStringLiteral("callmode:main,addins"));
-    QVERIFY(m_application->mainWindowController());
+    QCOMPARE(m_client.application()->steps.constLast(), QStringLiteral("callmode:main,addins"));
+    QVERIFY(m_client.application()->mainWindowController());
 }
 
 void tst_CentralWiring::tenSignInsLeaveNothingBehind()
 {
-    AddinHost *host = m_application->addinHost();
-    QAction *alwaysOnTop = m_application->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop);
+    AddinHost *host = m_client.application()->addinHost();
+    QAction *alwaysOnTop =
+        m_client.application()->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop);
     const auto snapshot = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<int> counts;
-        counts << m_application->findChildren<QObject *>().size()
+        counts << m_client.application()->findChildren<QObject *>().size()
                << QApplication::topLevelWidgets().size() << QGuiApplication::topLevelWindows().size()
                << host->findChildren<QObject *>().size()
                << receiverCount(host, SIGNAL(showMainWindowRequested(bool)))
@@ -420,30 +381,32 @@ void tst_CentralWiring::tenSignInsLeaveNothingBehind()
                << receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString)))
                << receiverCount(host, SIGNAL(accountSignal(QVariant)))
                << receiverCount(alwaysOnTop, SIGNAL(triggered(bool)))
-               << receiverCount(m_application->startupState(), SIGNAL(changed(bool)))
+               << receiverCount(m_client.application()->startupState(), SIGNAL(changed(bool)))
                << receiverCount(CoreNotices::instance(), SIGNAL(noticeRaised(QString)))
                << receiverCount(CoreServices::instance(), SIGNAL(itemsChanged()))
-               << receiverCount(m_application->settingsModel(),
+               << receiverCount(m_client.application()->settingsModel(),
                                 SIGNAL(collectedValuesReady(QVariantMap)))
-               << receiverCount(m_application->coreSession(), SIGNAL(accountReleased(CoreAccount*)))
-               << receiverCount(m_application->coreSession(), SIGNAL(reauthenticationRequired()))
-               << receiverCount(login(), SIGNAL(loginNotice(int)))
-               << receiverCount(m_application, SIGNAL(sessionEnding()));
+               << receiverCount(m_client.application()->coreSession(),
+                                SIGNAL(accountReleased(CoreAccount*)))
+               << receiverCount(m_client.application()->coreSession(),
+                                SIGNAL(reauthenticationRequired()))
+               << receiverCount(m_client.login(), SIGNAL(loginNotice(int)))
+               << receiverCount(m_client.application(), SIGNAL(sessionEnding()));
         return counts;
     };
 
     // One cycle first: what is made once per process (the login page's
     // engine objects, lazily made singletons) exists from then on.
-    signIn();
-    signOut();
-    QTRY_VERIFY(login()->isReadyForSignIn());
+    QVERIFY(m_client.signIn());
+    QVERIFY(m_client.signOut());
+    QTRY_VERIFY(m_client.login()->isReadyForSignIn());
     const QList<int> before = snapshot();
 
     for (int cycle = 0; cycle < 10; ++cycle) {
-        signIn();
-        QVERIFY(m_application->mainWindowController());
-        signOut();
-        QTRY_VERIFY(login()->isReadyForSignIn());
+        QVERIFY(m_client.signIn());
+        QVERIFY(m_client.application()->mainWindowController());
+        QVERIFY(m_client.signOut());
+        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
     }
     QTRY_COMPARE(snapshot(), before);
 }

@@ -12,16 +12,13 @@
 #include "AccountContext.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
 #include "CoreUpdateService.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "MemoryLogAppender.h"
-#include "RecordingDesktopFunctions.h"
 #include "RequestedWindows.h"
+#include "SignedOutClient.h"
 #include "StandardApplication.h"
-#include "TestProvider.h"
 
 #include <QAction>
 #include <QIcon>
@@ -45,64 +42,28 @@ private slots:
     void windowIconHoldsEverySize();
 
 private:
-    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
-    void signIn();
-    void signOut();
-
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    int m_argc = 1;
-    char m_program[16] = "lumeris";
-    char *m_argv[2] = {m_program, nullptr};
-    StandardApplication *m_application = nullptr;
+    SignedOutClient<> m_client{QStringLiteral("forward@lumeris.test"),
+                               QStringLiteral("Fran Forward")};
 };
 
 void tst_CoreForwarding::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    {
-        // The agreement was accepted at an earlier start.
-        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        QVERIFY(scope.write(scope.makeKey(0), true));
-    }
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("forward@lumeris.test"),
-                                                QStringLiteral("Fran Forward"));
-    QVERIFY(m_provider->install());
-
-    m_application = new StandardApplication(m_argc, m_argv);
-    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
-    m_application->requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
-    QVERIFY(m_application->start());
-    QTRY_VERIFY(m_application->loginWindowController()
-                && m_application->loginWindowController()->isVisible());
+    QVERIFY(m_client.start([](StandardApplication &application) {
+        application.requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
+    }));
 }
 
 void tst_CoreForwarding::cleanupTestCase()
 {
-    delete m_application;
-    m_application = nullptr;
-    m_core.reset();
+    m_client.stop();
 }
 
 void tst_CoreForwarding::cleanup()
 {
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     CoreControl::setGlobalMode(false);
-    if (m_application->primaryCoreObject())
-        signOut();
-}
-
-void tst_CoreForwarding::signIn()
-{
-    QTRY_VERIFY(login()->isReadyForSignIn());
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->primaryCoreObject());
-}
-
-void tst_CoreForwarding::signOut()
-{
-    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
+    if (m_client.application()->primaryCoreObject())
+        QVERIFY(m_client.signOut());
 }
 
 void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
@@ -111,7 +72,8 @@ void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
     const QString text = QStringLiteral("tel:+4930123456789");
     const int before = CommsCore::ranCommands().size();
     // Reached through the meta-object, as the QML helper reaches it.
-    QVERIFY(QMetaObject::invokeMethod(m_application, "forwardCommandToCore", Q_ARG(QString, text)));
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "forwardCommandToCore",
+                                      Q_ARG(QString, text)));
 
     const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
     QCOMPARE(commands.size(), before + 1);
@@ -119,7 +81,7 @@ void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
     QCOMPARE(record.text, text);
     QCOMPARE(record.target.data(), nullptr);
     QCOMPARE(record.configuration.data(), nullptr);
-    QCOMPARE(record.languageCode, m_application->chooseUiLanguage());
+    QCOMPARE(record.languageCode, m_client.application()->chooseUiLanguage());
     QVERIFY(!record.languageCode.isEmpty());
     QVERIFY(record.extra.isEmpty());
     QVERIFY(record.accepted);
@@ -130,10 +92,10 @@ void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
 
 void tst_CoreForwarding::commandCarriesTheSignedInAccount()
 {
-    signIn();
-    CoreAccount *account = m_application->primaryCoreObject();
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
     const QString text = QStringLiteral("sip:someone@example.test");
-    m_application->forwardCommandToCore(text);
+    m_client.application()->forwardCommandToCore(text);
 
     const CoreCommandRecord record = CommsCore::ranCommands().last();
     QCOMPARE(record.text, text);
@@ -145,7 +107,7 @@ void tst_CoreForwarding::commandCarriesTheSignedInAccount()
 void tst_CoreForwarding::emptyCommandIsRefusedByTheCore()
 {
     const int before = CommsCore::ranCommands().size();
-    m_application->forwardCommandToCore(QString());
+    m_client.application()->forwardCommandToCore(QString());
     const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
     QCOMPARE(commands.size(), before + 1);
     QVERIFY(!commands.last().accepted);
@@ -153,10 +115,11 @@ void tst_CoreForwarding::emptyCommandIsRefusedByTheCore()
 
 void tst_CoreForwarding::itemActionNeedsAnAccount()
 {
-    QCOMPARE(m_application->primaryCoreObject(), nullptr);
-    QCOMPARE(m_application->coreSession()->account(), nullptr);
+    QCOMPARE(m_client.application()->primaryCoreObject(), nullptr);
+    QCOMPARE(m_client.application()->coreSession()->account(), nullptr);
     bool ran = true;
-    QVERIFY(QMetaObject::invokeMethod(m_application, "runCoreItemAction", Q_RETURN_ARG(bool, ran)));
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "runCoreItemAction",
+                                      Q_RETURN_ARG(bool, ran)));
     QVERIFY(!ran);
 }
 
@@ -170,18 +133,18 @@ void tst_CoreForwarding::itemActionRunsAReadyUpgradeOnce_data()
 void tst_CoreForwarding::itemActionRunsAReadyUpgradeOnce()
 {
     QFETCH(bool, globalMode);
-    signIn();
-    CoreUpdateService *service = m_application->primaryCoreObject()->updateService();
+    QVERIFY(m_client.signIn());
+    CoreUpdateService *service = m_client.application()->primaryCoreObject()->updateService();
     QVERIFY(service);
     CoreControl::setGlobalMode(globalMode);
 
     // Nothing is ready yet: nothing runs.
-    QVERIFY(!m_application->runCoreItemAction());
+    QVERIFY(!m_client.application()->runCoreItemAction());
     QVERIFY(service->runs().isEmpty());
 
     service->setUpdateReady(true);
     QSignalSpy started(service, &CoreUpdateService::updateStarted);
-    QVERIFY(m_application->runCoreItemAction());
+    QVERIFY(m_client.application()->runCoreItemAction());
     QCOMPARE(started.count(), 1);
     QCOMPARE(service->runs().size(), 1);
     const CoreUpdateService::Run run = service->runs().first();
@@ -198,7 +161,7 @@ void tst_CoreForwarding::itemActionRunsAReadyUpgradeOnce()
 
     // The run used the upgrade up.
     QVERIFY(!service->isUpdateReady());
-    QVERIFY(!m_application->runCoreItemAction());
+    QVERIFY(!m_client.application()->runCoreItemAction());
     QCOMPARE(service->runs().size(), 1);
 }
 

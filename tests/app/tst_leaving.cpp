@@ -16,18 +16,14 @@
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
-#include "CoreProcessGuard.h"
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "MainWindowController.h"
 #include "MessageBoxProbe.h"
-#include "QmlEngineHolder.h"
-#include "QmlWarningCollector.h"
-#include "RecordingDesktopFunctions.h"
+#include "SignedOutClient.h"
 #include "StandardApplication.h"
-#include "TestProvider.h"
 
 #include <QAction>
 #include <QtTest>
@@ -42,18 +38,6 @@ void writeGlobalSetting(int id, const QVariant &value)
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QVERIFY(scope.write(scope.makeKey(id), value));
 }
-
-#ifndef LUMERIS_TEST_EXIT_SIGNED_OUT
-QPushButton *buttonWithText(QWidget *parent, const QString &text)
-{
-    const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-#endif
 
 } // namespace
 
@@ -76,126 +60,95 @@ private slots:
 #endif
 
 private:
-    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
-    QAction *action(int id) const { return m_application->actionRegistry()->action(id); }
-    void signIn();
+    QAction *action(int id) const { return m_client.application()->actionRegistry()->action(id); }
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    int m_argc = 1;
-    char m_program[16] = "lumeris";
-    char *m_argv[2] = {m_program, nullptr};
-    StandardApplication *m_application = nullptr;
-    std::unique_ptr<QmlWarningCollector> m_warnings;
+    SignedOutClient<> m_client{QStringLiteral("leaving@lumeris.test"),
+                               QStringLiteral("Lee Leaving")};
 };
 
 void tst_Leaving::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    writeGlobalSetting(0, true);
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("leaving@lumeris.test"),
-                                                QStringLiteral("Lee Leaving"));
-    QVERIFY(m_provider->install());
-    m_application = new StandardApplication(m_argc, m_argv);
-    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    QVERIFY(m_application->start());
-    QTRY_VERIFY(m_application->loginWindowController()
-                && m_application->loginWindowController()->isVisible());
+    QVERIFY(m_client.start());
 }
 
 void tst_Leaving::cleanupTestCase()
 {
-    m_warnings.reset();
-    delete m_application;
-    m_application = nullptr;
-    m_core.reset();
+    m_client.stop();
 }
 
 void tst_Leaving::cleanup()
 {
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
-    if (m_application->primaryCoreObject() && !m_application->isExitUnderWay()) {
-        login()->signOut();
-        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-        QTRY_VERIFY(login()->isReadyForSignIn());
+    if (m_client.application()->primaryCoreObject() && !m_client.application()->isExitUnderWay()) {
+        m_client.login()->signOut();
+        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
+        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
     }
     writeGlobalSetting(askBeforeLeavingSetting, QVariant());
     CoreControl::setSignOutWithoutConfirmation(false);
     CoreControl::setCoreItemCount(0);
 }
 
-void tst_Leaving::signIn()
-{
-    QTRY_VERIFY(login()->isReadyForSignIn());
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->mainWindowController());
-}
-
 #ifdef LUMERIS_TEST_EXIT_SIGNED_OUT
 
 void tst_Leaving::exitFromTheLoginWindowAsksNothingAndWaitsForTheCore()
 {
-    QPointer<LoginWindowController> loginWindow = m_application->loginWindowController();
+    QPointer<LoginWindowController> loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
-    QVERIFY(!m_application->communicationsWindowManager());
-    QVERIFY(m_application->canLeaveWithoutAsking());
-    QSignalSpy exiting(m_application, &Application::exiting);
-    QSignalSpy quitRequested(m_application->coreSession(), &CoreSession::quitRequested);
+    QVERIFY(!m_client.application()->communicationsWindowManager());
+    QVERIFY(m_client.application()->canLeaveWithoutAsking());
+    QSignalSpy exiting(m_client.application(), &Application::exiting);
+    QSignalSpy quitRequested(m_client.application()->coreSession(), &CoreSession::quitRequested);
     CoreControl::setCoreItemCount(2);
 
     bool waitedForTheCore = false;
     int boxesSeen = -1;
-    connect(m_application->coreSession(), &CoreSession::quitRequested, this, [&] {
+    connect(m_client.application()->coreSession(), &CoreSession::quitRequested, this, [&] {
         boxesSeen = messageBoxes().size();
         // Still running after the core asked to quit: its items keep it.
         QTimer::singleShot(0, this, [&] {
             waitedForTheCore = true;
             // A quit request of the update service or the core now only
             // triggers the exit action, which changes nothing.
-            m_application->onQuitRequested();
+            m_client.application()->onQuitRequested();
             CoreControl::setCoreItemCount(1);
             QTimer::singleShot(0, this, [] { CoreControl::setCoreItemCount(0); });
         });
     });
     QTimer::singleShot(0, action(ActionRegistry::ActionExit), &QAction::trigger);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
-    watchdog.start(20000);
 
-    QCOMPARE(m_application->exec(), 0);
+    QCOMPARE(m_client.exec(), 0);
 
     QVERIFY(waitedForTheCore);
     QCOMPARE(CoreServices::instance()->itemCount(), 0);
     QCOMPARE(boxesSeen, 0);
     QCOMPARE(quitRequested.count(), 1);
     QCOMPARE(exiting.count(), 1);
-    QCOMPARE(login()->exitCount(), 1);
+    QCOMPARE(m_client.login()->exitCount(), 1);
     // The login window existed and is reused.
-    QVERIFY(login()->exitHadLoginWindow());
-    QCOMPARE(m_application->loginWindowController(), loginWindow.data());
+    QVERIFY(m_client.login()->exitHadLoginWindow());
+    QCOMPARE(m_client.application()->loginWindowController(), loginWindow.data());
 }
 
 #else
 
 void tst_Leaving::signOutWithoutSessionsAsksNothing()
 {
-    signIn();
-    QVERIFY(m_application->communicationsWindowManager()->allSessionUiData().isEmpty());
-    QSignalSpy signedOut(m_application, &Application::signedOut);
-    const int returns = login()->returnToLoginCount();
+    QVERIFY(m_client.signIn());
+    QVERIFY(m_client.application()->communicationsWindowManager()->allSessionUiData().isEmpty());
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
+    const int returns = m_client.login()->returnToLoginCount();
 
     action(ActionRegistry::ActionSignOut)->trigger();
 
     QTRY_COMPARE(signedOut.count(), 1);
     QVERIFY(messageBoxes().isEmpty());
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QVERIFY(m_application->loginWindowController());
-    QCOMPARE(login()->returnToLoginCount(), returns + 1);
-    QCOMPARE(login()->exitCount(), 0);
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QVERIFY(m_client.application()->loginWindowController());
+    QCOMPARE(m_client.login()->returnToLoginCount(), returns + 1);
+    QCOMPARE(m_client.login()->exitCount(), 0);
+    QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
 }
 
 void tst_Leaving::signOutAsksOnlyWhileASessionObjects_data()
@@ -227,26 +180,26 @@ void tst_Leaving::signOutAsksOnlyWhileASessionObjects()
 
     writeGlobalSetting(askBeforeLeavingSetting, askSetting);
     CoreControl::setSignOutWithoutConfirmation(providerSkips);
-    signIn();
+    QVERIFY(m_client.signIn());
     QVERIFY(CoreControl::startCommunicationSession(CommunicationSession::Idle) > 0);
     QVERIFY(CoreControl::startCommunicationSession(sessionState) > 0);
-    QCOMPARE(m_application->canLeaveWithoutAsking(),
+    QCOMPARE(m_client.application()->canLeaveWithoutAsking(),
              sessionState == CommunicationSession::Idle || askSetting == QVariant(false));
-    QSignalSpy signedOut(m_application, &Application::signedOut);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
 
     action(ActionRegistry::ActionSignOut)->trigger();
 
     if (!asks) {
         QTRY_COMPARE(signedOut.count(), 1);
         QVERIFY(messageBoxes().isEmpty());
-        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
         return;
     }
-    QTRY_VERIFY(m_application->leaveConfirmationBox());
-    MessageBoxDialog *box = m_application->leaveConfirmationBox();
+    QTRY_VERIFY(m_client.application()->leaveConfirmationBox());
+    MessageBoxDialog *box = m_client.application()->leaveConfirmationBox();
     QCOMPARE(box->windowTitle(), StandardApplication::signOutTitle());
     QVERIFY(boxText(box).contains(QLatin1String("sign out")));
-    QVERIFY(m_application->mainWindowController());
+    QVERIFY(m_client.application()->mainWindowController());
     QCOMPARE(signedOut.count(), 0);
 
     QPushButton *accept = buttonWithText(box, StandardApplication::signOutTitle());
@@ -254,54 +207,54 @@ void tst_Leaving::signOutAsksOnlyWhileASessionObjects()
     accept->click();
 
     QCOMPARE(signedOut.count(), 1);
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QTRY_COMPARE(m_application->leaveConfirmationBox(), nullptr);
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QTRY_COMPARE(m_client.application()->leaveConfirmationBox(), nullptr);
+    QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
 }
 
 void tst_Leaving::openQuestionIsRaisedNotAskedAgain()
 {
-    signIn();
+    QVERIFY(m_client.signIn());
     QVERIFY(CoreControl::startCommunicationSession(CommunicationSession::Connected) > 0);
-    QSignalSpy signedOut(m_application, &Application::signedOut);
-    QSignalSpy exiting(m_application, &Application::exiting);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
+    QSignalSpy exiting(m_client.application(), &Application::exiting);
 
     action(ActionRegistry::ActionSignOut)->trigger();
-    QTRY_VERIFY(m_application->leaveConfirmationBox());
-    QPointer<MessageBoxDialog> box = m_application->leaveConfirmationBox();
+    QTRY_VERIFY(m_client.application()->leaveConfirmationBox());
+    QPointer<MessageBoxDialog> box = m_client.application()->leaveConfirmationBox();
 
     // An exit request meanwhile only raises the open sign-out question.
     action(ActionRegistry::ActionExit)->trigger();
     QTest::qWait(20);
     QCOMPARE(messageBoxes().size(), 1);
-    QCOMPARE(m_application->leaveConfirmationBox(), box.data());
+    QCOMPARE(m_client.application()->leaveConfirmationBox(), box.data());
     QCOMPARE(box->windowTitle(), StandardApplication::signOutTitle());
-    QVERIFY(!m_application->isExitUnderWay());
+    QVERIFY(!m_client.application()->isExitUnderWay());
 
     // Cancel changes nothing.
     QPushButton *cancel = buttonWithText(box, QStringLiteral("Cancel"));
     QVERIFY(cancel);
     cancel->click();
     QTRY_VERIFY(box.isNull());
-    QVERIFY(m_application->mainWindowController());
-    QVERIFY(m_application->primaryCoreObject());
+    QVERIFY(m_client.application()->mainWindowController());
+    QVERIFY(m_client.application()->primaryCoreObject());
     QCOMPARE(signedOut.count(), 0);
     QCOMPARE(exiting.count(), 0);
 }
 
 void tst_Leaving::exitAsksOnceTellsTheCoreOnceAndWaitsForIt()
 {
-    signIn();
+    QVERIFY(m_client.signIn());
     QVERIFY(CoreControl::startCommunicationSession(CommunicationSession::Connected) > 0);
-    QSignalSpy exiting(m_application, &Application::exiting);
-    QSignalSpy signedOut(m_application, &Application::signedOut);
-    QSignalSpy quitRequested(m_application->coreSession(), &CoreSession::quitRequested);
-    const int exitsBefore = login()->exitCount();
+    QSignalSpy exiting(m_client.application(), &Application::exiting);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
+    QSignalSpy quitRequested(m_client.application()->coreSession(), &CoreSession::quitRequested);
+    const int exitsBefore = m_client.login()->exitCount();
 
     // Asked, and cancelled: nothing happens.
     action(ActionRegistry::ActionExit)->trigger();
-    QTRY_VERIFY(m_application->leaveConfirmationBox());
-    QPointer<MessageBoxDialog> box = m_application->leaveConfirmationBox();
+    QTRY_VERIFY(m_client.application()->leaveConfirmationBox());
+    QPointer<MessageBoxDialog> box = m_client.application()->leaveConfirmationBox();
     QCOMPARE(box->windowTitle(), StandardApplication::exitTitle());
     QVERIFY(boxText(box).contains(QLatin1String("exit")));
     QVERIFY(buttonWithText(box, StandardApplication::exitTitle()));
@@ -311,18 +264,18 @@ void tst_Leaving::exitAsksOnceTellsTheCoreOnceAndWaitsForIt()
 
     // Asked again and confirmed, while the core still has active items.
     action(ActionRegistry::ActionExit)->trigger();
-    QTRY_VERIFY(m_application->leaveConfirmationBox());
-    box = m_application->leaveConfirmationBox();
+    QTRY_VERIFY(m_client.application()->leaveConfirmationBox());
+    box = m_client.application()->leaveConfirmationBox();
     CoreControl::setCoreItemCount(1);
 
     bool waitedForTheCore = false;
     int boxesAfterSecondRequests = -1;
-    connect(m_application->coreSession(), &CoreSession::quitRequested, this, [&] {
+    connect(m_client.application()->coreSession(), &CoreSession::quitRequested, this, [&] {
         QTimer::singleShot(0, this, [&] {
             waitedForTheCore = true;
             // The quit step and another exit click: no second question, no
             // second exiting, no second notice to the login object.
-            m_application->onQuitRequested();
+            m_client.application()->onQuitRequested();
             action(ActionRegistry::ActionExit)->trigger();
             action(ActionRegistry::ActionSignOut)->trigger();
             QTimer::singleShot(0, this, [&] {
@@ -334,24 +287,20 @@ void tst_Leaving::exitAsksOnceTellsTheCoreOnceAndWaitsForIt()
     QTimer::singleShot(0, box.data(), [&] {
         buttonWithText(box, StandardApplication::exitTitle())->click();
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
-    watchdog.start(20000);
 
-    QCOMPARE(m_application->exec(), 0);
+    QCOMPARE(m_client.exec(), 0);
 
     QVERIFY(waitedForTheCore);
     QCOMPARE(boxesAfterSecondRequests, 0);
     QCOMPARE(quitRequested.count(), 1);
     QCOMPARE(exiting.count(), 1);
     QCOMPARE(signedOut.count(), 0);
-    QCOMPARE(login()->exitCount(), exitsBefore + 1);
+    QCOMPARE(m_client.login()->exitCount(), exitsBefore + 1);
     // The main window went; a new login window took its place.
-    QVERIFY(!login()->exitHadLoginWindow());
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QVERIFY(m_application->loginWindowController());
-    QCOMPARE(m_application->primaryCoreObject(), nullptr);
+    QVERIFY(!m_client.login()->exitHadLoginWindow());
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QVERIFY(m_client.application()->loginWindowController());
+    QCOMPARE(m_client.application()->primaryCoreObject(), nullptr);
 }
 
 #endif

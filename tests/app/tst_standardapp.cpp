@@ -12,7 +12,6 @@
 #include "AppCoreSession.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
-#include "CoreProcessGuard.h"
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
 #include "EulaWindow.h"
@@ -25,11 +24,8 @@
 #include "NotificationWindowTracker.h"
 #include "PasswordChangeDialog.h"
 #include "PresenceRequestDialog.h"
-#include "QmlEngineHolder.h"
-#include "QmlWarningCollector.h"
-#include "RecordingDesktopFunctions.h"
+#include "SignedOutClient.h"
 #include "StandardApplication.h"
-#include "TestProvider.h"
 #include "UpdateRequestController.h"
 #include "WindowPlacement.h"
 #include "UrlRecorder.h"
@@ -66,16 +62,6 @@ bool showsText(QQuickItem *root, const QString &text)
     return false;
 }
 
-QPushButton *buttonWithText(QWidget *parent, const QString &text)
-{
-    const QList<QPushButton *> buttons = parent->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 // With LUMERIS_SCREENSHOT_DIR set, saves what the window shows: the whole
 // window where the platform can grab it (under xvfb), else its page.
 void saveScreenshot(QQuickWindow *window, const QString &name)
@@ -96,7 +82,6 @@ void saveScreenshot(QQuickWindow *window, const QString &name)
     QVERIFY(image.save(QDir(folder).filePath(name)));
 }
 
-// Records the addresses the client hands to the system's URL opener.
 } // namespace
 
 class tst_StandardApplication : public QObject
@@ -129,57 +114,37 @@ private slots:
     void policyRefusedWithQuitEndsTheClient();
 
 private:
-    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
-    void signIn();
-    void signOut();
-    QAction *action(int id) const { return m_application->actionRegistry()->action(id); }
+    QAction *action(int id) const { return m_client.application()->actionRegistry()->action(id); }
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    int m_argc = 1;
-    char m_program[16] = "lumeris";
-    char *m_argv[2] = {m_program, nullptr};
-    StandardApplication *m_application = nullptr;
-    std::unique_ptr<QmlWarningCollector> m_warnings;
     UrlRecorder m_urls;
+    // A first start: nothing stored by an earlier run of this test.
+    SignedOutClient<> m_client{QStringLiteral("variant@lumeris.test"),
+                               QStringLiteral("Robin Variant"),
+                               SignedOutClient<>::Agreement::FirstStart};
 };
 
 void tst_StandardApplication::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    // A first start: nothing stored by an earlier run of this test.
-    QFile::remove(CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope));
-    CoreControl::discardSettingsCache();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("variant@lumeris.test"),
-                                                QStringLiteral("Robin Variant"));
-    QVERIFY(m_provider->install());
-
-    m_application = new StandardApplication(m_argc, m_argv);
-    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     for (const char *scheme : {"https", "http", "file"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");
-    QVERIFY(m_application->start());
+    QVERIFY(m_client.start());
 }
 
 void tst_StandardApplication::cleanupTestCase()
 {
     for (const char *scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    m_warnings.reset();
-    delete m_application;
-    m_application = nullptr;
-    m_core.reset();
+    m_client.stop();
 }
 
 void tst_StandardApplication::cleanup()
 {
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
     // A case that failed half-way leaves nobody signed in for the next.
-    if (QTest::currentTestFailed() && m_application->primaryCoreObject()) {
-        login()->signOut();
-        QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    if (QTest::currentTestFailed() && m_client.application()->primaryCoreObject()) {
+        m_client.login()->signOut();
+        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
     }
     m_urls.urls.clear();
     for (int id : {4, 401, 424, 425, 491})
@@ -187,38 +152,23 @@ void tst_StandardApplication::cleanup()
     CoreControl::setAccountsHeadless(false);
 }
 
-void tst_StandardApplication::signIn()
-{
-    QTRY_VERIFY(login()->isReadyForSignIn());
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->mainWindowController());
-}
-
-void tst_StandardApplication::signOut()
-{
-    action(ActionRegistry::ActionSignOut)->trigger();
-    QTRY_VERIFY(!m_application->mainWindowController());
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
-}
-
 void tst_StandardApplication::startShowsTheAgreementBeforeTheLoginWindow()
 {
-    QVERIFY(m_application->isAgreementPending());
+    QVERIFY(m_client.application()->isAgreementPending());
     EulaWindow *agreement = EulaWindow::existingInstance();
     QVERIFY(agreement);
     QTRY_VERIFY(agreement->isVisible());
     QVERIFY(agreement->rootObject());
-    QVERIFY(m_application->notificationWindowTracker());
+    QVERIFY(m_client.application()->notificationWindowTracker());
     QVERIFY(QTest::qWaitForWindowExposed(agreement));
     saveScreenshot(agreement, QStringLiteral("app-1-agreement.png"));
 
     // The login window exists, but the sign-in waits for the agreement, also
     // once the core session has started.
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
     QVERIFY(loginWindow->rootObject());
-    QTRY_VERIFY(login()->isLoginPageReady());
+    QTRY_VERIFY(m_client.login()->isLoginPageReady());
     QTest::qWait(50);
     QVERIFY(!loginWindow->isVisible());
     QCOMPARE(readGlobalSetting(0), QVariant());
@@ -231,9 +181,9 @@ void tst_StandardApplication::acceptingTheAgreementOpensTheLoginWindow()
     agreement->onLicenseAccepted();
     agreement->close();
 
-    QVERIFY(!m_application->isAgreementPending());
+    QVERIFY(!m_client.application()->isAgreementPending());
     QCOMPARE(readGlobalSetting(0), QVariant(true));
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
     QTRY_VERIFY(loginWindow->isVisible());
     QTRY_VERIFY(agreement.isNull());
@@ -244,36 +194,37 @@ void tst_StandardApplication::acceptingTheAgreementOpensTheLoginWindow()
 
 void tst_StandardApplication::refusedSignInShowsTheReasonAndSignsNothingIn()
 {
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
-    QSignalSpy failed(login(), &LoginHandler::signInFailed);
+    QSignalSpy failed(m_client.login(), &LoginHandler::signInFailed);
 
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password() + QStringLiteral("x")));
+    QVERIFY(m_client.login()->signIn(m_client.provider()->userName(),
+                                     m_client.provider()->password() + QStringLiteral("x")));
     QTRY_COMPARE(failed.count(), 1);
-    const QString reason = login()->failureReason();
+    const QString reason = m_client.login()->failureReason();
     QCOMPARE(reason, QStringLiteral("The user name or password is incorrect."));
     // The page shows the core's reason; nobody is signed in.
     QTRY_VERIFY(showsText(loginWindow->rootObject(), reason));
-    QCOMPARE(m_application->primaryCoreObject(), nullptr);
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QCOMPARE(m_application->loginWindowController(), loginWindow);
+    QCOMPARE(m_client.application()->primaryCoreObject(), nullptr);
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QCOMPARE(m_client.application()->loginWindowController(), loginWindow);
     QVERIFY(loginWindow->isVisible());
     saveScreenshot(loginWindow, QStringLiteral("app-3-refused.png"));
 }
 
 void tst_StandardApplication::signInReplacesTheLoginWindowByTheMainWindow()
 {
-    QPointer<LoginWindowController> loginWindow = m_application->loginWindowController();
+    QPointer<LoginWindowController> loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
     loginWindow->setPosition(150, 40);
     QTRY_COMPARE(loginWindow->position(), QPoint(150, 40));
 
-    signIn();
+    QVERIFY(m_client.signIn());
 
     // Replaced, not hidden: the login window's controller is gone.
     QVERIFY(loginWindow.isNull());
-    QCOMPARE(m_application->loginWindowController(), nullptr);
-    MainWindowController *mainWindow = m_application->mainWindowController();
+    QCOMPARE(m_client.application()->loginWindowController(), nullptr);
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
     QVERIFY(mainWindow->isVisible());
     QVERIFY(mainWindow->rootObject());
     QCOMPARE(mainWindow->ownDisplayName(), QStringLiteral("Robin Variant"));
@@ -281,12 +232,12 @@ void tst_StandardApplication::signInReplacesTheLoginWindowByTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     saveScreenshot(mainWindow, QStringLiteral("app-4-main.png"));
 
-    CoreAccount *account = m_application->primaryCoreObject();
+    CoreAccount *account = m_client.application()->primaryCoreObject();
     QVERIFY(account);
-    QVERIFY(m_application->uiController());
-    QVERIFY(m_application->communicationsWindowManager());
-    QVERIFY(m_application->callModeMenu());
-    PresenceRequestDialog *presence = m_application->presenceRequestDialog();
+    QVERIFY(m_client.application()->uiController());
+    QVERIFY(m_client.application()->communicationsWindowManager());
+    QVERIFY(m_client.application()->callModeMenu());
+    PresenceRequestDialog *presence = m_client.application()->presenceRequestDialog();
     QVERIFY(presence);
     QCOMPARE(presence->account(), account);
     QVERIFY(!presence->isVisible());
@@ -294,22 +245,22 @@ void tst_StandardApplication::signInReplacesTheLoginWindowByTheMainWindow()
 
 void tst_StandardApplication::signOutBringsTheLoginWindowBackToItsPlace()
 {
-    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
-    QPointer<PresenceRequestDialog> presence = m_application->presenceRequestDialog();
+    QPointer<MainWindowController> mainWindow = m_client.application()->mainWindowController();
+    QPointer<PresenceRequestDialog> presence = m_client.application()->presenceRequestDialog();
     QVERIFY(mainWindow);
-    QSignalSpy signedOut(m_application, &Application::signedOut);
-    QSignalSpy exiting(m_application, &Application::exiting);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
+    QSignalSpy exiting(m_client.application(), &Application::exiting);
 
-    signOut();
+    QVERIFY(m_client.signOut());
 
     QVERIFY(mainWindow.isNull());
     QVERIFY(presence.isNull());
     QCOMPARE(signedOut.count(), 1);
     QCOMPARE(exiting.count(), 0);
-    QCOMPARE(m_application->uiController(), nullptr);
-    QCOMPARE(m_application->communicationsWindowManager(), nullptr);
-    QCOMPARE(m_application->callModeMenu(), nullptr);
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    QCOMPARE(m_client.application()->uiController(), nullptr);
+    QCOMPARE(m_client.application()->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_client.application()->callModeMenu(), nullptr);
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
     QTRY_VERIFY(loginWindow->isVisible());
     // Where the login window was when the main window took over (pulled
@@ -317,22 +268,22 @@ void tst_StandardApplication::signOutBringsTheLoginWindowBackToItsPlace()
     const QPoint saved(readGlobalSetting(34).toInt(), readGlobalSetting(35).toInt());
     QCOMPARE(saved.x(), 150);
     QTRY_COMPARE(loginWindow->position(), QPoint(150, std::max(saved.y(), titleBarHeight())));
-    QVERIFY(login()->failureReason().isEmpty());
+    QVERIFY(m_client.login()->failureReason().isEmpty());
 }
 
 void tst_StandardApplication::activationShowsTheCurrentWindow()
 {
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow && loginWindow->isVisible());
-    m_application->handleMessage(QStringLiteral("activate!"));
+    m_client.application()->handleMessage(QStringLiteral("activate!"));
     QVERIFY(loginWindow->isVisible());
 
-    signIn();
-    MainWindowController *mainWindow = m_application->mainWindowController();
+    QVERIFY(m_client.signIn());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
     mainWindow->hide();
-    m_application->handleMessage(QStringLiteral("activate!"));
+    m_client.application()->handleMessage(QStringLiteral("activate!"));
     QTRY_VERIFY(mainWindow->isVisible());
-    signOut();
+    QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::featureFlagsSwitchCoreFeaturesOn()
@@ -340,69 +291,73 @@ void tst_StandardApplication::featureFlagsSwitchCoreFeaturesOn()
     // Flags 3 and 5 of the account: features 1 and 3.
     CoreControl::setConfigurationValue(491, (1 << 3) | (1 << 5));
     QVERIFY(!CoreServices::instance()->isFeatureEnabled(1));
-    signIn();
+    QVERIFY(m_client.signIn());
     QVERIFY(CoreServices::instance()->isFeatureEnabled(1));
     QVERIFY(!CoreServices::instance()->isFeatureEnabled(2));
     QVERIFY(CoreServices::instance()->isFeatureEnabled(3));
     QVERIFY(!CoreServices::instance()->isFeatureEnabled(4));
-    signOut();
+    QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::minimisedMainWindowStillFinishesTheSwitch()
 {
     CoreControl::setConfigurationValue(4, true);
     CoreControl::setConfigurationValue(491, 1 << 6);
-    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
-    QVERIFY(m_application->updateRequestController()->isShowing());
+    m_client.application()->updateRequestController()->showUpdateRequest(false, false, false,
+                                                                          false, QUrl());
+    QVERIFY(m_client.application()->updateRequestController()->isShowing());
     MemoryLogAppender log;
 
-    signIn();
+    QVERIFY(m_client.signIn());
 
-    MainWindowController *mainWindow = m_application->mainWindowController();
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
     QTRY_VERIFY(mainWindow->windowStates() & Qt::WindowMinimized);
     // The open update request is not raised above the minimised window ...
     QVERIFY(!log.contains(QStringLiteral("Raising the open update request")));
     // ... but the rest of the switch ran.
-    QVERIFY(m_application->presenceRequestDialog());
+    QVERIFY(m_client.application()->presenceRequestDialog());
     QVERIFY(CoreServices::instance()->isFeatureEnabled(4));
-    signOut();
+    QVERIFY(m_client.signOut());
     // Giving the account back closes the update request.
-    QVERIFY(!m_application->updateRequestController()->isShowing());
+    QVERIFY(!m_client.application()->updateRequestController()->isShowing());
 
     // Shown normally, the open update request comes to the front.
     CoreControl::setConfigurationValue(4, false);
-    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
+    m_client.application()->updateRequestController()->showUpdateRequest(false, false, false,
+                                                                          false, QUrl());
     log.clear();
-    signIn();
-    QVERIFY(m_application->mainWindowController()->isVisible());
-    QVERIFY(!(m_application->mainWindowController()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(m_client.signIn());
+    QVERIFY(m_client.application()->mainWindowController()->isVisible());
+    QVERIFY(!(m_client.application()->mainWindowController()->windowStates()
+              & Qt::WindowMinimized));
     QVERIFY(log.contains(QStringLiteral("Raising the open update request")));
-    signOut();
+    QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::headlessAccountKeepsItsMainWindowOutOfSight()
 {
     CoreControl::setAccountsHeadless(true);
     CoreControl::setConfigurationValue(4, true);
-    m_application->updateRequestController()->showUpdateRequest(false, false, false, false, QUrl());
+    m_client.application()->updateRequestController()->showUpdateRequest(false, false, false,
+                                                                          false, QUrl());
     MemoryLogAppender log;
 
-    signIn();
+    QVERIFY(m_client.signIn());
 
-    QVERIFY(m_application->primaryCoreObject()->isHeadless());
-    MainWindowController *mainWindow = m_application->mainWindowController();
+    QVERIFY(m_client.application()->primaryCoreObject()->isHeadless());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
     QVERIFY(mainWindow->rootObject());
     QTest::qWait(20);
     QVERIFY(!mainWindow->isVisible());
     QVERIFY(log.contains(QStringLiteral("Raising the open update request")));
-    QVERIFY(m_application->presenceRequestDialog());
-    signOut();
+    QVERIFY(m_client.application()->presenceRequestDialog());
+    QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::policyQuestionAccepted()
 {
-    QSignalSpy accepted(m_application, &StandardApplication::policyAccepted);
-    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    QSignalSpy accepted(m_client.application(), &StandardApplication::policyAccepted);
+    QSignalSpy declined(m_client.application(), &StandardApplication::policyDeclined);
     ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
 
     QCOMPARE(CoreControl::askPolicyQuestion(), 1);
@@ -444,8 +399,8 @@ void tst_StandardApplication::policyRefusedOpensOnlyAWebPage()
     QFETCH(QDialogButtonBox::StandardButtons, buttons);
     CoreControl::setConfigurationValue(424, mode);
     CoreControl::setConfigurationValue(425, page);
-    QSignalSpy accepted(m_application, &StandardApplication::policyAccepted);
-    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    QSignalSpy accepted(m_client.application(), &StandardApplication::policyAccepted);
+    QSignalSpy declined(m_client.application(), &StandardApplication::policyDeclined);
     ModalBoxAnswerer answerer(static_cast<QDialogButtonBox::StandardButton>(answer));
 
     QCOMPARE(CoreControl::askPolicyQuestion(), 1);
@@ -462,17 +417,17 @@ void tst_StandardApplication::passwordChangeNeedsItsPage()
 {
     MemoryLogAppender log;
     QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
-    QCOMPARE(m_application->passwordChangeDialog(), nullptr);
+    QCOMPARE(m_client.application()->passwordChangeDialog(), nullptr);
     QVERIFY(log.contains(QStringLiteral("No password page configured")));
 }
 
 void tst_StandardApplication::passwordChangeOpensOneWindow()
 {
     CoreControl::setConfigurationValue(401, QStringLiteral("https://provider.lumeris.test/password"));
-    AppCoreSession *session = m_application->coreSession();
+    AppCoreSession *session = m_client.application()->coreSession();
 
     QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
-    QPointer<PasswordChangeDialog> dialog = m_application->passwordChangeDialog();
+    QPointer<PasswordChangeDialog> dialog = m_client.application()->passwordChangeDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
     QTRY_VERIFY(dialog->isVisible());
@@ -480,7 +435,7 @@ void tst_StandardApplication::passwordChangeOpensOneWindow()
 
     // A second request shows the same window, in the state it is in.
     QCOMPARE(CoreControl::requestPasswordChange(5, true), 1);
-    QCOMPARE(m_application->passwordChangeDialog(), dialog.data());
+    QCOMPARE(m_client.application()->passwordChangeDialog(), dialog.data());
     QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
 
     // Nobody is signed in: closing it tells the core that it is gone.
@@ -490,18 +445,18 @@ void tst_StandardApplication::passwordChangeOpensOneWindow()
 
     // Any other code or the flag opens the notice first.
     QCOMPARE(CoreControl::requestPasswordChange(3, false), 1);
-    QVERIFY(m_application->passwordChangeDialog());
-    QCOMPARE(m_application->passwordChangeDialog()->state(), PasswordChangeDialog::Idle);
-    m_application->passwordChangeDialog()->close();
-    QTRY_COMPARE(m_application->passwordChangeDialog(), nullptr);
+    QVERIFY(m_client.application()->passwordChangeDialog());
+    QCOMPARE(m_client.application()->passwordChangeDialog()->state(), PasswordChangeDialog::Idle);
+    m_client.application()->passwordChangeDialog()->close();
+    QTRY_COMPARE(m_client.application()->passwordChangeDialog(), nullptr);
 }
 
 void tst_StandardApplication::passwordChangeRefusedByTheProvider()
 {
     CoreControl::setConfigurationValue(401, QStringLiteral("https://provider.lumeris.test/password"));
-    signIn();
+    QVERIFY(m_client.signIn());
     QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
-    QPointer<PasswordChangeDialog> dialog = m_application->passwordChangeDialog();
+    QPointer<PasswordChangeDialog> dialog = m_client.application()->passwordChangeDialog();
     QVERIFY(dialog);
 
     dialog->currentPasswordEdit()->setText(QStringLiteral("not the password"));
@@ -523,7 +478,7 @@ void tst_StandardApplication::passwordChangeRefusedByTheProvider()
     // The right current password: the simulated provider keeps its own.
     dialog->okButton()->click();
     QCOMPARE(dialog->state(), PasswordChangeDialog::Input);
-    dialog->currentPasswordEdit()->setText(m_provider->password());
+    dialog->currentPasswordEdit()->setText(m_client.provider()->password());
     dialog->newPasswordEdit()->setText(QStringLiteral("New-secret-1"));
     dialog->confirmPasswordEdit()->setText(QStringLiteral("New-secret-1"));
     dialog->okButton()->click();
@@ -531,14 +486,14 @@ void tst_StandardApplication::passwordChangeRefusedByTheProvider()
     QVERIFY(dialog->message().contains(QStringLiteral("does not let this client change")));
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
-    signOut();
+    QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::reauthenticationOffersToSignOut()
 {
-    signIn();
+    QVERIFY(m_client.signIn());
     QCOMPARE(CoreControl::requireReauthentication(), 1);
-    QPointer<MessageBoxDialog> box = m_application->reauthenticationBox();
+    QPointer<MessageBoxDialog> box = m_client.application()->reauthenticationBox();
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(box->windowTitle(), QStringLiteral("Sign In Again"));
@@ -548,17 +503,17 @@ void tst_StandardApplication::reauthenticationOffersToSignOut()
 
     // A second request shows the same box.
     QCOMPARE(CoreControl::requireReauthentication(), 1);
-    QCOMPARE(m_application->reauthenticationBox(), box.data());
+    QCOMPARE(m_client.application()->reauthenticationBox(), box.data());
     QCOMPARE(messageBoxes().size(), 1);
 
-    QSignalSpy signedOut(m_application, &Application::signedOut);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
     signOutButton->click();
     QCOMPARE(signedOut.count(), 1);
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QVERIFY(m_application->loginWindowController());
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QVERIFY(m_client.application()->loginWindowController());
+    QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
     QTRY_VERIFY(box.isNull());
-    QTRY_VERIFY(m_application->loginWindowController()->isVisible());
+    QTRY_VERIFY(m_client.application()->loginWindowController()->isVisible());
 }
 
 void tst_StandardApplication::loginNoticesOpenTheirBox_data()
@@ -582,37 +537,29 @@ void tst_StandardApplication::loginNoticesOpenTheirBox()
 
 void tst_StandardApplication::exitLeavesThroughTheCore()
 {
-    signIn();
-    QSignalSpy exiting(m_application, &Application::exiting);
-    QSignalSpy signedOut(m_application, &Application::signedOut);
+    QVERIFY(m_client.signIn());
+    QSignalSpy exiting(m_client.application(), &Application::exiting);
+    QSignalSpy signedOut(m_client.application(), &Application::signedOut);
     QTimer::singleShot(0, action(ActionRegistry::ActionExit), &QAction::trigger);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
-    watchdog.start(20000);
 
-    QCOMPARE(m_application->exec(), 0);
+    QCOMPARE(m_client.exec(), 0);
 
     QCOMPARE(exiting.count(), 1);
     QCOMPARE(signedOut.count(), 0);
-    QCOMPARE(m_application->mainWindowController(), nullptr);
-    QCOMPARE(m_application->primaryCoreObject(), nullptr);
-    QVERIFY(m_application->loginWindowController());
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QCOMPARE(m_client.application()->primaryCoreObject(), nullptr);
+    QVERIFY(m_client.application()->loginWindowController());
 }
 
 void tst_StandardApplication::policyRefusedWithQuitEndsTheClient()
 {
     CoreControl::setConfigurationValue(424, StandardApplication::quitOnRefusalPolicyValue());
     CoreControl::setConfigurationValue(425, QStringLiteral("https://provider.lumeris.test/policy"));
-    QSignalSpy declined(m_application, &StandardApplication::policyDeclined);
+    QSignalSpy declined(m_client.application(), &StandardApplication::policyDeclined);
     ModalBoxAnswerer answerer(QDialogButtonBox::Cancel);
-    QTimer::singleShot(0, m_application, [] { CoreControl::askPolicyQuestion(); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, m_application, [this] { m_application->exit(99); });
-    watchdog.start(20000);
+    QTimer::singleShot(0, m_client.application(), [] { CoreControl::askPolicyQuestion(); });
 
-    QCOMPARE(m_application->exec(), 0);
+    QCOMPARE(m_client.exec(), 0);
 
     QVERIFY(answerer.answered());
     QCOMPARE(declined.count(), 0);

@@ -12,23 +12,18 @@
 #include "CoreAccount.h"
 #include "CorePromptAdapter.h"
 #include "CorePromptControl.h"
-#include "CoreProcessGuard.h"
 #include "CoreSessionListModel.h"
-#include "CoreSettingsStore.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxProbe.h"
 #include "NativeDrag.h"
-#include "QmlEngineHolder.h"
 #include "QmlLoggerWindow.h"
-#include "QmlWarningCollector.h"
-#include "RecordingDesktopFunctions.h"
 #include "RequestedWindows.h"
 #include "SessionDebugWindow.h"
+#include "SignedOutClient.h"
 #include "StandardApplication.h"
-#include "TestProvider.h"
 #include "ToolTip.h"
 
 #include <QAction>
@@ -62,80 +57,39 @@ private slots:
     void shortcutsReachTheirWindows();
 
 private:
-    LoginHandler *login() const { return m_application->coreSession()->loginHandler(); }
-    void signIn();
-    void signOut();
-
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    int m_argc = 1;
-    char m_program[16] = "lumeris";
-    char *m_argv[2] = {m_program, nullptr};
-    StandardApplication *m_application = nullptr;
-    std::unique_ptr<QmlWarningCollector> m_warnings;
+    SignedOutClient<> m_client{QStringLiteral("windows@lumeris.test"),
+                               QStringLiteral("Willa Windows")};
 };
 
 void tst_WindowsOnRequest::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    {
-        // The agreement was accepted at an earlier start.
-        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        QVERIFY(scope.write(scope.makeKey(0), true));
-    }
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("windows@lumeris.test"),
-                                                QStringLiteral("Willa Windows"));
-    QVERIFY(m_provider->install());
-
-    m_application = new StandardApplication(m_argc, m_argv);
-    m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
-    // Web views stay out of unit tests.
-    m_application->requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    QVERIFY(m_application->start());
-    QTRY_VERIFY(m_application->loginWindowController()
-                && m_application->loginWindowController()->isVisible());
+    QVERIFY(m_client.start([](StandardApplication &application) {
+        // Web views stay out of unit tests.
+        application.requestedWindows()->setWebPageLoad(SSOLoginActivationWindow::PageLoad::Later);
+    }));
 }
 
 void tst_WindowsOnRequest::cleanupTestCase()
 {
-    m_warnings.reset();
-    delete m_application;
-    m_application = nullptr;
-    m_core.reset();
+    m_client.stop();
 }
 
 void tst_WindowsOnRequest::cleanup()
 {
-    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
-    if (m_application->primaryCoreObject())
-        signOut();
-    delete m_application->requestedWindows()->sessionDebugWindow();
-    delete m_application->requestedWindows()->signInActivationWindow();
-}
-
-void tst_WindowsOnRequest::signIn()
-{
-    QTRY_VERIFY(login()->isReadyForSignIn());
-    QVERIFY(login()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_application->primaryCoreObject());
-}
-
-void tst_WindowsOnRequest::signOut()
-{
-    m_application->actionRegistry()->action(ActionRegistry::ActionSignOut)->trigger();
-    QTRY_COMPARE(m_application->primaryCoreObject(), nullptr);
-    QTRY_COMPARE(login()->state(), LoginHandler::SignedOut);
-    QTRY_VERIFY(m_application->loginWindowController());
+    const bool signedOut = !m_client.application()->primaryCoreObject() || m_client.signOut();
+    delete m_client.application()->requestedWindows()->sessionDebugWindow();
+    delete m_client.application()->requestedWindows()->signInActivationWindow();
+    QVERIFY(signedOut);
 }
 
 void tst_WindowsOnRequest::sessionDebugWindowNeedsAnAccount()
 {
     MemoryLogAppender log;
     // Reached through the meta-object, as the About window's request is.
-    QVERIFY(QMetaObject::invokeMethod(m_application, "openSessionDebugWindow"));
-    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), nullptr);
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "openSessionDebugWindow"));
+    QCOMPARE(m_client.application()->requestedWindows()->sessionDebugWindow(), nullptr);
     bool logged = false;
     for (const LogEntry &entry : log.entries())
         logged = logged || (entry.level == 4 && entry.message.contains(QLatin1String("session debug")));
@@ -144,93 +98,97 @@ void tst_WindowsOnRequest::sessionDebugWindowNeedsAnAccount()
 
 void tst_WindowsOnRequest::sessionDebugWindowIsBuiltOnceAndFollowsTheAccount()
 {
-    signIn();
-    CoreAccount *account = m_application->primaryCoreObject();
-    m_application->openSessionDebugWindow();
-    QPointer<SessionDebugWindow> window = m_application->requestedWindows()->sessionDebugWindow();
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    m_client.application()->openSessionDebugWindow();
+    QPointer<SessionDebugWindow> window =
+        m_client.application()->requestedWindows()->sessionDebugWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->sessionModel(), CoreSessionListModel::forAccount(account));
 
     // A second request raises the same window.
     window->hide();
-    m_application->openSessionDebugWindow();
-    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), window.data());
+    m_client.application()->openSessionDebugWindow();
+    QCOMPARE(m_client.application()->requestedWindows()->sessionDebugWindow(), window.data());
     QVERIFY(window->isVisible());
 
     // The account's model goes with the account; the window stays.
     QSignalSpy modelChanged(window.data(), &SessionDebugWindow::sessionModelChanged);
-    signOut();
+    QVERIFY(m_client.signOut());
     QVERIFY(window);
     QTRY_COMPARE(window->sessionModel(), nullptr);
     QVERIFY(modelChanged.count() >= 1);
 
     // The next account's request shows its own model in the same window.
-    signIn();
-    m_application->openSessionDebugWindow();
-    QCOMPARE(m_application->requestedWindows()->sessionDebugWindow(), window.data());
+    QVERIFY(m_client.signIn());
+    m_client.application()->openSessionDebugWindow();
+    QCOMPARE(m_client.application()->requestedWindows()->sessionDebugWindow(), window.data());
     QCOMPARE(window->sessionModel(),
-             CoreSessionListModel::forAccount(m_application->primaryCoreObject()));
+             CoreSessionListModel::forAccount(m_client.application()->primaryCoreObject()));
 
     // A closed window deletes itself; the next request builds a new one.
     window->close();
     QTRY_VERIFY(!window);
-    m_application->openSessionDebugWindow();
-    QVERIFY(m_application->requestedWindows()->sessionDebugWindow());
+    m_client.application()->openSessionDebugWindow();
+    QVERIFY(m_client.application()->requestedWindows()->sessionDebugWindow());
 }
 
 void tst_WindowsOnRequest::activationWindowIsBuiltOnceAndClosedByTheLoginObject()
 {
     const QUrl first(QStringLiteral("https://sso.lumeris.test/activate?step=1"));
-    emit login()->signInActivationRequested(first.toString());
+    emit m_client.login()->signInActivationRequested(first.toString());
     QPointer<SSOLoginActivationWindow> window =
-        m_application->requestedWindows()->signInActivationWindow();
+        m_client.application()->requestedWindows()->signInActivationWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->url(), first);
 
     // Another address while the window is open: the same window, unchanged.
     window->hide();
-    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/other"));
-    QCOMPARE(m_application->requestedWindows()->signInActivationWindow(), window.data());
+    emit m_client.login()->signInActivationRequested(
+        QStringLiteral("https://sso.lumeris.test/other"));
+    QCOMPARE(m_client.application()->requestedWindows()->signInActivationWindow(), window.data());
     QVERIFY(window->isVisible());
     QCOMPARE(window->url(), first);
 
     // The attempt ended: the window closes and goes.
-    emit login()->signInFailed(QStringLiteral("refused"));
+    emit m_client.login()->signInFailed(QStringLiteral("refused"));
     QTRY_VERIFY(!window);
 
     // The next request builds a new window for its own address.
     const QUrl second(QStringLiteral("https://sso.lumeris.test/again"));
-    emit login()->signInActivationRequested(second.toString());
-    QVERIFY(m_application->requestedWindows()->signInActivationWindow());
-    QCOMPARE(m_application->requestedWindows()->signInActivationWindow()->url(), second);
+    emit m_client.login()->signInActivationRequested(second.toString());
+    QVERIFY(m_client.application()->requestedWindows()->signInActivationWindow());
+    QCOMPARE(m_client.application()->requestedWindows()->signInActivationWindow()->url(), second);
 }
 
 void tst_WindowsOnRequest::activationWindowClosesWhenTheSignInSucceeds()
 {
-    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/activate"));
+    emit m_client.login()->signInActivationRequested(
+        QStringLiteral("https://sso.lumeris.test/activate"));
     QPointer<SSOLoginActivationWindow> window =
-        m_application->requestedWindows()->signInActivationWindow();
+        m_client.application()->requestedWindows()->signInActivationWindow();
     QVERIFY(window);
-    signIn();
+    QVERIFY(m_client.signIn());
     QTRY_VERIFY(!window);
 }
 
 void tst_WindowsOnRequest::releaseDeletesTheAccountsWebWindows()
 {
-    signIn();
-    RequestedWindows *windows = m_application->requestedWindows();
+    QVERIFY(m_client.signIn());
+    RequestedWindows *windows = m_client.application()->requestedWindows();
     QPointer<ConferaAuthDialog> dialog = new ConferaAuthDialog(
         QUrl(QStringLiteral("https://meet.lumeris.test/auth")), nullptr, nullptr,
         ConferaAuthDialog::PageLoad::Later);
     windows->setConferaAuthDialog(dialog);
-    emit login()->signInActivationRequested(QStringLiteral("https://sso.lumeris.test/activate"));
+    emit m_client.login()->signInActivationRequested(
+        QStringLiteral("https://sso.lumeris.test/activate"));
     QPointer<SSOLoginActivationWindow> activation = windows->signInActivationWindow();
     QVERIFY(activation);
     QVERIFY(dialog);
 
-    signOut();
+    QVERIFY(m_client.signOut());
     QVERIFY(!dialog);
     QVERIFY(!activation);
     QCOMPARE(windows->conferaAuthDialog(), nullptr);
@@ -238,20 +196,20 @@ void tst_WindowsOnRequest::releaseDeletesTheAccountsWebWindows()
 
 void tst_WindowsOnRequest::commandNoticeShowsOneBox()
 {
-    QVERIFY(QMetaObject::invokeMethod(m_application, "showCommandNotice"));
-    QPointer<MessageBoxDialog> box = m_application->requestedWindows()->noticeBox();
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "showCommandNotice"));
+    QPointer<MessageBoxDialog> box = m_client.application()->requestedWindows()->noticeBox();
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
 
-    m_application->showCommandNotice();
-    QCOMPARE(m_application->requestedWindows()->noticeBox(), box.data());
+    m_client.application()->showCommandNotice();
+    QCOMPARE(m_client.application()->requestedWindows()->noticeBox(), box.data());
     QCOMPARE(messageBoxes().size(), 1);
 
     // Once closed, the next request opens a new box.
     box->close();
     QTRY_VERIFY(!box);
-    m_application->showCommandNotice();
-    QVERIFY(m_application->requestedWindows()->noticeBox());
+    m_client.application()->showCommandNotice();
+    QVERIFY(m_client.application()->requestedWindows()->noticeBox());
 }
 
 void tst_WindowsOnRequest::statusNoticeShowsItsText_data()
@@ -264,9 +222,9 @@ void tst_WindowsOnRequest::statusNoticeShowsItsText_data()
 void tst_WindowsOnRequest::statusNoticeShowsItsText()
 {
     QFETCH(bool, withApplicationName);
-    signIn();
+    QVERIFY(m_client.signIn());
     // The account signals queued, as from the core's own threads.
-    emit m_application->primaryCoreObject()->statusNotice(withApplicationName);
+    emit m_client.application()->primaryCoreObject()->statusNotice(withApplicationName);
     QCOMPARE(messageBoxes().size(), 0);
     QTRY_COMPARE(messageBoxes().size(), 1);
     MessageBoxDialog *box = messageBoxes().constFirst();
@@ -277,36 +235,36 @@ void tst_WindowsOnRequest::statusNoticeShowsItsText()
 
 void tst_WindowsOnRequest::accountPromptReachesThePromptAdapter()
 {
-    signIn();
-    QCOMPARE(ToolTip::signedInAccount(), m_application->primaryCoreObject());
+    QVERIFY(m_client.signIn());
+    QCOMPARE(ToolTip::signedInAccount(), m_client.application()->primaryCoreObject());
     QCOMPARE(CorePromptControl::requestAccountPrompt(false), 1);
-    QTRY_VERIFY(m_application->corePromptAdapter()->sessionNoticeBox());
-    signOut();
+    QTRY_VERIFY(m_client.application()->corePromptAdapter()->sessionNoticeBox());
+    QVERIFY(m_client.signOut());
     QCOMPARE(ToolTip::signedInAccount(), nullptr);
 }
 
 void tst_WindowsOnRequest::currentWindowIsTheLoginWindowWhileItExists()
 {
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     QVERIFY(loginWindow);
     loginWindow->hide();
-    m_application->showCurrentWindow();
+    m_client.application()->showCurrentWindow();
     QVERIFY(loginWindow->isVisible());
 
-    signIn();
-    QTRY_VERIFY(m_application->mainWindowController());
-    MainWindowController *mainWindow = m_application->mainWindowController();
+    QVERIFY(m_client.signIn());
+    QTRY_VERIFY(m_client.application()->mainWindowController());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
     mainWindow->hide();
-    m_application->showCurrentWindow();
+    m_client.application()->showCurrentWindow();
     QVERIFY(mainWindow->isVisible());
 }
 
 void tst_WindowsOnRequest::settingsWindowOpensInTheLoginWindow()
 {
-    LoginWindowController *loginWindow = m_application->loginWindowController();
+    LoginWindowController *loginWindow = m_client.application()->loginWindowController();
     loginWindow->setSettingsVisible(false);
     loginWindow->hide();
-    m_application->showSettingsWindow();
+    m_client.application()->showSettingsWindow();
     QVERIFY(loginWindow->settingsVisible());
     QVERIFY(loginWindow->isVisible());
     loginWindow->setSettingsVisible(false);
@@ -328,7 +286,7 @@ void tst_WindowsOnRequest::dragWithoutContentDoesNothing()
     MemoryLogAppender log;
     Qt::DropAction action = Qt::CopyAction;
     // The QML item reaches it through the meta-object.
-    QVERIFY(QMetaObject::invokeMethod(m_application, "startNativeDrag",
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "startNativeDrag",
                                       Q_RETURN_ARG(Qt::DropAction, action),
                                       Q_ARG(QString, mimeType), Q_ARG(QByteArray, data),
                                       Q_ARG(QPixmap, QPixmap())));
@@ -351,31 +309,32 @@ void tst_WindowsOnRequest::dragDataCarriesTheTextUpToTheFirstZero()
 
 void tst_WindowsOnRequest::meetingUrlIsKept()
 {
-    QVERIFY(m_application->meetingUrl().isEmpty());
+    QVERIFY(m_client.application()->meetingUrl().isEmpty());
     const QUrl address(QStringLiteral("https://meet.lumeris.test/r/42"));
-    QVERIFY(QMetaObject::invokeMethod(m_application, "setMeetingUrl", Q_ARG(QUrl, address)));
-    QCOMPARE(m_application->meetingUrl(), address);
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "setMeetingUrl",
+                                      Q_ARG(QUrl, address)));
+    QCOMPARE(m_client.application()->meetingUrl(), address);
 }
 
 void tst_WindowsOnRequest::secondStartBringsAClosedWindowBack()
 {
     // Headless there is no tray: a second start is the way back to a window
     // the user closed.
-    QVERIFY(!m_application->trayIconController());
-    signIn();
-    QTRY_VERIFY(m_application->mainWindowController());
-    QPointer<MainWindowController> mainWindow = m_application->mainWindowController();
+    QVERIFY(!m_client.application()->trayIconController());
+    QVERIFY(m_client.signIn());
+    QTRY_VERIFY(m_client.application()->mainWindowController());
+    QPointer<MainWindowController> mainWindow = m_client.application()->mainWindowController();
     QTRY_VERIFY(mainWindow->isVisible());
     // The main window does not close while signed in; it goes out of sight.
     mainWindow->hide();
-    m_application->handleMessage(QStringLiteral("activate!"));
-    QTRY_VERIFY(m_application->mainWindowController()
-                && m_application->mainWindowController()->isVisible());
+    m_client.application()->handleMessage(QStringLiteral("activate!"));
+    QTRY_VERIFY(m_client.application()->mainWindowController()
+                && m_client.application()->mainWindowController()->isVisible());
 }
 
 void tst_WindowsOnRequest::shortcutsReachTheirWindows()
 {
-    auto *shortcuts = m_application->findChild<ApplicationShortcuts *>();
+    auto *shortcuts = m_client.application()->findChild<ApplicationShortcuts *>();
     QVERIFY(shortcuts);
     QStringList texts;
     QVERIFY(QMetaObject::invokeMethod(shortcuts, "shortcutTexts",
