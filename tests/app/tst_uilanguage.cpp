@@ -11,13 +11,11 @@
 #include "EulaWindow.h"
 #include "LanguageChangeNotifier.h"
 #include "LumerisResources.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "Registry.h"
-#include "ThemedIconLoader.h"
 #include "TranslatorSet.h"
 #include "UiLanguageTable.h"
-#include "UiStyle.h"
+#include "PageEngine.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -190,10 +188,7 @@ void tst_UiLanguage::otherKindsBehaveLikeClientKinds()
 
 void tst_UiLanguage::openPageFollowsTheLanguage()
 {
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
     TranslatorSet set;

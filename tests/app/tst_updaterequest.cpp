@@ -11,14 +11,12 @@
 #include "CoreSession.h"
 #include "CoreUpdateControl.h"
 #include "MessageBoxProbe.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "SharedQmlEngine.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
 #include "UpdatePromptController.h"
 #include "UpdateRequestController.h"
 #include "UpdateRequestWindow.h"
+#include "PageEngine.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -68,10 +66,7 @@ void tst_UpdateRequest::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }
 

@@ -5,7 +5,6 @@
 
 #include "AlternateSettingsWindow.h"
 #include "CoreProcessGuard.h"
-#include "QmlEngineHolder.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "QuickItems.h"
@@ -14,8 +13,7 @@
 #include "SettingsModel.h"
 #include "SettingsPage.h"
 #include "SettingsPageType.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "PageEngine.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlContext>
@@ -75,10 +73,7 @@ void tst_AlternateSettingsWindow::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }

@@ -10,12 +10,10 @@
 #include "CoreSettingsStore.h"
 #include "EulaWindow.h"
 #include "MenuModel.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "TextFieldActionsHandler.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
 #include "UrlRecorder.h"
+#include "PageEngine.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -72,10 +70,7 @@ void tst_EulaWindow::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     for (const char *scheme : {"https", "http", "mailto", "file", "javascript"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");

@@ -16,16 +16,14 @@
 #include "LiveMeetingSession.h"
 #include "MenuBarHandler.h"
 #include "MenuBarWindowType.h"
-#include "QmlEngineHolder.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "SignalInspector.h"
 #include "TextFieldActionsHandler.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
 #include "UrlRecorder.h"
+#include "PageEngine.h"
 
 #include <QDesktopServices>
 #include <QQmlContext>
@@ -147,10 +145,7 @@ void tst_LiveMeetingLoginWindow::initTestCase()
     m_core = std::make_unique<CoreProcessGuard>();
     // The meeting-guest client is the live-meeting variant.
     CoreControl::setApplicationMode(3);
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     for (const char *scheme : recordedSchemes)

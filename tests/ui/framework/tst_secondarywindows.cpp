@@ -14,14 +14,12 @@
 #include "CoreSessionListModel.h"
 #include "CoreSettingsStore.h"
 #include "Logger.h"
-#include "QmlEngineHolder.h"
 #include "QmlLoggerWindow.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "Screenshots.h"
 #include "SessionDebugWindow.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "PageEngine.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlEngine>
@@ -125,10 +123,7 @@ void tst_SecondaryWindows::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrana"));
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }

@@ -5,13 +5,11 @@
 
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "Screenshots.h"
-#include "ThemedIconLoader.h"
 #include "ToolTip.h"
 #include "ToolTipWindow.h"
-#include "UiStyle.h"
+#include "PageEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -55,10 +53,7 @@ private:
 void tst_ToolTip::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     qmlRegisterType<ToolTip>("Quorvane", 2, 0, "ToolTip");
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }

@@ -7,15 +7,13 @@
 #include "QuickItems.h"
 #include "CoreProcessGuard.h"
 #include "MessageBoxProbe.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "Screenshots.h"
 #include "SharedQmlEngine.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
 #include "UpdatePromptController.h"
 #include "UpdateRequestWindow.h"
 #include "UrlRecorder.h"
+#include "PageEngine.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>
@@ -74,10 +72,7 @@ void tst_UpdateRequestWindow::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     QCoreApplication::setApplicationVersion(QStringLiteral("4.2.1"));
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     for (const char *scheme : {"https", "http", "file", "ftp"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "open");

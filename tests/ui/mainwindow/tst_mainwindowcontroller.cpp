@@ -17,12 +17,11 @@
 #include "MenuBarItem.h"
 #include "MenuModel.h"
 #include "PresenceState.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "TestProvider.h"
-#include "ThemedIconLoader.h"
 #include "UiStyle.h"
 #include "WindowPlacement.h"
+#include "PageEngine.h"
 
 #include <QAction>
 #include <QDir>
@@ -108,10 +107,7 @@ void TestMainWindowController::initTestCase()
                                                 QStringLiteral("Morgan de Vries Lind"));
     QVERIFY(m_provider->install());
 
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_registry = createAppActionRegistry(&m_owner);
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 

@@ -17,13 +17,11 @@
 #include "LiveMeetingSession.h"
 #include "LiveMeetingWindowHost.h"
 #include "MeetingAccount.h"
-#include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
-#include "ThemedIconLoader.h"
 #include "UiController.h"
-#include "UiStyle.h"
+#include "PageEngine.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -95,10 +93,7 @@ void tst_LiveMeetingWindowHost::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     QVERIFY(m_folder.isValid());
     m_core = std::make_unique<CoreProcessGuard>();
-    new QmlEngineHolder(&m_owner);
-    new UiStyle(true, &m_owner);
-    QVERIFY(sharedQmlEngine());
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }
 
