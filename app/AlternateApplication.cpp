@@ -28,7 +28,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -60,14 +59,12 @@ AlternateApplication::AlternateApplication(int &argc, char **argv)
 {
     CommsCore::meetingModeSetup();
     CommsCore::setPath(0, CommsCore::dataDirectory());
-    // Without a registry this process only ends.
-    if (actionRegistry()) {
-        // Exit leaves at once: a guest has no session to confirm leaving.
-        if (QAction *exitAction = actionRegistry()->action(ActionRegistry::ActionExit))
-            CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::exiting);
-        else
-            LOG(4) << "No exit action to connect";
-    }
+    // Exit leaves at once: a guest has no session to confirm leaving. Without
+    // a registry this process only ends.
+    if (QAction *exitAction = registryAction(ActionRegistry::ActionExit))
+        CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::exiting);
+    else if (actionRegistry())
+        LOG(4) << "No exit action to connect";
     CHECKED_CONNECT(this, &Application::joiningEnded, this,
                     &AlternateApplication::hideJoiningAnimation);
 }
@@ -117,10 +114,8 @@ bool AlternateApplication::isAlwaysOnTop() const
 QString AlternateApplication::chooseUiLanguage()
 {
     // A guest has no stored choice: the system's language decides alone.
-    const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
-    LOG(2) << "System UI language" << systemCode;
-    const QString language =
-        UiLanguageChoice::choose(QString(), QString(), systemCode, uiLanguageList());
+    const QString language = UiLanguageChoice::choose(QString(), QString(),
+                                                      UiLanguageChoice::systemCode(), uiLanguageList());
     LOG(2) << "UI language" << language;
     CoreServices::instance()->setLanguage(language);
     return language;
@@ -133,9 +128,7 @@ bool AlternateApplication::createStartupWindows()
         m_meetingLoginWindow->deleteLater();
     }
     m_meetingLoginWindow = new LiveMeetingLoginWindow();
-    QAction *exitAction =
-        actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit) : nullptr;
-    if (exitAction)
+    if (QAction *exitAction = registryAction(ActionRegistry::ActionExit))
         CHECKED_CONNECT(m_meetingLoginWindow.data(), &LiveMeetingLoginWindow::windowClosing,
                         exitAction, &QAction::trigger);
     else
@@ -286,8 +279,7 @@ void AlternateApplication::openSwitchQuestion(MeetingAccount *meeting, const QUr
     windowDismissalRelay()->disconnect(box);
     CHECKED_CONNECT(box, &MessageBoxDialog::accepted, this, &AlternateApplication::onSwitchAccepted);
     CHECKED_CONNECT(meeting, &QObject::destroyed, box, &MessageBoxDialog::finish);
-    if (QAction *exitAction =
-            actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit) : nullptr)
+    if (QAction *exitAction = registryAction(ActionRegistry::ActionExit))
         CHECKED_CONNECT(exitAction, &QAction::triggered, box, &MessageBoxDialog::closeBox);
     else
         LOG(4) << "The meeting-switch question does not close on exit";
@@ -369,9 +361,7 @@ void AlternateApplication::showSettingsWindow()
 
 void AlternateApplication::triggerExit()
 {
-    QAction *exitAction =
-        actionRegistry() ? actionRegistry()->action(ActionRegistry::ActionExit) : nullptr;
-    if (exitAction)
+    if (QAction *exitAction = registryAction(ActionRegistry::ActionExit))
         exitAction->activate(QAction::Trigger);
     else
         LOG(4) << "No exit action: the meeting-guest client cannot exit";

@@ -85,6 +85,7 @@
 #include "ThemedIconLoader.h"
 #include "TrayIconController.h"
 #include "UiController.h"
+#include "WebAddress.h"
 #include "WebPortalLauncher.h"
 #include "CoreWebPortalSource.h"
 #include "CoreWebPortalValues.h"
@@ -103,7 +104,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
 #include <QNetworkInterface>
 #include <QQmlEngine>
 #include <QSessionManager>
@@ -751,9 +751,8 @@ bool Application::runCoreItemAction()
 
 QString Application::chooseUiLanguage()
 {
-    const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
-    LOG(2) << "System UI language" << systemCode;
-    return UiLanguageChoice::apply(storedUiLanguage(), systemCode, uiLanguageList());
+    return UiLanguageChoice::apply(storedUiLanguage(), UiLanguageChoice::systemCode(),
+                                   uiLanguageList());
 }
 
 bool Application::installTranslator(int kind, const QString &fileName, const QString &directory)
@@ -1752,9 +1751,7 @@ void Application::openWebPortal()
     // scheme may start a program or open a local file.
     const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
                        QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isWebAddress(address)) {
         LOG(3) << "Web portal requested: the configured address is not a web address";
         return;
     }

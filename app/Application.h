@@ -324,6 +324,9 @@ protected:
     void setMainWindowController(MainWindowController *controller);
     void setPresenceRequestDialog(PresenceRequestDialog *dialog);
 
+    // The registry's action of an id; null before the registry exists.
+    QAction *registryAction(int id) const;
+
     // The dismissal relay every widget dialog of the application registers with.
     WindowDismissalRelay *windowDismissalRelay() { return &m_windowDismissalRelay; }
 
@@ -383,7 +386,6 @@ private:
     void connectAddinHost(CoreAccount *account);
     void connectOwnContact(CoreAccount *account);
     void connectPresence(CoreAccount *account);
-    QAction *registryAction(int id) const;
 
     SingleInstance m_singleInstance;
     std::shared_ptr<DesktopFunctions> m_desktopFunctions;

@@ -31,6 +31,7 @@
 #include "StartupStateObject.h"
 #include "TrayIconController.h"
 #include "UpdateRequestController.h"
+#include "WebAddress.h"
 #include "WindowDismissalRelay.h"
 
 #include <QAction>
@@ -65,13 +66,6 @@ constexpr struct
     int flag;
     int feature;
 } featureSwitches[] = {{3, 1}, {4, 2}, {5, 3}, {6, 4}};
-
-bool isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "UiLanguageChoice.h"
 
+#include <QLocale>
+
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
@@ -21,6 +23,13 @@ QString UiLanguageChoice::choose(const QString &chosen, const QString &storedCod
             return candidate;
     }
     return QLatin1String(defaultCode);
+}
+
+QString UiLanguageChoice::systemCode()
+{
+    const QString code = QLocale(QLocale::system().uiLanguages().value(0)).name();
+    LOG(2) << "System UI language" << code;
+    return code;
 }
 
 QString UiLanguageChoice::apply(const QString &chosen, const QString &systemCode,

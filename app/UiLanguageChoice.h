@@ -14,6 +14,10 @@ class UiLanguageChoice
 public:
     UiLanguageChoice() = delete;
 
+    // The system's first UI language as a full code (language and territory,
+    // "de_DE"); logged, since it explains the choice.
+    static QString systemCode();
+
     // The code every table falls back to; it needs no table entry.
     static const char defaultCode[];
 

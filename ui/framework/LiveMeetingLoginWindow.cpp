@@ -8,6 +8,7 @@
 #include "MenuBarWindowType.h"
 #include "MenuDefinitions.h"
 #include "TextFieldActionsHandler.h"
+#include "WebAddress.h"
 #include "WindowServices.h"
 
 #include <QCoreApplication>
@@ -146,9 +147,7 @@ void LiveMeetingLoginWindow::onSessionStateChanged(QObject *session)
 bool LiveMeetingLoginWindow::openLink(const QString &link)
 {
     const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    if (!isWebAddress(url)) {
         LOG(3) << "Meeting page link not opened: only web addresses are";
         return false;
     }

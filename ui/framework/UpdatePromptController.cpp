@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MessageBoxDialog.h"
 #include "MessageBoxFunctions.h"
+#include "WebAddress.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,13 +19,6 @@ UpdatePromptController::UpdatePromptController(bool mandatory, const QUrl &updat
 UpdatePromptController::~UpdatePromptController()
 {
     closeBox();
-}
-
-bool UpdatePromptController::isOpenableUrl(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 void UpdatePromptController::show()
@@ -128,7 +122,7 @@ void UpdatePromptController::openUpdateUrl()
 {
     // Only a web address goes to the browser: anything else (a file, a
     // program, a custom scheme) could start something unchecked.
-    const bool opened = isOpenableUrl(m_updateUrl) && QDesktopServices::openUrl(m_updateUrl);
+    const bool opened = isWebAddress(m_updateUrl) && QDesktopServices::openUrl(m_updateUrl);
     if (!opened) {
         LOG(4) << "The update address could not be opened; scheme" << m_updateUrl.scheme();
         showMessageBox(tr("Download the Update"),

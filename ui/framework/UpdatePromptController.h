@@ -36,9 +36,6 @@ public:
     MessageBoxDialog *questionBox() const { return m_questionBox; }
     MessageBoxDialog *infoBox() const { return m_infoBox; }
 
-    // Whether the address may go to the system browser.
-    static bool isOpenableUrl(const QUrl &url);
-
 signals:
     void mandatoryUpdateDeclined();
     void updateUrlOpened();

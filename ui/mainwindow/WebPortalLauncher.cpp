@@ -4,6 +4,7 @@
 #include "CoreAccount.h"
 #include "Log.h"
 #include "MessageBoxFunctions.h"
+#include "WebAddress.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
@@ -13,13 +14,6 @@ namespace {
 // The query item names the portal reads the account's values from.
 const QString firstQueryKey = QStringLiteral("user");
 const QString secondQueryKey = QStringLiteral("ticket");
-
-bool isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 void addQueryValue(QUrlQuery &query, const QString &key, const QString &value)
 {

@@ -17,16 +17,15 @@
 
 namespace {
 
-QSize storedOrDefaultSize()
+// Where the last window was, at the default size when none was stored.
+QRect storedGeometry()
 {
-    QSize size = CommunicationsWindow::defaultSize();
-    // Only the global mode brings a window back at its last size.
-    if (CommsCore::isGlobalMode()) {
-        const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        size.setWidth(scope.read(scope.makeKey(CommunicationsWindow::SettingWidth), size.width()).toInt());
-        size.setHeight(scope.read(scope.makeKey(CommunicationsWindow::SettingHeight), size.height()).toInt());
-    }
-    return size;
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QSize size = CommunicationsWindow::defaultSize();
+    return QRect(scope.read(scope.makeKey(CommunicationsWindow::SettingX), 0).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingY), 0).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingWidth), size.width()).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingHeight), size.height()).toInt());
 }
 
 } // namespace
@@ -65,7 +64,8 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
         }
     }
     setSessionTitle(defaultTitle());
-    resize(storedOrDefaultSize());
+    // Only the global mode brings a window back at its last size.
+    resize(CommsCore::isGlobalMode() ? storedGeometry().size() : defaultSize());
 }
 
 CommunicationsWindow::~CommunicationsWindow()
@@ -181,13 +181,7 @@ bool CommunicationsWindow::loadPage()
 void CommunicationsWindow::placeWindow()
 {
     if (CommsCore::isGlobalMode()) {
-        const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        const QSize size = defaultSize();
-        const QRect stored(scope.read(scope.makeKey(SettingX), 0).toInt(),
-                           scope.read(scope.makeKey(SettingY), 0).toInt(),
-                           scope.read(scope.makeKey(SettingWidth), size.width()).toInt(),
-                           scope.read(scope.makeKey(SettingHeight), size.height()).toInt());
-        restoreWindowGeometry(this, stored);
+        restoreWindowGeometry(this, storedGeometry());
     } else {
         placeWindowOnScreen(this);
     }
