@@ -1,0 +1,54 @@
+#pragma once
+
+// The Linux platform with a few answers replaced, installed as the current
+// platform for as long as it lives.
+
+#include "LinuxPlatform.h"
+
+#include <optional>
+
+class TestPlatform : public LinuxPlatform
+{
+public:
+    TestPlatform() { m_previous = Platform::setCurrent(this); }
+    ~TestPlatform() override { Platform::setCurrent(m_previous); }
+
+    std::optional<LocalTime> fixedTime;
+    bool folderPathFails = false;
+    // Unset: the real answer; a version of 0 fails the version call; a
+    // native architecture of -1 means the native call is not there.
+    std::optional<unsigned> version;
+    std::optional<int> nativeArchitecture;
+    std::optional<int> architecture;
+
+    LocalTime localTime() override { return fixedTime ? *fixedTime : LinuxPlatform::localTime(); }
+    std::wstring folderPath(int csidl) override
+    {
+        if (folderPathFails) {
+            fail(WinError::FileNotFound);
+            return std::wstring();
+        }
+        return LinuxPlatform::folderPath(csidl);
+    }
+    bool versionMajor(unsigned &major) override
+    {
+        if (!version)
+            return LinuxPlatform::versionMajor(major);
+        major = *version;
+        return *version != 0;
+    }
+    bool nativeProcessorArchitecture(int &value) override
+    {
+        if (!nativeArchitecture)
+            return LinuxPlatform::nativeProcessorArchitecture(value);
+        value = *nativeArchitecture;
+        return *nativeArchitecture >= 0;
+    }
+    int processorArchitecture() override
+    {
+        return architecture ? *architecture : LinuxPlatform::processorArchitecture();
+    }
+
+private:
+    Platform *m_previous = nullptr;
+};

@@ -1,0 +1,552 @@
+#include "LinuxPlatform.h"
+
+#include "CommandLine.h"
+#include "ExitCodeChannel.h"
+#include "IniText.h"
+#include "KnownFolders.h"
+#include "WideText.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+thread_local std::uint32_t t_lastError = WinError::Success;
+
+constexpr std::uint32_t infiniteWait = 0xFFFFFFFFu;
+
+bool readWholeFile(const std::string &path, std::string &content)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    content = buffer.str();
+    return !file.bad();
+}
+
+bool writeAll(int fd, const std::string &bytes)
+{
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string parentOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+Registry::View viewOf(std::uint32_t access)
+{
+    // Without a view flag a key is opened in the updater's own 32-bit view.
+    return (access & RegistryAccess::View64) ? Registry::View::Bits64 : Registry::View::Bits32;
+}
+
+void appendUtf16(std::vector<std::uint8_t> &data, std::uint32_t unit)
+{
+    data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    data.push_back(static_cast<std::uint8_t>(unit >> 8));
+}
+
+} // namespace
+
+LinuxPlatform::~LinuxPlatform()
+{
+    for (auto &entry : m_children) {
+        if (entry.second.channel >= 0)
+            ::close(entry.second.channel);
+    }
+}
+
+bool LinuxPlatform::fail(std::uint32_t error)
+{
+    t_lastError = error;
+    return false;
+}
+
+bool LinuxPlatform::failWithErrno(int error, const std::string &path)
+{
+    switch (error) {
+    case ENOENT: {
+        // The system tells a missing folder on the way from a missing file.
+        struct stat info;
+        const bool parentThere = path.empty() || ::stat(parentOf(path).c_str(), &info) == 0;
+        return fail(parentThere ? WinError::FileNotFound : WinError::PathNotFound);
+    }
+    case ENOTDIR: return fail(WinError::PathNotFound);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ELOOP: // a link where none is followed
+        return fail(WinError::AccessDenied);
+    case EBADF: return fail(WinError::InvalidHandle);
+    case ENOMEM: return fail(WinError::NotEnoughMemory);
+    case EEXIST: return fail(WinError::AlreadyExists);
+    case ENAMETOOLONG: return fail(WinError::FilenameTooLong);
+    case EINVAL: return fail(WinError::InvalidParameter);
+    case ENOEXEC: return fail(WinError::BadExeFormat);
+    case EBUSY:
+    case ETXTBSY: return fail(WinError::SharingViolation);
+    case ENOSPC: return fail(WinError::DiskFull);
+    default: return fail(WinError::GeneralFailure);
+    }
+}
+
+std::uint32_t LinuxPlatform::lastError() const
+{
+    return t_lastError;
+}
+
+std::string LinuxPlatform::simulationDirectory()
+{
+    const char *configured = std::getenv("UPKEEPER_SIMULATION_DIR");
+    if (configured && configured[0] == '/')
+        return configured;
+    const std::string program = KnownFolders::programDirectory();
+    return program.empty() ? std::string() : program + "/simulation";
+}
+
+std::wstring LinuxPlatform::moduleFileName()
+{
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length < 0) {
+        failWithErrno(errno);
+        return std::wstring();
+    }
+    if (static_cast<size_t>(length) >= sizeof buffer) {
+        fail(WinError::InsufficientBuffer);
+        return std::wstring();
+    }
+    return WideText::fromUtf8(std::string(buffer, static_cast<size_t>(length)));
+}
+
+std::wstring LinuxPlatform::folderPath(int csidl)
+{
+    std::string path;
+    if (csidl == Csidl::RoamingAppData)
+        path = KnownFolders::roamingAppDataPath();
+    else if (csidl == Csidl::LocalAppData)
+        path = KnownFolders::localAppDataPath();
+    else {
+        fail(WinError::InvalidParameter);
+        return std::wstring();
+    }
+    if (path.empty())
+        fail(WinError::FileNotFound);
+    return WideText::fromUtf8(path);
+}
+
+std::wstring LinuxPlatform::systemFolder()
+{
+    const std::string simulation = simulationDirectory();
+    if (simulation.empty()) {
+        fail(WinError::FileNotFound);
+        return std::wstring();
+    }
+    return WideText::fromUtf8(simulation + "/System32");
+}
+
+std::wstring LinuxPlatform::tempFolder()
+{
+    const std::string path = KnownFolders::userTempPath();
+    if (path.empty()) {
+        fail(WinError::AccessDenied);
+        return std::wstring();
+    }
+    return WideText::fromUtf8(path + "/");
+}
+
+bool LinuxPlatform::directoryExists(const std::wstring &path)
+{
+    struct stat info;
+    if (::stat(WideText::systemPath(path).c_str(), &info) != 0)
+        return failWithErrno(errno, WideText::systemPath(path));
+    return S_ISDIR(info.st_mode) || fail(WinError::PathNotFound);
+}
+
+bool LinuxPlatform::createPrivateDirectory(const std::wstring &path)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    if (::mkdir(systemPath.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return failWithErrno(errno, systemPath);
+    // Judged on the open folder itself, so a link swapped in cannot pass.
+    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOTDIR || errno == ELOOP ? fail(WinError::AccessDenied) : failWithErrno(errno, systemPath);
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    // A folder made just now may have lost bits to the umask.
+    if (ok && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ok = ::fchmod(fd, (info.st_mode & 07777) | S_IRWXU) == 0;
+    ::close(fd);
+    return ok || fail(WinError::AccessDenied);
+}
+
+bool LinuxPlatform::appendToFile(const std::wstring &path, const std::string &bytes)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failWithErrno(errno, systemPath);
+    const bool written = writeAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    return written || failWithErrno(error);
+}
+
+bool LinuxPlatform::listFolder(const std::wstring &path, std::vector<FolderEntry> &entries)
+{
+    entries.clear();
+    const std::string systemPath = WideText::systemPath(path);
+    DIR *folder = ::opendir(systemPath.c_str());
+    if (!folder)
+        return failWithErrno(errno, systemPath);
+    const int fd = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat info;
+        // A link is an entry of its own, never the folder it points to.
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        FolderEntry item;
+        item.name = WideText::fromUtf8(entry->d_name);
+        item.isDirectory = S_ISDIR(info.st_mode);
+        item.lastWriteSeconds = info.st_mtime;
+        entries.push_back(item);
+    }
+    ::closedir(folder);
+    t_lastError = WinError::NoMoreFiles;
+    return true;
+}
+
+std::wstring LinuxPlatform::readProfileString(const std::wstring &file, const std::wstring &section,
+                                              const std::wstring &key, const std::wstring &defaultValue,
+                                              std::size_t capacity)
+{
+    std::string bytes;
+    std::wstring value = defaultValue;
+    if (!readWholeFile(WideText::systemPath(file), bytes))
+        fail(WinError::FileNotFound);
+    else if (!IniText::find(WideText::fromUtf8(bytes), section, key, value))
+        fail(WinError::FileNotFound);
+    if (capacity == 0)
+        return std::wstring();
+    if (value.size() > capacity - 1)
+        value.resize(capacity - 1);
+    return value;
+}
+
+bool LinuxPlatform::writeProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
+                                       const std::wstring &value)
+{
+    const std::string path = WideText::systemPath(file);
+    std::string bytes;
+    struct stat existing;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && !readWholeFile(path, bytes))
+        return fail(WinError::AccessDenied);
+    const std::string updated = WideText::toUtf8(IniText::withValue(WideText::fromUtf8(bytes), section, key, value));
+
+    // Written beside it and renamed over it, so no reader sees half a file.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+    if (fd < 0)
+        return failWithErrno(errno, path);
+    if (exists)
+        ::fchmod(fd, existing.st_mode & 07777);
+    const bool ok = writeAll(fd, updated) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.c_str());
+        return failWithErrno(ok ? renameError : error, path);
+    }
+    return true;
+}
+
+std::uint32_t LinuxPlatform::openRegistryKey(Registry::Root root, const std::wstring &keyPath, std::uint32_t access)
+{
+    return Registry::keyExists(root, viewOf(access), WideText::toUtf8(keyPath)) ? WinError::Success
+                                                                                 : WinError::FileNotFound;
+}
+
+std::uint32_t LinuxPlatform::queryRegistryValue(Registry::Root root, const std::wstring &keyPath,
+                                                const std::wstring &name, std::uint32_t access, std::size_t capacity,
+                                                std::vector<std::uint8_t> &data)
+{
+    data.clear();
+    Registry::Value value;
+    if (!Registry::readValue(root, viewOf(access), WideText::toUtf8(keyPath), WideText::toUtf8(name), value))
+        return WinError::FileNotFound;
+    if (value.type == Registry::Value::Type::Dword) {
+        for (int shift = 0; shift < 32; shift += 8)
+            data.push_back(static_cast<std::uint8_t>(value.number >> shift));
+    } else {
+        for (wchar_t c : WideText::fromUtf8(value.text)) {
+            const std::uint32_t code = static_cast<std::uint32_t>(c);
+            if (code > 0xFFFF) {
+                appendUtf16(data, 0xD800 + ((code - 0x10000) >> 10));
+                appendUtf16(data, 0xDC00 + ((code - 0x10000) & 0x3FF));
+            } else {
+                appendUtf16(data, code);
+            }
+        }
+        appendUtf16(data, 0);
+    }
+    if (data.size() > capacity) {
+        data.clear();
+        return WinError::MoreData;
+    }
+    return WinError::Success;
+}
+
+std::uint32_t LinuxPlatform::setRegistryString(Registry::Root root, const std::wstring &keyPath,
+                                               const std::wstring &name, const std::wstring &value,
+                                               std::uint32_t access)
+{
+    if ((access & RegistryAccess::SetValue) == 0)
+        return WinError::AccessDenied;
+    const Registry::View view = viewOf(access);
+    const std::string path = WideText::toUtf8(keyPath);
+    if (!Registry::keyExists(root, view, path))
+        return WinError::FileNotFound;
+    return Registry::setString(root, view, path, WideText::toUtf8(name), WideText::toUtf8(value))
+        ? WinError::Success
+        : WinError::AccessDenied;
+}
+
+bool LinuxPlatform::versionMajor(unsigned &major)
+{
+    // The updater's logic asks for a current system; this one is.
+    major = 10;
+    return true;
+}
+
+bool LinuxPlatform::nativeProcessorArchitecture(int &architecture)
+{
+    struct utsname name;
+    if (::uname(&name) != 0)
+        return failWithErrno(errno);
+    const std::string machine = name.machine;
+    if (machine == "x86_64")
+        architecture = ProcessorArchitecture::X64;
+    else if (machine == "aarch64" || machine == "arm64")
+        architecture = ProcessorArchitecture::Arm64;
+    else if (machine.compare(0, 3, "arm") == 0)
+        architecture = ProcessorArchitecture::Arm;
+    else
+        architecture = ProcessorArchitecture::X86;
+    return true;
+}
+
+int LinuxPlatform::processorArchitecture()
+{
+    int architecture = ProcessorArchitecture::X86;
+    nativeProcessorArchitecture(architecture);
+    return architecture;
+}
+
+bool LinuxPlatform::startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters,
+                                 bool showWindow, ProcessHandle &process)
+{
+    (void)showWindow; // a child has no window of its own here
+    if (verb == L"runas") {
+        std::string answer;
+        const std::string simulation = simulationDirectory();
+        if (!simulation.empty() && readWholeFile(simulation + "/elevation", answer)
+            && answer.compare(0, 6, "refuse") == 0)
+            return fail(WinError::Cancelled);
+    }
+
+    const std::string program = WideText::systemPath(file);
+    std::vector<std::string> arguments{program};
+    for (const std::wstring &argument : CommandLine::split(parameters, false))
+        arguments.push_back(WideText::toUtf8(argument));
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+
+    const std::string channelVariable = std::string(ExitCodeChannel::variable) + "=";
+    std::vector<std::string> environment;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        if (std::strncmp(*entry, channelVariable.c_str(), channelVariable.size()) != 0)
+            environment.emplace_back(*entry);
+    }
+    environment.push_back(channelVariable + std::to_string(ExitCodeChannel::descriptor));
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return failWithErrno(errno);
+    // Kept clear of the child's channel number, so the duplication below
+    // always makes a fresh descriptor without close-on-exec.
+    const int writeEnd = ::fcntl(pipeEnds[1], F_DUPFD_CLOEXEC, 64);
+    ::close(pipeEnds[1]);
+    if (writeEnd < 0) {
+        const int error = errno;
+        ::close(pipeEnds[0]);
+        return failWithErrno(error);
+    }
+    ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, writeEnd, ExitCodeChannel::descriptor);
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(writeEnd);
+    if (error != 0) {
+        ::close(pipeEnds[0]);
+        return failWithErrno(error, program);
+    }
+
+    std::lock_guard<std::mutex> lock(m_childrenMutex);
+    Child &child = m_children[static_cast<ProcessHandle>(pid)];
+    if (child.channel >= 0)
+        ::close(child.channel);
+    child = Child();
+    child.channel = pipeEnds[0];
+    process = static_cast<ProcessHandle>(pid);
+    return true;
+}
+
+bool LinuxPlatform::pollChild(ProcessHandle process, std::int32_t &exitCode)
+{
+    const auto found = m_children.find(process);
+    if (process == 0 || found == m_children.end())
+        return fail(WinError::InvalidHandle);
+    Child &child = found->second;
+    if (!child.ended) {
+        int status = 0;
+        const pid_t result = ::waitpid(static_cast<pid_t>(process), &status, WNOHANG);
+        if (result < 0)
+            return failWithErrno(errno);
+        if (result == 0) {
+            exitCode = static_cast<std::int32_t>(WinError::StillActive);
+            return true;
+        }
+        child.ended = true;
+        unsigned char bytes[4];
+        ssize_t got;
+        do {
+            got = ::read(child.channel, bytes, sizeof bytes);
+        } while (got < 0 && errno == EINTR);
+        ::close(child.channel);
+        child.channel = -1;
+        if (got == 4)
+            child.exitCode = static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8
+                                                       | std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
+        else if (WIFEXITED(status))
+            child.exitCode = WEXITSTATUS(status);
+        else
+            child.exitCode = static_cast<std::int32_t>(WinError::ProcessAborted);
+    }
+    exitCode = child.exitCode;
+    return true;
+}
+
+bool LinuxPlatform::processExitCode(ProcessHandle process, std::int32_t &exitCode)
+{
+    std::lock_guard<std::mutex> lock(m_childrenMutex);
+    return pollChild(process, exitCode);
+}
+
+void LinuxPlatform::waitForProcess(ProcessHandle process, std::uint32_t milliseconds)
+{
+    // Polled rather than blocked in waitpid, so another thread can keep
+    // asking for the same child's code meanwhile.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        std::int32_t code = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_childrenMutex);
+            if (!pollChild(process, code) || code != static_cast<std::int32_t>(WinError::StillActive))
+                return;
+            const auto m = m_children.find(process);
+            if (m != m_children.end() && m->second.ended)
+                return;
+        }
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        if (milliseconds != infiniteWait && elapsed >= static_cast<long long>(milliseconds))
+            return;
+        long long pause = 10;
+        if (milliseconds != infiniteWait)
+            pause = std::min<long long>(pause, static_cast<long long>(milliseconds) - elapsed);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+}
+
+std::uint32_t LinuxPlatform::currentProcessId()
+{
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+bool LinuxPlatform::parentProcessId(std::uint32_t processId, std::uint32_t &parentId)
+{
+    std::string stat;
+    if (!readWholeFile("/proc/" + std::to_string(processId) + "/stat", stat))
+        return fail(WinError::InvalidParameter);
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return fail(WinError::InvalidParameter);
+    char state = 0;
+    unsigned long parent = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %lu", &state, &parent) != 2)
+        return fail(WinError::InvalidParameter);
+    parentId = static_cast<std::uint32_t>(parent);
+    return true;
+}
+
+LocalTime LinuxPlatform::localTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::localtime_r(&now, &parts);
+    LocalTime time;
+    time.year = parts.tm_year + 1900;
+    time.month = parts.tm_mon + 1;
+    time.day = parts.tm_mday;
+    time.hour = parts.tm_hour;
+    time.minute = parts.tm_min;
+    time.second = parts.tm_sec;
+    return time;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The updater's platform on Linux. POSIX serves where it has the same thing
+// (files never followed through links, folder listing, time stamps, /proc
+// for a parent, posix_spawn and waitpid for processes); the registry and the
+// Windows folders come from the client's shared stand-ins. What Linux has no
+// equivalent for lives in the simulation folder: $UPKEEPER_SIMULATION_DIR
+// when it is an absolute path, else "simulation" beside the program. It
+// holds the system folder "System32" (with the stand-in system programs)
+// and the answer to an elevation prompt in the file "elevation" ("refuse"
+// refuses it; anything else, or no file, consents).
+//
+// A child reports its 32-bit exit code through a side channel, since a POSIX
+// exit status keeps 8 bits: it gets the write end of a pipe as descriptor
+// ExitCodeChannel::descriptor and the variable ExitCodeChannel::variable,
+// and writes its code there before it ends (ExitCodeChannel::report). When
+// it writes nothing its exit status counts, and a child ended by a signal
+// counts as ProcessAborted.
+
+#include "Platform.h"
+
+#include <map>
+#include <mutex>
+
+class LinuxPlatform : public Platform
+{
+public:
+    LinuxPlatform() = default;
+    ~LinuxPlatform() override;
+    LinuxPlatform(const LinuxPlatform &) = delete;
+    LinuxPlatform &operator=(const LinuxPlatform &) = delete;
+
+    static std::string simulationDirectory();
+
+    std::uint32_t lastError() const override;
+
+    std::wstring moduleFileName() override;
+    std::wstring folderPath(int csidl) override;
+    std::wstring systemFolder() override;
+    std::wstring tempFolder() override;
+    bool directoryExists(const std::wstring &path) override;
+    bool createPrivateDirectory(const std::wstring &path) override;
+    bool appendToFile(const std::wstring &path, const std::string &bytes) override;
+    bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) override;
+
+    std::wstring readProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
+                                   const std::wstring &defaultValue, std::size_t capacity) override;
+    bool writeProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
+                            const std::wstring &value) override;
+
+    std::uint32_t openRegistryKey(Registry::Root root, const std::wstring &keyPath, std::uint32_t access) override;
+    std::uint32_t queryRegistryValue(Registry::Root root, const std::wstring &keyPath, const std::wstring &name,
+                                     std::uint32_t access, std::size_t capacity,
+                                     std::vector<std::uint8_t> &data) override;
+    std::uint32_t setRegistryString(Registry::Root root, const std::wstring &keyPath, const std::wstring &name,
+                                    const std::wstring &value, std::uint32_t access) override;
+
+    bool versionMajor(unsigned &major) override;
+    bool nativeProcessorArchitecture(int &architecture) override;
+    int processorArchitecture() override;
+
+    bool startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters,
+                      bool showWindow, ProcessHandle &process) override;
+    bool processExitCode(ProcessHandle process, std::int32_t &exitCode) override;
+    void waitForProcess(ProcessHandle process, std::uint32_t milliseconds) override;
+    std::uint32_t currentProcessId() override;
+    bool parentProcessId(std::uint32_t processId, std::uint32_t &parentId) override;
+
+    LocalTime localTime() override;
+
+protected:
+    static bool fail(std::uint32_t error);
+    static bool failWithErrno(int error, const std::string &path = std::string());
+
+private:
+    struct Child
+    {
+        int channel = -1; // read end of the exit-code pipe
+        bool ended = false;
+        std::int32_t exitCode = 0;
+    };
+    // With m_childrenMutex held: looks once, without blocking.
+    bool pollChild(ProcessHandle process, std::int32_t &exitCode);
+
+    std::mutex m_childrenMutex;
+    std::map<ProcessHandle, Child> m_children;
+};

@@ -1,0 +1,156 @@
+#pragma once
+
+// The one door through which the updater's logic reaches the system. Its
+// design speaks in Windows terms (wide strings, error numbers, registry views,
+// 32-bit exit codes), so this interface does too; LinuxPlatform maps it onto
+// POSIX, and tests put a fake in its place with Platform::setCurrent().
+//
+// Every call that can fail leaves a Windows error number for lastError() on
+// the calling thread, so that the logic and its log lines name the same
+// numbers on every system.
+
+#include "Registry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace WinError {
+constexpr std::uint32_t Success = 0;
+constexpr std::uint32_t FileNotFound = 2;
+constexpr std::uint32_t PathNotFound = 3;
+constexpr std::uint32_t AccessDenied = 5;
+constexpr std::uint32_t InvalidHandle = 6;
+constexpr std::uint32_t NotEnoughMemory = 8;
+constexpr std::uint32_t NoMoreFiles = 18;
+constexpr std::uint32_t GeneralFailure = 31;
+constexpr std::uint32_t SharingViolation = 32;
+constexpr std::uint32_t InvalidParameter = 87;
+constexpr std::uint32_t DiskFull = 112;
+constexpr std::uint32_t InsufficientBuffer = 122;
+constexpr std::uint32_t AlreadyExists = 183;
+constexpr std::uint32_t BadExeFormat = 193;
+constexpr std::uint32_t FilenameTooLong = 206;
+constexpr std::uint32_t MoreData = 234;
+constexpr std::uint32_t StillActive = 259;
+constexpr std::uint32_t ProcessAborted = 1067;
+constexpr std::uint32_t NoMatch = 1169;
+constexpr std::uint32_t Cancelled = 1223;
+} // namespace WinError
+
+// Folder ids of the platform's folder-path call.
+namespace Csidl {
+constexpr int RoamingAppData = 26;
+constexpr int LocalAppData = 28;
+} // namespace Csidl
+
+// Processor architectures as the system-information call reports them.
+namespace ProcessorArchitecture {
+constexpr int X86 = 0;
+constexpr int Arm = 5;
+constexpr int X64 = 9;
+constexpr int Arm64 = 12;
+} // namespace ProcessorArchitecture
+
+// Registry access rights and view flags, combined into one value.
+namespace RegistryAccess {
+constexpr std::uint32_t QueryValue = 0x0001;
+constexpr std::uint32_t SetValue = 0x0002;
+constexpr std::uint32_t Read = 0x20019;
+constexpr std::uint32_t Write = 0x20006;
+constexpr std::uint32_t View64 = 0x0100;
+constexpr std::uint32_t View32 = 0x0200;
+} // namespace RegistryAccess
+
+struct LocalTime
+{
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+struct FolderEntry
+{
+    std::wstring name;
+    bool isDirectory = false;
+    std::int64_t lastWriteSeconds = 0; // since the epoch
+};
+
+// A started process; 0 is no process.
+using ProcessHandle = std::uint32_t;
+
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The platform every updater call goes through: the one set last, or the
+    // Linux one. Set it before any thread starts.
+    static Platform &current();
+    // Returns the one set before; nullptr restores the Linux one.
+    static Platform *setCurrent(Platform *platform);
+
+    // The Windows error number of the last failed call on this thread.
+    virtual std::uint32_t lastError() const = 0;
+
+    // Folders. Paths may use "\" or "/" as separators.
+    virtual std::wstring moduleFileName() = 0;
+    virtual std::wstring folderPath(int csidl) = 0;
+    virtual std::wstring systemFolder() = 0;
+    // Ends in a separator; empty on failure.
+    virtual std::wstring tempFolder() = 0;
+    virtual bool directoryExists(const std::wstring &path) = 0;
+    // True when the folder exists afterwards as a real folder of this
+    // account with no access for others; an existing link or a folder of
+    // another account is refused (access denied) rather than used.
+    virtual bool createPrivateDirectory(const std::wstring &path) = 0;
+    // Appends in one write, never through a link, creating an owner-only file.
+    virtual bool appendToFile(const std::wstring &path, const std::string &bytes) = 0;
+    // The folder's entries without "." and "..".
+    virtual bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) = 0;
+
+    // Private-profile (INI) files: names compare without regard to case.
+    // The read gives at most capacity - 1 characters, or the default.
+    virtual std::wstring readProfileString(const std::wstring &file, const std::wstring &section,
+                                           const std::wstring &key, const std::wstring &defaultValue,
+                                           std::size_t capacity) = 0;
+    // Keeps every other line of the file; creates the file when missing.
+    virtual bool writeProfileString(const std::wstring &file, const std::wstring &section,
+                                    const std::wstring &key, const std::wstring &value) = 0;
+
+    // Registry. access combines the rights with a view flag; no view flag is
+    // the updater's own 32-bit view. Results are Windows error numbers.
+    virtual std::uint32_t openRegistryKey(Registry::Root root, const std::wstring &keyPath,
+                                          std::uint32_t access) = 0;
+    // The value's data as the system stores it (a string as UTF-16 with its
+    // terminating zero); MoreData when it needs more than capacity bytes.
+    virtual std::uint32_t queryRegistryValue(Registry::Root root, const std::wstring &keyPath,
+                                             const std::wstring &name, std::uint32_t access,
+                                             std::size_t capacity, std::vector<std::uint8_t> &data) = 0;
+    // The key must exist; it is not created.
+    virtual std::uint32_t setRegistryString(Registry::Root root, const std::wstring &keyPath,
+                                            const std::wstring &name, const std::wstring &value,
+                                            std::uint32_t access) = 0;
+
+    // System information.
+    virtual bool versionMajor(unsigned &major) = 0;
+    // False when the native call is not there.
+    virtual bool nativeProcessorArchitecture(int &architecture) = 0;
+    virtual int processorArchitecture() = 0;
+
+    // Processes. verb "runas" asks for elevation, "open" does not.
+    virtual bool startProcess(const std::wstring &verb, const std::wstring &file,
+                              const std::wstring &parameters, bool showWindow, ProcessHandle &process) = 0;
+    // StillActive while the process runs.
+    virtual bool processExitCode(ProcessHandle process, std::int32_t &exitCode) = 0;
+    // 0xFFFFFFFF waits without limit.
+    virtual void waitForProcess(ProcessHandle process, std::uint32_t milliseconds) = 0;
+    virtual std::uint32_t currentProcessId() = 0;
+    virtual bool parentProcessId(std::uint32_t processId, std::uint32_t &parentId) = 0;
+
+    // Clock.
+    virtual LocalTime localTime() = 0;
+};
