@@ -195,6 +195,13 @@ bool LinuxPlatform::directoryExists(const std::wstring &path)
     return S_ISDIR(info.st_mode) || fail(WinError::PathNotFound);
 }
 
+bool LinuxPlatform::pathExists(const std::wstring &path)
+{
+    struct stat info;
+    const std::string systemPath = WideText::systemPath(path);
+    return ::lstat(systemPath.c_str(), &info) == 0 || failWithErrno(errno, systemPath);
+}
+
 bool LinuxPlatform::createPrivateDirectory(const std::wstring &path)
 {
     const std::string systemPath = WideText::systemPath(path);
@@ -223,6 +230,36 @@ bool LinuxPlatform::appendToFile(const std::wstring &path, const std::string &by
     const int error = errno;
     ::close(fd);
     return written || failWithErrno(error);
+}
+
+bool LinuxPlatform::readFile(const std::wstring &path, std::string &bytes)
+{
+    bytes.clear();
+    const std::string systemPath = WideText::systemPath(path);
+    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failWithErrno(errno, systemPath);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return fail(WinError::AccessDenied);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return failWithErrno(error);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return true;
 }
 
 bool LinuxPlatform::listFolder(const std::wstring &path, std::vector<FolderEntry> &entries)
@@ -447,6 +484,22 @@ bool LinuxPlatform::startProcess(const std::wstring &verb, const std::wstring &f
     return true;
 }
 
+bool LinuxPlatform::openInShell(const std::wstring &verb, const std::wstring &target)
+{
+    // The desktop's own opener runs as this account, in this session.
+    (void)verb;
+    std::string program = "xdg-open";
+    std::string argument = WideText::toUtf8(target);
+    char *argv[] = {&program[0], &argument[0], nullptr};
+    pid_t pid = 0;
+    const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0)
+        return failWithErrno(error);
+    std::lock_guard<std::mutex> lock(m_childrenMutex);
+    m_children[static_cast<ProcessHandle>(pid)] = Child(); // reaped when asked, never waited for
+    return true;
+}
+
 bool LinuxPlatform::pollChild(ProcessHandle process, std::int32_t &exitCode)
 {
     const auto found = m_children.find(process);
@@ -534,6 +587,14 @@ bool LinuxPlatform::parentProcessId(std::uint32_t processId, std::uint32_t &pare
         return fail(WinError::InvalidParameter);
     parentId = static_cast<std::uint32_t>(parent);
     return true;
+}
+
+bool LinuxPlatform::runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain)
+{
+    // No service control manager starts programs here.
+    (void)serviceName;
+    (void)serviceMain;
+    return fail(WinError::NotStartedByServiceManager);
 }
 
 LocalTime LinuxPlatform::localTime()

@@ -39,8 +39,10 @@ public:
     std::wstring systemFolder() override;
     std::wstring tempFolder() override;
     bool directoryExists(const std::wstring &path) override;
+    bool pathExists(const std::wstring &path) override;
     bool createPrivateDirectory(const std::wstring &path) override;
     bool appendToFile(const std::wstring &path, const std::string &bytes) override;
+    bool readFile(const std::wstring &path, std::string &bytes) override;
     bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) override;
 
     std::wstring readProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
@@ -59,12 +61,15 @@ public:
     bool nativeProcessorArchitecture(int &architecture) override;
     int processorArchitecture() override;
 
+    bool openInShell(const std::wstring &verb, const std::wstring &target) override;
     bool startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters,
                       bool showWindow, ProcessHandle &process) override;
     bool processExitCode(ProcessHandle process, std::int32_t &exitCode) override;
     void waitForProcess(ProcessHandle process, std::uint32_t milliseconds) override;
     std::uint32_t currentProcessId() override;
     bool parentProcessId(std::uint32_t processId, std::uint32_t &parentId) override;
+
+    bool runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain) override;
 
     LocalTime localTime() override;
 

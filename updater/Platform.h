@@ -12,6 +12,7 @@
 #include "Registry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ constexpr std::uint32_t FilenameTooLong = 206;
 constexpr std::uint32_t MoreData = 234;
 constexpr std::uint32_t StillActive = 259;
 constexpr std::uint32_t ProcessAborted = 1067;
+constexpr std::uint32_t NotStartedByServiceManager = 1063;
 constexpr std::uint32_t NoMatch = 1169;
 constexpr std::uint32_t Cancelled = 1223;
 } // namespace WinError
@@ -103,12 +105,16 @@ public:
     // Ends in a separator; empty on failure.
     virtual std::wstring tempFolder() = 0;
     virtual bool directoryExists(const std::wstring &path) = 0;
+    // Anything at the path, a link included.
+    virtual bool pathExists(const std::wstring &path) = 0;
     // True when the folder exists afterwards as a real folder of this
     // account with no access for others; an existing link or a folder of
     // another account is refused (access denied) rather than used.
     virtual bool createPrivateDirectory(const std::wstring &path) = 0;
     // Appends in one write, never through a link, creating an owner-only file.
     virtual bool appendToFile(const std::wstring &path, const std::string &bytes) = 0;
+    // The whole file, never through a link.
+    virtual bool readFile(const std::wstring &path, std::string &bytes) = 0;
     // The folder's entries without "." and "..".
     virtual bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) = 0;
 
@@ -141,6 +147,10 @@ public:
     virtual bool nativeProcessorArchitecture(int &architecture) = 0;
     virtual int processorArchitecture() = 0;
 
+    // Hands an address or a folder to the signed-in user's desktop ("open"
+    // or "explore"); does not wait.
+    virtual bool openInShell(const std::wstring &verb, const std::wstring &target) = 0;
+
     // Processes. verb "runas" asks for elevation, "open" does not.
     virtual bool startProcess(const std::wstring &verb, const std::wstring &file,
                               const std::wstring &parameters, bool showWindow, ProcessHandle &process) = 0;
@@ -150,6 +160,11 @@ public:
     virtual void waitForProcess(ProcessHandle process, std::uint32_t milliseconds) = 0;
     virtual std::uint32_t currentProcessId() = 0;
     virtual bool parentProcessId(std::uint32_t processId, std::uint32_t &parentId) = 0;
+
+    // Service control manager: when this process was started as a service,
+    // runs serviceMain and returns true once the service has stopped; false
+    // (NotStartedByServiceManager) for any other start.
+    virtual bool runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain) = 0;
 
     // Clock.
     virtual LocalTime localTime() = 0;

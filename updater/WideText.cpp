@@ -54,6 +54,18 @@ std::wstring WideText::fromUtf8(const std::string &bytes)
     return out;
 }
 
+std::wstring WideText::validUtf8Prefix(const std::string &bytes)
+{
+    std::wstring text = fromUtf8(bytes);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= escapeBase + 0x80 && text[i] <= escapeBase + 0xFF) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 std::string WideText::toUtf8(const std::wstring &text)
 {
     std::string out;

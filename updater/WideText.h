@@ -11,6 +11,8 @@ class WideText
 {
 public:
     static std::wstring fromUtf8(const std::string &bytes);
+    // The text up to the first byte that is no part of valid UTF-8.
+    static std::wstring validUtf8Prefix(const std::string &bytes);
     static std::string toUtf8(const std::wstring &text);
     // Folds ASCII letters, as the system's name comparisons do.
     static std::wstring lowerAscii(std::wstring text);

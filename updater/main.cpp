@@ -1,11 +1,16 @@
 #include "ExitCodeChannel.h"
-#include "UpdaterLog.h"
+#include "LinuxPlatform.h"
+#include "UpkeeperEntry.h"
+#include "WideText.h"
 
-int main()
+int main(int argc, char **argv)
 {
-    UpdaterLog::instance().initialize();
-    // The modes come with the entry's dispatch; until then nothing runs.
-    const int exitCode = -1;
+    std::vector<std::wstring> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(WideText::fromUtf8(argv[i]));
+    LinuxPlatform platform;
+    const std::int32_t exitCode = upkeeperMain(platform, arguments);
+    // The parent reads all 32 bits here; the exit status keeps only 8.
     ExitCodeChannel::report(exitCode);
-    return exitCode;
+    return static_cast<int>(exitCode & 0xFF);
 }

@@ -20,6 +20,9 @@ public:
     std::optional<unsigned> version;
     std::optional<int> nativeArchitecture;
     std::optional<int> architecture;
+    bool startedAsService = false;
+    std::vector<std::pair<std::wstring, std::wstring>> opened; // verb, target
+    int startedProcesses = 0;
 
     LocalTime localTime() override { return fixedTime ? *fixedTime : LinuxPlatform::localTime(); }
     std::wstring folderPath(int csidl) override
@@ -47,6 +50,26 @@ public:
     int processorArchitecture() override
     {
         return architecture ? *architecture : LinuxPlatform::processorArchitecture();
+    }
+
+    bool runServiceDispatcher(const std::wstring &name, const std::function<void()> &serviceMain) override
+    {
+        if (!startedAsService)
+            return LinuxPlatform::runServiceDispatcher(name, serviceMain);
+        serviceMain();
+        return true;
+    }
+    bool startProcess(const std::wstring &verb, const std::wstring &file, const std::wstring &parameters,
+                      bool showWindow, ProcessHandle &process) override
+    {
+        ++startedProcesses;
+        return LinuxPlatform::startProcess(verb, file, parameters, showWindow, process);
+    }
+
+    bool openInShell(const std::wstring &verb, const std::wstring &target) override
+    {
+        opened.emplace_back(verb, target);
+        return true;
     }
 
 private:
