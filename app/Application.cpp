@@ -1530,8 +1530,10 @@ void Application::writeLocalizedTextsFile()
     if (account && account->updateService())
         state = account->updateService()->updateState();
     const QString directory = CommsCore::tempDirectory();
-    if (directory.isEmpty())
+    if (directory.isEmpty()) {
+        LOG(4) << "The updater's texts are not written: the core has no temporary folder";
         return;
+    }
     ApplicationSettingsFiles::writeTextsFile(
         QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
         ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),

@@ -1,5 +1,6 @@
 #include "ApplicationSettingsFiles.h"
 
+#include "FileAccess.h"
 #include "Log.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,59 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace {
+
+// An INI file the client shares with the updater holds a few lines.
+constexpr std::size_t MaximumSettingsFileSize = 1024 * 1024;
+
+// Whether the framework's INI access may read and rewrite the file: a regular
+// file of a sane size, and no link (its writer would write through it).
+bool isUsableSettingsFile(const QString &path)
+{
+    struct stat info;
+    QString problem;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        problem = QString::fromUtf8(std::strerror(errno));
+    else if (S_ISLNK(info.st_mode))
+        problem = QStringLiteral("it is a symbolic link");
+    else if (!S_ISREG(info.st_mode))
+        problem = QString::fromStdString(FileAccess::describe(FileAccess::ReadResult::NotRegular, 0));
+    else if (static_cast<unsigned long long>(info.st_size) > MaximumSettingsFileSize)
+        problem = QString::fromStdString(FileAccess::describe(FileAccess::ReadResult::TooLarge, 0));
+    if (problem.isEmpty())
+        return true;
+    LOG(4) << "The application settings file" << path << "is left alone:" << problem;
+    return false;
+}
+
+// Copies the file's content to a new file at to, never through a link there.
+bool copySettingsFile(const QString &from, const QString &to)
+{
+    std::string content;
+    int error = 0;
+    const FileAccess::ReadResult read =
+        FileAccess::readRegularFile(QFile::encodeName(from).toStdString(), MaximumSettingsFileSize, content, &error);
+    if (read != FileAccess::ReadResult::Read) {
+        LOG(4) << "The application settings file" << from
+               << "cannot be read:" << QString::fromStdString(FileAccess::describe(read, error));
+        return false;
+    }
+    if (!FileAccess::writeAtomically(QFile::encodeName(to).toStdString(), content, 0600, &error)) {
+        LOG(4) << "The application settings file cannot be written to" << to << ":"
+               << QString::fromUtf8(std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QString ApplicationSettingsFiles::settingsFileName()
 {
@@ -25,17 +77,24 @@ void ApplicationSettingsFiles::moveSettingsFile(const QString &earlierDirectory,
     const QString earlier = QDir(earlierDirectory).filePath(settingsFileName());
     const QString current = QDir(dataDirectory).filePath(settingsFileName());
 
-    if (!earlierDirectory.isEmpty() && QFileInfo::exists(earlier) && !QFileInfo::exists(current)) {
-        if (QDir().mkpath(dataDirectory) && QFile::copy(earlier, current))
+    // A dangling link counts as present: it is never written through.
+    auto present = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    if (!earlierDirectory.isEmpty() && QFileInfo::exists(earlier) && !present(current)) {
+        if (QDir().mkpath(dataDirectory) && copySettingsFile(earlier, current))
             QFile::remove(earlier);
         else
             LOG(4) << "Could not move the application settings file to" << current;
     }
 
-    if (!QFileInfo::exists(current)) {
+    if (!present(current)) {
         LOG(1) << "No application settings file at" << current;
         return;
     }
+    if (!isUsableSettingsFile(current))
+        return;
     QSettings settings(current, QSettings::IniFormat);
     migrateLegacySetting(settings, QStringLiteral("AutoLogin"), QStringLiteral("auto_login"), false,
                          QStringLiteral("yes"), QStringLiteral("no"));
@@ -94,9 +153,9 @@ bool ApplicationSettingsFiles::writeTextsFile(const QString &path, const Entries
         value.replace(lineBreaks, QStringLiteral(" "));
         text += entry.first.toUtf8() + '=' + value.toUtf8() + '\n';
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        LOG(4) << "Could not write the updater texts to" << path;
+    int error = 0;
+    if (!FileAccess::writeAtomically(QFile::encodeName(path).toStdString(), text.toStdString(), 0600, &error)) {
+        LOG(4) << "Could not write the updater texts to" << path << ":" << QString::fromUtf8(std::strerror(error));
         return false;
     }
     return true;

@@ -19,7 +19,9 @@ public:
     static QString textsFileName();
 
     // Moves the settings file from earlierDirectory into dataDirectory when
-    // only the earlier one exists, then converts the obsolete keys.
+    // only the earlier one exists, then converts the obsolete keys. Only a
+    // regular file of at most 1 MiB is read or converted; a link, a pipe, a
+    // device or a larger file is left alone (level 4).
     static void moveSettingsFile(const QString &earlierDirectory, const QString &dataDirectory);
 
     // Replaces a boolean obsolete key by current (kept when already set).
@@ -32,7 +34,9 @@ public:
                                 const QString &executableName);
 
     // Writes entries as UTF-8 "key=value" lines under one section line,
-    // atomically. Line breaks in a value become spaces, since the updater
-    // reads one line per key. False when the file could not be written.
+    // atomically (a failed write keeps the old file; a link at path is
+    // replaced). Line breaks in a value become spaces, since the updater
+    // reads one line per key. False (logged at level 4) when the file could
+    // not be written.
     static bool writeTextsFile(const QString &path, const Entries &entries);
 };

@@ -21,12 +21,25 @@ bool isInsideOrSame(const QString &path, const QString &folder)
 
 DirectoryCopier::DirectoryCopier()
     : m_copyFile(&DirectoryCopier::copyFile)
+    , m_makeDirectory(&DirectoryCopier::makeDirectory)
 {
 }
 
 void DirectoryCopier::setCopyFileStep(FileStep step)
 {
     m_copyFile = std::move(step);
+}
+
+void DirectoryCopier::setMakeDirectoryStep(DirectoryStep step)
+{
+    m_makeDirectory = std::move(step);
+}
+
+bool DirectoryCopier::makeDirectory(const QString &path)
+{
+    const QFileInfo target(path);
+    // Fails when anything is there already, so success means it is ours.
+    return QDir(target.absolutePath()).mkdir(target.fileName());
 }
 
 bool DirectoryCopier::copyFile(const QString &from, const QString &to)
@@ -63,7 +76,14 @@ bool DirectoryCopier::copy(const QString &source, const QString &destination) co
         LOG(3) << "Nothing copied: the destination" << target << "exists already";
         return false;
     }
-    if (!copyDirectory(source, target)) {
+    // The check above is only for a clear message: the destination may appear
+    // before the folder is made, and then it is somebody else's.
+    if (!m_makeDirectory(target)) {
+        LOG(3) << "Nothing copied: the destination" << target << "could not be made";
+        return false;
+    }
+    if (!copyContents(source, target)) {
+        // Only what this copy made is removed.
         if (!removeTree(target))
             LOG(4) << "A failed copy could not be removed completely from" << target;
         LOG(3) << "Copying" << source << "to" << target << "failed";
@@ -87,10 +107,11 @@ bool DirectoryCopier::copyEntry(const QString &source, const QString &destinatio
 
 bool DirectoryCopier::copyDirectory(const QString &source, const QString &destination) const
 {
-    const QFileInfo target(destination);
-    if (!QDir(target.absolutePath()).mkdir(target.fileName()))
-        return false;
+    return m_makeDirectory(destination) && copyContents(source, destination);
+}
 
+bool DirectoryCopier::copyContents(const QString &source, const QString &destination) const
+{
     const QStringList names = QDir(source).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : names) {

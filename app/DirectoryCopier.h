@@ -12,12 +12,15 @@
 //   block a reader: inside a tree they are left out (and logged); a source
 //   that is one is refused.
 // - A copy that fails removes the directory it made, so no partial tree is
-//   left behind; a failed file copy leaves no file either.
+//   left behind; a failed file copy leaves no file either. A destination that
+//   appears between the check and the making of the directory is somebody
+//   else's: the copy fails and leaves it alone.
 // - A destination inside the source is refused: the copy would never end.
 // - Copied directories take the permissions of their sources.
 //
-// The file copy is replaceable, so tests can make single files fail (file
-// permissions do not stop a process that runs as root).
+// The file copy and the making of a directory are replaceable, so tests can
+// make single steps fail (file permissions do not stop a process that runs as
+// root) or race with the copy.
 
 #include <QString>
 
@@ -28,16 +31,22 @@ class DirectoryCopier
 public:
     // from, to; true on success.
     using FileStep = std::function<bool(const QString &from, const QString &to)>;
+    // path; true when the directory was made there (nothing was there).
+    using DirectoryStep = std::function<bool(const QString &path)>;
 
     DirectoryCopier();
 
     void setCopyFileStep(FileStep step);
+    void setMakeDirectoryStep(DirectoryStep step);
 
     // True when everything was copied (see above).
     bool copy(const QString &source, const QString &destination) const;
 
     // The real file step (QFile::copy).
     static bool copyFile(const QString &from, const QString &to);
+    // The real directory step: makes the directory, failing when anything is
+    // at path already.
+    static bool makeDirectory(const QString &path);
     // Removes a file, a link (never what it points to) or a directory tree
     // without following links inside it. True when nothing is left at path.
     static bool removeTree(const QString &path);
@@ -45,9 +54,11 @@ public:
 private:
     bool copyEntry(const QString &source, const QString &destination) const;
     bool copyDirectory(const QString &source, const QString &destination) const;
+    bool copyContents(const QString &source, const QString &destination) const;
     static bool copySymbolicLink(const QString &source, const QString &destination);
 
     FileStep m_copyFile;
+    DirectoryStep m_makeDirectory;
 };
 
 // Copies source to destination with the real file step: true when everything

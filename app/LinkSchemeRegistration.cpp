@@ -24,6 +24,16 @@ std::string text(const QString &value)
     return value.toStdString();
 }
 
+// Writes one entry; a failure is logged and start-up goes on.
+bool writeEntry(const std::string &keyPath, const std::string &name, const std::string &value)
+{
+    if (Registry::setString(userRoot, view, keyPath, name, value))
+        return true;
+    LOG(4) << "Link registration: the entry" << QString::fromStdString(name) << "of"
+           << QString::fromStdString(keyPath) << "could not be written";
+    return false;
+}
+
 } // namespace
 
 LinkSchemeRegistration::LinkSchemeRegistration(const QString &programPath)
@@ -61,7 +71,8 @@ void LinkSchemeRegistration::setLinkSchemeRegistration(bool enable, const QStrin
         return;
     const QString keyPath = QLatin1String(classesKey) + scheme;
     if (!enable) {
-        Registry::removeKey(userRoot, view, text(keyPath));
+        if (!Registry::removeKey(userRoot, view, text(keyPath)))
+            LOG(4) << "Link registration: the scheme" << scheme << "could not be removed";
         return;
     }
     LOG(2) << "Registering link scheme" << scheme << "as" << displayName;
@@ -79,21 +90,18 @@ void LinkSchemeRegistration::registerApplicationCapabilities(const QString &orga
     LOG(2) << "Registering the application capabilities";
     const QString capabilities = QLatin1String("Software\\") + organizationName + QLatin1Char('\\')
         + applicationName + QLatin1String("\\Capabilities");
-    Registry::setString(userRoot, view, text(capabilities), "ApplicationName", text(applicationName));
-    Registry::setString(userRoot, view, text(capabilities), "ApplicationDescription",
-                        text(applicationName));
-    Registry::setString(userRoot, view, text(capabilities + QLatin1String("\\URLAssociations")),
-                        CommandLineTexts::callLinkScheme, callLinkClass);
-    Registry::setString(userRoot, view, "Software\\RegisteredApplications", text(applicationName),
-                        text(capabilities));
+    writeEntry(text(capabilities), "ApplicationName", text(applicationName));
+    writeEntry(text(capabilities), "ApplicationDescription", text(applicationName));
+    writeEntry(text(capabilities + QLatin1String("\\URLAssociations")), CommandLineTexts::callLinkScheme,
+               callLinkClass);
+    writeEntry("Software\\RegisteredApplications", text(applicationName), text(capabilities));
 }
 
 void LinkSchemeRegistration::writeSchemeClass(const QString &keyPath, const QString &description) const
 {
     const std::string key = text(keyPath);
-    Registry::setString(userRoot, view, key, std::string(), text(description));
-    Registry::setString(userRoot, view, key, urlProtocolValue, std::string());
-    Registry::setString(userRoot, view, key + "\\DefaultIcon", std::string(), text(iconEntry()));
-    Registry::setString(userRoot, view, key + "\\shell\\open\\command", std::string(),
-                        text(commandLine()));
+    writeEntry(key, std::string(), text(description));
+    writeEntry(key, urlProtocolValue, std::string());
+    writeEntry(key + "\\DefaultIcon", std::string(), text(iconEntry()));
+    writeEntry(key + "\\shell\\open\\command", std::string(), text(commandLine()));
 }

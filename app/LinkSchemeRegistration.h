@@ -8,7 +8,8 @@
 //
 // Both command lines quote the program path and the clicked link, so a path
 // or a link with blanks still reaches the client as one argument of the form
-// "--<link>". Registry write failures are not reported: start-up goes on.
+// "--<link>". A registry write that fails is logged at level 4 and start-up
+// goes on.
 
 #include <QString>
 

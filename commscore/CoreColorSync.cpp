@@ -2,12 +2,12 @@
 
 #include "CommsCore.h"
 #include "CoreColorState.h"
+#include "FileAccess.h"
 #include "Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 CoreColorSync::CoreColorSync(QObject *parent)
@@ -33,20 +33,24 @@ bool CoreColorSync::copyOfferedLogo(const QString &sourcePath)
         LOG_CAT(4, "core") << "Colour sync: no data folder for the logo";
         return false;
     }
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        LOG_CAT(4, "core") << "Colour sync: the offered logo cannot be read";
+    // A logo is a picture of a few hundred kilobytes at most.
+    constexpr std::size_t maximumLogoSize = 8 * 1024 * 1024;
+    std::string data;
+    int error = 0;
+    const FileAccess::ReadResult read =
+        FileAccess::readRegularFile(QFile::encodeName(sourcePath).toStdString(), maximumLogoSize, data, &error);
+    if (read != FileAccess::ReadResult::Read) {
+        LOG_CAT(4, "core") << "Colour sync: the offered logo cannot be read:"
+                           << QString::fromStdString(FileAccess::describe(read, error));
         return false;
     }
-    const QByteArray data = source.readAll();
 
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         LOG_CAT(4, "core") << "Colour sync: the branding folder cannot be made";
         return false;
     }
     // Written atomically: the client may read the logo at any time.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!FileAccess::writeAtomically(QFile::encodeName(target).toStdString(), data, 0600, &error)) {
         LOG_CAT(4, "core") << "Colour sync: the logo file cannot be written";
         return false;
     }

@@ -1,5 +1,6 @@
 #include "CoreSettingsFile.h"
 
+#include "FileAccess.h"
 #include "Log.h"
 
 #include <QDir>
@@ -8,15 +9,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int FileFormat = 1;
-constexpr qint64 MaximumFileSize = 1024 * 1024;
+constexpr std::size_t MaximumFileSize = 1024 * 1024;
+// Damaged files are kept for a look; past this many the next one stays in place.
+constexpr int MaximumDamagedCopies = 20;
 
 QJsonValue toJson(const QVariant &value)
 {
@@ -56,19 +59,31 @@ CoreSettingsFile::CoreSettingsFile(const QString &path)
 void CoreSettingsFile::load()
 {
     m_values.clear();
-    QFile file(m_path);
-    if (!file.exists())
+    m_unreadable = false;
+    const std::string nativePath = QFile::encodeName(m_path).toStdString();
+    std::string content;
+    int error = 0;
+    const FileAccess::ReadResult result =
+        FileAccess::readRegularFile(nativePath, MaximumFileSize, content, &error);
+    if (result == FileAccess::ReadResult::Missing)
         return;
+    if (result == FileAccess::ReadResult::Failed || result == FileAccess::ReadResult::NotRegular) {
+        // Not damage: the values may be fine, they just cannot be had now.
+        // Nothing is written over them until they can be read.
+        LOG_CAT(4, "core") << "Stored settings file" << m_path << "cannot be read:"
+                           << QString::fromStdString(FileAccess::describe(result, error))
+                           << "- it is left as it is and changes are not saved";
+        m_unreadable = true;
+        return;
+    }
 
     QString problem;
     QJsonObject values;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (file.size() > MaximumFileSize) {
+    if (result == FileAccess::ReadResult::TooLarge) {
         problem = QStringLiteral("file too large");
     } else {
         QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(content), &parseError);
         if (parseError.error != QJsonParseError::NoError)
             problem = parseError.errorString();
         else if (!document.isObject() || !document.object().value(QStringLiteral("values")).isObject())
@@ -76,15 +91,19 @@ void CoreSettingsFile::load()
         else
             values = document.object().value(QStringLiteral("values")).toObject();
     }
-    file.close();
 
     if (!problem.isEmpty()) {
-        LOG_CAT(4, "core") << "Stored settings file" << m_path << "cannot be read:" << problem
-                           << "- starting with no values";
-        const QString aside = m_path + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        if (!QFile::rename(m_path, aside))
-            LOG_CAT(4, "core") << "Could not move the damaged settings file aside";
+        const std::string aside = FileAccess::setAside(nativePath, MaximumDamagedCopies, &error);
+        if (aside.empty()) {
+            LOG_CAT(4, "core") << "Stored settings file" << m_path << "is damaged (" << problem
+                               << ") and cannot be moved aside:" << QString::fromUtf8(std::strerror(error))
+                               << "- it is left as it is and changes are not saved";
+            m_unreadable = true;
+        } else {
+            LOG_CAT(4, "core") << "Stored settings file" << m_path << "is damaged (" << problem
+                               << ") - kept as" << QFile::decodeName(aside.c_str())
+                               << "and starting with no values";
+        }
         return;
     }
 
@@ -103,6 +122,15 @@ void CoreSettingsFile::load()
 
 bool CoreSettingsFile::write(int id, const QVariant &value)
 {
+    if (m_unreadable) {
+        // The file may have become readable since: its values come first.
+        load();
+        if (m_unreadable) {
+            LOG_CAT(4, "core") << "Stored setting" << id << "not saved: the settings file" << m_path
+                               << "cannot be read";
+            return false;
+        }
+    }
     QHash<int, QVariant> changed = m_values;
     if (!value.isValid()) {
         if (!changed.remove(id))
@@ -138,21 +166,12 @@ bool CoreSettingsFile::save(const QHash<int, QVariant> &values) const
     root.insert(QStringLiteral("format"), FileFormat);
     root.insert(QStringLiteral("values"), object);
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG_CAT(4, "core") << "Cannot write the settings file" << m_path << ":" << file.errorString();
-        return false;
-    }
     const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (file.write(data) != data.size()) {
-        LOG_CAT(4, "core") << "Writing the settings file" << m_path << "failed:" << file.errorString();
-        file.cancelWriting();
+    int error = 0;
+    if (!FileAccess::writeAtomically(QFile::encodeName(m_path).toStdString(), data.toStdString(), 0600, &error)) {
+        LOG_CAT(4, "core") << "Writing the settings file" << m_path
+                           << "failed, the old file is kept:" << QString::fromUtf8(std::strerror(error));
         return false;
     }
-    if (!file.commit()) {
-        LOG_CAT(4, "core") << "Replacing the settings file" << m_path << "failed:" << file.errorString();
-        return false;
-    }
-    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }

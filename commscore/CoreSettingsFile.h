@@ -6,8 +6,8 @@
 // The file is JSON: { "format": 1, "values": { "<id>": value, ... } } with
 // booleans, whole numbers and texts, so each value keeps its type across a
 // restart. Every change is written through at once with one atomic
-// replacement (QSaveFile), so a crash leaves either the old or the new file,
-// never a partial one.
+// replacement (FileAccess), so a crash or a full disk leaves either the old
+// or the new file, never a partial one.
 
 #include <QHash>
 #include <QString>
@@ -21,8 +21,12 @@ public:
 
     QString path() const { return m_path; }
 
-    // Reads the file. A missing file holds no values; a damaged one is logged
-    // at level 4, kept beside it as "<name>.damaged" and holds no values.
+    // Reads the file. A missing file holds no values. A damaged one (content
+    // that does not parse, or too large) is logged at level 4, moved aside as
+    // "<name>.damaged" (or the next free "<name>.damaged.<n>", earlier copies
+    // are kept) and holds no values. A file that cannot be read (no access, a
+    // read error, not a regular file) is logged at level 4 and left alone:
+    // it holds no values, and writes are refused until it can be read.
     void load();
 
     bool contains(int id) const { return m_values.contains(id); }
@@ -38,4 +42,5 @@ private:
 
     QString m_path;
     QHash<int, QVariant> m_values;
+    bool m_unreadable = false;
 };

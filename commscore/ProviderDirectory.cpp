@@ -1,5 +1,6 @@
 #include "ProviderDirectory.h"
 
+#include "FileAccess.h"
 #include "Log.h"
 
 #include <QFile>
@@ -16,7 +17,33 @@ namespace {
 constexpr int MaximumConfigurationId = 499;
 constexpr int MaximumContextKey = 9999;
 // Provider files are small; anything larger is not one.
-constexpr qint64 MaximumFileSize = 4 * 1024 * 1024;
+constexpr std::size_t MaximumFileSize = 4 * 1024 * 1024;
+
+// The built-in file comes from the resources; any other is read only when it
+// is a regular file of at most the size above.
+bool readProviderFile(const QString &path, QByteArray *content, QString *error)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot open the file (%1)").arg(file.errorString());
+            return false;
+        }
+        *content = file.readAll();
+        return true;
+    }
+    std::string data;
+    int errorNumber = 0;
+    const FileAccess::ReadResult result =
+        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(), MaximumFileSize, data, &errorNumber);
+    if (result != FileAccess::ReadResult::Read) {
+        *error = QStringLiteral("cannot read the file (%1)")
+                     .arg(QString::fromStdString(FileAccess::describe(result, errorNumber)));
+        return false;
+    }
+    *content = QByteArray::fromStdString(data);
+    return true;
+}
 
 } // namespace
 
@@ -27,17 +54,11 @@ QString ProviderDirectory::builtInPath()
 
 bool ProviderDirectory::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open the file (%1)").arg(file.errorString());
+    QByteArray content;
+    if (!readProviderFile(path, &content, error))
         return false;
-    }
-    if (file.size() > MaximumFileSize) {
-        *error = QStringLiteral("the file is larger than %1 bytes").arg(MaximumFileSize);
-        return false;
-    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = QStringLiteral("not valid JSON at offset %1 (%2)")
                      .arg(parseError.offset)

@@ -87,9 +87,11 @@ std::string KnownFolders::userTempPath()
     std::string base = absoluteEnvironmentPath("TMPDIR");
     if (base.empty())
         base = "/tmp";
-    const std::string path =
-        (base == "/" ? std::string() : base) + "/lumeris-" + std::to_string(::geteuid());
+    return makePrivateDirectory((base == "/" ? std::string() : base) + "/lumeris-" + std::to_string(::geteuid()));
+}
 
+std::string KnownFolders::makePrivateDirectory(const std::string &path)
+{
     if (::mkdir(path.c_str(), S_IRWXU) == 0) {
         // The umask may have taken bits away; the owner needs all three.
         ::chmod(path.c_str(), S_IRWXU);

@@ -28,6 +28,12 @@ public:
     // The folder of the running executable; empty when it cannot be found.
     static std::string programDirectory();
 
+    // Makes the folder (its parent must exist) with access for its owner
+    // only, when it is missing. Answers path when the folder is then a real
+    // directory of this user with no access for group and others; empty
+    // otherwise (it is not repaired: somebody else may have put files there).
+    static std::string makePrivateDirectory(const std::string &path);
+
 private:
     static std::string homePath();
     static std::string absoluteEnvironmentPath(const char *name);

@@ -1,6 +1,7 @@
 #include "LogSystem.h"
 
 #include "Log.h"
+#include "Registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +102,45 @@ void setLineLayout(const log4cplus::SharedAppenderPtr &appender)
     appender->setLayout(std::make_unique<log4cplus::PatternLayout>(LinePattern));
 }
 
+// Creates the file, when missing, readable and writable by its owner only, and
+// takes any wider access away from a file left by an earlier run. Never
+// through a link.
+bool createPrivateFile(const char *path)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return true;
+}
+
+// The back end opens a new file after each roll-over with the umask's mode;
+// each file it opens is made here first, so every log file is the user's only.
+class PrivateRollingFileAppender : public log4cplus::RollingFileAppender
+{
+public:
+    using log4cplus::RollingFileAppender::RollingFileAppender;
+
+protected:
+    void open(std::ios_base::openmode mode) override
+    {
+        // Without the private file nothing is opened: records are dropped
+        // rather than written where others may read them.
+        if (createPrivateFile(filename.c_str()))
+            log4cplus::RollingFileAppender::open(mode);
+    }
+};
+
 void markProcessEnding()
 {
     g_processEnding.store(true);
+}
+
+// The registry store has no logging of its own.
+void logRegistryProblem(const std::string &message)
+{
+    LOG_CAT(4, "registry") << QString::fromStdString(message);
 }
 
 void ensureBackEnd()
@@ -121,6 +158,7 @@ void ensureBackEnd()
         addMinimumLevelFilter(state.console);
         root.addAppender(state.console);
         std::atexit(markProcessEnding);
+        Registry::setReporter(logRegistryProblem);
     });
 }
 
@@ -175,17 +213,12 @@ bool LogSystem::initialise(const QString &logDirectory, qint64 maximumFileSize, 
     // Create the file ourselves so that it is readable by its owner only; the
     // back end then appends to it.
     const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
-                          0600);
-    if (fd < 0) {
+    if (!createPrivateFile(nativePath.constData())) {
         LOG_CAT(4, "log") << "Cannot open the log file" << path << "error" << errno;
         return false;
     }
-    // A file left from an earlier run may have been made with wider access.
-    ::fchmod(fd, 0600);
-    ::close(fd);
 
-    log4cplus::SharedAppenderPtr file(new log4cplus::RollingFileAppender(
+    log4cplus::SharedAppenderPtr file(new PrivateRollingFileAppender(
         LOG4CPLUS_STRING_TO_TSTRING(nativePath.toStdString()),
         static_cast<long>(qBound<qint64>(1, maximumFileSize, 1024LL * 1024 * 1024)),
         qMax(1, backupCount), true, false));

@@ -1,10 +1,12 @@
 #include "Registry.h"
 
+#include "FileAccess.h"
 #include "KnownFolders.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include <fcntl.h>
@@ -16,6 +18,20 @@ namespace {
 
 const char fileHeader[] = "LUMERIS-REGISTRY 1";
 const char keyMarker[] = "-";
+// The entries of one user fit in a few kilobytes; a larger file is not one.
+const std::size_t maximumFileSize = 1024 * 1024;
+// Damaged root files kept beside the store; past this many writes are refused.
+const int maximumDamagedCopies = 10;
+
+Registry::Reporter g_reporter = nullptr;
+
+void report(const std::string &message)
+{
+    if (g_reporter)
+        g_reporter(message);
+    else
+        std::fprintf(stderr, "registry: %s\n", message.c_str());
+}
 
 struct StoredValue
 {
@@ -134,8 +150,18 @@ public:
     RootLock(const std::string &filePath, bool exclusive)
     {
         const std::string lockPath = filePath + ".lock";
-        m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd >= 0 && ::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
+        m_fd = openLockFile(lockPath);
+        if (m_fd < 0 && errno == ELOOP) {
+            // A link in the lock file's place is replaced, never followed.
+            if (::unlink(lockPath.c_str()) == 0)
+                m_fd = openLockFile(lockPath);
+        }
+        if (m_fd < 0) {
+            report("the lock file " + lockPath + " cannot be opened: " + std::strerror(errno));
+            return;
+        }
+        if (::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH) != 0) {
+            report("the lock file " + lockPath + " cannot be locked: " + std::strerror(errno));
             ::close(m_fd);
             m_fd = -1;
         }
@@ -152,78 +178,120 @@ public:
     bool isLocked() const { return m_fd >= 0; }
 
 private:
+    static int openLockFile(const std::string &lockPath)
+    {
+        return ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+
     int m_fd = -1;
 };
 
-bool readKeys(const std::string &filePath, KeyMap &keys)
+// What reading a root file found besides its entries.
+struct ReadState
 {
-    FILE *file = std::fopen(filePath.c_str(), "re");
-    if (!file)
-        return errno == ENOENT; // an empty store
-    std::string content;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return false;
+    bool readable = true;   // false: the file exists but could not be read
+    bool damaged = false;   // content was left out: the file is kept aside before a write
+    bool untidy = false;    // only line ends to tidy: a write repairs it
+    std::string problem;
+};
 
+bool parseDword(const std::string &text, std::uint32_t &number)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    unsigned long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 0xffffffffULL)
+        return false;
+    number = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+// Parses the content, keeping every line that makes sense. Lines ended by
+// CR LF are taken as they are meant; anything else that does not parse is
+// left out and marks the file as damaged.
+void parseKeys(const std::string &content, KeyMap &keys, ReadState &state)
+{
     size_t start = 0;
     bool first = true;
     while (start < content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos)
             end = content.size();
-        const std::string line = content.substr(start, end - start);
+        std::string line = content.substr(start, end - start);
         start = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+            state.untidy = true;
+        }
         if (first) {
             first = false;
-            if (line != fileHeader)
-                return false;
-            continue;
+            if (line == fileHeader)
+                continue;
+            state.damaged = true;
+            state.problem = "no header";
         }
         if (line.empty())
             continue;
         const std::vector<std::string> fields = splitFields(line);
-        if (fields.size() < 2)
+        const bool keyLine = fields.size() == 2 && fields[1] == keyMarker;
+        std::uint32_t number = 0;
+        const bool valueLine = fields.size() == 4
+            && (fields[1] == "sz" || (fields[1] == "dword" && parseDword(fields[3], number)));
+        const std::string path = normalisedPath(unescaped(fields[0]));
+        if ((!keyLine && !valueLine) || path.empty()) {
+            state.damaged = true;
+            if (state.problem.empty())
+                state.problem = "lines that do not parse";
             continue;
-        const std::string path = unescaped(fields[0]);
+        }
         StoredKey &key = keys[lowerAscii(path)];
         key.path = path;
-        if (fields[1] == keyMarker || fields.size() < 4)
+        if (keyLine)
             continue;
         StoredValue stored;
         stored.name = unescaped(fields[2]);
         if (fields[1] == "dword") {
             stored.value.type = Registry::Value::Type::Dword;
-            stored.value.number = static_cast<std::uint32_t>(std::strtoul(fields[3].c_str(), nullptr, 10));
+            stored.value.number = number;
         } else {
             stored.value.type = Registry::Value::Type::String;
             stored.value.text = unescaped(fields[3]);
         }
         key.values[lowerAscii(stored.name)] = stored;
     }
-    return true;
 }
 
-bool writeAll(int fd, const std::string &content)
+// Reads what can be read of the root file; a missing file is an empty store.
+void readKeys(const std::string &filePath, KeyMap &keys, ReadState &state)
 {
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += static_cast<size_t>(n);
+    std::string content;
+    int error = 0;
+    const FileAccess::ReadResult result = FileAccess::readRegularFile(filePath, maximumFileSize, content, &error);
+    switch (result) {
+    case FileAccess::ReadResult::Read:
+        parseKeys(content, keys, state);
+        return;
+    case FileAccess::ReadResult::Missing:
+        return;
+    case FileAccess::ReadResult::TooLarge:
+        // Unusable as it stands, but kept whole for a look.
+        state.damaged = true;
+        state.problem = FileAccess::describe(result, error);
+        return;
+    case FileAccess::ReadResult::NotRegular:
+    case FileAccess::ReadResult::Failed:
+        state.readable = false;
+        state.problem = FileAccess::describe(result, error);
+        return;
     }
-    return true;
 }
 
-bool writeKeys(const std::string &filePath, const KeyMap &keys)
+std::string serialised(const KeyMap &keys)
 {
     std::string content = std::string(fileHeader) + "\n";
     for (const auto &entry : keys) {
@@ -239,24 +307,7 @@ bool writeKeys(const std::string &filePath, const KeyMap &keys)
                     + escaped(stored.value.text) + "\n";
         }
     }
-
-    const std::string tempPath = filePath + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(tempPath.c_str(), filePath.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const std::string directory = filePath.substr(0, filePath.rfind('/'));
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return content;
 }
 
 // Reads the root, lets change() alter it and writes it back when change()
@@ -265,18 +316,42 @@ template <typename Change>
 bool modifyRoot(Registry::Root root, Change change)
 {
     const std::string directory = Registry::storeDirectory();
-    if (directory.empty() || !makePrivateDirectories(directory))
+    if (directory.empty() || !makePrivateDirectories(directory)) {
+        report("not written: no store folder at "
+               + (directory.empty() ? std::string("(no data folder is known)") : directory));
         return false;
+    }
     const std::string filePath = Registry::rootFilePath(root);
     RootLock lock(filePath, true);
     if (!lock.isLocked())
         return false;
     KeyMap keys;
-    if (!readKeys(filePath, keys))
+    ReadState state;
+    readKeys(filePath, keys, state);
+    if (!state.readable) {
+        report("not written: " + filePath + " cannot be read (" + state.problem + ")");
         return false;
-    if (!change(keys))
+    }
+    if (state.damaged) {
+        // What did not parse is kept in a copy; the store goes on with the rest.
+        int error = 0;
+        const std::string aside = FileAccess::setAside(filePath, maximumDamagedCopies, &error);
+        if (aside.empty()) {
+            report("not written: " + filePath + " is damaged (" + state.problem
+                   + ") and cannot be moved aside: " + std::strerror(error));
+            return false;
+        }
+        report(filePath + " was damaged (" + state.problem + "); kept as " + aside + " and repaired");
+    }
+    const bool changed = change(keys);
+    if (!changed && !state.damaged && !state.untidy)
         return true;
-    return writeKeys(filePath, keys);
+    int error = 0;
+    if (!FileAccess::writeAtomically(filePath, serialised(keys), 0600, &error)) {
+        report("not written: " + filePath + ": " + std::strerror(error));
+        return false;
+    }
+    return true;
 }
 
 bool loadRoot(Registry::Root root, KeyMap &keys)
@@ -288,10 +363,20 @@ bool loadRoot(Registry::Root root, KeyMap &keys)
     if (::stat(filePath.c_str(), &info) != 0)
         return errno == ENOENT;
     RootLock lock(filePath, false);
-    return lock.isLocked() && readKeys(filePath, keys);
+    if (!lock.isLocked())
+        return false;
+    ReadState state;
+    readKeys(filePath, keys, state);
+    // A damaged file still answers with what it holds; the next write repairs it.
+    return state.readable;
 }
 
 } // namespace
+
+void Registry::setReporter(Reporter reporter)
+{
+    g_reporter = reporter;
+}
 
 std::string Registry::storeDirectory()
 {

@@ -9,7 +9,15 @@
 // <roaming application data>/Kestrana/Registry (folder of mode 0700). Each
 // root is one file there; every change rewrites it atomically (temporary
 // file, fsync, rename) under an exclusive lock, so a reader never sees half
-// a file and two processes never lose each other's changes.
+// a file and two processes never lose each other's changes. Nothing is
+// written through a symbolic link (the root file's or the lock file's).
+//
+// A root file larger than 1 MiB, or with lines that do not parse, is damaged:
+// reads answer with what it holds, and the next write moves it aside (as
+// "<file>.damaged" or the next free "<file>.damaged.<n>", at most ten) and
+// writes the entries that did parse. Lines ended by CR LF are read as meant
+// and rewritten with LF. Every failed write and every repair is told to the
+// reporter.
 //
 // Key paths use backslashes ("Software\\Kestrana\\Lumeris"); key paths and
 // value names compare without regard to ASCII case, as the system's do. The
@@ -37,6 +45,12 @@ public:
         std::string text;
         std::uint32_t number = 0;
     };
+
+    // Receives a one-line English description of each problem: a failed
+    // write, a damaged file moved aside. Without one, problems go to standard
+    // error. Set once at start-up, before the store is used.
+    using Reporter = void (*)(const std::string &message);
+    static void setReporter(Reporter reporter);
 
     // The store's folder; empty when no data folder is known.
     static std::string storeDirectory();

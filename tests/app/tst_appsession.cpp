@@ -23,6 +23,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The boxes that exist now (each case starts without any).
@@ -73,6 +76,7 @@ private slots:
     void reportsAboutOtherObjectsAreDropped();
     void acceptedUpdateClearsTheUpdateNoteFirst();
     void acceptedUpdateWithoutAccount();
+    void acceptedUpdateWritesTheUpdaterTexts();
     void idleWatchIsMadeOnce();
     void quitWhenIdleWithoutItemsQuitsAtOnce();
 
@@ -311,6 +315,39 @@ void tst_ApplicationSession::acceptedUpdateWithoutAccount()
 
     QCOMPARE(accepted.count(), 1);
     QVERIFY(log.contains("No account: the update service gets no note"));
+}
+
+void tst_ApplicationSession::acceptedUpdateWritesTheUpdaterTexts()
+{
+    // Where the updater looks: the core's folder below the user's private
+    // temporary folder, which nothing has made yet on a fresh system.
+    const QString userTemp = qEnvironmentVariable("TMPDIR") + QStringLiteral("/lumeris-%1").arg(::geteuid());
+    const QString folder = userTemp + QStringLiteral("/Lumeris");
+    QVERIFY(QDir(folder).removeRecursively());
+    const QString path = folder + QStringLiteral("/UpkeeperArgument.ini");
+
+    signIn();
+    m_application->onUpdateAccepted();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray texts = file.readAll();
+    QVERIFY(texts.contains("\nexeName="));
+    QVERIFY(texts.contains("\nclosetext="));
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+
+    // A write that fails is an error in the log.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    MemoryLogAppender log;
+    m_application->onUpdateAccepted();
+    int errors = 0;
+    for (const LogEntry &entry : log.entries())
+        errors += entry.level == 4;
+    QCOMPARE(errors, 1);
+    QVERIFY(QDir(folder).removeRecursively());
 }
 
 void tst_ApplicationSession::idleWatchIsMadeOnce()

@@ -79,24 +79,35 @@ void tst_DirectoryCopier::copiesTheWholeTree()
 void tst_DirectoryCopier::existingDestinationIsNotTouched_data()
 {
     QTest::addColumn<bool>("asLink");
-    QTest::newRow("folder") << false;
-    QTest::newRow("link to a folder") << true;
+    QTest::addColumn<bool>("appearsMeanwhile"); // between the check and the making of the folder
+    QTest::newRow("folder") << false << false;
+    QTest::newRow("link to a folder") << true << false;
+    QTest::newRow("folder made meanwhile") << false << true;
+    QTest::newRow("link made meanwhile") << true << true;
 }
 
 void tst_DirectoryCopier::existingDestinationIsNotTouched()
 {
     QFETCH(bool, asLink);
+    QFETCH(bool, appearsMeanwhile);
     makeSourceTree();
     const QString existing = m_root->filePath("existing");
     QVERIFY(FileTree::writeFile(existing + "/mine.txt", "keep"));
-    if (asLink)
-        QVERIFY(QFile::link(existing, m_target));
-    else
-        QVERIFY(QDir().rename(existing, m_target));
     const QString realTarget = asLink ? existing : m_target;
-    const auto before = snapshot(realTarget);
+    const auto before = snapshot(existing);
+    auto putInPlace = [&] {
+        return asLink ? QFile::link(existing, m_target) : QDir().rename(existing, m_target);
+    };
+    if (!appearsMeanwhile)
+        QVERIFY(putInPlace());
 
     DirectoryCopier copier;
+    if (appearsMeanwhile) {
+        copier.setMakeDirectoryStep([&](const QString &path) {
+            // Another program is quicker.
+            return putInPlace() && DirectoryCopier::makeDirectory(path);
+        });
+    }
     int copies = 0;
     copier.setCopyFileStep([&copies](const QString &, const QString &) {
         ++copies;

@@ -4,6 +4,7 @@
 #include "CommandLineOperations.h"
 #include "CommandLineTexts.h"
 #include "LinkSchemeRegistration.h"
+#include "MemoryLogAppender.h"
 #include "Registry.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void registrationIsIdempotentAndFollowsAMove();
     void removalDeletesTheKeyAndIgnoresMissing();
     void capabilities();
+    void failedWritesAreLogged();
     void linkArgumentsRunNoOperation_data();
     void linkArgumentsRunNoOperation();
 
@@ -117,6 +119,36 @@ void tst_LinkScheme::removalDeletesTheKeyAndIgnoresMissing()
     // The other scheme's class stays.
     QVERIFY(Registry::keyExists(Registry::Root::CurrentUser, Registry::View::Default,
                                 ("Software\\Classes\\" + LinkSchemeRegistration::callLinkClassName()).toStdString()));
+}
+
+void tst_LinkScheme::failedWritesAreLogged()
+{
+    auto registrationErrors = [](const MemoryLogAppender &log) {
+        int count = 0;
+        for (const LogEntry &entry : log.entries())
+            count += entry.level == 4 && entry.file.endsWith(QLatin1String("LinkSchemeRegistration.cpp"));
+        return count;
+    };
+    LinkSchemeRegistration registration(QStringLiteral("/opt/Lumeris/lumeris"));
+    {
+        MemoryLogAppender log;
+        registration.registerLinkScheme(true);
+        registration.registerApplicationCapabilities(QStringLiteral("Kestrana"), QStringLiteral("Lumeris"));
+        QCOMPARE(registrationErrors(log), 0);
+    }
+
+    // A store folder below a plain file can never be made: every write fails.
+    QFile blocker(m_registryDir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("LUMERIS_REGISTRY_DIR", (blocker.fileName() + QStringLiteral("/registry")).toLocal8Bit());
+    MemoryLogAppender log;
+    registration.registerLinkScheme(true);
+    registration.registerApplicationCapabilities(QStringLiteral("Kestrana"), QStringLiteral("Lumeris"));
+    registration.registerLinkScheme(false);
+    qputenv("LUMERIS_REGISTRY_DIR", m_registryDir.path().toLocal8Bit());
+    // Four scheme entries, four class entries, four capability entries, one removal.
+    QCOMPARE(registrationErrors(log), 13);
 }
 
 void tst_LinkScheme::capabilities()

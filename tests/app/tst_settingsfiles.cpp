@@ -7,9 +7,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 // Reads the file the way the updater does: every key=value line, split at
 // the first "=", no quoting and no escapes.
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeRaw(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
 QMap<QString, QString> literalRead(const QString &path, int *lines)
 {
     QMap<QString, QString> values;
@@ -103,6 +119,93 @@ private slots:
         QCOMPARE(values.value("title"), QString("Upgrading Lumeris"));
         QVERIFY(values.value("auto_upgrade_success")
                 != ApplicationSettingsFiles::updaterTexts(1, "L", "", "").at(2).second);
+    }
+
+    void textsFileWriteFailureKeepsTheOldFile()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(ApplicationSettingsFiles::textsFileName());
+        QVERIFY(writeRaw(path, "[Upkeeper]\nclosetext=Close\n"));
+        const QByteArray before = contentOf(path);
+
+        // A file size limit fails every write past it, as a full disk does,
+        // also for root; its signal is ignored so that the call fails.
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit original;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
+        struct rlimit small = original;
+        small.rlim_cur = 16;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = ApplicationSettingsFiles::writeTextsFile(
+            path, ApplicationSettingsFiles::updaterTexts(0, "Lumeris", QString(), "lumeris"));
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &original), 0);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!written);
+        QCOMPARE(contentOf(path), before);
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ApplicationSettingsFiles::textsFileName()});
+    }
+
+    void hostileSettingsFilesAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("atEarlier"); // what lies at the earlier place
+        QTest::addColumn<QString>("atCurrent"); // what lies at the current place
+        QTest::newRow("pipe at the current place") << QString() << "fifo";
+        QTest::newRow("link at the current place") << QString() << "link";
+        QTest::newRow("dangling link at the current place") << "file" << "dangling";
+        QTest::newRow("large file at the current place") << QString() << "large";
+        QTest::newRow("pipe at the earlier place") << "fifo" << QString();
+        QTest::newRow("device at the earlier place") << "device" << QString();
+    }
+
+    void hostileSettingsFilesAreLeftAlone()
+    {
+        QFETCH(QString, atEarlier);
+        QFETCH(QString, atCurrent);
+        QTemporaryDir root;
+        const QString dataDir = root.filePath("data");
+        QVERIFY(QDir().mkpath(dataDir));
+        const QString name = ApplicationSettingsFiles::settingsFileName();
+        const QString victim = root.filePath("victim.ini");
+        const QByteArray settings = "[General]\nAutoLogin=true\n";
+        QVERIFY(writeRaw(victim, settings));
+        auto place = [&](const QString &kind, const QString &path) {
+            if (kind == QLatin1String("file"))
+                return writeRaw(path, settings);
+            if (kind == QLatin1String("fifo"))
+                return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+            if (kind == QLatin1String("link"))
+                return QFile::link(victim, path);
+            if (kind == QLatin1String("dangling"))
+                return QFile::link(root.filePath("nowhere.ini"), path);
+            if (kind == QLatin1String("device"))
+                return QFile::link(QStringLiteral("/dev/zero"), path);
+            if (kind == QLatin1String("large"))
+                return writeRaw(path, settings + QByteArray(2 * 1024 * 1024, '\n'));
+            return true;
+        };
+        const QString earlier = QDir(root.path()).filePath(name);
+        const QString current = QDir(dataDir).filePath(name);
+        QVERIFY(place(atEarlier, earlier));
+        QVERIFY(place(atCurrent, current));
+        const QByteArray currentBefore = atCurrent == QLatin1String("large") ? contentOf(current) : QByteArray();
+
+        QElapsedTimer timer;
+        timer.start();
+        ApplicationSettingsFiles::moveSettingsFile(root.path(), dataDir);
+        QVERIFY(timer.elapsed() < 5000);
+
+        // Nothing was written through a link, nothing read from a pipe or device.
+        QCOMPARE(contentOf(victim), settings);
+        QVERIFY(!QFileInfo::exists(root.filePath("nowhere.ini")));
+        if (!atCurrent.isEmpty())
+            QCOMPARE(QFileInfo(current).isSymLink(), atCurrent == QLatin1String("link")
+                                                         || atCurrent == QLatin1String("dangling"));
+        else
+            QVERIFY(!QFileInfo::exists(current));
+        if (!currentBefore.isEmpty())
+            QCOMPARE(contentOf(current), currentBefore);
     }
 
     void emptyMeetingUrl()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestCoreConfiguration : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ private slots:
     void replacementProviderFileFromTheEnvironment();
     void unusableReplacementFallsBackToTheBuiltInFile_data();
     void unusableReplacementFallsBackToTheBuiltInFile();
+    void onlyRegularFilesOfASaneSizeAreRead_data();
+    void onlyRegularFilesOfASaneSizeAreRead();
     void applicationModeOverride();
 
 private:
@@ -183,6 +187,42 @@ void TestCoreConfiguration::unusableReplacementFallsBackToTheBuiltInFile()
     // The same holds for a file named through the control API.
     QVERIFY(!CoreControl::loadProviderFile(path));
     QCOMPARE(CommsCore::applicationMode(), 0);
+}
+
+void TestCoreConfiguration::onlyRegularFilesOfASaneSizeAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("larger than a provider file") << QStringLiteral("large");
+}
+
+void TestCoreConfiguration::onlyRegularFilesOfASaneSizeAreRead()
+{
+    QFETCH(QString, kind);
+    QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        // Answers zeros without end, and its size is 0.
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        // Valid JSON, but far more than any provider file holds.
+        path = writeFile("{ \"applicationMode\": 1, \"padding\": \"" + QByteArray(5 * 1024 * 1024, 'x') + "\" }");
+    }
+
+    MemoryLogAppender log;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!CoreControl::loadProviderFile(path));
+    QVERIFY(timer.elapsed() < 5000);
+    bool errorLogged = false;
+    for (const LogEntry &entry : log.entries())
+        errorLogged = errorLogged || entry.level == 4;
+    QVERIFY(errorLogged);
 }
 
 void TestCoreConfiguration::applicationModeOverride()

@@ -4,6 +4,7 @@
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
 #include "CommsCore.h"
+#include "MemoryLogAppender.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,29 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeRaw(const QString &path, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+} // namespace
 
 class TestCoreSettingsStore : public QObject
 {
@@ -33,6 +57,10 @@ private slots:
     void writesLeaveNoPartialFile();
     void failedWriteKeepsTheOldValue();
     void damagedFileIsSetAside();
+    void fullDiskKeepsTheOldFile();
+    void linkAtTheFileIsReplacedNotFollowed();
+    void unreadableFileIsNotDamage();
+    void everyDamagedFileIsKept();
     void unsafeContextNamesStayInTheSettingsFolder_data();
     void unsafeContextNamesStayInTheSettingsFolder();
     void accountContextsShareTheAccountFile();
@@ -254,6 +282,118 @@ void TestCoreSettingsStore::damagedFileIsSetAside()
     QVERIFY(scope.write(scope.makeKey(3), true));
     CoreControl::discardSettingsCache();
     QCOMPARE(scope.read(scope.makeKey(3), false).toBool(), true);
+}
+
+void TestCoreSettingsStore::fullDiskKeepsTheOldFile()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(40), QStringLiteral("kept")));
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope);
+    const QByteArray before = contentOf(path);
+
+    // A file size limit makes every write past it fail, as a full disk does,
+    // also for root. The signal it raises is ignored, so the call fails.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit original;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    struct rlimit small = original;
+    small.rlim_cur = 16;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    MemoryLogAppender log;
+    const bool written = scope.write(scope.makeKey(41), QString(4000, QLatin1Char('x')));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &original), 0);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QVERIFY(!written);
+    QCOMPARE(contentOf(path), before);
+    QVERIFY(!scope.read(scope.makeKey(41), QVariant()).isValid());
+    bool errorLogged = false;
+    for (const LogEntry &entry : log.entries())
+        errorLogged = errorLogged || entry.level == 4;
+    QVERIFY(errorLogged);
+    const QStringList files = QDir(CoreSettingsStore::settingsDirectory()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, QStringList{QFileInfo(path).fileName()});
+    CoreControl::discardSettingsCache();
+    QCOMPARE(scope.read(scope.makeKey(40), QVariant()).toString(), QStringLiteral("kept"));
+}
+
+void TestCoreSettingsStore::linkAtTheFileIsReplacedNotFollowed()
+{
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::ProxyScope);
+    const QString victim = QDir(CommsCore::dataDirectory()).filePath(QStringLiteral("elsewhere.txt"));
+    writeRaw(victim, "{\"format\":1,\"values\":{\"3\":true}}");
+    QVERIFY(QFile::setPermissions(victim, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther));
+    const QByteArray victimBefore = contentOf(victim);
+    QVERIFY(QDir().mkpath(CoreSettingsStore::settingsDirectory()));
+    QVERIFY(QFile::link(victim, path));
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
+    QVERIFY(scope.write(scope.makeKey(4), 7));
+
+    QCOMPARE(contentOf(victim), victimBefore);
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(victim).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0644);
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISREG(info.st_mode));
+    QCOMPARE(int(info.st_mode & 0777), 0600);
+    CoreControl::discardSettingsCache();
+    QCOMPARE(scope.read(scope.makeKey(4), QVariant()).toInt(), 7);
+}
+
+void TestCoreSettingsStore::unreadableFileIsNotDamage()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    QVERIFY(scope.write(scope.makeKey(5), 1));
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::MachineScope);
+    const QByteArray before = contentOf(path);
+    CoreControl::discardSettingsCache();
+
+    // Permission denied on the next read; root reads anything, so the read is
+    // made as an ordinary user then.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        QCOMPARE(::seteuid(65534), 0);
+    const QVariant seen = scope.read(scope.makeKey(5), QVariant());
+    if (asRoot)
+        QCOMPARE(::seteuid(0), 0);
+    QVERIFY(!seen.isValid());
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    QCOMPARE(QDir(CoreSettingsStore::settingsDirectory()).entryList({QStringLiteral("*.damaged*")}, QDir::Files),
+             QStringList());
+    QCOMPARE(contentOf(path), before);
+    // Readable again: the next change keeps what the file held.
+    QVERIFY(scope.write(scope.makeKey(6), 2));
+    CoreControl::discardSettingsCache();
+    QCOMPARE(scope.read(scope.makeKey(5), QVariant()).toInt(), 1);
+    QCOMPARE(scope.read(scope.makeKey(6), QVariant()).toInt(), 2);
+}
+
+void TestCoreSettingsStore::everyDamagedFileIsKept()
+{
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::ProxyScope);
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
+    const QList<QByteArray> damaged = {"{\"format\":1,\"values\":{\"3\":tr", "[1, 2, 3]",
+                                       QByteArray(1024 * 1024 + 1, ' ')};
+    for (const QByteArray &content : damaged) {
+        writeRaw(path, content);
+        CoreControl::discardSettingsCache();
+        QVERIFY(!scope.read(scope.makeKey(3), QVariant()).isValid());
+        QVERIFY(!QFile::exists(path));
+    }
+    const QDir directory(CoreSettingsStore::settingsDirectory());
+    const QStringList copies = directory.entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged*")},
+                                                   QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), damaged.size());
+    QList<QByteArray> kept;
+    for (const QString &copy : copies)
+        kept << contentOf(directory.filePath(copy));
+    for (const QByteArray &content : damaged)
+        QVERIFY(kept.contains(content));
+    QVERIFY(scope.write(scope.makeKey(3), true));
 }
 
 void TestCoreSettingsStore::unsafeContextNamesStayInTheSettingsFolder_data()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -181,6 +183,8 @@ void LogSystemTest::fileRollsOver()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     constexpr qint64 maximumSize = 200 * 1024;
+    // A usual umask would give new files read access for everybody.
+    const mode_t previousMask = ::umask(022);
     QVERIFY(LogSystem::initialise(folder.path(), maximumSize, 2));
 
     const QString filler(250, QLatin1Char('x'));
@@ -192,8 +196,14 @@ void LogSystemTest::fileRollsOver()
     QVERIFY(dir.exists(QStringLiteral("lumeris.log.1")));
     QVERIFY(dir.exists(QStringLiteral("lumeris.log.2")));
     QVERIFY(!dir.exists(QStringLiteral("lumeris.log.3")));
-    for (const QString &name : dir.entryList(QDir::Files))
+    ::umask(previousMask);
+    for (const QString &name : dir.entryList(QDir::Files)) {
         QVERIFY2(QFileInfo(dir.filePath(name)).size() <= maximumSize + 1024, qPrintable(name));
+        // Every file, the one made after the last roll-over too, is the user's only.
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(name)).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+    }
     // The newest record is in the current file.
     QVERIFY(readAll(dir.filePath(QStringLiteral("lumeris.log"))).contains("record 3999 "));
 }

@@ -7,6 +7,23 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+std::vector<std::string> g_reports;
+
+void recordReport(const std::string &message)
+{
+    g_reports.push_back(message);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 using Root = Registry::Root;
 using View = Registry::View;
 
@@ -32,7 +49,10 @@ private slots:
     void removeValueAndKey();
     void writeLeavesNoTemporaryFile();
     void defaultFolderIsBelowRoamingData();
-    void corruptFileIsNotOverwritten();
+    void damagedFileIsKeptAsideAndRepaired_data();
+    void damagedFileIsKeptAsideAndRepaired();
+    void linksAreReplacedNotFollowed();
+    void failedWritesAreReported();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -43,6 +63,8 @@ void tst_Registry::init()
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     qputenv("LUMERIS_REGISTRY_DIR", (m_dir->path() + QStringLiteral("/registry")).toUtf8());
+    g_reports.clear();
+    Registry::setReporter(recordReport);
 }
 
 void tst_Registry::cleanup()
@@ -213,17 +235,95 @@ void tst_Registry::defaultFolderIsBelowRoamingData()
     QCOMPARE(QString::fromStdString(Registry::storeDirectory()), dataHome + QStringLiteral("/Kestrana/Registry"));
 }
 
-void tst_Registry::corruptFileIsNotOverwritten()
+void tst_Registry::damagedFileIsKeptAsideAndRepaired_data()
 {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("survivor"); // a value of the file that must survive, or empty
+    QTest::addColumn<bool>("keptAside");
+
+    const QByteArray header = "LUMERIS-REGISTRY 1\n";
+    const QByteArray good = "Software\\\\K\t-\nSoftware\\\\K\tsz\tOld\tkept\n";
+    QTest::newRow("not a registry file") << QByteArray("not a registry file\n") << QString() << true;
+    QTest::newRow("CR LF lines") << QByteArray(header + good).replace("\n", "\r\n") << "kept" << false;
+    QTest::newRow("garbage lines") << QByteArray(header + "garbage\n" + good + "Software\\\\K\tdword\tN\tx1\n"
+                                                 + "Software\\\\K\tsz\n\x01\xff\t\t\t\t\n")
+                                   << "kept" << true;
+    QTest::newRow("too large") << QByteArray(header + good + QByteArray(2 * 1024 * 1024, '\n')) << QString()
+                               << true;
+}
+
+void tst_Registry::damagedFileIsKeptAsideAndRepaired()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, survivor);
+    QFETCH(bool, keptAside);
     QVERIFY(QDir().mkpath(QString::fromStdString(Registry::storeDirectory())));
     const QString path = QString::fromStdString(Registry::rootFilePath(Root::CurrentUser));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a registry file\n");
-    file.close();
+    for (int round = 0; round < 2; ++round) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+
+        std::string text;
+        QCOMPARE(Registry::readString(Root::CurrentUser, View::Default, "Software\\K", "Old", text),
+                 !survivor.isEmpty());
+        QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "v"));
+        QVERIFY(Registry::readString(Root::CurrentUser, View::Default, "Software\\K", "N", text));
+        QCOMPARE(text, std::string("v"));
+        QCOMPARE(Registry::readString(Root::CurrentUser, View::Default, "Software\\K", "Old", text),
+                 !survivor.isEmpty());
+        if (!survivor.isEmpty())
+            QCOMPARE(QString::fromStdString(text), survivor);
+        const QByteArray repaired = contentOf(path);
+        QVERIFY(!repaired.contains('\r'));
+        QVERIFY(repaired.startsWith("LUMERIS-REGISTRY 1\n"));
+    }
+    // Every damaged file is kept, byte for byte, the second beside the first.
+    const QDir directory(QString::fromStdString(Registry::storeDirectory()));
+    const QStringList copies = directory.entryList({QStringLiteral("*.damaged*")}, QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), keptAside ? 2 : 0);
+    for (const QString &copy : copies)
+        QCOMPARE(contentOf(directory.filePath(copy)), content);
+    QCOMPARE(g_reports.size(), size_t(keptAside ? 2 : 0));
+}
+
+void tst_Registry::linksAreReplacedNotFollowed()
+{
+    const QString directory = QString::fromStdString(Registry::storeDirectory());
+    QVERIFY(QDir().mkpath(directory));
+    const QString path = QString::fromStdString(Registry::rootFilePath(Root::CurrentUser));
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.reg"));
+    const QString lockTarget = m_dir->filePath(QStringLiteral("elsewhere.lock"));
+    QFile target(elsewhere);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    // Backslashes are escaped in the file.
+    target.write("LUMERIS-REGISTRY 1\nSoftware\\\\K\t-\n");
+    target.close();
+    const QByteArray before = contentOf(elsewhere);
+    QVERIFY(QFile::link(elsewhere, path));
+    QVERIFY(QFile::link(lockTarget, path + QStringLiteral(".lock")));
+
+    QVERIFY(Registry::keyExists(Root::CurrentUser, View::Default, "Software\\K"));
+    QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "v"));
+
+    QCOMPARE(contentOf(elsewhere), before);
+    QVERIFY(!QFileInfo::exists(lockTarget));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(!QFileInfo(path + QStringLiteral(".lock")).isSymLink());
+    std::string text;
+    QVERIFY(Registry::readString(Root::CurrentUser, View::Default, "Software\\K", "N", text));
+}
+
+void tst_Registry::failedWritesAreReported()
+{
+    QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("LUMERIS_REGISTRY_DIR", (blocker.fileName() + QStringLiteral("/registry")).toUtf8());
     QVERIFY(!Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "v"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("not a registry file\n"));
+    QVERIFY(!Registry::setDword(Root::CurrentUser, View::Default, "Software\\K", "N", 1));
+    QCOMPARE(g_reports.size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(tst_Registry)

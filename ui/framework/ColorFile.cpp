@@ -1,10 +1,10 @@
 #include "ColorFile.h"
 
+#include "FileAccess.h"
 #include "Log.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 bool ColorFile::read(const QString &path, QMap<QString, QString> *entries)
 {
@@ -35,8 +35,7 @@ bool ColorFile::write(const QString &path, const QMap<QString, QString> &entries
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         data += it.key().toUtf8() + ',' + it.value().toUtf8() + '\n';
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!FileAccess::writeAtomically(QFile::encodeName(path).toStdString(), data.toStdString(), 0600)) {
         LOG(3) << "Colour file cannot be written:" << path;
         return false;
     }

@@ -1,0 +1,196 @@
+#include "FileAccess.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void setError(int *error, int value)
+{
+    if (error)
+        *error = value;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string &content)
+{
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Renames without replacing what is already at to.
+bool renameNoReplace(const std::string &from, const std::string &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a check just before the move is the
+    // best there is.
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+FileAccess::ReadResult FileAccess::readRegularFile(const std::string &path, std::size_t maximumSize,
+                                                   std::string &content, int *error)
+{
+    content.clear();
+    setError(error, 0);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        setError(error, errno);
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    // Checked before opening: opening a pipe alone can block.
+    if (!S_ISREG(info.st_mode))
+        return ReadResult::NotRegular;
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, errno);
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    // The path may have been replaced between the check and the open.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotRegular;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maximumSize) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
+
+    // Read one byte past the limit to notice a file that grew meanwhile.
+    std::string data;
+    data.resize(maximumSize + 1);
+    std::size_t got = 0;
+    ReadResult result = ReadResult::Read;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, &data[got], data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, errno);
+            result = ReadResult::Failed;
+            break;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (result != ReadResult::Read)
+        return result;
+    if (got > maximumSize)
+        return ReadResult::TooLarge;
+    data.resize(got);
+    content.swap(data);
+    return ReadResult::Read;
+}
+
+bool FileAccess::writeAtomically(const std::string &path, const std::string &content, unsigned mode, int *error)
+{
+    setError(error, 0);
+    const std::string folder = folderOf(path);
+    const std::string::size_type slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) {
+        setError(error, EINVAL);
+        return false;
+    }
+
+    // Created new (never opened through an existing entry) and hidden.
+    std::string temporary = folder + "/." + name + ".XXXXXX";
+    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        setError(error, failure);
+        return false;
+    }
+    // The rename reaches the disk with its folder.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+std::string FileAccess::setAside(const std::string &path, int maximumCopies, int *error)
+{
+    setError(error, 0);
+    for (int n = 0; n < maximumCopies; ++n) {
+        const std::string target = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+        if (renameNoReplace(path, target))
+            return target;
+        if (errno != EEXIST && errno != ENOTEMPTY) {
+            setError(error, errno);
+            return std::string();
+        }
+    }
+    setError(error, EEXIST);
+    return std::string();
+}
+
+std::string FileAccess::describe(ReadResult result, int error)
+{
+    switch (result) {
+    case ReadResult::Read:
+        return "read";
+    case ReadResult::Missing:
+        return "no such file";
+    case ReadResult::NotRegular:
+        return "not a regular file (a pipe, device, socket or folder is never read)";
+    case ReadResult::TooLarge:
+        return "larger than the size allowed for it";
+    case ReadResult::Failed:
+        break;
+    }
+    return std::string("read error: ") + (error ? std::strerror(error) : "unknown");
+}

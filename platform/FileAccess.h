@@ -1,0 +1,47 @@
+#pragma once
+
+// Careful reading and writing of the small files both programs keep (stored
+// settings, the registry, the files handed to the updater). Plain C++ and
+// POSIX, no Qt, so that the updater uses the same rules as the client.
+//
+// - Reading takes regular files only, up to a given size: a pipe or a device
+//   at the path would block the reader or feed it without end, and its size
+//   says nothing. Links are followed for reading.
+// - Writing replaces the file as a whole: the content goes to a new file in
+//   the same folder, is written out to the disk and only then renamed over
+//   the old one. A full disk or a crash leaves the old file byte for byte;
+//   nothing is written through a symbolic link at the path, the link itself
+//   is replaced by the file.
+// - A file that cannot be used is set aside under a numbered name beside it,
+//   never over an earlier copy.
+
+#include <cstddef>
+#include <string>
+
+class FileAccess
+{
+public:
+    enum class ReadResult { Read, Missing, NotRegular, TooLarge, Failed };
+
+    // Reads the whole file into content when it is a regular file of at most
+    // maximumSize bytes. On any other answer content is empty and error (when
+    // given) holds the system error number, 0 where there is none.
+    static ReadResult readRegularFile(const std::string &path, std::size_t maximumSize, std::string &content,
+                                      int *error = nullptr);
+
+    // Replaces the file at path with content, given the access mode (only
+    // the permission bits are used). False, with the old file unchanged and
+    // no temporary file left, when any step fails; error then holds the
+    // system error number.
+    static bool writeAtomically(const std::string &path, const std::string &content, unsigned mode = 0600,
+                                int *error = nullptr);
+
+    // Moves the file to "<path>.damaged", or when that is taken to the first
+    // free "<path>.damaged.<n>" with n below maximumCopies. Returns the new
+    // path; empty when every name is taken or the move failed (the file then
+    // stays where it is).
+    static std::string setAside(const std::string &path, int maximumCopies, int *error = nullptr);
+
+    // A short English description of a read answer, for log records.
+    static std::string describe(ReadResult result, int error);
+};
