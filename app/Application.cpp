@@ -211,11 +211,11 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
                     &Application::showCommandNotice);
     CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::numberRequested, this,
                     [this](const QString &number) {
-                        MainWindowController *mainWindow = m_mainWindowController;
-                        if (!mainWindow
-                            || !QMetaObject::invokeMethod(mainWindow, "showDialpadWithNumber",
-                                                          Q_ARG(QString, number)))
-                            LOG(3) << "No dial pad to show the pending command's number";
+                        // The main window has no dial pad yet: the newest
+                        // number waits for it. Numbers are personal data.
+                        m_waitingDialpadNumber = number;
+                        LOG(2) << "A number of" << number.size()
+                               << "characters waits for the dial pad";
                     });
     runCommandLineOperations();
     LOG(2) << "QT_LOGGING_RULES is" << qEnvironmentVariable("QT_LOGGING_RULES");
@@ -420,10 +420,9 @@ void Application::applyStoredStartSettings(bool forceDetailedLogging)
 
 void Application::migrateDataDirectory()
 {
-    DataDirectoryMigration migration(
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
-        CommsCore::dataDirectory());
-    migration.run();
+    // The process entry has moved the old folder already; this catches an
+    // application object made without it.
+    DataDirectoryMigration::moveClientData();
 }
 
 void Application::moveApplicationSettingsFile()
@@ -436,8 +435,18 @@ void Application::moveApplicationSettingsFile()
 
 bool Application::relaunchFromConfiguredDirectory()
 {
+    // The build started in our place must find no running instance, or it
+    // would hand its command line to this ending process and end as well.
+    auto launcher = [this](const QString &program, const QStringList &arguments,
+                           const QString &workingDirectory, qint64 *processId) {
+        m_singleInstance.release();
+        if (RelaunchRule::startDetached(program, arguments, workingDirectory, processId))
+            return true;
+        m_singleInstance.takeOver();
+        return false;
+    };
     return RelaunchRule(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
-                        ApplicationIdentity::applicationVersion())
+                        ApplicationIdentity::applicationVersion(), launcher)
         .run();
 }
 

@@ -95,6 +95,9 @@ public:
     // pending command with the target it was last handed to.
     CommandAction *commandAction() const { return m_commandAction.get(); }
     PendingCommandProcessor *pendingCommands() const { return m_pendingCommands; }
+    // The number a pending command asked the dial pad to show; it waits there
+    // until the main window has a dial pad to take it.
+    QString waitingDialpadNumber() const { return m_waitingDialpadNumber; }
 
     ActionRegistry *actionRegistry() const { return m_actionRegistry; }
     AppCoreSession *coreSession() const { return m_coreSession; }
@@ -422,6 +425,7 @@ private:
     // Commands, links and pending commands from the command line.
     std::unique_ptr<CommandAction> m_commandAction;
     PendingCommandProcessor *m_pendingCommands = nullptr;
+    QString m_waitingDialpadNumber;
     QPointer<AboutWindow> m_aboutWindow;
     // The launcher of the web portal offer (none while no offer is set up),
     // and whether the user started the portal from its action.

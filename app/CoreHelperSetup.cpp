@@ -8,7 +8,8 @@
 
 QString CoreHelperSetup::companionPath()
 {
-    return QStringLiteral("companion");
+    // The build lays the folder out beside the program under this name.
+    return QStringLiteral(LUMERIS_COMPANION_FOLDER);
 }
 
 QString CoreHelperSetup::startPath()

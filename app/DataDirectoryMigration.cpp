@@ -1,10 +1,13 @@
 #include "DataDirectoryMigration.h"
 
+#include "ApplicationIdentity.h"
+#include "CommsCore.h"
 #include "Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUuid>
 
 DataDirectoryMigration::DataDirectoryMigration(const QString &oldLocation,
@@ -44,7 +47,13 @@ DataDirectoryMigration::Outcome DataDirectoryMigration::run()
     const QFileInfo core(m_coreDataDirectory);
     if (core.exists() || core.isSymLink())
         return Outcome::NothingToDo;
-    if (!QFileInfo(m_oldLocation).isDir())
+    const QFileInfo old(m_oldLocation);
+    if (old.isSymLink()) {
+        LOG(4) << "Data folder not migrated: the old folder" << m_oldLocation
+               << "is a symbolic link";
+        return Outcome::Failed;
+    }
+    if (!old.isDir())
         return Outcome::NothingToDo;
 
     // Only the parents of the core data folder are made; the folder itself
@@ -76,6 +85,14 @@ DataDirectoryMigration::Outcome DataDirectoryMigration::run()
                << m_oldLocation;
     LOG(2) << "Data folder copied from" << m_oldLocation << "to" << m_coreDataDirectory;
     return Outcome::Copied;
+}
+
+DataDirectoryMigration::Outcome DataDirectoryMigration::moveClientData()
+{
+    applyApplicationIdentity();
+    return DataDirectoryMigration(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+                                  CommsCore::dataDirectory())
+        .run();
 }
 
 QString DataDirectoryMigration::temporarySibling() const

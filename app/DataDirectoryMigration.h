@@ -11,6 +11,13 @@
 // data as it was. Symbolic links are recreated as links and never followed,
 // neither while copying nor while removing.
 //
+// An old folder that is a symbolic link is never moved: the data folder
+// would become a link to wherever it points.
+//
+// moveClientData() runs the move for the client's own folders. The process
+// entry calls it before the core library's process object exists, because
+// that object makes the log folder inside the core data folder at once.
+//
 // The rename and the file copy are replaceable, so tests can make either
 // fail (file permissions do not stop a process that runs as root).
 
@@ -37,6 +44,10 @@ public:
     void setCopyFileStep(FileStep step);
 
     Outcome run();
+
+    // Moves the folder the framework assigns to the application (local data
+    // location, under the application identity) into the core data folder.
+    static Outcome moveClientData();
 
     // The real steps (QDir::rename and QFile::copy), for tests that fail only some calls.
     static bool renameEntry(const QString &from, const QString &to);

@@ -52,3 +52,11 @@ QString HandOverText::unescape(const QString &text)
     }
     return plain;
 }
+
+QUrl HandOverText::linkAddress(const QString &linkArgument)
+{
+    QString text = linkArgument;
+    if (text.startsWith(QLatin1String(CommandLineTexts::messageSeparator)))
+        text.remove(0, int(qstrlen(CommandLineTexts::messageSeparator)));
+    return QUrl(text.trimmed(), QUrl::StrictMode);
+}

@@ -4,6 +4,7 @@
 #include "CommandLineTexts.h"
 #include "CommsCore.h"
 #include "CoreProcessGuard.h"
+#include "DataDirectoryMigration.h"
 #include "HandOverText.h"
 #include "Log.h"
 #include "SharedOpenGLContext.h"
@@ -16,6 +17,7 @@
 #include <QtWebEngine/QQuickWebEngineProfile>
 #include <QWebEngineCookieStore>
 
+#include <cstdio>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -51,7 +53,9 @@ void installSharedOpenGLContext()
     auto *context = new SharedOpenGLContext;
     if (!context->create()) {
         delete context;
-        LOG(4) << "No shared OpenGL context: it could not be created";
+        // A platform without OpenGL (offscreen, a remote session) is no
+        // fault: the windows then draw with the software scene graph.
+        LOG(2) << "No shared OpenGL context: the platform offers no OpenGL";
         return;
     }
     qt_gl_set_global_share_context(context);
@@ -122,6 +126,13 @@ QString handOverMessage(const QStringList &arguments)
     return HandOverText::joinArguments(arguments);
 }
 
+QString handOverFailureText()
+{
+    return QCoreApplication::translate("ProcessEntry",
+                                       "Lumeris is already running, but it did not take this "
+                                       "command line.");
+}
+
 int handOverToRunningInstance(const Application &application, SingleInstance &sender,
                               const QStringList &arguments)
 {
@@ -130,8 +141,13 @@ int handOverToRunningInstance(const Application &application, SingleInstance &se
         // the running instance gets nothing, and the outcome decides the code.
         return application.stoppedCleanly() ? 0 : 1;
     }
-    if (!sender.sendMessage(handOverMessage(arguments), handOverTimeoutMs))
-        LOG(3) << "The running instance did not take the command line";
+    if (!sender.sendMessage(handOverMessage(arguments), handOverTimeoutMs)) {
+        LOG(4) << "The running instance did not take the command line";
+        // The user started the client for this command line; nothing
+        // happened with it, so the start failed.
+        std::fprintf(stderr, "%s\n", qPrintable(handOverFailureText()));
+        return 1;
+    }
     return 0;
 }
 
@@ -161,6 +177,10 @@ int runProcess(int &argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     prepareLoggingRules();
 
+    // The core's process object makes its log folder inside the data folder
+    // at once; an old data folder must be in place before that.
+    DataDirectoryMigration::moveClientData();
+
     CoreProcessGuard coreProcess;
 
     QStringList arguments = processArguments(argc, argv);
@@ -177,7 +197,13 @@ int runProcess(int &argc, char **argv)
     std::unique_ptr<Application> application(createApplication(mode, argc, argv));
 
     int exitCode = 1;
-    if (application->singleInstance()->isRunning()) {
+    if (!application->mayStart()) {
+        // Another build was started in our place, or a command-line operation
+        // ran: this process ends without becoming the primary instance and
+        // without the web engine, and leaves the single-instance place free.
+        application->singleInstance()->release();
+        exitCode = application->stoppedCleanly() ? 0 : 1;
+    } else if (application->singleInstance()->isRunning()) {
         exitCode = handOverToRunningInstance(*application, *application->singleInstance(), arguments);
     } else {
         CommsCore::onPrimaryInstance();

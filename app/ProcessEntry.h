@@ -48,7 +48,11 @@ void prepareSharedOpenGLContext();
 // inside each argument (HandOverText).
 QString handOverMessage(const QStringList &arguments);
 // Another instance runs: hands it the command line through sender (when
-// this process may start at all) and returns the exit code.
+// this process may start at all) and returns the exit code, 1 (and a line on
+// standard error) when the running instance did not take it.
+// What a second start says on standard error when the running instance did
+// not take its command line.
+QString handOverFailureText();
 int handOverToRunningInstance(const Application &application, SingleInstance &sender,
                               const QStringList &arguments);
 

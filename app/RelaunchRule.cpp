@@ -12,20 +12,20 @@
 namespace {
 const int storedVersionId = 95;
 const int installationDirectoryId = 96;
+} // namespace
 
-bool startDetached(const QString &program, const QStringList &arguments, const QString &workingDirectory,
-                   qint64 *processId)
+bool RelaunchRule::startDetached(const QString &program, const QStringList &arguments,
+                                 const QString &workingDirectory, qint64 *processId)
 {
     return QProcess::startDetached(program, arguments, workingDirectory, processId);
 }
-} // namespace
 
 RelaunchRule::RelaunchRule(const QString &runningExecutable, const QStringList &arguments,
                            const QString &version, Launcher launcher)
     : m_runningExecutable(runningExecutable)
     , m_arguments(arguments)
     , m_version(version)
-    , m_launcher(launcher ? std::move(launcher) : Launcher(startDetached))
+    , m_launcher(launcher ? std::move(launcher) : Launcher(&RelaunchRule::startDetached))
 {
 }
 

@@ -26,6 +26,10 @@ public:
     // True when another executable was started and this process must end.
     bool run() const;
 
+    // The launcher used when none is given: a detached process start.
+    static bool startDetached(const QString &program, const QStringList &arguments,
+                              const QString &workingDirectory, qint64 *processId);
+
     // Whether two existing files are one (canonical paths, compared without
     // case where the file system ignores it).
     static bool isSameFile(const QString &first, const QString &second);

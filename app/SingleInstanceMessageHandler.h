@@ -9,6 +9,11 @@
 // A pending command runs to the end of the whole message: the rest of the
 // command line after its marker belongs to it. One message hands over at
 // most one pending command, however many pieces would find it.
+//
+// The work grows linearly with the message: the markers are looked up once
+// per message, and only the first pieces are logged one by one. A link
+// reaches fileUrlRequested as the address it names (HandOverText::
+// linkAddress); one that is not a well-formed address is dropped.
 
 #include <QObject>
 #include <QStringList>
@@ -36,9 +41,4 @@ signals:
     void commandRequested(const QString &command);
     void fileUrlRequested(const QUrl &url);
     void pendingCommandRequested(const QString &command);
-
-private:
-    // The pending command a piece finds in the message, still escaped and
-    // with its marker; empty when the piece finds none.
-    static QString findPendingCommand(const QString &message, const QString &piece);
 };

@@ -1,6 +1,7 @@
 #include "StartupArgumentHandler.h"
 
 #include "CommandLineTexts.h"
+#include "HandOverText.h"
 #include "Log.h"
 
 #include <QUrl>
@@ -26,7 +27,12 @@ void StartupArgumentHandler::handleArguments(const QStringList &arguments)
         if (argument.startsWith(commandPrefix)) {
             emit commandRequested(argument.mid(commandPrefix.size()).trimmed());
         } else if (argument.startsWith(linkPrefix)) {
-            emit fileUrlRequested(QUrl::fromLocalFile(argument.mid(separatorLength).trimmed()));
+            const QUrl address = HandOverText::linkAddress(argument);
+            if (address.isValid())
+                emit fileUrlRequested(address);
+            else
+                LOG(3) << "A start-up link of" << argument.size()
+                       << "characters is no valid address; ignored";
         } else if (argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerA))
                    || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerB))
                    || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerC),

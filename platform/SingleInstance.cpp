@@ -7,12 +7,14 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QStringList>
 #include <QtEndian>
 
@@ -69,18 +71,46 @@ SingleInstance::SingleInstance(const QString &applicationId, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server) {
-        // The sockets are the server's children; they must not call back into
-        // this half-destroyed object while they go.
-        for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
-            QObject::disconnect(it.key(), nullptr, this, nullptr);
-        m_pending.clear();
-        QObject::disconnect(m_server, nullptr, this, nullptr);
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
-    }
+    stopListening();
     m_lock.reset();
+}
+
+void SingleInstance::stopListening()
+{
+    if (!m_server)
+        return;
+    // The sockets are the server's children; they must not call back into
+    // this half-destroyed object while they go.
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        QObject::disconnect(it.key(), nullptr, this, nullptr);
+        delete it.value().timer;
+    }
+    m_pending.clear();
+    QObject::disconnect(m_server, nullptr, this, nullptr);
+    m_server->close();
+    delete m_server;
+    m_server = nullptr;
+}
+
+void SingleInstance::setClientTimeout(int milliseconds)
+{
+    m_clientTimeoutMs = qMax(1, milliseconds);
+}
+
+void SingleInstance::release()
+{
+    if (m_running || !m_lock)
+        return;
+    stopListening();
+    m_lock.reset();
+    LOG_CAT(1, "instance") << "Single-instance lock released";
+}
+
+void SingleInstance::takeOver()
+{
+    if (m_running || m_lock || m_lockFileName.isEmpty())
+        return;
+    takeLockAndListen();
 }
 
 void SingleInstance::takeLockAndListen()
@@ -145,42 +175,52 @@ bool SingleInstance::sendMessage(const QString &message, int timeoutMs)
         return false;
     }
 
-    const QDeadlineTimer deadline(timeoutMs < 0 ? qint64(QDeadlineTimer::Forever) : qint64(timeoutMs));
-    QLocalSocket socket;
-    // The first instance may hold the lock but not listen yet while it starts,
-    // so a refused connection is tried again until the time is up.
-    for (;;) {
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(int(qMin<qint64>(deadline.remainingTime(), INT_MAX))))
-            break;
-        socket.abort();
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining == 0) {
-            LOG_CAT(4, "instance") << "Cannot reach the running instance:" << socket.errorString();
-            return false;
-        }
-        QThread::msleep(static_cast<unsigned long>(remaining < 0 ? 50 : qMin<qint64>(50, remaining)));
-    }
-
     uchar header[FrameHeaderSize];
     qToBigEndian<quint32>(static_cast<quint32>(payload.size()), header);
     QByteArray frame(reinterpret_cast<const char *>(header), FrameHeaderSize);
     frame.append(payload);
-    if (socket.write(frame) != frame.size()) {
-        LOG_CAT(4, "instance") << "Cannot write the single-instance message:" << socket.errorString();
-        return false;
-    }
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(qMin<qint64>(deadline.remainingTime(), INT_MAX)))) {
-            LOG_CAT(4, "instance") << "Single-instance message not written in time:"
-                                   << socket.errorString();
-            socket.abort();
+
+    const QDeadlineTimer deadline(timeoutMs < 0 ? qint64(QDeadlineTimer::Forever) : qint64(timeoutMs));
+    // The first instance may hold the lock but not listen yet while it starts,
+    // or have all its places for clients taken: a refused or dropped
+    // connection is tried again until the time is up.
+    for (;;) {
+        QLocalSocket socket;
+        QEventLoop loop;
+        bool acknowledged = false;
+        QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(frame); });
+        QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+            if (socket.readAll().contains(Acknowledgement)) {
+                acknowledged = true;
+                loop.quit();
+            }
+        });
+        QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QLocalSocket::errorOccurred,
+                         &loop, &QEventLoop::quit);
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (!deadline.isForever())
+            timer.start(int(qBound<qint64>(0, deadline.remainingTime(), INT_MAX)));
+
+        socket.connectToServer(m_serverName);
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (acknowledged) {
+            socket.disconnectFromServer();
+            LOG_CAT(1, "instance") << "Sent a single-instance message of" << payload.size() << "bytes";
+            return true;
+        }
+        const QString error = socket.errorString();
+        socket.abort();
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0) {
+            LOG_CAT(4, "instance") << "The running instance did not take the message in time:" << error;
             return false;
         }
+        QThread::msleep(static_cast<unsigned long>(remaining < 0 ? 50 : qMin<qint64>(50, remaining)));
     }
-    socket.disconnectFromServer();
-    LOG_CAT(1, "instance") << "Sent a single-instance message of" << payload.size() << "bytes";
-    return true;
 }
 
 void SingleInstance::onNewConnection()
@@ -190,12 +230,22 @@ void SingleInstance::onNewConnection()
         if (!socket)
             break;
         if (m_pending.size() >= MaximumClients) {
+            // The sender sees the connection go without an acknowledgement
+            // and tries again; the places free up as idle clients time out.
             LOG_CAT(3, "instance") << "Too many single-instance clients; one refused";
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        m_pending.insert(socket, QByteArray());
+        Client client;
+        client.timer = new QTimer(this);
+        client.timer->setSingleShot(true);
+        client.timer->start(m_clientTimeoutMs);
+        CHECKED_CONNECT(client.timer, &QTimer::timeout, this, [this, socket] {
+            LOG_CAT(3, "instance") << "A single-instance client took too long; dropped";
+            dropClient(socket);
+        });
+        m_pending.insert(socket, client);
         CHECKED_CONNECT(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         CHECKED_CONNECT(socket, &QLocalSocket::disconnected, this,
                         [this, socket] { onDisconnected(socket); });
@@ -210,34 +260,53 @@ void SingleInstance::onNewConnection()
     }
 }
 
+void SingleInstance::dropClient(QLocalSocket *socket)
+{
+    auto it = m_pending.find(socket);
+    if (it == m_pending.end())
+        return;
+    it.value().timer->stop();
+    it.value().timer->deleteLater();
+    m_pending.erase(it);
+    QObject::disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
+}
+
 void SingleInstance::onReadyRead(QLocalSocket *socket)
 {
     auto it = m_pending.find(socket);
     if (it == m_pending.end())
         return;
-    QByteArray &buffer = it.value();
+    QByteArray &buffer = it.value().buffer;
     buffer.append(socket->readAll());
 
     QStringList messages;
     bool refused = false;
-    while (buffer.size() >= FrameHeaderSize) {
-        const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(buffer.constData()));
+    int consumed = 0;
+    while (buffer.size() - consumed >= FrameHeaderSize) {
+        const quint32 length =
+            qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(buffer.constData() + consumed));
         if (length > quint32(MaximumMessageSize)) {
             LOG_CAT(3, "instance") << "Refused a single-instance message of" << length << "bytes";
             refused = true;
             break;
         }
-        if (quint32(buffer.size() - FrameHeaderSize) < length)
+        if (quint32(buffer.size() - consumed - FrameHeaderSize) < length)
             break;
-        messages.append(QString::fromUtf8(buffer.constData() + FrameHeaderSize, int(length)));
-        buffer.remove(0, FrameHeaderSize + int(length));
+        messages.append(QString::fromUtf8(buffer.constData() + consumed + FrameHeaderSize, int(length)));
+        consumed += FrameHeaderSize + int(length);
     }
+    buffer.remove(0, consumed);
 
     if (refused) {
-        m_pending.erase(it);
-        QObject::disconnect(socket, nullptr, this, nullptr);
-        socket->abort();
-        socket->deleteLater();
+        dropClient(socket);
+    } else if (!messages.isEmpty()) {
+        // Each whole frame is taken: the client hears so before the message
+        // is handed on, and gets its full time again for the next frame.
+        it.value().timer->start(m_clientTimeoutMs);
+        socket->write(QByteArray(messages.size(), Acknowledgement));
+        socket->flush();
     }
 
     // A receiver may do anything, even delete this object.
@@ -263,8 +332,10 @@ void SingleInstance::onDisconnected(QLocalSocket *socket)
     auto it = m_pending.find(socket);
     if (it == m_pending.end())
         return;
-    if (!it.value().isEmpty())
+    if (!it.value().buffer.isEmpty())
         LOG_CAT(3, "instance") << "A single-instance client left in the middle of a message";
+    it.value().timer->stop();
+    it.value().timer->deleteLater();
     m_pending.erase(it);
     QObject::disconnect(socket, nullptr, this, nullptr);
     socket->deleteLater();

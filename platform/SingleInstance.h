@@ -15,6 +15,13 @@
 // MaximumMessageSize are refused on both sides. The receiving side reads
 // without blocking and emits messageReceived() once for each whole frame, in
 // the order each client sent them.
+//
+// The receiving side answers each whole frame it takes with one
+// acknowledgement byte before it hands the message on; sendMessage() counts a
+// message as delivered only when that byte arrives. A client that has not
+// completed its frame within clientTimeout() is dropped, so idle or slow
+// peers cannot hold the limited places for clients for long; a sender that
+// finds every place taken tries again until its time is up.
 
 #include <QHash>
 #include <QObject>
@@ -25,6 +32,7 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class QTimer;
 
 class SingleInstance : public QObject
 {
@@ -33,6 +41,8 @@ class SingleInstance : public QObject
 public:
     static constexpr int MaximumMessageSize = 1024 * 1024;
     static constexpr int MaximumClients = 16;
+    static constexpr int DefaultClientTimeoutMs = 2000;
+    static constexpr char Acknowledgement = '\x06';
 
     explicit SingleInstance(const QString &applicationId, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -40,10 +50,23 @@ public:
     // True when another instance holds the lock, so this one should hand over
     // its message and end.
     bool isRunning() const;
-    // Sends one message to the first instance and waits until it is written,
-    // at most timeoutMs. False when there is no other instance, when the
-    // message is too large or when connecting or writing failed in time.
+    // Sends one message to the first instance and waits until it has taken
+    // it, at most timeoutMs. False when there is no other instance, when the
+    // message is too large or when the first instance did not acknowledge it
+    // in time. The events of this thread run while it waits, so a first
+    // instance in the same thread still takes the message.
     bool sendMessage(const QString &message, int timeoutMs);
+
+    // How long a client may take to complete one frame before it is dropped.
+    int clientTimeout() const { return m_clientTimeoutMs; }
+    void setClientTimeout(int milliseconds);
+
+    // Gives up the lock and stops listening, so another process can become
+    // the first instance (it is about to be started in this one's place).
+    void release();
+    // Takes the lock again after release(): this object is the first
+    // instance again, or isRunning() reports the one that came meanwhile.
+    void takeOver();
 
     // The full path of the local socket; where the lock file lies beside it.
     QString serverName() const;
@@ -57,11 +80,18 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
     void onDisconnected(QLocalSocket *socket);
+    void dropClient(QLocalSocket *socket);
+    void stopListening();
 
     QString m_serverName;
     QString m_lockFileName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
-    QHash<QLocalSocket *, QByteArray> m_pending;
+    struct Client {
+        QByteArray buffer;
+        QTimer *timer = nullptr;
+    };
+    QHash<QLocalSocket *, Client> m_pending;
     bool m_running = false;
+    int m_clientTimeoutMs = DefaultClientTimeoutMs;
 };

@@ -81,8 +81,10 @@ void tst_ApplicationExitRules::cleanupTestCase()
 
 QStringList tst_ApplicationExitRules::messagesBefore(const QString &sentinel)
 {
+    // Everything since the last sentinel: a hand-over may already have
+    // arrived while its sender waited for the answer.
     QStringList before;
-    const int first = m_received->count();
+    const int first = 0;
     if (!m_secondStart->sendMessage(sentinel, 5000))
         return {QStringLiteral("<sentinel not sent>")};
     const bool arrived = QTest::qWaitFor(

@@ -4,9 +4,16 @@
 // tells the user before the process ends.
 
 #include "ApplicationIdentity.h"
+#include "CoreSettingsStore.h"
+#include "ProcessEntry.h"
 #include "SingleInstance.h"
 
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,12 +51,66 @@ public:
         return text;
     }
 
+    // The log file alone.
+    QByteArray log() const
+    {
+        QFile file(m_dataHome.filePath("Kestrana/Lumeris/logs/lumeris.log"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString dataHome() const { return m_dataHome.path(); }
+
     QProcess process;
 
 private:
     QTemporaryDir m_dataHome;
     QByteArray m_errorOutput;
 };
+
+// The records at level 4 (error) and 5 (fatal) of a log.
+QByteArrayList errorRecords(const QByteArray &log)
+{
+    static const QRegularExpression errorLine(QStringLiteral("^\\S+ \\S+ (ERROR|FATAL) "));
+    QByteArrayList found;
+    for (const QByteArray &line : log.split('\n')) {
+        if (errorLine.match(QString::fromUtf8(line)).hasMatch())
+            found.append(line);
+    }
+    return found;
+}
+
+// The ids of the running processes whose executable is path.
+QList<qint64> processesOf(const QString &path)
+{
+    QList<qint64> ids;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 id = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QString executable = QFileInfo("/proc/" + entry + "/exe").symLinkTarget();
+        if (executable == canonical)
+            ids.append(id);
+    }
+    return ids;
+}
+
+// The command line a process was started with, program first.
+QStringList commandLineOf(qint64 processId)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(processId));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll();
+    if (text.endsWith('\0'))
+        text.chop(1);
+    QStringList arguments;
+    for (const QByteArray &part : text.split('\0'))
+        arguments.append(QString::fromLocal8Bit(part));
+    return arguments;
+}
 
 } // namespace
 
@@ -60,7 +121,10 @@ class tst_LumerisProcess : public QObject
 private slots:
     void secondStartHandsOverItsCommandLine_data();
     void secondStartHandsOverItsCommandLine();
+    void secondStartWhoseHandOverFailedEndsWithOne_data();
+    void secondStartWhoseHandOverFailedEndsWithOne();
     void normalStartReachesTheEventLoop();
+    void relaunchLeavesOneClientWithTheCommandLine();
     void unknownApplicationModeEndsWithOne();
     void coreSessionThatCannotStartTellsTheUser();
 
@@ -118,6 +182,83 @@ void tst_LumerisProcess::secondStartHandsOverItsCommandLine()
     QVERIFY(!run.output().contains("Start finished"));
 }
 
+void tst_LumerisProcess::secondStartWhoseHandOverFailedEndsWithOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("running instance does not answer") << QStringList{"--exec:abc"};
+    // More than the channel carries, within what one command line may hold.
+    QTest::newRow("command line over the limit")
+        << QStringList(QVector<QString>(11, QString(100 * 1024, QLatin1Char('x'))).toList());
+}
+
+void tst_LumerisProcess::secondStartWhoseHandOverFailedEndsWithOne()
+{
+    QFETCH(QStringList, arguments);
+
+    // This process holds the running instance's place but, blocked in the
+    // wait below, never takes a message.
+    SingleInstance running(ApplicationIdentity::applicationIdentifier());
+    QVERIFY(!running.isRunning());
+    QSignalSpy received(&running, &SingleInstance::messageReceived);
+
+    ProgramRun run;
+    QVERIFY(runToEnd(run.process, arguments));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 1);
+    const QByteArray errorOutput = run.process.readAllStandardError();
+    QVERIFY2(errorOutput.contains(handOverFailureText().toUtf8()), errorOutput.constData());
+    QCOMPARE(received.count(), 0);
+}
+
+void tst_LumerisProcess::relaunchLeavesOneClientWithTheCommandLine()
+{
+    // The newer build: a copy of the program in a folder of its own.
+    QTemporaryDir newer;
+    QVERIFY(newer.isValid());
+    const QString candidate = newer.filePath(QFileInfo(program).fileName());
+    QVERIFY(QFile::copy(program, candidate));
+    QVERIFY(QFile::setPermissions(candidate, QFile::permissions(program)));
+
+    ProgramRun run;
+    {
+        // The updater's record of the newer build, in the client's store.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", run.dataHome().toLocal8Bit());
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        const bool written = scope.write(scope.makeKey(95), QStringLiteral("999.0.0"))
+            && scope.write(scope.makeKey(96), newer.path());
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(written);
+    }
+
+    const QStringList arguments{"--no-fly", "notes.txt", "--lumr://meet.lumeris.test/m/42?code=abc"};
+    QVERIFY(runToEnd(run.process, arguments));
+    // The old build ends without a window; the newer one runs in its place.
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 1);
+
+    auto cleanUp = qScopeGuard([&] {
+        for (qint64 id : processesOf(candidate))
+            ::kill(pid_t(id), SIGKILL);
+    });
+    // The newer build reaches its event loop (the start routine's closing
+    // record) instead of handing its command line to the ending one.
+    QTRY_VERIFY2_WITH_TIMEOUT(run.log().contains("Start finished"), run.output().constData(),
+                              processTimeoutMs);
+    const QList<qint64> started = processesOf(candidate);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(commandLineOf(started.first()), QStringList{candidate} + arguments);
+    // It is the one running instance, and it listens.
+    SingleInstance probe(ApplicationIdentity::applicationIdentifier());
+    QVERIFY(probe.isRunning());
+    QVERIFY(probe.sendMessage(QStringLiteral("activate!"), 5000));
+    QCOMPARE(processesOf(candidate), started);
+    ::kill(pid_t(started.first()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(candidate).isEmpty(), processTimeoutMs);
+    cleanUp.dismiss();
+}
+
 void tst_LumerisProcess::normalStartReachesTheEventLoop()
 {
     ProgramRun run;
@@ -129,6 +270,9 @@ void tst_LumerisProcess::normalStartReachesTheEventLoop()
     QTRY_VERIFY2_WITH_TIMEOUT(run.output().contains("Start finished"), run.output().constData(),
                               processTimeoutMs);
     QCOMPARE(client.state(), QProcess::Running);
+    // A normal start with a fresh data folder has nothing to complain about.
+    const QByteArrayList errors = errorRecords(run.log());
+    QVERIFY2(errors.isEmpty(), errors.join('\n').constData());
 
     // While it runs, this process cannot be the running instance.
     SingleInstance probe(ApplicationIdentity::applicationIdentifier());

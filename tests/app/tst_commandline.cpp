@@ -167,10 +167,13 @@ void tst_CommandLine::startupArguments_data()
                                                    << QStringList();
     QTest::newRow("link") << QStringList{"/opt/lumeris", "--lumr://meet/7"}
                           << QStringList{"open:lumr://meet/7"};
-    // Each argument stands alone: a separator inside one changes nothing.
+    // Each argument stands alone: a separator inside one changes nothing
+    // (and a link with a blank is no address).
     QTest::newRow("link with a command inside")
-        << QStringList{"/opt/lumeris", "--lumr://m --exec:evil"}
-        << QStringList{"open:lumr://m --exec:evil"};
+        << QStringList{"/opt/lumeris", "--lumr://m?q=--exec:evil"}
+        << QStringList{"open:lumr://m?q=--exec:evil"};
+    QTest::newRow("link with a blank and a command inside")
+        << QStringList{"/opt/lumeris", "--lumr://m --exec:evil"} << QStringList();
     QTest::newRow("pending markers")
         << QStringList{"/opt/lumeris", "--tel:+491", "--callto:2", "--LUMRC:3"}
         << QStringList{"pending:tel:+491", "pending:callto:2", "pending:LUMRC:3"};
@@ -188,7 +191,7 @@ void tst_CommandLine::startupArguments()
     connect(&handler, &StartupArgumentHandler::commandRequested,
             [&](const QString &text) { seen << "command:" + text; });
     connect(&handler, &StartupArgumentHandler::fileUrlRequested,
-            [&](const QUrl &url) { seen << "open:" + url.toLocalFile(); });
+            [&](const QUrl &url) { seen << "open:" + url.toString(QUrl::FullyEncoded); });
     connect(&handler, &StartupArgumentHandler::pendingCommandRequested,
             [&](const QString &text) { seen << "pending:" + text; });
     handler.handleArguments(arguments);

@@ -40,6 +40,7 @@ private slots:
     void itemActionRunsAReadyUpgradeOnce();
     void flagsReadAsTwoDistinctTexts();
     void windowIconHoldsEverySize();
+    void callLinkOfASecondStartWaitsForTheDialPad();
 
 private:
     SignedOutClient<> m_client{QStringLiteral("forward@lumeris.test"),
@@ -185,6 +186,39 @@ void tst_CoreForwarding::windowIconHoldsEverySize()
     // The start applied it to the whole application.
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+namespace {
+
+QStringList s_frameworkWarnings;
+QtMessageHandler s_previousHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        s_frameworkWarnings.append(message);
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void tst_CoreForwarding::callLinkOfASecondStartWaitsForTheDialPad()
+{
+    QVERIFY(m_client.signIn());
+    s_frameworkWarnings.clear();
+    s_previousHandler = qInstallMessageHandler(recordWarning);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(s_previousHandler); });
+
+    // A second start with a telephone link: the account's target asks the
+    // dial pad to show the number.
+    m_client.application()->handleMessage(QStringLiteral("/opt/lumeris/lumeris --tel:+49 30 1234"));
+
+    restore.dismiss();
+    qInstallMessageHandler(s_previousHandler);
+    QCOMPARE(m_client.application()->waitingDialpadNumber(), QStringLiteral("+49301234"));
+    QVERIFY2(s_frameworkWarnings.filter(QStringLiteral("No such method")).isEmpty(),
+             qPrintable(s_frameworkWarnings.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(tst_CoreForwarding)

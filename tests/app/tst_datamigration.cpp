@@ -27,6 +27,8 @@ private slots:
     void failedCopyLeavesOldDataAndNoPartialCopy_data();
     void failedCopyLeavesOldDataAndNoPartialCopy();
     void symbolicLinksAreNotFollowed();
+    void oldFolderThatIsALinkIsNotMoved_data();
+    void oldFolderThatIsALinkIsNotMoved();
     void existingCoreFolderIsNotTouched();
     void missingOldFolderChangesNothing();
 
@@ -162,6 +164,38 @@ void tst_DataDirectoryMigration::symbolicLinksAreNotFollowed()
     // Removing the old tree did not reach through the link either.
     QVERIFY(!QFileInfo::exists(m_old));
     QCOMPARE(readFile(outside + "/private.txt"), QByteArray("outside data"));
+}
+
+void tst_DataDirectoryMigration::oldFolderThatIsALinkIsNotMoved_data()
+{
+    QTest::addColumn<bool>("renameWorks");
+    QTest::newRow("rename") << true;
+    QTest::newRow("copy") << false;
+}
+
+void tst_DataDirectoryMigration::oldFolderThatIsALinkIsNotMoved()
+{
+    QFETCH(bool, renameWorks);
+    // The old location is a link to a folder elsewhere: moving it would make
+    // the data folder a link to that folder.
+    const QString elsewhere = m_root->filePath("elsewhere");
+    QVERIFY(FileTree::writeFile(elsewhere + "/settings.ini", "a=1\n"));
+    QVERIFY(QDir().mkpath(QFileInfo(m_old).absolutePath()));
+    QVERIFY(QFile::link(elsewhere, m_old));
+    const auto elsewhereBefore = snapshot(elsewhere);
+
+    DataDirectoryMigration migration(m_old, m_core);
+    if (!renameWorks)
+        migration.setRenameStep([](const QString &, const QString &) { return false; });
+    MemoryLogAppender log;
+
+    QCOMPARE(migration.run(), DataDirectoryMigration::Outcome::Failed);
+
+    QVERIFY(!QFileInfo(m_core).isSymLink());
+    QVERIFY(!QFileInfo::exists(m_core));
+    QVERIFY(QFileInfo(m_old).isSymLink());
+    QCOMPARE(snapshot(elsewhere), elsewhereBefore);
+    QVERIFY(!log.entries().isEmpty());
 }
 
 void tst_DataDirectoryMigration::existingCoreFolderIsNotTouched()

@@ -7,7 +7,10 @@
 #include "CommandLineTexts.h"
 #include "HandOverText.h"
 #include "ProcessEntry.h"
+#include "MemoryLogAppender.h"
+#include "SingleInstance.h"
 #include "SingleInstanceMessageHandler.h"
+#include "StartupArgumentHandler.h"
 
 #include <QtTest>
 
@@ -23,7 +26,7 @@ QStringList handle(const QString &message)
     QObject::connect(&handler, &SingleInstanceMessageHandler::commandRequested,
                      [&](const QString &command) { events << QStringLiteral("command:") + command; });
     QObject::connect(&handler, &SingleInstanceMessageHandler::fileUrlRequested, [&](const QUrl &url) {
-        events << QStringLiteral("open:") + url.toLocalFile();
+        events << QStringLiteral("open:") + url.toString(QUrl::FullyEncoded);
     });
     QObject::connect(&handler, &SingleInstanceMessageHandler::pendingCommandRequested,
                      [&](const QString &command) { events << QStringLiteral("pending:") + command; });
@@ -47,6 +50,10 @@ private slots:
     void messages();
     void argumentsSurviveTheTrip_data();
     void argumentsSurviveTheTrip();
+    void linksReachTheirAddressOnBothRoutes_data();
+    void linksReachTheirAddressOnBothRoutes();
+    void largestMessagesAreHandledQuickly_data();
+    void largestMessagesAreHandledQuickly();
 };
 
 void tst_SingleInstanceMessages::fixedTextsHaveTheirLengths()
@@ -144,7 +151,7 @@ void tst_SingleInstanceMessages::messages_data()
         << "prog --EXEC:abc" << QStringList{"command:abc"};
     QTest::newRow("link") << "prog --lumr://meet.lumeris.test/r/42 "
                           << QStringList{"open:lumr://meet.lumeris.test/r/42"};
-    QTest::newRow("link prefix in any case") << "prog --LUMR://x" << QStringList{"open:LUMR://x"};
+    QTest::newRow("link prefix in any case") << "prog --LUMR://x" << QStringList{"open:lumr://x"};
     QTest::newRow("pending marker A with further arguments")
         << "prog --opengl --callto:+4930123 --no-fly x"
         << QStringList{"pending:callto:+4930123 --no-fly x"};
@@ -175,12 +182,15 @@ void tst_SingleInstanceMessages::argumentsSurviveTheTrip_data()
     QTest::addColumn<QStringList>("events");
 
     // A browser hands over a link that carries the separator, a command
-    // prefix, pending markers and the ignore marker: it stays one link.
+    // prefix, pending markers and the ignore marker: it stays one link, and
+    // one with blanks in it is no address at all.
     const QString hostile =
         "--lumr://meet.lumeris.test/r?a= --exec:ZXZpbA== --tel:+1900 --callto:1 --lumrc:2 --min";
     QTest::newRow("hostile link")
-        << QStringList{"/opt/lumeris/lumeris", hostile}
-        << QStringList{"open:" + hostile.mid(2)};
+        << QStringList{"/opt/lumeris/lumeris", hostile} << QStringList();
+    QTest::newRow("hostile link without blanks")
+        << QStringList{"/opt/lumeris/lumeris", "--lumr://m.test/r?a=--exec:ZXZpbA==--tel:+1--min"}
+        << QStringList{"open:lumr://m.test/r?a=--exec:ZXZpbA==--tel:+1--min"};
     QTest::newRow("hostile file name beside a command")
         << QStringList{"/opt/lumeris/lumeris", "report--exec:ZXZpbA==.txt", "--exec:Z29vZA=="}
         << QStringList{"command:Z29vZA=="};
@@ -196,6 +206,91 @@ void tst_SingleInstanceMessages::argumentsSurviveTheTrip()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, events);
     QCOMPARE(handle(::handOverMessage(arguments)), events);
+}
+
+void tst_SingleInstanceMessages::linksReachTheirAddressOnBothRoutes_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("address"); // empty: no link is opened
+
+    QTest::newRow("query") << "--lumr://meet.lumeris.test/m/42?code=abc"
+                           << "lumr://meet.lumeris.test/m/42?code=abc";
+    QTest::newRow("fragment") << "--lumr://meet.lumeris.test/m/42?code=abc#lobby"
+                              << "lumr://meet.lumeris.test/m/42?code=abc#lobby";
+    QTest::newRow("percent-escapes")
+        << "--lumr://meet.lumeris.test/m/4%2F2%20x?code=a%26b%3Dc&n=%C3%A9"
+        << "lumr://meet.lumeris.test/m/4%2F2%20x?code=a%26b%3Dc&n=%C3%A9";
+    QTest::newRow("separators in the query") << "--lumr://meet.lumeris.test/m/42?code=a--b---c"
+                                             << "lumr://meet.lumeris.test/m/42?code=a--b---c";
+    QTest::newRow("white space around") << "--lumr://meet.lumeris.test/m/42?code=abc  "
+                                        << "lumr://meet.lumeris.test/m/42?code=abc";
+    // A path alone names no local file: it stays an address of the scheme.
+    QTest::newRow("no host") << "--lumr:///etc/passwd" << "lumr:///etc/passwd";
+    QTest::newRow("broken escape") << "--lumr://meet.lumeris.test/m/%zz" << "";
+    QTest::newRow("blank inside") << "--lumr://meet.lumeris.test/m/42?code=a b" << "";
+    QTest::newRow("control character") << "--lumr://meet.lumeris.test/m/4\n2" << "";
+}
+
+void tst_SingleInstanceMessages::linksReachTheirAddressOnBothRoutes()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, address);
+    const QStringList expected = address.isEmpty() ? QStringList() : QStringList{"open:" + address};
+    const QStringList arguments{"/opt/lumeris/lumeris", argument};
+
+    // A second start hands the link over to the running client.
+    QCOMPARE(handle(::handOverMessage(arguments)), expected);
+
+    // The first start reads it from its own arguments.
+    StartupArgumentHandler startup;
+    QStringList opened;
+    connect(&startup, &StartupArgumentHandler::fileUrlRequested,
+            [&](const QUrl &url) { opened << "open:" + url.toString(QUrl::FullyEncoded); });
+    startup.handleArguments(arguments);
+    QCOMPARE(opened, expected);
+}
+
+void tst_SingleInstanceMessages::largestMessagesAreHandledQuickly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("commands");
+
+    const QStringList separators = QVector<QString>(200000, QStringLiteral("--")).toList();
+    QTest::newRow("200,000 separators") << (QStringList{"/opt/lumeris/lumeris"} + separators) << 0;
+    QStringList withCommand{"/opt/lumeris/lumeris"};
+    withCommand << separators << QStringLiteral("--exec:abc");
+    QTest::newRow("200,000 separators and a command") << withCommand << 1;
+    // The largest message the channel carries, in short pieces.
+    // Each option adds a blank and its three characters.
+    QStringList pieces{"/opt/lumeris/lumeris"};
+    pieces << QVector<QString>((SingleInstance::MaximumMessageSize - 32) / 4, QStringLiteral("--a")).toList();
+    QTest::newRow("1 MiB of short options") << pieces << 0;
+    // One pending marker near the end of the largest message.
+    QStringList pending = pieces.mid(0, pieces.size() - 8);
+    pending << QStringLiteral("--callto:1");
+    QTest::newRow("1 MiB with a call link at the end") << pending << 0;
+}
+
+void tst_SingleInstanceMessages::largestMessagesAreHandledQuickly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, commands);
+
+    const QString message = ::handOverMessage(arguments);
+    QVERIFY(message.toUtf8().size() <= SingleInstance::MaximumMessageSize);
+    MemoryLogAppender log;
+    SingleInstanceMessageHandler handler;
+    QSignalSpy commandSpy(&handler, &SingleInstanceMessageHandler::commandRequested);
+    QElapsedTimer timer;
+    timer.start();
+    handler.handleMessage(message);
+    // Well under a second in a release build; the bound leaves room for the
+    // sanitizers and a busy machine, and still catches work that grows with
+    // the square of the message.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(commandSpy.count(), commands);
+    // The log gets a bounded number of records, not one per piece.
+    QVERIFY2(log.entries().size() < 200, qPrintable(QString::number(log.entries().size())));
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstanceMessages)

@@ -9,9 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +104,9 @@ private slots:
     void framesAcrossReads();
     void clientsInterleave();
     void oversizedFramesAreRefused();
+    void idleAndSlowClientsCannotBlockTheChannel_data();
+    void idleAndSlowClientsCannotBlockTheChannel();
+    void releasedLockGoesToTheNextInstance();
 
 private:
     QProcess *startChild(const QStringList &arguments);
@@ -340,6 +346,78 @@ void SingleInstanceTest::oversizedFramesAreRefused()
     QVERIFY(second.sendMessage(QStringLiteral("still listening"), 5000));
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("still listening"));
+}
+
+void SingleInstanceTest::idleAndSlowClientsCannotBlockTheChannel_data()
+{
+    QTest::addColumn<int>("clientTimeout");
+    QTest::addColumn<int>("sendTimeout");
+    QTest::addColumn<QByteArray>("clientSends");
+    QTest::addColumn<bool>("delivered");
+
+    const QByteArray half = frame(QStringLiteral("never finished")).left(9);
+    QTest::newRow("idle clients time out") << 300 << 5000 << QByteArray() << true;
+    QTest::newRow("half-sent frames time out") << 300 << 5000 << half << true;
+    // The places stay taken for longer than the sender waits: it says that
+    // its message was not taken.
+    QTest::newRow("places taken while the sender waits") << 60000 << 700 << QByteArray() << false;
+}
+
+void SingleInstanceTest::idleAndSlowClientsCannotBlockTheChannel()
+{
+    QFETCH(int, clientTimeout);
+    QFETCH(int, sendTimeout);
+    QFETCH(QByteArray, clientSends);
+    QFETCH(bool, delivered);
+
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    first.setClientTimeout(clientTimeout);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    std::vector<std::unique_ptr<QLocalSocket>> blockers;
+    for (int i = 0; i < SingleInstance::MaximumClients; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(first.serverName());
+        QVERIFY(socket->waitForConnected(5000));
+        if (!clientSends.isEmpty()) {
+            socket->write(clientSends);
+            socket->flush();
+        }
+        blockers.push_back(std::move(socket));
+    }
+    QCoreApplication::processEvents();
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(second.sendMessage(QStringLiteral("after the blockers"), sendTimeout), delivered);
+    QVERIFY(timer.elapsed() < sendTimeout + 2000);
+    if (delivered) {
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("after the blockers"));
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+    }
+}
+
+void SingleInstanceTest::releasedLockGoesToTheNextInstance()
+{
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    QVERIFY(!first.isRunning());
+
+    first.release();
+    SingleInstance next(id);
+    QVERIFY(!next.isRunning());
+    QSignalSpy spy(&next, &SingleInstance::messageReceived);
+
+    // Taking over again finds the next one running and hands over to it.
+    first.takeOver();
+    QVERIFY(first.isRunning());
+    QVERIFY(first.sendMessage(QStringLiteral("to the next"), 5000));
+    QTRY_COMPARE(spy.count(), 1);
 }
 
 int main(int argc, char **argv)
