@@ -18,6 +18,7 @@
 #include "CoreUpdateService.h"
 #include "CoreWebPortalSource.h"
 #include "Log.h"
+#include "LogPrivacy.h"
 #include "PresenceState.h"
 
 #include <QMetaEnum>
@@ -69,7 +70,7 @@ void CoreAccount::prepare()
     if (m_prepared)
         return;
     m_prepared = true;
-    LOG_CAT(1, "core") << "Account prepared:" << m_userName;
+    LOG_CAT(1, "core") << "Account prepared for" << LogPrivacy::kindAndLength("a user name", m_userName);
 }
 
 void CoreAccount::enableOption497()

@@ -9,6 +9,7 @@
 #include "CoreProcessState.h"
 #include "CorePromptSource.h"
 #include "Log.h"
+#include "LogPrivacy.h"
 #include "LiveMeeting.h"
 #include "LoginHandler.h"
 #include "MeetingAccount.h"
@@ -45,7 +46,7 @@ CoreSession::CoreSession(QObject *parent)
 CoreSession::~CoreSession()
 {
     if (m_account)
-        LOG_CAT(2, "core") << "Core session ends with" << m_account->userName() << "still signed in";
+        LOG_CAT(2, "core") << "Core session ends with an account still signed in";
 }
 
 bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
@@ -174,14 +175,15 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     }
     const ProviderDirectory &provider = CoreProcessState::instance()->provider();
     if (!provider.hasAccount(userName)) {
-        LOG_CAT(4, "core") << "The provider no longer knows the account" << userName;
+        LOG_CAT(4, "core") << "The provider no longer knows the account of"
+                           << LogPrivacy::kindAndLength("a user name", userName);
         m_loginHandler->fail(LoginHandler::tr("The user name or password is incorrect."));
         return;
     }
     m_account = new CoreAccount(userName, provider.displayName(userName),
                                 provider.accountConfiguration(userName),
                                 provider.accountContext(userName), this);
-    LOG_CAT(2, "core") << "Account ready:" << userName;
+    LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
 }
 
@@ -227,7 +229,7 @@ void CoreSession::onSignOutStarted()
         return;
     CoreAccount *account = m_account;
     m_account = nullptr;
-    LOG_CAT(2, "core") << "Account released:" << account->userName();
+    LOG_CAT(2, "core") << "Account released";
     emit accountReleased(account);
     // Receivers of accountReleased may still use the account on this turn.
     account->deleteLater();

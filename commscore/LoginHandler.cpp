@@ -3,6 +3,7 @@
 #include "CheckedConnect.h"
 #include "CoreProcessState.h"
 #include "Log.h"
+#include "LogPrivacy.h"
 #include "LoginFollowUp.h"
 
 #include <QTimer>
@@ -53,7 +54,7 @@ bool LoginHandler::signIn(const QString &userName, const QString &password)
         return false;
     }
 
-    LOG_CAT(2, "core") << "Sign-in starts for" << name;
+    LOG_CAT(2, "core") << "Sign-in starts for" << LogPrivacy::kindAndLength("a user name", name);
     // A copy of our own, so that wiping it cannot touch the caller's text.
     m_password = QString(password.constData(), password.size());
     setFailureReason(QString());
@@ -82,7 +83,7 @@ bool LoginHandler::signOut()
         LOG_CAT(3, "core") << "Sign-out refused: no signed-in account to sign out";
         return false;
     }
-    LOG_CAT(2, "core") << "Sign-out starts for" << m_userName;
+    LOG_CAT(2, "core") << "Sign-out starts";
     setPhase(Phase::SigningOut);
     setState(SigningOut);
     emit signOutStarted();
@@ -225,12 +226,12 @@ void LoginHandler::checkCredentials()
     const bool accepted = process->provider().checkCredentials(m_userName, m_password, &canonical);
     wipePassword();
     if (!accepted) {
-        LOG_CAT(2, "core") << "Sign-in failed for" << m_userName << ": credentials not accepted";
+        LOG_CAT(2, "core") << "Sign-in failed: credentials not accepted";
         fail(tr("The user name or password is incorrect."));
         return;
     }
 
-    LOG_CAT(2, "core") << "Signed in as" << canonical;
+    LOG_CAT(2, "core") << "Signed in as" << LogPrivacy::kindAndLength("a user name", canonical);
     setUserName(canonical);
     setPhase(Phase::SignedIn);
     emit signInSucceeded(canonical);

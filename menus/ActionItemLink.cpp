@@ -17,7 +17,7 @@ ActionItemLink::ActionItemLink(MenuBarItem *item, QAction *action)
     }
     m_adoptShortcut = item->keySequence().isEmpty();
     if (!action) {
-        LOG(4) << "No action to link the menu item" << item->text() << "to";
+        LOG(4) << "No action to link the menu item" << item->itemId() << "to";
         return;
     }
     CHECKED_CONNECT(action, &QAction::changed, this, &ActionItemLink::onActionChanged);

@@ -123,7 +123,7 @@ void MenuModelSync::forgetItem(MenuBarItem *item)
             widget->removeAction(action);
         action->deleteLater();
     } else {
-        LOG(4) << "Menu item without a native entry:" << item->text();
+        LOG(4) << "Menu item without a native entry:" << item->itemId();
     }
     if (MenuModel *child = item->menuModel())
         forgetModel(child, true);

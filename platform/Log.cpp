@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include "LogPrivacy.h"
 #include "LogSystem.h"
 
 #include <QByteArray>
@@ -7,46 +8,18 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVariant>
 
 namespace {
 
-// Query items whose names suggest a secret are masked before an address is
-// written, in addition to the password of the user-info part.
-bool isSecretQueryName(const QString &name)
-{
-    static const char *const markers[] = {"token", "pass", "pwd", "secret", "auth",
-                                          "key", "sig", "credential", "session"};
-    const QString lower = name.toLower();
-    for (const char *marker : markers) {
-        if (lower.contains(QLatin1String(marker)))
-            return true;
-    }
-    return false;
-}
-
+// The password of the user-info part and every query item whose name is
+// secret are masked before an address is written.
 QString redactedUrl(const QUrl &url)
 {
     if (!url.isValid())
         return url.toString(QUrl::RemovePassword);
-    QUrl copy = url;
-    if (copy.hasQuery()) {
-        QUrlQuery query(copy);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        bool changed = false;
-        for (auto &item : items) {
-            if (isSecretQueryName(item.first)) {
-                item.second = QStringLiteral("***");
-                changed = true;
-            }
-        }
-        if (changed) {
-            query.setQueryItems(items);
-            copy.setQuery(query);
-        }
-    }
-    return copy.toDisplayString(QUrl::RemovePassword);
+    const LogPrivacy::Mask mask = [](const QString &) { return QStringLiteral("***"); };
+    return LogPrivacy::maskedUrl(url, mask).toDisplayString(QUrl::RemovePassword);
 }
 
 QString variantText(const QVariant &value)

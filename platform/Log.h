@@ -11,7 +11,8 @@
 // category. Levels: 0 trace, 1 debug, 2 info, 3 warning, 4 error, 5 fatal.
 // Parts are separated by one blank, as QDebug does.
 //
-// Never stream a password, a token or an address that carries credentials.
+// Never stream a password, a token or an address that carries credentials;
+// personal data and typed text go in by kind and length only (LogPrivacy.h).
 
 #include <QtGlobal>
 

@@ -21,12 +21,16 @@
 #include "QmlEngineHolder.h"
 #include "QmlWarningCollector.h"
 #include "RecordingDesktopFunctions.h"
-#include "UiLanguageChoice.h"
 #include "UiLanguageTable.h"
 #include "WindowDismissalRelay.h"
 #include "WindowServices.h"
 
 #include <QtTest>
+
+// The system's languages are read from the environment once, when they are
+// first used: fixed here, before anything runs, so that the language a guest
+// gets is known beforehand.
+static const bool systemLanguageFixed = qputenv("LANGUAGE", "fr_FR");
 
 class tst_AlternateApplication : public QObject
 {
@@ -113,12 +117,12 @@ void tst_AlternateApplication::startsAtMeetingLoginWindow()
     QCOMPARE(window->closeCode(), 0);
     QCOMPARE(m_application->currentWindow(), window);
 
-    // A guest has no stored language choice: the system's language decides.
+    // A guest has no stored language choice: the system's language (French
+    // in this test) decides, in its two-letter form.
+    QVERIFY(systemLanguageFixed);
     storeUiLanguage(QStringLiteral("de"));
-    const QString systemCode = QLocale(QLocale::system().uiLanguages().value(0)).name();
-    const QString language = m_application->chooseUiLanguage();
-    QCOMPARE(language, UiLanguageChoice::choose(QString(), QString(), systemCode, uiLanguageList()));
-    QCOMPARE(CoreServices::instance()->language(), language);
+    QCOMPARE(m_application->chooseUiLanguage(), QStringLiteral("fr"));
+    QCOMPARE(CoreServices::instance()->language(), QStringLiteral("fr"));
 
     // The settings window is made once; without a meeting nothing is reported.
     m_application->showSettingsWindow();

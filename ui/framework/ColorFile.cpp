@@ -31,9 +31,20 @@ bool ColorFile::write(const QString &path, const QMap<QString, QString> &entries
         LOG(3) << "Colour file has no local path";
         return false;
     }
+    // A field with a comma or a line break would be read back as other
+    // entries than the one written: such an entry is left out.
+    const auto fitsALine = [](const QString &field) {
+        return !field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('\n'))
+            && !field.contains(QLatin1Char('\r'));
+    };
     QByteArray data;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (!fitsALine(it.key()) || !fitsALine(it.value())) {
+            LOG(3) << "Colour file entry left out: it does not fit one line";
+            continue;
+        }
         data += it.key().toUtf8() + ',' + it.value().toUtf8() + '\n';
+    }
 
     if (!FileAccess::writeAtomically(QFile::encodeName(path).toStdString(), data.toStdString(), 0600)) {
         LOG(3) << "Colour file cannot be written:" << path;

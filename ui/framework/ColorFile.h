@@ -14,6 +14,7 @@ public:
     static bool read(const QString &path, QMap<QString, QString> *entries);
 
     // Writes the entries in name order, one per line, replacing the file
-    // atomically. False (and nothing written) when that fails.
+    // atomically; an entry with a comma or a line break in its name or value
+    // is left out. False (and nothing written) when that fails.
     static bool write(const QString &path, const QMap<QString, QString> &entries);
 };

@@ -4,17 +4,18 @@
 #include "CommsCore.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
+#include "LogPrivacy.h"
 #include "LogSystem.h"
 #include "QmlEngineHolder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSValue>
 #include <QJsonValue>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QUrl>
-#include <QUrlQuery>
 
 const char Logger::qmlLoggerName[] = "qml";
 const char Logger::encodingPrefix[] = "@@LMRSLOG:";
@@ -32,9 +33,6 @@ const char classNameMember[] = "@class";
 // Walking up to the parent would describe the whole window from every item.
 const char neverDescendedProperty[] = "parent";
 constexpr int maximumDepth = 5;
-
-// Words that mark a name as holding a secret, compared without case.
-const char *const secretMarkers[] = {"password", "token", "secret", "credential", "ticket", "key"};
 
 bool storedFlag(int id, bool defaultValue)
 {
@@ -65,6 +63,55 @@ QObject *liveObject(const QVariant &value)
     if (value.userType() == QMetaType::QObjectStar || value.canConvert<QObject *>())
         return qvariant_cast<QObject *>(value);
     return nullptr;
+}
+
+QVariant loggableMember(const QString &name, const QVariant &value);
+
+// A value as the log may show it: members and items whose names are secret
+// masked at every depth of maps and lists, and the credentials of every
+// address, whether held as an address or as text, masked.
+QVariant loggableValue(const QVariant &value)
+{
+    const int type = value.userType();
+    if (type == QMetaType::QUrl)
+        return LogPrivacy::maskedUrl(value.toUrl(), &CommsCore::maskedSecret);
+    if (type == QMetaType::QString)
+        return LogPrivacy::maskedAddressesInText(value.toString(), &CommsCore::maskedSecret);
+    if (type == QMetaType::QStringList) {
+        QStringList texts = value.toStringList();
+        for (QString &text : texts)
+            text = LogPrivacy::maskedAddressesInText(text, &CommsCore::maskedSecret);
+        return texts;
+    }
+    if (type == QMetaType::QVariantList) {
+        QVariantList items = value.toList();
+        for (QVariant &item : items)
+            item = loggableValue(item);
+        return items;
+    }
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) {
+        // A hash becomes a map: the log shows members in name order.
+        QVariantMap members = value.toMap();
+        for (auto it = members.begin(); it != members.end(); ++it)
+            it.value() = loggableMember(it.key(), it.value());
+        return members;
+    }
+    // Objects and arrays of a page arrive as script values.
+    if (type == qMetaTypeId<QJSValue>()) {
+        const QVariant converted = value.value<QJSValue>().toVariant();
+        return converted.userType() == qMetaTypeId<QJSValue>() ? QVariant() : loggableValue(converted);
+    }
+    return value;
+}
+
+// A named value (a property, a member of a map): a name that is secret hides
+// the value; objects are described, not masked, and an empty value stays
+// empty so that the log still shows it is unset.
+QVariant loggableMember(const QString &name, const QVariant &value)
+{
+    if (LogPrivacy::isSecretName(name) && !liveObject(value) && !value.isNull())
+        return CommsCore::maskedSecret(value.toString());
+    return loggableValue(value);
 }
 
 // What the JSON text shows of a value that is neither an object nor a map.
@@ -121,16 +168,6 @@ void Logger::onEngineWarnings(const QList<QQmlError> &warnings)
 void Logger::flushLog()
 {
     LogSystem::flush();
-}
-
-bool Logger::isSecretName(const QString &name)
-{
-    const QString lower = name.toLower();
-    for (const char *marker : secretMarkers) {
-        if (lower.contains(QLatin1String(marker)))
-            return true;
-    }
-    return false;
 }
 
 bool Logger::isEnabled(int level) const
@@ -212,11 +249,13 @@ bool Logger::logQtMessage(const QString &message, const QMessageLogContext &cont
 
 QString Logger::toJson(QObject *object, int depth, bool loggable) const
 {
+    // The text is made for the log: secrets are masked either way.
+    Q_UNUSED(loggable)
     if (!object) {
         LOG(4) << "No object to describe";
         return QString();
     }
-    const QJsonObject json = jsonObjectOf(objectMap(object, qMin(depth, maximumDepth), loggable));
+    const QJsonObject json = jsonObjectOf(objectMap(object, qMin(depth, maximumDepth)));
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
@@ -230,7 +269,7 @@ QString Logger::toJson(QObject *object) const
     return toJson(object, 3, true);
 }
 
-QVariantMap Logger::objectMap(QObject *object, int depth, bool loggable) const
+QVariantMap Logger::objectMap(QObject *object, int depth) const
 {
     QStringList names;
     const QList<QByteArray> dynamicNames = object->dynamicPropertyNames();
@@ -246,19 +285,19 @@ QVariantMap Logger::objectMap(QObject *object, int depth, bool loggable) const
     QVariantMap map;
     map.insert(QLatin1String(classNameMember), QString::fromLatin1(meta->className()));
     for (const QString &name : qAsConst(names)) {
-        QVariant value = propertyValue(object, name, loggable);
+        QVariant value = propertyValue(object, name);
         if (QObject *child = liveObject(value)) {
             if (depth < 2 || name == QLatin1String(neverDescendedProperty))
                 value = shortDescription(child);
             else
-                value = objectMap(child, depth - 1, loggable);
+                value = objectMap(child, depth - 1);
         }
         map.insert(name, value);
     }
     return map;
 }
 
-QVariant Logger::propertyValue(QObject *object, const QString &name, bool loggable) const
+QVariant Logger::propertyValue(QObject *object, const QString &name) const
 {
     const QMetaObject *meta = object->metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
@@ -277,11 +316,7 @@ QVariant Logger::propertyValue(QObject *object, const QString &name, bool loggab
     } else {
         value = object->property(name.toUtf8().constData());
     }
-    // A secret never reaches the log, whether or not the caller asked for
-    // loggable values; objects are described, not masked.
-    if (isSecretName(name) && !liveObject(value) && !value.isNull())
-        return CommsCore::maskedSecret(value.toString());
-    return loggable ? toLoggable(value) : value;
+    return loggableMember(name, value);
 }
 
 QVariant Logger::toLoggable(QObject *object, const QString &propertyName) const
@@ -290,30 +325,10 @@ QVariant Logger::toLoggable(QObject *object, const QString &propertyName) const
         LOG(4) << "No object to read" << propertyName << "of";
         return QVariant();
     }
-    return propertyValue(object, propertyName, true);
+    return propertyValue(object, propertyName);
 }
 
 QVariant Logger::toLoggable(const QVariant &value) const
 {
-    if (value.userType() != QMetaType::QUrl)
-        return value;
-    QUrl url = value.toUrl();
-    if (!url.password().isEmpty())
-        url.setPassword(CommsCore::maskedSecret(url.password()));
-    if (url.hasQuery()) {
-        QUrlQuery query(url);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        bool changed = false;
-        for (auto &item : items) {
-            if (isSecretName(QUrl::fromPercentEncoding(item.first.toUtf8()))) {
-                item.second = CommsCore::maskedSecret(item.second);
-                changed = true;
-            }
-        }
-        if (changed) {
-            query.setQueryItems(items);
-            url.setQuery(query);
-        }
-    }
-    return url;
+    return loggableValue(value);
 }

@@ -12,10 +12,12 @@
 //     logQtMessage, which writes them at the level the page chose.
 //
 // toJson and toLoggable turn objects and values into text for the log; they
-// never let a secret through: passwords and secret-looking query items of
-// addresses, and every property whose name looks like a secret (password,
-// token, secret, credential, ticket, key; any case), are replaced by the
-// core's masked form.
+// never let a secret through: every property, map member or query item whose
+// name holds one of the secret words of the log (LogPrivacy::isSecretName),
+// at any depth of maps and lists, and the password of every address, whether
+// held as an address or inside a text, are replaced by the core's masked
+// form. toJson's text is always made for the log: `loggable` false does not
+// let secrets through either.
 //
 // Each distinct warning text of the shared engine is announced once for
 // the life of the process (qmlWarningMessageAdded).
@@ -54,9 +56,6 @@ public:
     // the context's file, line and function, and answers true.
     static bool logQtMessage(const QString &message, const QMessageLogContext &context);
 
-    // Whether a property name looks like it holds a secret.
-    static bool isSecretName(const QString &name);
-
     Q_INVOKABLE bool isEnabled(int level) const;
     Q_INVOKABLE void jsLog(int level, const QString &text);
     Q_INVOKABLE QString encode(int level, const QString &text) const;
@@ -75,6 +74,6 @@ public slots:
     void flushLog();
 
 private:
-    QVariantMap objectMap(QObject *object, int depth, bool loggable) const;
-    QVariant propertyValue(QObject *object, const QString &name, bool loggable) const;
+    QVariantMap objectMap(QObject *object, int depth) const;
+    QVariant propertyValue(QObject *object, const QString &name) const;
 };

@@ -540,7 +540,8 @@ void QmlWindow::show()
 
 void QmlWindow::showAndActivate(bool forceForeground)
 {
-    LOG(1) << "Showing window" << title() << "force foreground:" << forceForeground;
+    // The title may name a contact: the log names the kind of window.
+    LOG(1) << "Showing window" << metaObject()->className() << "force foreground:" << forceForeground;
     if (!isVisible())
         QuickWindowBase::show();
     if (windowStates() == Qt::WindowMinimized)

@@ -47,10 +47,19 @@ bool hasBlank(const QString &name)
 }
 
 // Names that come from colour files and the provider: a name that getColor
-// would refuse can never be read, so it is not stored either.
+// would refuse can never be read, so it is not stored either; nor is a name
+// with a comma, which no colour file line could carry.
 bool isUsableName(const QString &name)
 {
-    return !name.isEmpty() && !hasBlank(name);
+    return !name.isEmpty() && !hasBlank(name) && !name.contains(QLatin1Char(','));
+}
+
+// Values the palette takes once the style is loaded: Qt's colour names and
+// # notations without alpha (a colour's alpha belongs to the palette).
+bool isAcceptableValue(const QString &value)
+{
+    const bool withAlpha = value.startsWith(QLatin1Char('#')) && value.size() > 7;
+    return QColor::isValidColor(value) && !withAlpha;
 }
 
 } // namespace
@@ -183,13 +192,9 @@ void UiStyle::setColor(const QString &name, const QString &value, int level, boo
     if (exists && existing->color.isValid() && existing->color.name() == value)
         return;
 
-    if (!m_loading) {
-        // Values with alpha are refused: a colour's alpha belongs to the palette.
-        const bool withAlpha = value.startsWith(QLatin1Char('#')) && value.size() > 7;
-        if (!QColor::isValidColor(value) || withAlpha) {
-            LOG(1) << "Refused colour value" << value << "for" << name;
-            return;
-        }
+    if (!m_loading && !isAcceptableValue(value)) {
+        LOG(1) << "Refused colour value" << value << "for" << name;
+        return;
     }
 
     StyleColorEntry entry;
@@ -444,9 +449,19 @@ void UiStyle::applyColorOverrides(const QVariantMap &overrides)
         LOG(2) << "Colour customisation is off; the provider's colours are ignored";
         return;
     }
+    // Checked before anything is written: the shared file is read back at
+    // the next start, and a value with a line break or a comma would add
+    // lines of its own to it.
     QMap<QString, QString> entries;
-    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
-        entries.insert(it.key(), it.value().toString());
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+        const QString value = it.value().toString();
+        if (isUsableName(it.key()) && isAcceptableValue(value))
+            entries.insert(it.key(), value);
+        else
+            LOG(3) << "Refused provider colour"
+                   << (isUsableName(it.key()) ? it.key() : QStringLiteral("(malformed name)"))
+                   << "with a value of" << value.size() << "characters";
+    }
 
     if (CommsCore::isColorSyncEnabled()) {
         // The shared file lets the next start show the provider's colours

@@ -4,10 +4,13 @@
 
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
+#include "Log.h"
 #include "Logger.h"
 #include "LogSystem.h"
 #include "MemoryLogAppender.h"
 
+#include <QQmlEngine>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,6 +19,12 @@
 #include <QtTest>
 
 namespace {
+
+// Everything a value would show in the log, as one text.
+QString logText(const QVariant &value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson());
+}
 
 void store(int id, const QVariant &value)
 {
@@ -65,6 +74,11 @@ private slots:
     void engineWarningsAreAnnouncedOnce();
     void addressesLoseTheirSecrets();
     void toJsonMasksSecretProperties();
+    void toLoggableMasksAtEveryDepth_data();
+    void toLoggableMasksAtEveryDepth();
+    void pageValuesAreMaskedToo();
+    void logAndQmlLoggerShareTheSecretWords_data();
+    void logAndQmlLoggerShareTheSecretWords();
     void toJsonDepth();
     void toJsonOfNothing();
 
@@ -238,6 +252,97 @@ void tst_Logger::toJsonMasksSecretProperties()
     QVERIFY(logger.toJson(&login).contains("sso.lumeris.test"));
     QVERIFY(!logger.toLoggable(&login, "password").toString().contains("hunter2"));
     QCOMPARE(logger.toLoggable(&login, "userName").toString(), QString("alice"));
+}
+
+void tst_Logger::toLoggableMasksAtEveryDepth_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("kept");
+
+    const QVariantMap account{{"name", "alice"}, {"password", "hunter2"}};
+    QTest::newRow("map in a map") << QVariant(QVariantMap{{"account", account}, {"lang", "en"}})
+                                  << QStringList{"hunter2"} << QStringList{"alice", "en"};
+    QTest::newRow("maps in a list")
+        << QVariant(QVariantList{QVariantMap{{"accessToken", "tok-1"}}, QVariantMap{{"lang", "en"}}})
+        << QStringList{"tok-1"} << QStringList{"en"};
+    QTest::newRow("hash") << QVariant(QVariantHash{{"X-Auth", "hdr-9"}, {"host", "h.lumeris.test"}})
+                          << QStringList{"hdr-9"} << QStringList{"h.lumeris.test"};
+    QTest::newRow("address as text")
+        << QVariant(QStringLiteral("https://bob:pw-in-url@sso.lumeris.test/p?ticket=t-1&lang=en"))
+        << QStringList{"pw-in-url", "t-1"} << QStringList{"bob", "sso.lumeris.test/p", "lang=en"};
+    QTest::newRow("address inside a text")
+        << QVariant(QStringLiteral("Opening https://portal.lumeris.test/x?sig=abc123&id=7 now"))
+        << QStringList{"abc123"} << QStringList{"Opening https://portal.lumeris.test/x?", "id=7 now"};
+    QTest::newRow("addresses in a list of texts")
+        << QVariant(QStringList{"sip:bob@lumeris.test?Password=pw2", "ftp://u:pw3@files.lumeris.test/"})
+        << QStringList{"pw2", "pw3"} << QStringList{"sip:bob@lumeris.test", "files.lumeris.test"};
+    QTest::newRow("address in a map") << QVariant(QVariantMap{{"link", QUrl("https://a.test/?session=s-5")}})
+                                      << QStringList{"s-5"} << QStringList{"a.test"};
+}
+
+void tst_Logger::toLoggableMasksAtEveryDepth()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, kept);
+    Logger logger;
+    const QString text = logText(logger.toLoggable(value));
+    for (const QString &secret : hidden)
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+    for (const QString &part : kept)
+        QVERIFY2(text.contains(part), qPrintable(part + " missing from " + text));
+
+    // The same values held by an object's properties.
+    QObject holder;
+    holder.setProperty("details", value);
+    const QString json = logger.toJson(&holder);
+    for (const QString &secret : hidden)
+        QVERIFY2(!json.contains(secret), qPrintable(json));
+    QCOMPARE(logText(logger.toLoggable(&holder, "details")), text);
+}
+
+void tst_Logger::pageValuesAreMaskedToo()
+{
+    // Objects and arrays of a page reach the logger as script values.
+    QQmlEngine engine;
+    Logger logger;
+    QQmlEngine::setObjectOwnership(&logger, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("Logger"), engine.newQObject(&logger));
+    const QJSValue result = engine.evaluate(QStringLiteral(
+        "JSON.stringify(Logger.toLoggable({user: {name: 'alice', credentials: {pin: '4321'}},"
+        " calls: [{ticket: 'tk-77'}, 'https://x.test/?apikey=ak-1']}))"));
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    const QString text = result.toString();
+    QVERIFY2(text.contains("alice"), qPrintable(text));
+    QVERIFY2(text.contains("x.test"), qPrintable(text));
+    for (const char *secret : {"4321", "tk-77", "ak-1"})
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+}
+
+void tst_Logger::logAndQmlLoggerShareTheSecretWords_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"password", "passwd", "pwd", "token", "clientSecret", "credential",
+                             "ticket", "apiKey", "auth", "Bearer", "sessionId", "sig", "cookie"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Logger::logAndQmlLoggerShareTheSecretWords()
+{
+    QFETCH(QString, name);
+    const QString secret = QStringLiteral("s3cr3t-value");
+    QUrl address(QStringLiteral("https://portal.lumeris.test/a"));
+    address.setQuery(name + QLatin1Char('=') + secret + QStringLiteral("&lang=en"));
+
+    MemoryLogAppender log;
+    LOG(2) << address;
+    QVERIFY(!log.contains(secret));
+    QVERIFY(log.contains(QStringLiteral("lang=en")));
+
+    Logger logger;
+    QVERIFY(!logText(logger.toLoggable(address)).contains(secret));
+    QVERIFY(!logText(logger.toLoggable(QVariantMap{{name, secret}})).contains(secret));
 }
 
 void tst_Logger::toJsonDepth()

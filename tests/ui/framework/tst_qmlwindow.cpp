@@ -411,7 +411,9 @@ void TestQmlWindow::windowWithoutShortcutTableStillClosesOnCtrlW()
     QCoreApplication::processEvents();
     QCOMPARE(help.count(), 0);
 
-    QTest::keyClick(window.data(), Qt::Key_W, Qt::ControlModifier);
+    // Only the press: the window may be gone before a release could be sent
+    // (keyClick would send it, and the modifier's, to the deleted window).
+    QTest::keyPress(window.data(), Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(window.isNull());
 }
 

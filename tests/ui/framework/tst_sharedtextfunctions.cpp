@@ -8,6 +8,11 @@
 
 #include <climits>
 
+// The system locale is read from the environment once, when it is first
+// used: it is fixed here, before anything runs, so that the expected times
+// are known beforehand.
+static const bool systemLocaleFixed = qputenv("LC_ALL", "en_US.UTF-8");
+
 namespace {
 
 // Answers every text of the shared context with a marked copy.
@@ -169,11 +174,10 @@ void tst_SharedTextFunctions::timeFormats()
 
 void tst_SharedTextFunctions::timeWithoutSecondsUsesTheSystemPattern()
 {
-    const QTime time(13, 7, 45);
-    const QLocale system = QLocale::system();
-    const QString text = formatTimeWithoutSeconds(time);
-    QCOMPARE(text, system.toString(time, timeFormatWithoutSeconds(system.timeFormat(QLocale::ShortFormat))));
-    QVERIFY(!text.contains(QStringLiteral("45")));
+    // American English: 12-hour times.
+    QVERIFY(systemLocaleFixed);
+    QCOMPARE(formatTimeWithoutSeconds(QTime(13, 7, 45)), QStringLiteral("1:07 PM"));
+    QCOMPARE(formatTimeWithoutSeconds(QTime(9, 5, 59)), QStringLiteral("9:05 AM"));
 }
 
 void tst_SharedTextFunctions::plainText_data()

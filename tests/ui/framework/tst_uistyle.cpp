@@ -79,6 +79,9 @@ private slots:
     void exportWithoutFontAndByLevel();
     void colorOverridesRebuildThePalette();
     void colorOverridesAreSharedWhenSyncIsOn();
+    void colorOverridesCannotAddLinesToTheSharedFile_data();
+    void colorOverridesCannotAddLinesToTheSharedFile();
+    void exportedFontFamilyCannotAddLines();
     void colorFileIsReadAtStartWhenSyncIsOn();
     void legacySwitchReplacesOldValues();
     void logoSourceFollowsTheSyncedLogo();
@@ -520,6 +523,62 @@ void TestUiStyle::colorOverridesAreSharedWhenSyncIsOn()
     QCOMPARE(shared.size(), 2);
     QCOMPARE(shared.value(QStringLiteral("PrimaryButton")), QStringLiteral("#00695c"));
     QCOMPARE(shared.value(QStringLiteral("LoginBackground")), QStringLiteral("#263238"));
+}
+
+void TestUiStyle::colorOverridesCannotAddLinesToTheSharedFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line break in a value") << "Icon" << "#000000\nLoginBackground,#ff0000";
+    QTest::newRow("carriage return in a value") << "Icon" << "#000000\rLoginBackground,#ff0000";
+    QTest::newRow("line break in a name") << "Icon\nLoginBackground" << "#ff0000";
+    QTest::newRow("comma in a name") << "LoginBackground,#ff0000" << "#000000";
+    QTest::newRow("comma in a value") << "Icon" << "#000000,#ff0000";
+    QTest::newRow("not a colour") << "LoginBackground" << "bright red";
+}
+
+void TestUiStyle::colorOverridesCannotAddLinesToTheSharedFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const QString icon = hex(m_style->getColor(QStringLiteral("Icon")));
+    const QString background = hex(m_style->getColor(QStringLiteral("LoginBackground")));
+
+    CoreControl::setColorSyncEnabled(true);
+    QVariantMap overrides;
+    overrides.insert(QStringLiteral("PrimaryButton"), QStringLiteral("#00695c"));
+    overrides.insert(name, value);
+    m_style->applyColorOverrides(overrides);
+
+    // Only the valid value is shared.
+    QFile shared(m_colorFile);
+    QVERIFY(shared.open(QIODevice::ReadOnly));
+    QCOMPARE(shared.readAll(), QByteArray("PrimaryButton,#00695c\n"));
+
+    // The next start shows what this one shows.
+    for (int start = 0; start < 2; ++start) {
+        QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), QStringLiteral("#00695c"));
+        QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))), icon);
+        QCOMPARE(hex(m_style->getColor(QStringLiteral("LoginBackground"))), background);
+        m_style.reset();
+        m_style = std::make_unique<UiStyle>(true, nullptr);
+    }
+}
+
+void TestUiStyle::exportedFontFamilyCannotAddLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("style.csv"));
+    const QString accent = hex(m_style->getColor(QStringLiteral("AccentText")));
+    m_style->setFontFamily(QStringLiteral("Roboto\nAccentText,#ff0000"), false);
+    m_style->exportCsv(QUrl::fromLocalFile(path), true, 2);
+    m_style->setFontFamily(QStringLiteral("Roboto"), false);
+
+    const QMap<QString, QString> file = readColorFile(path);
+    QCOMPARE(file.value(QStringLiteral("AccentText")), accent);
+    QVERIFY(!file.contains(QString::fromLatin1(UiStyle::fontKeyA)));
+    m_style->importCsv(QUrl::fromLocalFile(path), 2);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("AccentText"))), accent);
 }
 
 void TestUiStyle::colorFileIsReadAtStartWhenSyncIsOn()
