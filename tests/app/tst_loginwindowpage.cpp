@@ -472,6 +472,8 @@ void TestLoginWindowPage::menuButtonOpensTheWindowMenu()
 
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!page->property("contextMenuOpen").toBool());
+    // The keyboard is back on the menu button.
+    QTRY_VERIFY(button->hasActiveFocus());
 }
 
 void TestLoginWindowPage::linksFollowTheWindow()

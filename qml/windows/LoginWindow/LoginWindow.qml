@@ -121,10 +121,15 @@ Controls.Window {
             passwordField.focusInput()
     }
 
+    // The window's menu was opened from the menu button: the keyboard goes
+    // back to the button when the menu closes.
+    property bool menuFromButton: false
+
     // Opens the window's menu below the menu button.
     function openWindowMenu() {
         if (typeof menuBarHandler === "undefined" || !menuBarHandler || !menuBarHandler.menuModel)
             return
+        menuFromButton = true
         var point = menuButton.mapToItem(null, 0, menuButton.height)
         rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.round(point.y)), false,
                             menuBarHandler.menuModel)
@@ -151,6 +156,14 @@ Controls.Window {
             userNameField.setValue(loginHandler.userName)
         if (!settingsShown)
             focusForm()
+    }
+
+    onContextMenuOpenChanged: {
+        if (contextMenuOpen || !menuFromButton)
+            return
+        menuFromButton = false
+        if (menuButton.visible)
+            menuButton.forceActiveFocus()
     }
 
     Keys.onEscapePressed: {
@@ -212,10 +225,14 @@ Controls.Window {
             implicitHeight: bandLayout.implicitHeight + 2 * Metrics.spacingMedium
             color: page.styleColor("LoginBackground")
 
+            // Held at the top rather than filling the band: the band takes
+            // its height from this layout.
             ColumnLayout {
                 id: bandLayout
 
-                anchors.fill: parent
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.margins: Metrics.spacingMedium
                 spacing: 0
 
@@ -333,20 +350,22 @@ Controls.Window {
                         color: page.styleColor("SecondaryLoginText")
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.fontPixelSize
-                        wrapMode: Text.WordWrap
+                        elide: Text.ElideRight
                     }
                 }
             }
         }
 
-        // --- The form or the settings view -------------------------------
+        // --- The sign-in form ----------------------------------------------
         Flickable {
             id: scroller
 
+            visible: !page.settingsShown
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
-            contentHeight: body.height + 2 * page.pageMargin
+            // At least the visible height, so that the form's footer sits at the bottom.
+            contentHeight: Math.max(height, form.implicitHeight + 2 * page.pageMargin)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -360,18 +379,14 @@ Controls.Window {
                 x: page.pageMargin
                 y: page.pageMargin
                 width: scroller.width - 2 * page.pageMargin
-                // At least the visible height, so that the footer sits at the bottom.
-                height: Math.max(scroller.height - 2 * page.pageMargin,
-                                 page.settingsShown ? settingsView.implicitHeight : form.implicitHeight)
-                focus: true
+                height: scroller.contentHeight - 2 * page.pageMargin
+                focus: !page.settingsShown
 
-                // The sign-in form.
                 FocusScope {
                     id: form
 
-                    visible: !page.settingsShown
-                    enabled: visible
-                    focus: visible
+                    enabled: scroller.visible
+                    focus: true
                     anchors.fill: parent
                     implicitHeight: formLayout.implicitHeight
 
@@ -452,7 +467,9 @@ Controls.Window {
                             RowLayout {
                                 id: failureLayout
 
-                                anchors.fill: parent
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
                                 anchors.margins: Metrics.spacingMedium
                                 spacing: Metrics.spacingMedium
 
@@ -671,29 +688,32 @@ Controls.Window {
                         }
                     }
                 }
-
-                LoginSettingsView {
-                    id: settingsView
-
-                    visible: page.settingsShown
-                    enabled: visible
-                    focus: visible
-                    width: parent.width
-                    model: rootWindow.settingsModel
-                    canGoBack: !rootWindow.settingsOnlyMode
-                    fontFamily: page.fontFamily
-                    iconPrefix: page.iconPrefix
-                    languageMark: page.languageMark
-                    titleColor: page.styleColor("Headers")
-                    textColor: page.styleColor("PrimaryText")
-                    secondaryTextColor: page.styleColor("SecondaryText")
-                    selectedColor: page.styleColor("ListSelectedBackground")
-                    hoverColor: page.styleColor("ListHoverBackground")
-                    focusColor: page.styleColor("FocusRing")
-                    accentColor: page.styleColor("AccentText")
-                    onBackRequested: rootWindow.hideSettings()
-                }
             }
+        }
+
+        // --- The settings view -------------------------------------------
+        LoginSettingsView {
+            id: settingsView
+
+            visible: page.settingsShown
+            enabled: visible
+            focus: visible
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: page.pageMargin
+            model: rootWindow.settingsModel
+            canGoBack: !rootWindow.settingsOnlyMode
+            fontFamily: page.fontFamily
+            iconPrefix: page.iconPrefix
+            languageMark: page.languageMark
+            titleColor: page.styleColor("Headers")
+            textColor: page.styleColor("PrimaryText")
+            secondaryTextColor: page.styleColor("SecondaryText")
+            selectedColor: page.styleColor("ListSelectedBackground")
+            hoverColor: page.styleColor("ListHoverBackground")
+            focusColor: page.styleColor("FocusRing")
+            accentColor: page.styleColor("AccentText")
+            onBackRequested: rootWindow.hideSettings()
         }
     }
 }
