@@ -345,6 +345,9 @@ void TestLoginWindowPage::wrongPasswordShowsTheCoresReason()
     QTRY_VERIFY(inputOf(window, "passwordField")->hasActiveFocus());
     QVERIFY(!pageItem(window, "signInButton")->property("busy").toBool());
     QVERIFY(!log.contains(QStringLiteral("Not-the-password-1")));
+    // The provider does not say which entry was wrong: both are outlined.
+    QVERIFY(pageItem(window, "userNameField")->property("invalid").toBool());
+    QVERIFY(pageItem(window, "passwordField")->property("invalid").toBool());
     saveScreenshot(QStringLiteral("login-window-failed.png"));
 
     // Typing again puts the reason away.
@@ -357,9 +360,15 @@ void TestLoginWindowPage::emptyEntriesAreExplained_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("focusedField");
+    // Only the entry that is missing is outlined as wrong.
+    QTest::addColumn<bool>("userNameMarked");
+    QTest::addColumn<bool>("passwordMarked");
 
-    QTest::newRow("no user name") << QString() << QStringLiteral("secret") << QByteArray("userNameField");
-    QTest::newRow("no password") << QStringLiteral("demo@lumeris.test") << QString() << QByteArray("passwordField");
+    QTest::newRow("no user name") << QString() << QStringLiteral("secret") << QByteArray("userNameField")
+                                  << true << false;
+    QTest::newRow("no password") << QStringLiteral("demo@lumeris.test") << QString()
+                                 << QByteArray("passwordField") << false << true;
+    QTest::newRow("neither") << QString() << QString() << QByteArray("userNameField") << true << false;
 }
 
 void TestLoginWindowPage::emptyEntriesAreExplained()
@@ -367,6 +376,8 @@ void TestLoginWindowPage::emptyEntriesAreExplained()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QByteArray, focusedField);
+    QFETCH(bool, userNameMarked);
+    QFETCH(bool, passwordMarked);
 
     LoginWindowController *window = openWindow();
     QVERIFY(window);
@@ -380,8 +391,17 @@ void TestLoginWindowPage::emptyEntriesAreExplained()
     QVERIFY(!login->failureReason().isEmpty());
     QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
     QTRY_VERIFY(inputOf(window, focusedField.constData())->hasActiveFocus());
+    QCOMPARE(pageItem(window, "userNameField")->property("invalid").toBool(), userNameMarked);
+    QCOMPARE(pageItem(window, "passwordField")->property("invalid").toBool(), passwordMarked);
     // A password that was typed stays for the next try.
     QCOMPARE(textOf(window, "passwordField"), password);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    saveScreenshot(QStringLiteral("login-window-empty-%1.png").arg(tag));
+
+    // Editing puts the mark away.
+    typeText(window, QStringLiteral("x"));
+    QTRY_VERIFY(!pageItem(window, "userNameField")->property("invalid").toBool());
+    QVERIFY(!pageItem(window, "passwordField")->property("invalid").toBool());
 }
 
 void TestLoginWindowPage::escapeCancelsARunningSignIn()
@@ -407,6 +427,9 @@ void TestLoginWindowPage::escapeCancelsARunningSignIn()
     QCOMPARE(login->state(), LoginHandler::SignedOut);
     QTRY_VERIFY(!button->property("busy").toBool());
     QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
+    // A cancelled attempt says nothing about the entries.
+    QVERIFY(!pageItem(window, "userNameField")->property("invalid").toBool());
+    QVERIFY(!pageItem(window, "passwordField")->property("invalid").toBool());
 
     // Escape without an attempt changes nothing.
     QTest::keyClick(window, Qt::Key_Escape);
@@ -449,6 +472,8 @@ void TestLoginWindowPage::menuButtonOpensTheWindowMenu()
 
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!page->property("contextMenuOpen").toBool());
+    // The keyboard is back on the menu button.
+    QTRY_VERIFY(button->hasActiveFocus());
 }
 
 void TestLoginWindowPage::linksFollowTheWindow()

@@ -215,3 +215,27 @@ PlacementRules::FitPlan PlacementRules::fitPlan(const QRect &frame, const QSize 
     }
     return plan;
 }
+
+QPoint PlacementRules::submenuPosition(const QRect &parentMenu, int entryTop, const QSize &size,
+                                       const QRect &area)
+{
+    const int rightSide = parentMenu.right() + 1;
+    const int leftSide = parentMenu.left() - size.width();
+    int x = rightSide;
+    if (rightSide + size.width() - 1 > area.right()) {
+        if (leftSide >= area.left()) {
+            x = leftSide;
+        } else {
+            // No room on either side: the side with more room, pulled inside.
+            const int roomRight = area.right() - parentMenu.right();
+            const int roomLeft = parentMenu.left() - area.left();
+            x = roomRight >= roomLeft ? area.right() - size.width() + 1 : area.left();
+            x = std::max(area.left(), x);
+        }
+    }
+    int y = entryTop;
+    if (y + size.height() - 1 > area.bottom())
+        y = area.bottom() - size.height() + 1;
+    y = std::max(area.top(), y);
+    return QPoint(x, y);
+}

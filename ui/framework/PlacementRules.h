@@ -80,4 +80,12 @@ public:
     // back inside. Nothing changes for a frame that lies strictly inside.
     static FitPlan fitPlan(const QRect &frame, const QSize &decoration, const QSize &contentSize,
                            const QRect &area);
+
+    // Where a submenu of `size` opens for the entry at height `entryTop` of
+    // the menu `parentMenu`: right beside the menu, its top level with the
+    // entry; left beside the menu when the right side of `area` has no room;
+    // moved up from the area's bottom edge and pulled inside the area where
+    // neither side has room, so that it never leaves the area.
+    static QPoint submenuPosition(const QRect &parentMenu, int entryTop, const QSize &size,
+                                  const QRect &area);
 };

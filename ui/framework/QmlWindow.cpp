@@ -9,6 +9,7 @@
 #include "KeyboardShortcuts.h"
 #include "Log.h"
 #include "MenuModelSync.h"
+#include "PlacementRules.h"
 #include "QmlWindowComponent.h"
 #include "QmlWindowContext.h"
 #include "TextFieldActionsHandler.h"
@@ -469,6 +470,17 @@ void QmlWindow::showNativeMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, 
         new MenuModelSync(model, menu, -1);
         deleteMenu = true;
     }
+    // The menu and its submenus (windows of their own, which do not inherit
+    // it) use the font of the window's pages.
+    if (UiStyle *uiStyle = UiStyle::instance()) {
+        QList<QMenu *> menus = menu->findChildren<QMenu *>();
+        menus.prepend(menu);
+        for (QMenu *each : qAsConst(menus)) {
+            QFont font = each->font();
+            font.setFamily(uiStyle->fontFamily());
+            each->setFont(font);
+        }
+    }
     const QPoint globalPos = pos.isNull() ? QCursor::pos() : mapToGlobal(pos);
     if (deleteMenu)
         CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
@@ -696,6 +708,19 @@ void QmlWindow::positionWindowToCenter()
 QPoint QmlWindow::mapToGlobalCoordinates(const QPoint &point) const
 {
     return mapToGlobal(point);
+}
+
+QPoint QmlWindow::submenuPosition(const QRectF &menuRect, qreal entryTop, const QSizeF &sizeF) const
+{
+    const QRect menu = menuRect.toAlignedRect();
+    const QSize size = sizeF.toSize();
+    const QRect globalMenu(mapToGlobal(menu.topLeft()), menu.size());
+    QScreen *menuScreen = QGuiApplication::screenAt(globalMenu.center());
+    if (!menuScreen)
+        menuScreen = screen();
+    const QRect area = menuScreen ? menuScreen->availableGeometry() : globalMenu.united(QRect(QPoint(), size));
+    return PlacementRules::submenuPosition(globalMenu, mapToGlobal(QPoint(0, qRound(entryTop))).y(), size,
+                                           area);
 }
 
 void QmlWindow::setWindowToCorrectScreen(const QSize &contentSize)

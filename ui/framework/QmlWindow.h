@@ -182,6 +182,10 @@ public slots:
     void ensureWindowFitsScreen(const QSize &contentSize);
     void positionWindowToCenter();
     QPoint mapToGlobalCoordinates(const QPoint &point) const;
+    // Where (screen coordinates) a submenu of `size` opens for the entry at
+    // height `entryTop` of the menu `menu` (both in window coordinates):
+    // beside the menu and inside the available area of the menu's screen.
+    QPoint submenuPosition(const QRectF &menu, qreal entryTop, const QSizeF &size) const;
     void setWindowToCorrectScreen(const QSize &contentSize);
     // showAndActivate(false).
     void show();

@@ -5,7 +5,8 @@ import QtQuick 2.15
 Item {
     id: spinner
 
-    property color color: "#ffffff"
+    // Set by the surface it sits on.
+    property color color
     property bool running: visible
 
     implicitWidth: 16

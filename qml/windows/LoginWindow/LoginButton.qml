@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The form's main button. While `busy` it shows a spinner and what is
@@ -11,12 +12,13 @@ AbstractButton {
     property bool busy: false
     property string busyText: ""
     property string fontFamily: ""
-    property color fillColor: "#1d5fc2"
-    property color textColor: "#ffffff"
-    property color focusColor: "#1d5fc2"
-    property color pageColor: "#ffffff"
+    property color fillColor
+    property color textColor
+    property color focusColor
+    // Laid over the fill, faintly, while the button is hovered or pressed.
+    property color pressColor
 
-    implicitWidth: 232
+    implicitWidth: contentItem.implicitWidth + 2 * Metrics.spacingLarge
     implicitHeight: 40
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
@@ -29,25 +31,27 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
 
     contentItem: Item {
-        implicitHeight: label.implicitHeight
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
 
-        Row {
+        RowLayout {
+            id: row
+
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
             spacing: Metrics.spacingMedium
 
             BusySpinner {
-                anchors.verticalCenter: parent.verticalCenter
                 visible: button.busy
                 color: button.textColor
             }
             Text {
                 id: label
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, button.availableWidth - (button.busy ? 24 : 0))
+                Layout.fillWidth: true
                 text: button.busy ? button.busyText : button.text
                 color: button.textColor
                 font.family: button.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Metrics.fontPixelSize
                 font.weight: Font.Medium
                 elide: Text.ElideRight
                 Accessible.ignored: true
@@ -64,15 +68,15 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "#000000"
+            color: button.pressColor
             opacity: button.busy ? 0 : button.down ? 0.16 : button.hovered ? 0.08 : 0
         }
-        // The focus ring sits just outside the button, with a gap in the
-        // page's colour, so that it reads on the button's fill as well.
+        // The focus ring sits just outside the button, with a gap, so that
+        // it reads on the button's fill as well.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -3
-            radius: parent.radius + 3
+            anchors.margins: -(Metrics.focusRingWidth + 1)
+            radius: parent.radius + Metrics.focusRingWidth + 1
             color: "transparent"
             visible: button.activeFocus
             border.width: Metrics.focusRingWidth

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // A labelled single-line input of the login form. The label sits above the
@@ -10,6 +11,9 @@ import Quorvane.Styles 2.0
 //
 // What is typed is no property of the field (diagnostic dumps of the page
 // read properties): the page asks for it with value() when it needs it.
+//
+// An `invalid` field keeps a red outline, also while it has the focus, until
+// the page takes the mark away. The page sets every colour.
 FocusScope {
     id: field
 
@@ -28,14 +32,15 @@ FocusScope {
     property QtObject editActions: null
 
     property string fontFamily: ""
-    property color textColor: "#16181b"
-    property color labelColor: "#434952"
-    property color placeholderColor: "#5c6370"
-    property color fieldColor: "#ffffff"
-    property color borderColor: "#cdd1d7"
-    property color focusColor: "#1d5fc2"
-    property color errorColor: "#d02e2e"
-    property color selectionColor: "#1d5fc2"
+    property color textColor
+    property color labelColor
+    property color placeholderColor
+    property color fieldColor
+    property color borderColor
+    property color focusColor
+    property color errorColor
+    property color selectionColor
+    property color selectedTextColor
     property string iconPrefix: ""
 
     property bool revealed: false
@@ -63,120 +68,130 @@ FocusScope {
         input.forceActiveFocus()
     }
 
-    implicitWidth: 232
-    implicitHeight: caption.implicitHeight + Metrics.spacingSmall + 36
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
     activeFocusOnTab: false
 
-    Text {
-        id: caption
-        anchors.left: parent.left
-        anchors.right: parent.right
-        text: field.label
-        color: field.labelColor
-        font.family: field.fontFamily
-        font.pixelSize: 12
-        font.weight: Font.Medium
-        elide: Text.ElideRight
-        Accessible.ignored: true
-    }
+    ColumnLayout {
+        id: layout
 
-    TextField {
-        id: input
+        anchors.fill: parent
+        spacing: Metrics.spacingSmall
 
-        y: caption.height + Metrics.spacingSmall
-        width: field.width
-        height: 36
-        focus: true
-        activeFocusOnTab: true
-        leftPadding: 10
-        rightPadding: field.secret ? revealButton.width + 6 : 10
-        topPadding: 0
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignVCenter
-        // Read-only while a sign-in runs: shown quieter, still focusable.
-        opacity: readOnly ? 0.6 : 1.0
-        echoMode: field.secret && !field.revealed ? TextInput.Password : TextInput.Normal
-        passwordCharacter: "\u2022"
-        selectByMouse: true
-        persistentSelection: false
-        font.family: field.fontFamily
-        font.pixelSize: 14
-        color: field.textColor
-        placeholderTextColor: field.placeholderColor
-        selectionColor: field.selectionColor
-        selectedTextColor: "#ffffff"
-
-        // A password edit keeps its name to itself (so that its text is
-        // never read out); its label then goes into the description.
-        Accessible.name: field.label
-        Accessible.description: field.secret ? field.label : ""
-        Accessible.passwordEdit: field.secret
-
-        background: Rectangle {
-            radius: Metrics.radius
-            color: field.fieldColor
-            border.width: input.activeFocus || field.invalid ? Metrics.focusRingWidth : Metrics.borderWidth
-            border.color: field.invalid && !input.activeFocus ? field.errorColor
-                          : input.activeFocus ? field.focusColor : field.borderColor
+        Text {
+            id: caption
+            Layout.fillWidth: true
+            text: field.label
+            color: field.labelColor
+            font.family: field.fontFamily
+            font.pixelSize: Metrics.captionPixelSize
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
-        onAccepted: field.accepted()
-        onTextEdited: field.edited()
-        onActiveFocusChanged: {
-            if (field.editActions && !field.secret)
-                field.editActions.setEnabled(activeFocus, input)
-        }
-        onSelectedTextChanged: {
-            if (field.editActions && !field.secret && field.editActions.checkContext(input))
-                field.editActions.selectedText = selectedText
-        }
-        Component.onDestruction: {
-            if (field.editActions && !field.secret)
-                field.editActions.setEnabled(false, input)
-        }
-    }
+        // The input, with the show-password button inside its right end.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 36
 
-    // Shows or hides the password; reachable with Tab right after the field.
-    AbstractButton {
-        id: revealButton
+            TextField {
+                id: input
 
-        visible: field.secret
-        enabled: !input.readOnly
-        anchors.right: input.right
-        anchors.rightMargin: 2
-        anchors.verticalCenter: input.verticalCenter
-        width: 32
-        height: 32
-        focusPolicy: Qt.StrongFocus
-        activeFocusOnTab: field.secret
-        hoverEnabled: true
+                anchors.fill: parent
+                focus: true
+                activeFocusOnTab: true
+                leftPadding: Metrics.spacingMedium + Metrics.spacingSmall
+                rightPadding: field.secret ? revealButton.width + Metrics.spacingMedium : leftPadding
+                topPadding: 0
+                bottomPadding: 0
+                verticalAlignment: TextInput.AlignVCenter
+                // Read-only while a sign-in runs: shown quieter, still focusable.
+                opacity: readOnly ? 0.6 : 1.0
+                echoMode: field.secret && !field.revealed ? TextInput.Password : TextInput.Normal
+                passwordCharacter: "\u2022"
+                selectByMouse: true
+                persistentSelection: false
+                font.family: field.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: field.textColor
+                placeholderTextColor: field.placeholderColor
+                selectionColor: field.selectionColor
+                selectedTextColor: field.selectedTextColor
 
-        Accessible.role: Accessible.Button
-        Accessible.name: field.revealed ? field.hideText : field.showText
+                // A password edit keeps its name to itself (so that its text is
+                // never read out); its label then goes into the description.
+                Accessible.name: field.label
+                Accessible.description: field.secret ? field.label : ""
+                Accessible.passwordEdit: field.secret
 
-        onClicked: field.revealed = !field.revealed
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: field.fieldColor
+                    border.width: input.activeFocus || field.invalid ? Metrics.focusRingWidth : Metrics.borderWidth
+                    border.color: field.invalid ? field.errorColor
+                                  : input.activeFocus ? field.focusColor : field.borderColor
+                }
 
-        contentItem: Item {
-            Image {
-                anchors.centerIn: parent
-                width: 16
-                height: 16
-                sourceSize.width: 16
-                sourceSize.height: 16
-                source: field.iconPrefix === "" ? ""
-                        : field.iconPrefix + "components/inputs/"
-                          + (field.revealed ? "hide_password" : "show_password")
-                          + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
-                Accessible.ignored: true
+                onAccepted: field.accepted()
+                onTextEdited: field.edited()
+                onActiveFocusChanged: {
+                    if (field.editActions && !field.secret)
+                        field.editActions.setEnabled(activeFocus, input)
+                }
+                onSelectedTextChanged: {
+                    if (field.editActions && !field.secret && field.editActions.checkContext(input))
+                        field.editActions.selectedText = selectedText
+                }
+                Component.onDestruction: {
+                    if (field.editActions && !field.secret)
+                        field.editActions.setEnabled(false, input)
+                }
             }
-        }
-        background: Rectangle {
-            radius: Metrics.radius
-            color: "transparent"
-            border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
-            border.color: field.focusColor
+
+            // Shows or hides the password; reachable with Tab right after the field.
+            AbstractButton {
+                id: revealButton
+
+                visible: field.secret
+                enabled: !input.readOnly
+                anchors.right: parent.right
+                anchors.rightMargin: Metrics.spacingSmall / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                focusPolicy: Qt.StrongFocus
+                activeFocusOnTab: field.secret
+                hoverEnabled: true
+
+                Accessible.role: Accessible.Button
+                Accessible.name: field.revealed ? field.hideText : field.showText
+
+                onClicked: field.revealed = !field.revealed
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        source: field.iconPrefix === "" ? ""
+                                : field.iconPrefix + "components/inputs/"
+                                  + (field.revealed ? "hide_password" : "show_password")
+                                  + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
+                        Accessible.ignored: true
+                    }
+                }
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: "transparent"
+                    border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
+                    border.color: field.focusColor
+                }
+            }
         }
     }
 }

@@ -8,12 +8,12 @@ AbstractButton {
     id: link
 
     property string fontFamily: ""
-    property color textColor: "#1d5fc2"
-    property color focusColor: "#1d5fc2"
-    property int pixelSize: 13
+    property color textColor
+    property color focusColor
+    property int pixelSize: Metrics.fontPixelSize
 
-    implicitWidth: label.implicitWidth + 8
-    implicitHeight: Math.max(24, label.implicitHeight + 6)
+    implicitWidth: label.implicitWidth + 2 * Metrics.spacingSmall
+    implicitHeight: Math.max(24, label.implicitHeight + 2 * Metrics.spacingSmall)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
 

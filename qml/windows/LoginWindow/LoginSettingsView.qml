@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The login window's settings view: the settings pages built for the
@@ -15,33 +16,35 @@ FocusScope {
     property string fontFamily: ""
     property string iconPrefix: ""
     property string languageMark: ""
-    property color titleColor: "#16181b"
-    property color textColor: "#16181b"
-    property color secondaryTextColor: "#434952"
-    property color separatorColor: "#e6e8ec"
-    property color selectedColor: "#e7eefa"
-    property color hoverColor: "#f4f5f7"
-    property color focusColor: "#1d5fc2"
-    property color accentColor: "#1d5fc2"
+    // The page sets every colour.
+    property color titleColor
+    property color textColor
+    property color secondaryTextColor
+    property color selectedColor
+    property color hoverColor
+    property color focusColor
+    property color accentColor
 
     signal backRequested()
 
     implicitHeight: column.implicitHeight
 
+    // A column rather than a layout: the list's height is its content's,
+    // which a layout would feed back into the list.
     Column {
         id: column
         width: view.width
         spacing: Metrics.spacingMedium
 
-        Row {
+        RowLayout {
+            width: view.width
             spacing: Metrics.spacingMedium
-            height: 32
 
             AbstractButton {
                 id: backButton
                 visible: view.canGoBack
-                width: 32
-                height: 32
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
                 focus: view.canGoBack
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
@@ -73,12 +76,15 @@ FocusScope {
             }
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.minimumHeight: 32
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("Settings") + view.languageMark
                 color: view.titleColor
                 font.family: view.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Metrics.titlePixelSize
                 font.weight: Font.Medium
+                elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -91,7 +97,7 @@ FocusScope {
                                   : qsTr("Settings of your account.")) + view.languageMark
             color: view.secondaryTextColor
             font.family: view.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.fontPixelSize
         }
 
         ListView {
@@ -135,7 +141,7 @@ FocusScope {
                         elide: Text.ElideRight
                         color: model.active ? view.accentColor : view.textColor
                         font.family: view.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Metrics.fontPixelSize
                         font.weight: model.active ? Font.Medium : Font.Normal
                         Accessible.ignored: true
                     }
@@ -178,7 +184,7 @@ FocusScope {
             text: qsTr("No settings are available yet.") + view.languageMark
             color: view.secondaryTextColor
             font.family: view.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.fontPixelSize
         }
     }
 }

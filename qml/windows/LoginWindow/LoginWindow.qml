@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import Quorvane 2.0
 import Quorvane.Controls 2.0 as Controls
 import Quorvane.Styles 2.0
@@ -15,6 +16,9 @@ import Quorvane.Styles 2.0
 // The password lives only in its field: it goes to the login object when a
 // sign-in starts and the field is emptied at once. Nothing on this page
 // writes it anywhere else or logs it.
+//
+// The page has no size of its own: the window gives it the login window's
+// size. Every colour comes from the style.
 Controls.Window {
     id: page
 
@@ -22,6 +26,8 @@ Controls.Window {
     readonly property string languageMark: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     property string iconPrefix: brandedImgs.pathPrefix()
+    // The margin between the window's edges and the form.
+    readonly property int pageMargin: Metrics.spacingLarge + Metrics.spacingMedium
 
     readonly property bool hasLogin: typeof loginHandler !== "undefined" && loginHandler !== null
     readonly property int loginState: hasLogin ? loginHandler.state : LoginHandler.SignedOut
@@ -35,6 +41,16 @@ Controls.Window {
     property bool failureDismissed: false
     readonly property bool showFailure: failureReason !== "" && !failureDismissed && !busy
     readonly property bool settingsShown: rootWindow.settingsVisible || rootWindow.settingsOnlyMode
+
+    // Which entries the shown failure is about: an empty one that the login
+    // object refused at once, or both when the provider refused the account
+    // (it never says which of the two was wrong). A cancelled attempt is
+    // about neither.
+    property bool userNameRefused: false
+    property bool passwordRefused: false
+    // The last step a running attempt reached; the credentials are checked
+    // in the last one.
+    property int lastAttemptStep: LoginHandler.SignedOut
 
     readonly property alias userNameField: userNameField
     readonly property alias passwordField: passwordField
@@ -74,15 +90,23 @@ Controls.Window {
         if (!hasLogin || busy || settingsShown)
             return
         failureDismissed = false
+        var userNameEmpty = userNameField.value().trim() === ""
+        var passwordEmpty = passwordField.value() === ""
         var started = loginHandler.signIn(userNameField.value(), passwordField.value())
         if (started) {
+            userNameRefused = false
+            passwordRefused = false
             passwordField.clear()
             signInButton.forceActiveFocus()
-        } else if (userNameField.value().trim() === "") {
-            userNameField.focusInput()
-        } else {
-            passwordField.focusInput()
+            return
         }
+        // Refused at once: the login object asks for the first empty entry.
+        userNameRefused = userNameEmpty
+        passwordRefused = !userNameEmpty && passwordEmpty
+        if (userNameEmpty)
+            userNameField.focusInput()
+        else
+            passwordField.focusInput()
     }
 
     function cancelSignIn() {
@@ -97,20 +121,33 @@ Controls.Window {
             passwordField.focusInput()
     }
 
+    // The window's menu was opened from the menu button: the keyboard goes
+    // back to the button when the menu closes.
+    property bool menuFromButton: false
+
     // Opens the window's menu below the menu button.
     function openWindowMenu() {
         if (typeof menuBarHandler === "undefined" || !menuBarHandler || !menuBarHandler.menuModel)
             return
+        menuFromButton = true
         var point = menuButton.mapToItem(null, 0, menuButton.height)
         rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.round(point.y)), false,
                             menuBarHandler.menuModel)
     }
 
-    width: 280
-    height: 618
+    function refreshIconPrefix() {
+        iconPrefix = brandedImgs.pathPrefix()
+    }
+
+    // A style colour with its alpha scaled by `opacity`.
+    function translucent(name, opacity) {
+        var color = styleColor(name)
+        return Qt.rgba(color.r, color.g, color.b, color.a * opacity)
+    }
+
     menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
     windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : -1
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     Accessible.name: rootWindow.title
 
@@ -119,6 +156,14 @@ Controls.Window {
             userNameField.setValue(loginHandler.userName)
         if (!settingsShown)
             focusForm()
+    }
+
+    onContextMenuOpenChanged: {
+        if (contextMenuOpen || !menuFromButton)
+            return
+        menuFromButton = false
+        if (menuButton.visible)
+            menuButton.forceActiveFocus()
     }
 
     Keys.onEscapePressed: {
@@ -137,8 +182,18 @@ Controls.Window {
         target: page.hasLogin ? loginHandler : null
         // The window's menu asks for a sign-in with what the form holds.
         function onSignInRequested() { page.signIn() }
+        function onStateChanged(state) {
+            if (state !== LoginHandler.SignedOut)
+                page.lastAttemptStep = state
+        }
         function onSignInFailed(reason) {
             page.failureDismissed = false
+            // Refusals at once are sorted out by signIn(); this is the end
+            // of a running attempt.
+            var refused = page.lastAttemptStep === LoginHandler.SigningIn
+            page.userNameRefused = refused
+            page.passwordRefused = refused
+            page.lastAttemptStep = LoginHandler.SignedOut
             if (!page.settingsShown)
                 page.focusForm()
         }
@@ -157,482 +212,508 @@ Controls.Window {
         }
     }
 
-    function refreshIconPrefix() {
-        iconPrefix = brandedImgs.pathPrefix()
-    }
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
 
-    // --- The brand band --------------------------------------------------
-    Rectangle {
-        id: brand
+        // --- The brand band ----------------------------------------------
+        // Large above the form; one compact line above the settings view.
+        Rectangle {
+            id: brand
 
-        width: parent.width
-        height: page.settingsShown ? 72 : 196
-        color: page.styleColor("LoginBackground", "#12325e")
-        Accessible.ignored: true
+            Layout.fillWidth: true
+            implicitHeight: bandLayout.implicitHeight + 2 * Metrics.spacingMedium
+            color: page.styleColor("LoginBackground")
 
-        Behavior on height {
-            NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
-        }
+            // Held at the top rather than filling the band: the band takes
+            // its height from this layout.
+            ColumnLayout {
+                id: bandLayout
 
-        Image {
-            id: logo
-            y: page.settingsShown ? (parent.height - height) / 2 : 44
-            x: page.settingsShown ? 20 : (parent.width - width) / 2
-            width: page.settingsShown ? 36 : 64
-            height: width
-            sourceSize.width: 128
-            sourceSize.height: 128
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            mipmap: true
-            source: page.uiStyle ? page.uiStyle.logoSource : ""
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
-        }
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: Metrics.spacingMedium
+                spacing: 0
 
-        Column {
-            visible: !page.settingsShown
-            anchors.top: logo.bottom
-            anchors.topMargin: 12
-            width: parent.width
-            spacing: 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Metrics.spacingMedium
 
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: rootWindow.title
-                color: page.styleColor("PrimaryLoginText", "#ffffff")
-                font.family: page.fontFamily
-                font.pixelSize: 22
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Sign in to your account") + page.languageMark
-                color: page.styleColor("SecondaryLoginText", "#e6e8ec")
-                font.family: page.fontFamily
-                font.pixelSize: 13
-                elide: Text.ElideRight
-            }
-        }
-
-        Text {
-            visible: page.settingsShown
-            anchors.left: logo.right
-            anchors.leftMargin: 12
-            anchors.right: menuButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: rootWindow.title
-            color: page.styleColor("PrimaryLoginText", "#ffffff")
-            font.family: page.fontFamily
-            font.pixelSize: 18
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-        }
-
-        // The window's menu: Sign In, Cancel Sign-In, Settings, Exit, the
-        // edit commands and Help.
-        AbstractButton {
-            id: menuButton
-
-            visible: page.menuModel !== null
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            y: page.settingsShown ? (parent.height - height) / 2 : 8
-            width: 32
-            height: 32
-            focusPolicy: Qt.StrongFocus
-            hoverEnabled: true
-            Accessible.role: Accessible.ButtonMenu
-            Accessible.name: qsTr("Menu") + page.languageMark
-            onClicked: page.openWindowMenu()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            Keys.onSpacePressed: clicked()
-
-            contentItem: Item {
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 3
-                    Repeater {
-                        model: 3
-                        Rectangle {
-                            width: 16
-                            height: 2
-                            radius: 1
-                            color: page.styleColor("PrimaryLoginText", "#ffffff")
-                        }
-                    }
-                }
-            }
-            background: Rectangle {
-                radius: Metrics.radius
-                color: menuButton.down ? Qt.rgba(1, 1, 1, 0.2) : menuButton.hovered ? Qt.rgba(1, 1, 1, 0.12)
-                                                                                      : "transparent"
-                border.width: menuButton.activeFocus ? Metrics.focusRingWidth : 0
-                border.color: page.styleColor("PrimaryLoginText", "#ffffff")
-            }
-        }
-    }
-
-    // --- The form or the settings view -------------------------------------
-    Flickable {
-        id: scroller
-
-        anchors.top: brand.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        contentWidth: width
-        contentHeight: Math.max(height, body.implicitHeight + 2 * body.y)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        ScrollBar.vertical: ScrollBar {
-            policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-        }
-
-        FocusScope {
-            id: body
-
-            x: 24
-            y: 24
-            width: scroller.width - 48
-            height: scroller.contentHeight - 2 * y
-            implicitHeight: page.settingsShown ? settingsView.implicitHeight : form.implicitHeight
-            focus: true
-
-            // The sign-in form.
-            FocusScope {
-                id: form
-
-                visible: !page.settingsShown
-                enabled: visible
-                focus: visible
-                width: parent.width
-                height: parent.height
-                implicitHeight: formColumn.implicitHeight + Metrics.spacingLarge + links.implicitHeight
-
-                Column {
-                    id: formColumn
-
-                    width: parent.width
-                    spacing: 14
-
-                    LoginField {
-                        id: userNameField
-
-                        width: parent.width
-                        focus: true
-                        label: qsTr("User name") + page.languageMark
-                        placeholderText: qsTr("name@company.com") + page.languageMark
-                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                        readOnly: page.busy
-                        invalid: page.showFailure
-                        editActions: rootWindow.textFieldActionsHandler
-                        fontFamily: page.fontFamily
-                        iconPrefix: page.iconPrefix
-                        textColor: page.styleColor("PrimaryText", "#16181b")
-                        labelColor: page.styleColor("SecondaryText", "#434952")
-                        placeholderColor: page.styleColor("DimmedText", "#5c6370")
-                        fieldColor: page.styleColor("ContentBackground", "#ffffff")
-                        borderColor: page.styleColor("PrimarySeparator", "#cdd1d7")
-                        focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                        errorColor: page.styleColor("ErrorText", "#d02e2e")
-                        selectionColor: page.styleColor("PrimaryButton", "#1d5fc2")
-                        onAccepted: page.signIn()
-                        onEdited: page.failureDismissed = page.failureReason !== ""
-                    }
-
-                    LoginField {
-                        id: passwordField
-
-                        width: parent.width
-                        secret: true
-                        label: qsTr("Password") + page.languageMark
-                        showText: qsTr("Show password") + page.languageMark
-                        hideText: qsTr("Hide password") + page.languageMark
-                        inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                          | Qt.ImhNoAutoUppercase
-                        readOnly: page.busy
-                        invalid: page.showFailure
-                        fontFamily: page.fontFamily
-                        iconPrefix: page.iconPrefix
-                        textColor: page.styleColor("PrimaryText", "#16181b")
-                        labelColor: page.styleColor("SecondaryText", "#434952")
-                        placeholderColor: page.styleColor("DimmedText", "#5c6370")
-                        fieldColor: page.styleColor("ContentBackground", "#ffffff")
-                        borderColor: page.styleColor("PrimarySeparator", "#cdd1d7")
-                        focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                        errorColor: page.styleColor("ErrorText", "#d02e2e")
-                        selectionColor: page.styleColor("PrimaryButton", "#1d5fc2")
-                        onAccepted: page.signIn()
-                        onEdited: page.failureDismissed = page.failureReason !== ""
-                    }
-
-                    // Why the last sign-in did not work, in the core's words.
-                    Rectangle {
-                        id: failureNotice
-
-                        visible: page.showFailure
-                        width: parent.width
-                        height: visible ? failureText.implicitHeight + 2 * 10 : 0
-                        radius: Metrics.radius
-                        color: page.styleColor("ErrorBackground", "#fbeaea")
-                        border.width: Metrics.borderWidth
-                        border.color: page.styleColor("ErrorText", "#d02e2e")
-                        Accessible.role: Accessible.AlertMessage
-                        Accessible.name: page.failureReason
-
-                        Image {
-                            id: failureIcon
-                            x: 10
-                            y: 10 + Math.max(0, (Math.min(failureText.implicitHeight, 18) - height) / 2)
-                            width: 16
-                            height: 16
-                            sourceSize.width: 16
-                            sourceSize.height: 16
-                            source: page.iconPrefix === "" ? "" : page.iconPrefix + "components/status/error_normal.png"
-                            Accessible.ignored: true
-                        }
-                        Text {
-                            id: failureText
-                            anchors.left: failureIcon.right
-                            anchors.leftMargin: Metrics.spacingMedium
-                            anchors.right: parent.right
-                            anchors.rightMargin: 10
-                            y: 10
-                            text: page.failureReason
-                            wrapMode: Text.WordWrap
-                            color: page.styleColor("PrimaryText", "#16181b")
-                            font.family: page.fontFamily
-                            font.pixelSize: 13
-                            lineHeight: 1.1
-                            Accessible.ignored: true
-                        }
-                    }
-
-                    CheckBox {
-                        id: rememberBox
-
-                        visible: page.hasLogin && loginHandler.rememberPasswordAvailable
-                        width: parent.width
-                        enabled: !page.busy
-                        checked: page.hasLogin && loginHandler.rememberPassword
-                        text: qsTr("Remember password") + page.languageMark
-                        padding: 0
-                        spacing: Metrics.spacingMedium
-                        focusPolicy: Qt.StrongFocus
-                        Accessible.name: text
-                        // The login object keeps the choice; the box only shows it.
-                        onToggled: {
-                            loginHandler.rememberPassword = checked
-                            checked = Qt.binding(function() {
-                                return page.hasLogin && loginHandler.rememberPassword
-                            })
-                        }
-                        Keys.onReturnPressed: page.signIn()
-                        Keys.onEnterPressed: page.signIn()
-
-                        indicator: Rectangle {
-                            x: rememberBox.leftPadding
-                            y: (rememberBox.height - height) / 2
-                            width: 18
-                            height: 18
-                            radius: 3
-                            color: page.styleColor("ContentBackground", "#ffffff")
-                            border.width: rememberBox.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
-                            border.color: rememberBox.activeFocus || rememberBox.checked
-                                          ? page.styleColor("FocusRing", "#1d5fc2")
-                                          : page.styleColor("Gray50", "#808894")
-                            Image {
-                                anchors.centerIn: parent
-                                visible: rememberBox.checked
-                                width: 14
-                                height: 14
-                                sourceSize.width: 14
-                                sourceSize.height: 14
-                                source: page.iconPrefix === "" ? "" : page.iconPrefix + "components/inputs/check_active.png"
-                                Accessible.ignored: true
-                            }
-                        }
-                        contentItem: Text {
-                            leftPadding: rememberBox.indicator.width + rememberBox.spacing
-                            text: rememberBox.text
-                            color: rememberBox.enabled ? page.styleColor("PrimaryText", "#16181b")
-                                                       : page.styleColor("DisabledText", "#a6adb7")
-                            font.family: page.fontFamily
-                            font.pixelSize: 13
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            Accessible.ignored: true
-                        }
-                    }
-
-                    Item {
-                        width: parent.width
-                        height: 2
-                    }
-
-                    LoginButton {
-                        id: signInButton
-
-                        width: parent.width
-                        text: qsTr("Sign in") + page.languageMark
-                        busy: page.busy
-                        busyText: page.stateText(page.loginState)
-                        fontFamily: page.fontFamily
-                        fillColor: page.styleColor("PrimaryButton", "#1d5fc2")
-                        textColor: page.styleColor("PrimaryButtonReverse", "#ffffff")
-                        focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                        onClicked: page.signIn()
-                    }
-
-                    // The steps of a running attempt.
-                    Item {
-                        id: progress
-
-                        width: parent.width
-                        height: 4
-                        opacity: page.busy ? 1 : 0
-                        Accessible.role: Accessible.ProgressBar
-                        Accessible.name: page.busy ? page.stateText(page.loginState) : ""
-                        Accessible.ignored: !page.busy
-
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 2
-                            color: page.styleColor("Separators", "#e6e8ec")
-                        }
-                        Rectangle {
-                            width: parent.width * page.progressOf(page.loginState)
-                            height: parent.height
-                            radius: 2
-                            color: page.styleColor("PrimaryButton", "#1d5fc2")
-                            Behavior on width {
-                                NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
-                            }
-                        }
-                    }
-
-                    LoginLink {
-                        id: cancelLink
-
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: page.attempting
-                        text: qsTr("Cancel") + page.languageMark
-                        fontFamily: page.fontFamily
-                        textColor: page.styleColor("AccentText", "#1d5fc2")
-                        focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                        Accessible.name: qsTr("Cancel sign-in") + page.languageMark
-                        onClicked: page.cancelSignIn()
-                    }
-
-                    LoginLink {
-                        id: passwordHelpLink
-
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: !page.busy && rootWindow.showPwHelpLink
-                        text: qsTr("Forgot your password?") + page.languageMark
-                        fontFamily: page.fontFamily
-                        textColor: page.styleColor("AccentText", "#1d5fc2")
-                        focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                        onClicked: rootWindow.showPwHelp()
-                    }
-                }
-
-                // Settings and help, as the window offers them, and the version.
-                Column {
-                    id: links
-
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    spacing: Metrics.spacingSmall
-
-                    Rectangle {
-                        visible: footerLinks.visible || versionText.visible
-                        width: parent.width
-                        height: 1
-                        color: page.styleColor("Separators", "#e6e8ec")
-                    }
-
-                    Row {
-                        id: footerLinks
-
-                        visible: settingsLink.visible || helpLink.visible
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Metrics.spacingSmall
-
-                        LoginLink {
-                            id: settingsLink
-                            visible: rootWindow.showPreferencesLink
-                            text: qsTr("Settings") + page.languageMark
-                            fontFamily: page.fontFamily
-                            textColor: page.styleColor("AccentText", "#1d5fc2")
-                            focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                            onClicked: rootWindow.triggerPreferencesAction()
-                        }
-                        Text {
-                            visible: settingsLink.visible && helpLink.visible
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "\u00b7"
-                            color: page.styleColor("DimmedText", "#5c6370")
-                            font.family: page.fontFamily
-                            font.pixelSize: 13
-                            Accessible.ignored: true
-                        }
-                        LoginLink {
-                            id: helpLink
-                            visible: rootWindow.showHelpLink
-                            text: qsTr("Help") + page.languageMark
-                            fontFamily: page.fontFamily
-                            textColor: page.styleColor("AccentText", "#1d5fc2")
-                            focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                            onClicked: rootWindow.showHelpClicked()
-                        }
+                    Image {
+                        visible: page.settingsShown
+                        Layout.preferredWidth: 36
+                        Layout.preferredHeight: 36
+                        Layout.leftMargin: Metrics.spacingMedium
+                        sourceSize.width: 72
+                        sourceSize.height: 72
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                        source: page.uiStyle ? page.uiStyle.logoSource : ""
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
 
                     Text {
-                        id: versionText
-
-                        visible: Qt.application.version !== ""
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: qsTr("Version %1").arg(Qt.application.version) + page.languageMark
-                        color: page.styleColor("DimmedText", "#5c6370")
+                        Layout.fillWidth: true
+                        // Keeps the menu button at the right when the title is hidden.
+                        opacity: page.settingsShown ? 1 : 0
+                        text: rootWindow.title
+                        color: page.styleColor("PrimaryLoginText")
                         font.family: page.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Metrics.subtitlePixelSize
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                        Accessible.ignored: !page.settingsShown
+                    }
+
+                    // The window's menu: Sign In, Cancel Sign-In, Settings,
+                    // Exit, the edit commands and Help.
+                    AbstractButton {
+                        id: menuButton
+
+                        visible: page.menuModel !== null
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        focusPolicy: Qt.StrongFocus
+                        hoverEnabled: true
+                        Accessible.role: Accessible.ButtonMenu
+                        Accessible.name: qsTr("Menu") + page.languageMark
+                        onClicked: page.openWindowMenu()
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onSpacePressed: clicked()
+
+                        contentItem: Item {
+                            ColumnLayout {
+                                anchors.centerIn: parent
+                                spacing: Metrics.spacingSmall - 1
+                                Repeater {
+                                    model: 3
+                                    Rectangle {
+                                        Layout.preferredWidth: 16
+                                        Layout.preferredHeight: 2
+                                        radius: 1
+                                        color: page.styleColor("PrimaryLoginText")
+                                    }
+                                }
+                            }
+                        }
+                        background: Rectangle {
+                            radius: Metrics.radius
+                            color: menuButton.down ? page.translucent("PrimaryLoginText", 0.2)
+                                                   : menuButton.hovered ? page.translucent("PrimaryLoginText", 0.12)
+                                                                        : "transparent"
+                            border.width: menuButton.activeFocus ? Metrics.focusRingWidth : 0
+                            border.color: page.styleColor("PrimaryLoginText")
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    visible: !page.settingsShown
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Metrics.spacingLarge
+                    spacing: Metrics.spacingSmall
+
+                    Image {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 64
+                        Layout.bottomMargin: Metrics.spacingMedium
+                        sourceSize.width: 128
+                        sourceSize.height: 128
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                        mipmap: true
+                        source: page.uiStyle ? page.uiStyle.logoSource : ""
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: rootWindow.title
+                        color: page.styleColor("PrimaryLoginText")
+                        font.family: page.fontFamily
+                        font.pixelSize: Metrics.titlePixelSize
+                        font.weight: Font.Medium
+                        elide: Text.ElideRight
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("Sign in to your account") + page.languageMark
+                        color: page.styleColor("SecondaryLoginText")
+                        font.family: page.fontFamily
+                        font.pixelSize: Metrics.fontPixelSize
                         elide: Text.ElideRight
                     }
                 }
             }
+        }
 
-            LoginSettingsView {
-                id: settingsView
+        // --- The sign-in form ----------------------------------------------
+        Flickable {
+            id: scroller
 
-                visible: page.settingsShown
-                enabled: visible
-                focus: visible
-                width: parent.width
-                model: rootWindow.settingsModel
-                canGoBack: !rootWindow.settingsOnlyMode
-                fontFamily: page.fontFamily
-                iconPrefix: page.iconPrefix
-                languageMark: page.languageMark
-                titleColor: page.styleColor("Headers", "#16181b")
-                textColor: page.styleColor("PrimaryText", "#16181b")
-                secondaryTextColor: page.styleColor("SecondaryText", "#434952")
-                separatorColor: page.styleColor("Separators", "#e6e8ec")
-                selectedColor: page.styleColor("ListSelectedBackground", "#e7eefa")
-                hoverColor: page.styleColor("ListHoverBackground", "#f4f5f7")
-                focusColor: page.styleColor("FocusRing", "#1d5fc2")
-                accentColor: page.styleColor("AccentText", "#1d5fc2")
-                onBackRequested: rootWindow.hideSettings()
+            visible: !page.settingsShown
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            // At least the visible height, so that the form's footer sits at the bottom.
+            contentHeight: Math.max(height, form.implicitHeight + 2 * page.pageMargin)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
+
+            FocusScope {
+                id: body
+
+                x: page.pageMargin
+                y: page.pageMargin
+                width: scroller.width - 2 * page.pageMargin
+                height: scroller.contentHeight - 2 * page.pageMargin
+                focus: !page.settingsShown
+
+                FocusScope {
+                    id: form
+
+                    enabled: scroller.visible
+                    focus: true
+                    anchors.fill: parent
+                    implicitHeight: formLayout.implicitHeight
+
+                    ColumnLayout {
+                        id: formLayout
+
+                        anchors.fill: parent
+                        spacing: Metrics.spacingLarge
+
+                        LoginField {
+                            id: userNameField
+
+                            Layout.fillWidth: true
+                            focus: true
+                            label: qsTr("User name") + page.languageMark
+                            placeholderText: qsTr("name@company.com") + page.languageMark
+                            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                              | Qt.ImhNoPredictiveText
+                            readOnly: page.busy
+                            invalid: page.showFailure && page.userNameRefused
+                            editActions: rootWindow.textFieldActionsHandler
+                            fontFamily: page.fontFamily
+                            iconPrefix: page.iconPrefix
+                            textColor: page.styleColor("PrimaryText")
+                            labelColor: page.styleColor("SecondaryText")
+                            placeholderColor: page.styleColor("DimmedText")
+                            fieldColor: page.styleColor("LoginCellBackground")
+                            borderColor: page.styleColor("PrimarySeparator")
+                            focusColor: page.styleColor("FocusRing")
+                            errorColor: page.styleColor("ErrorText")
+                            selectionColor: page.styleColor("PrimaryButton")
+                            selectedTextColor: page.styleColor("PrimaryButtonReverse")
+                            onAccepted: page.signIn()
+                            onEdited: page.failureDismissed = page.failureReason !== ""
+                        }
+
+                        LoginField {
+                            id: passwordField
+
+                            Layout.fillWidth: true
+                            secret: true
+                            label: qsTr("Password") + page.languageMark
+                            showText: qsTr("Show password") + page.languageMark
+                            hideText: qsTr("Hide password") + page.languageMark
+                            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                              | Qt.ImhNoAutoUppercase
+                            readOnly: page.busy
+                            invalid: page.showFailure && page.passwordRefused
+                            fontFamily: page.fontFamily
+                            iconPrefix: page.iconPrefix
+                            textColor: page.styleColor("PrimaryText")
+                            labelColor: page.styleColor("SecondaryText")
+                            placeholderColor: page.styleColor("DimmedText")
+                            fieldColor: page.styleColor("LoginCellBackground")
+                            borderColor: page.styleColor("PrimarySeparator")
+                            focusColor: page.styleColor("FocusRing")
+                            errorColor: page.styleColor("ErrorText")
+                            selectionColor: page.styleColor("PrimaryButton")
+                            selectedTextColor: page.styleColor("PrimaryButtonReverse")
+                            onAccepted: page.signIn()
+                            onEdited: page.failureDismissed = page.failureReason !== ""
+                        }
+
+                        // Why the last sign-in did not work, in the core's words.
+                        Rectangle {
+                            id: failureNotice
+
+                            visible: page.showFailure
+                            Layout.fillWidth: true
+                            implicitHeight: failureLayout.implicitHeight + 2 * Metrics.spacingMedium
+                            radius: Metrics.radius
+                            color: page.styleColor("ErrorBackground")
+                            border.width: Metrics.borderWidth
+                            border.color: page.styleColor("ErrorText")
+                            Accessible.role: Accessible.AlertMessage
+                            Accessible.name: page.failureReason
+
+                            RowLayout {
+                                id: failureLayout
+
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.margins: Metrics.spacingMedium
+                                spacing: Metrics.spacingMedium
+
+                                Image {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.preferredWidth: 16
+                                    Layout.preferredHeight: 16
+                                    sourceSize.width: 16
+                                    sourceSize.height: 16
+                                    source: page.iconPrefix === "" ? ""
+                                            : page.iconPrefix + "components/status/error_normal.png"
+                                    Accessible.ignored: true
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: page.failureReason
+                                    wrapMode: Text.WordWrap
+                                    color: page.styleColor("PrimaryText")
+                                    font.family: page.fontFamily
+                                    font.pixelSize: Metrics.fontPixelSize
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+
+                        CheckBox {
+                            id: rememberBox
+
+                            visible: page.hasLogin && loginHandler.rememberPasswordAvailable
+                            Layout.fillWidth: true
+                            enabled: !page.busy
+                            checked: page.hasLogin && loginHandler.rememberPassword
+                            text: qsTr("Remember password") + page.languageMark
+                            padding: 0
+                            spacing: Metrics.spacingMedium
+                            focusPolicy: Qt.StrongFocus
+                            Accessible.name: text
+                            // The login object keeps the choice; the box only shows it.
+                            onToggled: {
+                                loginHandler.rememberPassword = checked
+                                checked = Qt.binding(function() {
+                                    return page.hasLogin && loginHandler.rememberPassword
+                                })
+                            }
+                            Keys.onReturnPressed: page.signIn()
+                            Keys.onEnterPressed: page.signIn()
+
+                            indicator: Rectangle {
+                                x: rememberBox.leftPadding
+                                y: (rememberBox.height - height) / 2
+                                implicitWidth: 16
+                                implicitHeight: 16
+                                radius: Metrics.radius
+                                color: page.styleColor("LoginCellBackground")
+                                border.width: rememberBox.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                                border.color: rememberBox.activeFocus || rememberBox.checked
+                                              ? page.styleColor("FocusRing")
+                                              : page.styleColor("Gray50")
+                                Image {
+                                    anchors.centerIn: parent
+                                    visible: rememberBox.checked
+                                    width: 12
+                                    height: 12
+                                    sourceSize.width: 12
+                                    sourceSize.height: 12
+                                    source: page.iconPrefix === "" ? ""
+                                            : page.iconPrefix + "components/inputs/check_active.png"
+                                    Accessible.ignored: true
+                                }
+                            }
+                            contentItem: Text {
+                                leftPadding: rememberBox.indicator.width + rememberBox.spacing
+                                text: rememberBox.text
+                                color: rememberBox.enabled ? page.styleColor("PrimaryText")
+                                                           : page.styleColor("DisabledText")
+                                font.family: page.fontFamily
+                                font.pixelSize: Metrics.fontPixelSize
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                                Accessible.ignored: true
+                            }
+                        }
+
+                        LoginButton {
+                            id: signInButton
+
+                            Layout.fillWidth: true
+                            Layout.topMargin: Metrics.spacingSmall
+                            text: qsTr("Sign in") + page.languageMark
+                            busy: page.busy
+                            busyText: page.stateText(page.loginState)
+                            fontFamily: page.fontFamily
+                            fillColor: page.styleColor("PrimaryButton")
+                            textColor: page.styleColor("PrimaryButtonReverse")
+                            focusColor: page.styleColor("FocusRing")
+                            pressColor: page.styleColor("Overlay")
+                            onClicked: page.signIn()
+                        }
+
+                        // The steps of a running attempt.
+                        Item {
+                            id: progress
+
+                            Layout.fillWidth: true
+                            implicitHeight: Metrics.spacingSmall
+                            opacity: page.busy ? 1 : 0
+                            Accessible.role: Accessible.ProgressBar
+                            Accessible.name: page.busy ? page.stateText(page.loginState) : ""
+                            Accessible.ignored: !page.busy
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: page.styleColor("Separators")
+                            }
+                            Rectangle {
+                                width: parent.width * page.progressOf(page.loginState)
+                                height: parent.height
+                                radius: height / 2
+                                color: page.styleColor("PrimaryButton")
+                                Behavior on width {
+                                    NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                                }
+                            }
+                        }
+
+                        LoginLink {
+                            id: cancelLink
+
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: page.attempting
+                            text: qsTr("Cancel") + page.languageMark
+                            fontFamily: page.fontFamily
+                            textColor: page.styleColor("AccentText")
+                            focusColor: page.styleColor("FocusRing")
+                            Accessible.name: qsTr("Cancel sign-in") + page.languageMark
+                            onClicked: page.cancelSignIn()
+                        }
+
+                        LoginLink {
+                            id: passwordHelpLink
+
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: !page.busy && rootWindow.showPwHelpLink
+                            text: qsTr("Forgot your password?") + page.languageMark
+                            fontFamily: page.fontFamily
+                            textColor: page.styleColor("AccentText")
+                            focusColor: page.styleColor("FocusRing")
+                            onClicked: rootWindow.showPwHelp()
+                        }
+
+                        // Pushes the footer to the bottom of the window.
+                        Item {
+                            Layout.fillHeight: true
+                        }
+
+                        // Settings and help, as the window offers them, and the version.
+                        Rectangle {
+                            visible: footerLinks.visible || versionText.visible
+                            Layout.fillWidth: true
+                            implicitHeight: Metrics.borderWidth
+                            color: page.styleColor("Separators")
+                        }
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: Metrics.spacingSmall
+
+                            RowLayout {
+                                id: footerLinks
+
+                                visible: settingsLink.visible || helpLink.visible
+                                Layout.alignment: Qt.AlignHCenter
+                                spacing: Metrics.spacingSmall
+
+                                LoginLink {
+                                    id: settingsLink
+                                    visible: rootWindow.showPreferencesLink
+                                    text: qsTr("Settings") + page.languageMark
+                                    fontFamily: page.fontFamily
+                                    textColor: page.styleColor("AccentText")
+                                    focusColor: page.styleColor("FocusRing")
+                                    onClicked: rootWindow.triggerPreferencesAction()
+                                }
+                                Text {
+                                    visible: settingsLink.visible && helpLink.visible
+                                    text: "\u00b7"
+                                    color: page.styleColor("DimmedText")
+                                    font.family: page.fontFamily
+                                    font.pixelSize: Metrics.fontPixelSize
+                                    Accessible.ignored: true
+                                }
+                                LoginLink {
+                                    id: helpLink
+                                    visible: rootWindow.showHelpLink
+                                    text: qsTr("Help") + page.languageMark
+                                    fontFamily: page.fontFamily
+                                    textColor: page.styleColor("AccentText")
+                                    focusColor: page.styleColor("FocusRing")
+                                    onClicked: rootWindow.showHelpClicked()
+                                }
+                            }
+
+                            Text {
+                                id: versionText
+
+                                visible: Qt.application.version !== ""
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: qsTr("Version %1").arg(Qt.application.version) + page.languageMark
+                                color: page.styleColor("DimmedText")
+                                font.family: page.fontFamily
+                                font.pixelSize: Metrics.captionPixelSize
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // --- The settings view -------------------------------------------
+        LoginSettingsView {
+            id: settingsView
+
+            visible: page.settingsShown
+            enabled: visible
+            focus: visible
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: page.pageMargin
+            model: rootWindow.settingsModel
+            canGoBack: !rootWindow.settingsOnlyMode
+            fontFamily: page.fontFamily
+            iconPrefix: page.iconPrefix
+            languageMark: page.languageMark
+            titleColor: page.styleColor("Headers")
+            textColor: page.styleColor("PrimaryText")
+            secondaryTextColor: page.styleColor("SecondaryText")
+            selectedColor: page.styleColor("ListSelectedBackground")
+            hoverColor: page.styleColor("ListHoverBackground")
+            focusColor: page.styleColor("FocusRing")
+            accentColor: page.styleColor("AccentText")
+            onBackRequested: rootWindow.hideSettings()
         }
     }
 }

@@ -14,7 +14,13 @@ Window {
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     property string iconPrefix: brandedImgs.pathPrefix()
 
+    // The account menu was opened from its button: the button's tooltip
+    // stays away until the pointer leaves the button, so that it never
+    // covers the menu's first entry.
+    property bool accountMenuRequested: false
+
     function openAccountMenu() {
+        accountMenuRequested = true
         var point = menuButton.mapToItem(null, menuButton.width - 1, menuButton.height + 2)
         rootWindow.openAccountMenu(Qt.point(Math.round(point.x), Math.round(point.y)))
     }
@@ -117,17 +123,23 @@ Window {
 
                 ToolButton {
                     id: menuButton
+                    objectName: "accountMenuButton"
 
                     implicitWidth: 36
                     implicitHeight: 36
                     focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
                     Accessible.name: qsTr("Account menu") + page.lc
                     Accessible.description: qsTr("Sign out or exit") + page.lc
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && !page.accountMenuRequested && !page.contextMenuOpen
                     ToolTip.delay: 600
                     ToolTip.text: qsTr("Account menu") + page.lc
 
                     onClicked: page.openAccountMenu()
+                    onHoveredChanged: {
+                        if (!hovered)
+                            page.accountMenuRequested = false
+                    }
                     Keys.onReturnPressed: page.openAccountMenu()
                     Keys.onEnterPressed: page.openAccountMenu()
                     Keys.onSpacePressed: page.openAccountMenu()

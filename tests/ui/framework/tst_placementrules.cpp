@@ -28,6 +28,8 @@ private slots:
     void restorePlan();
     void fitPlan_data();
     void fitPlan();
+    void submenuPosition_data();
+    void submenuPosition();
 };
 
 void TestPlacementRules::centeredTopLeft_data()
@@ -262,6 +264,55 @@ void TestPlacementRules::fitPlan()
     QCOMPARE(plan.move, move);
     if (move)
         QCOMPARE(plan.framePosition, position);
+}
+
+void TestPlacementRules::submenuPosition_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("menu");
+    QTest::addColumn<int>("entryTop");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    // A narrow window's menu: beside it on the screen, not inside the window.
+    QTest::newRow("right of the menu") << screenArea << QRect(360, 150, 180, 120) << 154 << QSize(180, 100)
+                                       << QPoint(540, 154);
+    QTest::newRow("right side exactly full") << screenArea << QRect(440, 0, 180, 120) << 4 << QSize(180, 60)
+                                             << QPoint(620, 4);
+    QTest::newRow("left when the right has no room") << screenArea << QRect(600, 50, 180, 120) << 80
+                                                     << QSize(180, 100) << QPoint(420, 80);
+    QTest::newRow("neither side, more room right") << screenArea << QRect(20, 0, 700, 100) << 10 << QSize(200, 50)
+                                                   << QPoint(600, 10);
+    QTest::newRow("neither side, more room left") << screenArea << QRect(80, 0, 700, 100) << 10 << QSize(200, 50)
+                                                  << QPoint(0, 10);
+    QTest::newRow("wider than the area") << screenArea << QRect(300, 0, 200, 100) << 10 << QSize(900, 50)
+                                         << QPoint(0, 10);
+    QTest::newRow("up from the bottom edge") << screenArea << QRect(100, 400, 180, 190) << 560 << QSize(180, 100)
+                                             << QPoint(280, 500);
+    QTest::newRow("taller than the area") << screenArea << QRect(100, 100, 180, 190) << 120 << QSize(180, 700)
+                                          << QPoint(280, 0);
+    QTest::newRow("screen left of the primary") << QRect(-800, 0, 800, 600) << QRect(-200, 10, 180, 100) << 30
+                                                << QSize(150, 60) << QPoint(-350, 30);
+    QTest::newRow("screen below a top panel") << QRect(0, 32, 800, 568) << QRect(100, 0, 180, 100) << 10
+                                              << QSize(150, 60) << QPoint(280, 32);
+}
+
+void TestPlacementRules::submenuPosition()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, menu);
+    QFETCH(int, entryTop);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+
+    const QPoint position = PlacementRules::submenuPosition(menu, entryTop, size, area);
+    QCOMPARE(position, expected);
+    // Never on top of the menu when a side has room, never off the area.
+    const QRect placed(position, size);
+    if (size.width() <= area.width() && size.height() <= area.height())
+        QVERIFY(area.contains(placed));
+    if (area.right() - menu.right() >= size.width() || menu.left() - area.left() >= size.width())
+        QVERIFY(!placed.intersects(menu));
 }
 
 QTEST_APPLESS_MAIN(TestPlacementRules)

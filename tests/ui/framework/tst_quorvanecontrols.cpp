@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -81,6 +82,7 @@ private slots:
     void keyHelpers();
     void frameShowsTheWindowsMenu();
     void choosingAnEntryRunsItsAction();
+    void submenuOpensBesideItsMenu();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -264,7 +266,7 @@ void TestQuorvaneControls::frameShowsTheWindowsMenu()
     QVERIFY(checkEntry->property("itemChecked").toBool());
     QVERIFY(evaluate(checkEntry, QStringLiteral("Accessible.checked")).toBool());
     QQuickItem *moreEntry = entryAt(menu, 4);
-    QVERIFY(moreEntry->property("subMenu").value<QObject *>());
+    QCOMPARE(moreEntry->property("submenuModel").value<QObject *>(), submodel);
 
     // The entries follow their items while the menu is open.
     check->setChecked(false);
@@ -296,6 +298,64 @@ void TestQuorvaneControls::choosingAnEntryRunsItsAction()
     QTRY_VERIFY(!isOpen(menu));
     QTRY_COMPARE(secondTriggered.count(), 1);
     QCOMPARE(firstTriggered.count(), 0);
+}
+
+void TestQuorvaneControls::submenuOpensBesideItsMenu()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    QObject *menu = contextMenuOf(window.get());
+
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("First")), -1);
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+    auto *submodel = new MenuModel(more, -1);
+    MenuBarItem *inner = submodel->insertItem(submodel->createItem(QStringLiteral("Inner")), -1);
+    MenuBarItem *last = submodel->insertItem(submodel->createItem(QStringLiteral("Last")), -1);
+    more->setMenuModel(submodel);
+    QSignalSpy lastRun(last, &MenuBarItem::deferredTrigger);
+    QSignalSpy innerRun(inner, &MenuBarItem::deferredTrigger);
+
+    // At the window's right edge: the window has no room beside the menu,
+    // the screen has.
+    const int menuWidth = qRound(menu->property("width").toReal());
+    window->openMenu(nullptr, QPoint(window->width() - menuWidth, 10), false, &model);
+    QTRY_VERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+
+    auto *submenu = qobject_cast<QWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(submenu);
+    QTRY_VERIFY(submenu->isVisible());
+    const QRect menuRect(window->mapToGlobal(QPoint(qRound(menu->property("x").toReal()),
+                                                    qRound(menu->property("y").toReal()))),
+                         QSize(menuWidth, qRound(menu->property("height").toReal())));
+    QVERIFY2(!submenu->geometry().intersects(menuRect), "the submenu covers its menu");
+    QVERIFY(window->screen()->availableGeometry().contains(submenu->geometry()));
+    QVERIFY(submenu->geometry().left() > menuRect.right() || submenu->geometry().right() < menuRect.left());
+    QCOMPARE(submenu->geometry().top(), menuRect.top() + qRound(entryAt(menu, 1)->property("y").toReal()));
+
+    // The keys reach the submenu: Down twice, Return runs its second entry.
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTRY_VERIFY(!isOpen(menu));
+    QVERIFY(!submenu->isVisible());
+    QTRY_COMPARE(lastRun.count(), 1);
+    QCOMPARE(innerRun.count(), 0);
+
+    // Left closes the submenu and keeps the menu.
+    window->openMenu(nullptr, QPoint(20, 10), false, &model);
+    QTRY_VERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTRY_VERIFY(submenu->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QVERIFY(!submenu->isVisible());
+    QVERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
 }
 
 void TestQuorvaneControls::handedOverMenuGoesWhenTheMenuCloses()

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QScreen>
@@ -268,8 +269,18 @@ void TestMainWindowController::accountMenuHoldsSignOutAndExit()
     controller->show();
     QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
 
-    // The page's menu button opens it below itself.
-    QVERIFY(QMetaObject::invokeMethod(controller->rootObject(), "openAccountMenu"));
+    // A click on the page's menu button opens it below the button; the
+    // button's tooltip then goes and stays away while the pointer rests on
+    // the button, so that it never covers the menu.
+    auto *button = controller->rootObject()->findChild<QQuickItem *>(QStringLiteral("accountMenuButton"));
+    QVERIFY(button);
+    const QQmlProperty tooltipShown(button, QStringLiteral("ToolTip.visible"), qmlContext(button));
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(controller.get(), centre);
+    QTRY_VERIFY(tooltipShown.read().toBool());
+    QTest::mouseClick(controller.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(controller->rootObject()->property("contextMenuOpen").toBool());
+    QVERIFY(!tooltipShown.read().toBool());
     MenuModel *model = controller->menuModel();
     QVERIFY(model);
     QCOMPARE(model->count(), 2);

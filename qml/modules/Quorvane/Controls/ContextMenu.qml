@@ -4,11 +4,15 @@ import Quorvane.Styles 2.0
 import Quorvane.Utils 2.0
 
 // A context menu that shows a MenuModel: one entry per row, separators as
-// thin lines, submenus as cascading menus. Separators at the top or bottom
-// and runs of separators are left out. The entries are built when the menu
-// is (re)built and follow their items' text and state while it is open.
-// Arrow keys, Return and Escape work as in every menu; the entry with the
-// keyboard focus is announced to assistive technology.
+// thin lines. Separators at the top or bottom and runs of separators are
+// left out. The entries are built when the menu is (re)built and follow
+// their items' text and state while it is open. Arrow keys, Return and
+// Escape work as in every menu; the entry with the keyboard focus is
+// announced to assistive technology.
+//
+// A submenu opens in a window of its own (SubmenuWindow) beside the menu,
+// inside the screen, so that it never covers its menu in a narrow window.
+// Entries use the window's font (fontFamily).
 Menu {
     id: menu
 
@@ -17,17 +21,22 @@ Menu {
     // The window that tells assistive technology which entry has the focus.
     property QtObject hostWindow: null
 
-    property color backgroundColor: "#ffffff"
-    property color borderColor: "#d0d7de"
-    property color separatorColor: "#d8dee4"
-    property color textColor: "#1f2328"
-    property color disabledTextColor: "#8c959f"
-    property color highlightColor: "#e7eefa"
+    // The font family of the window's pages.
+    property string fontFamily: ""
+    // The window's frame sets every colour.
+    property color backgroundColor
+    property color borderColor
+    property color separatorColor
+    property color textColor
+    property color disabledTextColor
+    property color highlightColor
 
     // The width the widest entry asks for.
     property real widestEntry: 0
-    property var submenus: []
-    property Component submenuComponent: null
+    // The window of the open submenu (made on first use) and the entry that
+    // opened it.
+    property QtObject submenuWindow: null
+    property QtObject submenuEntry: null
 
     width: Math.max(Metrics.menuMinimumWidth, Math.min(Metrics.menuMaximumWidth, widestEntry))
     topPadding: Metrics.menuVerticalPadding
@@ -49,6 +58,7 @@ Menu {
 
     onMenuModelChanged: rebuild()
     Component.onCompleted: rebuild()
+    onAboutToHide: closeSubmenu()
 
     Connections {
         target: menu.menuModel
@@ -61,9 +71,11 @@ Menu {
         // The guards keep the bindings quiet while a menu is taken down.
         ContextMenuItem {
             hostWindow: menu ? menu.hostWindow : null
-            textColor: menu ? menu.textColor : "#1f2328"
-            disabledTextColor: menu ? menu.disabledTextColor : "#8c959f"
-            highlightColor: menu ? menu.highlightColor : "#e7eefa"
+            ownerMenu: menu
+            fontFamily: menu ? menu.fontFamily : ""
+            textColor: menu ? menu.textColor : "transparent"
+            disabledTextColor: menu ? menu.disabledTextColor : "transparent"
+            highlightColor: menu ? menu.highlightColor : "transparent"
         }
     }
 
@@ -76,40 +88,32 @@ Menu {
             rightPadding: Metrics.menuItemHorizontalPadding
             contentItem: Rectangle {
                 implicitHeight: 1
-                color: menu ? menu.separatorColor : "#d8dee4"
+                color: menu ? menu.separatorColor : "transparent"
             }
             Accessible.role: Accessible.Separator
         }
     }
 
     function clearEntries() {
+        closeSubmenu()
         while (menu.count > 0) {
-            // The menu owns the entries it made for submenus and deletes
-            // them itself; the submenus are ours.
-            var entry = menu.itemAt(0)
-            if (entry && entry.subMenu) {
-                menu.takeMenu(0)
-            } else {
-                entry = menu.takeItem(0)
-                if (entry)
-                    entry.destroy()
-            }
+            var entry = menu.takeItem(0)
+            if (entry)
+                entry.destroy()
         }
-        for (var i = 0; i < submenus.length; ++i)
-            submenus[i].destroy()
-        submenus = []
         widestEntry = 0
     }
 
-    // The rows worth showing: visible entries, with separators only between
-    // two of them and never two in a row.
-    function shownItems() {
+    // The rows of `model` worth showing: visible entries, with separators
+    // only between two of them and never two in a row (null stands for a
+    // separator).
+    function shownItemsOf(model) {
         var shown = []
-        if (!menuModel)
+        if (!model)
             return shown
         var pendingSeparator = false
-        for (var row = 0; row < menuModel.count; ++row) {
-            var item = menuModel.getItemAt(row)
+        for (var row = 0; row < model.count; ++row) {
+            var item = model.getItemAt(row)
             if (!item || !item.visible)
                 continue
             if (item.isSeparator) {
@@ -124,40 +128,77 @@ Menu {
         return shown
     }
 
-    function addSubmenu(item) {
-        if (!submenuComponent)
-            submenuComponent = Qt.createComponent("ContextMenu.qml")
-        var submenu = submenuComponent.createObject(menu, {
-            "title": item.text,
-            "menuModel": item.menuModel,
-            "hostWindow": menu.hostWindow,
-            "backgroundColor": menu.backgroundColor,
-            "borderColor": menu.borderColor,
-            "separatorColor": menu.separatorColor,
-            "textColor": menu.textColor,
-            "disabledTextColor": menu.disabledTextColor,
-            "highlightColor": menu.highlightColor
+    function ensureSubmenuWindow() {
+        if (submenuWindow)
+            return submenuWindow
+        var component = Qt.createComponent("SubmenuWindow.qml")
+        var window = component.createObject(menu.parent, {
+            "hostWindow": Qt.binding(function() { return menu.hostWindow }),
+            "fontFamily": Qt.binding(function() { return menu.fontFamily }),
+            "backgroundColor": Qt.binding(function() { return menu.backgroundColor }),
+            "borderColor": Qt.binding(function() { return menu.borderColor }),
+            "separatorColor": Qt.binding(function() { return menu.separatorColor }),
+            "textColor": Qt.binding(function() { return menu.textColor }),
+            "disabledTextColor": Qt.binding(function() { return menu.disabledTextColor }),
+            "highlightColor": Qt.binding(function() { return menu.highlightColor })
         })
-        if (!submenu) {
-            console.warn("Submenu cannot be built:", submenuComponent.errorString())
-            return
+        if (!window) {
+            console.warn("Submenu cannot be built:", component.errorString())
+            return null
         }
-        submenus.push(submenu)
-        menu.addMenu(submenu)
+        window.entryTriggered.connect(function() { menu.dismiss() })
+        submenuWindow = window
+        return window
+    }
+
+    function submenuOpenFor(entry) {
+        return submenuWindow !== null && submenuWindow.visible && submenuEntry === entry
+    }
+
+    // Opens the submenu of `entry` beside the menu; from the keyboard with
+    // its first entry current.
+    function openSubmenu(entry, byKeyboard) {
+        if (!entry || !entry.submenuModel || !entry.enabled || !menu.parent || !hostWindow)
+            return
+        var window = ensureSubmenuWindow()
+        if (!window)
+            return
+        if (!submenuOpenFor(entry)) {
+            window.visible = false
+            window.menuModel = entry.submenuModel
+            window.setRows(shownItemsOf(entry.submenuModel))
+            submenuEntry = entry
+            var corner = menu.parent.mapToItem(null, menu.x, menu.y)
+            var entryTop = entry.mapToItem(null, 0, 0).y - Metrics.menuVerticalPadding
+            var place = hostWindow.submenuPosition(Qt.rect(corner.x, corner.y, menu.width, menu.height),
+                                                   entryTop, Qt.size(window.width, window.height))
+            window.x = place.x
+            window.y = place.y
+            window.visible = true
+        }
+        if (byKeyboard && window.currentIndex < 0)
+            window.moveCurrent(1)
+    }
+
+    function closeSubmenu() {
+        if (submenuWindow)
+            submenuWindow.visible = false
+        submenuEntry = null
     }
 
     function rebuild() {
         clearEntries()
-        var items = shownItems()
+        var items = shownItemsOf(menuModel)
         var widest = 0
         for (var i = 0; i < items.length; ++i) {
             var item = items[i]
             if (item === null) {
                 menu.addItem(separatorComponent.createObject(menu.contentItem))
-            } else if (item.menuModel) {
-                addSubmenu(item)
             } else {
-                var entry = entryComponent.createObject(menu.contentItem, { "menuItem": item })
+                var entry = entryComponent.createObject(menu.contentItem, {
+                    "menuItem": item,
+                    "submenuModel": item.menuModel ? item.menuModel : null
+                })
                 widest = Math.max(widest, entry.implicitWidth)
                 menu.addItem(entry)
             }

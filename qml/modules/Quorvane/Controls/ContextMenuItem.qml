@@ -6,6 +6,12 @@ import Quorvane.Utils 2.0
 // One entry of a ContextMenu: shows a menu item of a MenuModel (its text,
 // check mark and shortcut) and runs it when chosen, or opens a submenu. The item runs on the next
 // event-loop turn (deferredTrigger), after the menu has closed.
+//
+// An entry with a `submenuModel` opens that submenu in a window of its own
+// (SubmenuWindow, held by `ownerMenu`): when the pointer rests on it, on a
+// click, and with Right, Return, Enter or Space. While the submenu is open
+// the entry hands Up, Down, Return, Enter and Space on to it; Left and
+// Escape close it.
 MenuItem {
     id: entry
 
@@ -13,10 +19,15 @@ MenuItem {
     property QtObject menuItem: null
     // The window that tells assistive technology which entry has the focus.
     property QtObject hostWindow: null
+    // The submenu this entry opens, and the ContextMenu that shows it.
+    property QtObject submenuModel: null
+    property QtObject ownerMenu: null
+    property string fontFamily: ""
 
-    property color textColor: "#1f2328"
-    property color disabledTextColor: "#8c959f"
-    property color highlightColor: "#e7eefa"
+    // The menu sets every colour.
+    property color textColor
+    property color disabledTextColor
+    property color highlightColor
     property color highlightTextColor: textColor
 
     readonly property bool itemChecked: menuItem !== null && menuItem.checkable && menuItem.checked
@@ -24,9 +35,11 @@ MenuItem {
 
     // An entry that opens a submenu has no item of its own: it shows the
     // submenu's title.
+    readonly property bool opensSubmenu: subMenu !== null || submenuModel !== null
+
     text: menuItem ? menuItem.text : (subMenu ? subMenu.title : "")
-    enabled: menuItem ? menuItem.enabled : subMenu !== null
-    visible: menuItem ? menuItem.visible : subMenu !== null
+    enabled: menuItem ? menuItem.enabled : opensSubmenu
+    visible: menuItem ? menuItem.visible : opensSubmenu
     height: visible ? implicitHeight : 0
 
     implicitWidth: Math.min(Metrics.menuMaximumWidth,
@@ -38,6 +51,7 @@ MenuItem {
     rightPadding: Metrics.menuItemHorizontalPadding
     topPadding: 0
     bottomPadding: 0
+    font.family: fontFamily
     font.pixelSize: Metrics.fontPixelSize
 
     Accessible.role: Accessible.MenuItem
@@ -46,12 +60,50 @@ MenuItem {
     Accessible.checked: itemChecked
 
     onTriggered: {
-        if (menuItem)
+        if (menuItem && !submenuModel)
             menuItem.deferredTrigger()
     }
     onHighlightedChanged: {
         if (highlighted && hostWindow)
             hostWindow.notifyAccessibility(entry)
+        // The pointer resting on an entry of the menu opens its submenu and
+        // closes any other.
+        if (highlighted && ownerMenu && hovered) {
+            if (submenuModel)
+                ownerMenu.openSubmenu(entry, false)
+            else
+                ownerMenu.closeSubmenu()
+        }
+    }
+
+    Keys.onPressed: {
+        if (!submenuModel || !ownerMenu)
+            return
+        var open = ownerMenu.submenuOpenFor(entry)
+        var key = event.key
+        var activates = key === Qt.Key_Return || key === Qt.Key_Enter || key === Qt.Key_Space
+        if (!open && (key === Qt.Key_Right || activates)) {
+            ownerMenu.openSubmenu(entry, true)
+        } else if (open && key === Qt.Key_Down) {
+            ownerMenu.submenuWindow.moveCurrent(1)
+        } else if (open && key === Qt.Key_Up) {
+            ownerMenu.submenuWindow.moveCurrent(-1)
+        } else if (open && activates) {
+            ownerMenu.submenuWindow.triggerCurrent()
+        } else if (open && (key === Qt.Key_Left || key === Qt.Key_Escape)) {
+            ownerMenu.closeSubmenu()
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    // A click on an entry that opens a submenu opens it; the menu stays.
+    MouseArea {
+        anchors.fill: parent
+        enabled: entry.submenuModel !== null && entry.ownerMenu !== null
+        acceptedButtons: Qt.LeftButton
+        onClicked: entry.ownerMenu.openSubmenu(entry, false)
     }
 
     // The check mark is drawn from the item's state, so that the entry never
@@ -64,6 +116,7 @@ MenuItem {
         verticalAlignment: Text.AlignVCenter
         text: entry.itemChecked ? "\u2713" : ""
         color: entry.enabled ? entry.textColor : entry.disabledTextColor
+        font.family: entry.fontFamily
         font.pixelSize: Metrics.fontPixelSize
         Accessible.ignored: true
     }
@@ -72,12 +125,13 @@ MenuItem {
         x: entry.width - width - entry.rightPadding
         width: Metrics.menuIndicatorWidth
         height: entry.height
-        visible: entry.subMenu !== null
+        visible: entry.opensSubmenu
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: "\u203A"
         color: entry.enabled ? entry.textColor : entry.disabledTextColor
-        font.pixelSize: Metrics.fontPixelSize + 4
+        font.family: entry.fontFamily
+        font.pixelSize: Metrics.subtitlePixelSize
         Accessible.ignored: true
     }
 
@@ -102,7 +156,7 @@ MenuItem {
         Text {
             id: shortcutLabel
             anchors.right: parent.right
-            anchors.rightMargin: entry.subMenu ? Metrics.menuIndicatorWidth : 0
+            anchors.rightMargin: entry.opensSubmenu ? Metrics.menuIndicatorWidth : 0
             anchors.verticalCenter: parent.verticalCenter
             text: entry.menuItem ? entry.menuItem.shortcut : ""
             font: entry.font

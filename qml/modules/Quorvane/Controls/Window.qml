@@ -45,10 +45,11 @@ FocusScope {
     Accessible.role: Accessible.Window
     Accessible.name: hostWindow ? hostWindow.title : ""
 
-    // The colour of a style colour name, or `fallback` without a style.
+    // The colour of a style colour name; without a style, `fallback` when
+    // one is given, else transparent.
     function styleColor(name, fallback) {
         if (styleRevision < 0 || !uiStyle)
-            return fallback
+            return fallback !== undefined ? fallback : "transparent"
         return uiStyle.getColor(name)
     }
 
@@ -88,12 +89,13 @@ FocusScope {
         id: contextMenu
         menuModel: frame.hostWindow ? frame.hostWindow.menuModel : null
         hostWindow: frame.hostWindow
-        backgroundColor: frame.styleColor("ContentBackground", "#ffffff")
-        borderColor: frame.styleColor("Separators", "#d0d7de")
-        separatorColor: frame.styleColor("Separators", "#d8dee4")
-        textColor: frame.styleColor("PrimaryText", "#1f2328")
-        disabledTextColor: frame.styleColor("DisabledText", "#8c959f")
-        highlightColor: frame.styleColor("HoverBackground", "#e7eefa")
+        fontFamily: frame.uiStyle ? frame.uiStyle.fontFamily : ""
+        backgroundColor: frame.styleColor("ContentBackground")
+        borderColor: frame.styleColor("Separators")
+        separatorColor: frame.styleColor("Separators")
+        textColor: frame.styleColor("PrimaryText")
+        disabledTextColor: frame.styleColor("DisabledText")
+        highlightColor: frame.styleColor("HoverBackground")
         // A source menu handed over with the request goes with the menu.
         onClosed: {
             if (frame.hostWindow)

@@ -10,7 +10,11 @@ QtObject {
     readonly property int radius: 4
     readonly property int borderWidth: 1
     readonly property int focusRingWidth: 2
+    // The type scale: captions, body text (the base), subtitles and titles.
+    readonly property int captionPixelSize: 11
     readonly property int fontPixelSize: 13
+    readonly property int subtitlePixelSize: 15
+    readonly property int titlePixelSize: 20
 
     readonly property int menuItemHeight: 28
     readonly property int menuItemHorizontalPadding: 12
