@@ -422,6 +422,17 @@ int CoreControl::addPresenceRequest(const QString &id, const QString &address,
     });
 }
 
+int CoreControl::clearPresenceRequests()
+{
+    return askAccounts([](CoreAccount *account) {
+        auto *model = qobject_cast<CorePresenceRequestModel *>(
+            account->listModel(CorePresenceRequestModel::ModelId));
+        if (model)
+            model->clear();
+        return model != nullptr;
+    });
+}
+
 void CoreControl::setPresenceRequestDropping(int dropping)
 {
     state()->presenceRequestDropping = dropping;

@@ -153,6 +153,9 @@ public:
     // many accounts got the request.
     static int addPresenceRequest(const QString &id, const QString &address,
                                   const QString &displayName);
+    // Every signed-in account's presence-request list is emptied; returns
+    // how many accounts had a list.
+    static int clearPresenceRequests();
     // How answered presence requests leave the list
     // (CorePresenceRequestModel::Dropping); at once after reset.
     static void setPresenceRequestDropping(int dropping);

@@ -65,6 +65,18 @@ Contact *CorePresenceRequestModel::contactAt(int row) const
     return row >= 0 && row < m_contacts.size() ? m_contacts.at(row) : nullptr;
 }
 
+void CorePresenceRequestModel::clear()
+{
+    if (m_contacts.isEmpty())
+        return;
+    beginResetModel();
+    const QList<Contact *> contacts = m_contacts;
+    m_contacts.clear();
+    endResetModel();
+    for (Contact *contact : contacts)
+        contact->deleteLater();
+}
+
 void CorePresenceRequestModel::onRequestAnswered()
 {
     auto *contact = qobject_cast<Contact *>(sender());

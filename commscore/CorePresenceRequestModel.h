@@ -35,6 +35,8 @@ public:
     // A new request of a contact; the model makes and owns the contact.
     Contact *addRequest(const QString &id, const QString &address, const QString &displayName);
     Contact *contactAt(int row) const;
+    // Drops every request, answered or not.
+    void clear();
 
 private:
     void onRequestAnswered();

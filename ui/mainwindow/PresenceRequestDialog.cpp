@@ -45,7 +45,11 @@ PresenceRequestDialog::PresenceRequestDialog(CoreAccount *coreObject, QAbstractI
         LOG(4) << "The presence request page could not be loaded";
 }
 
-PresenceRequestDialog::~PresenceRequestDialog() = default;
+PresenceRequestDialog::~PresenceRequestDialog()
+{
+    // The window base hides the window on its way out.
+    disconnect(this, &QWindow::visibleChanged, this, &QmlWindow::connectApplicationSignal);
+}
 
 QString PresenceRequestDialog::pageUrl()
 {

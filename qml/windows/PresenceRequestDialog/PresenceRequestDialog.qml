@@ -14,6 +14,7 @@ Window {
     readonly property string lc: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     readonly property int rowHeight: 50
+    readonly property int headerHeight: 48
 
     implicitWidth: 475
     implicitHeight: rootWindow.heightExtraSpacing + requestList.count * rowHeight
@@ -28,7 +29,7 @@ Window {
     Binding {
         target: rootWindow
         property: "heightExtraSpacing"
-        value: header.implicitHeight + separator.implicitHeight + 2 * Metrics.spacingMedium
+        value: page.headerHeight + Metrics.borderWidth + 2 * Metrics.spacingMedium
     }
 
     ColumnLayout {
@@ -36,12 +37,10 @@ Window {
         spacing: 0
 
         RowLayout {
-            id: header
-
             Layout.fillWidth: true
             Layout.leftMargin: Metrics.spacingLarge
             Layout.rightMargin: Metrics.spacingLarge
-            implicitHeight: 48
+            Layout.preferredHeight: page.headerHeight
             spacing: Metrics.spacingMedium
 
             Text {
@@ -79,7 +78,6 @@ Window {
         }
 
         Rectangle {
-            id: separator
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
             color: page.styleColor("Separators", "#e6e8ec")
@@ -98,19 +96,27 @@ Window {
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
             model: rootWindow.model
+            // The focus ring shows once the keyboard moves in the list.
+            property bool keyboardUsed: false
+            Keys.onPressed: keyboardUsed = true
+            // Enter accepts and Delete declines the request of the current row.
+            Keys.onReturnPressed: if (currentItem) rootWindow.add(currentItem.contact)
+            Keys.onEnterPressed: if (currentItem) rootWindow.add(currentItem.contact)
+            Keys.onDeletePressed: if (currentItem) rootWindow.decline(currentItem.contact)
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Presence requests") + page.lc
 
             delegate: PresenceRequestItem {
                 width: requestList.width
                 height: page.rowHeight
+                contact: model.contact
                 name: model.displayName
                 address: model.address
                 initials: rootWindow.initialsOf(model.displayName)
                 fontFamily: page.fontFamily
                 languageMark: page.lc
                 colorOf: page.styleColor
-                current: ListView.isCurrentItem && requestList.activeFocus
+                current: ListView.isCurrentItem && requestList.activeFocus && requestList.keyboardUsed
                 onAcceptClicked: rootWindow.add(model.contact)
                 onDeclineClicked: rootWindow.decline(model.contact)
             }

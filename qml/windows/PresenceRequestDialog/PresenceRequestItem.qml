@@ -4,11 +4,12 @@ import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // One presence request: the person's picture (initials), name and address,
-// then Decline and Accept. Enter accepts and Delete declines while the row
-// has the keyboard focus.
+// then Decline and Accept.
 FocusScope {
     id: row
 
+    // The asking contact (the request list's "contact").
+    property QtObject contact: null
     property string name
     property string address
     property string initials
@@ -23,10 +24,6 @@ FocusScope {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: qsTr("%1, %2").arg(name).arg(address) + languageMark
-
-    Keys.onReturnPressed: row.acceptClicked()
-    Keys.onEnterPressed: row.acceptClicked()
-    Keys.onDeletePressed: row.declineClicked()
 
     // A push button of the row; the primary one carries the accent colour.
     component RowButton: Button {
