@@ -337,7 +337,7 @@ Window {
         width: Metrics.menuMinimumWidth + 2 * Metrics.spacingLarge
         topPadding: Metrics.menuVerticalPadding
         bottomPadding: Metrics.menuVerticalPadding
-        Accessible.name: qsTr("Presence") + page.lc
+        title: qsTr("Presence") + page.lc
 
         background: Rectangle {
             implicitWidth: Metrics.menuMinimumWidth
