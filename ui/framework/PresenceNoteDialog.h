@@ -7,11 +7,11 @@
 // hides when answered and stays for the next question; its owner deletes it.
 
 #include "AdvancedPresenceRecord.h"
+#include "CoreAccount.h"
 #include "WidgetDialog.h"
 
 #include <QPointer>
 
-#include "CoreAccount.h"
 class QCheckBox;
 class QLabel;
 class QPushButton;

@@ -10,10 +10,10 @@
 // Made by the UI controller (when audio calls are configured and the core
 // has a device), published by every window as mediaAudioHelper.
 
+#include "CoreAudioDevice.h"
+
 #include <QObject>
 #include <QPointer>
-
-#include "CoreAudioDevice.h"
 
 class MediaAudioHelper : public QObject
 {

@@ -137,15 +137,22 @@ const QVector<int> &PresenceHelper::durationMinutes()
 
 // ---- the menu -------------------------------------------------------------
 
-void PresenceHelper::buildClassicMenu()
+MenuModel *PresenceHelper::startMenu()
 {
     if (m_menuBuilt) {
         LOG(4) << "The presence menu is built already";
-        return;
+        return nullptr;
     }
     m_menuBuilt = true;
     m_rootItem = new MenuBarItem(this, -1);
-    MenuModel *model = m_rootItem->ensureMenuModel(true);
+    return m_rootItem->ensureMenuModel(true);
+}
+
+void PresenceHelper::buildClassicMenu()
+{
+    MenuModel *model = startMenu();
+    if (!model)
+        return;
 
     const bool option = configurationFlag(m_coreContext, presenceOptionConfiguration);
     const bool advanced = option && configurationFlag(m_coreContext, advancedPresenceConfiguration);
@@ -189,13 +196,9 @@ void PresenceHelper::buildClassicMenu()
 
 void PresenceHelper::buildDurationMenu()
 {
-    if (m_menuBuilt) {
-        LOG(4) << "The presence menu is built already";
+    MenuModel *model = startMenu();
+    if (!model)
         return;
-    }
-    m_menuBuilt = true;
-    m_rootItem = new MenuBarItem(this, -1);
-    MenuModel *model = m_rootItem->ensureMenuModel(true);
     for (int minutes : durationMinutes()) {
         MenuBarItem *item = model->insertItem(model->createItem(QString()), -1);
         item->setUserData(minutes);

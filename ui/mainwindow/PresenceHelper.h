@@ -21,6 +21,9 @@
 // log by length only.
 
 #include "AdvancedPresenceRecord.h"
+#include "CoreAccount.h"
+#include "CoreOwnPresence.h"
+#include "PresenceNoteDialog.h"
 
 #include <QDateTime>
 #include <QMenu>
@@ -30,12 +33,8 @@
 #include <functional>
 #include <memory>
 
-#include "CoreAccount.h"
-#include "CoreOwnPresence.h"
 class MenuBarItem;
 class MenuModel;
-#include "PresenceNoteDialog.h"
-
 class StateVoteSource;
 
 class PresenceHelper : public QObject
@@ -150,6 +149,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The root item and its model; null when a menu was built already.
+    MenuModel *startMenu();
     void buildClassicMenu();
     void buildDurationMenu();
     MenuBarItem *appendStateItem(int state, const QString &icon, int shortcutId);

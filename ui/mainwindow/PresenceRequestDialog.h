@@ -10,12 +10,11 @@
 // Page: "qrc:/windows/PresenceRequestDialog/PresenceRequestDialog.qml", one
 // PresenceRequestItem per request.
 
+#include "CoreAccount.h"
 #include "QmlWindow.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
-
-#include "CoreAccount.h"
 
 class PresenceRequestDialog : public QmlWindow
 {

@@ -6,10 +6,10 @@
 // avatars only while it is on. Made by the UI controller, published by every
 // window as profilePictureHelper.
 
+#include "CoreAccount.h"
+
 #include <QObject>
 #include <QPointer>
-
-#include "CoreAccount.h"
 
 class ProfilePictureHelper : public QObject
 {

@@ -6,7 +6,6 @@
 
 #include "Screenshots.h"
 #include "ActionRegistry.h"
-#include "CommsCore.h"
 #include "CoreAccount.h"
 #include "CoreHandle.h"
 #include "CoreOwnPresence.h"
@@ -14,7 +13,6 @@
 #include "CoreProcessGuard.h"
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
-#include "LoginHandler.h"
 #include "MainWindowController.h"
 #include "MenuBarItem.h"
 #include "MenuModel.h"
@@ -116,11 +114,8 @@ void TestMainWindowController::initTestCase()
     m_registry = createAppActionRegistry(&m_owner);
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
-    m_session = new CoreSession(&m_owner);
-    const QDir data(CommsCore::dataDirectory());
-    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
-    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_session->account());
+    m_session = m_provider->signIn(&m_owner);
+    QVERIFY(m_session);
 }
 
 void TestMainWindowController::cleanupTestCase()

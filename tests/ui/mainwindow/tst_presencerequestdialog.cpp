@@ -7,7 +7,6 @@
 
 #include "PresenceRequestDialog.h"
 
-#include "CommsCore.h"
 #include "Contact.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
@@ -15,16 +14,19 @@
 #include "CoreProcessGuard.h"
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
-#include "LoginHandler.h"
 #include "PageEngine.h"
 #include "QmlWarningCollector.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "TestProvider.h"
 #include "UiStyle.h"
+#include "WindowPlacement.h"
+#include "WindowServices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QAbstractItemModelTester>
-#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -49,6 +51,8 @@ private slots:
     void closingSetsEveryRequestAside_data();
     void closingSetsEveryRequestAside();
     void storedSettingKeepsItOnTop();
+    void showsBesideAMainWindowWhereItWasLeft_data();
+    void showsBesideAMainWindowWhereItWasLeft();
     void screenshots();
 
 private:
@@ -72,11 +76,8 @@ void TestPresenceRequestDialog::initTestCase()
     QVERIFY(setUpPageEngine(&m_owner));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
-    m_session = new CoreSession(&m_owner);
-    const QDir data(CommsCore::dataDirectory());
-    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
-    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_session->account());
+    m_session = m_provider->signIn(&m_owner);
+    QVERIFY(m_session);
 }
 
 void TestPresenceRequestDialog::cleanupTestCase()
@@ -259,6 +260,39 @@ void TestPresenceRequestDialog::storedSettingKeepsItOnTop()
     QVERIFY(scope.write(scope.makeKey(PresenceRequestDialog::StaysOnTopSetting), false));
     onTop->refresh();
     QVERIFY(onTop->isAlwaysOnTop());
+}
+
+void TestPresenceRequestDialog::showsBesideAMainWindowWhereItWasLeft_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("state");
+    QTest::newRow("main window where it was left") << true << 2;
+    QTest::newRow("main window without a stored place") << false << 0;
+}
+
+void TestPresenceRequestDialog::showsBesideAMainWindowWhereItWasLeft()
+{
+    QFETCH(bool, stored);
+    QFETCH(int, state);
+    QWindow mainWindow;
+    mainWindow.setScreen(QGuiApplication::primaryScreen());
+    WindowServices::Hooks hooks;
+    hooks.mainWindow = [&mainWindow] { return &mainWindow; };
+    WindowServices::install(hooks);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QList<QPair<int, int>> place{{39, area.x() + 10}, {40, area.y() + 10}, {41, 404}, {42, 600}};
+    for (const auto &value : place)
+        scope.write(scope.makeKey(value.first), stored ? QVariant(value.second) : QVariant());
+    QCOMPARE(mainWindowOnScreenState(), state);
+
+    // Requests wait for an answer: the window shows whatever the state.
+    const auto dialog = makeDialog();
+    addRequests(1);
+    QVERIFY(dialog->isVisible());
+    WindowServices::uninstall();
+    for (const auto &value : place)
+        scope.write(scope.makeKey(value.first), QVariant());
 }
 
 void TestPresenceRequestDialog::screenshots()
