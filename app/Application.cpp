@@ -46,6 +46,7 @@
 #include "CommunicationsWindowManager.h"
 #include "ContextListFlagWatcher.h"
 #include "CoreAccount.h"
+#include "CoreOwnPresence.h"
 #include "CoreColorSource.h"
 #include "CoreColorSync.h"
 #include "CoreConfiguration.h"
@@ -69,6 +70,7 @@
 #include "Log.h"
 #include "MainWindowController.h"
 #include "MessageBoxFunctions.h"
+#include "PresenceHelper.h"
 #include "PresenceRequestDialog.h"
 #include "QmlEngineHolder.h"
 #include "QmlLoggerWindow.h"
@@ -1167,11 +1169,18 @@ void Application::connectOwnContact(CoreAccount *account)
 
 void Application::connectPresence(CoreAccount *account)
 {
-    Q_UNUSED(account)
-    // The UI controller has no presence helper yet, and the account offers
-    // no presence state or location publisher to link it with.
-    if (!m_uiController || !m_uiController->presenceHelper())
+    PresenceHelper *helper = m_uiController ? m_uiController->presenceHelper() : nullptr;
+    if (!helper || !account) {
         LOG(1) << "No presence helper to link";
+        return;
+    }
+    // The provider's reports of the user's location and advanced presence.
+    if (CoreOwnPresence *own = account->ownPresence()) {
+        CHECKED_CONNECT(own, &CoreOwnPresence::locationChanged, helper,
+                        &PresenceHelper::onLocationChanged, Qt::UniqueConnection);
+        CHECKED_CONNECT(own, &CoreOwnPresence::advancedPresenceChanged, helper,
+                        &PresenceHelper::onAdvancedPresenceChanged, Qt::UniqueConnection);
+    }
 }
 
 void Application::setPrimaryCoreObject(CoreAccount *account)

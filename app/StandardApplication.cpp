@@ -51,8 +51,8 @@ constexpr int passwordPageConfiguration = 401;
 constexpr int policyModeConfiguration = 424;
 constexpr int policyPageConfiguration = 425;
 
-// Account context key: where presence requests come from.
-constexpr int presenceRequestSourceKey = 132;
+// The account's list model of presence requests.
+constexpr int presenceRequestModelId = 132;
 
 // The account record entry that takes a new password.
 constexpr int passwordRecordEntry = 2;
@@ -332,10 +332,11 @@ void StandardApplication::switchToMainWindow()
     createMainWindowController();
 
     CoreAccount *account = primaryCoreObject();
-    const QVariant requestSource =
-        account && account->contextHandle() ? account->contextHandle()->value(presenceRequestSourceKey)
-                                            : QVariant();
-    setPresenceRequestDialog(new PresenceRequestDialog(account, requestSource, isAlwaysOnTop()));
+    auto *dialog = new PresenceRequestDialog(
+        account, account ? account->listModel(presenceRequestModelId) : nullptr, isAlwaysOnTop());
+    setPresenceRequestDialog(dialog);
+    // Requests that came with the sign-in show at once.
+    dialog->refresh();
 
     applyAccountFeatureSwitches();
 }

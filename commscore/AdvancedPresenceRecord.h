@@ -2,7 +2,10 @@
 
 // The value the core library passes with its advanced-presence change
 // notification: the presence state and its duration, and the texts the user
-// and the provider attach to it. A plain copyable value, registered with the
+// and the provider attach to it. The seven texts are also reached by number
+// (text(1) is note ... text(7) untilText): texts 2 to 6 are the location
+// part, text 3 its main text and text 2 its second; texts 4 and 7 identify
+// an advanced presence. A plain copyable value, registered with the
 // meta-type system so that it travels through queued connections.
 
 #include <QMetaType>
@@ -19,6 +22,13 @@ struct AdvancedPresenceRecord
     QString deviceName;
     QString timeZone;
     QString untilText;
+
+    // Text n (1 to 7); empty for any other n.
+    QString text(int n) const;
+    // Nothing for n outside 1 to 7.
+    void setText(int n, const QString &value);
+    // Whether texts 2 to 6 are all empty.
+    bool hasNoLocation() const;
 
     bool operator==(const AdvancedPresenceRecord &other) const;
     bool operator!=(const AdvancedPresenceRecord &other) const { return !(*this == other); }

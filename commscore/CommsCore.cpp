@@ -410,6 +410,11 @@ bool variantFlag()
     return applicationMode() == 3;
 }
 
+bool isMessagingPresenceVariant()
+{
+    return CoreProcessState::instance()->messagingPresenceVariant;
+}
+
 QString coreBuildInfo()
 {
     return QStringLiteral("CommsCore %1 (built %2)")

@@ -171,6 +171,11 @@ bool legacyColorSwitch();
 // (application mode 3).
 bool variantFlag();
 
+// Whether the core runs the messaging service's presence (do not disturb
+// with durations) rather than the telephony server's; off unless
+// CoreControl turns it on.
+bool isMessagingPresenceVariant();
+
 // A short text naming the core build: version and build date.
 QString coreBuildInfo();
 

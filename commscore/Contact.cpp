@@ -1,6 +1,7 @@
 #include "Contact.h"
 
 #include "ContactProperties.h"
+#include "Log.h"
 
 Contact::Contact(QObject *parent)
     : QObject(parent)
@@ -20,4 +21,52 @@ void Contact::setValue(int key, const QVariant &value)
 QString Contact::displayName() const
 {
     return m_values.value(ContactProperties::DisplayName).toString();
+}
+
+void Contact::setPresenceState(int state)
+{
+    if (state == m_presenceState)
+        return;
+    m_presenceState = state;
+    emit stateChanged();
+}
+
+void Contact::setPresencePolicy(int policy)
+{
+    m_presencePolicy = policy;
+}
+
+void Contact::addToContactList()
+{
+    m_inContactList = true;
+}
+
+void Contact::acceptPresenceRequest()
+{
+    // The request is granted only with the policy and the list entry in place.
+    if (m_presencePolicy != 0 || !m_inContactList) {
+        LOG_CAT(4, "core") << "Presence request accepted out of order";
+        return;
+    }
+    answerRequest(RequestAccepted);
+}
+
+void Contact::declinePresenceRequest()
+{
+    answerRequest(RequestDeclined);
+}
+
+void Contact::setOption(int key, const QVariant &value)
+{
+    m_options.insert(key, value);
+    if (key == SetAsideOption && value.toBool())
+        answerRequest(RequestSetAside);
+}
+
+void Contact::answerRequest(RequestAnswer answer)
+{
+    if (m_requestAnswer != RequestPending)
+        return;
+    m_requestAnswer = answer;
+    emit requestAnswered();
 }

@@ -2,8 +2,14 @@
 
 // One contact of the signed-in user's directory or contact list. Contact
 // cards, lists and drag-and-drop hand these objects to pages. The stand-in
-// core hands out one: the signed-in user's own contact
-// (AccountContext::ownContact).
+// core hands out the signed-in user's own contact (AccountContext::
+// ownContact), the contacts of the provider file with their presence, and
+// the people who ask to see the user's presence (the presence-request list,
+// CoreAccount::listModel).
+//
+// A presence request is answered once: accepted (setPresencePolicy(0),
+// addToContactList(), acceptPresenceRequest(), in this order), declined, or
+// set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include <QHash>
 #include <QObject>
@@ -12,8 +18,17 @@
 class Contact : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString displayName READ displayName NOTIFY valueChanged)
+    Q_PROPERTY(QString address READ address NOTIFY valueChanged)
+    Q_PROPERTY(int presenceState READ presenceState NOTIFY stateChanged)
 
 public:
+    // How a presence request was answered.
+    enum RequestAnswer { RequestPending = 0, RequestAccepted, RequestDeclined, RequestSetAside };
+    Q_ENUM(RequestAnswer)
+    // Options of setOption.
+    enum Option { SetAsideOption = 2 };
+
     explicit Contact(QObject *parent = nullptr);
     ~Contact() override;
 
@@ -28,13 +43,39 @@ public:
     void setValue(int key, const QVariant &value);
     // The value of ContactProperties::DisplayName as text.
     QString displayName() const;
+    QString address() const { return m_values.value(AddressValue).toString(); }
+
+    // The contact's presence, a PresenceState::State (0 while unknown);
+    // stateChanged follows a change. Set by the core's side.
+    int presenceState() const { return m_presenceState; }
+    void setPresenceState(int state);
+
+    // The steps of accepting a presence request, in this order; the last
+    // answers the request when the first two came before it.
+    void setPresencePolicy(int policy);
+    void addToContactList();
+    void acceptPresenceRequest();
+    void declinePresenceRequest();
+    // Sets an option; SetAsideOption with true answers a request without
+    // accepting or declining it. Other keys are kept and ignored.
+    void setOption(int key, const QVariant &value);
+    RequestAnswer requestAnswer() const { return m_requestAnswer; }
 
 signals:
     // The contact's state (presence, availability) changed.
     void stateChanged();
     // One of the contact's values changed.
     void valueChanged(const QVariant &value);
+    // A presence request of this contact was answered.
+    void requestAnswered();
 
 private:
+    void answerRequest(RequestAnswer answer);
+
     QHash<int, QVariant> m_values;
+    QHash<int, QVariant> m_options;
+    int m_presenceState = 0;
+    int m_presencePolicy = -1;
+    bool m_inContactList = false;
+    RequestAnswer m_requestAnswer = RequestPending;
 };

@@ -4,6 +4,11 @@
 #include "Contact.h"
 #include "CoreActivationPart.h"
 #include "CoreAppearance.h"
+#include "CoreAudioDevice.h"
+#include "CoreLiveSwitch.h"
+#include "CoreOwnPresence.h"
+#include "CorePresenceRequestModel.h"
+#include "CorePresenceSource.h"
 #include "CoreDirectoryState.h"
 #include "CoreLineState.h"
 #include "CoreLinkHandlingPart.h"
@@ -46,7 +51,27 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_relaySource(new CoreRelaySource(this))
     , m_webPortalSource(new CoreWebPortalSource(userName, this))
     , m_linkHandlingPart(new CoreLinkHandlingPart(this))
+    , m_ownPresence(new CoreOwnPresence(this))
+    , m_presenceSource(new CorePresenceSource(this))
+    , m_liveSwitch(new CoreLiveSwitch(this))
+    , m_presenceRequests(new CorePresenceRequestModel(this))
+    , m_audioDevice(CoreProcessState::instance()->accountsWithoutAudioDevice
+                        ? nullptr
+                        : new CoreAudioDevice(this))
 {
+    // The device may be deleted by the core; the account then answers null.
+    if (m_audioDevice)
+        connect(m_audioDevice, &QObject::destroyed, this, [this] { m_audioDevice = nullptr; });
+}
+
+CoreAudioDevice *CoreAccount::audioDevice() const
+{
+    return static_cast<CoreAudioDevice *>(m_audioDevice);
+}
+
+QAbstractItemModel *CoreAccount::listModel(int modelId) const
+{
+    return modelId == CorePresenceRequestModel::ModelId ? m_presenceRequests : nullptr;
 }
 
 CoreAccount::~CoreAccount() = default;

@@ -18,6 +18,11 @@ class AccountContext;
 class CommunicationSession;
 class CoreActivationPart;
 class CoreAppearance;
+class CoreAudioDevice;
+class CoreLiveSwitch;
+class CoreOwnPresence;
+class CorePresenceSource;
+class QAbstractItemModel;
 class CoreCallControl;
 class CoreConfiguration;
 class CoreNotifier;
@@ -38,6 +43,7 @@ class CoreAccount : public QObject
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     // The user's own presence, a PresenceState::State; Available after sign-in.
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceStateChanged)
+    Q_PROPERTY(int state READ state NOTIFY stateReported)
 
 public:
     // Makes the account's configuration and context from the provider's
@@ -59,6 +65,20 @@ public:
     CoreUpdateService *updateService() const { return m_updateService; }
 
     int presenceState() const { return m_presenceState; }
+
+    // The own presence (publishing states and locations) and what the
+    // provider offers around it; owned by the account, never null.
+    CoreOwnPresence *ownPresence() const { return m_ownPresence; }
+    CorePresenceSource *presenceSource() const { return m_presenceSource; }
+    // The audio device of the account's calls; null for accounts made while
+    // CoreControl::setAccountsWithoutAudioDevice is on, and once the core
+    // removed it (CoreControl::removeAudioDevices).
+    CoreAudioDevice *audioDevice() const;
+    // The provider switch the configuration switches follow; never null.
+    CoreLiveSwitch *liveSwitch() const { return m_liveSwitch; }
+    // The account's list models by id: 132 is the presence-request list
+    // (CorePresenceRequestModel). Null for any other id.
+    QAbstractItemModel *listModel(int modelId) const;
 
     // Whether the account runs without a visible main window (decided when
     // the account is made, see CoreControl::setAccountsHeadless).
@@ -126,6 +146,10 @@ public:
 
 signals:
     void presenceStateChanged();
+    // The connection to the provider was reset (reconnected: it is up again).
+    void connectionReset(int reason, bool reconnected);
+    // The account reports its state (object: the account) with a value.
+    void stateReported(int kind, QObject *object, int value);
     // The account's status changed in a way the client reports (true: the
     // service works again).
     void statusNotice(bool available);
@@ -149,6 +173,7 @@ public slots:
 
 private:
     friend class CoreControl;
+    friend class CoreOwnPresence;
     // Used by the control API; values outside PresenceState are refused.
     bool setPresenceState(int state);
 
@@ -170,6 +195,11 @@ private:
     CoreRelaySource *m_relaySource;
     CoreWebPortalSource *m_webPortalSource;
     CoreLinkHandlingPart *m_linkHandlingPart;
+    CoreOwnPresence *m_ownPresence;
+    CorePresenceSource *m_presenceSource;
+    CoreLiveSwitch *m_liveSwitch;
+    QAbstractItemModel *m_presenceRequests;
+    QObject *m_audioDevice;
     QObject *m_accountHelper = nullptr;
     bool m_prepared = false;
     bool m_option497 = false;

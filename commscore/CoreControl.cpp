@@ -1,7 +1,15 @@
 #include "CoreControl.h"
 
 #include "CommunicationSession.h"
+#include "AccountContext.h"
+#include "Contact.h"
 #include "CoreAccount.h"
+#include "CoreAudioDevice.h"
+#include "CoreLiveSwitch.h"
+#include "CoreOwnPresence.h"
+#include "CorePresenceRequestModel.h"
+#include "CorePresenceSource.h"
+#include "PresenceState.h"
 #include "CoreNotices.h"
 #include "CoreSessionControl.h"
 #include "CoreColorSource.h"
@@ -15,6 +23,7 @@
 #include "SubSession.h"
 #include "Log.h"
 
+#include <QMetaEnum>
 #include <QPair>
 #include <QPointer>
 
@@ -339,6 +348,9 @@ void CoreControl::reset()
     s->globalMode = false;
     s->managedUpdateInstall = false;
     s->headlessAccounts = false;
+    s->accountsWithoutAudioDevice = false;
+    s->presenceRequestDropping = CorePresenceRequestModel::DropAtOnce;
+    s->messagingPresenceVariant = false;
     s->stepInterval = CoreProcessState::DefaultStepInterval;
     s->services()->setItemCount(0);
     s->discardSettingsFiles();
@@ -369,4 +381,143 @@ bool CoreControl::removeListedSession(CoreAccount *account, int id)
 {
     CoreSessionListModel *model = CoreSessionListModel::forAccount(account);
     return model && model->removeSession(id);
+}
+
+namespace {
+
+// Asks every signed-in account.
+template<typename Ask>
+int askAccounts(Ask ask)
+{
+    return askSessions([&ask](CoreSession *session) {
+        CoreAccount *account = session->account();
+        return account && ask(account);
+    });
+}
+
+} // namespace
+
+int CoreControl::setContactPresence(const QString &contact, int presence)
+{
+    if (!QMetaEnum::fromType<PresenceState::State>().valueToKey(presence)) {
+        LOG_CAT(4, "core") << "Presence state" << presence << "is not a presence state";
+        return 0;
+    }
+    return askAccounts([&contact, presence](CoreAccount *account) {
+        Contact *found = account->contextHandle()->findContact(contact);
+        if (!found)
+            return false;
+        found->setPresenceState(presence);
+        return true;
+    });
+}
+
+int CoreControl::addPresenceRequest(const QString &id, const QString &address,
+                                    const QString &displayName)
+{
+    return askAccounts([&](CoreAccount *account) {
+        auto *model = qobject_cast<CorePresenceRequestModel *>(
+            account->listModel(CorePresenceRequestModel::ModelId));
+        return model && model->addRequest(id, address, displayName);
+    });
+}
+
+int CoreControl::clearPresenceRequests()
+{
+    return askAccounts([](CoreAccount *account) {
+        auto *model = qobject_cast<CorePresenceRequestModel *>(
+            account->listModel(CorePresenceRequestModel::ModelId));
+        if (model)
+            model->clear();
+        return model != nullptr;
+    });
+}
+
+void CoreControl::setPresenceRequestDropping(int dropping)
+{
+    state()->presenceRequestDropping = dropping;
+}
+
+int CoreControl::reportLocation(const AdvancedPresenceRecord &location)
+{
+    return askAccounts([&location](CoreAccount *account) {
+        emit account->ownPresence()->locationChanged(location);
+        return true;
+    });
+}
+
+int CoreControl::reportAdvancedPresence(const AdvancedPresenceRecord &presence)
+{
+    return askAccounts([&presence](CoreAccount *account) {
+        emit account->ownPresence()->advancedPresenceChanged(presence);
+        return true;
+    });
+}
+
+int CoreControl::setAdvancedPresenceAvailable(bool on)
+{
+    return askAccounts([on](CoreAccount *account) {
+        account->presenceSource()->setAdvancedPresenceAvailable(on);
+        return true;
+    });
+}
+
+int CoreControl::setAdvancedPresenceSupported(bool on)
+{
+    return askAccounts([on](CoreAccount *account) {
+        account->presenceSource()->setSupportsAdvancedPresence(on);
+        return true;
+    });
+}
+
+int CoreControl::setLocationExpected(bool on)
+{
+    return askAccounts([on](CoreAccount *account) {
+        account->presenceSource()->setLocationExpected(on);
+        return true;
+    });
+}
+
+int CoreControl::resetConnection(int reason, bool reconnected)
+{
+    return askAccounts([reason, reconnected](CoreAccount *account) {
+        emit account->connectionReset(reason, reconnected);
+        return true;
+    });
+}
+
+int CoreControl::reportAccountState(int accountState, int value)
+{
+    return askAccounts([accountState, value](CoreAccount *account) {
+        account->m_state = accountState;
+        emit account->stateReported(0, account, value);
+        return true;
+    });
+}
+
+void CoreControl::setMessagingPresenceVariant(bool on)
+{
+    state()->messagingPresenceVariant = on;
+}
+
+int CoreControl::setLiveSwitch(bool on)
+{
+    return askAccounts([on](CoreAccount *account) {
+        account->liveSwitch()->setValue(on);
+        return true;
+    });
+}
+
+void CoreControl::setAccountsWithoutAudioDevice(bool on)
+{
+    state()->accountsWithoutAudioDevice = on;
+}
+
+int CoreControl::removeAudioDevices()
+{
+    return askAccounts([](CoreAccount *account) {
+        CoreAudioDevice *device = account->audioDevice();
+        delete device;
+        return device != nullptr;
+    });
 }

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+struct AdvancedPresenceRecord;
 class CoreAccount;
 class SubSession;
 
@@ -144,9 +145,50 @@ public:
     // (CommsCore::leaveDetailedLogging).
     static void setLeaveDetailedLoggingRefused(bool on);
 
+    // Presence. A contact of every signed-in account's directory (by its
+    // identifier or address) changes its presence (a PresenceState value);
+    // returns how many contacts changed.
+    static int setContactPresence(const QString &contact, int state);
+    // Someone asks every signed-in account to see its presence; returns how
+    // many accounts got the request.
+    static int addPresenceRequest(const QString &id, const QString &address,
+                                  const QString &displayName);
+    // Every signed-in account's presence-request list is emptied; returns
+    // how many accounts had a list.
+    static int clearPresenceRequests();
+    // How answered presence requests leave the list
+    // (CorePresenceRequestModel::Dropping); at once after reset.
+    static void setPresenceRequestDropping(int dropping);
+    // The provider reports the user's location or advanced presence to every
+    // signed-in account (CoreOwnPresence::locationChanged and
+    // advancedPresenceChanged); returns how many accounts reported.
+    static int reportLocation(const AdvancedPresenceRecord &location);
+    static int reportAdvancedPresence(const AdvancedPresenceRecord &presence);
+    // What every signed-in account's presence source answers
+    // (CorePresenceSource); returns how many accounts took it.
+    static int setAdvancedPresenceAvailable(bool on);
+    static int setAdvancedPresenceSupported(bool on);
+    static int setLocationExpected(bool on);
+    // Every signed-in account's connection is reset, or reports its state;
+    // returns how many accounts reported.
+    static int resetConnection(int reason, bool reconnected);
+    static int reportAccountState(int state, int value);
+    // The messaging service's presence (CommsCore::isMessagingPresenceVariant).
+    static void setMessagingPresenceVariant(bool on);
+    // The provider switch of every signed-in account (CoreLiveSwitch).
+    static int setLiveSwitch(bool on);
+
+    // Audio devices: accounts signed in from now on come without one (on),
+    // and the core deletes the devices of the signed-in accounts (returns
+    // how many went).
+    static void setAccountsWithoutAudioDevice(bool on);
+    static int removeAudioDevices();
+
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
-    // default step interval, no core items, accounts not headless, settings
+    // default step interval, no core items, accounts not headless, presence
+    // requests dropped at once, the telephony server's presence, accounts
+    // with an audio device, settings
     // cache discarded, no recorded commands and the
     // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();

@@ -97,6 +97,14 @@ public:
     int accountKind = 0;
     bool signOutWithoutConfirmation = false;
     bool accountsWithoutSessionControl = false;
+    // Accounts made from now on come without an audio device.
+    bool accountsWithoutAudioDevice = false;
+    // How the presence-request list drops an answered request
+    // (CorePresenceRequestModel::Dropping).
+    int presenceRequestDropping = 0;
+    // The core runs the messaging service's presence (do not disturb with
+    // durations) instead of the telephony server's.
+    bool messagingPresenceVariant = false;
     // The link-handling part lets the client handle the second link text.
     bool secondLinkEnabled = false;
     // The add-in side refuses to attach to accounts.

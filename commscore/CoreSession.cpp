@@ -1,11 +1,16 @@
 #include "CoreSession.h"
 
+#include "AccountContext.h"
 #include "CheckedConnect.h"
 #include "CommsCore.h"
+#include "Contact.h"
+#include "Contact.h"
 #include "CoreAccount.h"
 #include "CoreConfiguration.h"
 #include "CoreCredentialStore.h"
 #include "CoreNotifier.h"
+#include "CorePresenceRequestModel.h"
+#include "CorePresenceRequestModel.h"
 #include "CoreProcessState.h"
 #include "CorePromptSource.h"
 #include "Log.h"
@@ -183,6 +188,16 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account = new CoreAccount(userName, provider.displayName(userName),
                                 provider.accountConfiguration(userName),
                                 provider.accountContext(userName), this);
+    for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
+        Contact *contact =
+            m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
+        contact->setPresenceState(person.presence);
+    }
+    if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
+            m_account->listModel(CorePresenceRequestModel::ModelId))) {
+        for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))
+            requests->addRequest(person.id, person.address, person.displayName);
+    }
     LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
 }

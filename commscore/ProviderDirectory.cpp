@@ -102,6 +102,9 @@ bool ProviderDirectory::load(const QString &path, QString *error)
                                            MaximumConfigurationId, QStringLiteral("configuration"));
         account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
                                      MaximumContextKey, QStringLiteral("context"));
+        account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+        account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
+                                              QStringLiteral("presence request"));
         accounts.append(account);
     }
 
@@ -143,6 +146,41 @@ QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, in
         }
     }
     return values;
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
+                                                                const QString &what)
+{
+    QVector<Person> people;
+    const QJsonArray entries = value.toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        Person person;
+        person.id = entry.value(QStringLiteral("id")).toString().trimmed();
+        person.address = entry.value(QStringLiteral("address")).toString().trimmed();
+        person.displayName = entry.value(QStringLiteral("displayName")).toString();
+        person.presence = entry.value(QStringLiteral("presence")).toInt(0);
+        if (person.id.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
+            continue;
+        }
+        if (person.displayName.isEmpty())
+            person.displayName = person.address.isEmpty() ? person.id : person.address;
+        people.append(person);
+    }
+    return people;
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->contacts : QVector<Person>();
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->presenceRequests : QVector<Person>();
 }
 
 const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &userName) const

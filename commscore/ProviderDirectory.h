@@ -14,7 +14,10 @@
 //       { "userName": "...", "password": "...", "displayName": "...",
 //         "configuration": { "<id>": value, ... },      // ids 0..499
 //         "context": { "<key>": value, ... },           // account context values
-//         "contacts": [] }
+//         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
+//                         "presence": 12 } ],            // PresenceState value
+//         "presenceRequests": [ { "id": "...", "address": "...",
+//                                 "displayName": "..." } ] }
 //     ]
 //   }
 // Values are booleans, whole numbers or texts. The passwords are data of the
@@ -26,6 +29,7 @@
 #include <QVector>
 
 class QJsonObject;
+class QJsonValue;
 
 class ProviderDirectory
 {
@@ -53,7 +57,19 @@ public:
     bool checkCredentials(const QString &userName, const QString &password,
                           QString *canonicalUserName) const;
 
+    // A person of the provider: a contact of an account, or someone who asks
+    // to see the account's presence.
+    struct Person
+    {
+        QString id;
+        QString address;
+        QString displayName;
+        int presence = 0;
+    };
+
     bool hasAccount(const QString &userName) const;
+    QVector<Person> contacts(const QString &userName) const;
+    QVector<Person> presenceRequests(const QString &userName) const;
     QString displayName(const QString &userName) const;
     QHash<int, QVariant> accountConfiguration(const QString &userName) const;
     QHash<int, QVariant> accountContext(const QString &userName) const;
@@ -69,7 +85,11 @@ private:
         QString displayName;
         QHash<int, QVariant> configuration;
         QHash<int, QVariant> context;
+        QVector<Person> contacts;
+        QVector<Person> presenceRequests;
     };
+
+    static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
 
     const Account *findAccount(const QString &userName) const;
     static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,

@@ -1,5 +1,6 @@
 #include "MenuBarItem.h"
 
+#include "ActionStateBinder.h"
 #include "CheckedConnect.h"
 #include "MenuItemType.h"
 #include "MenuModel.h"
@@ -59,6 +60,38 @@ void MenuBarItem::setMenuModel(MenuModel *model)
     m_menuModel = model;
     announceItemTypeChange(typeBefore);
     emit menuModelChanged(model);
+}
+
+MenuModel *MenuBarItem::ensureMenuModel(bool force)
+{
+    if (m_menuModel)
+        return m_menuModel;
+    if (!force && itemType() != MenuItemType::EPlain)
+        return nullptr;
+    setMenuModel(new MenuModel(this, m_windowContext));
+    return m_menuModel;
+}
+
+ActionStateBinder *MenuBarItem::stateBinder()
+{
+    if (!m_stateBinder) {
+        // Every voter must agree for the item to be enabled.
+        m_stateBinder = new ActionStateBinder(this, true);
+        CHECKED_CONNECT(m_stateBinder, &ActionStateBinder::enabledChanged, this, &MenuBarItem::setEnabled);
+        CHECKED_CONNECT(m_stateBinder, &ActionStateBinder::visibleChanged, this, &MenuBarItem::setVisible);
+        setEnabled(m_stateBinder->isEnabled());
+        setVisible(m_stateBinder->isVisible());
+    }
+    return m_stateBinder;
+}
+
+void MenuBarItem::setKind(int kind)
+{
+    if (kind == m_kind)
+        return;
+    const int typeBefore = itemType();
+    m_kind = kind;
+    announceItemTypeChange(typeBefore);
 }
 
 void MenuBarItem::setText(const QString &text)

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+class ActionStateBinder;
 class MenuModel;
 
 class MenuBarItem : public QObject
@@ -71,6 +72,14 @@ public:
     // Replaces the child model of a submenu; an old model that this item
     // owns is deleted later.
     void setMenuModel(MenuModel *model);
+    // The child model, made (owned by the item) when there is none yet.
+    // force: make one also for a separator or special entry.
+    MenuModel *ensureMenuModel(bool force);
+    // The binder of votes that drives the item's enabled and visible state;
+    // made on first use, a child of the item.
+    ActionStateBinder *stateBinder();
+    // Makes the item a special entry (SpecialKind) or a plain one.
+    void setKind(int kind);
 
 public slots:
     void setText(const QString &text);
@@ -121,4 +130,5 @@ private:
     QKeySequence m_keySequence;
     QVariant m_userData;
     QPointer<MenuModel> m_menuModel;
+    ActionStateBinder *m_stateBinder = nullptr;
 };

@@ -113,6 +113,21 @@ MenuBarItem *MenuModel::insertItem(MenuBarItem *item, int index)
     return item;
 }
 
+MenuBarItem *MenuModel::insertSpecialItem(const QString &text, int index)
+{
+    MenuBarItem *item = createItem(text);
+    item->setKind(MenuBarItem::SpecialKind);
+    return insertItem(item, index);
+}
+
+MenuBarItem *MenuModel::insertSubmenu(int index)
+{
+    MenuBarItem *item = createItem(QString());
+    item->setSeparator(true);
+    item->ensureMenuModel(true);
+    return insertItem(item, index);
+}
+
 MenuBarItem *MenuModel::insertSeparator(int index)
 {
     MenuBarItem *item = createItem(QString());

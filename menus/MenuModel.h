@@ -60,6 +60,11 @@ public:
     // logged, for a null item.
     MenuBarItem *insertItem(MenuBarItem *item, int index);
     MenuBarItem *insertSeparator(int index);
+    // A new special (header) entry with the text, inserted at index.
+    MenuBarItem *insertSpecialItem(const QString &text, int index);
+    // A new empty entry marked as a submenu, inserted at index; with no
+    // text and no entries of its own it divides the menu like a separator.
+    MenuBarItem *insertSubmenu(int index);
     // Removes a row; an item the model owns and that has no other row is
     // deleted later. A row outside the model is logged and ignored.
     void removeAt(int row);

@@ -22,6 +22,11 @@ MenuModelSync::MenuModelSync(MenuModel *model, QMenu *menu, int windowContextMas
     addRows(model, menu, 0, model->rowCount() - 1);
 }
 
+MenuModelSync::MenuModelSync(MenuBarItem *item, QMenu *menu, int windowContextMask)
+    : MenuModelSync(item ? item->ensureMenuModel(true) : nullptr, menu, windowContextMask)
+{
+}
+
 MenuModelSync::~MenuModelSync() = default;
 
 QAction *MenuModelSync::actionFor(const MenuBarItem *item) const

@@ -22,6 +22,8 @@ public:
     // windowContextMask: an item's shortcut goes onto its native action only
     // when the item's window context shares a bit with it (-1: always).
     MenuModelSync(MenuModel *model, QMenu *menu, int windowContextMask);
+    // Mirrors the item's child model (made when the item has none yet).
+    MenuModelSync(MenuBarItem *item, QMenu *menu, int windowContextMask);
     ~MenuModelSync() override;
 
     // The native action that stands for an item, or null.

@@ -6,12 +6,14 @@
 // resolved, 3 resolved for the core or page loaded). The configuration
 // switches make one for the main window's banner link.
 //
-// Triggering and resolving need the core's web-page service; an action
-// made without it stays idle with an empty address.
+// Triggering resolves the template to the address to open: only an http or
+// https address is taken; anything else leaves the address empty.
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+class CoreAccount;
 
 class UiAction : public QObject
 {
@@ -19,6 +21,8 @@ class UiAction : public QObject
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool enabled READ isEnabled)
+    // The page opens in the hub (the main window's right side).
+    Q_PROPERTY(bool hub READ isHub CONSTANT)
 
 public:
     enum State { Idle = 0, Triggered = 1, UrlResolved = 2, UrlResolvedForCore = 3 };
@@ -26,6 +30,9 @@ public:
 
     // text is the address template.
     explicit UiAction(const QString &text, QObject *parent = nullptr);
+    // An action of the signed-in account (context may be null); hub tells
+    // whether its page belongs in the hub.
+    UiAction(const QString &text, bool hub, CoreAccount *context, QObject *owner);
     ~UiAction() override;
 
     QString text() const { return m_text; }
@@ -34,6 +41,14 @@ public:
     // A configured link is always offered; whether it may run is the
     // web-page service's answer.
     virtual bool isEnabled() const;
+    bool isHub() const { return m_hub; }
+    // How often the action ran.
+    int triggerCount() const { return m_triggerCount; }
+
+public slots:
+    // Runs the action while it is enabled: resolves the address and moves
+    // to UrlResolved (Triggered when no web address comes out of it).
+    virtual void trigger();
 
 signals:
     void urlChanged(const QUrl &url);
@@ -42,8 +57,13 @@ signals:
     void coreActionDone();
     void coreActionChanged();
 
+protected:
+    void setState(int state);
+
 private:
     const QString m_text;
     QUrl m_url;
     int m_state = Idle;
+    bool m_hub = false;
+    int m_triggerCount = 0;
 };

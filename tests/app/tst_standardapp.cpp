@@ -239,7 +239,7 @@ void tst_StandardApplication::signInReplacesTheLoginWindowByTheMainWindow()
     QVERIFY(m_client.application()->callModeMenu());
     PresenceRequestDialog *presence = m_client.application()->presenceRequestDialog();
     QVERIFY(presence);
-    QCOMPARE(presence->account(), account);
+    QCOMPARE(presence->coreObject(), account);
     QVERIFY(!presence->isVisible());
 }
 

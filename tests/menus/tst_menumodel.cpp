@@ -1,5 +1,7 @@
 #include "MemoryLogAppender.h"
+#include "MenuItemType.h"
 #include "MenuModel.h"
+#include "ActionStateBinder.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -48,6 +50,7 @@ private slots:
     void fromActionsFollowsTheActions();
     void fromActionsWithoutWidget();
     void modelWithDeletedParentItems();
+    void specialItemsSubmenusAndVotes();
 };
 
 void TestMenuModel::insertPositions_data()
@@ -306,6 +309,37 @@ void TestMenuModel::modelWithDeletedParentItems()
     }
     item->trigger();
     delete item;
+}
+
+void TestMenuModel::specialItemsSubmenusAndVotes()
+{
+    MenuBarItem root(nullptr, -1);
+    MenuModel *model = root.ensureMenuModel(true);
+    QVERIFY(model);
+    QCOMPARE(root.ensureMenuModel(false), model);
+    QCOMPARE(root.itemType(), int(MenuItemType::EMenu));
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    MenuBarItem *plain = model->insertItem(model->createItem(QStringLiteral("plain")), -1);
+    MenuBarItem *header = model->insertSpecialItem(QStringLiteral("Header"), 0);
+    MenuBarItem *divider = model->insertSubmenu(1);
+    QCOMPARE(texts(*model), (QStringList{"Header", "", "plain"}));
+    QCOMPARE(header->itemType(), int(MenuItemType::ESpecial));
+    QVERIFY(divider->isSeparator());
+    QVERIFY(divider->menuModel());
+    // A special entry gets a child model only when forced.
+    QVERIFY(!header->ensureMenuModel(false));
+
+    // The item follows the votes of its binder.
+    QObject voter;
+    plain->stateBinder()->setFirstKindVote(false, &voter);
+    QVERIFY(!plain->isEnabled());
+    plain->stateBinder()->setSecondKindVote(false, &voter);
+    QVERIFY(!plain->isVisible());
+    QCOMPARE(plain->stateBinder(), plain->stateBinder());
+    plain->stateBinder()->forgetVoter(&voter);
+    QVERIFY(plain->isEnabled());
+    QVERIFY(plain->isVisible());
 }
 
 QTEST_MAIN(TestMenuModel)

@@ -1,6 +1,12 @@
 #include "TestProvider.h"
 
+#include "CommsCore.h"
 #include "CoreControl.h"
+#include "CoreSession.h"
+#include "LoginHandler.h"
+
+#include <QDir>
+#include <QTest>
 
 #include <QFile>
 #include <QJsonArray>
@@ -44,4 +50,17 @@ bool TestProvider::install()
         return false;
     CoreControl::setStepInterval(0);
     return true;
+}
+
+CoreSession *TestProvider::signIn(QObject *owner) const
+{
+    auto *session = new CoreSession(owner);
+    const QDir data(CommsCore::dataDirectory());
+    if (!session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache")))
+        || !session->loginHandler()->signIn(m_userName, m_password)
+        || !QTest::qWaitFor([session] { return session->account() != nullptr; }, 5000)) {
+        delete session;
+        return nullptr;
+    }
+    return session;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class CoreSession;
+class QObject;
+
 class TestProvider
 {
 public:
@@ -13,6 +16,10 @@ public:
 
     // Writes the file and loads it into the core; false when either failed.
     bool install();
+    // A core session (child of owner) started in the core's data folder and
+    // signed in with the account; null when it could not start or the
+    // account did not come within five seconds.
+    CoreSession *signIn(QObject *owner) const;
 
     QString userName() const { return m_userName; }
     QString password() const { return m_password; }

@@ -56,6 +56,20 @@ QRect activeScreenGeometry(QScreen **screen)
     return used ? used->availableGeometry() : QRect();
 }
 
+int mainWindowOnScreenState()
+{
+    QWindow *mainWindow = WindowServices::mainWindow();
+    if (!mainWindow)
+        return 0;
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QRect stored(scope.read(scope.makeKey(39), 0).toInt(), scope.read(scope.makeKey(40), 0).toInt(),
+                       scope.read(scope.makeKey(41), 0).toInt(), scope.read(scope.makeKey(42), 0).toInt());
+    if (stored.isEmpty())
+        return 0;
+    QScreen *storedScreen = QGuiApplication::screenAt(stored.center());
+    return storedScreen && storedScreen == mainWindow->screen() ? 2 : 1;
+}
+
 QPoint centeredTopLeft(QSize *outSize, const QRect &area, const QSize &size, const QRect &minimum)
 {
     return PlacementRules::centeredTopLeft(outSize, area, size, minimum);

@@ -22,6 +22,11 @@ class QWindow;
 // is written to `screen` when given. Empty when there is no screen at all.
 QRect activeScreenGeometry(QScreen **screen = nullptr);
 
+// Where the main window's stored rectangle (global stored settings 39 to
+// 42) lies: 0 without a main window or a stored rectangle, 1 on another
+// screen than the main window's, 2 on the main window's screen.
+int mainWindowOnScreenState();
+
 // See PlacementRules::centeredTopLeft.
 QPoint centeredTopLeft(QSize *outSize, const QRect &area, const QSize &size, const QRect &minimum);
 

@@ -1,8 +1,124 @@
 #include "ConfigXML.h"
 
-ConfigXML::ConfigXML(QObject *parent)
+#include "CheckedConnect.h"
+#include "CoreAccount.h"
+#include "CoreConfiguration.h"
+#include "CoreLiveSwitch.h"
+#include "Log.h"
+#include "UiAction.h"
+#include "WebPopAction.h"
+
+namespace {
+
+// Client configuration read here.
+enum : int {
+    RoomsId = 95,
+    PersonalRoomId = 96,
+    ConferaOnlyChatId = 97,
+    ConferenceBridgeId = 105,
+    ModeratorControlsId = 107,
+    TransferTypeId = 113,
+    PresenceId = 12,
+    AudioCallsId = 124,
+    LocationId = 125,
+    VisualVoiceMailId = 153,
+    MessagingId = 157,
+    VoiceMailId = 160,
+    Config172Id = 172,
+    Config175Id = 175,
+    Config176Id = 176,
+    NameKeywordsId = 194,
+    TransferButtonId = 195,
+    ConferenceButtonId = 196,
+    CallParkButtonId = 197,
+    Config254Id = 254,
+    Config255Id = 255,
+    ServerCallControlId = 357,
+    XmppId = 384,
+    SecondBannerId = 418,
+    SecondBannerUrlId = 419,
+    SecondBannerHeightId = 420,
+    OfflineIndicatorId = 421,
+    FirstBannerId = 462,
+    FirstBannerUrlId = 464,
+    FirstBannerHeightId = 465,
+    GroupMessagingId = 492,
+    ParticipantStyleId = 493,
+    CrossLaunchRoomId = 499
+};
+
+} // namespace
+
+const char *const ConfigXML::TransferTypeTexts[3] = {"blind", "full", "talkFirst"};
+
+ConfigXML::ConfigXML(CoreAccount *coreContext, QObject *parent)
     : QObject(parent)
 {
+    CoreConfiguration *configuration = coreContext ? coreContext->configuration() : nullptr;
+    if (!configuration)
+        return;
+    auto flag = [configuration](int id) { return configuration->boolValue(id); };
+
+    m_locationEnabled = flag(LocationId);
+    m_voiceMailEnabled = flag(VoiceMailId);
+    m_conferenceBridgeAutoDetect = flag(ConferenceBridgeId);
+    m_roomsUseOSTRA = flag(RoomsId);
+    m_conferenceModeratorControls = flag(ModeratorControlsId);
+
+    const QString transferText = configuration->stringValue(TransferTypeId);
+    for (int kind = 0; kind < 3; ++kind) {
+        if (transferText.compare(QLatin1String(TransferTypeTexts[kind]), Qt::CaseInsensitive) == 0) {
+            m_callTransferType = BlindCT + kind;
+            break;
+        }
+    }
+
+    m_presenceEnabled = flag(PresenceId);
+    m_offlineMsgIndicatorEnabled = flag(OfflineIndicatorId);
+    m_isConferaOnlyChat = flag(ConferaOnlyChatId);
+    m_myRoomEnabled = flag(PersonalRoomId);
+    m_crossLaunchRoomEnabled = flag(CrossLaunchRoomId);
+
+    if (CoreLiveSwitch *live = coreContext->liveSwitch()) {
+        setFeatureFlag(live->value());
+        CHECKED_CONNECT(live, &CoreLiveSwitch::valueChanged, this, &ConfigXML::setFeatureFlag);
+    }
+
+    m_visualVoiceMailEnabled = flag(VisualVoiceMailId);
+    readBanner(coreContext, configuration);
+    m_xmppEnabled = flag(XmppId);
+    m_messagingEnabled = flag(MessagingId);
+    // Later ids are not read once one is on.
+    m_isOcpOnly = !m_messagingEnabled && !flag(AudioCallsId) && !flag(PresenceId)
+        && !flag(ServerCallControlId);
+    m_config172Enabled = flag(Config172Id);
+    m_audioCallsEnabled = flag(AudioCallsId);
+    m_transferButtonEnabled = flag(TransferButtonId);
+    m_conferenceButtonEnabled = flag(ConferenceButtonId);
+    m_callParkButtonEnabled = flag(CallParkButtonId);
+    m_groupMessagingEnabled = flag(MessagingId) && flag(GroupMessagingId);
+    m_config175Value = configuration->intValue(Config175Id);
+    m_config254Value = configuration->intValue(Config254Id);
+    m_config255Value = configuration->intValue(Config255Id);
+    m_contactsNameReplaceKeywords = configuration->value(NameKeywordsId).toStringList();
+    m_config176Enabled = flag(Config176Id);
+    m_groupMessagingUseSynergoStyleParticipantManagement = flag(ParticipantStyleId);
+}
+
+void ConfigXML::readBanner(CoreAccount *coreContext, CoreConfiguration *configuration)
+{
+    if (configuration->boolValue(FirstBannerId)) {
+        m_bannerHeight = configuration->intValue(FirstBannerHeightId);
+        m_bannerUrlLoader =
+            new WebPopAction(configuration->stringValue(FirstBannerUrlId), true, coreContext, this);
+    } else if (configuration->boolValue(SecondBannerId)) {
+        m_bannerHeight = configuration->intValue(SecondBannerHeightId);
+        m_bannerUrlLoader =
+            new UiAction(configuration->stringValue(SecondBannerUrlId), false, coreContext, this);
+    } else {
+        return;
+    }
+    m_bannerUrlLoader->trigger();
 }
 
 ConfigXML::~ConfigXML() = default;

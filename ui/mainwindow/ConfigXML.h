@@ -6,14 +6,19 @@
 // transfer kind with ConfigXML.NoCT and so on. Only the feature flag follows
 // the core at run time; every other switch is fixed once it is made.
 //
-// Reading the switches from the signed-in account's configuration comes
-// with the UI controller that owns this object; a ConfigXML made without
-// one has every switch off, no transfer kind and no banner, which is what
-// the pages show for an account without configuration.
+// The switches are read once, when the UI controller that owns this object
+// is built, from the signed-in account's configuration; later changes of the
+// configuration are not followed. Without an account or configuration every
+// switch is off, there is no transfer kind and no banner. The banner's
+// loader, when the provider configures one, is made and triggered once here.
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+class CoreAccount;
+class CoreConfiguration;
+class UiAction;
 
 class ConfigXML : public QObject
 {
@@ -57,7 +62,13 @@ public:
     enum TransferType { NoCT = 0, BlindCT = 1, FullCT = 2, TalkFirstCT = 3 };
     Q_ENUM(TransferType)
 
-    explicit ConfigXML(QObject *parent = nullptr);
+    // The texts of client-config 113 that name the transfer kinds, compared
+    // without regard to case: the first gives BlindCT, then FullCT, then
+    // TalkFirstCT.
+    static const char *const TransferTypeTexts[3];
+
+    // coreContext: the signed-in account, or null.
+    explicit ConfigXML(CoreAccount *coreContext, QObject *parent = nullptr);
     ~ConfigXML() override;
 
     // Client-config 125.
@@ -129,6 +140,8 @@ signals:
     void featureFlagChanged(bool on);
 
 private:
+    void readBanner(CoreAccount *coreContext, CoreConfiguration *configuration);
+
     bool m_locationEnabled = false;
     bool m_voiceMailEnabled = false;
     bool m_conferenceBridgeAutoDetect = false;
@@ -142,7 +155,7 @@ private:
     bool m_crossLaunchRoomEnabled = false;
     bool m_featureFlag = false;
     bool m_visualVoiceMailEnabled = false;
-    QPointer<QObject> m_bannerUrlLoader;
+    QPointer<UiAction> m_bannerUrlLoader;
     int m_bannerHeight = 0;
     bool m_xmppEnabled = false;
     bool m_messagingEnabled = false;

@@ -5,10 +5,15 @@
 #include "CoreAccount.h"
 #include "CoreConfiguration.h"
 #include "CoreSession.h"
+#include "ConfigXML.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
+#include "MediaAudioHelper.h"
+#include "PresenceHelper.h"
 #include "PresenceState.h"
+#include "ProfilePictureHelper.h"
 #include "SettingsModel.h"
+#include "UiController.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -34,6 +39,10 @@ constexpr int secondPointYSetting = 35;
 // The placement kind the main window saves; kind 1 names a second point.
 constexpr int mainWindowPlacementKind = 2;
 constexpr int secondPointPlacementKind = 1;
+
+// Where the presence settings open: page and section of the settings window.
+constexpr int presenceSettingsPage = 5;
+constexpr int presenceSettingsSection = 17;
 
 // Client configuration of the header's height.
 constexpr int customHeaderConfiguration = 462;
@@ -97,6 +106,19 @@ bool MainWindowController::publishContextProperties()
 {
     restoreGeometry();
 
+    PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
+    setContextProperty(QStringLiteral("configXml"), m_uiController ? m_uiController->configXml() : nullptr);
+    setContextProperty(QStringLiteral("presenceHelper"), presence);
+    setContextProperty(QStringLiteral("profilePictureHelper"),
+                       m_uiController ? m_uiController->profilePictureHelper() : nullptr);
+    setContextProperty(QStringLiteral("mediaAudioHelper"),
+                       m_uiController ? m_uiController->mediaAudioHelper() : nullptr);
+    if (presence) {
+        presence->addExtraItem();
+        CHECKED_CONNECT(presence, &PresenceHelper::presenceSettingsRequested, this,
+                        &MainWindowController::openPresenceSettings, Qt::UniqueConnection);
+    }
+
     const bool loaded = loadPage(pageUrl());
     if (!loaded)
         LOG(5) << "The main window page could not be loaded";
@@ -154,6 +176,11 @@ void MainWindowController::restoreGeometry()
         scope.read(scope.makeKey(communicationAreaWidthSetting), DefaultCommunicationAreaWidth).toInt());
     m_storedPosition = position;
     m_storedSize = QSize(width, height);
+}
+
+void MainWindowController::openPresenceSettings()
+{
+    emit openSettingsRequested(presenceSettingsPage, presenceSettingsSection, -1);
 }
 
 void MainWindowController::setLeftAreaWidth(int width)

@@ -22,8 +22,11 @@ class UiController;
 // action registry, the communications window manager and the settings model.
 //
 // The page "qrc:/windows/MainWindow/MainWindow.qml" shows the signed-in
-// user (name and own presence) and the account menu with Sign Out and Exit
-// (registry actions 10014 and 10015).
+// user (name and own presence), the presence menu of the UI controller's
+// presence helper and the account menu with Sign Out and Exit (registry
+// actions 10014 and 10015). The page sees the UI controller's helpers as
+// configXml, presenceHelper, profilePictureHelper and mediaAudioHelper
+// (null where the controller has none).
 //
 // The window never closes through its close button: it is hidden, or
 // minimised when the desktop has no system tray to bring it back from. It
@@ -90,6 +93,8 @@ public:
     // The text and the style colour name of a presence state.
     static QString presenceText(int state);
     static QString presenceColorName(int state);
+    // presenceColorName for the page.
+    Q_INVOKABLE QString stateColorName(int state) const { return presenceColorName(state); }
 
     // The smallest height the page needs, from the header height the
     // provider configures and the platform's menu bar.
@@ -122,6 +127,8 @@ public slots:
     void triggerExit();
     // Shows the account menu (Sign Out, Exit) at a point of the window.
     void openAccountMenu(const QPoint &position);
+    // The presence helper's settings entry: the presence page of the settings.
+    void openPresenceSettings();
 
 protected:
     bool canClose() override;

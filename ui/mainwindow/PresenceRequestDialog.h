@@ -1,33 +1,78 @@
 #pragma once
 
-// The window in which the signed-in user answers other people's requests to
-// see their presence. The standard application makes one per sign-in and
-// destroys it when the account is released. The simulated provider sends no
-// presence requests, so the window is never shown yet and loads no page; it
-// keeps what it was made with for the page that comes with its own issue.
+// The small window that lists the people who ask to see the user's presence,
+// each with Accept and Decline. The application makes one after sign-in over
+// the core's request list (CoreAccount::listModel(132)); the window shows
+// itself while the list has requests, sized to them, and hides when it is
+// empty. Closing it only hides it: every request still listed is then set
+// aside in the core.
+//
+// Page: "qrc:/windows/PresenceRequestDialog/PresenceRequestDialog.qml", one
+// PresenceRequestItem per request.
 
+#include "CoreAccount.h"
 #include "QmlWindow.h"
 
+#include <QAbstractItemModel>
 #include <QPointer>
-#include <QVariant>
-
-class CoreAccount;
 
 class PresenceRequestDialog : public QmlWindow
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel *model READ model CONSTANT)
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight NOTIFY itemHeightChanged)
+    Q_PROPERTY(int heightExtraSpacing READ heightExtraSpacing WRITE setHeightExtraSpacing
+                   NOTIFY heightExtraSpacingChanged)
 
 public:
-    // account may be null; requestSource is the account context's value
-    // that names where the requests come from.
-    PresenceRequestDialog(CoreAccount *account, const QVariant &requestSource, bool alwaysOnTop,
-                          QWindow *parent = nullptr);
+    // The global stored setting that keeps the window on top.
+    static constexpr int StaysOnTopSetting = 97;
+    static constexpr int DefaultWidth = 475;
+    static constexpr int DefaultHeight = 80;
+
+    // coreObject: the signed-in account; requestModel: its request list
+    // (either may be null); alwaysOnTop: the application's answer.
+    PresenceRequestDialog(CoreAccount *coreObject, QAbstractItemModel *requestModel, bool alwaysOnTop);
     ~PresenceRequestDialog() override;
 
-    CoreAccount *account() const;
-    QVariant requestSource() const { return m_requestSource; }
+    static QString pageUrl();
+
+    QAbstractItemModel *model() const { return m_model.data(); }
+    int itemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height);
+    int heightExtraSpacing() const { return m_heightExtraSpacing; }
+    void setHeightExtraSpacing(int spacing);
+    CoreAccount *coreObject() const { return m_coreObject.data(); }
+
+    // Up to two letters for the picture of a person.
+    Q_INVOKABLE QString initialsOf(const QString &name) const;
+
+signals:
+    void itemHeightChanged();
+    void heightExtraSpacingChanged();
+
+public slots:
+    void showDialog();
+    // Accepts or declines the request of a contact of the list.
+    void add(QObject *contact);
+    void decline(QObject *contact);
+    void refresh();
+    void resizeToContent();
+
+protected:
+    bool event(QEvent *event) override;
+    bool canClose() override;
 
 private:
-    QPointer<CoreAccount> m_account;
-    QVariant m_requestSource;
+    void setTexts();
+    // Sets aside every request listed when the close began.
+    void answerRemainingRequests();
+    int contentHeight() const;
+
+    QPointer<QAbstractItemModel> m_model;
+    int m_itemHeight = 0;
+    int m_heightExtraSpacing = 0;
+    QPointer<CoreAccount> m_coreObject;
+    bool m_closing = false;
+    bool m_applicationOnTop;
 };

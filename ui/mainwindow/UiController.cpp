@@ -1,8 +1,22 @@
 #include "UiController.h"
 
 #include "CommunicationsWindowManager.h"
+#include "ConfigXML.h"
 #include "CoreAccount.h"
+#include "CoreConfiguration.h"
 #include "Log.h"
+#include "MediaAudioHelper.h"
+#include "PresenceHelper.h"
+#include "ProfilePictureHelper.h"
+
+namespace {
+
+// Client configuration that decides which helpers exist.
+constexpr int presenceConfiguration = 12;
+constexpr int audioCallsConfiguration = 124;
+constexpr int audioDeviceConfiguration = 131;
+
+} // namespace
 
 UiController::UiController(CoreAccount *coreContext, CoreHandle coreService,
                            CommunicationsWindowManager *communicationsWindowManager,
@@ -13,6 +27,15 @@ UiController::UiController(CoreAccount *coreContext, CoreHandle coreService,
     , m_spareCoreObject(spareCoreObject)
     , m_communicationsWindowManager(communicationsWindowManager)
 {
+    m_configXml = new ConfigXML(coreContext, this);
+    m_profilePictureHelper = new ProfilePictureHelper(coreContext, this);
+    CoreConfiguration *configuration = coreContext ? coreContext->configuration() : nullptr;
+    auto configured = [configuration](int id) { return configuration && configuration->boolValue(id); };
+    if ((configured(audioCallsConfiguration) || configured(audioDeviceConfiguration))
+        && coreContext->audioDevice())
+        m_mediaAudioHelper = new MediaAudioHelper(coreContext->audioDevice(), this);
+    if (configured(presenceConfiguration) && coreContext->ownPresence())
+        m_presenceHelper = new PresenceHelper(coreContext, coreContext->ownPresence(), this);
 }
 
 UiController::~UiController()
@@ -47,6 +70,19 @@ void UiController::forwardToPresenceHelper(bool alwaysOnTop)
         LOG(1) << "No presence helper for the always-on-top choice" << alwaysOnTop;
         return;
     }
+    m_presenceHelper->setNoteDialogStaysOnTop(alwaysOnTop);
+}
+
+void UiController::setShowProfilePictures(bool show)
+{
+    if (m_profilePictureHelper)
+        m_profilePictureHelper->setShowProfilePictures(show);
+}
+
+void UiController::setPresenceMenuEnabled(bool enabled)
+{
+    if (m_presenceHelper)
+        m_presenceHelper->setMenuEnabled(enabled);
 }
 
 void UiController::askFirstRunQuestion()

@@ -5,7 +5,8 @@ import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
 
 // The main window of the signed-in client: who is signed in, with the own
-// presence, and the account menu (Sign Out, Exit).
+// presence and the presence menu of the presence helper, and the account
+// menu (Sign Out, Exit).
 Window {
     id: page
 
@@ -23,6 +24,24 @@ Window {
         accountMenuRequested = true
         var point = menuButton.mapToItem(null, menuButton.width - 1, menuButton.height + 2)
         rootWindow.openAccountMenu(Qt.point(Math.round(point.x), Math.round(point.y)))
+    }
+
+    // The presence menu, below the presence text of the header.
+    function openPresenceMenu() {
+        if (!presenceHelper)
+            return
+        presenceMenu.popup(presenceButton, 0, presenceButton.height + 2)
+    }
+
+    // The style colour of a presence menu entry's mark, by its icon.
+    function presenceMarkColor(iconSource) {
+        switch (iconSource) {
+        case "presence_present.png": return styleColor("SymbolicGreen", "#2e7d32")
+        case "presence_away.png": return styleColor("SymbolicOrange", "#b35c00")
+        case "presence_busy.png": return styleColor("SymbolicRed", "#c62828")
+        case "automatic_presence.png": return styleColor("AccentText", "#1d5fc2")
+        default: return styleColor("WidgetOff", "#808894")
+        }
     }
 
     implicitWidth: rootWindow.maxWidthExcludingTabs
@@ -111,13 +130,58 @@ Window {
                         elide: Text.ElideRight
                     }
 
-                    Text {
+                    AbstractButton {
+                        id: presenceButton
+
+                        objectName: "presenceButton"
                         Layout.fillWidth: true
-                        text: rootWindow.ownPresenceText + page.lc
-                        font.family: page.fontFamily
-                        font.pixelSize: 12
-                        color: page.styleColor("SecondaryText", "#434952")
-                        elide: Text.ElideRight
+                        Layout.maximumWidth: implicitWidth
+                        implicitWidth: presenceLabel.implicitWidth + presenceArrow.width + Metrics.spacingSmall
+                        implicitHeight: presenceLabel.implicitHeight
+                        enabled: presenceHelper !== null
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.ButtonMenu
+                        Accessible.name: qsTr("Presence: %1").arg(rootWindow.ownPresenceText) + page.lc
+                        Accessible.description: qsTr("Change your presence") + page.lc
+
+                        onClicked: page.openPresenceMenu()
+                        Keys.onReturnPressed: page.openPresenceMenu()
+                        Keys.onEnterPressed: page.openPresenceMenu()
+                        Keys.onSpacePressed: page.openPresenceMenu()
+
+                        contentItem: Row {
+                            spacing: Metrics.spacingSmall
+
+                            Text {
+                                id: presenceLabel
+                                objectName: "ownPresenceText"
+                                width: Math.min(implicitWidth, presenceButton.width - presenceArrow.width - parent.spacing)
+                                text: rootWindow.ownPresenceText + page.lc
+                                font.family: page.fontFamily
+                                font.pixelSize: 12
+                                font.underline: presenceButton.hovered
+                                color: page.styleColor("SecondaryText", "#434952")
+                                elide: Text.ElideRight
+                            }
+
+                            Image {
+                                id: presenceArrow
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: presenceButton.enabled
+                                width: visible ? 12 : 0
+                                source: page.iconPrefix + "components/arrows/dropdown_arrow_normal.png"
+                                sourceSize: Qt.size(12, 12)
+                            }
+                        }
+
+                        background: Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -2
+                            radius: Metrics.radius
+                            color: "transparent"
+                            border.width: presenceButton.visualFocus ? Metrics.focusRingWidth : 0
+                            border.color: page.styleColor("FocusRing", "#1d5fc2")
+                        }
                     }
                 }
 
@@ -271,6 +335,137 @@ Window {
                 font.family: page.fontFamily
                 font.pixelSize: 12
                 color: page.styleColor("DimmedText", "#5c6370")
+            }
+        }
+    }
+
+    // The presence menu: the helper's entries (states, the automatic entry,
+    // headers and dividers) and, where the provider publishes locations,
+    // the location entry.
+    Menu {
+        id: presenceMenu
+
+        objectName: "presenceMenu"
+        width: Metrics.menuMinimumWidth + 2 * Metrics.spacingLarge
+        topPadding: Metrics.menuVerticalPadding
+        bottomPadding: Metrics.menuVerticalPadding
+        title: qsTr("Presence") + page.lc
+
+        background: Rectangle {
+            implicitWidth: Metrics.menuMinimumWidth
+            color: page.styleColor("ContentBackground", "#ffffff")
+            border.color: page.styleColor("Separators", "#d0d7de")
+            border.width: Metrics.borderWidth
+            radius: Metrics.radius
+        }
+
+        Instantiator {
+            model: presenceHelper ? presenceHelper.menuModel : null
+            onObjectAdded: presenceMenu.insertItem(index, object)
+            onObjectRemoved: presenceMenu.removeItem(object)
+
+            delegate: MenuItem {
+                id: entry
+
+                readonly property QtObject item: model.menuItem
+                readonly property bool divider: item.isSeparator
+                // ItemType.ESpecial: a header of the menu.
+                readonly property bool header: item.itemType === 1
+
+                objectName: "presenceEntry"
+                visible: item.visible
+                height: visible ? implicitHeight : 0
+                enabled: item.enabled && !divider && !header
+                implicitHeight: divider ? Metrics.menuSeparatorHeight : Metrics.menuItemHeight
+                text: item.text
+                Accessible.name: item.text
+                onTriggered: item.deferredTrigger()
+
+                contentItem: Item {
+                    implicitWidth: entryRow.implicitWidth
+
+                    Rectangle {
+                        visible: entry.divider
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 1
+                        color: page.styleColor("Separators", "#d8dee4")
+                    }
+
+                    RowLayout {
+                        id: entryRow
+
+                        visible: !entry.divider
+                        anchors.fill: parent
+                        spacing: Metrics.spacingMedium
+
+                        Rectangle {
+                            Layout.preferredWidth: 10
+                            Layout.preferredHeight: 10
+                            radius: 5
+                            opacity: entry.item.iconSource.length > 0 ? 1 : 0
+                            color: page.presenceMarkColor(entry.item.iconSource)
+                        }
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: entry.item.text
+                            font.family: page.fontFamily
+                            font.pixelSize: entry.header ? 11 : 13
+                            font.weight: entry.header ? Font.Medium : Font.Normal
+                            color: entry.header ? page.styleColor("DimmedText", "#5c6370")
+                                                : page.styleColor("PrimaryText", "#16181b")
+                            elide: Text.ElideRight
+                        }
+
+                        Text {
+                            text: entry.item.shortcut
+                            font.family: page.fontFamily
+                            font.pixelSize: 11
+                            color: page.styleColor("DimmedText", "#5c6370")
+                        }
+                    }
+                }
+
+                background: Rectangle {
+                    color: entry.highlighted && entry.enabled ? page.styleColor("HoverBackground", "#e7eefa")
+                                                              : "transparent"
+                }
+            }
+        }
+
+        MenuSeparator {
+            visible: locationEntry.visible
+            height: visible ? implicitHeight : 0
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: page.styleColor("Separators", "#d8dee4")
+            }
+        }
+
+        MenuItem {
+            id: locationEntry
+
+            objectName: "locationEntry"
+            visible: configXml !== null && configXml.presenceEnabled && configXml.locationEnabled
+            height: visible ? implicitHeight : 0
+            implicitHeight: Metrics.menuItemHeight
+            text: qsTr("Share location...") + page.lc
+            Accessible.name: text
+            onTriggered: presenceHelper.showLocationPublish()
+
+            contentItem: Text {
+                leftPadding: 10 + Metrics.spacingMedium
+                text: locationEntry.text
+                font.family: page.fontFamily
+                font.pixelSize: 13
+                color: page.styleColor("PrimaryText", "#16181b")
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+
+            background: Rectangle {
+                color: locationEntry.highlighted ? page.styleColor("HoverBackground", "#e7eefa") : "transparent"
             }
         }
     }

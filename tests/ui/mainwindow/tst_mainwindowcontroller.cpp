@@ -6,19 +6,21 @@
 
 #include "Screenshots.h"
 #include "ActionRegistry.h"
-#include "CommsCore.h"
 #include "CoreAccount.h"
+#include "CoreHandle.h"
+#include "CoreOwnPresence.h"
 #include "CoreControl.h"
 #include "CoreProcessGuard.h"
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
-#include "LoginHandler.h"
 #include "MainWindowController.h"
 #include "MenuBarItem.h"
 #include "MenuModel.h"
+#include "PresenceHelper.h"
 #include "PresenceState.h"
 #include "QmlWarningCollector.h"
 #include "TestProvider.h"
+#include "UiController.h"
 #include "UiStyle.h"
 #include "WindowPlacement.h"
 #include "PageEngine.h"
@@ -87,6 +89,7 @@ private slots:
     void firstStartIsCentredAtTheMinimumHeight();
     void minimumHeightFollowsTheConfiguration_data();
     void minimumHeightFollowsTheConfiguration();
+    void presenceMenuPublishesTheChosenState();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -112,11 +115,8 @@ void TestMainWindowController::initTestCase()
     m_registry = createAppActionRegistry(&m_owner);
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
-    m_session = new CoreSession(&m_owner);
-    const QDir data(CommsCore::dataDirectory());
-    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
-    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
-    QTRY_VERIFY(m_session->account());
+    m_session = m_provider->signIn(&m_owner);
+    QVERIFY(m_session);
 }
 
 void TestMainWindowController::cleanupTestCase()
@@ -128,7 +128,7 @@ void TestMainWindowController::cleanup()
 {
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
     CoreControl::setOwnPresence(PresenceState::Available);
-    for (int id : {462, 465, 418, 420, 483})
+    for (int id : {462, 465, 418, 420, 483, 12, 13, 125})
         CoreControl::setConfigurationValue(id, QVariant());
 }
 
@@ -394,6 +394,52 @@ void TestMainWindowController::minimumHeightFollowsTheConfiguration()
     std::unique_ptr<MainWindowController> controller = makeController();
     QCOMPARE(controller->getMinimumHeight(), header + 532 + systemMenuBarHeight());
     QCOMPARE(controller->minimumSize().height(), controller->getMinimumHeight());
+}
+
+void TestMainWindowController::presenceMenuPublishesTheChosenState()
+{
+    // Presence with the automatic entry and the location entry.
+    for (int id : {12, 13, 125})
+        CoreControl::setConfigurationValue(id, true);
+    UiController uiController(m_session->account(), CoreHandle(), nullptr, nullptr);
+    QVERIFY(uiController.presenceHelper());
+    MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
+    QVERIFY(controller.publishContextProperties());
+    controller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&controller));
+
+    QQuickItem *page = controller.rootObject();
+    QVERIFY(QMetaObject::invokeMethod(page, "openPresenceMenu"));
+    auto *menu = page->findChild<QObject *>(QStringLiteral("presenceMenu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+
+    // The helper's five entries, then the divider and the location entry.
+    QTRY_COMPARE(menu->property("count").toInt(), 7);
+    QStringList texts;
+    for (int i = 0; i < 7; ++i) {
+        QQuickItem *entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i)));
+        texts.append(entry->property("text").toString());
+    }
+    QCOMPARE(texts, (QStringList{"Automatic", "Available", "Away", "Busy", "Inactive", "",
+                                 "Share location..."}));
+    QQuickItem *location = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, location), Q_ARG(int, 6)));
+    QVERIFY(location->isVisible());
+
+    // Choosing Busy publishes it, and the page shows the new presence.
+    QQuickItem *busy = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, busy), Q_ARG(int, 3)));
+    QVERIFY(QMetaObject::invokeMethod(busy, "triggered"));
+    QTRY_COMPARE(m_session->account()->presenceState(), int(PresenceState::Busy));
+    QCOMPARE(m_session->account()->ownPresence()->lastPublishedOptions(), 1);
+    QTRY_COMPARE(countTexts(page, QStringLiteral("Busy")), 2);
+
+    const QImage image = grab(page);
+    QVERIFY(!image.isNull());
+    QVERIFY(Screenshots::save(image, QStringLiteral("main-window-presence-menu.png")));
+    QVERIFY(QMetaObject::invokeMethod(menu, "close"));
 }
 
 QTEST_MAIN(TestMainWindowController)

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the provider offers around the signed-in user's presence: whether
+// advanced presence (custom states with an end time) is supported and
+// available now, which states are custom states, and whether the user's
+// location is published with the presence. Owned by the account
+// (CoreAccount::presenceSource); CoreControl changes its answers.
+
+#include <QObject>
+
+class CorePresenceSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CorePresenceSource(QObject *parent = nullptr);
+    ~CorePresenceSource() override;
+
+    // Advanced presence is part of the provider's service.
+    bool supportsAdvancedPresence() const { return m_supported; }
+    // Advanced presence can be used now (the service answered).
+    bool isAdvancedPresenceAvailable() const { return m_available; }
+    // Whether a state number is one of the custom states (20, 22, 23, 25
+    // to 32).
+    bool isCustomState(int state) const;
+    // Location publishing is in force for the account.
+    bool isLocationExpected() const { return m_locationExpected; }
+
+    void setSupportsAdvancedPresence(bool on) { m_supported = on; }
+    // advancedPresenceAvailableChanged follows a change.
+    void setAdvancedPresenceAvailable(bool on);
+    void setLocationExpected(bool on) { m_locationExpected = on; }
+
+signals:
+    void advancedPresenceAvailableChanged(bool available);
+
+private:
+    bool m_supported = true;
+    bool m_available = false;
+    bool m_locationExpected = false;
+};
