@@ -49,6 +49,7 @@
 #include "CoreOwnPresence.h"
 #include "CoreColorSource.h"
 #include "CoreColorSync.h"
+#include "CoreConfigRefresh.h"
 #include "CoreConfiguration.h"
 #include "CoreDocuments.h"
 #include "CoreEventListener.h"
@@ -1205,6 +1206,10 @@ void Application::releaseCoreObject(CoreAccount *account)
     }
     LOG(2) << "Releasing the signed-in account";
 
+    // A command still waiting was meant for this account: it must neither
+    // run on the next one nor tell the user later that it failed.
+    m_commandAction.reset();
+
     delete m_mainWindowController.data();
 
     unregisterAccountImageProviders();
@@ -1223,9 +1228,15 @@ void Application::releaseCoreObject(CoreAccount *account)
                        &QAction::triggered);
         disconnect(m_addinHost, &AddinHost::showCurrentWindowRequested, this,
                    &Application::showCurrentWindow);
-        if (LoginWindowController *login = m_loginWindowController)
+        // A login window made on the way back (sign-out) has this link from
+        // its making; one that outlived the wiring lost it there. Either way
+        // it ends with exactly one.
+        if (LoginWindowController *login = m_loginWindowController) {
+            disconnect(m_addinHost, &AddinHost::showMainWindowRequested, login,
+                       &QmlWindow::activateForeground);
             CHECKED_CONNECT(m_addinHost, &AddinHost::showMainWindowRequested, login,
-                            &QmlWindow::activateForeground, Qt::UniqueConnection);
+                            &QmlWindow::activateForeground);
+        }
         m_addinHost->detachAccount();
     }
 
@@ -1327,6 +1338,12 @@ void Application::applyAlwaysOnTop()
 
 void Application::showStatusNotice(bool withApplicationName)
 {
+    // The notice travels queued: one that arrives after the release of its
+    // account is about an account that is gone.
+    if (!m_primaryCoreObject) {
+        LOG(1) << "Status notice without a signed-in account dropped";
+        return;
+    }
     m_requestedWindows->showStatusNotice(withApplicationName, isAlwaysOnTop());
 }
 
@@ -1934,10 +1951,13 @@ void Application::applyDiagnosticSettings()
             LOG(2) << "Diagnostic settings applied; logging" << logging;
             CommsCore::reloadLogConfiguration();
             KeyboardShortcuts::allShortcutIds();
-            // The core reads its configuration anew on its own; there is
-            // nothing to refresh from here.
-            if (!coreConfiguration())
+            // The logging switches may change what the configuration holds:
+            // the core takes it anew from its source, all ids.
+            if (CoreConfiguration *configuration = coreConfiguration()) {
+                const CoreConfigRefresh refresh(configuration, QString(), 1, 0);
+            } else {
                 LOG(2) << "No core configuration to refresh";
+            }
             if (m_addinHost)
                 m_addinHost->applyDiagnostics();
         }

@@ -91,8 +91,9 @@ public:
     // did not fail.
     bool stoppedCleanly() const { return m_stopRequested && !m_operationFailed; }
 
-    // The last command action (null before the first command) and the
-    // pending command with the target it was last handed to.
+    // The last command action (null before the first command and once the
+    // account it waited for was released) and the pending command with the
+    // target it was last handed to.
     CommandAction *commandAction() const { return m_commandAction.get(); }
     PendingCommandProcessor *pendingCommands() const { return m_pendingCommands; }
     // The number a pending command asked the dial pad to show; it waits there

@@ -1,15 +1,18 @@
 #include "ProcessEntry.h"
 
 #include "AlternateApplication.h"
+#include "ApplicationIdentity.h"
 #include "CommandLineTexts.h"
 #include "CommsCore.h"
 #include "CoreProcessGuard.h"
 #include "DataDirectoryMigration.h"
 #include "HandOverText.h"
 #include "Log.h"
+#include "MessageBoxFunctions.h"
 #include "SharedOpenGLContext.h"
 #include "StandardApplication.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -102,6 +105,41 @@ bool isKnownApplicationMode(int mode)
     return mode >= 0 && mode <= 3;
 }
 
+QString startProblem(const QString &providerError, int mode)
+{
+    if (!providerError.isEmpty())
+        return QCoreApplication::translate("ProcessEntry",
+                                           "The provider settings cannot be used, so the client "
+                                           "cannot start.\n%1")
+            .arg(providerError);
+    if (!isKnownApplicationMode(mode))
+        return QCoreApplication::translate("ProcessEntry",
+                                           "The provider settings name application mode %1, "
+                                           "which this client does not know, so it cannot start.")
+            .arg(mode);
+    return QString();
+}
+
+int reportStartProblem(int &argc, char **argv, const QString &problem)
+{
+    LOG(5) << "The client cannot start:" << problem;
+    const QByteArray line = problem.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+
+    std::unique_ptr<QApplication> boxApplication;
+    if (!QCoreApplication::instance())
+        boxApplication = std::make_unique<QApplication>(argc, argv);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QGuiApplication::primaryScreen()) {
+        LOG(2) << "Message box: start problem";
+        showMessageBox(ApplicationIdentity::applicationName() + QStringLiteral(" - ")
+                           + QCoreApplication::translate("ProcessEntry", "Error"),
+                       problem, false, QDialogButtonBox::Ok);
+    }
+    return 1;
+}
+
 Application *createApplication(int mode, int &argc, char **argv)
 {
     if (!isKnownApplicationMode(mode))
@@ -188,10 +226,9 @@ int runProcess(int &argc, char **argv)
     chooseSceneGraphBackend();
 
     const int mode = CommsCore::applicationMode();
-    if (!isKnownApplicationMode(mode)) {
-        LOG(5) << "Unknown application mode" << mode << "- the client cannot start";
-        return 1;
-    }
+    const QString problem = startProblem(CommsCore::providerError(), mode);
+    if (!problem.isEmpty())
+        return reportStartProblem(argc, argv, problem);
 
     prepareSharedOpenGLContext();
     std::unique_ptr<Application> application(createApplication(mode, argc, argv));

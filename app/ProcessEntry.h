@@ -34,6 +34,14 @@ void chooseSceneGraphBackend();
 
 // Modes 0 to 2 make a StandardApplication, 3 an AlternateApplication.
 bool isKnownApplicationMode(int mode);
+// Why the client cannot start with what the core names: the reason its
+// provider file could not be used (providerError, empty when it was), or an
+// application mode it does not know. Empty when it can start.
+QString startProblem(const QString &providerError, int mode);
+// Tells the user why the client cannot start: on standard error, and in a
+// message box when there is a screen to show it on (an application object
+// is made for the box when none exists). Returns the exit code, 1.
+int reportStartProblem(int &argc, char **argv, const QString &problem);
 // Null for an unknown mode.
 Application *createApplication(int mode, int &argc, char **argv);
 

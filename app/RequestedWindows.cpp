@@ -32,6 +32,11 @@ MessageBoxDialog *RequestedWindows::noticeBox() const
     return m_noticeBox;
 }
 
+MessageBoxDialog *RequestedWindows::statusNoticeBox() const
+{
+    return m_statusNoticeBox;
+}
+
 ConferaAuthDialog *RequestedWindows::conferaAuthDialog() const
 {
     return m_conferaAuthDialog;
@@ -90,8 +95,16 @@ MessageBoxDialog *RequestedWindows::showStatusNotice(bool withApplicationName, b
         : tr("Your service is not available at the moment. Calls, chat and presence may not "
              "work until it returns.",
              "status notice without the application name");
-    return openTimedMessageBox(tr("Service status"), text, alwaysOnTop, 0,
-                               QDialogButtonBox::Ok, false, false);
+    // The account may report its status many times in a row: one box tells
+    // the latest.
+    if (MessageBoxDialog *open = m_statusNoticeBox) {
+        open->setText(text);
+        open->raise();
+        return open;
+    }
+    m_statusNoticeBox = openTimedMessageBox(tr("Service status"), text, alwaysOnTop, 0,
+                                            QDialogButtonBox::Ok, false, false);
+    return m_statusNoticeBox;
 }
 
 MessageBoxDialog *RequestedWindows::showCommandNotice(bool alwaysOnTop)
@@ -109,6 +122,7 @@ MessageBoxDialog *RequestedWindows::showCommandNotice(bool alwaysOnTop)
 
 void RequestedWindows::deleteAccountWindows()
 {
+    delete m_statusNoticeBox.data();
     delete m_conferaAuthDialog.data();
     delete m_signInActivationWindow.data();
 }

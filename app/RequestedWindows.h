@@ -35,6 +35,7 @@ public:
     SSOLoginActivationWindow *signInActivationWindow() const { return m_signInActivationWindow; }
     SessionDebugWindow *sessionDebugWindow() const;
     MessageBoxDialog *noticeBox() const;
+    MessageBoxDialog *statusNoticeBox() const;
     ConferaAuthDialog *conferaAuthDialog() const;
     // Keeps the authorisation dialog its opener made, so that the release of
     // the account takes it down; an earlier one is deleted.
@@ -51,14 +52,15 @@ public:
     // request shows it without loading again.
     bool openSessionDebugWindow(CoreAccount *account);
 
-    // The account's status notice, shown on the next event-loop turn.
+    // The account's status notice, shown on the next event-loop turn. One
+    // box at a time: while it is open a new notice replaces its text.
     MessageBoxDialog *showStatusNotice(bool withApplicationName, bool alwaysOnTop);
     // The notice of a finished command: one box at a time; a second request
     // activates the open box and returns it.
     MessageBoxDialog *showCommandNotice(bool alwaysOnTop);
 
     // The windows that belong to a signed-in account: the authorisation
-    // dialog and the activation window.
+    // dialog, the activation window and the status notice.
     void deleteAccountWindows();
     void deleteSessionDebugWindow();
 
@@ -68,4 +70,5 @@ private:
     QPointer<SessionDebugWindow> m_sessionDebugWindow;
     QPointer<ConferaAuthDialog> m_conferaAuthDialog;
     QPointer<MessageBoxDialog> m_noticeBox;
+    QPointer<MessageBoxDialog> m_statusNoticeBox;
 };

@@ -233,11 +233,17 @@ void StandardApplication::prepareSignIn(bool allowAutomaticSignIn, bool afterSig
         return;
     }
     LOG(1) << "Sign-in not ready yet; the login window waits";
-    if (CoreColorSource *colors = CoreColorSource::instance())
+    // The sign-in is prepared again after every sign-out, and the links of
+    // an earlier preparation may still stand: each ends up made once.
+    if (CoreColorSource *colors = CoreColorSource::instance()) {
+        disconnect(colors, &CoreColorSource::brandingSynced, this,
+                   &StandardApplication::onSignInReady);
         CHECKED_CONNECT(colors, &CoreColorSource::brandingSynced, this,
-                        &StandardApplication::onSignInReady, Qt::UniqueConnection);
+                        &StandardApplication::onSignInReady);
+    }
+    disconnect(login, &LoginHandler::signInStateChanged, this, &StandardApplication::onSignInReady);
     CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this,
-                    &StandardApplication::onSignInReady, Qt::UniqueConnection);
+                    &StandardApplication::onSignInReady);
 }
 
 void StandardApplication::onSignInReady()
@@ -326,7 +332,12 @@ void StandardApplication::prepareCommunicationsWindows()
 
 void StandardApplication::switchToMainWindow()
 {
-    // The login window goes before the main window exists.
+    // The login window goes before the main window exists. The core commits
+    // the login options only after it handed the account over, which is
+    // now: the window records the user's choice before it goes, or the
+    // choice would reach no one.
+    if (LoginWindowController *login = loginWindowController())
+        login->rememberLoginOption();
     delete loginWindowController();
 
     createMainWindowController();
@@ -652,16 +663,20 @@ void StandardApplication::showPasswordChangeDialog(int code, bool flag)
 
     LoginHandler *login = session->loginHandler();
     const bool loginBusy = login && (login->stateTest5() || login->stateTest6());
+    // The dialog of a signed-in user carries that account's record: it goes
+    // with the account, like the account's other dialogs, and never serves
+    // the next one.
+    const bool signedIn = primaryCoreObject() != nullptr;
     auto *dialog = new PasswordChangeDialog(session->currentCredentials(), passwordRecordEntry,
-                                            primaryCoreObject() != nullptr, isAlwaysOnTop(),
-                                            loginBusy);
+                                            signedIn, isAlwaysOnTop(), loginBusy,
+                                            signedIn ? 1 : 0);
     m_passwordChangeDialog = dialog;
 
     CHECKED_CONNECT(dialog, &PasswordChangeDialog::accountRecordUpdated, store,
                     &CoreCredentialStore::storeValue);
     CHECKED_CONNECT(dialog, &PasswordChangeDialog::passwordChangeRequested, session,
                     &CoreSession::changePassword);
-    CHECKED_CONNECT(dialog, &PasswordChangeDialog::declined, session,
+    CHECKED_CONNECT(dialog, &PasswordChangeDialog::openChanged, session,
                     &CoreSession::setPasswordDialogOpen);
     CHECKED_CONNECT(dialog, &PasswordChangeDialog::closedAfterChange, session,
                     &CoreSession::passwordChangeFinished);

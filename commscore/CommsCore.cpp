@@ -67,6 +67,13 @@ int applicationMode()
     return s->provider().applicationMode();
 }
 
+QString providerError()
+{
+    CoreProcessState *s = state();
+    s->provider();
+    return s->providerError();
+}
+
 void onPrimaryInstance()
 {
     state()->primaryInstance = true;

@@ -40,6 +40,11 @@ bool isFlyEnabled();
 // 0, 1 or 2 for the standard client, 3 for the alternate one. It comes from
 // the provider file's "applicationMode" (default 0) unless CoreControl set it.
 int applicationMode();
+// Why the provider file named for this process could not be used: its
+// path and a plain description, never the file's contents; empty when it
+// was read. Such a file is not replaced by the built-in provider: there
+// is no account to sign in with until a usable file is read.
+QString providerError();
 
 // The meeting side of the core (application mode 3): set up once at start,
 // torn down and finished when the client goes. meetingModeStage tells how

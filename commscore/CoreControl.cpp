@@ -255,6 +255,11 @@ int CoreControl::colorSyncRefreshCount()
     return CoreColorState::instance().refreshCount;
 }
 
+int CoreControl::configurationRefreshCount()
+{
+    return state()->configurationRefreshCount;
+}
+
 void CoreControl::discardSettingsCache()
 {
     state()->discardSettingsFiles();

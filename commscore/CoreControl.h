@@ -18,7 +18,8 @@ class CoreControl
 public:
     // Reads the provider file at path (an empty path: LUMERIS_PROVIDER_FILE
     // or, without it, the built-in file). A missing or invalid file is logged
-    // at level 4, the built-in provider is used and false is returned.
+    // at level 4, leaves a provider without accounts (CommsCore::providerError
+    // tells why) and false is returned.
     // Affects sign-ins, sessions and configurations made afterwards.
     static bool loadProviderFile(const QString &path);
 
@@ -92,6 +93,8 @@ public:
     static bool publishBranding(const QVariantMap &colors, const QString &logoPath = QString());
     // How often the client asked for a colour sync refresh.
     static int colorSyncRefreshCount();
+    // How often the client had a configuration refreshed (CoreConfigRefresh).
+    static int configurationRefreshCount();
 
     // Forgets the stored settings read into memory, so the next access reads
     // the files again, as after a restart.

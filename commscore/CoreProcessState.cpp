@@ -92,20 +92,27 @@ bool CoreProcessState::loadProvider(const QString &path)
         wanted = qEnvironmentVariable("LUMERIS_PROVIDER_FILE");
 
     QString error;
+    m_providerError.clear();
     if (!wanted.isEmpty()) {
         if (m_provider.load(wanted, &error)) {
             LOG_CAT(2, "core") << "Provider file" << QDir::toNativeSeparators(wanted) << "loaded";
             return true;
         }
+        // The built-in provider's demo account must not stand in for the
+        // accounts the named file was meant to hold.
         LOG_CAT(4, "core") << "Provider file" << QDir::toNativeSeparators(wanted)
-                           << "cannot be used:" << error << "- using the built-in provider";
-    }
-    if (!m_provider.load(ProviderDirectory::builtInPath(), &error)) {
-        LOG_CAT(5, "core") << "The built-in provider file cannot be read:" << error;
+                           << "cannot be used:" << error;
+        m_providerError = QDir::toNativeSeparators(wanted) + QStringLiteral(": ") + error;
         m_provider = ProviderDirectory();
         return false;
     }
-    return wanted.isEmpty();
+    if (!m_provider.load(ProviderDirectory::builtInPath(), &error)) {
+        LOG_CAT(5, "core") << "The built-in provider file cannot be read:" << error;
+        m_providerError = ProviderDirectory::builtInPath() + QStringLiteral(": ") + error;
+        m_provider = ProviderDirectory();
+        return false;
+    }
+    return true;
 }
 
 CoreServices *CoreProcessState::services()

@@ -55,8 +55,12 @@ public:
     const ProviderDirectory &provider();
     // Reads the provider again from path; an empty path means the environment
     // variable or, without it, the built-in file. A missing or invalid file is
-    // logged at level 4 and the built-in file is used; false then.
+    // logged at level 4, leaves a provider without accounts (never the
+    // built-in one in its place) and its reason in providerError(); false
+    // then.
     bool loadProvider(const QString &path);
+    // Why the last provider file could not be used; empty after a good read.
+    QString providerError() const { return m_providerError; }
 
     CoreServices *services();
     CoreNotices *notices();
@@ -119,6 +123,8 @@ public:
     // asked to retranslate its texts.
     QString languageValue;
     int retranslateCount = 0;
+    // How often the client had the core refresh a configuration.
+    int configurationRefreshCount = 0;
     // Meeting-guest mode: how far the meeting side got (CommsCore::
     // meetingModeStage), whether a meeting that ends without a reason leaves
     // the client open, and whether joining asks the guest for a name.
@@ -133,6 +139,7 @@ public:
 
 private:
     bool m_providerLoaded = false;
+    QString m_providerError;
     ProviderDirectory m_provider;
     std::unique_ptr<CoreServices> m_services;
     std::unique_ptr<CoreNotices> m_notices;

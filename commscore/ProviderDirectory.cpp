@@ -76,6 +76,13 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         *error = QStringLiteral("\"applicationMode\" is not a number");
         return false;
     }
+    // A fraction or a number beyond int would otherwise read as mode 0.
+    if (!mode.isUndefined()
+        && (std::floor(mode.toDouble()) != mode.toDouble() || mode.toDouble() < INT_MIN
+            || mode.toDouble() > INT_MAX)) {
+        *error = QStringLiteral("\"applicationMode\" is not a whole number");
+        return false;
+    }
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");

@@ -358,19 +358,24 @@ void tst_ApplicationActions::diagnosticSettingsFollowSettings55And56()
     writeGlobal(55, detailed);
     writeGlobal(56, diagnostic);
     CommsCore::setLogging(!logging);
+    const int refreshes = CoreControl::configurationRefreshCount();
     QSignalSpy spy(m_application, &Application::diagnosticSettingsApplied);
     m_application->applyDiagnosticSettings();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(CommsCore::isLoggingOn(), logging);
+    // The core takes the configuration anew once the settings are applied.
+    QCOMPARE(CoreControl::configurationRefreshCount(), refreshes + 1);
 }
 
 void tst_ApplicationActions::diagnosticSettingsWithoutDataFolderStillReport()
 {
     QDir(CommsCore::dataDirectory()).removeRecursively();
     MemoryLogAppender log;
+    const int refreshes = CoreControl::configurationRefreshCount();
     QSignalSpy spy(m_application, &Application::diagnosticSettingsApplied);
     m_application->applyDiagnosticSettings();
     QCOMPARE(spy.size(), 1);
+    QCOMPARE(CoreControl::configurationRefreshCount(), refreshes);
     QVERIFY(log.contains("The data folder does not exist"));
 }
 

@@ -2,8 +2,10 @@
 // hand-over message and the application modes.
 
 #include "CommsCore.h"
+#include "MessageBoxProbe.h"
 #include "ProcessEntry.h"
 
+#include <QApplication>
 #include <QtTest>
 
 class tst_ProcessOptions : public QObject
@@ -18,6 +20,9 @@ private slots:
     void handOverMessage_data();
     void handOverMessage();
     void applicationModes();
+    void startProblems_data();
+    void startProblems();
+    void startProblemIsShownInABox();
 };
 
 void tst_ProcessOptions::renderingOptions_data()
@@ -120,6 +125,47 @@ void tst_ProcessOptions::applicationModes()
     char program[] = "lumeris";
     char *argv[] = {program, nullptr};
     QCOMPARE(createApplication(7, argc, argv), nullptr);
+}
+
+void tst_ProcessOptions::startProblems_data()
+{
+    QTest::addColumn<QString>("providerError");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("named");
+
+    const QString fileError = QStringLiteral("/home/u/provider.json: not valid JSON at offset 3");
+    QTest::newRow("standard client") << QString() << 0 << QString();
+    QTest::newRow("alternate client") << QString() << 3 << QString();
+    QTest::newRow("negative mode") << QString() << -1 << "-1";
+    QTest::newRow("mode 99") << QString() << 99 << "99";
+    QTest::newRow("unusable file") << fileError << 0 << fileError;
+    QTest::newRow("unusable file, unknown mode") << fileError << 42 << fileError;
+}
+
+void tst_ProcessOptions::startProblems()
+{
+    QFETCH(QString, providerError);
+    QFETCH(int, mode);
+    QFETCH(QString, named);
+
+    const QString problem = startProblem(providerError, mode);
+    if (named.isEmpty())
+        QCOMPARE(problem, QString());
+    else
+        QVERIFY2(problem.contains(named), qPrintable(problem));
+}
+
+void tst_ProcessOptions::startProblemIsShownInABox()
+{
+    int argc = 1;
+    char program[] = "lumeris";
+    char *argv[] = {program, nullptr};
+    QApplication application(argc, argv);
+    const QString problem = QStringLiteral("The provider file /tmp/p.json cannot be used.");
+    ModalBoxAnswerer answerer(QDialogButtonBox::Ok);
+    QCOMPARE(reportStartProblem(argc, argv, problem), 1);
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.text(), problem);
 }
 
 QTEST_APPLESS_MAIN(tst_ProcessOptions)

@@ -126,6 +126,8 @@ private slots:
     void normalStartReachesTheEventLoop();
     void relaunchLeavesOneClientWithTheCommandLine();
     void unknownApplicationModeEndsWithOne();
+    void brokenProviderFileOrModeTellsTheUser_data();
+    void brokenProviderFileOrModeTellsTheUser();
     void coreSessionThatCannotStartTellsTheUser();
 
 private:
@@ -286,26 +288,60 @@ void tst_LumerisProcess::normalStartReachesTheEventLoop()
     }
 }
 
-void tst_LumerisProcess::unknownApplicationModeEndsWithOne()
+void tst_LumerisProcess::brokenProviderFileOrModeTellsTheUser_data()
 {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("told");
+
+    // told: what standard error names; "%path" stands for the provider file.
+    QTest::newRow("unknown mode") << QByteArray(R"({"applicationMode": 7, "accounts": []})")
+                                  << "application mode 7";
+    QTest::newRow("negative mode") << QByteArray(R"({"applicationMode": -1, "accounts": []})")
+                                   << "application mode -1";
+    QTest::newRow("mode with a fraction") << QByteArray(R"({"applicationMode": 3.5})") << "%path";
+    QTest::newRow("not JSON") << QByteArray("applicationMode = 0") << "%path";
+    QTest::newRow("missing file") << QByteArray() << "%path";
+}
+
+void tst_LumerisProcess::brokenProviderFileOrModeTellsTheUser()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, told);
+
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString providerFile = folder.filePath("provider.json");
-    QFile file(providerFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"applicationMode": 7, "configuration": {}, "accounts": []})");
-    file.close();
+    if (!contents.isEmpty()) {
+        QFile file(providerFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    told.replace(QLatin1String("%path"), providerFile);
 
     ProgramRun run;
     QProcess &client = run.process;
     run.setEnvironment("LUMERIS_PROVIDER_FILE", providerFile);
-    QVERIFY(runToEnd(client, QStringList()));
+    client.start(program, QStringList());
+    QVERIFY(client.waitForStarted(processTimeoutMs));
 
-    const QByteArray errorOutput = run.output();
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 1);
-    QVERIFY2(errorOutput.contains("Unknown application mode 7"), errorOutput.constData());
-    QVERIFY(!errorOutput.contains("Start finished"));
+    // The user is told on standard error, then the program waits at its
+    // message box (a screen exists): it neither ends at once nor starts.
+    QByteArray errorOutput;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            errorOutput += client.readAllStandardError();
+            return errorOutput.contains(told.toLocal8Bit())
+                || client.state() == QProcess::NotRunning;
+        },
+        processTimeoutMs));
+    QTest::qWait(500);
+    const bool waitsForTheUser = client.state() == QProcess::Running;
+    client.kill();
+    client.waitForFinished();
+    errorOutput += client.readAllStandardError();
+    QVERIFY2(errorOutput.contains(told.toLocal8Bit()), errorOutput.constData());
+    QVERIFY2(waitsForTheUser, errorOutput.constData());
+    QVERIFY(!run.output().contains("Start finished"));
 }
 
 void tst_LumerisProcess::coreSessionThatCannotStartTellsTheUser()

@@ -21,6 +21,7 @@
 #include "CoreNotices.h"
 #include "CoreServices.h"
 #include "CoreSessionControl.h"
+#include "CoreSettingsStore.h"
 #include "ContextListFlagWatcher.h"
 #include "CoreSignalRelay.h"
 #include "LoginHandler.h"
@@ -134,6 +135,10 @@ private slots:
     void refusedAddinsKeepOnlyTheirOwnLinks();
     void failedConnectionIsLoggedAndTheWiringGoesOn();
     void tenSignInsLeaveNothingBehind();
+    void signInAndOutCyclesLogNoError_data();
+    void signInAndOutCyclesLogNoError();
+    void rememberPasswordChoiceOutlivesTheSignIn_data();
+    void rememberPasswordChoiceOutlivesTheSignIn();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -163,6 +168,7 @@ void tst_CentralWiring::cleanup()
     CoreControl::setAccountsWithoutSessionControl(false);
     CoreControl::setAddinAttachRefused(false);
     CoreControl::setAccountKind(0);
+    m_client.login()->setRememberPassword(false);
     m_client.application()->steps.clear();
 }
 
@@ -409,6 +415,61 @@ void tst_CentralWiring::tenSignInsLeaveNothingBehind()
         QTRY_VERIFY(m_client.login()->isReadyForSignIn());
     }
     QTRY_COMPARE(snapshot(), before);
+}
+
+void tst_CentralWiring::signInAndOutCyclesLogNoError_data()
+{
+    QTest::addColumn<bool>("userSignsOut");
+    QTest::newRow("the user signs out") << true;
+    QTest::newRow("the core signs out") << false;
+}
+
+void tst_CentralWiring::signInAndOutCyclesLogNoError()
+{
+    QFETCH(bool, userSignsOut);
+    MemoryLogAppender log;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        QVERIFY(m_client.signIn());
+        if (userSignsOut) {
+            QVERIFY(m_client.signOut());
+        } else {
+            m_client.login()->signOut();
+            QTRY_VERIFY(m_client.application()->loginWindowController());
+        }
+        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
+    }
+    QStringList errors;
+    const QList<LogEntry> entries = log.entries();
+    for (const LogEntry &entry : entries) {
+        if (entry.level >= 4)
+            errors << QStringLiteral("level %1 at %2:%3").arg(entry.level).arg(entry.file).arg(entry.line);
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("remember") << true;
+    QTest::newRow("do not remember") << false;
+}
+
+void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn()
+{
+    constexpr int committedLoginOptionSetting = 28;
+    QFETCH(bool, remember);
+    {
+        // An earlier start stored the other choice.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(committedLoginOptionSetting), !remember));
+    }
+    m_client.login()->setRememberPassword(remember);
+    QVERIFY(m_client.signIn());
+
+    // Read back as the next start reads it.
+    CoreControl::discardSettingsCache();
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QCOMPARE(scope.read(scope.makeKey(committedLoginOptionSetting), QVariant()), QVariant(remember));
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)

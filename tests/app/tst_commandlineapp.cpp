@@ -44,6 +44,8 @@ private slots:
     void secondStartHandsOverAPendingCommand();
     void commandBeforeSignInRunsOnceAfterTheWiring();
     void pendingCommandBeforeSignInReachesTheAccount();
+    void waitingCommandGoesWithItsAccount_data();
+    void waitingCommandGoesWithItsAccount();
     void newCommandReplacesTheLast();
     void mainWindowCommandNeedsAReadyStatusSource();
     void operationArgumentsEndTheProcess_data();
@@ -137,10 +139,13 @@ void tst_CommandLineApp::commandBeforeSignInRunsOnceAfterTheWiring()
         1);
     QCOMPARE(action->stage(), CommandAction::Stage::Executed);
 
-    // Signed in again, the command that ran does not run a second time.
+    // The command went with the account it ran for: signed in again, it does
+    // not run a second time.
     QVERIFY(m_client.signOut());
+    QVERIFY(action.isNull());
+    QCOMPARE(m_client.application()->commandAction(), nullptr);
     QVERIFY(m_client.signIn());
-    QCOMPARE(m_client.application()->commandAction(), action.data());
+    QCOMPARE(m_client.application()->commandAction(), nullptr);
     QCOMPARE(
         m_client.application()->primaryCoreObject()->sessionControl()->executedCommands().size(),
         0);
@@ -156,6 +161,43 @@ void tst_CommandLineApp::pendingCommandBeforeSignInReachesTheAccount()
     QCOMPARE(
         m_client.application()->primaryCoreObject()->pendingCommandTarget()->executedCommands(),
         QStringList{"callto:+4930777"});
+}
+
+void tst_CommandLineApp::waitingCommandGoesWithItsAccount_data()
+{
+    QTest::addColumn<bool>("signInAgain");
+    QTest::newRow("its time-out passes after sign-out") << false;
+    QTest::newRow("the next account signs in") << true;
+}
+
+void tst_CommandLineApp::waitingCommandGoesWithItsAccount()
+{
+    QFETCH(bool, signInAgain);
+    constexpr int shortTimeoutMs = 50;
+
+    QVERIFY(m_client.signIn());
+    // The account's status is not ready for the command: it waits.
+    m_client.application()->primaryCoreObject()->statusSource()->setReady(false);
+    m_client.application()->runCommandAction(
+        CommandAction::encode("call", "waiting@lumeris.test", QString()));
+    QPointer<CommandAction> action = m_client.application()->commandAction();
+    QVERIFY(action);
+    QCOMPARE(action->stage(), CommandAction::Stage::WaitingForReadiness);
+    if (!signInAgain)
+        action->setTimeoutInterval(shortTimeoutMs);
+
+    QVERIFY(m_client.signOut());
+    QVERIFY(action.isNull());
+    QCOMPARE(m_client.application()->commandAction(), nullptr);
+
+    if (signInAgain) {
+        QVERIFY(m_client.signIn());
+        QCOMPARE(m_client.application()->primaryCoreObject()->sessionControl()->executedCommands(),
+                 QList<QStringList>());
+    }
+    // Long past the time-out the command would have had: no notice about it.
+    QTest::qWait(4 * shortTimeoutMs);
+    QCOMPARE(messageBoxes().size(), 0);
 }
 
 void tst_CommandLineApp::newCommandReplacesTheLast()

@@ -107,6 +107,8 @@ private slots:
     void passwordChangeNeedsItsPage();
     void passwordChangeOpensOneWindow();
     void passwordChangeRefusedByTheProvider();
+    void passwordWindowOfASignedInUserEndsItsOpenState_data();
+    void passwordWindowOfASignedInUserEndsItsOpenState();
     void reauthenticationOffersToSignOut();
     void loginNoticesOpenTheirBox_data();
     void loginNoticesOpenTheirBox();
@@ -487,6 +489,44 @@ void tst_StandardApplication::passwordChangeRefusedByTheProvider()
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(m_client.signOut());
+}
+
+void tst_StandardApplication::passwordWindowOfASignedInUserEndsItsOpenState_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("title bar") << "title bar";
+    QTest::newRow("closed after a failed change") << "failed";
+    QTest::newRow("sign-out while open") << "sign-out";
+}
+
+void tst_StandardApplication::passwordWindowOfASignedInUserEndsItsOpenState()
+{
+    QFETCH(QString, ending);
+    CoreControl::setConfigurationValue(401, QStringLiteral("https://provider.lumeris.test/password"));
+    QVERIFY(m_client.signIn());
+    AppCoreSession *session = m_client.application()->coreSession();
+    QCOMPARE(CoreControl::requestPasswordChange(-1, false), 1);
+    QPointer<PasswordChangeDialog> dialog = m_client.application()->passwordChangeDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(session->isPasswordDialogOpen());
+
+    if (ending == QLatin1String("cancel")) {
+        dialog->cancelButton()->click();
+    } else if (ending == QLatin1String("title bar")) {
+        dialog->close();
+    } else if (ending == QLatin1String("failed")) {
+        emit session->passwordChangeFailed();
+        QCOMPARE(dialog->state(), PasswordChangeDialog::Failed);
+        dialog->close();
+    } else {
+        QVERIFY(m_client.signOut());
+    }
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(!session->isPasswordDialogOpen());
+    if (m_client.application()->primaryCoreObject())
+        QVERIFY(m_client.signOut());
 }
 
 void tst_StandardApplication::reauthenticationOffersToSignOut()

@@ -46,6 +46,8 @@ private slots:
     void commandNoticeShowsOneBox();
     void statusNoticeShowsItsText_data();
     void statusNoticeShowsItsText();
+    void repeatedStatusNoticesShareOneBox();
+    void statusNoticeGoesWithTheAccount();
     void accountPromptReachesThePromptAdapter();
     void currentWindowIsTheLoginWindowWhileItExists();
     void settingsWindowOpensInTheLoginWindow();
@@ -231,6 +233,47 @@ void tst_WindowsOnRequest::statusNoticeShowsItsText()
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(boxText(box).contains(QCoreApplication::applicationName()), withApplicationName);
     QVERIFY(!boxText(box).isEmpty());
+}
+
+void tst_WindowsOnRequest::repeatedStatusNoticesShareOneBox()
+{
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    for (int round = 0; round < 3; ++round)
+        emit account->statusNotice(true);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    QPointer<MessageBoxDialog> box = messageBoxes().constFirst();
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(boxText(box).contains(QCoreApplication::applicationName()));
+
+    // A newer notice while the box is open: the same box tells it.
+    emit account->statusNotice(false);
+    QTRY_VERIFY(!boxText(box).contains(QCoreApplication::applicationName()));
+    QVERIFY(!boxText(box).isEmpty());
+    QCOMPARE(messageBoxes().size(), 1);
+    QCOMPARE(m_client.application()->requestedWindows()->statusNoticeBox(), box.data());
+
+    // Once closed, the next notice opens a box again.
+    box->close();
+    QTRY_VERIFY(box.isNull());
+    emit account->statusNotice(true);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+}
+
+void tst_WindowsOnRequest::statusNoticeGoesWithTheAccount()
+{
+    QVERIFY(m_client.signIn());
+    emit m_client.application()->primaryCoreObject()->statusNotice(true);
+    QTRY_VERIFY(m_client.application()->requestedWindows()->statusNoticeBox());
+    QVERIFY(m_client.signOut());
+    QTRY_COMPARE(messageBoxes().size(), 0);
+
+    // A notice that reaches the application with nobody signed in is about
+    // an account that is gone.
+    QVERIFY(QMetaObject::invokeMethod(m_client.application(), "showStatusNotice",
+                                      Q_ARG(bool, true)));
+    QCoreApplication::processEvents();
+    QCOMPARE(messageBoxes().size(), 0);
 }
 
 void tst_WindowsOnRequest::accountPromptReachesThePromptAdapter()

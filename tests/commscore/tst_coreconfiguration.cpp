@@ -1,15 +1,24 @@
 #include "CommsCore.h"
 #include "CoreConfiguration.h"
 #include "CoreControl.h"
+#include "CoreProcessState.h"
 #include "CoreSession.h"
 #include "MemoryLogAppender.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+
+namespace {
+
+// The account of the provider file built into the core.
+const QString demoUserName = QStringLiteral("demo@lumeris.test");
+
+} // namespace
 
 class TestCoreConfiguration : public QObject
 {
@@ -23,8 +32,8 @@ private slots:
     void answersProviderValuesThenDefaults();
     void controlOverridesEveryConfiguration();
     void replacementProviderFileFromTheEnvironment();
-    void unusableReplacementFallsBackToTheBuiltInFile_data();
-    void unusableReplacementFallsBackToTheBuiltInFile();
+    void unusableReplacementLeavesNoAccount_data();
+    void unusableReplacementLeavesNoAccount();
     void onlyRegularFilesOfASaneSizeAreRead_data();
     void onlyRegularFilesOfASaneSizeAreRead();
     void applicationModeOverride();
@@ -155,7 +164,7 @@ void TestCoreConfiguration::replacementProviderFileFromTheEnvironment()
     QCOMPARE(CommsCore::applicationMode(), 3);
 }
 
-void TestCoreConfiguration::unusableReplacementFallsBackToTheBuiltInFile_data()
+void TestCoreConfiguration::unusableReplacementLeavesNoAccount_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("missing");
@@ -166,9 +175,12 @@ void TestCoreConfiguration::unusableReplacementFallsBackToTheBuiltInFile_data()
     QTest::newRow("array at the top") << QByteArray("[1, 2]") << false;
     QTest::newRow("mode as text") << QByteArray(R"({ "applicationMode": "3" })") << false;
     QTest::newRow("accounts not an array") << QByteArray(R"({ "applicationMode": 3, "accounts": {} })") << false;
+    QTest::newRow("mode with a fraction") << QByteArray(R"({ "applicationMode": 3.5 })") << false;
+    QTest::newRow("mode far beyond int") << QByteArray(R"({ "applicationMode": 1e308 })") << false;
+    QTest::newRow("mode just beyond int") << QByteArray(R"({ "applicationMode": 2147483648 })") << false;
 }
 
-void TestCoreConfiguration::unusableReplacementFallsBackToTheBuiltInFile()
+void TestCoreConfiguration::unusableReplacementLeavesNoAccount()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, missing);
@@ -183,10 +195,20 @@ void TestCoreConfiguration::unusableReplacementFallsBackToTheBuiltInFile()
     for (const LogEntry &entry : log.entries())
         errorLogged = errorLogged || (entry.level == 4 && entry.message.contains(QStringLiteral("provider"), Qt::CaseInsensitive));
     QVERIFY(errorLogged);
+    // The reason is there for the client to tell, and the built-in demo
+    // account does not take the place of the file's accounts.
+    QVERIFY(CommsCore::providerError().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!CoreProcessState::instance()->provider().hasAccount(demoUserName));
 
     // The same holds for a file named through the control API.
     QVERIFY(!CoreControl::loadProviderFile(path));
     QCOMPARE(CommsCore::applicationMode(), 0);
+    QVERIFY(!CommsCore::providerError().isEmpty());
+    QVERIFY(!CoreProcessState::instance()->provider().hasAccount(demoUserName));
+
+    // A usable file clears the reason.
+    QVERIFY(CoreControl::loadProviderFile(writeFile(R"({ "applicationMode": 1 })")));
+    QCOMPARE(CommsCore::providerError(), QString());
 }
 
 void TestCoreConfiguration::onlyRegularFilesOfASaneSizeAreRead_data()

@@ -52,7 +52,15 @@ PasswordChangeDialog::PasswordChangeDialog(const QString &accountRecord, int rec
     setState(Idle);
 }
 
-PasswordChangeDialog::~PasswordChangeDialog() = default;
+PasswordChangeDialog::~PasswordChangeDialog()
+{
+    // Deleted without a close (the account went, the application ends):
+    // whoever follows the open state still learns that it is gone.
+    if (!m_closeReported) {
+        m_closeReported = true;
+        emit openChanged(false);
+    }
+}
 
 void PasswordChangeDialog::buildForm()
 {
@@ -321,6 +329,7 @@ void PasswordChangeDialog::reportClose()
     } else {
         emit declined(false);
     }
+    emit openChanged(false);
 }
 
 void PasswordChangeDialog::onResult(bool success, const QString &errorMessage, int errorCode)

@@ -15,7 +15,8 @@
 // Every close reports once: dismissed (signed in, change not through),
 // closedAfterChange (not signed in, change through) or declined(false)
 // (not signed in, change not through). The dialog deletes itself when it
-// closes.
+// closes. However it ends (any close, or deleted while open),
+// openChanged(false) follows exactly once.
 
 #include "WidgetDialogBase.h"
 
@@ -65,6 +66,8 @@ signals:
     void declined(bool changed = false);
     void closedAfterChange();
     void dismissed();
+    // The dialog is gone for the user.
+    void openChanged(bool open);
     void settingsPageRequested(int pageType, int sectionType, int itemTextId);
 
 public slots:

@@ -24,6 +24,7 @@ private slots:
     void noticeLeadsToTheSettings();
     void everyCloseReportsOnce_data();
     void everyCloseReportsOnce();
+    void deletedWhileOpenReportsItsEnd();
     void failureEndsTheChange();
 
 private:
@@ -180,6 +181,7 @@ void tst_PasswordChangeDialog::everyCloseReportsOnce()
     QSignalSpy dismissed(dialog.data(), &PasswordChangeDialog::dismissed);
     QSignalSpy declined(dialog.data(), &PasswordChangeDialog::declined);
     QSignalSpy closedAfterChange(dialog.data(), &PasswordChangeDialog::closedAfterChange);
+    QSignalSpy openChanged(dialog.data(), &PasswordChangeDialog::openChanged);
     if (changed) {
         enter(dialog, QStringLiteral("Old-secret"), QStringLiteral("New-secret"), QStringLiteral("New-secret"));
         dialog->okButton()->click();
@@ -196,7 +198,22 @@ void tst_PasswordChangeDialog::everyCloseReportsOnce()
     if (!declined.isEmpty())
         QCOMPARE(declined.first().value(0).toBool(), false);
     QCOMPARE(closedAfterChange.count(), report == QLatin1String("closedAfterChange") ? 1 : 0);
+    // However it closed, the dialog is no longer open, and says so once.
+    QCOMPARE(openChanged.count(), 1);
+    QCOMPARE(openChanged.first().value(0).toBool(), false);
     QTRY_VERIFY(dialog.isNull());
+}
+
+void tst_PasswordChangeDialog::deletedWhileOpenReportsItsEnd()
+{
+    QPointer<PasswordChangeDialog> dialog = makeDialog(true);
+    dialog->showInputState();
+    QTRY_VERIFY(dialog->isVisible());
+    int ends = 0;
+    QObject::connect(dialog.data(), &PasswordChangeDialog::openChanged,
+                     [&ends](bool open) { ends += open ? 100 : 1; });
+    delete dialog.data();
+    QCOMPARE(ends, 1);
 }
 
 void tst_PasswordChangeDialog::failureEndsTheChange()
