@@ -178,8 +178,9 @@ void tst_ApplicationStart::activationMessageRaisesTheMainWindow()
 
     // A command line raises nothing; the activation after it shows that it
     // was handled first.
-    QVERIFY(secondStart.sendMessage("/opt/lumeris/lumeris notes.txt", 5000));
+    // A hand-over is taken while its sender waits for the answer.
     QSignalSpy received(m_application->singleInstance(), &SingleInstance::messageReceived);
+    QVERIFY(secondStart.sendMessage("/opt/lumeris/lumeris notes.txt", 5000));
     QTRY_COMPARE(received.count(), 1);
     QVERIFY(secondStart.sendMessage("activate!", 5000));
     QTRY_COMPARE(received.count(), 2);

@@ -19,6 +19,7 @@
 #include "RequestedWindows.h"
 #include "SignedOutClient.h"
 #include "StandardApplication.h"
+#include "WarningRecorder.h"
 
 #include <QAction>
 #include <QIcon>
@@ -188,37 +189,21 @@ void tst_CoreForwarding::windowIconHoldsEverySize()
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
-namespace {
-
-QStringList s_frameworkWarnings;
-QtMessageHandler s_previousHandler = nullptr;
-
-void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        s_frameworkWarnings.append(message);
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
-}
-
-} // namespace
-
 void tst_CoreForwarding::callLinkOfASecondStartWaitsForTheDialPad()
 {
     QVERIFY(m_client.signIn());
-    s_frameworkWarnings.clear();
-    s_previousHandler = qInstallMessageHandler(recordWarning);
-    auto restore = qScopeGuard([] { qInstallMessageHandler(s_previousHandler); });
-
-    // A second start with a telephone link: the account's target asks the
-    // dial pad to show the number.
-    m_client.application()->handleMessage(QStringLiteral("/opt/lumeris/lumeris --tel:+49 30 1234"));
-
-    restore.dismiss();
-    qInstallMessageHandler(s_previousHandler);
+    QStringList warnings;
+    {
+        WarningRecorder recorder;
+        // A second start with a telephone link: the account's target asks
+        // the dial pad to show the number.
+        m_client.application()->handleMessage(
+            QStringLiteral("/opt/lumeris/lumeris --tel:+49 30 1234"));
+        warnings = recorder.warnings();
+    }
     QCOMPARE(m_client.application()->waitingDialpadNumber(), QStringLiteral("+49301234"));
-    QVERIFY2(s_frameworkWarnings.filter(QStringLiteral("No such method")).isEmpty(),
-             qPrintable(s_frameworkWarnings.join('\n')));
+    QVERIFY2(warnings.filter(QStringLiteral("No such method")).isEmpty(),
+             qPrintable(warnings.join('\n')));
 }
 
 QTEST_APPLESS_MAIN(tst_CoreForwarding)

@@ -18,6 +18,7 @@
 #include "QmlTypeRegistration.h"
 #include "SearchPagesModel.h"
 #include "TabbedCommunicationsModel.h"
+#include "WarningRecorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
@@ -31,19 +32,6 @@
 namespace {
 
 const char Module[] = "Quorvane";
-
-// Collects every warning or worse that Qt reports while a test runs, so that
-// QML warnings fail the test that caused them.
-QStringList capturedWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        capturedWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 QByteArray page(const QByteArray &body)
 {
@@ -98,11 +86,13 @@ private:
 
     std::unique_ptr<QmlEngineHolder> m_holder;
     QQmlEngine *m_engine = nullptr;
+    // Every warning or worse that Qt reports fails the test that caused it.
+    std::unique_ptr<WarningRecorder> m_warnings;
 };
 
 void TestQmlTypeRegistration::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(captureWarnings);
+    m_warnings = std::make_unique<WarningRecorder>();
     m_holder = std::make_unique<QmlEngineHolder>();
     m_engine = sharedQmlEngine();
     QVERIFY(m_engine);
@@ -113,18 +103,18 @@ void TestQmlTypeRegistration::initTestCase()
 
 void TestQmlTypeRegistration::init()
 {
-    capturedWarnings.clear();
+    m_warnings->clear();
 }
 
 void TestQmlTypeRegistration::cleanup()
 {
-    QVERIFY2(capturedWarnings.isEmpty(), qPrintable(capturedWarnings.join(QLatin1Char('\n'))));
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
 void TestQmlTypeRegistration::cleanupTestCase()
 {
     m_holder.reset();
-    qInstallMessageHandler(previousHandler);
+    m_warnings.reset();
 }
 
 std::unique_ptr<QObject> TestQmlTypeRegistration::create(const QByteArray &body,
