@@ -1,4 +1,6 @@
 #include "ApplicationSettingsFiles.h"
+#include "FileSizeLimit.h"
+#include "FileTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,24 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 // Reads the file the way the updater does: every key=value line, split at
 // the first "=", no quoting and no escapes.
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeRaw(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
+using FileTree::readFile;
+using FileTree::writeFile;
 
 QMap<QString, QString> literalRead(const QString &path, int *lines)
 {
@@ -125,24 +116,19 @@ private slots:
     {
         QTemporaryDir root;
         const QString path = root.filePath(ApplicationSettingsFiles::textsFileName());
-        QVERIFY(writeRaw(path, "[Upkeeper]\nclosetext=Close\n"));
-        const QByteArray before = contentOf(path);
+        QVERIFY(writeFile(path, "[Upkeeper]\nclosetext=Close\n"));
+        const QByteArray before = readFile(path);
 
-        // A file size limit fails every write past it, as a full disk does,
-        // also for root; its signal is ignored so that the call fails.
-        std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit original;
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
-        struct rlimit small = original;
-        small.rlim_cur = 16;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = ApplicationSettingsFiles::writeTextsFile(
-            path, ApplicationSettingsFiles::updaterTexts(0, "Lumeris", QString(), "lumeris"));
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &original), 0);
-        std::signal(SIGXFSZ, SIG_DFL);
+        bool written = false;
+        {
+            FileSizeLimit fullDisk(16);
+            QVERIFY(fullDisk.isActive());
+            written = ApplicationSettingsFiles::writeTextsFile(
+                path, ApplicationSettingsFiles::updaterTexts(0, "Lumeris", QString(), "lumeris"));
+        }
 
         QVERIFY(!written);
-        QCOMPARE(contentOf(path), before);
+        QCOMPARE(readFile(path), before);
         QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{ApplicationSettingsFiles::textsFileName()});
     }
@@ -169,10 +155,10 @@ private slots:
         const QString name = ApplicationSettingsFiles::settingsFileName();
         const QString victim = root.filePath("victim.ini");
         const QByteArray settings = "[General]\nAutoLogin=true\n";
-        QVERIFY(writeRaw(victim, settings));
+        QVERIFY(writeFile(victim, settings));
         auto place = [&](const QString &kind, const QString &path) {
             if (kind == QLatin1String("file"))
-                return writeRaw(path, settings);
+                return writeFile(path, settings);
             if (kind == QLatin1String("fifo"))
                 return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
             if (kind == QLatin1String("link"))
@@ -182,14 +168,14 @@ private slots:
             if (kind == QLatin1String("device"))
                 return QFile::link(QStringLiteral("/dev/zero"), path);
             if (kind == QLatin1String("large"))
-                return writeRaw(path, settings + QByteArray(2 * 1024 * 1024, '\n'));
+                return writeFile(path, settings + QByteArray(2 * 1024 * 1024, '\n'));
             return true;
         };
         const QString earlier = QDir(root.path()).filePath(name);
         const QString current = QDir(dataDir).filePath(name);
         QVERIFY(place(atEarlier, earlier));
         QVERIFY(place(atCurrent, current));
-        const QByteArray currentBefore = atCurrent == QLatin1String("large") ? contentOf(current) : QByteArray();
+        const QByteArray currentBefore = atCurrent == QLatin1String("large") ? readFile(current) : QByteArray();
 
         QElapsedTimer timer;
         timer.start();
@@ -197,7 +183,7 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
 
         // Nothing was written through a link, nothing read from a pipe or device.
-        QCOMPARE(contentOf(victim), settings);
+        QCOMPARE(readFile(victim), settings);
         QVERIFY(!QFileInfo::exists(root.filePath("nowhere.ini")));
         if (!atCurrent.isEmpty())
             QCOMPARE(QFileInfo(current).isSymLink(), atCurrent == QLatin1String("link")
@@ -205,7 +191,7 @@ private slots:
         else
             QVERIFY(!QFileInfo::exists(current));
         if (!currentBefore.isEmpty())
-            QCOMPARE(contentOf(current), currentBefore);
+            QCOMPARE(readFile(current), currentBefore);
     }
 
     void emptyMeetingUrl()

@@ -4,6 +4,8 @@
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
 #include "CommsCore.h"
+#include "FileSizeLimit.h"
+#include "FileTree.h"
 #include "MemoryLogAppender.h"
 
 #include <QDir>
@@ -16,28 +18,10 @@
 
 #include <optional>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeRaw(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
-} // namespace
+using FileTree::readFile;
 
 class TestCoreSettingsStore : public QObject
 {
@@ -289,23 +273,18 @@ void TestCoreSettingsStore::fullDiskKeepsTheOldFile()
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QVERIFY(scope.write(scope.makeKey(40), QStringLiteral("kept")));
     const QString path = CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope);
-    const QByteArray before = contentOf(path);
+    const QByteArray before = readFile(path);
 
-    // A file size limit makes every write past it fail, as a full disk does,
-    // also for root. The signal it raises is ignored, so the call fails.
-    std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit original;
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
-    struct rlimit small = original;
-    small.rlim_cur = 16;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     MemoryLogAppender log;
-    const bool written = scope.write(scope.makeKey(41), QString(4000, QLatin1Char('x')));
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &original), 0);
-    std::signal(SIGXFSZ, SIG_DFL);
+    bool written = false;
+    {
+        FileSizeLimit fullDisk(16);
+        QVERIFY(fullDisk.isActive());
+        written = scope.write(scope.makeKey(41), QString(4000, QLatin1Char('x')));
+    }
 
     QVERIFY(!written);
-    QCOMPARE(contentOf(path), before);
+    QCOMPARE(readFile(path), before);
     QVERIFY(!scope.read(scope.makeKey(41), QVariant()).isValid());
     bool errorLogged = false;
     for (const LogEntry &entry : log.entries())
@@ -321,17 +300,17 @@ void TestCoreSettingsStore::linkAtTheFileIsReplacedNotFollowed()
 {
     const QString path = CoreSettingsStore::filePath(CoreSettingsStore::ProxyScope);
     const QString victim = QDir(CommsCore::dataDirectory()).filePath(QStringLiteral("elsewhere.txt"));
-    writeRaw(victim, "{\"format\":1,\"values\":{\"3\":true}}");
+    QVERIFY(FileTree::writeFile(victim, "{\"format\":1,\"values\":{\"3\":true}}"));
     QVERIFY(QFile::setPermissions(victim, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ReadOther));
-    const QByteArray victimBefore = contentOf(victim);
+    const QByteArray victimBefore = readFile(victim);
     QVERIFY(QDir().mkpath(CoreSettingsStore::settingsDirectory()));
     QVERIFY(QFile::link(victim, path));
 
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ProxyScope);
     QVERIFY(scope.write(scope.makeKey(4), 7));
 
-    QCOMPARE(contentOf(victim), victimBefore);
+    QCOMPARE(readFile(victim), victimBefore);
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(victim).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0644);
@@ -347,7 +326,7 @@ void TestCoreSettingsStore::unreadableFileIsNotDamage()
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
     QVERIFY(scope.write(scope.makeKey(5), 1));
     const QString path = CoreSettingsStore::filePath(CoreSettingsStore::MachineScope);
-    const QByteArray before = contentOf(path);
+    const QByteArray before = readFile(path);
     CoreControl::discardSettingsCache();
 
     // Permission denied on the next read; root reads anything, so the read is
@@ -364,7 +343,7 @@ void TestCoreSettingsStore::unreadableFileIsNotDamage()
 
     QCOMPARE(QDir(CoreSettingsStore::settingsDirectory()).entryList({QStringLiteral("*.damaged*")}, QDir::Files),
              QStringList());
-    QCOMPARE(contentOf(path), before);
+    QCOMPARE(readFile(path), before);
     // Readable again: the next change keeps what the file held.
     QVERIFY(scope.write(scope.makeKey(6), 2));
     CoreControl::discardSettingsCache();
@@ -379,7 +358,7 @@ void TestCoreSettingsStore::everyDamagedFileIsKept()
     const QList<QByteArray> damaged = {"{\"format\":1,\"values\":{\"3\":tr", "[1, 2, 3]",
                                        QByteArray(1024 * 1024 + 1, ' ')};
     for (const QByteArray &content : damaged) {
-        writeRaw(path, content);
+        QVERIFY(FileTree::writeFile(path, content));
         CoreControl::discardSettingsCache();
         QVERIFY(!scope.read(scope.makeKey(3), QVariant()).isValid());
         QVERIFY(!QFile::exists(path));
@@ -390,7 +369,7 @@ void TestCoreSettingsStore::everyDamagedFileIsKept()
     QCOMPARE(copies.size(), damaged.size());
     QList<QByteArray> kept;
     for (const QString &copy : copies)
-        kept << contentOf(directory.filePath(copy));
+        kept << readFile(directory.filePath(copy));
     for (const QByteArray &content : damaged)
         QVERIFY(kept.contains(content));
     QVERIFY(scope.write(scope.makeKey(3), true));
