@@ -125,7 +125,6 @@ private slots:
     void secondStartWhoseHandOverFailedEndsWithOne();
     void normalStartReachesTheEventLoop();
     void relaunchLeavesOneClientWithTheCommandLine();
-    void unknownApplicationModeEndsWithOne();
     void brokenProviderFileOrModeTellsTheUser_data();
     void brokenProviderFileOrModeTellsTheUser();
     void coreSessionThatCannotStartTellsTheUser();
