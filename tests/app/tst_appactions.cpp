@@ -3,23 +3,32 @@
 
 #include "AboutWindow.h"
 #include "ActionRegistry.h"
+#include "AppCoreSession.h"
 #include "Application.h"
 #include "CommsCore.h"
 #include "CoreControl.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
 #include "FrameworkMessageHandlers.h"
+#include "LoginHandler.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxProbe.h"
+#include "QmlWindow.h"
 #include "RecordingDesktopFunctions.h"
 #include "SettingsActionRequest.h"
+#include "SettingsContext.h"
 #include "SettingsModel.h"
+#include "SettingsPage.h"
 #include "TestProvider.h"
 #include "WindowServices.h"
 #include "UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -120,6 +129,12 @@ void tst_ApplicationActions::initTestCase()
     m_application = new ActionsApplication(m_argc, m_argv);
     m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
     QVERIFY(m_application->start());
+    // The pages the requests open; the client builds them for the window that
+    // shows them.
+    const SettingsContext local =
+        SettingsContext::forLocal(m_application->coreSession()->loginHandler());
+    for (const int type : {0, 1, 2, 7})
+        QVERIFY(m_application->settingsModel()->createPage(local, type));
 }
 
 void tst_ApplicationActions::cleanupTestCase()
@@ -159,13 +174,13 @@ void tst_ApplicationActions::aboutActionShowsOneWindow()
 
 void tst_ApplicationActions::settingsActionOpensTheRequestedPlace()
 {
-    MemoryLogAppender log;
     const int before = m_application->settingsWindowRequests;
     // 9999 is no section: the page stands, section and item fall back.
     m_application->openSettings(7, 9999, 1);
 
     QCOMPARE(m_application->settingsWindowRequests, before + 1);
-    QVERIFY(log.contains("Opening the settings: page 7 section -1 item 1"));
+    QVERIFY(m_application->settingsModel()->activePage());
+    QCOMPARE(m_application->settingsModel()->activePage()->type(), 7);
     QCOMPARE(m_application->settingsModel()->activeSectionType(), -1);
     QCOMPARE(m_application->settingsModel()->activeItemTextId(), 1);
     QAction *settings = action(ActionRegistry::ActionSettings);
@@ -175,34 +190,62 @@ void tst_ApplicationActions::settingsActionOpensTheRequestedPlace()
         QVERIFY(!settings->property(name).isValid());
 
     // The one-argument form leaves the rest at -1.
-    log.clear();
     m_application->openSettings(2);
-    QVERIFY(log.contains("Opening the settings: page 2 section -1 item -1"));
+    QCOMPARE(m_application->settingsModel()->activePage()->type(), 2);
+    QCOMPARE(m_application->settingsModel()->activeSectionType(), -1);
+    QCOMPARE(m_application->settingsModel()->activeItemTextId(), -1);
 }
 
 void tst_ApplicationActions::settingsActionWithoutSenderOpensTheCurrentPage()
 {
-    m_application->settingsModel()->activatePage(-1);
-    MemoryLogAppender log;
+    SettingsModel *model = m_application->settingsModel();
+    model->activatePage(-1);
     const int before = m_application->settingsWindowRequests;
     m_application->openSettingsFromAction();
     QCOMPARE(m_application->settingsWindowRequests, before + 1);
-    QVERIFY(log.contains("Opening the settings: page 0 section -1 item -1"));
+    QVERIFY(model->activePage());
+    QCOMPARE(model->activePage()->type(), 0);
+    QCOMPARE(model->activeSectionType(), -1);
+    QCOMPARE(model->activeItemTextId(), -1);
+
+    // The page open now stays when the settings are opened again.
+    m_application->openSettings(2);
+    m_application->openSettingsFromAction();
+    QCOMPARE(model->activePage()->type(), 2);
 
     CoreControl::setGlobalMode(true);
-    log.clear();
-    m_application->settingsModel()->activatePage(-1);
+    model->activatePage(-1);
     m_application->openSettingsFromAction();
-    QVERIFY(log.contains("Opening the settings: page 1 section -1 item -1"));
+    QVERIFY(model->activePage());
+    QCOMPARE(model->activePage()->type(), 1);
 }
 
 void tst_ApplicationActions::helpActionRunsQueued()
 {
-    MemoryLogAppender log;
+    // A help document beside the program, and a focused window of the client.
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("help")));
+    const QString document = program.filePath(QStringLiteral("help/index.html"));
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString programDirectory = CommsCore::clientProgramDirectory();
+    const QString dataDirectory = CommsCore::clientDataDirectory();
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), dataDirectory);
+    QmlWindow window(false, false, false, nullptr);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
     action(ActionRegistry::ActionHelp)->activate(QAction::Trigger);
-    // Queued: nothing ran yet.
-    QVERIFY(!log.contains("no help to open"));
-    QTRY_VERIFY(log.contains("no help to open"));
+    // Queued: nothing opened yet.
+    QVERIFY(recorder.urls.isEmpty());
+    QTRY_COMPARE(recorder.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler("file");
+    CommsCore::setDirectories(programDirectory, dataDirectory);
+    QCOMPARE(QFileInfo(recorder.urls.first().toLocalFile()), QFileInfo(document));
 }
 
 void tst_ApplicationActions::leaveActionsReachLeave_data()
@@ -234,9 +277,9 @@ void tst_ApplicationActions::webPortalWithoutAccountOpensNothing()
     QDesktopServices::setUrlHandler("https", &recorder, "open");
     QDesktopServices::setUrlHandler("http", &recorder, "open");
     CoreControl::setConfigurationValue(477, QStringLiteral("https://portal.lumeris.test/"));
-    MemoryLogAppender log;
     action(ActionRegistry::ActionWebPortal)->activate(QAction::Trigger);
-    QTRY_VERIFY(log.contains("without a signed-in account"));
+    // The portal is opened on a later turn: that turn opens nothing.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(recorder.urls.isEmpty());
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
@@ -369,6 +412,10 @@ void tst_ApplicationActions::diagnosticSettingsFollowSettings55And56()
 
 void tst_ApplicationActions::diagnosticSettingsWithoutDataFolderStillReport()
 {
+    // Settings that would switch logging off, were they applied.
+    writeGlobal(55, false);
+    writeGlobal(56, false);
+    CommsCore::setLogging(true);
     QDir(CommsCore::dataDirectory()).removeRecursively();
     MemoryLogAppender log;
     const int refreshes = CoreControl::configurationRefreshCount();
@@ -376,7 +423,9 @@ void tst_ApplicationActions::diagnosticSettingsWithoutDataFolderStillReport()
     m_application->applyDiagnosticSettings();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(CoreControl::configurationRefreshCount(), refreshes);
-    QVERIFY(log.contains("The data folder does not exist"));
+    QVERIFY(CommsCore::isLoggingOn());
+    QVERIFY(std::any_of(log.entries().cbegin(), log.entries().cend(),
+                        [](const LogEntry &entry) { return entry.level == 4; }));
 }
 
 QTEST_APPLESS_MAIN(tst_ApplicationActions)
