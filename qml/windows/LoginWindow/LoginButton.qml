@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The form's main button. While `busy` it shows a spinner and what is
@@ -34,20 +33,25 @@ AbstractButton {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 
-        RowLayout {
+        // A row rather than a layout: the label's width follows the button,
+        // and a layout would feed it back into the row's own width.
+        Row {
             id: row
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
             spacing: Metrics.spacingMedium
 
             BusySpinner {
+                id: spinner
+                anchors.verticalCenter: parent.verticalCenter
                 visible: button.busy
                 color: button.textColor
             }
             Text {
                 id: label
-                Layout.fillWidth: true
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth,
+                                button.availableWidth - (button.busy ? spinner.width + row.spacing : 0))
                 text: button.busy ? button.busyText : button.text
                 color: button.textColor
                 font.family: button.fontFamily
