@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int separatorLength = int(sizeof(CommandLineTexts::messageSeparator)) - 1;
+constexpr int argumentSeparatorLength = int(sizeof(CommandLineTexts::messageSeparator)) - 1;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void StartupArgumentHandler::handleArguments(const QStringList &arguments)
         if (argument.startsWith(commandPrefix)) {
             emit commandRequested(argument.mid(commandPrefix.size()).trimmed());
         } else if (argument.startsWith(linkPrefix)) {
-            emit fileUrlRequested(QUrl::fromLocalFile(argument.mid(separatorLength).trimmed()));
+            emit fileUrlRequested(QUrl::fromLocalFile(argument.mid(argumentSeparatorLength).trimmed()));
         } else if (argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerA))
                    || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerB))
                    || argument.startsWith(QLatin1String(CommandLineTexts::pendingMarkerC),
@@ -34,7 +34,7 @@ void StartupArgumentHandler::handleArguments(const QStringList &arguments)
             // The command may be a link with credentials: only its size is logged.
             LOG(1) << "Pending command among the start-up arguments;" << argument.size()
                    << "characters";
-            emit pendingCommandRequested(argument.mid(separatorLength));
+            emit pendingCommandRequested(argument.mid(argumentSeparatorLength));
         }
     }
 }

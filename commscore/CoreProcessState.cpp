@@ -108,6 +108,11 @@ bool CoreProcessState::loadProvider(const QString &path)
     return wanted.isEmpty();
 }
 
+int CoreProcessState::stepInterval()
+{
+    return stepIntervalOverride.value_or(provider().stepDelayMs());
+}
+
 CoreServices *CoreProcessState::services()
 {
     if (!m_services)

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int FileFormat = 1;
-constexpr qint64 MaximumFileSize = 1024 * 1024;
+constexpr qint64 MaximumSettingsFileSize = 1024 * 1024;
 
 QJsonValue toJson(const QVariant &value)
 {
@@ -64,7 +64,7 @@ void CoreSettingsFile::load()
     QJsonObject values;
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
-    } else if (file.size() > MaximumFileSize) {
+    } else if (file.size() > MaximumSettingsFileSize) {
         problem = QStringLiteral("file too large");
     } else {
         QJsonParseError parseError;

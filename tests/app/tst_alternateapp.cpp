@@ -26,7 +26,8 @@
 #include "WindowDismissalRelay.h"
 #include "WindowServices.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class tst_AlternateApplication : public QObject
 {

@@ -21,7 +21,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

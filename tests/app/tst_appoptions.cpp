@@ -3,8 +3,15 @@
 
 #include "CommsCore.h"
 #include "ProcessEntry.h"
+#include "WebEngineStart.h"
 
-#include <QtTest>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QTest>
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 class tst_ProcessOptions : public QObject
 {
@@ -18,6 +25,7 @@ private slots:
     void handOverMessage_data();
     void handOverMessage();
     void applicationModes();
+    void softwareStartMakesNoOpenGLContextNorWebProfile();
 };
 
 void tst_ProcessOptions::renderingOptions_data()
@@ -55,6 +63,7 @@ void tst_ProcessOptions::renderingOptions()
     QCOMPARE(CommsCore::coreStartKind(), 0);
     QCOMPARE(CommsCore::is2dRendererEnabled(), renderer2d);
     QCOMPARE(CommsCore::isFlyEnabled(), fly);
+    QCOMPARE(sceneGraphUsesOpenGL(), !renderer2d);
 }
 
 void tst_ProcessOptions::loggingRules_data()
@@ -120,6 +129,26 @@ void tst_ProcessOptions::applicationModes()
     char program[] = "lumeris";
     char *argv[] = {program, nullptr};
     QCOMPARE(createApplication(7, argc, argv), nullptr);
+}
+
+void tst_ProcessOptions::softwareStartMakesNoOpenGLContextNorWebProfile()
+{
+    applyRenderingOptions({QStringLiteral("lumeris")});
+    QVERIFY(!sceneGraphUsesOpenGL());
+
+    // The steps around the application object, in main's order.
+    prepareSharedOpenGLContext();
+    int argc = 1;
+    char name[] = "tst_appoptions";
+    char *argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    QVERIFY(!qt_gl_global_share_context());
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+
+    // The web engine waits for the first web view.
+    initialiseWebEngine();
+    QVERIFY(WebEngineStart::isAllowed());
+    QVERIFY(!CommsCore::webProfileObject());
 }
 
 QTEST_APPLESS_MAIN(tst_ProcessOptions)

@@ -6,7 +6,9 @@
 #include "ApplicationIdentity.h"
 #include "SingleInstance.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
+#include <QSignalSpy>
 
 namespace {
 

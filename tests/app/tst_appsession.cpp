@@ -21,7 +21,8 @@
 #include "StandardApplication.h"
 #include "TestProvider.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

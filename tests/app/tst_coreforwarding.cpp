@@ -22,7 +22,8 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class tst_CoreForwarding : public QObject
 {

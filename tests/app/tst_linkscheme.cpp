@@ -6,7 +6,8 @@
 #include "LinkSchemeRegistration.h"
 #include "Registry.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
 
 namespace {
 

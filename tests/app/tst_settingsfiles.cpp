@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Reads the file the way the updater does: every key=value line, split at

@@ -9,7 +9,7 @@
 #include "ProcessEntry.h"
 #include "SingleInstanceMessageHandler.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

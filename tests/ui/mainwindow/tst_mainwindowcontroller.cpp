@@ -31,7 +31,7 @@
 #include <QQuickItemGrabResult>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
