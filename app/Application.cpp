@@ -147,8 +147,6 @@ constexpr int watchedAccountKind = 1;
 // Stored settings of the global scope.
 constexpr int signInAutomaticallySetting = 26;
 constexpr int rememberPasswordSetting = 28;
-constexpr int detailedLoggingSetting = 55;
-constexpr int diagnosticOptionSetting = 56;
 
 // Client configuration: the About window's debug entries; the portal address;
 // the provider's add-in switch.
@@ -308,7 +306,7 @@ Application::~Application()
     // detailed logging is on: the QML logger is gone by now.
     if (qstrlen(StoredStartSettings::resetChannel) > 0) {
         const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-        if (scope.read(scope.makeKey(detailedLoggingSetting), true).toBool())
+        if (scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool())
             qInstallMessageHandler(FrameworkMessageHandlers::plainMessageHandler);
     }
 }
@@ -1945,8 +1943,8 @@ void Application::applyDiagnosticSettings()
             LOG(4) << "The data folder does not exist:" << directory;
         } else {
             const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-            const bool logging = scope.read(scope.makeKey(detailedLoggingSetting), true).toBool()
-                || scope.read(scope.makeKey(diagnosticOptionSetting), false).toBool();
+            const bool logging = scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool()
+                || scope.read(scope.makeKey(StoredStartSettings::diagnosticOptionSetting), false).toBool();
             CommsCore::setLogging(logging);
             LOG(2) << "Diagnostic settings applied; logging" << logging;
             CommsCore::reloadLogConfiguration();

@@ -2,6 +2,7 @@
 
 #include "CheckedConnect.h"
 #include "Log.h"
+#include "WebEngineStart.h"
 #include "SubSession.h"
 #include "SubSessionState.h"
 
@@ -79,6 +80,7 @@ bool ConferaAuthDialog::isServicePage(const QUrl &pageAddress) const
 
 bool ConferaAuthDialog::loadWebPage()
 {
+    WebEngineStart::beforeWebView();
     const bool loaded = loadPage(pageUrl(), true);
     if (!loaded)
         LOG(4) << "The authorisation page" << pageUrl() << "did not load";

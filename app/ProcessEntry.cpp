@@ -6,19 +6,20 @@
 #include "CommsCore.h"
 #include "CoreProcessGuard.h"
 #include "DataDirectoryMigration.h"
+#include "FirstFrameProbe.h"
 #include "HandOverText.h"
 #include "Log.h"
 #include "MessageBoxFunctions.h"
 #include "SharedOpenGLContext.h"
 #include "StandardApplication.h"
+#include "WebEngineStart.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QtWebEngine/QQuickWebEngineProfile>
-#include <QWebEngineCookieStore>
+#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
 #include <memory>
@@ -149,9 +150,22 @@ Application *createApplication(int mode, int &argc, char **argv)
     return new StandardApplication(argc, argv);
 }
 
+bool sceneGraphUsesOpenGL()
+{
+    return !CommsCore::is2dRendererEnabled();
+}
+
 void prepareSharedOpenGLContext()
 {
+    // The software scene graph never draws with OpenGL, and the web engine
+    // composes its pages in software then: a context would only cost start
+    // time and memory.
+    if (!sceneGraphUsesOpenGL())
+        return;
     qAddPreRoutine(&installSharedOpenGLContext);
+    // Qt wants this before the application object exists. It finds the
+    // context above already installed and keeps it.
+    QtWebEngine::initialize();
 }
 
 QString handOverMessage(const QStringList &arguments)
@@ -191,20 +205,15 @@ int handOverToRunningInstance(const Application &application, SingleInstance &se
 
 void initialiseWebEngine()
 {
-    // The share context the web engine needs was installed while the
-    // application object was built (prepareSharedOpenGLContext). That is all
-    // QtWebEngine::initialize would do, and Qt deprecates calling it once the
-    // application object exists, so only the default profile remains.
-    QQuickWebEngineProfile *profile = QQuickWebEngineProfile::defaultProfile();
-    if (!profile) {
-        LOG(3) << "No default web profile";
-        return;
-    }
-    CommsCore::setWebProfileObject(profile->cookieStore());
+    // The engine itself was readied before the application object
+    // (prepareSharedOpenGLContext). Its default profile, and the helper
+    // processes that come with it, wait for the first web view.
+    WebEngineStart::allow();
 }
 
 int runApplication(Application &application)
 {
+    FirstFrameProbe::exitAtFirstFrameWhenAsked();
     if (application.start())
         return application.exec();
     return application.stoppedCleanly() ? 0 : 1;

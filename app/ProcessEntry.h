@@ -45,10 +45,14 @@ int reportStartProblem(int &argc, char **argv, const QString &problem);
 // Null for an unknown mode.
 Application *createApplication(int mode, int &argc, char **argv);
 
-// Arranges for the global OpenGL share context to be made while the next
-// application object is built: the framework accepts the share attribute only
-// before the application object has finished starting up, and the web
-// engine needs the context before it starts.
+// Whether the scene graph renders with OpenGL (see chooseSceneGraphBackend).
+bool sceneGraphUsesOpenGL();
+// When the scene graph uses OpenGL: arranges for the global OpenGL share
+// context to be made while the next application object is built (the
+// framework accepts the share attribute only before the application object
+// has finished starting up, and the web engine needs the context before it
+// starts) and readies the web engine. Under the software scene graph it
+// makes nothing.
 void prepareSharedOpenGLContext();
 
 // "activate!" for a start without arguments, else every argument joined with
@@ -64,9 +68,13 @@ QString handOverFailureText();
 int handOverToRunningInstance(const Application &application, SingleInstance &sender,
                               const QStringList &arguments);
 
-// Hands an object of the web engine's default profile to the core library.
+// Lets the first web view start the web engine, which then hands an object
+// of its default profile to the core library (WebEngineStart). Nothing of
+// the engine is made here.
 void initialiseWebEngine();
 
 // The start routine and, when it succeeds, the event loop; returns the exit
 // code (a failed start ends with 0 only after a clean command-line stop).
+// With LUMERIS_EXIT_AT_FIRST_FRAME set the loop ends at the first frame
+// (FirstFrameProbe, for the start-up benchmark).
 int runApplication(Application &application);

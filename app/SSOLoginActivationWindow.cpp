@@ -2,6 +2,7 @@
 
 #include "CommsCore.h"
 #include "Log.h"
+#include "WebEngineStart.h"
 
 SSOLoginActivationWindow::SSOLoginActivationWindow(const QUrl &url, QWindow *parent,
                                                    PageLoad pageLoad)
@@ -39,6 +40,7 @@ QString SSOLoginActivationWindow::webCachePathFor(const QString &dataDirectory)
 
 bool SSOLoginActivationWindow::loadWebPage()
 {
+    WebEngineStart::beforeWebView();
     const bool loaded = loadPage(pageUrl(), true);
     if (!loaded)
         LOG(4) << "The sign-in activation page" << pageUrl() << "did not load";

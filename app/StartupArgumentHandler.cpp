@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int separatorLength = int(sizeof(CommandLineTexts::messageSeparator)) - 1;
+constexpr int argumentSeparatorLength = int(sizeof(CommandLineTexts::messageSeparator)) - 1;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void StartupArgumentHandler::handleArguments(const QStringList &arguments)
             // The command may be a link with credentials: only its size is logged.
             LOG(1) << "Pending command among the start-up arguments;" << argument.size()
                    << "characters";
-            emit pendingCommandRequested(argument.mid(separatorLength));
+            emit pendingCommandRequested(argument.mid(argumentSeparatorLength));
         }
     }
 }

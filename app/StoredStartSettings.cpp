@@ -8,13 +8,6 @@ const char StoredStartSettings::quietChannel[] = "stable";
 const char StoredStartSettings::previewChannel[] = "preview";
 const char StoredStartSettings::diagnosticChannel[] = "diagnostic";
 
-namespace {
-
-constexpr int detailedLoggingSetting = 55;
-constexpr int diagnosticOptionSetting = 56;
-
-} // namespace
-
 QString StoredStartSettings::buildChannel()
 {
 #ifdef LUMERIS_BUILD_CHANNEL

@@ -22,6 +22,10 @@ public:
     static const char previewChannel[];
     static const char diagnosticChannel[];
 
+    // The two stored settings of the global scope.
+    static constexpr int detailedLoggingSetting = 55;
+    static constexpr int diagnosticOptionSetting = 56;
+
     // The channel of this build; empty unless the build names one.
     static QString buildChannel();
 

@@ -107,12 +107,12 @@ void CoreControl::setGlobalMode(bool on)
 
 void CoreControl::setStepInterval(int ms)
 {
-    state()->stepInterval = qMax(0, ms);
+    state()->stepIntervalOverride = qMax(0, ms);
 }
 
 int CoreControl::stepInterval()
 {
-    return state()->stepInterval;
+    return state()->stepInterval();
 }
 
 void CoreControl::setCoreItemCount(int count)
@@ -356,7 +356,7 @@ void CoreControl::reset()
     s->accountsWithoutAudioDevice = false;
     s->presenceRequestDropping = CorePresenceRequestModel::DropAtOnce;
     s->messagingPresenceVariant = false;
-    s->stepInterval = CoreProcessState::DefaultStepInterval;
+    s->stepIntervalOverride.reset();
     s->services()->setItemCount(0);
     s->discardSettingsFiles();
     s->loadProvider(QString());

@@ -37,8 +37,9 @@ public:
 
     static void setGlobalMode(bool on);
 
-    // How long each sign-in and sign-out step lasts (default 250 ms; 0: the
-    // next event-loop turn). Negative values count as 0.
+    // How long each sign-in and sign-out step lasts (0: the next event-loop
+    // turn), in place of the provider file's "stepDelayMs" (default 250 ms).
+    // Negative values count as 0.
     static void setStepInterval(int ms);
     static int stepInterval();
 

@@ -115,6 +115,11 @@ bool CoreProcessState::loadProvider(const QString &path)
     return true;
 }
 
+int CoreProcessState::stepInterval()
+{
+    return stepIntervalOverride.value_or(provider().stepDelayMs());
+}
+
 CoreServices *CoreProcessState::services()
 {
     if (!m_services)

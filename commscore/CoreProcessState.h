@@ -32,9 +32,6 @@ class CoreSession;
 class CoreProcessState
 {
 public:
-    // How long each sign-in and sign-out step lasts unless CoreControl changes it.
-    static constexpr int DefaultStepInterval = 250;
-
     CoreProcessState();
     ~CoreProcessState();
 
@@ -93,7 +90,10 @@ public:
     QHash<int, QVariant> configurationOverrides;
     QList<CoreConfiguration *> configurations;
     QString forcedSignInFailure;
-    int stepInterval = DefaultStepInterval;
+    // Set by CoreControl; otherwise the provider file decides.
+    std::optional<int> stepIntervalOverride;
+    // How long each sign-in and sign-out step lasts.
+    int stepInterval();
     // Accounts made from now on run without a visible main window.
     bool headlessAccounts = false;
     // Accounts made from now on: their kind, whether they let the client

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int FileFormat = 1;
-constexpr std::size_t MaximumFileSize = 1024 * 1024;
+constexpr std::size_t MaximumSettingsFileSize = 1024 * 1024;
 // Damaged files are kept for a look; past this many the next one stays in place.
 constexpr int MaximumDamagedCopies = 20;
 
@@ -64,7 +64,7 @@ void CoreSettingsFile::load()
     std::string content;
     int error = 0;
     const FileAccess::ReadResult result =
-        FileAccess::readRegularFile(nativePath, MaximumFileSize, content, &error);
+        FileAccess::readRegularFile(nativePath, MaximumSettingsFileSize, content, &error);
     if (result == FileAccess::ReadResult::Missing)
         return;
     if (result == FileAccess::ReadResult::Failed || result == FileAccess::ReadResult::NotRegular) {

@@ -301,7 +301,7 @@ void LoginHandler::wipePassword()
 
 void LoginHandler::scheduleStep()
 {
-    m_stepTimer->start(qMax(0, CoreProcessState::instance()->stepInterval));
+    m_stepTimer->start(qMax(0, CoreProcessState::instance()->stepInterval()));
 }
 
 void LoginHandler::answerQuestion(int choice)

@@ -15,9 +15,11 @@
 namespace {
 
 constexpr int MaximumConfigurationId = 499;
+// A step longer than a minute would only look like a hung sign-in.
+constexpr int MaximumStepDelayMs = 60000;
 constexpr int MaximumContextKey = 9999;
 // Provider files are small; anything larger is not one.
-constexpr std::size_t MaximumFileSize = 4 * 1024 * 1024;
+constexpr std::size_t MaximumProviderFileSize = 4 * 1024 * 1024;
 
 // The built-in file comes from the resources; any other is read only when it
 // is a regular file of at most the size above.
@@ -35,7 +37,7 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
     std::string data;
     int errorNumber = 0;
     const FileAccess::ReadResult result =
-        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(), MaximumFileSize, data, &errorNumber);
+        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(), MaximumProviderFileSize, data, &errorNumber);
     if (result != FileAccess::ReadResult::Read) {
         *error = QStringLiteral("cannot read the file (%1)")
                      .arg(QString::fromStdString(FileAccess::describe(result, errorNumber)));
@@ -83,6 +85,14 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         *error = QStringLiteral("\"applicationMode\" is not a whole number");
         return false;
     }
+    const QJsonValue stepDelay = root.value(QStringLiteral("stepDelayMs"));
+    // toInt gives -1 for anything but a whole number.
+    if (!stepDelay.isUndefined()
+        && (stepDelay.toInt(-1) < 0 || stepDelay.toInt(-1) > MaximumStepDelayMs)) {
+        *error = QStringLiteral("\"stepDelayMs\" is not a whole number of milliseconds from 0 to %1")
+                     .arg(MaximumStepDelayMs);
+        return false;
+    }
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");
@@ -118,6 +128,7 @@ bool ProviderDirectory::load(const QString &path, QString *error)
     m_source = path;
     m_applicationMode = mode.toInt(0);
     m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
+    m_stepDelayMs = stepDelay.toInt(DefaultStepDelayMs);
     m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;

@@ -9,6 +9,7 @@
 //   {
 //     "applicationMode": 0,
 //     "rememberPasswordAvailable": false,
+//     "stepDelayMs": 250,                                 // each sign-in and sign-out step
 //     "configuration": { "<id>": value, ... },          // before sign-in
 //     "accounts": [
 //       { "userName": "...", "password": "...", "displayName": "...",
@@ -47,6 +48,9 @@ public:
 
     int applicationMode() const { return m_applicationMode; }
     bool rememberPasswordAvailable() const { return m_rememberPasswordAvailable; }
+    // How long each simulated sign-in and sign-out step lasts.
+    int stepDelayMs() const { return m_stepDelayMs; }
+    static constexpr int DefaultStepDelayMs = 250;
     QHash<int, QVariant> preLoginConfiguration() const { return m_preLoginConfiguration; }
 
     // Whether the user name and password match an account. User names
@@ -98,6 +102,7 @@ private:
     QString m_source;
     int m_applicationMode = 0;
     bool m_rememberPasswordAvailable = false;
+    int m_stepDelayMs = DefaultStepDelayMs;
     QHash<int, QVariant> m_preLoginConfiguration;
     QVector<Account> m_accounts;
 };

@@ -25,7 +25,8 @@
 #include "WindowDismissalRelay.h"
 #include "WindowServices.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 // The system's languages are read from the environment once, when they are
 // first used: fixed here, before anything runs, so that the language a guest

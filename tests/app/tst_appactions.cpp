@@ -30,7 +30,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -20,7 +20,8 @@
 
 #include <QImage>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "RecordingDesktopFunctions.h"
 #include "StandardApplication.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "SignalInspector.h"
 #include "StandardApplication.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,9 +4,16 @@
 #include "CommsCore.h"
 #include "MessageBoxProbe.h"
 #include "ProcessEntry.h"
+#include "WebEngineStart.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QTest>
+
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 class tst_ProcessOptions : public QObject
 {
@@ -23,6 +30,7 @@ private slots:
     void startProblems_data();
     void startProblems();
     void startProblemIsShownInABox();
+    void softwareStartMakesNoOpenGLContextNorWebProfile();
 };
 
 void tst_ProcessOptions::renderingOptions_data()
@@ -60,6 +68,7 @@ void tst_ProcessOptions::renderingOptions()
     QCOMPARE(CommsCore::coreStartKind(), 0);
     QCOMPARE(CommsCore::is2dRendererEnabled(), renderer2d);
     QCOMPARE(CommsCore::isFlyEnabled(), fly);
+    QCOMPARE(sceneGraphUsesOpenGL(), !renderer2d);
 }
 
 void tst_ProcessOptions::loggingRules_data()
@@ -166,6 +175,26 @@ void tst_ProcessOptions::startProblemIsShownInABox()
     QCOMPARE(reportStartProblem(argc, argv, problem), 1);
     QVERIFY(answerer.answered());
     QCOMPARE(answerer.text(), problem);
+}
+
+void tst_ProcessOptions::softwareStartMakesNoOpenGLContextNorWebProfile()
+{
+    applyRenderingOptions({QStringLiteral("lumeris")});
+    QVERIFY(!sceneGraphUsesOpenGL());
+
+    // The steps around the application object, in main's order.
+    prepareSharedOpenGLContext();
+    int argc = 1;
+    char name[] = "tst_appoptions";
+    char *argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    QVERIFY(!qt_gl_global_share_context());
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+
+    // The web engine waits for the first web view.
+    initialiseWebEngine();
+    QVERIFY(WebEngineStart::isAllowed());
+    QVERIFY(!CommsCore::webProfileObject());
 }
 
 QTEST_APPLESS_MAIN(tst_ProcessOptions)

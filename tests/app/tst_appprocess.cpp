@@ -8,7 +8,9 @@
 #include "ProcessEntry.h"
 #include "SingleInstance.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
+#include <QSignalSpy>
 
 #include <csignal>
 

@@ -21,7 +21,8 @@
 #include "StandardApplication.h"
 #include "TestProvider.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <sys/stat.h>
 #include <unistd.h>

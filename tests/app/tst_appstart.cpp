@@ -24,7 +24,8 @@
 
 #include <QAction>
 #include <QSystemTrayIcon>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

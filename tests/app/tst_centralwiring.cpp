@@ -37,7 +37,8 @@
 #include "UiStyle.h"
 
 #include <QAction>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

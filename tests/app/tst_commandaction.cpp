@@ -16,7 +16,8 @@
 #include "CoreStatusSource.h"
 #include "MessageBoxProbe.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

@@ -16,7 +16,8 @@
 #include "StartupArgumentHandler.h"
 #include "StoredSettingKey.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

@@ -20,7 +20,9 @@
 #include "StoredSettingKey.h"
 
 #include <QAction>
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
+#include <QSignalSpy>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "CoreSettingsStore.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

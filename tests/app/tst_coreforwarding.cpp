@@ -23,7 +23,8 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class tst_CoreForwarding : public QObject
 {

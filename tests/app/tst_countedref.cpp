@@ -6,7 +6,7 @@
 #include "MemoryLogAppender.h"
 #include "RefCounter.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "FileTree.h"
 #include "MemoryLogAppender.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>

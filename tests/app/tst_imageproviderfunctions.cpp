@@ -12,7 +12,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

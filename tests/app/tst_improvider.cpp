@@ -7,7 +7,7 @@
 #include "Registry.h"
 #include "StoredSettingKey.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -26,7 +26,8 @@
 #include "StandardApplication.h"
 
 #include <QAction>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "MemoryLogAppender.h"
 #include "Registry.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

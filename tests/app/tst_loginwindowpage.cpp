@@ -33,7 +33,7 @@
 #include <QQuickItemGrabResult>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

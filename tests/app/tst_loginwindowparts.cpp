@@ -39,7 +39,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -24,7 +24,8 @@
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>

@@ -25,7 +25,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QValidator>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "SingleInstanceMessageHandler.h"
 #include "StartupArgumentHandler.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

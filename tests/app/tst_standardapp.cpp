@@ -36,7 +36,8 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 namespace {
 

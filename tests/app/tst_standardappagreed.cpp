@@ -13,7 +13,7 @@
 #include "StandardApplication.h"
 #include "TestProvider.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_StandardApplicationAgreed : public QObject
 {

@@ -11,7 +11,8 @@
 #include "StandardApplication.h"
 #include "TestProvider.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class tst_StandardApplicationAgreement : public QObject
 {

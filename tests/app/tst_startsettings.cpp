@@ -8,7 +8,7 @@
 #include "StoredStartSettings.h"
 #include "UiLanguageChoice.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 class tst_StartupStateObject : public QObject
 {

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -21,7 +21,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 

@@ -17,7 +17,8 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QUrlQuery>
 
 namespace {
 

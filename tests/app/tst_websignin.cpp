@@ -15,7 +15,8 @@
 #include "SubSessionState.h"
 #include "UiStyle.h"
 
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

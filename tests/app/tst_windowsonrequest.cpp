@@ -28,7 +28,8 @@
 
 #include <QAction>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 class tst_WindowsOnRequest : public QObject
 {

@@ -18,7 +18,8 @@
 #include "TestProvider.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
@@ -44,6 +44,8 @@ private slots:
     void pathsAreKeptByKind();
     void errorTextsNameTheirNumber_data();
     void errorTextsNameTheirNumber();
+    void stepDelayComesFromTheProviderFile_data();
+    void stepDelayComesFromTheProviderFile();
 };
 
 void TestCoreProcess::guardDropsTheProcessState()
@@ -240,6 +242,49 @@ void TestCoreProcess::errorTextsNameTheirNumber()
     QVERIFY2(codeResult.contains(QString::number(code)), qPrintable(codeResult));
     QVERIFY2(detailResult.contains(detailText), qPrintable(detailResult));
     QVERIFY2(detailResult.contains(QString::number(detail)), qPrintable(detailResult));
+}
+
+void TestCoreProcess::stepDelayComesFromTheProviderFile_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("stepMs");
+
+    // A file that is refused leaves the built-in provider with its 250 ms.
+    QTest::newRow("absent") << QString() << true << 250;
+    QTest::newRow("zero") << R"("stepDelayMs": 0,)" << true << 0;
+    QTest::newRow("some") << R"("stepDelayMs": 40,)" << true << 40;
+    QTest::newRow("a minute") << R"("stepDelayMs": 60000,)" << true << 60000;
+    QTest::newRow("negative") << R"("stepDelayMs": -1,)" << false << 250;
+    QTest::newRow("fraction") << R"("stepDelayMs": 1.5,)" << false << 250;
+    QTest::newRow("text") << R"("stepDelayMs": "0",)" << false << 250;
+    QTest::newRow("too long") << R"("stepDelayMs": 60001,)" << false << 250;
+}
+
+void TestCoreProcess::stepDelayComesFromTheProviderFile()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, accepted);
+    QFETCH(int, stepMs);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("provider.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({%1 "accounts": []})").arg(member).toUtf8());
+    file.close();
+
+    CoreProcessGuard guard;
+    QCOMPARE(CoreControl::loadProviderFile(path), accepted);
+    QCOMPARE(CoreControl::stepInterval(), stepMs);
+
+    // The control API wins over the file until the core is reset.
+    CoreControl::setStepInterval(7);
+    QCOMPARE(CoreControl::stepInterval(), 7);
+    CoreControl::reset();
+    CoreControl::loadProviderFile(path);
+    QCOMPARE(CoreControl::stepInterval(), stepMs);
 }
 
 QTEST_GUILESS_MAIN(TestCoreProcess)

@@ -6,7 +6,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

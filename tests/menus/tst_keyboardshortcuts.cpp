@@ -2,7 +2,7 @@
 #include "MemoryLogAppender.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 

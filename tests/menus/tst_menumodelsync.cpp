@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "SettingsModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QTest>
 
 class TestSettingsModel : public QObject
 {

@@ -11,7 +11,7 @@ namespace {
 
 // Only touched on the GUI thread. Guarded: the engine that the loader is
 // registered on deletes it.
-QPointer<ThemedIconLoader> s_instance;
+QPointer<ThemedIconLoader> s_iconLoader;
 
 const char iconFolder[] = ":/png_input_images/";
 constexpr int generationCount = 10000;
@@ -36,9 +36,9 @@ ThemedIconLoader::~ThemedIconLoader() = default;
 
 ThemedIconLoader *ThemedIconLoader::instance()
 {
-    if (!s_instance)
-        s_instance = new ThemedIconLoader();
-    return s_instance.data();
+    if (!s_iconLoader)
+        s_iconLoader = new ThemedIconLoader();
+    return s_iconLoader.data();
 }
 
 QString ThemedIconLoader::providerId()

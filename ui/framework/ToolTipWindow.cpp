@@ -8,14 +8,14 @@
 
 namespace {
 
-QPointer<ToolTipWindow> s_instance;
+QPointer<ToolTipWindow> s_toolTipWindow;
 
 } // namespace
 
 ToolTipWindow::ToolTipWindow()
     : QmlWindow(false, false, true, nullptr)
 {
-    if (s_instance)
+    if (s_toolTipWindow)
         LOG(4) << "A second tooltip window is made while one exists";
     else
         LOG(2) << "Tooltip window made";
@@ -31,17 +31,17 @@ ToolTipWindow::~ToolTipWindow()
 
 ToolTipWindow *ToolTipWindow::instance()
 {
-    if (!s_instance) {
-        s_instance = new ToolTipWindow();
-        if (!s_instance->loadPage(pageUrl(), true))
+    if (!s_toolTipWindow) {
+        s_toolTipWindow = new ToolTipWindow();
+        if (!s_toolTipWindow->loadPage(pageUrl(), true))
             LOG(4) << "The tooltip page" << pageUrl() << "did not load; tooltips stay empty";
     }
-    return s_instance.data();
+    return s_toolTipWindow.data();
 }
 
 ToolTipWindow *ToolTipWindow::existingInstance()
 {
-    return s_instance.data();
+    return s_toolTipWindow.data();
 }
 
 QString ToolTipWindow::pageUrl()
@@ -67,5 +67,5 @@ QSize ToolTipWindow::pageSize() const
 
 void destroyToolTipWindow()
 {
-    delete s_instance.data();
+    delete s_toolTipWindow.data();
 }

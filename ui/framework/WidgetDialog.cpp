@@ -20,12 +20,12 @@
 namespace {
 
 // Global stored setting: keep every window of the client on top.
-constexpr int alwaysOnTopSetting = 97;
+constexpr int dialogAlwaysOnTopSetting = 97;
 
 bool storedAlwaysOnTop()
 {
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    return scope.read(scope.makeKey(alwaysOnTopSetting), false).toBool();
+    return scope.read(scope.makeKey(dialogAlwaysOnTopSetting), false).toBool();
 }
 
 } // namespace

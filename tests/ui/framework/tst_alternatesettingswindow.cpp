@@ -20,7 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

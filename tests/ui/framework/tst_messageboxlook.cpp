@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // How a message box looks: its size follows the text within the form's
 // bounds, nothing is clipped, and the colours come from the style. Set

@@ -1,6 +1,6 @@
 #include "PlacementRules.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

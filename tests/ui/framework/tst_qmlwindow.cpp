@@ -27,7 +27,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

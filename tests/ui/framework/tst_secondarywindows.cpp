@@ -25,7 +25,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <memory>
 

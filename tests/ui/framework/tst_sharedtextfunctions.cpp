@@ -4,7 +4,7 @@
 #include "SharedTextFunctions.h"
 
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 

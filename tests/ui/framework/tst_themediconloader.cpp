@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <memory>

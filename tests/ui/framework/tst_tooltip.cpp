@@ -17,7 +17,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
+#include <QElapsedTimer>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "WcagContrast.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

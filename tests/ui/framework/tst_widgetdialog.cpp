@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

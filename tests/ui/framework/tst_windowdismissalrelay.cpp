@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 class TestWindowDismissalRelay : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QUrlQuery>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

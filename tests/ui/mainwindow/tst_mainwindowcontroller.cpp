@@ -34,7 +34,7 @@
 #include <QQuickItemGrabResult>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

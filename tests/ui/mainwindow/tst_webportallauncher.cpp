@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

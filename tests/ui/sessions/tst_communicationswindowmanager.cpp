@@ -1,7 +1,7 @@
 #include "CommunicationsWindowManager.h"
 #include "NotificationWindowTracker.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCommunicationsWindowManager : public QObject
 {

@@ -1,0 +1,188 @@
+// Start-up figures of the client against a bare Qt Quick window, from runs
+// made one right after the other in this invocation:
+//   - process start to the first frame of the login window (paired runs,
+//     the order alternating, the median of each side);
+//   - the memory of the client with all its processes at the login window
+//     and after sign-in, against the bare window's;
+//   - the client's share of sign-in (request to the main window's first
+//     frame) with a provider whose steps take no time.
+// Every run gets fresh data, configuration and runtime folders.
+//
+// Usage: lumeris_bench_startup [paired runs (default 7)]
+
+#include "BenchReport.h"
+#include "FirstFrameProbe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const QString clientProgram = QStringLiteral(LUMERIS_BENCH_CLIENT);
+const QString bareProgram = QStringLiteral(LUMERIS_BENCH_BARE);
+const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
+constexpr int runTimeoutMs = 120000;
+constexpr int memoryIdleMs = 1500;
+constexpr int memoryRuns = 3;
+constexpr int signInRuns = 5;
+constexpr double signInBudgetMs = 150;
+
+// Fresh folders for one run of a program: its data, configuration and
+// runtime folders, so runs share no stored state and no single-instance name.
+class RunFolders
+{
+public:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", m_root.filePath("data"));
+        environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", m_root.filePath("runtime"));
+        environment.insert("TMPDIR", m_root.filePath("tmp"));
+        if (!environment.contains("QT_QPA_PLATFORM"))
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    bool prepare()
+    {
+        for (const char *name : {"data", "config", "runtime", "tmp"}) {
+            if (!QDir(m_root.path()).mkpath(name))
+                return false;
+        }
+        return QFile::setPermissions(m_root.filePath("runtime"),
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                         | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+struct RunResult
+{
+    bool ok = false;
+    qint64 startNs = 0;
+    QHash<QByteArray, QList<QByteArray>> values; // first word -> the rest of the line
+};
+
+RunResult runProgram(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment)
+{
+    RunResult result;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    result.startNs = FirstFrameProbe::monotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForStarted(runTimeoutMs) || !process.waitForFinished(runTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "bench: %s did not finish\n", qPrintable(program));
+        return result;
+    }
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() >= 2)
+            result.values.insert(words.first(), words.mid(1));
+    }
+    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!result.ok)
+        std::fprintf(stderr, "bench: %s ended with %d\n", qPrintable(program), process.exitCode());
+    return result;
+}
+
+// One start of program up to its first frame (and idleMs more); false when
+// it did not get there. firstFrameMs: from the start request to the frame.
+bool startToFirstFrame(const QString &program, int idleMs, double *firstFrameMs, double *memoryKb,
+                       QByteArray *windowClass, bool prepareClient)
+{
+    RunFolders folders;
+    if (!folders.prepare())
+        return false;
+    QProcessEnvironment environment = folders.environment();
+    if (prepareClient && !runProgram(signInProgram, {"--prepare-only"}, environment).ok)
+        return false;
+    environment.insert("LUMERIS_EXIT_AT_FIRST_FRAME", QString::number(idleMs));
+    const RunResult run = runProgram(program, {}, environment);
+    const QList<QByteArray> frame = run.values.value("first-frame");
+    if (!run.ok || frame.isEmpty())
+        return false;
+    *firstFrameMs = (frame.first().toLongLong() - run.startNs) / 1e6;
+    *memoryKb = run.values.value("memory-kb").value(0).toDouble();
+    if (windowClass)
+        *windowClass = frame.value(1);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const int pairs = qMax(1, argc > 1 ? QByteArray(argv[1]).toInt() : 7);
+
+    // Start-up time, paired runs in alternating order.
+    QList<double> clientMs, bareMs;
+    QByteArray firstWindow;
+    for (int i = 0; i < pairs; ++i) {
+        double client = 0, bare = 0, memory = 0;
+        bool ok = true;
+        for (int side = 0; side < 2; ++side) {
+            if ((side + i) % 2 == 0)
+                ok = ok && startToFirstFrame(clientProgram, 0, &client, &memory, &firstWindow, true);
+            else
+                ok = ok && startToFirstFrame(bareProgram, 0, &bare, &memory, nullptr, false);
+        }
+        if (!ok)
+            return 1;
+        clientMs.append(client);
+        bareMs.append(bare);
+    }
+    if (firstWindow != "LoginWindowController")
+        std::fprintf(stderr, "bench: the client's first window was %s\n", firstWindow.constData());
+    BenchReport::line("start to login window first frame", BenchReport::median(clientMs), "ms",
+                      "bare window", BenchReport::median(bareMs), 
+                      QStringLiteral("median of %1 paired runs").arg(pairs));
+
+    // Memory at rest.
+    QList<double> clientKb, bareKb;
+    for (int i = 0; i < memoryRuns; ++i) {
+        double ms = 0, client = 0, bare = 0;
+        if (!startToFirstFrame(clientProgram, memoryIdleMs, &ms, &client, nullptr, true)
+            || !startToFirstFrame(bareProgram, memoryIdleMs, &ms, &bare, nullptr, false))
+            return 1;
+        clientKb.append(client);
+        bareKb.append(bare);
+    }
+    const double bareMemoryMb = BenchReport::median(bareKb) / 1024;
+    BenchReport::line("memory at the login window", BenchReport::median(clientKb) / 1024, "MB",
+                      "bare window", bareMemoryMb,
+                      QStringLiteral("all processes, median of %1 runs").arg(memoryRuns));
+
+    // Sign-in.
+    QList<double> signInMs, signedInKb;
+    for (int i = 0; i < signInRuns; ++i) {
+        RunFolders folders;
+        if (!folders.prepare())
+            return 1;
+        const RunResult run = runProgram(signInProgram, {}, folders.environment());
+        if (!run.ok || !run.values.contains("signin-ms"))
+            return 1;
+        signInMs.append(run.values.value("signin-ms").first().toDouble());
+        signedInKb.append(run.values.value("signedin-memory-kb").value(0).toDouble());
+    }
+    BenchReport::line("sign-in to main window first frame", BenchReport::median(signInMs), "ms",
+                      "budget", signInBudgetMs,
+                      QStringLiteral("no provider delay, median of %1 runs").arg(signInRuns));
+    BenchReport::line("memory after sign-in", BenchReport::median(signedInKb) / 1024, "MB",
+                      "bare window", bareMemoryMb,
+                      QStringLiteral("all processes, median of %1 runs").arg(signInRuns));
+    return 0;
+}
