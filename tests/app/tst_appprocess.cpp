@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <csignal>

@@ -4,28 +4,28 @@
 
 namespace {
 
-WarningRecorder *s_recorder = nullptr;
-QtMessageHandler s_previous = nullptr;
+WarningRecorder *s_warningRecorder = nullptr;
+QtMessageHandler s_previousWarningHandler = nullptr;
 
-void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (s_recorder && type != QtDebugMsg && type != QtInfoMsg)
-        s_recorder->add(message);
-    if (s_previous)
-        s_previous(type, context, message);
+    if (s_warningRecorder && type != QtDebugMsg && type != QtInfoMsg)
+        s_warningRecorder->add(message);
+    if (s_previousWarningHandler)
+        s_previousWarningHandler(type, context, message);
 }
 
 } // namespace
 
 WarningRecorder::WarningRecorder()
 {
-    s_recorder = this;
-    s_previous = qInstallMessageHandler(record);
+    s_warningRecorder = this;
+    s_previousWarningHandler = qInstallMessageHandler(recordWarning);
 }
 
 WarningRecorder::~WarningRecorder()
 {
-    qInstallMessageHandler(s_previous);
-    s_previous = nullptr;
-    s_recorder = nullptr;
+    qInstallMessageHandler(s_previousWarningHandler);
+    s_previousWarningHandler = nullptr;
+    s_warningRecorder = nullptr;
 }
