@@ -6,17 +6,17 @@
     <message>
         <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Qt %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edition: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -25,225 +25,225 @@
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anrufdienste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für eingehende Anrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für ausgehende Anrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Kontakten hinzufügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 anrufen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vom Tischtelefon anrufen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nummer wählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Verfügbarkeit sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Offline-Kontakte anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilbilder anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Webportal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meeting starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meeting-Link kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meeting-Link per E-Mail senden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gasteinladung kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gasteinladung per E-Mail senden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gastlink zurücksetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 5</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 6</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf-Eintrag 7</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetingraum-Option 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetingraum-Option 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetingraum-Option 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetingraum-Aktion 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetingraum-Aktion 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voicemail anrufen</translation>
     </message>
 </context>
 <context>
@@ -251,105 +251,217 @@
     <message>
         <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Konnektoren</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateApplication</name>
+    <message>
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <source>Switch Meeting</source>
+        <translation>Meeting wechseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are in a meeting. Do you want to leave it and join the new one?</source>
+        <translation>Sie nehmen bereits an einem Meeting teil. Möchten Sie es verlassen und dem neuen Meeting beitreten?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave and Join</source>
+        <translation>Verlassen und beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <source>%1 Settings</source>
+        <translation>%1-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1354"/>
+        <location filename="../app/Application.cpp" line="+1626"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung war nicht erfolgreich. Überprüfen Sie Ihren Benutzernamen und Ihr Passwort, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto ist gesperrt. Wenden Sie sich an Ihren Dienstanbieter, um es entsperren zu lassen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxyserver hat die Verbindung abgelehnt. Überprüfen Sie Ihre Proxyeinstellungen, und melden Sie sich dann erneut an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden abgemeldet, da Ihre Anmeldedaten nicht mehr akzeptiert werden. Melden Sie sich erneut an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden abgemeldet. Melden Sie sich erneut an.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sign-in Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Network Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk nicht verfügbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist nicht verfügbar. Der Client stellt die Verbindung wieder her, sobald es wieder verfügbar ist.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Service Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst nicht verfügbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dienst umfasst diesen Client nicht. Wenden Sie sich an Ihren Dienstanbieter.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Connection Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsproblem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Der Client versucht, die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Server Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar oder konnte nicht als vertrauenswürdig eingestuft werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Service Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst nicht verfügbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst ist momentan nicht verfügbar. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kommunikationssitzung konnte nicht gestartet werden. Stellen Sie sicher, dass in Ihren Datenordner geschrieben werden kann, und starten Sie den Client dann neu.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
+        <translation>Das Fenster kann nicht dargestellt werden. Melden Sie sich ab und wieder an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
+        <translation>Das Fenster kann nicht dargestellt werden. Beenden Sie den Client und starten Sie ihn neu, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display Problem</source>
+        <translation>Anzeigeproblem</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Your changes take effect the next time you sign in.</source>
+        <comment>notice after a setting</comment>
+        <translation>Ihre Änderungen werden bei der nächsten Anmeldung wirksam.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes take effect the next time you start the client.</source>
+        <comment>notice after a setting</comment>
+        <translation>Ihre Änderungen werden beim nächsten Start des Clients wirksam.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
+        <comment>notice after diagnostics</comment>
+        <translation>Die Diagnosedateien wurden geschrieben. Sie finden sie im Diagnoseordner.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsFiles</name>
+    <message>
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing the upgrade. Please wait...</source>
+        <translation>Das Upgrade wird installiert. Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The upgrade was installed successfully.</source>
+        <translation>Das Upgrade wurde erfolgreich installiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade was installed. It takes effect on the next start.</source>
+        <translation>Das Upgrade wurde installiert. Es wird beim nächsten Start wirksam.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade could not be installed.</source>
+        <translation>Das Upgrade konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can retry the installation or install the downloaded file yourself.</source>
+        <translation>Sie können die Installation wiederholen oder die heruntergeladene Datei selbst installieren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrading </source>
+        <translation>Upgrade von </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade failed</source>
+        <translation>Upgrade fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry installation</source>
+        <translation>Installation wiederholen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the downloaded installer</source>
+        <translation>Heruntergeladenes Installationsprogramm öffnen</translation>
     </message>
 </context>
 <context>
@@ -357,47 +469,189 @@
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Computer anrufen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call from My Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Von meinem Tischtelefon anrufen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Me Back First</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst mich zurückrufen</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Call Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufmodus</translation>
+    </message>
+</context>
+<context>
+    <name>CommandAction</name>
+    <message>
+        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <source>Command not carried out</source>
+        <comment>command action time-out title</comment>
+        <translation>Befehl nicht ausgeführt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
+        <comment>command action time-out text</comment>
+        <translation>Der Befehl für %1 konnte nicht ausgeführt werden: Die Verbindung ist nicht bereit. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <source>No call in progress</source>
+        <translation>Kein Anruf aktiv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a call</source>
+        <translation>Im Gespräch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On hold</source>
+        <translation>Gehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This communication has ended</source>
+        <translation>Diese Kommunikation wurde beendet</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication %1</source>
+        <translation>Kommunikation %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
     </message>
 </context>
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+38"/>
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Meetingdienst anmelden</translation>
     </message>
 </context>
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+27"/>
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server konnte nicht hergestellt werden, während der Netzwerkproxy ermittelt wurde. Überprüfen Sie Ihre Netzwerk- und Proxyeinstellungen, und melden Sie sich dann erneut an.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Proxy Sign-In</source>
+        <translation>Proxyanmeldung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server %1 on port %2 needs a user name and password.</source>
+        <translation>Der Proxyserver %1 an Port %2 benötigt einen Benutzernamen und ein Passwort.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Continue Signing In?</source>
+        <translation>Anmeldung fortsetzen?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign-In Question</source>
+        <translation>Frage zur Anmeldung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
+        <translation>Mit diesem Konto ist ein anderes Gerät angemeldet. Möchten Sie sich hier anmelden und die andere Anmeldung beenden?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server asks you to confirm this sign-in before it continues.</source>
+        <translation>Der Server bittet Sie, diese Anmeldung zu bestätigen, bevor er fortfährt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign In Here</source>
+        <translation>Hier anmelden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The server needs your attention before this session can go on. Select OK to continue.</source>
+        <translation>Der Server benötigt Ihre Aufmerksamkeit, bevor diese Sitzung fortgesetzt werden kann. Wählen Sie „OK“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign-In</source>
+        <comment>title of the account&apos;s notice</comment>
+        <translation>Anmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSession</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="+333"/>
+        <source>Sign in before you change your password.</source>
+        <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password must not be empty.</source>
+        <translation>Das neue Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current password is incorrect.</source>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your provider does not let this client change the password.</source>
+        <translation>Ihr Anbieter erlaubt diesem Client nicht, das Passwort zu ändern.</translation>
     </message>
 </context>
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+62"/>
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lumeris-Dateien</translation>
     </message>
 </context>
 <context>
@@ -405,35 +659,125 @@
     <message>
         <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Gruppenchat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bereich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Unterhaltung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kontakt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Meeting</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+73"/>
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Endbenutzervereinbarung</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
+        <translation>Diese Vereinbarung wird zwischen Ihnen und dem Hersteller von Lumeris geschlossen. Sie gilt für Ihre Nutzung des Lumeris-Desktop-Clients („die Software“). Indem Sie &lt;b&gt;Ich stimme zu&lt;/b&gt; wählen, nehmen Sie sie an. Wenn Sie sie nicht annehmen, wählen Sie &lt;b&gt;Abbrechen&lt;/b&gt; und verwenden Sie die Software nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. What you may do</source>
+        <translation>1. Was Sie tun dürfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
+        <translation>Sie dürfen die Software auf Computern installieren und verwenden, die Ihnen gehören oder über die Sie die Kontrolle haben, um die Kommunikationsdienste zu nutzen, die Ihr Dienstanbieter Ihnen bereitstellt. Sie dürfen Kopien zu Sicherungszwecken aufbewahren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. What you may not do</source>
+        <translation>2. Was Sie nicht tun dürfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
+        <translation>Sie dürfen die Software nicht verkaufen, vermieten oder verleihen, ihre Hinweise nicht entfernen und sie nicht verwenden, um gegen Gesetze zu verstoßen, anderen zu schaden oder sich Zugang zu Systemen und Konten zu verschaffen, die nicht Ihnen gehören.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Your service</source>
+        <translation>3. Ihr Dienst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
+        <translation>Anrufe, Nachrichten, Präsenz, Besprechungen und Voicemail werden von Ihrem Dienstanbieter zu dessen eigenen Bedingungen bereitgestellt. Gebühren, Verfügbarkeit und Support für den Dienst sind eine Angelegenheit zwischen Ihnen und Ihrem Dienstanbieter.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Emergency calls</source>
+        <translation>4. Notrufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
+        <translation>Die Software ist kein Ersatz für ein gewöhnliches Telefon. Notrufe funktionieren möglicherweise nicht oder übermitteln Ihren Standort nicht, wenn Ihr Netzwerk, die Stromversorgung oder der Dienst ausgefallen ist. Halten Sie eine andere Möglichkeit bereit, um Hilfe zu rufen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Your data</source>
+        <translation>5. Ihre Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
+        <translation>Die Software speichert Ihre Einstellungen und ein Protokoll ihrer eigenen Tätigkeit auf Ihrem Computer. Das Protokoll enthält niemals Ihr Passwort. Was Ihr Dienstanbieter über Ihre Nutzung des Dienstes speichert, richtet sich nach dessen Datenschutzbestimmungen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6. Updates</source>
+        <translation>6. Updates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
+        <translation>Die Software kann Updates anbieten. Ein Update kann Funktionen ändern oder entfernen. Diese Vereinbarung gilt auch für Updates, sofern diese nicht mit eigenen Bedingungen bereitgestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7. No warranty</source>
+        <translation>7. Keine Gewährleistung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
+        <translation>Die Software wird, soweit gesetzlich zulässig, „wie besehen“ und ohne jegliche Gewährleistung bereitgestellt. Der Hersteller haftet, soweit gesetzlich zulässig, nicht für indirekte Schäden oder Folgeschäden, die aus ihrer Nutzung entstehen. Keine Bestimmung dieser Vereinbarung schränkt Rechte ein, die Ihnen das Recht Ihres Landes gewährt und die nicht durch Vereinbarung eingeschränkt werden können.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8. Ending the agreement</source>
+        <translation>8. Beendigung der Vereinbarung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
+        <translation>Diese Vereinbarung endet, wenn Sie gegen sie verstoßen. Sie können sie jederzeit beenden, indem Sie die Software entfernen. Wenn sie endet, müssen Sie die Nutzung der Software einstellen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have questions about this agreement, contact your service provider.</source>
+        <translation>Wenn Sie Fragen zu dieser Vereinbarung haben, wenden Sie sich an Ihren Dienstanbieter.</translation>
     </message>
 </context>
 <context>
@@ -441,32 +785,61 @@
     <message>
         <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverlauf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähltastatur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginHandler</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="-167"/>
+        <source>Another account is still signed in.</source>
+        <translation>Ein anderes Konto ist noch angemeldet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <source>The user name or password is incorrect.</source>
+        <translation>Der Benutzername oder das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <source>Enter your user name.</source>
+        <translation>Geben Sie Ihren Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter your password.</source>
+        <translation>Geben Sie Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Sign-in was cancelled.</source>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -520,122 +893,122 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+233"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwesend</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Telefon</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bin gleich zurück</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschäftigt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gespräch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Meeting</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Außer Haus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsenzstatus unbekannt</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+74"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anmelden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung a&amp;bbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -643,217 +1016,508 @@
     <message>
         <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore De&amp;faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard&amp;werte wiederherstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, a&amp;lle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ein, keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;bort</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+143"/>
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelles Passwort:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort &amp;bestätigen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+112"/>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Password Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort nicht geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr aktuelles Passwort und dann zweimal Ihr neues Passwort ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changing your password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wird geändert...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort konnte nicht geändert werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr Passwort ändern, bevor Sie Ihr Konto weiter verwenden können.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Enter a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein neues Passwort ein.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The new passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wurde geändert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode:</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
+        <source>Do not disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+322"/>
+        <source>Presence</source>
+        <translation>Präsenzstatus</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <location line="+41"/>
+        <source>Presence settings...</source>
+        <translation>Präsenzeinstellungen...</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced presence</source>
+        <translation>Erweiterter Präsenzstatus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom states</source>
+        <translation>Benutzerdefinierte Status</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Your presence is set automatically again.</source>
+        <translation>Ihr Präsenzstatus wird wieder automatisch festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence cannot be set automatically at the moment.</source>
+        <translation>Ihr Präsenzstatus kann momentan nicht automatisch festgelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inactive (set by you)</source>
+        <translation>Inaktiv (von Ihnen festgelegt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Away (set by you)</source>
+        <translation>Abwesend (von Ihnen festgelegt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+94"/>
+        <source>On a call</source>
+        <translation>Im Gespräch</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Available (set by you)</source>
+        <translation>Verfügbar (von Ihnen festgelegt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+33"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Be right back</source>
+        <translation>Bin gleich zurück</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Busy (set by you)</source>
+        <translation>Beschäftigt (von Ihnen festgelegt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presenting</source>
+        <translation>Präsentiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away from the office</source>
+        <translation>Nicht im Büro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focusing</source>
+        <translation>Konzentriert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On a video call</source>
+        <translation>Im Videoanruf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out to lunch</source>
+        <translation>Mittagspause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On vacation</source>
+        <translation>Im Urlaub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working remotely</source>
+        <translation>Remote tätig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out of office</source>
+        <translation>Außer Haus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stepped out</source>
+        <translation>Kurz weg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>In a meeting</source>
+        <translation>In einem Meeting</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Commuting</source>
+        <translation>Auf dem Arbeitsweg</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Out for the day</source>
+        <translation>Heute nicht mehr erreichbar</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Turn off do not disturb</source>
+        <translation>„Nicht stören“ deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For %1 minutes</source>
+        <translation>Für %1 Minuten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>For %n hour(s)</source>
+        <translation>
+            <numerusform>Für %n Stunde</numerusform>
+            <numerusform>Für %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sharing the screen</source>
+        <translation>Teilt den Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 until %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Active %1 minutes ago</source>
+        <translation>Vor %1 Minuten aktiv</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Active %n hour(s) ago</source>
+        <translation>
+            <numerusform>Vor %n Stunde aktiv</numerusform>
+            <numerusform>Vor %n Stunden aktiv</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last active %1</source>
+        <translation>Zuletzt aktiv: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>tomorrow at %1</source>
+        <translation>morgen um %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteDialog</name>
+    <message>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
+        <source>Share your location</source>
+        <translation>Ihren Standort teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence has changed. Do you want to share your location with it?</source>
+        <translation>Ihr Präsenzstatus hat sich geändert. Möchten Sie Ihren Standort zusammen damit teilen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask me again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not share</source>
+        <translation>Nicht teilen</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <source>Presence requests</source>
+        <translation>Präsenzanfragen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <source>The provider settings cannot be used, so the client cannot start.
+%1</source>
+        <translation>Die Anbietereinstellungen können nicht verwendet werden, daher kann der Client nicht gestartet werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
+        <translation>Die Anbietereinstellungen geben den Anwendungsmodus %1 an, der diesem Client unbekannt ist, daher kann er nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Lumeris is already running, but it did not take this command line.</source>
+        <translation>Lumeris wird bereits ausgeführt, hat diese Befehlszeile aber nicht übernommen.</translation>
     </message>
 </context>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+32"/>
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -861,22 +1525,52 @@
     <message>
         <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>RequestedWindows</name>
+    <message>
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
+        <translation>%1 kann Ihren Dienst momentan nicht erreichen. Anrufe, Chat und Präsenzstatus funktionieren möglicherweise erst wieder, wenn die Verbindung wiederhergestellt ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
+        <comment>status notice without the application name</comment>
+        <translation>Ihr Dienst ist momentan nicht verfügbar. Anrufe, Chat und Präsenzstatus funktionieren möglicherweise erst wieder, wenn er wieder verfügbar ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Service status</source>
+        <translation>Dienststatus</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command finished</source>
+        <comment>title of the command notice</comment>
+        <translation>Befehl abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command you started has finished.</source>
+        <translation>Der von Ihnen gestartete Befehl wurde abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1578,7 @@
     <message>
         <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungs-Debug</translation>
     </message>
 </context>
 <context>
@@ -892,42 +1586,42 @@
     <message>
         <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio and Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio und Video</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Anrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Voicemail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufdienste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
 </context>
 <context>
@@ -936,218 +1630,218 @@
         <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Voicemail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetings</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername oder das Passwort ist nicht korrekt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Sitzung beendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß zum Senden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Meeting ist bereits beendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Bereichs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Teilnehmer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung wird an anderer Stelle verwendet (Fehler %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung ist fehlgeschlagen (Fehler %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wartend</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+168"/>
+        <location filename="../app/StandardApplication.cpp" line="+162"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anmeldefenster konnte nicht geöffnet werden. Starten Sie den Client neu. Falls dies erneut auftritt, installieren Sie ihn neu.</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+353"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch ein Anruf aktiv. Wenn Sie das Programm beenden, wird der Anruf getrennt. Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch ein Anruf aktiv. Wenn Sie sich abmelden, wird der Anruf getrennt. Möchten Sie sich abmelden?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+177"/>
+        <location line="+181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-170"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Usage Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsrichtlinie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dienstanbieter bittet Sie, seine Nutzungsrichtlinie zu akzeptieren, bevor Sie den Dienst nutzen.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut anmelden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dienstanbieter bittet Sie, sich erneut anzumelden. Melden Sie sich jetzt ab und mit Ihrem aktuellen Passwort wieder an.</translation>
     </message>
 </context>
 <context>
@@ -1155,180 +1849,194 @@
     <message>
         <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+63"/>
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliches Update</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erforderliches Update für %1 ist verfügbar. Diese Version kann nicht mehr verwendet werden. Möchten Sie das Update jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar. Möchten Sie sie jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+20"/>
         <source>Download the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update herunterladen</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Downloadseite wird in Ihrem Webbrowser geöffnet. Installieren Sie das Update von dort aus; %1 wird jetzt geschlossen.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webbrowser konnte nicht gestartet werden. Öffnen Sie diese Adresse, um das Update herunterzuladen:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+221"/>
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update von %1 wird gerade durchgeführt. Versuchen Sie es erneut, wenn es abgeschlossen ist.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates von %1 werden auf diesem Computer für alle Benutzer zentral verwaltet. Bitten Sie Ihren Administrator, die neue Version zu installieren.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird jetzt geschlossen, damit das Update installiert werden kann.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Administrator aktualisiert %1. Speichern Sie Ihre Arbeit: %1 wird geschlossen, wenn das Update beginnt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer wird ein Update installiert. Speichern Sie Ihre Arbeit: Das Programm wird möglicherweise geschlossen, wenn das Update beginnt.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+174"/>
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird aktualisiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliches Update</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden die neueste Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update ist bereit zur Installation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading the update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird heruntergeladen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A required update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erforderliches Update ist verfügbar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist die neueste verfügbare Version.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie jetzt, um die neuesten Funktionen und Fehlerbehebungen zu erhalten, oder lassen Sie sich später erinnern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde heruntergeladen. Installieren Sie es jetzt; das Programm wird während der Installation des Updates geschlossen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version kann nicht mehr verwendet werden. Laden Sie das Update herunter und installieren Sie es, um fortzufahren.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>WebPortalLauncher</name>
+    <message>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <source>Web portal</source>
+        <translation>Webportal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
+        <translation>Ihr Anbieter stellt ein Webportal für Ihr Konto bereit. Möchten Sie es jetzt öffnen?</translation>
     </message>
 </context>
 </TS>

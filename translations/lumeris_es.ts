@@ -6,17 +6,17 @@
     <message>
         <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado con Qt %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
@@ -25,225 +25,225 @@
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Servicios de llamada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de llamadas entrantes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de llamadas salientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ventana principal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a contactos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llamar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llamar con %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llamar desde el teléfono de escritorio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcar un número</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por disponibilidad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contactos desconectados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fotos de perfil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portal web</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar una reunión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace de la reunión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar enlace de la reunión por correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar invitación para invitados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar invitación para invitados por correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer enlace para invitados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 1 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 2 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 3 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 4 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 5 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 6 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada 7 del historial de chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 1 de la sala de reuniones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 2 de la sala de reuniones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 3 de la sala de reuniones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción 1 de la sala de reuniones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción 2 de la sala de reuniones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Llamar al buzón de voz</translation>
     </message>
 </context>
 <context>
@@ -251,105 +251,217 @@
     <message>
         <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateApplication</name>
+    <message>
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <source>Switch Meeting</source>
+        <translation>Cambiar de reunión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are in a meeting. Do you want to leave it and join the new one?</source>
+        <translation>Está en una reunión. ¿Desea abandonarla y unirse a la nueva?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave and Join</source>
+        <translation>Abandonar y unirse</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <source>%1 Settings</source>
+        <translation>Configuración de %1</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1354"/>
+        <location filename="../app/Application.cpp" line="+1626"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar sesión. Compruebe su nombre de usuario y contraseña e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta está bloqueada. Póngase en contacto con su proveedor de servicios para desbloquearla.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor proxy rechazó la conexión. Compruebe la configuración del proxy y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cerrado su sesión porque sus credenciales ya no se aceptan. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cerrado su sesión. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sign-in Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión cerrada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Network Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Red no disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La red no está disponible. El cliente se volverá a conectar en cuanto esté disponible de nuevo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Service Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio no disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su servicio no incluye este cliente. Póngase en contacto con su proveedor de servicios.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Connection Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de conexión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se interrumpió la conexión con el servidor. El cliente está intentando conectarse de nuevo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Server Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor inaccesible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al servidor o no se pudo confiar en él. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Service Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio no disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio no está disponible en este momento. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la sesión de comunicaciones. Compruebe que se puede escribir en su carpeta de datos y vuelva a iniciar el cliente.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
+        <translation>No se puede dibujar la ventana. Cierre sesión y vuelva a iniciarla para continuar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
+        <translation>No se puede dibujar la ventana. Salga del cliente y vuelva a iniciarlo para continuar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display Problem</source>
+        <translation>Problema de visualización</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Your changes take effect the next time you sign in.</source>
+        <comment>notice after a setting</comment>
+        <translation>Los cambios se aplicarán la próxima vez que inicie sesión.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes take effect the next time you start the client.</source>
+        <comment>notice after a setting</comment>
+        <translation>Los cambios se aplicarán la próxima vez que inicie el cliente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
+        <comment>notice after diagnostics</comment>
+        <translation>Se han escrito los archivos de diagnóstico. Los encontrará en la carpeta de diagnóstico.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsFiles</name>
+    <message>
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing the upgrade. Please wait...</source>
+        <translation>Instalando la actualización. Espere...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The upgrade was installed successfully.</source>
+        <translation>La actualización se instaló correctamente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade was installed. It takes effect on the next start.</source>
+        <translation>La actualización se instaló. Se aplicará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade could not be installed.</source>
+        <translation>No se pudo instalar la actualización.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can retry the installation or install the downloaded file yourself.</source>
+        <translation>Puede reintentar la instalación o instalar usted mismo el archivo descargado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrading </source>
+        <translation>Actualizando </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry installation</source>
+        <translation>Reintentar la instalación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the downloaded installer</source>
+        <translation>Abrir el instalador descargado</translation>
     </message>
 </context>
 <context>
@@ -357,47 +469,189 @@
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar desde este equipo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call from My Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar desde mi teléfono de escritorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Me Back First</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolverme la llamada primero</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Call Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de llamada</translation>
+    </message>
+</context>
+<context>
+    <name>CommandAction</name>
+    <message>
+        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <source>Command not carried out</source>
+        <comment>command action time-out title</comment>
+        <translation>No se ejecutó el comando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
+        <comment>command action time-out text</comment>
+        <translation>No se pudo ejecutar el comando para %1: la conexión no está lista. Inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <source>No call in progress</source>
+        <translation>No hay ninguna llamada en curso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a call</source>
+        <translation>En una llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On hold</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This communication has ended</source>
+        <translation>Esta comunicación ha finalizado</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Meeting</source>
+        <translation>Reunión</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication %1</source>
+        <translation>Comunicación %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication</source>
+        <translation>Comunicación</translation>
     </message>
 </context>
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+38"/>
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en el servicio de reuniones</translation>
     </message>
 </context>
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+27"/>
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo establecer la conexión con el servidor mientras se detectaba el proxy de red. Compruebe la configuración de red y del proxy y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Proxy Sign-In</source>
+        <translation>Inicio de sesión en el proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server %1 on port %2 needs a user name and password.</source>
+        <translation>El servidor proxy %1 en el puerto %2 requiere un nombre de usuario y una contraseña.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Continue Signing In?</source>
+        <translation>¿Continuar con el inicio de sesión?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign-In Question</source>
+        <translation>Pregunta de inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
+        <translation>Hay otro dispositivo con la sesión iniciada en esta cuenta. ¿Desea iniciar sesión aquí y cerrar la sesión del otro dispositivo?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server asks you to confirm this sign-in before it continues.</source>
+        <translation>El servidor le pide que confirme este inicio de sesión antes de continuar.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign In Here</source>
+        <translation>Iniciar sesión aquí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The server needs your attention before this session can go on. Select OK to continue.</source>
+        <translation>El servidor requiere su atención antes de que esta sesión pueda continuar. Seleccione Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign-In</source>
+        <comment>title of the account&apos;s notice</comment>
+        <translation>Inicio de sesión</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSession</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="+333"/>
+        <source>Sign in before you change your password.</source>
+        <translation>Inicie sesión antes de cambiar la contraseña.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password must not be empty.</source>
+        <translation>La nueva contraseña no puede estar vacía.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current password is incorrect.</source>
+        <translation>La contraseña actual no es correcta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your provider does not let this client change the password.</source>
+        <translation>Su proveedor no permite que este cliente cambie la contraseña.</translation>
     </message>
 </context>
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+62"/>
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Lumeris</translation>
     </message>
 </context>
 <context>
@@ -405,35 +659,125 @@
     <message>
         <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo chat de grupo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo espacio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva conversación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo contacto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva reunión</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+73"/>
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Acuerdo de usuario final</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
+        <translation>Este acuerdo se celebra entre usted y el fabricante de Lumeris. Regula el uso que usted haga del cliente de escritorio Lumeris («el software»). Al elegir &lt;b&gt;Acepto&lt;/b&gt;, usted lo acepta. Si no lo acepta, elija &lt;b&gt;Cancelar&lt;/b&gt; y no utilice el software.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. What you may do</source>
+        <translation>1. Lo que puede hacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
+        <translation>Puede instalar y utilizar el software en ordenadores de su propiedad o bajo su control para usar los servicios de comunicación que le proporciona su proveedor de servicios. Puede conservar copias de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. What you may not do</source>
+        <translation>2. Lo que no puede hacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
+        <translation>No puede vender, alquilar ni prestar el software, eliminar sus avisos ni utilizarlo para infringir la ley, causar daños a terceros o acceder a sistemas y cuentas que no sean suyos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Your service</source>
+        <translation>3. Su servicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
+        <translation>Las llamadas, los mensajes, la presencia, las reuniones y el buzón de voz los proporciona su proveedor de servicios conforme a sus propias condiciones. Los cargos, la disponibilidad y el soporte del servicio son un asunto entre usted y su proveedor de servicios.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Emergency calls</source>
+        <translation>4. Llamadas de emergencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
+        <translation>El software no sustituye a un teléfono convencional. Es posible que las llamadas de emergencia no funcionen o no transmitan su ubicación cuando su red, el suministro eléctrico o el servicio no estén disponibles. Disponga de otro medio para pedir ayuda.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Your data</source>
+        <translation>5. Sus datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
+        <translation>El software guarda su configuración y un registro de su propia actividad en su ordenador. El registro nunca contiene su contraseña. Lo que su proveedor de servicios almacene sobre el uso que usted haga del servicio se rige por sus condiciones de privacidad.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6. Updates</source>
+        <translation>6. Actualizaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
+        <translation>El software puede ofrecer actualizaciones. Una actualización puede modificar o eliminar funciones. Este acuerdo también se aplica a las actualizaciones, salvo que estas vengan acompañadas de sus propias condiciones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7. No warranty</source>
+        <translation>7. Sin garantía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
+        <translation>El software se proporciona «tal cual», sin garantía de ningún tipo, en la medida en que lo permita la ley. El fabricante no será responsable de los daños indirectos o consecuentes derivados de su uso, en la medida en que lo permita la ley. Nada de lo dispuesto en este acuerdo limita los derechos que le otorga la legislación de su país y que no pueden limitarse mediante acuerdo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8. Ending the agreement</source>
+        <translation>8. Finalización del acuerdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
+        <translation>Este acuerdo finaliza si usted lo incumple. Puede finalizarlo en cualquier momento eliminando el software. Cuando finalice, deberá dejar de utilizar el software.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have questions about this agreement, contact your service provider.</source>
+        <translation>Si tiene preguntas sobre este acuerdo, póngase en contacto con su proveedor de servicios.</translation>
     </message>
 </context>
 <context>
@@ -441,32 +785,61 @@
     <message>
         <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado de marcación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>LoginHandler</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="-167"/>
+        <source>Another account is still signed in.</source>
+        <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <source>The user name or password is incorrect.</source>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
+    </message>
+    <message>
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <source>Enter your user name.</source>
+        <translation>Introduzca su nombre de usuario.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter your password.</source>
+        <translation>Introduzca su contraseña.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Sign-in was cancelled.</source>
+        <translation>Se canceló el inicio de sesión.</translation>
     </message>
 </context>
 <context>
@@ -520,122 +893,122 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+233"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Al teléfono</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelvo enseguida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>En una llamada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>En una reunión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de la oficina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>No molestar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Presencia desconocida</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+74"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar inicio de sesión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -643,217 +1016,508 @@
     <message>
         <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore De&amp;faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores &amp;predeterminados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar t&amp;odo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a &amp;todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;bort</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reintentar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No volver a mostrar este mensaje</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+143"/>
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña &amp;actual:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva contraseña:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfirmar nueva contraseña:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar mi contraseña</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+112"/>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Password Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambió la contraseña</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su contraseña actual y, a continuación, la nueva contraseña dos veces.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changing your password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando la contraseña...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar la contraseña. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe cambiar la contraseña para poder seguir usando su cuenta.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Enter a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una nueva contraseña.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The new passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las nuevas contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado la contraseña.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error:</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
+        <source>Do not disturb</source>
+        <translation>No molestar</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+322"/>
+        <source>Presence</source>
+        <translation>Presencia</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <location line="+41"/>
+        <source>Presence settings...</source>
+        <translation>Configuración de presencia...</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced presence</source>
+        <translation>Presencia avanzada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom states</source>
+        <translation>Estados personalizados</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Your presence is set automatically again.</source>
+        <translation>Su presencia vuelve a establecerse automáticamente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence cannot be set automatically at the moment.</source>
+        <translation>En este momento no se puede establecer su presencia automáticamente.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Offline</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inactive (set by you)</source>
+        <translation>Inactivo (establecido por usted)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Away (set by you)</source>
+        <translation>Ausente (establecido por usted)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+94"/>
+        <source>On a call</source>
+        <translation>En una llamada</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Available (set by you)</source>
+        <translation>Disponible (establecido por usted)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+33"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Be right back</source>
+        <translation>Vuelvo enseguida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Busy (set by you)</source>
+        <translation>Ocupado (establecido por usted)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presenting</source>
+        <translation>Presentando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away from the office</source>
+        <translation>Fuera de la oficina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focusing</source>
+        <translation>Concentrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On a video call</source>
+        <translation>En una videollamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out to lunch</source>
+        <translation>Salí a comer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On vacation</source>
+        <translation>De vacaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working remotely</source>
+        <translation>Teletrabajando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out of office</source>
+        <translation>Fuera de la oficina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stepped out</source>
+        <translation>He salido un momento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>In a meeting</source>
+        <translation>En una reunión</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Commuting</source>
+        <translation>De camino</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Out for the day</source>
+        <translation>Fuera por hoy</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Turn off do not disturb</source>
+        <translation>Desactivar No molestar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For %1 minutes</source>
+        <translation>Durante %1 minutos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>For %n hour(s)</source>
+        <translation>
+            <numerusform>Durante %n hora</numerusform>
+            <numerusform>Durante %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sharing the screen</source>
+        <translation>Compartiendo la pantalla</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 until %2</source>
+        <translation>%1 hasta %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Active %1 minutes ago</source>
+        <translation>Activo hace %1 minutos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Active %n hour(s) ago</source>
+        <translation>
+            <numerusform>Activo hace %n hora</numerusform>
+            <numerusform>Activo hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last active %1</source>
+        <translation>Última actividad: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>tomorrow at %1</source>
+        <translation>mañana a las %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 at %2</source>
+        <translation>%1 a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteDialog</name>
+    <message>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
+        <source>Share your location</source>
+        <translation>Compartir su ubicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence has changed. Do you want to share your location with it?</source>
+        <translation>Su presencia ha cambiado. ¿Desea compartir su ubicación junto con ella?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask me again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not share</source>
+        <translation>No compartir</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <source>Presence requests</source>
+        <translation>Solicitudes de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <source>The provider settings cannot be used, so the client cannot start.
+%1</source>
+        <translation>No se puede usar la configuración del proveedor, por lo que el cliente no puede iniciarse.
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
+        <translation>La configuración del proveedor indica el modo de aplicación %1, que este cliente no reconoce, por lo que no puede iniciarse.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Lumeris is already running, but it did not take this command line.</source>
+        <translation>Lumeris ya se está ejecutando, pero no aceptó esta línea de comandos.</translation>
     </message>
 </context>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+32"/>
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -861,22 +1525,52 @@
     <message>
         <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;usuario:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>RequestedWindows</name>
+    <message>
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
+        <translation>%1 no puede acceder a su servicio en este momento. Es posible que las llamadas, el chat y la presencia no funcionen hasta que se restablezca la conexión.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
+        <comment>status notice without the application name</comment>
+        <translation>Su servicio no está disponible en este momento. Es posible que las llamadas, el chat y la presencia no funcionen hasta que vuelva a estar disponible.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Service status</source>
+        <translation>Estado del servicio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command finished</source>
+        <comment>title of the command notice</comment>
+        <translation>Comando finalizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command you started has finished.</source>
+        <translation>El comando que inició ha finalizado.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1578,7 @@
     <message>
         <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración de sesiones</translation>
     </message>
 </context>
 <context>
@@ -892,42 +1586,42 @@
     <message>
         <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio and Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio y vídeo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas entrantes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas salientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzón de voz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios de llamada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
 </context>
 <context>
@@ -936,218 +1630,218 @@
         <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzón de voz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniones</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>La red no está disponible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor finalizó la sesión.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para enviarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el contacto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>La reunión ya ha finalizado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la operación.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de rango</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 participantes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>La sesión está en uso en otro lugar (error %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en la sesión (error %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en espera</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+168"/>
+        <location filename="../app/StandardApplication.cpp" line="+162"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la ventana de inicio de sesión. Vuelva a iniciar el cliente; si vuelve a ocurrir, reinstálelo.</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+353"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay una llamada en curso. Si sale, la llamada finalizará. ¿Desea salir?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía hay una llamada en curso. Si cierra sesión, la llamada finalizará. ¿Desea cerrar sesión?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+177"/>
+        <location line="+181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-170"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Usage Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su proveedor de servicios le pide que acepte su política de uso antes de usar el servicio.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a iniciar sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su proveedor de servicios le pide que vuelva a iniciar sesión. Cierre sesión ahora e inicie sesión con su contraseña actual.</translation>
     </message>
 </context>
 <context>
@@ -1155,180 +1849,194 @@
     <message>
         <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+63"/>
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización obligatoria</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay disponible una actualización obligatoria de %1. Esta versión ya no se puede usar. ¿Desea descargar la actualización ahora?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay disponible una nueva versión de %1. ¿Desea descargarla ahora?</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+20"/>
         <source>Download the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar la actualización</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de descarga se abrirá en su navegador web. Instale la actualización desde allí; %1 se cerrará ahora.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el navegador web. Abra esta dirección para descargar la actualización:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+221"/>
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización de %1 en curso. Inténtelo de nuevo cuando haya finalizado.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones de %1 en este equipo se administran para todos sus usuarios. Pida a su administrador que instale la nueva versión.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se cerrará ahora para que pueda instalarse la actualización.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su administrador está actualizando %1. Guarde su trabajo: %1 se cerrará cuando comience la actualización.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está instalando una actualización en este equipo. Guarde su trabajo: es posible que el programa se cierre cuando comience la actualización.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+174"/>
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización obligatoria</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene la versión más reciente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización está lista para instalarse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading the update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A required update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización obligatoria disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 es la versión más reciente disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice ahora para obtener las funciones y correcciones más recientes, o reciba un recordatorio más tarde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha descargado la actualización. Instálela ahora; el programa se cerrará mientras se instala la actualización.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión ya no se puede usar. Descargue e instale la actualización para continuar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>WebPortalLauncher</name>
+    <message>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <source>Web portal</source>
+        <translation>Portal web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
+        <translation>Su proveedor ofrece un portal web para su cuenta. ¿Desea abrirlo ahora?</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilé avec Qt %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition : %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -25,225 +25,225 @@
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Services d&apos;appel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des appels entrants</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des appels sortants</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux contacts</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appeler avec %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis le téléphone de bureau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Composer un numéro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trier par disponibilité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les contacts hors ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les photos de profil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portail web</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer une réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien de la réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le lien de la réunion par e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;invitation invité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;invitation invité par e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le lien invité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 1 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 2 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 3 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 4 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 5 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 6 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée 7 de l&apos;historique des discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 1 de la salle de réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 2 de la salle de réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Option 3 de la salle de réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action 1 de la salle de réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Action 2 de la salle de réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appeler la messagerie vocale</translation>
     </message>
 </context>
 <context>
@@ -251,105 +251,217 @@
     <message>
         <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteurs</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateApplication</name>
+    <message>
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <source>Switch Meeting</source>
+        <translation>Changer de réunion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are in a meeting. Do you want to leave it and join the new one?</source>
+        <translation>Vous participez à une réunion. Voulez-vous la quitter et rejoindre la nouvelle ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave and Join</source>
+        <translation>Quitter et rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <source>%1 Settings</source>
+        <translation>Paramètres de %1</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1354"/>
+        <location filename="../app/Application.cpp" line="+1626"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a échoué. Vérifiez votre nom d&apos;utilisateur et votre mot de passe, puis réessayez.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est verrouillé. Contactez votre fournisseur de services pour le déverrouiller.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur proxy a refusé la connexion. Vérifiez vos paramètres de proxy, puis reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté, car vos identifiants ne sont plus acceptés. Reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sign-in Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Network Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau indisponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réseau n&apos;est pas disponible. Le client se reconnectera dès son rétablissement.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Service Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service non disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre service n&apos;inclut pas ce client. Contactez votre fournisseur de services.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Connection Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a été interrompue. Le client tente de se reconnecter.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Server Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur inaccessible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est inaccessible ou n&apos;a pas pu être approuvé. Réessayez plus tard.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Service Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Service indisponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service n&apos;est pas disponible pour le moment. Réessayez plus tard.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session de communication n&apos;a pas pu démarrer. Vérifiez que votre dossier de données est accessible en écriture, puis redémarrez le client.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
+        <translation>Impossible d&apos;afficher la fenêtre. Déconnectez-vous puis reconnectez-vous pour continuer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
+        <translation>Impossible d&apos;afficher la fenêtre. Quittez le client puis redémarrez-le pour continuer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display Problem</source>
+        <translation>Problème d&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Your changes take effect the next time you sign in.</source>
+        <comment>notice after a setting</comment>
+        <translation>Vos modifications prendront effet lors de votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes take effect the next time you start the client.</source>
+        <comment>notice after a setting</comment>
+        <translation>Vos modifications prendront effet au prochain démarrage du client.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
+        <comment>notice after diagnostics</comment>
+        <translation>Les fichiers de diagnostic ont été enregistrés. Vous les trouverez dans le dossier de diagnostic.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsFiles</name>
+    <message>
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing the upgrade. Please wait...</source>
+        <translation>Installation de la mise à niveau. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The upgrade was installed successfully.</source>
+        <translation>La mise à niveau a été installée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade was installed. It takes effect on the next start.</source>
+        <translation>La mise à niveau a été installée. Elle prendra effet au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade could not be installed.</source>
+        <translation>La mise à niveau n&apos;a pas pu être installée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can retry the installation or install the downloaded file yourself.</source>
+        <translation>Vous pouvez relancer l&apos;installation ou installer vous-même le fichier téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrading </source>
+        <translation>Mise à niveau </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade failed</source>
+        <translation>Échec de la mise à niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry installation</source>
+        <translation>Relancer l&apos;installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the downloaded installer</source>
+        <translation>Ouvrir le programme d&apos;installation téléchargé</translation>
     </message>
 </context>
 <context>
@@ -357,47 +469,189 @@
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis cet ordinateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call from My Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler depuis mon téléphone de bureau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Me Back First</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler d&apos;abord</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Call Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;appel</translation>
+    </message>
+</context>
+<context>
+    <name>CommandAction</name>
+    <message>
+        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <source>Command not carried out</source>
+        <comment>command action time-out title</comment>
+        <translation>Commande non exécutée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
+        <comment>command action time-out text</comment>
+        <translation>La commande pour %1 n&apos;a pas pu être exécutée : la connexion n&apos;est pas prête. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <source>No call in progress</source>
+        <translation>Aucun appel en cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a call</source>
+        <translation>En communication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This communication has ended</source>
+        <translation>Cette communication est terminée</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication %1</source>
+        <translation>Communication %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication</source>
+        <translation>Communication</translation>
     </message>
 </context>
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+38"/>
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter au service de réunion</translation>
     </message>
 </context>
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+27"/>
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur n&apos;a pas pu être établie pendant la détection du proxy réseau. Vérifiez vos paramètres réseau et proxy, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Proxy Sign-In</source>
+        <translation>Connexion au proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server %1 on port %2 needs a user name and password.</source>
+        <translation>Le serveur proxy %1 sur le port %2 requiert un nom d&apos;utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Continue Signing In?</source>
+        <translation>Poursuivre la connexion ?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign-In Question</source>
+        <translation>Question de connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
+        <translation>Un autre appareil est connecté avec ce compte. Se connecter ici et mettre fin à l&apos;autre connexion ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server asks you to confirm this sign-in before it continues.</source>
+        <translation>Le serveur vous demande de confirmer cette connexion avant de poursuivre.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign In Here</source>
+        <translation>Se connecter ici</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The server needs your attention before this session can go on. Select OK to continue.</source>
+        <translation>Le serveur requiert votre attention avant que cette session puisse se poursuivre. Sélectionnez OK pour continuer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign-In</source>
+        <comment>title of the account&apos;s notice</comment>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSession</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="+333"/>
+        <source>Sign in before you change your password.</source>
+        <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password must not be empty.</source>
+        <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current password is incorrect.</source>
+        <translation>Le mot de passe actuel est incorrect.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your provider does not let this client change the password.</source>
+        <translation>Votre fournisseur n&apos;autorise pas ce client à modifier le mot de passe.</translation>
     </message>
 </context>
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+62"/>
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Lumeris</translation>
     </message>
 </context>
 <context>
@@ -405,35 +659,125 @@
     <message>
         <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle discussion de groupe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel espace</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle conversation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau contact</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle réunion</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+73"/>
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Contrat d&apos;utilisateur final</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
+        <translation>Le présent contrat est conclu entre vous et l’éditeur de Lumeris. Il régit votre utilisation du client de bureau Lumeris («&#xa0;le logiciel&#xa0;»). En choisissant &lt;b&gt;J&apos;accepte&lt;/b&gt;, vous l’acceptez. Si vous ne l’acceptez pas, choisissez &lt;b&gt;Annuler&lt;/b&gt; et n’utilisez pas le logiciel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. What you may do</source>
+        <translation>1. Ce que vous pouvez faire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
+        <translation>Vous pouvez installer et utiliser le logiciel sur des ordinateurs dont vous êtes propriétaire ou que vous contrôlez, afin d’utiliser les services de communication que votre fournisseur de services met à votre disposition. Vous pouvez conserver des copies de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. What you may not do</source>
+        <translation>2. Ce que vous ne pouvez pas faire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
+        <translation>Vous ne pouvez pas vendre, louer ni prêter le logiciel, en supprimer les mentions, ni l’utiliser pour enfreindre la loi, nuire à autrui ou accéder à des systèmes et à des comptes qui ne vous appartiennent pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Your service</source>
+        <translation>3. Votre service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
+        <translation>Les appels, les messages, la présence, les réunions et la messagerie vocale sont fournis par votre fournisseur de services selon ses propres conditions. La facturation, la disponibilité et l’assistance relatives au service relèvent de la relation entre vous et votre fournisseur de services.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Emergency calls</source>
+        <translation>4. Appels d’urgence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
+        <translation>Le logiciel ne remplace pas un téléphone ordinaire. Les appels d’urgence peuvent ne pas fonctionner, ou ne pas transmettre votre position, en cas de panne de votre réseau, de l’alimentation électrique ou du service. Prévoyez un autre moyen d’appeler à l’aide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Your data</source>
+        <translation>5. Vos données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
+        <translation>Le logiciel conserve vos paramètres et un journal de sa propre activité sur votre ordinateur. Le journal ne contient jamais votre mot de passe. Les données que votre fournisseur de services conserve sur votre utilisation du service sont régies par ses conditions de confidentialité.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6. Updates</source>
+        <translation>6. Mises à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
+        <translation>Le logiciel peut proposer des mises à jour. Une mise à jour peut modifier ou supprimer des fonctionnalités. Le présent contrat s’applique également aux mises à jour, sauf si elles sont accompagnées de leurs propres conditions.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7. No warranty</source>
+        <translation>7. Absence de garantie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
+        <translation>Le logiciel est fourni «&#xa0;en l’état&#xa0;», sans aucune garantie, dans la mesure permise par la loi. L’éditeur ne saurait être tenu responsable des dommages indirects ou consécutifs résultant de son utilisation, dans la mesure permise par la loi. Aucune disposition du présent contrat ne limite les droits que vous confère la loi de votre pays et qui ne peuvent pas être limités par contrat.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8. Ending the agreement</source>
+        <translation>8. Fin du contrat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
+        <translation>Le présent contrat prend fin si vous ne le respectez pas. Vous pouvez y mettre fin à tout moment en supprimant le logiciel. Lorsqu’il prend fin, vous devez cesser d’utiliser le logiciel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have questions about this agreement, contact your service provider.</source>
+        <translation>Pour toute question concernant le présent contrat, contactez votre fournisseur de services.</translation>
     </message>
 </context>
 <context>
@@ -441,32 +785,61 @@
     <message>
         <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des appels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier numérique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>LoginHandler</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="-167"/>
+        <source>Another account is still signed in.</source>
+        <translation>Un autre compte est encore connecté.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <source>The user name or password is incorrect.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect.</translation>
+    </message>
+    <message>
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <source>Enter your user name.</source>
+        <translation>Saisissez votre nom d&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter your password.</source>
+        <translation>Saisissez votre mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Sign-in was cancelled.</source>
+        <translation>La connexion a été annulée.</translation>
     </message>
 </context>
 <context>
@@ -520,122 +893,122 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+233"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactif</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Au téléphone</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>De retour dans un instant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>En présentation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>En communication</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>En réunion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du bureau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas déranger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Présence inconnue</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+74"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Se connecter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la connexion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -643,217 +1016,508 @@
     <message>
         <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore De&amp;faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les valeurs par &amp;défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;tout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui pour &amp;tout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;on pour tout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;bort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus afficher ce message</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+143"/>
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe &amp;actuel :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau mot de passe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfirmer le nouveau mot de passe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser mon mot de passe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+112"/>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Password Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe non modifié</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre mot de passe actuel, puis deux fois votre nouveau mot de passe.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changing your password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de votre mot de passe...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe n&apos;a pas pu être modifié. Réessayez plus tard.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez modifier votre mot de passe avant de pouvoir continuer à utiliser votre compte.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Enter a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau mot de passe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The new passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a été modifié.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
+        <source>Do not disturb</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+322"/>
+        <source>Presence</source>
+        <translation>Présence</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <location line="+41"/>
+        <source>Presence settings...</source>
+        <translation>Paramètres de présence...</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced presence</source>
+        <translation>Présence avancée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom states</source>
+        <translation>États personnalisés</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Your presence is set automatically again.</source>
+        <translation>Votre présence est de nouveau définie automatiquement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence cannot be set automatically at the moment.</source>
+        <translation>Votre présence ne peut pas être définie automatiquement pour le moment.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inactive (set by you)</source>
+        <translation>Inactif (défini par vous)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Away (set by you)</source>
+        <translation>Absent (défini par vous)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Away</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+94"/>
+        <source>On a call</source>
+        <translation>En communication</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Available (set by you)</source>
+        <translation>Disponible (défini par vous)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+33"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Be right back</source>
+        <translation>De retour dans un instant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Busy (set by you)</source>
+        <translation>Occupé (défini par vous)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presenting</source>
+        <translation>En présentation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away from the office</source>
+        <translation>Hors du bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focusing</source>
+        <translation>Concentré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On a video call</source>
+        <translation>En appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out to lunch</source>
+        <translation>Parti déjeuner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On vacation</source>
+        <translation>En vacances</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working remotely</source>
+        <translation>En télétravail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out of office</source>
+        <translation>Absent du bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stepped out</source>
+        <translation>Sorti un moment</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>In a meeting</source>
+        <translation>En réunion</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Commuting</source>
+        <translation>En déplacement</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Out for the day</source>
+        <translation>Parti pour la journée</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Turn off do not disturb</source>
+        <translation>Désactiver Ne pas déranger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For %1 minutes</source>
+        <translation>Pendant %1 minutes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>For %n hour(s)</source>
+        <translation>
+            <numerusform>Pendant %n heure</numerusform>
+            <numerusform>Pendant %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sharing the screen</source>
+        <translation>Partage d&apos;écran en cours</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 until %2</source>
+        <translation>%1 jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Active %1 minutes ago</source>
+        <translation>Actif il y a %1 minutes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Active %n hour(s) ago</source>
+        <translation>
+            <numerusform>Actif il y a %n heure</numerusform>
+            <numerusform>Actif il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last active %1</source>
+        <translation>Dernière activité : %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>tomorrow at %1</source>
+        <translation>demain à %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteDialog</name>
+    <message>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
+        <source>Share your location</source>
+        <translation>Partager votre position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence has changed. Do you want to share your location with it?</source>
+        <translation>Votre présence a changé. Voulez-vous y associer votre position ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask me again</source>
+        <translation>Ne plus me demander</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not share</source>
+        <translation>Ne pas partager</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <source>Presence requests</source>
+        <translation>Demandes de présence</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <source>The provider settings cannot be used, so the client cannot start.
+%1</source>
+        <translation>Les paramètres du fournisseur ne peuvent pas être utilisés ; le client ne peut donc pas démarrer.
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
+        <translation>Les paramètres du fournisseur indiquent le mode d&apos;application %1, que ce client ne connaît pas ; il ne peut donc pas démarrer.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Lumeris is already running, but it did not take this command line.</source>
+        <translation>Lumeris est déjà en cours d&apos;exécution, mais n&apos;a pas accepté cette ligne de commande.</translation>
     </message>
 </context>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+32"/>
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -861,22 +1525,52 @@
     <message>
         <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;&amp;utilisateur :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>RequestedWindows</name>
+    <message>
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
+        <translation>%1 ne peut pas joindre votre service pour le moment. Les appels, la messagerie instantanée et la présence risquent de ne pas fonctionner jusqu&apos;au rétablissement de la connexion.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
+        <comment>status notice without the application name</comment>
+        <translation>Votre service n&apos;est pas disponible pour le moment. Les appels, la messagerie instantanée et la présence risquent de ne pas fonctionner jusqu&apos;à son rétablissement.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Service status</source>
+        <translation>État du service</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command finished</source>
+        <comment>title of the command notice</comment>
+        <translation>Commande terminée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command you started has finished.</source>
+        <translation>La commande que vous avez lancée est terminée.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1578,7 @@
     <message>
         <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage des sessions</translation>
     </message>
 </context>
 <context>
@@ -892,42 +1586,42 @@
     <message>
         <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio and Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio et vidéo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels entrants</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels sortants</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagerie vocale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Services d&apos;appel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
 </context>
 <context>
@@ -936,218 +1630,218 @@
         <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagerie vocale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunions</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le réseau n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a mis fin à la session.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être envoyé.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le contact est introuvable.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>La réunion est déjà terminée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération n&apos;a pas pu aboutir.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hors plage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 participants</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>La session est utilisée ailleurs (erreur %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>La session a échoué (erreur %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en attente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
 </context>
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+168"/>
+        <location filename="../app/StandardApplication.cpp" line="+162"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre de connexion n&apos;a pas pu s&apos;ouvrir. Redémarrez le client ; si le problème persiste, réinstallez-le.</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+353"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appel est toujours en cours. Quitter y mettra fin. Voulez-vous quitter ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appel est toujours en cours. La déconnexion y mettra fin. Voulez-vous vous déconnecter ?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+177"/>
+        <location line="+181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-170"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Usage Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique d&apos;utilisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fournisseur de services vous demande d&apos;accepter sa politique d&apos;utilisation avant d&apos;utiliser le service.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconnecter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fournisseur de services vous demande de vous reconnecter. Déconnectez-vous maintenant, puis reconnectez-vous avec votre mot de passe actuel.</translation>
     </message>
 </context>
 <context>
@@ -1155,180 +1849,194 @@
     <message>
         <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+63"/>
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour obligatoire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour obligatoire de %1 est disponible. Cette version ne peut plus être utilisée. Télécharger la mise à jour maintenant ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible. La télécharger maintenant ?</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+20"/>
         <source>Download the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger la mise à jour</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de téléchargement s&apos;ouvre dans votre navigateur web. Installez la mise à jour depuis cette page ; %1 va maintenant se fermer.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur web n&apos;a pas pu être lancé. Ouvrez cette adresse pour télécharger la mise à jour :
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+221"/>
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour de %1 est en cours. Réessayez lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour de %1 sur cet ordinateur sont gérées pour tous ses utilisateurs. Demandez à votre administrateur d&apos;installer la nouvelle version.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va maintenant se fermer afin que la mise à jour puisse être installée.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre administrateur met à jour %1. Enregistrez votre travail : %1 se fermera au début de la mise à jour.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est en cours d&apos;installation sur cet ordinateur. Enregistrez votre travail : le programme risque de se fermer au début de la mise à jour.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+174"/>
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour obligatoire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous disposez de la dernière version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour est prête à être installée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading the update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A required update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour obligatoire est disponible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est la version la plus récente disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour maintenant pour bénéficier des dernières fonctionnalités et corrections, ou recevez un rappel plus tard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été téléchargée. Installez-la maintenant ; le programme se ferme pendant l&apos;installation de la mise à jour.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne peut plus être utilisée. Téléchargez et installez la mise à jour pour continuer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>WebPortalLauncher</name>
+    <message>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <source>Web portal</source>
+        <translation>Portail web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
+        <translation>Votre fournisseur propose un portail web pour votre compte. Voulez-vous l&apos;ouvrir maintenant ?</translation>
     </message>
 </context>
 </TS>

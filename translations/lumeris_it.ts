@@ -6,17 +6,17 @@
     <message>
         <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato con Qt %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edizione: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
 </context>
 <context>
@@ -25,225 +25,225 @@
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Servizi di chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chiamate in arrivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chiamate in uscita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra principale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai contatti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiama con %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiama dal telefono fisso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Componi un numero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per disponibilità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contatti offline</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra immagini del profilo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portale web</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia una riunione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia link della riunione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invia link della riunione via e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia invito per ospiti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invia invito per ospiti via e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta link per ospiti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 1 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 2 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 3 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 4 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 5 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 6 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce 7 della cronologia chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione 1 della sala riunioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione 2 della sala riunioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione 3 della sala riunioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione 1 della sala riunioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione 2 della sala riunioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiama la segreteria telefonica</translation>
     </message>
 </context>
 <context>
@@ -251,105 +251,217 @@
     <message>
         <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettori</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateApplication</name>
+    <message>
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <source>Switch Meeting</source>
+        <translation>Cambia riunione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are in a meeting. Do you want to leave it and join the new one?</source>
+        <translation>È in corso una riunione. Abbandonarla e partecipare a quella nuova?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave and Join</source>
+        <translation>Abbandona e partecipa</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <source>%1 Settings</source>
+        <translation>Impostazioni di %1</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1354"/>
+        <location filename="../app/Application.cpp" line="+1626"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito. Controllare nome utente e password, quindi riprovare.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account è bloccato. Contattare il fornitore del servizio per sbloccarlo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server proxy ha rifiutato la connessione. Controllare le impostazioni del proxy, quindi accedere di nuovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è stata disconnessa perché le credenziali non sono più accettate. Accedere di nuovo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è stata disconnessa. Accedere di nuovo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sign-in Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non riuscito</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Network Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete non disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rete non è disponibile. Il client si riconnetterà non appena la rete sarà di nuovo disponibile.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Service Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio non disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio sottoscritto non include questo client. Contattare il fornitore del servizio.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Connection Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di connessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server è stata interrotta. Il client sta tentando di riconnettersi.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Server Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server non raggiungibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non è raggiungibile o non è stato possibile considerarlo attendibile. Riprovare più tardi.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Service Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio non disponibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio non è al momento disponibile. Riprovare più tardi.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la sessione di comunicazione. Verificare che la cartella dei dati sia scrivibile, quindi riavviare il client.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
+        <translation>Impossibile visualizzare la finestra. Disconnettersi e accedere di nuovo per continuare.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
+        <translation>Impossibile visualizzare la finestra. Uscire dal client e riavviarlo per continuare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display Problem</source>
+        <translation>Problema di visualizzazione</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Your changes take effect the next time you sign in.</source>
+        <comment>notice after a setting</comment>
+        <translation>Le modifiche avranno effetto al prossimo accesso.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes take effect the next time you start the client.</source>
+        <comment>notice after a setting</comment>
+        <translation>Le modifiche avranno effetto al prossimo avvio del client.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
+        <comment>notice after diagnostics</comment>
+        <translation>I file di diagnostica sono stati scritti e si trovano nella cartella di diagnostica.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsFiles</name>
+    <message>
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing the upgrade. Please wait...</source>
+        <translation>Installazione dell&apos;aggiornamento in corso. Attendere...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The upgrade was installed successfully.</source>
+        <translation>L&apos;aggiornamento è stato installato correttamente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade was installed. It takes effect on the next start.</source>
+        <translation>L&apos;aggiornamento è stato installato e avrà effetto al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade could not be installed.</source>
+        <translation>Impossibile installare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can retry the installation or install the downloaded file yourself.</source>
+        <translation>È possibile ripetere l&apos;installazione oppure installare manualmente il file scaricato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrading </source>
+        <translation>Aggiornamento in corso </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry installation</source>
+        <translation>Ripeti l&apos;installazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the downloaded installer</source>
+        <translation>Apri il programma di installazione scaricato</translation>
     </message>
 </context>
 <context>
@@ -357,47 +469,189 @@
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama da questo computer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call from My Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama dal mio telefono fisso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Me Back First</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamami prima</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Call Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di chiamata</translation>
+    </message>
+</context>
+<context>
+    <name>CommandAction</name>
+    <message>
+        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <source>Command not carried out</source>
+        <comment>command action time-out title</comment>
+        <translation>Comando non eseguito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
+        <comment>command action time-out text</comment>
+        <translation>Impossibile eseguire il comando per %1: la connessione non è pronta. Riprovare più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <source>No call in progress</source>
+        <translation>Nessuna chiamata in corso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting…</source>
+        <translation>Connessione in corso…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a call</source>
+        <translation>In chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On hold</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This communication has ended</source>
+        <translation>Questa comunicazione è terminata</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Meeting</source>
+        <translation>Riunione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication %1</source>
+        <translation>Comunicazione %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication</source>
+        <translation>Comunicazione</translation>
     </message>
 </context>
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+38"/>
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al servizio riunioni</translation>
     </message>
 </context>
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+27"/>
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire la connessione al server durante il rilevamento del proxy di rete. Controllare le impostazioni di rete e del proxy, quindi accedere di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Proxy Sign-In</source>
+        <translation>Accesso al proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server %1 on port %2 needs a user name and password.</source>
+        <translation>Il server proxy %1 sulla porta %2 richiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Continue Signing In?</source>
+        <translation>Continuare l&apos;accesso?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign-In Question</source>
+        <translation>Domanda sull&apos;accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
+        <translation>Un altro dispositivo ha effettuato l&apos;accesso con questo account. Accedere qui e terminare l&apos;altro accesso?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server asks you to confirm this sign-in before it continues.</source>
+        <translation>Il server richiede di confermare questo accesso prima di proseguire.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign In Here</source>
+        <translation>Accedi qui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The server needs your attention before this session can go on. Select OK to continue.</source>
+        <translation>Il server richiede attenzione prima che questa sessione possa proseguire. Selezionare OK per continuare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign-In</source>
+        <comment>title of the account&apos;s notice</comment>
+        <translation>Accesso</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSession</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="+333"/>
+        <source>Sign in before you change your password.</source>
+        <translation>Accedere prima di modificare la password.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password must not be empty.</source>
+        <translation>La nuova password non può essere vuota.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current password is incorrect.</source>
+        <translation>La password attuale non è corretta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your provider does not let this client change the password.</source>
+        <translation>Il fornitore non consente a questo client di modificare la password.</translation>
     </message>
 </context>
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+62"/>
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
-        <translation type="unfinished"></translation>
+        <translation>File di Lumeris</translation>
     </message>
 </context>
 <context>
@@ -405,35 +659,125 @@
     <message>
         <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova chat di gruppo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo spazio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova conversazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo contatto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova riunione</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+73"/>
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Contratto con l&apos;utente finale</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
+        <translation>Il presente contratto è stipulato tra l’utente e il produttore di Lumeris. Disciplina l’uso del client desktop Lumeris («il software»). Scegliendo &lt;b&gt;Accetto&lt;/b&gt;, l’utente lo accetta. Se non lo accetta, scegliere &lt;b&gt;Annulla&lt;/b&gt; e non utilizzare il software.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. What you may do</source>
+        <translation>1. Cosa è consentito fare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
+        <translation>È consentito installare e utilizzare il software su computer di proprietà dell’utente o sotto il suo controllo, per usufruire dei servizi di comunicazione forniti dal proprio fornitore di servizi. È consentito conservare copie di backup.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. What you may not do</source>
+        <translation>2. Cosa non è consentito fare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
+        <translation>Non è consentito vendere, noleggiare o prestare il software, rimuoverne le note, né utilizzarlo per violare la legge, danneggiare altri o accedere a sistemi e account non propri.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Your service</source>
+        <translation>3. Il servizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
+        <translation>Chiamate, messaggi, presenza, riunioni e segreteria telefonica sono forniti dal fornitore di servizi dell’utente secondo le proprie condizioni. Costi, disponibilità e assistenza per il servizio riguardano esclusivamente l’utente e il suo fornitore di servizi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Emergency calls</source>
+        <translation>4. Chiamate di emergenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
+        <translation>Il software non sostituisce un telefono tradizionale. Le chiamate di emergenza potrebbero non funzionare, o non comunicare la posizione dell’utente, in caso di interruzione della rete, dell’alimentazione elettrica o del servizio. Tenere a disposizione un altro modo per chiedere aiuto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Your data</source>
+        <translation>5. I dati dell’utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
+        <translation>Il software conserva le impostazioni dell’utente e un registro della propria attività sul computer dell’utente. Il registro non contiene mai la password. I dati che il fornitore di servizi memorizza sull’uso del servizio da parte dell’utente sono disciplinati dalle sue condizioni sulla privacy.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6. Updates</source>
+        <translation>6. Aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
+        <translation>Il software può proporre aggiornamenti. Un aggiornamento può modificare o rimuovere funzionalità. Il presente contratto si applica anche agli aggiornamenti, salvo che questi siano accompagnati da condizioni proprie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7. No warranty</source>
+        <translation>7. Nessuna garanzia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
+        <translation>Il software è fornito «così com’è», senza alcuna garanzia, nei limiti consentiti dalla legge. Il produttore non è responsabile di danni indiretti o consequenziali derivanti dal suo utilizzo, nei limiti consentiti dalla legge. Nessuna disposizione del presente contratto limita i diritti che la legge del paese dell’utente gli riconosce e che non possono essere limitati per contratto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8. Ending the agreement</source>
+        <translation>8. Cessazione del contratto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
+        <translation>Il presente contratto cessa se l’utente lo viola. L’utente può porvi fine in qualsiasi momento rimuovendo il software. Alla cessazione, l’utente deve smettere di utilizzare il software.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have questions about this agreement, contact your service provider.</source>
+        <translation>Per domande sul presente contratto, contattare il proprio fornitore di servizi.</translation>
     </message>
 </context>
 <context>
@@ -441,32 +785,61 @@
     <message>
         <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia chiamate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>LoginHandler</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="-167"/>
+        <source>Another account is still signed in.</source>
+        <translation>Un altro account ha ancora l&apos;accesso attivo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <source>The user name or password is incorrect.</source>
+        <translation>Il nome utente o la password non sono corretti.</translation>
+    </message>
+    <message>
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <source>Enter your user name.</source>
+        <translation>Immettere il nome utente.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter your password.</source>
+        <translation>Immettere la password.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Sign-in was cancelled.</source>
+        <translation>L&apos;accesso è stato annullato.</translation>
     </message>
 </context>
 <context>
@@ -520,122 +893,122 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+233"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inattivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Assente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Al telefono</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>Torno subito</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>In presentazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>In chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>In riunione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori ufficio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza sconosciuta</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+74"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnulla accesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
 </context>
 <context>
@@ -643,217 +1016,508 @@
     <message>
         <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;carta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pplica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reimposta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore De&amp;faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;predefiniti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva t&amp;utto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì a &amp;tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;bort</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;terrompi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non mostrare più questo messaggio</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+143"/>
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password &amp;attuale:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova password:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onferma nuova password:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza la password</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+112"/>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password attuale</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma nuova password</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Password Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Password non modificata</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica password</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la password attuale, quindi la nuova password due volte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changing your password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica della password in corso...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare la password. Riprovare più tardi.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessario modificare la password prima di poter continuare a utilizzare l&apos;account.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Enter a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere una nuova password.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The new passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nuove password non corrispondono.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata modificata.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di errore:</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
+        <source>Do not disturb</source>
+        <translation>Non disturbare</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+322"/>
+        <source>Presence</source>
+        <translation>Presenza</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <location line="+41"/>
+        <source>Presence settings...</source>
+        <translation>Impostazioni della presenza...</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced presence</source>
+        <translation>Presenza avanzata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom states</source>
+        <translation>Stati personalizzati</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Your presence is set automatically again.</source>
+        <translation>La presenza viene di nuovo impostata automaticamente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence cannot be set automatically at the moment.</source>
+        <translation>Al momento non è possibile impostare automaticamente la presenza.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inactive (set by you)</source>
+        <translation>Inattivo (impostato manualmente)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inactive</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Away (set by you)</source>
+        <translation>Assente (impostato manualmente)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Away</source>
+        <translation>Assente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+94"/>
+        <source>On a call</source>
+        <translation>In chiamata</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Available (set by you)</source>
+        <translation>Disponibile (impostato manualmente)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+33"/>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Be right back</source>
+        <translation>Torno subito</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Busy (set by you)</source>
+        <translation>Occupato (impostato manualmente)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Busy</source>
+        <translation>Occupato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presenting</source>
+        <translation>In presentazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away from the office</source>
+        <translation>Non in ufficio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focusing</source>
+        <translation>In concentrazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On a video call</source>
+        <translation>In videochiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out to lunch</source>
+        <translation>In pausa pranzo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On vacation</source>
+        <translation>In ferie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working remotely</source>
+        <translation>Al lavoro da remoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out of office</source>
+        <translation>Fuori ufficio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stepped out</source>
+        <translation>Momentaneamente assente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>In a meeting</source>
+        <translation>In riunione</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Commuting</source>
+        <translation>In viaggio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Out for the day</source>
+        <translation>Assente per il resto della giornata</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Turn off do not disturb</source>
+        <translation>Disattiva Non disturbare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For %1 minutes</source>
+        <translation>Per %1 minuti</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>For %n hour(s)</source>
+        <translation>
+            <numerusform>Per %n ora</numerusform>
+            <numerusform>Per %n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sharing the screen</source>
+        <translation>Condivisione dello schermo in corso</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 until %2</source>
+        <translation>%1 fino a %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Active %1 minutes ago</source>
+        <translation>Attivo %1 minuti fa</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Active %n hour(s) ago</source>
+        <translation>
+            <numerusform>Attivo %n ora fa</numerusform>
+            <numerusform>Attivo %n ore fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last active %1</source>
+        <translation>Ultima attività: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>tomorrow at %1</source>
+        <translation>domani alle %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 at %2</source>
+        <translation>%1 alle %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteDialog</name>
+    <message>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
+        <source>Share your location</source>
+        <translation>Condividi la posizione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence has changed. Do you want to share your location with it?</source>
+        <translation>La presenza è cambiata. Condividere anche la posizione?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask me again</source>
+        <translation>Non chiedere più</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not share</source>
+        <translation>Non condividere</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <source>Presence requests</source>
+        <translation>Richieste di presenza</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <source>The provider settings cannot be used, so the client cannot start.
+%1</source>
+        <translation>Impossibile utilizzare le impostazioni del fornitore, pertanto non è possibile avviare il client.
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
+        <translation>Le impostazioni del fornitore indicano la modalità applicazione %1, che questo client non riconosce, pertanto non è possibile avviarlo.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Lumeris is already running, but it did not take this command line.</source>
+        <translation>Lumeris è già in esecuzione, ma non ha accettato questa riga di comando.</translation>
     </message>
 </context>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+32"/>
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -861,22 +1525,52 @@
     <message>
         <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome &amp;utente:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>RequestedWindows</name>
+    <message>
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
+        <translation>Al momento %1 non riesce a raggiungere il servizio. Chiamate, chat e presenza potrebbero non funzionare finché la connessione non verrà ripristinata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
+        <comment>status notice without the application name</comment>
+        <translation>Il servizio non è al momento disponibile. Chiamate, chat e presenza potrebbero non funzionare finché non verrà ripristinato.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Service status</source>
+        <translation>Stato del servizio</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command finished</source>
+        <comment>title of the command notice</comment>
+        <translation>Comando completato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command you started has finished.</source>
+        <translation>Il comando avviato è stato completato.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1578,7 @@
     <message>
         <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug della sessione</translation>
     </message>
 </context>
 <context>
@@ -892,42 +1586,42 @@
     <message>
         <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio and Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio e video</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate in arrivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate in uscita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi di chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
 </context>
 <context>
@@ -936,218 +1630,218 @@
         <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunioni</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>La rete non è disponibile.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente o la password non sono corretti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha terminato la sessione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande per essere inviato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il contatto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>La riunione è già terminata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuori intervallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 partecipanti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è in uso altrove (errore %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>La sessione non è riuscita (errore %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in attesa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+168"/>
+        <location filename="../app/StandardApplication.cpp" line="+162"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la finestra di accesso. Riavviare il client; se il problema si ripresenta, reinstallarlo.</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+353"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso una chiamata. Uscendo, la chiamata verrà terminata. Uscire?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
-        <translation type="unfinished"></translation>
+        <translation>È ancora in corso una chiamata. Disconnettendosi, la chiamata verrà terminata. Disconnettersi?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+177"/>
+        <location line="+181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-170"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Usage Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteri di utilizzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fornitore del servizio richiede di accettare i propri criteri di utilizzo prima di utilizzare il servizio.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fornitore del servizio richiede di accedere di nuovo. Disconnettersi ora e accedere con la password attuale.</translation>
     </message>
 </context>
 <context>
@@ -1155,180 +1849,194 @@
     <message>
         <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+63"/>
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento obbligatorio di %1. Questa versione non può più essere utilizzata. Scaricare l&apos;aggiornamento ora?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di %1. Scaricarla ora?</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+20"/>
         <source>Download the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica l&apos;aggiornamento</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina di download verrà aperta nel browser web. Installare l&apos;aggiornamento da lì; %1 verrà chiuso ora.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il browser web. Aprire questo indirizzo per scaricare l&apos;aggiornamento:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+221"/>
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un aggiornamento di %1. Riprovare al termine.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli aggiornamenti di %1 su questo computer vengono gestiti per tutti gli utenti. Chiedere all&apos;amministratore di installare la nuova versione.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verrà chiuso ora per consentire l&apos;installazione dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amministratore sta aggiornando %1. Salvare il lavoro: %1 verrà chiuso all&apos;avvio dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso l&apos;installazione di un aggiornamento su questo computer. Salvare il lavoro: il programma potrebbe chiudersi all&apos;avvio dell&apos;aggiornamento.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+174"/>
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento di %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento obbligatorio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma è aggiornato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento è pronto per l&apos;installazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading the update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento in corso…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A required update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento obbligatorio</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è la versione più recente disponibile.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare ora per ottenere le funzionalità e le correzioni più recenti, oppure ricevere un promemoria più tardi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento è stato scaricato. Installarlo ora; il programma verrà chiuso durante l&apos;installazione dell&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione non può più essere utilizzata. Scaricare e installare l&apos;aggiornamento per continuare.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>WebPortalLauncher</name>
+    <message>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <source>Web portal</source>
+        <translation>Portale web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
+        <translation>Il fornitore offre un portale web per l&apos;account. Aprirlo ora?</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbudowano przy użyciu Qt %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydanie: %1</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
 </context>
 <context>
@@ -25,225 +25,225 @@
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usługi połączeń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączeń przychodzących</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączeń wychodzących</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno główne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do kontaktów</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń przez %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń z telefonu biurkowego</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz numer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według dostępności</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kontakty offline</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zdjęcia profilowe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portal internetowy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij spotkanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj link do spotkania</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij link do spotkania e-mailem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaproszenie dla gości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij zaproszenie dla gości e-mailem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zresetuj link dla gości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 5</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 6</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis historii czatu 7</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja pokoju spotkań 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja pokoju spotkań 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Option 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja pokoju spotkań 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja pokoju spotkań 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meeting Room Action 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja pokoju spotkań 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń na pocztę głosową</translation>
     </message>
 </context>
 <context>
@@ -251,105 +251,217 @@
     <message>
         <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektory</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateApplication</name>
+    <message>
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <source>Switch Meeting</source>
+        <translation>Zmień spotkanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are in a meeting. Do you want to leave it and join the new one?</source>
+        <translation>Uczestniczysz w spotkaniu. Czy chcesz je opuścić i dołączyć do nowego?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave and Join</source>
+        <translation>Opuść i dołącz</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <source>%1 Settings</source>
+        <translation>Ustawienia programu %1</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1354"/>
+        <location filename="../app/Application.cpp" line="+1626"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje konto jest zablokowane. Skontaktuj się z dostawcą usług, aby je odblokować.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy odrzucił połączenie. Sprawdź ustawienia serwera proxy, a następnie zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylogowano Cię, ponieważ Twoje dane logowania nie są już akceptowane. Zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylogowano Cię. Zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sign-in Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie powiodło się</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Signed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylogowano</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Network Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć niedostępna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć jest niedostępna. Klient połączy się ponownie, gdy tylko sieć znów będzie dostępna.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Service Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa niedostępna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja usługa nie obejmuje tego klienta. Skontaktuj się z dostawcą usług.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Connection Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem z połączeniem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z serwerem zostało przerwane. Klient próbuje połączyć się ponownie.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Server Unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nieosiągalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem lub nie można mu zaufać. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Service Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa chwilowo niedostępna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa jest obecnie niedostępna. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć sesji komunikacyjnej. Sprawdź, czy można zapisywać w folderze danych, a następnie uruchom klienta ponownie.</translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
+        <translation>Nie można wyświetlić okna. Wyloguj się i zaloguj ponownie, aby kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
+        <translation>Nie można wyświetlić okna. Zamknij klienta i uruchom go ponownie, aby kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display Problem</source>
+        <translation>Problem z wyświetlaniem</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Your changes take effect the next time you sign in.</source>
+        <comment>notice after a setting</comment>
+        <translation>Zmiany zaczną obowiązywać po następnym zalogowaniu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your changes take effect the next time you start the client.</source>
+        <comment>notice after a setting</comment>
+        <translation>Zmiany zaczną obowiązywać po następnym uruchomieniu klienta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
+        <comment>notice after diagnostics</comment>
+        <translation>Pliki diagnostyczne zostały zapisane. Znajdziesz je w folderze diagnostyki.</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsFiles</name>
+    <message>
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing the upgrade. Please wait...</source>
+        <translation>Trwa instalowanie uaktualnienia. Proszę czekać...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The upgrade was installed successfully.</source>
+        <translation>Uaktualnienie zostało pomyślnie zainstalowane.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade was installed. It takes effect on the next start.</source>
+        <translation>Uaktualnienie zostało zainstalowane. Zacznie działać po następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The upgrade could not be installed.</source>
+        <translation>Nie można zainstalować uaktualnienia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You can retry the installation or install the downloaded file yourself.</source>
+        <translation>Możesz ponowić instalację lub samodzielnie zainstalować pobrany plik.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrading </source>
+        <translation>Uaktualnianie </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade failed</source>
+        <translation>Uaktualnienie nie powiodło się</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry installation</source>
+        <translation>Ponów instalację</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the downloaded installer</source>
+        <translation>Otwórz pobrany instalator</translation>
     </message>
 </context>
 <context>
@@ -357,47 +469,189 @@
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń z tego komputera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call from My Desk Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń z mojego telefonu biurkowego</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Me Back First</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw oddzwoń do mnie</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Call Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dzwonienia</translation>
+    </message>
+</context>
+<context>
+    <name>CommandAction</name>
+    <message>
+        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <source>Command not carried out</source>
+        <comment>command action time-out title</comment>
+        <translation>Polecenie nie zostało wykonane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
+        <comment>command action time-out text</comment>
+        <translation>Nie można wykonać polecenia dla %1: połączenie nie jest gotowe. Spróbuj ponownie później.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <source>No call in progress</source>
+        <translation>Brak trwającego połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting…</source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In a call</source>
+        <translation>W trakcie połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On hold</source>
+        <translation>Zawieszone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This communication has ended</source>
+        <translation>Ta komunikacja została zakończona</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Meeting</source>
+        <translation>Spotkanie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Communication %1</source>
+        <translation>Komunikacja %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Communication</source>
+        <translation>Komunikacja</translation>
     </message>
 </context>
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+38"/>
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się do usługi spotkań</translation>
     </message>
 </context>
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+27"/>
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nawiązać połączenia z serwerem podczas wykrywania sieciowego serwera proxy. Sprawdź ustawienia sieci i serwera proxy, a następnie zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Proxy Sign-In</source>
+        <translation>Logowanie do serwera proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The proxy server %1 on port %2 needs a user name and password.</source>
+        <translation>Serwer proxy %1 na porcie %2 wymaga nazwy użytkownika i hasła.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Continue Signing In?</source>
+        <translation>Kontynuować logowanie?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign-In Question</source>
+        <translation>Pytanie dotyczące logowania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
+        <translation>Na innym urządzeniu zalogowano się przy użyciu tego konta. Zalogować się tutaj i zakończyć sesję na tamtym urządzeniu?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server asks you to confirm this sign-in before it continues.</source>
+        <translation>Serwer prosi o potwierdzenie tego logowania, zanim będzie kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sign In Here</source>
+        <translation>Zaloguj się tutaj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The server needs your attention before this session can go on. Select OK to continue.</source>
+        <translation>Serwer wymaga Twojej uwagi, zanim ta sesja będzie mogła być kontynuowana. Wybierz OK, aby kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign-In</source>
+        <comment>title of the account&apos;s notice</comment>
+        <translation>Logowanie</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSession</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="+333"/>
+        <source>Sign in before you change your password.</source>
+        <translation>Zaloguj się, zanim zmienisz hasło.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The new password must not be empty.</source>
+        <translation>Nowe hasło nie może być puste.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The current password is incorrect.</source>
+        <translation>Bieżące hasło jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your provider does not let this client change the password.</source>
+        <translation>Twój dostawca nie zezwala na zmianę hasła w tym kliencie.</translation>
     </message>
 </context>
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+62"/>
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Lumeris</translation>
     </message>
 </context>
 <context>
@@ -405,35 +659,125 @@
     <message>
         <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy czat grupowy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa przestrzeń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa rozmowa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy kontakt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe spotkanie</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+73"/>
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Umowa z użytkownikiem końcowym</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
+        <translation>Niniejsza umowa zostaje zawarta między Tobą a producentem programu Lumeris. Dotyczy korzystania z klienta stacjonarnego Lumeris („oprogramowanie”). Wybierając &lt;b&gt;Akceptuję&lt;/b&gt;, akceptujesz ją. Jeśli jej nie akceptujesz, wybierz &lt;b&gt;Anuluj&lt;/b&gt; i nie korzystaj z oprogramowania.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. What you may do</source>
+        <translation>1. Co wolno Ci robić</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
+        <translation>Możesz instalować oprogramowanie i korzystać z niego na komputerach, których jesteś właścicielem lub nad którymi sprawujesz kontrolę, w celu korzystania z usług komunikacyjnych zapewnianych przez Twojego dostawcę usług. Możesz przechowywać kopie zapasowe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2. What you may not do</source>
+        <translation>2. Czego nie wolno Ci robić</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
+        <translation>Nie wolno Ci sprzedawać, wynajmować ani użyczać oprogramowania, usuwać zawartych w nim informacji ani używać go do łamania prawa, wyrządzania szkody innym lub uzyskiwania dostępu do systemów i kont, które nie należą do Ciebie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Your service</source>
+        <translation>3. Twoja usługa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
+        <translation>Połączenia, wiadomości, obecność, spotkania i poczta głosowa są świadczone przez Twojego dostawcę usług na jego własnych warunkach. Opłaty, dostępność i pomoc techniczna dotyczące usługi są sprawą między Tobą a Twoim dostawcą usług.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4. Emergency calls</source>
+        <translation>4. Połączenia alarmowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
+        <translation>Oprogramowanie nie zastępuje zwykłego telefonu. Połączenia alarmowe mogą nie działać lub nie przekazywać Twojej lokalizacji w przypadku awarii sieci, zasilania lub usługi. Zapewnij sobie inny sposób wezwania pomocy.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5. Your data</source>
+        <translation>5. Twoje dane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
+        <translation>Oprogramowanie przechowuje Twoje ustawienia i dziennik własnej pracy na Twoim komputerze. Dziennik nigdy nie zawiera Twojego hasła. Informacje, które Twój dostawca usług przechowuje na temat korzystania przez Ciebie z usługi, podlegają jego zasadom ochrony prywatności.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6. Updates</source>
+        <translation>6. Aktualizacje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
+        <translation>Oprogramowanie może oferować aktualizacje. Aktualizacja może zmienić lub usunąć funkcje. Niniejsza umowa obejmuje również aktualizacje, chyba że są one dostarczane z własnymi warunkami.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7. No warranty</source>
+        <translation>7. Brak gwarancji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
+        <translation>Oprogramowanie jest udostępniane „w stanie, w jakim jest”, bez jakiejkolwiek gwarancji, w zakresie dozwolonym przez prawo. Producent nie ponosi odpowiedzialności za szkody pośrednie ani wynikowe wynikające z korzystania z oprogramowania, w zakresie dozwolonym przez prawo. Żadne postanowienie niniejszej umowy nie ogranicza praw przysługujących Ci na mocy prawa Twojego kraju, których nie można ograniczyć umową.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8. Ending the agreement</source>
+        <translation>8. Rozwiązanie umowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
+        <translation>Niniejsza umowa wygasa, jeśli ją naruszysz. Możesz ją rozwiązać w dowolnym momencie, usuwając oprogramowanie. Z chwilą jej wygaśnięcia musisz zaprzestać korzystania z oprogramowania.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have questions about this agreement, contact your service provider.</source>
+        <translation>Jeśli masz pytania dotyczące niniejszej umowy, skontaktuj się ze swoim dostawcą usług.</translation>
     </message>
 </context>
 <context>
@@ -441,32 +785,61 @@
     <message>
         <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Czaty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia połączeń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura numeryczna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>LoginHandler</name>
+    <message>
+        <location filename="../commscore/CoreSession.cpp" line="-167"/>
+        <source>Another account is still signed in.</source>
+        <translation>Inne konto jest nadal zalogowane.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <source>The user name or password is incorrect.</source>
+        <translation>Nazwa użytkownika lub hasło jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <source>Enter your user name.</source>
+        <translation>Wprowadź nazwę użytkownika.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter your password.</source>
+        <translation>Wprowadź hasło.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Sign-in was cancelled.</source>
+        <translation>Logowanie zostało anulowane.</translation>
     </message>
 </context>
 <context>
@@ -520,122 +893,122 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+233"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywny</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobecny</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmawia przez telefon</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaraz wracam</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęty</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentuje</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>W trakcie połączenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spotkaniu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of office</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza biurem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przeszkadzać</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status obecności nieznany</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+74"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaloguj się</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj logowanie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w&amp;szystko</translation>
     </message>
 </context>
 <context>
@@ -643,217 +1016,510 @@
     <message>
         <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mknij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;drzuć</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;stosuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore De&amp;faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyś&amp;lne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zap&amp;isz wszystko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak dla &amp;wszystkich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;e dla wszystkich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;bort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przerwij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon&amp;ów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignoruj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj tego &amp;komunikatu ponownie</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+143"/>
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bieżące hasło:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowe hasło:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Potwierdź nowe hasło:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remember my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętaj moje hasło</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+112"/>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące hasło</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło</translation>
     </message>
     <message>
         <location line="-111"/>
         <location line="+112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź nowe hasło</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Password Not Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nie zostało zmienione</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź bieżące hasło, a następnie dwukrotnie nowe hasło.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changing your password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienianie hasła...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić hasła. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło musi zostać zmienione, zanim będzie można dalej korzystać z konta.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Enter a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nowe hasło.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The new passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasła nie są zgodne.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło zostało zmienione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod błędu:</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
+        <source>Do not disturb</source>
+        <translation>Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="-451"/>
+        <location line="+322"/>
+        <source>Presence</source>
+        <translation>Status obecności</translation>
+    </message>
+    <message>
+        <location line="-313"/>
+        <location line="+41"/>
+        <source>Presence settings...</source>
+        <translation>Ustawienia statusu obecności...</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced presence</source>
+        <translation>Zaawansowany status obecności</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom states</source>
+        <translation>Statusy niestandardowe</translation>
+    </message>
+    <message>
+        <location line="+308"/>
+        <source>Your presence is set automatically again.</source>
+        <translation>Twój status obecności jest znów ustawiany automatycznie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence cannot be set automatically at the moment.</source>
+        <translation>Obecnie nie można automatycznie ustawić Twojego statusu obecności.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Inactive (set by you)</source>
+        <translation>Nieaktywny (ustawione przez Ciebie)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inactive</source>
+        <translation>Nieaktywny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Away (set by you)</source>
+        <translation>Nieobecny (ustawione przez Ciebie)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Away</source>
+        <translation>Nieobecny</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unavailable</source>
+        <translation>Niedostępny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+94"/>
+        <source>On a call</source>
+        <translation>W trakcie połączenia</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Available (set by you)</source>
+        <translation>Dostępny (ustawione przez Ciebie)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+33"/>
+        <source>Available</source>
+        <translation>Dostępny</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Be right back</source>
+        <translation>Zaraz wracam</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Busy (set by you)</source>
+        <translation>Zajęty (ustawione przez Ciebie)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Busy</source>
+        <translation>Zajęty</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Presenting</source>
+        <translation>Prezentuje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away from the office</source>
+        <translation>Nieobecny w biurze</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Focusing</source>
+        <translation>Skupienie na pracy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On a video call</source>
+        <translation>W trakcie połączenia wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out to lunch</source>
+        <translation>Na lunchu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On vacation</source>
+        <translation>Na urlopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working remotely</source>
+        <translation>Praca zdalna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Out of office</source>
+        <translation>Poza biurem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stepped out</source>
+        <translation>Chwilowo nieobecny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>In a meeting</source>
+        <translation>Na spotkaniu</translation>
+    </message>
+    <message>
+        <location line="-58"/>
+        <source>Commuting</source>
+        <translation>W drodze</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Out for the day</source>
+        <translation>Nieobecny do końca dnia</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Turn off do not disturb</source>
+        <translation>Wyłącz tryb Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For %1 minutes</source>
+        <translation>Przez %1 min</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>For %n hour(s)</source>
+        <translation>
+            <numerusform>Przez %n godzinę</numerusform>
+            <numerusform>Przez %n godziny</numerusform>
+            <numerusform>Przez %n godzin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sharing the screen</source>
+        <translation>Udostępnia ekran</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 until %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Active %1 minutes ago</source>
+        <translation>Aktywny %1 min temu</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Active %n hour(s) ago</source>
+        <translation>
+            <numerusform>Aktywny %n godzinę temu</numerusform>
+            <numerusform>Aktywny %n godziny temu</numerusform>
+            <numerusform>Aktywny %n godzin temu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last active %1</source>
+        <translation>Ostatnio aktywny %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>tomorrow at %1</source>
+        <translation>jutro o %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 at %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceNoteDialog</name>
+    <message>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
+        <source>Share your location</source>
+        <translation>Udostępnij swoją lokalizację</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your presence has changed. Do you want to share your location with it?</source>
+        <translation>Twój status obecności został zmieniony. Czy chcesz udostępnić wraz z nim swoją lokalizację?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask me again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not share</source>
+        <translation>Nie udostępniaj</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <source>Presence requests</source>
+        <translation>Prośby o dostęp do statusu obecności</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEntry</name>
+    <message>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <source>The provider settings cannot be used, so the client cannot start.
+%1</source>
+        <translation>Nie można użyć ustawień dostawcy, dlatego nie można uruchomić klienta.
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
+        <translation>Ustawienia dostawcy wskazują tryb aplikacji %1, którego ten klient nie zna, dlatego nie można go uruchomić.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Lumeris is already running, but it did not take this command line.</source>
+        <translation>Program Lumeris jest już uruchomiony, ale nie przyjął tego wiersza polecenia.</translation>
     </message>
 </context>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+32"/>
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -861,22 +1527,52 @@
     <message>
         <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa &amp;użytkownika:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasło:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
+    </message>
+</context>
+<context>
+    <name>RequestedWindows</name>
+    <message>
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
+        <translation>%1 nie może obecnie połączyć się z Twoją usługą. Połączenia, czat i status obecności mogą nie działać do czasu przywrócenia połączenia.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
+        <comment>status notice without the application name</comment>
+        <translation>Twoja usługa jest obecnie niedostępna. Połączenia, czat i status obecności mogą nie działać do czasu jej przywrócenia.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Service status</source>
+        <translation>Stan usługi</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command finished</source>
+        <comment>title of the command notice</comment>
+        <translation>Polecenie zakończone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The command you started has finished.</source>
+        <translation>Uruchomione przez Ciebie polecenie zostało zakończone.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +1580,7 @@
     <message>
         <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugowanie sesji</translation>
     </message>
 </context>
 <context>
@@ -892,42 +1588,42 @@
     <message>
         <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio and Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio i wideo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia przychodzące</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Outgoing Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia wychodzące</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczta głosowa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Call Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługi połączeń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane</translation>
     </message>
 </context>
 <context>
@@ -936,218 +1632,218 @@
         <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Poczta głosowa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkania</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sieć jest niedostępna.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika lub hasło jest nieprawidłowe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer zakończył sesję.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest za duży, aby go wysłać.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć kontaktu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie już się zakończyło.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ukończyć operacji.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poza zakresem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uczestnicy: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesja jest używana w innym miejscu (błąd %1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zakończyła się niepowodzeniem (błąd %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekujący: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+168"/>
+        <location filename="../app/StandardApplication.cpp" line="+162"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć okna logowania. Uruchom klienta ponownie; jeśli problem się powtórzy, zainstaluj go ponownie.</translation>
     </message>
     <message>
-        <location line="+342"/>
+        <location line="+353"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa połączenie. Zamknięcie programu je zakończy. Czy chcesz zakończyć pracę programu?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa połączenie. Wylogowanie je zakończy. Czy chcesz się wylogować?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+177"/>
+        <location line="+181"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-170"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Usage Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady korzystania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój dostawca usług prosi o zaakceptowanie zasad korzystania, zanim zaczniesz korzystać z usługi.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się ponownie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój dostawca usług prosi o ponowne zalogowanie. Wyloguj się teraz i zaloguj przy użyciu bieżącego hasła.</translation>
     </message>
 </context>
 <context>
@@ -1155,180 +1851,194 @@
     <message>
         <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz w&amp;szystko</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+63"/>
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana aktualizacja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest wymagana aktualizacja programu %1. Tej wersji nie można już używać. Pobrać aktualizację teraz?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja programu %1. Pobrać ją teraz?</translation>
     </message>
     <message>
         <location line="+45"/>
         <location line="+20"/>
         <source>Download the Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz aktualizację</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona pobierania zostanie otwarta w przeglądarce internetowej. Zainstaluj z niej aktualizację; program %1 zostanie teraz zamknięty.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić przeglądarki internetowej. Otwórz ten adres, aby pobrać aktualizację:
+%1</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+221"/>
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa aktualizacja programu %1. Spróbuj ponownie po jej zakończeniu.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje programu %1 na tym komputerze są zarządzane centralnie dla wszystkich jego użytkowników. Poproś administratora o zainstalowanie nowej wersji.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 zostanie teraz zamknięty, aby można było zainstalować aktualizację.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator aktualizuje program %1. Zapisz swoją pracę: program %1 zostanie zamknięty po rozpoczęciu aktualizacji.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym komputerze jest instalowana aktualizacja. Zapisz swoją pracę: program może zostać zamknięty po rozpoczęciu aktualizacji.</translation>
     </message>
 </context>
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+174"/>
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie programu %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź dostępność aktualizacji</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Required Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana aktualizacja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You&apos;re up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update is ready to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja jest gotowa do zainstalowania</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloading the update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A required update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest wymagana aktualizacja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 to najnowsza dostępna wersja.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj teraz, aby uzyskać najnowsze funkcje i poprawki, lub ustaw przypomnienie na później.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja została pobrana. Zainstaluj ją teraz; na czas instalacji program zostanie zamknięty.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej wersji nie można już używać. Pobierz i zainstaluj aktualizację, aby kontynuować.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>WebPortalLauncher</name>
+    <message>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <source>Web portal</source>
+        <translation>Portal internetowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
+        <translation>Twój dostawca udostępnia portal internetowy dla Twojego konta. Czy chcesz go teraz otworzyć?</translation>
     </message>
 </context>
 </TS>

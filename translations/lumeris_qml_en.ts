@@ -6,62 +6,93 @@
     <message>
         <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>Session debug window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QML logger</source>
-        <translation type="unfinished"></translation>
+        <translation>QML logger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Style view</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>XMPP debug console</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crash the client (debug build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash the client (debug build)</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>%1 logo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 logo</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2. All rights reserved.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Built on open-source software</source>
-        <translation type="unfinished"></translation>
+        <translation>Built on open-source software</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open-source software and licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Open-source software and licences</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Scroll the licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll the licences</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Settings pages</source>
+        <translation>Settings pages</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No settings are available.</source>
+        <translation>No settings are available.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <source>Leave meeting</source>
+        <translation>Leave meeting</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Leaves the meeting and closes this window</translation>
     </message>
 </context>
 <context>
@@ -69,35 +100,35 @@
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeting service sign-in page</translation>
     </message>
 </context>
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+34"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectors</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Scroll the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll the connectors</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -149,19 +180,103 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
+        <source>Meeting has not yet started.</source>
+        <translation>Meeting has not yet started.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>The owner has dismissed you from the meeting.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The meeting was closed by the owner.</source>
+        <translation>The meeting was closed by the owner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>Meeting ended. The meeting time limit was reached.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>Meeting cannot be found. Contact meeting organizer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>Cannot join meeting. Network connection problem.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>You will be taken to the meeting when it starts.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 logo</source>
+        <translation>%1 logo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Joining Meeting...</source>
+        <translation>Joining Meeting...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter your name to join the meeting</source>
+        <translation>Enter your name to join the meeting</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Name Last Name</source>
+        <translation>First Name Last Name</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Join Meeting</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Terms</source>
+        <translation>Terms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms and Privacy Policy</source>
+        <translation>Terms and Privacy Policy</translation>
+    </message>
+</context>
+<context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+49"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Back to sign-in</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>These settings apply on this computer, also before you sign in.</translation>
     </message>
@@ -184,7 +299,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+48"/>
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+64"/>
         <source>Starting…</source>
         <translation>Starting…</translation>
     </message>
@@ -219,22 +334,23 @@
         <translation>Please wait…</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+179"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Sign in to your account</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+122"/>
         <source>User name</source>
         <translation>User name</translation>
     </message>
@@ -244,7 +360,7 @@
         <translation>name@company.com</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -259,17 +375,17 @@
         <translation>Hide password</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Remember password</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -284,12 +400,12 @@
         <translation>Forgot your password?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -302,25 +418,94 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+124"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+144"/>
+        <source>Presence: %1</source>
+        <translation>Presence: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change your presence</source>
+        <translation>Change your presence</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+4"/>
         <source>Account menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Account menu</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Sign out or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign out or exit</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed in as %1</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>To sign out or exit, open the account menu at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>To sign out or exit, open the account menu at the top right.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Share location...</source>
+        <translation>Share location...</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <source>They would like to see your presence</source>
+        <translation>They would like to see your presence</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n request</numerusform>
+            <numerusform>%n requests</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Presence requests</source>
+        <translation>Presence requests</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestItem</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline the request of %1</source>
+        <translation>Decline the request of %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Let %1 see your presence</source>
+        <translation>Let %1 see your presence</translation>
     </message>
 </context>
 <context>
@@ -328,55 +513,55 @@
     <message>
         <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign-in page</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+44"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remote party</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote party</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Started</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>No sessions</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No signed-in account</source>
-        <translation type="unfinished"></translation>
+        <translation>No signed-in account</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scroll the sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll the sessions</translation>
     </message>
 </context>
 <context>
@@ -384,152 +569,152 @@
     <message>
         <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+128"/>
         <source>Style gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Style gallery</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Font: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text and surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Text and surfaces</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Primary text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secondary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondary text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimmed text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Missed call</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected list row</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected list row</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlighted row</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoming message</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Something went wrong</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Toaster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App notification</source>
-        <translation type="unfinished"></translation>
+        <translation>App notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>You are sharing your screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unselected tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Unselected tab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Call</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Badge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>In a call</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Icons: normal, hover, active, active hover</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -537,37 +722,37 @@
     <message>
         <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading the update</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloaded %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded %1 percent</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip This Version</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Remind Me Later</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Now</translation>
     </message>
 </context>
 </TS>

@@ -6,62 +6,93 @@
     <message>
         <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de depuración de sesiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QML logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de QML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de estilos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de depuración XMPP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crash the client (debug build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar el cierre del cliente (compilación de depuración)</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>%1 logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2. Todos los derechos reservados.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Built on open-source software</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollado con software de código abierto</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open-source software and licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de código abierto y licencias</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Scroll the licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse por las licencias</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Settings pages</source>
+        <translation>Páginas de configuración</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No settings are available.</source>
+        <translation>No hay ninguna configuración disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <source>Leave meeting</source>
+        <translation>Abandonar la reunión</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Abandona la reunión y cierra esta ventana</translation>
     </message>
 </context>
 <context>
@@ -69,35 +100,35 @@
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de inicio de sesión del servicio de reuniones</translation>
     </message>
 </context>
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+34"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos conectores vinculan %1 con otros programas de este equipo. Desactive los que no desee usar.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Scroll the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse por los conectores</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -149,19 +180,103 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
+        <source>Meeting has not yet started.</source>
+        <translation>La reunión todavía no ha comenzado.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>El organizador le ha expulsado de la reunión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The meeting was closed by the owner.</source>
+        <translation>El organizador ha cerrado la reunión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>La reunión ha finalizado. Se alcanzó el límite de tiempo de la reunión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>No se encuentra la reunión. Póngase en contacto con el organizador de la reunión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>No se puede unir a la reunión. Problema de conexión de red.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>Se le llevará a la reunión cuando comience.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 logo</source>
+        <translation>Logotipo de %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Joining Meeting...</source>
+        <translation>Uniéndose a la reunión...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter your name to join the meeting</source>
+        <translation>Introduzca su nombre para unirse a la reunión</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Name Last Name</source>
+        <translation>Nombre Apellidos</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Join Meeting</source>
+        <translation>Unirse a la reunión</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Al unirse a esta reunión, acepta los &lt;a href=&quot;%1&quot;&gt;Términos&lt;/a&gt; y la &lt;a href=&quot;%2&quot;&gt;Política de privacidad&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Terms</source>
+        <translation>Términos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms and Privacy Policy</source>
+        <translation>Términos y Política de privacidad</translation>
+    </message>
+</context>
+<context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+49"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Volver al inicio de sesión</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Esta configuración se aplica en este equipo, también antes de iniciar sesión.</translation>
     </message>
@@ -184,7 +299,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+48"/>
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+64"/>
         <source>Starting…</source>
         <translation>Iniciando…</translation>
     </message>
@@ -219,22 +334,23 @@
         <translation>Espere, por favor…</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+179"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Inicie sesión en su cuenta</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menú</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -244,7 +360,7 @@
         <translation>nombre@empresa.es</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -259,17 +375,17 @@
         <translation>Ocultar contraseña</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Recordar contraseña</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -284,12 +400,12 @@
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -302,25 +418,94 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+124"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+144"/>
+        <source>Presence: %1</source>
+        <translation>Presencia: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change your presence</source>
+        <translation>Cambiar su presencia</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+4"/>
         <source>Account menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de la cuenta</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Sign out or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión o salir</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada como %1</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>To sign out or exit, open the account menu at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cerrar sesión o salir, abra el menú de la cuenta en la parte superior derecha.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Presence</source>
+        <translation>Presencia</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Share location...</source>
+        <translation>Compartir ubicación...</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <source>They would like to see your presence</source>
+        <translation>Quieren ver su presencia</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n solicitud</numerusform>
+            <numerusform>%n solicitudes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Presence requests</source>
+        <translation>Solicitudes de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestItem</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline the request of %1</source>
+        <translation>Rechazar la solicitud de %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Let %1 see your presence</source>
+        <translation>Permitir que %1 vea su presencia</translation>
     </message>
 </context>
 <context>
@@ -328,55 +513,55 @@
     <message>
         <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de inicio de sesión</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+44"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remote party</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlocutor remoto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No signed-in account</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna cuenta con la sesión iniciada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scroll the sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazarse por las sesiones</translation>
     </message>
 </context>
 <context>
@@ -384,152 +569,152 @@
     <message>
         <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+128"/>
         <source>Style gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galería de estilos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text and surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto y superficies</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secondary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto secundario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto atenuado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de énfasis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada perdida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto deshabilitado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected list row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de lista seleccionada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila resaltada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje entrante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación emergente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación de la aplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Está compartiendo su pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unselected tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña no seleccionada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Badge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Distintivo 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>En una llamada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos: normal, al pasar el cursor, activo, activo al pasar el cursor</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -537,37 +722,37 @@
     <message>
         <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloaded %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado: %1 por ciento</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta versión</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordármelo más tarde</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
 </context>
 </TS>

@@ -6,62 +6,93 @@
     <message>
         <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de débogage des sessions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QML logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal QML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des styles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de débogage XMPP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crash the client (debug build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire planter le client (version de débogage)</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>%1 logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2. Tous droits réservés.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Built on open-source software</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu à partir de logiciels open source</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open-source software and licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciels open source et licences</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Scroll the licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les licences</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Settings pages</source>
+        <translation>Pages de paramètres</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No settings are available.</source>
+        <translation>Aucun paramètre n&apos;est disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <source>Leave meeting</source>
+        <translation>Quitter la réunion</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Quitte la réunion et ferme cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -69,35 +100,35 @@
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de connexion au service de réunion</translation>
     </message>
 </context>
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+34"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces connecteurs relient %1 à d&apos;autres programmes de cet ordinateur. Désactivez ceux que vous ne souhaitez pas utiliser.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteurs</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Scroll the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les connecteurs</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -149,19 +180,103 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
+        <source>Meeting has not yet started.</source>
+        <translation>La réunion n&apos;a pas encore commencé.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>L&apos;organisateur vous a exclu de la réunion.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The meeting was closed by the owner.</source>
+        <translation>La réunion a été fermée par l&apos;organisateur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>Réunion terminée. La durée maximale de la réunion a été atteinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>Réunion introuvable. Contactez l&apos;organisateur de la réunion.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>Impossible de rejoindre la réunion. Problème de connexion réseau.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>Vous serez redirigé vers la réunion dès qu&apos;elle commencera.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 logo</source>
+        <translation>Logo de %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Joining Meeting...</source>
+        <translation>Connexion à la réunion...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter your name to join the meeting</source>
+        <translation>Saisissez votre nom pour rejoindre la réunion</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Name Last Name</source>
+        <translation>Prénom Nom</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Join Meeting</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href=&quot;%1&quot;&gt;Conditions&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;Politique de confidentialité&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Terms</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms and Privacy Policy</source>
+        <translation>Conditions et politique de confidentialité</translation>
+    </message>
+</context>
+<context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+49"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Retour à la connexion</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Ces paramètres s&apos;appliquent à cet ordinateur, y compris avant la connexion.</translation>
     </message>
@@ -184,7 +299,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+48"/>
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+64"/>
         <source>Starting…</source>
         <translation>Démarrage…</translation>
     </message>
@@ -219,22 +334,23 @@
         <translation>Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+179"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Connectez-vous à votre compte</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
@@ -244,7 +360,7 @@
         <translation>nom@entreprise.fr</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -259,17 +375,17 @@
         <translation>Masquer le mot de passe</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -284,12 +400,12 @@
         <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -302,25 +418,94 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+124"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+144"/>
+        <source>Presence: %1</source>
+        <translation>Présence : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change your presence</source>
+        <translation>Modifier votre présence</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+4"/>
         <source>Account menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu du compte</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Sign out or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter ou quitter</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté en tant que %1</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>To sign out or exit, open the account menu at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour vous déconnecter ou quitter, ouvrez le menu du compte en haut à droite.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Presence</source>
+        <translation>Présence</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Share location...</source>
+        <translation>Partager la position...</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <source>They would like to see your presence</source>
+        <translation>Ces personnes souhaitent voir votre présence</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n demande</numerusform>
+            <numerusform>%n demandes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Presence requests</source>
+        <translation>Demandes de présence</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestItem</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline the request of %1</source>
+        <translation>Refuser la demande de %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Let %1 see your presence</source>
+        <translation>Autoriser %1 à voir votre présence</translation>
     </message>
 </context>
 <context>
@@ -328,55 +513,55 @@
     <message>
         <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de connexion</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+44"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remote party</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No signed-in account</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte connecté</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scroll the sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler les sessions</translation>
     </message>
 </context>
 <context>
@@ -384,152 +569,152 @@
     <message>
         <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+128"/>
         <source>Style gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie des styles</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Police : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text and surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte et surfaces</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secondary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte secondaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte atténué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d&apos;accentuation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel manqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected list row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de liste sélectionnée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne mise en surbrillance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message entrant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification contextuelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-bulle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification de l&apos;application</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous partagez votre écran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unselected tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet non sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Badge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>En communication</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes : normale, survol, active, active survolée</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -537,37 +722,37 @@
     <message>
         <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloaded %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour cent téléchargés</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette version</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour maintenant</translation>
     </message>
 </context>
 </TS>

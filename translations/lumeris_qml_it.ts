@@ -6,62 +6,93 @@
     <message>
         <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di debug della sessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QML logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger QML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione stili</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console di debug XMPP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crash the client (debug build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta il client in modo anomalo (build di debug)</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>%1 logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo di %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Built on open-source software</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato con software open source</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open-source software and licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Software open source e licenze</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Scroll the licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le licenze</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Settings pages</source>
+        <translation>Pagine delle impostazioni</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No settings are available.</source>
+        <translation>Nessuna impostazione disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <source>Leave meeting</source>
+        <translation>Abbandona la riunione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Abbandona la riunione e chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -69,35 +100,35 @@
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina di accesso al servizio riunioni</translation>
     </message>
 </context>
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+34"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi connettori collegano %1 ad altri programmi su questo computer. Disattivare quelli che non si desidera utilizzare.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettori</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Scroll the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri i connettori</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
@@ -149,19 +180,103 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
+        <source>Meeting has not yet started.</source>
+        <translation>La riunione non è ancora iniziata.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>L&apos;organizzatore ha rimosso l&apos;utente dalla riunione.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The meeting was closed by the owner.</source>
+        <translation>La riunione è stata chiusa dall&apos;organizzatore.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>Riunione terminata. È stato raggiunto il limite di tempo della riunione.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>Impossibile trovare la riunione. Contattare l&apos;organizzatore della riunione.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>Impossibile partecipare alla riunione. Problema di connessione di rete.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>Si accederà alla riunione non appena questa inizierà.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 logo</source>
+        <translation>Logo di %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Joining Meeting...</source>
+        <translation>Partecipazione alla riunione in corso...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter your name to join the meeting</source>
+        <translation>Immettere il proprio nome per partecipare alla riunione</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Name Last Name</source>
+        <translation>Nome Cognome</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Join Meeting</source>
+        <translation>Partecipa alla riunione</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Partecipando a questa riunione si accettano i &lt;a href=&quot;%1&quot;&gt;Termini&lt;/a&gt; e l&apos;&lt;a href=&quot;%2&quot;&gt;Informativa sulla privacy&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Terms</source>
+        <translation>Termini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms and Privacy Policy</source>
+        <translation>Termini e Informativa sulla privacy</translation>
+    </message>
+</context>
+<context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+49"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Torna all&apos;accesso</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Queste impostazioni valgono su questo computer, anche prima dell&apos;accesso.</translation>
     </message>
@@ -184,7 +299,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+48"/>
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+64"/>
         <source>Starting…</source>
         <translation>Avvio in corso…</translation>
     </message>
@@ -219,22 +334,23 @@
         <translation>Attendere…</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+179"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Accedi al tuo account</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
@@ -244,7 +360,7 @@
         <translation>nome@azienda.it</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -259,17 +375,17 @@
         <translation>Nascondi password</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Ricorda password</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -284,12 +400,12 @@
         <translation>Password dimenticata?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
@@ -302,25 +418,94 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+124"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+144"/>
+        <source>Presence: %1</source>
+        <translation>Presenza: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change your presence</source>
+        <translation>Modifica la presenza</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+4"/>
         <source>Account menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu account</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Sign out or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti o esci</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato come %1</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>To sign out or exit, open the account menu at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per disconnettersi o uscire, aprire il menu account in alto a destra.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Presence</source>
+        <translation>Presenza</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Share location...</source>
+        <translation>Condividi posizione...</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <source>They would like to see your presence</source>
+        <translation>Questi contatti chiedono di vedere lo stato di presenza</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n richiesta</numerusform>
+            <numerusform>%n richieste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Presence requests</source>
+        <translation>Richieste di presenza</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestItem</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline the request of %1</source>
+        <translation>Rifiuta la richiesta di %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Let %1 see your presence</source>
+        <translation>Consenti a %1 di vedere la presenza</translation>
     </message>
 </context>
 <context>
@@ -328,55 +513,55 @@
     <message>
         <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina di accesso</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+44"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remote party</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlocutore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessioni</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sessione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No signed-in account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun account connesso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scroll the sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le sessioni</translation>
     </message>
 </context>
 <context>
@@ -384,152 +569,152 @@
     <message>
         <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+128"/>
         <source>Style gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleria degli stili</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text and surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo e superfici</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secondary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo secondario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo attenuato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in evidenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo disattivato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected list row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga dell&apos;elenco selezionata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga evidenziata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio in arrivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica popup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica dell&apos;app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso la condivisione dello schermo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unselected tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda non selezionata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Badge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>In chiamata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone: normale, al passaggio del mouse, attiva, attiva al passaggio del mouse</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza</translation>
     </message>
 </context>
 <context>
@@ -537,37 +722,37 @@
     <message>
         <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloaded %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricato il %1 percento</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora questa versione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna ora</translation>
     </message>
 </context>
 </TS>

@@ -6,62 +6,93 @@
     <message>
         <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno debugowania sesji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QML logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestrator QML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style view</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok stylów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XMPP debug console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsola debugowania XMPP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crash the client (debug build)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywołaj awarię klienta (kompilacja debugowania)</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>%1 logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Built on open-source software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbudowano w oparciu o oprogramowanie open source</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open-source software and licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie open source i licencje</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Scroll the licences</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń licencje</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>AlternateSettingsWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Settings pages</source>
+        <translation>Strony ustawień</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>No settings are available.</source>
+        <translation>Brak dostępnych ustawień.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <source>Leave meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Opuszcza spotkanie i zamyka to okno</translation>
     </message>
 </context>
 <context>
@@ -69,35 +100,35 @@
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona logowania do usługi spotkań</translation>
     </message>
 </context>
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+34"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te konektory łączą program %1 z innymi programami na tym komputerze. Wyłącz te, których nie chcesz używać.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektory</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Scroll the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń konektory</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -149,19 +180,103 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
+        <source>Meeting has not yet started.</source>
+        <translation>Spotkanie jeszcze się nie rozpoczęło.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>Właściciel usunął Cię ze spotkania.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The meeting was closed by the owner.</source>
+        <translation>Spotkanie zostało zamknięte przez właściciela.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>Spotkanie zakończone. Osiągnięto limit czasu spotkania.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>Nie można znaleźć spotkania. Skontaktuj się z organizatorem spotkania.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>Nie można dołączyć do spotkania. Problem z połączeniem sieciowym.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>Dołączysz do spotkania automatycznie, gdy się ono rozpocznie.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 logo</source>
+        <translation>Logo %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Joining Meeting...</source>
+        <translation>Dołączanie do spotkania...</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Enter your name to join the meeting</source>
+        <translation>Wprowadź swoje imię i nazwisko, aby dołączyć do spotkania</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>First Name Last Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Join Meeting</source>
+        <translation>Dołącz do spotkania</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Terms</source>
+        <translation>Warunki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Privacy Policy</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terms and Privacy Policy</source>
+        <translation>Warunki i polityka prywatności</translation>
+    </message>
+</context>
+<context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+49"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Powrót do logowania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Te ustawienia obowiązują na tym komputerze, także przed zalogowaniem.</translation>
     </message>
@@ -184,7 +299,7 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+48"/>
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+64"/>
         <source>Starting…</source>
         <translation>Uruchamianie…</translation>
     </message>
@@ -219,22 +334,23 @@
         <translation>Proszę czekać…</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+179"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Zaloguj się na swoje konto</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -244,7 +360,7 @@
         <translation>nazwa@firma.pl</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
@@ -259,17 +375,17 @@
         <translation>Ukryj hasło</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Zaloguj się</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -284,12 +400,12 @@
         <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
@@ -302,25 +418,95 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+124"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+144"/>
+        <source>Presence: %1</source>
+        <translation>Status obecności: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change your presence</source>
+        <translation>Zmień swój status obecności</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+4"/>
         <source>Account menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu konta</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Sign out or exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się lub zakończ</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowano jako %1</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>To sign out or exit, open the account menu at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby się wylogować lub zakończyć pracę programu, otwórz menu konta w prawym górnym rogu.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Presence</source>
+        <translation>Status obecności</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Share location...</source>
+        <translation>Udostępnij lokalizację...</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <source>They would like to see your presence</source>
+        <translation>Te osoby chcą widzieć Twój status obecności</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>%n request(s)</source>
+        <translation>
+            <numerusform>%n prośba</numerusform>
+            <numerusform>%n prośby</numerusform>
+            <numerusform>%n próśb</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Presence requests</source>
+        <translation>Prośby o dostęp do statusu obecności</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestItem</name>
+    <message>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline the request of %1</source>
+        <translation>Odrzuć prośbę użytkownika %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Let %1 see your presence</source>
+        <translation>Zezwól użytkownikowi %1 na wyświetlanie Twojego statusu obecności</translation>
     </message>
 </context>
 <context>
@@ -328,55 +514,55 @@
     <message>
         <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona logowania</translation>
     </message>
 </context>
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+44"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remote party</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona zdalna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesje</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sesji</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No signed-in account</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zalogowanego konta</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scroll the sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń sesje</translation>
     </message>
 </context>
 <context>
@@ -384,152 +570,152 @@
     <message>
         <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+128"/>
         <source>Style gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeria stylów</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Font: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text and surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst i powierzchnie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst podstawowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secondary text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst pomocniczy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmed text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przyciemniony</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Accent text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst akcentujący</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieodebrane połączenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst wyłączony</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected list row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczony wiersz listy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyróżniony wiersz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incoming message</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość przychodząca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś poszło nie tak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyskakujące powiadomienie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykietka narzędzia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie aplikacji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniasz swój ekran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unselected tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezaznaczona karta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Czat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Badge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakietka 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In a call</source>
-        <translation type="unfinished"></translation>
+        <translation>W trakcie połączenia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikony: normalna, po najechaniu, aktywna, aktywna po najechaniu</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -537,37 +723,37 @@
     <message>
         <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downloaded %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano %1 procent</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń tę wersję</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij mi później</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj teraz</translation>
     </message>
 </context>
 </TS>

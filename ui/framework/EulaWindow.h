@@ -21,7 +21,7 @@ class EulaWindow : public QmlWindow
     Q_OBJECT
     Q_PROPERTY(QString eulaDialogTitle READ eulaDialogTitle CONSTANT)
     Q_PROPERTY(QString productName READ productName CONSTANT)
-    // The agreement as rich text (the resource agreementResource()).
+    // The agreement as rich text, in the language of the installed translators.
     Q_PROPERTY(QString agreementText READ agreementText CONSTANT)
 
 public:
@@ -34,7 +34,6 @@ public:
     static EulaWindow *existingInstance();
 
     static QString pageUrl();
-    static QString agreementResource();
     static QSize defaultSize();
 
     QString eulaDialogTitle() const;

@@ -133,7 +133,7 @@ void tst_EulaWindow::pageLoadsWithItsTexts()
     QCOMPARE(window->size(), EulaWindow::defaultSize());
     QVERIFY(!window->isAccepted());
 
-    // The agreement is ours, shipped as a resource, and reaches the page.
+    // The agreement is ours and reaches the page.
     QVERIFY(window->agreementText().contains(QStringLiteral("Lumeris")));
     QQuickItem *text = findItem(window->contentItem(), QStringLiteral("agreementText"));
     QVERIFY(text);
