@@ -1,6 +1,5 @@
 // How long the running client takes for the largest command lines a second
-// start can hand over. Built with the tests, run by hand:
-//   build/tests/app/bench_handover
+// start can hand over. Run by scripts/bench.
 
 #include "ProcessEntry.h"
 #include "SingleInstance.h"
