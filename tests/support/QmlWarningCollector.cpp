@@ -5,23 +5,17 @@
 
 namespace {
 
-QmlWarningCollector *s_collector = nullptr;
-QtMessageHandler s_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+bool fromQml(const QMessageLogContext &context, const QString &message)
 {
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
+    return category == "qml" || category == "js" || category.startsWith("qt.qml")
         || message.contains(QLatin1String(".qml")) || message.contains(QLatin1String(".js:"));
-    if (s_collector && type != QtDebugMsg && type != QtInfoMsg && fromQml)
-        s_collector->add(message);
-    if (s_previous)
-        s_previous(type, context, message);
 }
 
 } // namespace
 
 QmlWarningCollector::QmlWarningCollector(QQmlEngine *engine)
+    : WarningRecorder(fromQml)
 {
     if (engine) {
         connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
@@ -29,13 +23,4 @@ QmlWarningCollector::QmlWarningCollector(QQmlEngine *engine)
                 add(error.toString());
         });
     }
-    s_collector = this;
-    s_previous = qInstallMessageHandler(collect);
-}
-
-QmlWarningCollector::~QmlWarningCollector()
-{
-    qInstallMessageHandler(s_previous);
-    s_previous = nullptr;
-    s_collector = nullptr;
 }

@@ -1,31 +1,41 @@
 #include "WarningRecorder.h"
 
-#include <QtGlobal>
-
 namespace {
 
-WarningRecorder *s_warningRecorder = nullptr;
-QtMessageHandler s_previousWarningHandler = nullptr;
+WarningRecorder *s_newestRecorder = nullptr;
 
 void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (s_warningRecorder && type != QtDebugMsg && type != QtInfoMsg)
-        s_warningRecorder->add(message);
-    if (s_previousWarningHandler)
-        s_previousWarningHandler(type, context, message);
+    if (s_newestRecorder)
+        s_newestRecorder->handle(type, context, message);
 }
 
 } // namespace
 
-WarningRecorder::WarningRecorder()
+WarningRecorder::WarningRecorder(Filter filter)
+    : m_filter(std::move(filter))
+    , m_previousRecorder(s_newestRecorder)
 {
-    s_warningRecorder = this;
-    s_previousWarningHandler = qInstallMessageHandler(recordWarning);
+    s_newestRecorder = this;
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    // Below an older recorder the handler is already ours.
+    if (!m_previousRecorder)
+        m_previousHandler = previous;
 }
 
 WarningRecorder::~WarningRecorder()
 {
-    qInstallMessageHandler(s_previousWarningHandler);
-    s_previousWarningHandler = nullptr;
-    s_warningRecorder = nullptr;
+    s_newestRecorder = m_previousRecorder;
+    if (!m_previousRecorder)
+        qInstallMessageHandler(m_previousHandler);
+}
+
+void WarningRecorder::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && (!m_filter || m_filter(context, message)))
+        add(message);
+    if (m_previousRecorder)
+        m_previousRecorder->handle(type, context, message);
+    else if (m_previousHandler)
+        m_previousHandler(type, context, message);
 }
