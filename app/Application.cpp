@@ -101,6 +101,7 @@
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
+#include <QLibraryInfo>
 #include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
@@ -579,6 +580,8 @@ bool Application::start()
     installTranslator(1, QLatin1String(pageTranslationPrefix) + language, directory);
     installTranslator(2, QLatin1String(extraTranslationPrefix) + language, directory);
     installTranslator(3, QString(), QString());
+    installTranslator(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_") + language,
+                      QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 
     m_addinHost = new AddinHost(this);
     CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,

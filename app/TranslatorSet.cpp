@@ -54,7 +54,8 @@ bool TranslatorSet::install(int kind, const QString &fileName, const QString &di
 
     const bool fileExists =
         QFileInfo::exists(directory + QLatin1Char('/') + fileName + QLatin1String(translationSuffix));
-    if (kind == OptionalTranslatorKind && !fileExists && !existing)
+    // Qt's translations may lack a language; its own texts then stay English.
+    if ((kind == OptionalTranslatorKind || kind == QtTranslatorKind) && !fileExists && !existing)
         return false;
 
     const bool created = !existing;

@@ -18,6 +18,7 @@
 #include "PageEngine.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ private slots:
     void unknownCodeIsNotStored();
     void clientKindInstallsOnceAndReloads();
     void optionalKindNeedsItsFile();
+    void qtKindFollowsTheLanguage();
     void coreKindReloads();
     void otherKindsBehaveLikeClientKinds();
     void openPageFollowsTheLanguage();
@@ -165,6 +167,17 @@ void tst_UiLanguage::optionalKindNeedsItsFile()
     QVERIFY(!set.install(2, QStringLiteral("lumeris_xx"), QLatin1String(translations)));
     QCOMPARE(set.translator(2), installed);
     QVERIFY(installed->isEmpty());
+}
+
+void tst_UiLanguage::qtKindFollowsTheLanguage()
+{
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    TranslatorSet set;
+    // A language Qt has no texts for: no translator, nothing to report.
+    QVERIFY(!set.install(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_xx"), qtTranslations));
+    QCOMPARE(set.translator(TranslatorSet::QtTranslatorKind), nullptr);
+    QVERIFY(set.install(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_de"), qtTranslations));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 void tst_UiLanguage::coreKindReloads()

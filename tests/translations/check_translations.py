@@ -3,7 +3,8 @@
 unfinished or obsolete there, or loses a placeholder in translation; and when
 the translation files no longer match the texts of the sources.
 
-Usage: check_translations.py <source root> <lupdate>
+Usage: check_translations.py <source root> <lupdate> [language ...]
+(by default the client's six languages)
 """
 import os
 import re
@@ -61,6 +62,7 @@ def check_file(path, problems):
 
 def current_keys(root, lupdate, kind, work):
     folders, extensions = KINDS[kind]
+    folders = [folder for folder in folders if os.path.isdir(os.path.join(root, folder))]
     target = os.path.join(work, kind + ".ts")
     subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", extensions, *folders,
                     "-ts", target], cwd=root, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -69,11 +71,12 @@ def current_keys(root, lupdate, kind, work):
 
 def main():
     root, lupdate = sys.argv[1], sys.argv[2]
+    languages = sys.argv[3:] or LANGUAGES
     problems = []
     with tempfile.TemporaryDirectory() as work:
         for kind in KINDS:
             wanted = current_keys(root, lupdate, kind, work)
-            for language in LANGUAGES:
+            for language in languages:
                 path = os.path.join(root, "translations", f"{kind}_{language}.ts")
                 have = check_file(path, problems)
                 for context, source, _ in sorted(wanted - have):
