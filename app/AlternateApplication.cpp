@@ -159,7 +159,7 @@ void AlternateApplication::wireCoreObject(CoreAccount *account)
     else
         LOG(4) << "The handed-over account is no meeting";
 
-    adoptUiController(new UiController(account, CoreHandle(account ? account->contextHandle() : nullptr),
+    adoptUiController(new UiController(account, account ? account->coreServiceRef() : CoreServiceRef(),
                                        nullptr, nullptr));
     delete m_meetingWindowHost.data();
     m_meetingWindowHost = new LiveMeetingWindowHost(account, uiController(), this);

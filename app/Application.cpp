@@ -938,8 +938,6 @@ void Application::wireCoreObject(CoreAccount *account)
 
     account->prepare();
 
-    AccountContext *context = account->contextHandle();
-
     if (CoreActivationPart *activation = account->activationPart()) {
         if (m_coreSession)
             CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, activation,
@@ -959,10 +957,8 @@ void Application::wireCoreObject(CoreAccount *account)
     if (account->accountKind() == watchedAccountKind)
         createContextListFlagWatcher(account);
 
-    CoreHandle contextHandle(context);
-    m_uiController = new UiController(account, contextHandle, m_communicationsWindowManager,
+    m_uiController = new UiController(account, account->coreServiceRef(), m_communicationsWindowManager,
                                       account->uiServices());
-    contextHandle.release();
     // The manager and the notification windows are handed the UI controller
     // here, so this step waits until both exist.
     prepareCommunicationsWindows();
@@ -1334,7 +1330,7 @@ void Application::applyAlwaysOnTop()
     if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
         dialog->setAlwaysOnTop(onTop);
     if (m_uiController)
-        m_uiController->forwardToPresenceHelper(onTop);
+        m_uiController->setPresenceDialogStaysOnTop(onTop);
 }
 
 void Application::showStatusNotice(bool withApplicationName)

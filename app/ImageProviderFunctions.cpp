@@ -5,11 +5,9 @@
 #include "CoreAccount.h"
 #include "Log.h"
 #include "OptionalImageProvider.h"
-#include "PreviewImageProvider.h"
 #include "QmlEngineHolder.h"
 #include "UiController.h"
 
-#include "AccountContext.h"
 
 #include <QQmlEngine>
 
@@ -17,14 +15,6 @@ namespace {
 
 const char avatarsId[] = "avatars";
 const char previewsId[] = "previews";
-
-QQuickImageProvider *createPreviewProvider(UiController *uiController)
-{
-    CoreAccount *account = uiController ? uiController->coreContext() : nullptr;
-    if (!account)
-        return nullptr;
-    return new PreviewImageProvider(account, account->contextHandle());
-}
 
 } // namespace
 
@@ -38,10 +28,16 @@ void registerImageProviders(UiController *uiController)
     // The engine replaces a provider of the same id, so a second sign-in
     // without a removal in between leaves no stale provider behind.
     engine->removeImageProvider(QLatin1String(avatarsId));
-    engine->addImageProvider(QLatin1String(avatarsId),
-                             new AvatarImageProvider(uiController ? uiController->coreContext() : nullptr));
+    // The providers come from the controller's factories; without a
+    // controller the avatars still answer (with placeholders).
+    QQuickImageProvider *avatars =
+        uiController ? uiController->createAvatarImageProvider() : new AvatarImageProvider(nullptr);
+    if (avatars)
+        engine->addImageProvider(QLatin1String(avatarsId), avatars);
+    else
+        LOG(4) << "No avatar image provider";
     engine->removeImageProvider(QLatin1String(previewsId));
-    if (QQuickImageProvider *previews = createPreviewProvider(uiController))
+    if (QQuickImageProvider *previews = uiController ? uiController->createPreviewImageProvider() : nullptr)
         engine->addImageProvider(QLatin1String(previewsId), previews);
     else
         LOG(3) << "No core object for the preview provider";

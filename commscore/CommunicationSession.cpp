@@ -1,5 +1,7 @@
 #include "CommunicationSession.h"
 
+#include "CoreItem.h"
+
 CommunicationSession::CommunicationSession(QObject *parent)
     : QObject(parent)
 {
@@ -25,4 +27,14 @@ void CommunicationSession::setState(State state)
         return;
     m_state = state;
     emit stateChanged(state);
+}
+
+CoreItem *CommunicationSession::item() const
+{
+    return m_item.data();
+}
+
+void CommunicationSession::setItem(CoreItem *item)
+{
+    m_item = item;
 }

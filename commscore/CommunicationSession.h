@@ -7,6 +7,9 @@
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
 #include <QObject>
+#include <QPointer>
+
+class CoreItem;
 
 class CommunicationSession : public QObject
 {
@@ -33,6 +36,10 @@ public:
     // Whether a call of the session is being set up or runs: leaving then
     // ends it, which the user is asked about first.
     bool hasActiveCall() const;
+    // The core item of the session's other party, or null.
+    CoreItem *item() const;
+    // Control API.
+    void setItem(CoreItem *item);
 
 signals:
     void stateChanged(int state);
@@ -43,4 +50,5 @@ private:
 
     int m_sessionId = 0;
     State m_state = Idle;
+    QPointer<CoreItem> m_item;
 };

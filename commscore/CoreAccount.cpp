@@ -10,6 +10,13 @@
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceSource.h"
 #include "CoreDirectoryState.h"
+#include "CoreChoiceService.h"
+#include "CoreQuestionReceiver.h"
+#include "CoreServiceRef.h"
+#include "CoreServiceSettings.h"
+#include "CoreSessionRegistry.h"
+#include "CoreSettingsStore.h"
+#include "CoreStatePart.h"
 #include "CoreLineState.h"
 #include "CoreLinkHandlingPart.h"
 #include "CorePendingCommandTarget.h"
@@ -58,7 +65,20 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_audioDevice(CoreProcessState::instance()->accountsWithoutAudioDevice
                         ? nullptr
                         : new CoreAudioDevice(this))
+    , m_coreService(new CoreService(this))
+    , m_serviceSettings(new CoreServiceSettings(this))
+    , m_sessionRegistry(new CoreSessionRegistry(this))
+    , m_choiceService(new CoreChoiceService(this))
+    , m_firstQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::GlobalScope, 82),
+                                                       nullptr, this))
+    , m_secondQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::ContextScope, 67),
+                                                        this, this))
 {
+    CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
+    ownItem->setPresenceSource(m_ownPresence);
+    for (int index = 0; index < 3; ++index)
+        m_serviceParts.append(new CoreStatePart(this));
+
     // The device may be deleted by the core; the account then answers null.
     if (m_audioDevice)
         connect(m_audioDevice, &QObject::destroyed, this, [this] { m_audioDevice = nullptr; });
@@ -144,4 +164,36 @@ CoreLineState *CoreAccount::firstStatePart() const
 CoreDirectoryState *CoreAccount::secondStatePart() const
 {
     return CoreDirectoryState::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreServiceRef CoreAccount::coreServiceRef() const
+{
+    return CoreServiceRef(m_coreService);
+}
+
+CoreStatePart *CoreAccount::servicePart(int index) const
+{
+    return m_serviceParts.value(index);
+}
+
+void CoreAccount::answerQuestion(bool yes, bool checked)
+{
+    Q_UNUSED(checked)
+    CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::ContextScope, this);
+    if (!store.write(store.makeKey(68), yes))
+        LOG_CAT(4, "core") << "The account's answer to the start-up question could not be stored";
+}
+
+void CoreAccount::setOnline(bool online)
+{
+    if (online == m_online)
+        return;
+    m_online = online;
+    emit blockedChanged(-1, !online);
+}
+
+void CoreAccount::dropConfiguration()
+{
+    delete m_configuration;
+    m_configuration = nullptr;
 }

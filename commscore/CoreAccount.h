@@ -9,7 +9,9 @@
 // null; callers skip their step then.
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -35,6 +37,13 @@ class CoreLineState;
 class CoreLinkHandlingPart;
 class CoreWebPortalSource;
 class CoreDirectoryState;
+class CoreChoiceService;
+class CoreQuestionReceiver;
+class CoreService;
+class CoreServiceRef;
+class CoreServiceSettings;
+class CoreSessionRegistry;
+class CoreStatePart;
 
 class CoreAccount : public QObject
 {
@@ -123,6 +132,36 @@ public:
     bool firstRunQuestionAPending() const { return false; }
     bool firstRunQuestionBPending() const { return false; }
 
+    // The account's core service (items, accounts, the user's list; item 0
+    // is the user's own item, whose presence source is ownPresence) and a
+    // reference to it; owned by the account, never null.
+    CoreService *coreService() const { return m_coreService; }
+    CoreServiceRef coreServiceRef() const;
+    // The parts the UI controller follows; owned by the account, never null.
+    CoreServiceSettings *serviceSettings() const { return m_serviceSettings; }
+    CoreSessionRegistry *sessionRegistry() const { return m_sessionRegistry; }
+    CoreChoiceService *choiceService() const { return m_choiceService; }
+    // The object the account's media currently runs for (a call), or null.
+    QObject *currentMediaObject() const { return m_currentMediaObject; }
+    // The account's services by index (0 to 2) with their states; null for
+    // other indexes. While the account is offline its services are blocked.
+    CoreStatePart *servicePart(int index) const;
+    bool isOnline() const { return m_online; }
+
+    // The receivers of the answers to the two start-up questions (the first
+    // stores local setting 82, the second account setting 67), and the
+    // account's own answer to the second one (account setting 68); owned by
+    // the account, never null.
+    CoreQuestionReceiver *firstQuestionReceiver() const { return m_firstQuestionReceiver; }
+    CoreQuestionReceiver *secondQuestionReceiver() const { return m_secondQuestionReceiver; }
+    void answerQuestion(bool yes, bool checked);
+
+    // Control API.
+    void setCurrentMediaObject(QObject *object) { m_currentMediaObject = object; }
+    void setOnline(bool online);
+    // The account loses its client configuration (a provider that sent none).
+    void dropConfiguration();
+
     // The client hands the account its account helper; not owned.
     void setAccountHelper(QObject *helper) { m_accountHelper = helper; }
     QObject *accountHelper() const { return m_accountHelper; }
@@ -163,6 +202,9 @@ signals:
     // The provider asks the client to offer its web portal to the user
     // (CoreControl::requestPortalOffer).
     void portalOfferRequested();
+    // The account went offline (blocked true) or online again; the int
+    // names the service (-1: all).
+    void blockedChanged(int service, bool blocked);
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -201,6 +243,15 @@ private:
     QAbstractItemModel *m_presenceRequests;
     QObject *m_audioDevice;
     QObject *m_accountHelper = nullptr;
+    CoreService *m_coreService;
+    CoreServiceSettings *m_serviceSettings;
+    CoreSessionRegistry *m_sessionRegistry;
+    CoreChoiceService *m_choiceService;
+    QPointer<QObject> m_currentMediaObject;
+    QList<CoreStatePart *> m_serviceParts;
+    bool m_online = true;
+    CoreQuestionReceiver *m_firstQuestionReceiver;
+    CoreQuestionReceiver *m_secondQuestionReceiver;
     bool m_prepared = false;
     bool m_option497 = false;
     bool m_sessionEndingSeen = false;

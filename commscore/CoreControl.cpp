@@ -1,5 +1,7 @@
 #include "CoreControl.h"
 
+#include "CoreActionsProvider.h"
+
 #include "CommunicationSession.h"
 #include "AccountContext.h"
 #include "Contact.h"
@@ -354,6 +356,8 @@ void CoreControl::reset()
     s->managedUpdateInstall = false;
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;
+    CoreActionsProvider::setChoiceFlag(false);
+    CoreActionsProvider::clearExecutions();
     s->presenceRequestDropping = CorePresenceRequestModel::DropAtOnce;
     s->messagingPresenceVariant = false;
     s->stepIntervalOverride.reset();

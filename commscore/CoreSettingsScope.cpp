@@ -1,5 +1,7 @@
 #include "CoreSettingsScope.h"
 
+#include "CoreSettingValue.h"
+
 #include "CoreProcessState.h"
 #include "Log.h"
 
@@ -105,8 +107,13 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
         return false;
     }
     CoreProcessState *state = CoreProcessState::instance();
-    QMutexLocker locker(&state->settingsMutex);
-    return state->settingsFile(m_filePath).write(key.id(), stored);
+    {
+        QMutexLocker locker(&state->settingsMutex);
+        if (!state->settingsFile(m_filePath).write(key.id(), stored))
+            return false;
+    }
+    CoreSettingValue::reportStored(m_filePath, key.id());
+    return true;
 }
 
 bool CoreSettingsScope::exists(const StoredSettingKey &key) const

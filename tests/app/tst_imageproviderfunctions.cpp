@@ -53,7 +53,7 @@ void tst_ImageProviderFunctions::providersFollowTheRenderer()
     QQmlEngine *engine = sharedQmlEngine();
     QVERIFY(engine);
     CoreAccount account(QStringLiteral("pictures"), QStringLiteral("Pictures"), {}, {});
-    UiController controller(&account, CoreHandle(), nullptr, nullptr);
+    UiController controller(&account, CoreServiceRef(), nullptr, nullptr);
 
     registerImageProviders(&controller);
     QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
@@ -80,7 +80,7 @@ void tst_ImageProviderFunctions::withoutAccountOnlyAvatars()
     QObject owner;
     new QmlEngineHolder(&owner);
     QQmlEngine *engine = sharedQmlEngine();
-    UiController controller(nullptr, CoreHandle(), nullptr, nullptr);
+    UiController controller(nullptr, CoreServiceRef(), nullptr, nullptr);
     registerImageProviders(&controller);
     QVERIFY(engine->imageProvider(QStringLiteral("avatars")));
     QVERIFY(!engine->imageProvider(QStringLiteral("previews")));

@@ -47,6 +47,9 @@ public:
     bool activateTabbedSession(CommunicationSession *session);
 
     bool mainWindowFlag() const { return m_mainWindowFlag; }
+    // Whether any of the manager's detached windows is kept always on top;
+    // sessions are not shown in detached windows yet, so false.
+    bool anyWindowAlwaysOnTop() const { return false; }
     // The web tabs the add-ins opened and not closed, by id.
     QStringList webTabIds() const;
 

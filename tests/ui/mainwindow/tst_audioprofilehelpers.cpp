@@ -185,7 +185,7 @@ void TestAudioProfileHelpers::controllerMakesTheHelpersByConfiguration()
     QFETCH(bool, presence);
     CoreControl::setAccountsWithoutAudioDevice(!withDevice);
     m_account = makeAccount(configuration);
-    UiController controller(m_account.get(), CoreHandle(), nullptr, nullptr);
+    UiController controller(m_account.get(), m_account->coreServiceRef(), nullptr, nullptr);
     QVERIFY(controller.configXml());
     QVERIFY(controller.profilePictureHelper());
     QCOMPARE(controller.mediaAudioHelper() != nullptr, audio);
@@ -215,7 +215,7 @@ void TestAudioProfileHelpers::profilePicturesChoice()
     QCOMPARE(readStored(), QVariant(false));
 
     // A later helper reads the choice; the controller forwards a new one.
-    UiController controller(m_account.get(), CoreHandle(), nullptr, nullptr);
+    UiController controller(m_account.get(), m_account->coreServiceRef(), nullptr, nullptr);
     QVERIFY(!controller.profilePictureHelper()->showProfilePictures());
     controller.setShowProfilePictures(true);
     QVERIFY(controller.profilePictureHelper()->showProfilePictures());

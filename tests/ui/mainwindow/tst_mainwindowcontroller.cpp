@@ -401,7 +401,7 @@ void TestMainWindowController::presenceMenuPublishesTheChosenState()
     // Presence with the automatic entry and the location entry.
     for (int id : {12, 13, 125})
         CoreControl::setConfigurationValue(id, true);
-    UiController uiController(m_session->account(), CoreHandle(), nullptr, nullptr);
+    UiController uiController(m_session->account(), m_session->account()->coreServiceRef(), nullptr, nullptr);
     QVERIFY(uiController.presenceHelper());
     MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
     QVERIFY(controller.publishContextProperties());

@@ -1,0 +1,57 @@
+#include "CoreItem.h"
+
+CoreItem::CoreItem(int id, const QString &displayName, const QString &address, QObject *parent)
+    : CoreActionTarget(0, parent)
+    , m_id(id)
+    , m_displayName(displayName)
+    , m_address(address)
+{
+}
+
+CoreItem::~CoreItem() = default;
+
+QString CoreItem::logText() const
+{
+    return QStringLiteral("item#%1").arg(m_id);
+}
+
+void CoreItem::follow()
+{
+    m_followed = true;
+}
+
+void CoreItem::unfollow()
+{
+    m_followed = false;
+}
+
+void CoreItem::setItemValue(int value)
+{
+    m_itemValue = value;
+}
+
+void CoreItem::setItemFlag(int flag)
+{
+    m_itemFlag = flag;
+}
+
+void CoreItem::setText(const QString &text)
+{
+    m_text = text;
+}
+
+void CoreItem::apply(const QVariant &value, const QVariantMap &extra, int flags)
+{
+    Q_UNUSED(extra)
+    Q_UNUSED(flags)
+    m_appliedValue = value;
+    ++m_applyCount;
+}
+
+void CoreItem::setPresenceSource(QObject *source)
+{
+    if (source == m_presenceSource)
+        return;
+    m_presenceSource = source;
+    emit presenceSourceChanged();
+}

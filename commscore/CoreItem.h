@@ -1,0 +1,83 @@
+#pragma once
+
+// One item of the core service (a contact, a history entry's party, the
+// signed-in user's own item with id 0). The client looks items up by id
+// through the service (CoreService::item) and offers actions on them.
+
+#include "CoreActionTarget.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+class CoreItem : public CoreActionTarget
+{
+    Q_OBJECT
+
+public:
+    using AddressEntry = QPair<int, QString>; // (kind, text)
+
+    CoreItem(int id, const QString &displayName, const QString &address, QObject *parent = nullptr);
+    ~CoreItem() override;
+
+    int id() const { return m_id; }
+    QString displayName() const { return m_displayName; }
+    QString address() const { return m_address; }
+    // A text for log records: the id only, never a name or an address.
+    QString logText() const;
+    bool isListed() const { return m_listed; }
+    bool isFollowed() const { return m_followed; }
+    bool canOpenWithChoice() const { return m_canOpenWithChoice; }
+    bool offersChoice() const { return m_offersChoice; }
+    QVariant field(int parameter) const { return m_fields.value(parameter); }
+    QList<AddressEntry> addressList() const { return m_addressList; }
+    QString alternateText() const { return m_alternateText; }
+    // The item's presence object, or null.
+    QObject *presenceSource() const { return m_presenceSource; }
+
+    void follow();
+    void unfollow();
+    void setItemValue(int value);
+    void setItemFlag(int flag);
+    // The choice made for the item: its text first, then the chosen value.
+    void setText(const QString &text);
+    void apply(const QVariant &value, const QVariantMap &extra, int flags);
+
+    // Control API and what the client did, for tests and the demo.
+    void setListed(bool listed) { m_listed = listed; }
+    void setCanOpenWithChoice(bool on) { m_canOpenWithChoice = on; }
+    void setOffersChoice(bool on) { m_offersChoice = on; }
+    void setField(int parameter, const QVariant &value) { m_fields.insert(parameter, value); }
+    void setAddressList(const QList<AddressEntry> &list) { m_addressList = list; }
+    void setAlternateText(const QString &text) { m_alternateText = text; }
+    void setPresenceSource(QObject *source);
+    int itemValue() const { return m_itemValue; }
+    int itemFlag() const { return m_itemFlag; }
+    QString text() const { return m_text; }
+    QVariant appliedValue() const { return m_appliedValue; }
+    int applyCount() const { return m_applyCount; }
+
+signals:
+    void presenceSourceChanged();
+
+private:
+    int m_id;
+    QString m_displayName;
+    QString m_address;
+    bool m_listed = false;
+    bool m_followed = false;
+    bool m_canOpenWithChoice = false;
+    bool m_offersChoice = false;
+    QHash<int, QVariant> m_fields;
+    QList<AddressEntry> m_addressList;
+    QString m_alternateText;
+    QObject *m_presenceSource = nullptr;
+    int m_itemValue = 0;
+    int m_itemFlag = 0;
+    QString m_text;
+    QVariant m_appliedValue;
+    int m_applyCount = 0;
+};

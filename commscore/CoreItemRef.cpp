@@ -1,0 +1,6 @@
+#include "CoreItemRef.h"
+
+CoreItemRef::CoreItemRef(CoreItem *item)
+    : CoreHandle(item)
+{
+}

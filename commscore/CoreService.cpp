@@ -1,0 +1,88 @@
+#include "CoreService.h"
+
+CoreService::CoreService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreService::~CoreService() = default;
+
+CoreItemRef CoreService::item(int id) const
+{
+    return CoreItemRef(m_items.value(id));
+}
+
+CoreServiceAccountRef CoreService::account(int id) const
+{
+    return CoreServiceAccountRef(m_accounts.value(id));
+}
+
+void CoreService::addToList(int itemId)
+{
+    m_listAdds.append(itemId);
+    if (CoreItem *listed = m_items.value(itemId))
+        listed->setListed(true);
+}
+
+void CoreService::removeFromList(int itemId)
+{
+    m_listRemovals.append(itemId);
+    if (CoreItem *listed = m_items.value(itemId))
+        listed->setListed(false);
+}
+
+void CoreService::open(CoreItem *item, int mode, int flags, int origin)
+{
+    Q_UNUSED(mode)
+    Q_UNUSED(flags)
+    Q_UNUSED(origin)
+    if (item)
+        m_openedItems.append(item->id());
+}
+
+CoreItemRef CoreService::openedObject(CoreItem *item, int mode) const
+{
+    Q_UNUSED(mode)
+    return CoreItemRef(item ? m_opened.value(item->id()) : nullptr);
+}
+
+void CoreService::applyItemOperation(const CoreItemRef &item)
+{
+    if (CoreItem *target = item.item())
+        m_itemOperations.append(target->id());
+}
+
+void CoreService::applyAccountOperation(int accountId)
+{
+    m_accountOperations.append(accountId);
+}
+
+CoreItem *CoreService::addItem(int id, const QString &displayName, const QString &address)
+{
+    delete m_items.value(id).data();
+    auto *added = new CoreItem(id, displayName, address, this);
+    m_items.insert(id, added);
+    return added;
+}
+
+CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
+{
+    delete m_accounts.value(id).data();
+    auto *added = new CoreServiceAccount(id, title, this);
+    m_accounts.insert(id, added);
+    return added;
+}
+
+void CoreService::removeItem(int id)
+{
+    delete m_items.take(id).data();
+}
+
+CoreItem *CoreService::setOpenedObject(int itemId, int id, const QString &displayName,
+                                       const QString &address)
+{
+    delete m_opened.value(itemId).data();
+    auto *opened = new CoreItem(id, displayName, address, this);
+    m_opened.insert(itemId, opened);
+    return opened;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The core service object of the signed-in account: items and accounts by
+// integer id (item 0 is the user's own item), the user's list of items, and
+// the operations on them that the client asks for. The account owns it and
+// hands out references to it (CoreAccount::coreServiceRef).
+
+#include "CoreItemRef.h"
+#include "CoreServiceAccountRef.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class CoreService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreService(QObject *parent = nullptr);
+    ~CoreService() override;
+
+    // Empty references for unknown ids.
+    CoreItemRef item(int id) const;
+    CoreServiceAccountRef account(int id) const;
+
+    void addToList(int itemId);
+    void removeFromList(int itemId);
+    // Opens the item (a session or a view of it) in the given mode.
+    void open(CoreItem *item, int mode, int flags, int origin);
+    // The object that open made for the item in that mode, or empty.
+    CoreItemRef openedObject(CoreItem *item, int mode) const;
+    void applyItemOperation(const CoreItemRef &item);
+    void applyAccountOperation(int accountId);
+
+    // Control API: items and accounts (owned by the service), and what the
+    // client asked for, in order.
+    CoreItem *addItem(int id, const QString &displayName, const QString &address);
+    CoreServiceAccount *addAccount(int id, const QString &title);
+    void removeItem(int id);
+    // The object open() makes for the item (owned by the service).
+    CoreItem *setOpenedObject(int itemId, int id, const QString &displayName, const QString &address);
+    QList<int> listAdds() const { return m_listAdds; }
+    QList<int> listRemovals() const { return m_listRemovals; }
+    QList<int> openedItems() const { return m_openedItems; }
+    QList<int> itemOperations() const { return m_itemOperations; }
+    QList<int> accountOperations() const { return m_accountOperations; }
+
+private:
+    QHash<int, QPointer<CoreItem>> m_items;
+    QHash<int, QPointer<CoreServiceAccount>> m_accounts;
+    QHash<int, QPointer<CoreItem>> m_opened;
+    QList<int> m_listAdds;
+    QList<int> m_listRemovals;
+    QList<int> m_openedItems;
+    QList<int> m_itemOperations;
+    QList<int> m_accountOperations;
+};

@@ -1,0 +1,6 @@
+#include "CoreServiceAccountRef.h"
+
+CoreServiceAccountRef::CoreServiceAccountRef(CoreServiceAccount *account)
+    : CoreHandle(account)
+{
+}

@@ -1,0 +1,6 @@
+#include "CoreServiceRef.h"
+
+CoreServiceRef::CoreServiceRef(CoreService *service)
+    : CoreHandle(service)
+{
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The account's registry of communication sessions: maps a core object (a
+// call, a media stream) to the session it belongs to, and raises the count
+// notice the client shows (countNotice: a count and a flag).
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class CommunicationSession;
+
+class CoreSessionRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSessionRegistry(QObject *parent = nullptr);
+    ~CoreSessionRegistry() override;
+
+    // The session of the object, or null.
+    CommunicationSession *sessionFor(const QObject *object) const;
+
+    // Control API.
+    void setSessionFor(const QObject *object, CommunicationSession *session);
+    void raiseCountNotice(int count, bool flag);
+
+signals:
+    void countNotice(int count, bool flag);
+
+private:
+    QHash<const QObject *, QPointer<CommunicationSession>> m_sessions;
+};
