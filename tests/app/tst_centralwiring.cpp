@@ -34,6 +34,8 @@
 #include "StandardApplication.h"
 #include "StartupStateObject.h"
 #include "UiController.h"
+#include "CoreHandlerState.h"
+#include "CoreServiceSettings.h"
 #include "UiStyle.h"
 
 #include <QAction>
@@ -140,6 +142,8 @@ private slots:
     void signInAndOutCyclesLogNoError();
     void rememberPasswordChoiceOutlivesTheSignIn_data();
     void rememberPasswordChoiceOutlivesTheSignIn();
+    void uiControllerHandsOutLiveHelpers_data();
+    void uiControllerHandsOutLiveHelpers();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -166,6 +170,7 @@ void tst_CentralWiring::cleanup()
         QTRY_COMPARE(m_client.login()->state(), LoginHandler::SignedOut);
     }
     CoreControl::setConfigurationValue(0, QVariant());
+    CoreControl::setConfigurationValue(12, QVariant());
     CoreControl::setAccountsWithoutSessionControl(false);
     CoreControl::setAddinAttachRefused(false);
     CoreControl::setAccountKind(0);
@@ -471,6 +476,45 @@ void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn()
     CoreControl::discardSettingsCache();
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QCOMPARE(scope.read(scope.makeKey(committedLoginOptionSetting), QVariant()), QVariant(remember));
+}
+
+void tst_CentralWiring::uiControllerHandsOutLiveHelpers_data()
+{
+    QTest::addColumn<bool>("presence");
+    QTest::newRow("presence configured") << true;
+    QTest::newRow("presence off") << false;
+}
+
+void tst_CentralWiring::uiControllerHandsOutLiveHelpers()
+{
+    QFETCH(bool, presence);
+    CoreControl::setConfigurationValue(12, presence);
+    QVERIFY(m_client.signIn());
+    UiController *controller = m_client.application()->uiController();
+    QVERIFY(controller);
+    QCOMPARE(controller->coreContext(), m_client.application()->primaryCoreObject());
+    QVERIFY(controller->configXml());
+    QVERIFY(controller->profilePictureHelper());
+    QVERIFY(controller->actionStateBinder());
+    QVERIFY(controller->commsSessionUiHelper());
+    QCOMPARE(controller->communicationsWindowManager(), m_client.application()->communicationsWindowManager());
+    QCOMPARE(controller->presenceHelper() != nullptr, presence);
+    QVERIFY(controller->handlerState() && controller->handlerState()->isKnown());
+
+    // The call-settings actions follow the controller's vote.
+    QAction *incoming = m_client.application()->actionRegistry()->action(ActionRegistry::ActionIncomingCallSettings);
+    QVERIFY(incoming);
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    const QList<int> serviceConfiguration{236, 237, 395, 241};
+    for (const int id : serviceConfiguration)
+        CoreControl::setConfigurationValue(id, true);
+    account->serviceSettings()->reportChange();
+    QVERIFY(incoming->isEnabled());
+    CoreControl::setConfigurationValue(241, false);
+    account->serviceSettings()->reportChange();
+    QVERIFY(!incoming->isEnabled());
+    for (const int id : serviceConfiguration)
+        CoreControl::setConfigurationValue(id, QVariant());
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)
