@@ -109,7 +109,7 @@ void tst_LiveMeetingWindowHost::init()
     m_meeting = qobject_cast<MeetingAccount *>(m_session->account());
     QVERIFY(m_meeting);
     QVERIFY(m_meeting->sessionControl());
-    m_uiController = std::make_unique<UiController>(m_meeting, CoreHandle(), nullptr, nullptr);
+    m_uiController = std::make_unique<UiController>(m_meeting, m_meeting->coreServiceRef(), nullptr, nullptr);
 }
 
 void tst_LiveMeetingWindowHost::cleanup()
