@@ -5,8 +5,8 @@
 //
 // OK and Return submit the text without surrounding white space; OK is
 // enabled only while that is not empty, and Return then does nothing. A
-// submit emits textAccepted once and closes the window; Cancel, the title-bar
-// button and Ctrl+W close it without emitting anything. It is created hidden
+// submit emits textAccepted once and closes the window; Cancel, Escape, the
+// title-bar button and Ctrl+W close it without emitting anything. It is created hidden
 // and deletes itself when it closes. Subclasses set the title and prompt.
 
 #include "WidgetDialog.h"
@@ -37,5 +37,7 @@ public slots:
     void submit();
 
 private:
+    void applyEditorLook();
+
     TextEntryForm *m_form;
 };

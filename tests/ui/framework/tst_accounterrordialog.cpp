@@ -5,9 +5,11 @@
 
 #include "AccountErrorDialog.h"
 #include "TextEntryForm.h"
+#include "UiStyle.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,6 +51,8 @@ private slots:
     void blankTextCannotBeSubmitted();
     void longTextIsCutAndStaysSelected();
     void textsFollowTheLanguage();
+    void wearsTheClientStyle_data();
+    void wearsTheClientStyle();
 };
 
 void tst_AccountErrorDialog::builtAsAskedFor()
@@ -83,6 +87,7 @@ void tst_AccountErrorDialog::answers_data()
     QTest::newRow("ok trims") << "ok" << "  Office line \t" << "Office line";
     QTest::newRow("return trims") << "return" << " Home " << "Home";
     QTest::newRow("cancel") << "cancel" << "Home" << "";
+    QTest::newRow("escape") << "escape" << "Home" << "";
     QTest::newRow("title bar") << "close" << "Home" << "";
     QTest::newRow("ctrl+w") << "ctrlw" << "Home" << "";
 }
@@ -106,6 +111,8 @@ void tst_AccountErrorDialog::answers()
         QTest::keyClick(edit, Qt::Key_Return);
     } else if (how == QLatin1String("cancel")) {
         dialog->form()->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(edit, Qt::Key_Escape);
     } else if (how == QLatin1String("close")) {
         dialog->close();
     } else {
@@ -192,6 +199,43 @@ void tst_AccountErrorDialog::textsFollowTheLanguage()
     QCOMPARE(named.form()->entryEdit->text(), QStringLiteral("Edited"));
     QVERIFY(QCoreApplication::removeTranslator(&translator));
     QTRY_COMPARE(named.windowTitle(), title);
+}
+
+void tst_AccountErrorDialog::wearsTheClientStyle_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void tst_AccountErrorDialog::wearsTheClientStyle()
+{
+    QFETCH(bool, dark);
+    UiStyle style(false, nullptr);
+    style.setDefaults(2, false);
+    style.setDarkMode(dark);
+
+    AccountErrorDialog dialog(QStringLiteral("Office line"), false, nullptr);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(dialog.palette().color(QPalette::Window), style.getColor(QStringLiteral("ContentBackground")));
+    QVERIFY(dialog.form()->buttonBox->button(QDialogButtonBox::Ok)->isDefault());
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage image = dialog.grab().toImage();
+    QVERIFY(!image.isNull());
+    // The editor's field wears the style as well (no light field on a dark
+    // surface): its right end, past the text, shows the field colour.
+    QLineEdit *edit = dialog.form()->entryEdit;
+    const QPoint insideField = edit->mapTo(&dialog, QPoint(edit->width() - 8, edit->height() / 2));
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(image.pixelColor(insideField * ratio), style.getColor(QStringLiteral("SearchBackground")));
+    const QString folder = qEnvironmentVariable("LUMERIS_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QVERIFY(image.save(QDir(folder).filePath(dark ? QStringLiteral("account-text-dark.png")
+                                                      : QStringLiteral("account-text-light.png"))));
+    }
 }
 
 QTEST_MAIN(tst_AccountErrorDialog)
