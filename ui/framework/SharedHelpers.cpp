@@ -123,9 +123,12 @@ QString formatDuration(const QString &seconds)
     const qint64 secs = clock % 60;
 
     if (hours != 0 || days != 0)
+        //: A duration: %1 hours (days counted in hours), %2 minutes.
         return QObject::tr("%1 h %2 min").arg(days * 24 + hours).arg(minutes);
     if (minutes != 0)
+        //: A duration in minutes.
         return QObject::tr("%1 min").arg(minutes);
+    //: A duration in seconds.
     return QObject::tr("%1 s").arg(secs);
 }
 
