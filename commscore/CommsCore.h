@@ -17,6 +17,7 @@ class QObject;
 class CoreConfiguration;
 class CoreHandle;
 class CoreListener;
+class CoreNetwork;
 class CoreNotifier;
 class CoreSession;
 class CoreLogContext;
@@ -180,6 +181,13 @@ bool variantFlag();
 // with durations) rather than the telephony server's; off unless
 // CoreControl turns it on.
 bool isMessagingPresenceVariant();
+
+// The network object: whether the network can be used now, and a signal
+// when that changes. Never null; owned by the core.
+CoreNetwork *network();
+// The access code the provider gives this client; empty unless
+// CoreControl::setAccessCode set one.
+QString accessCode();
 
 // A short text naming the core build: version and build date.
 QString coreBuildInfo();

@@ -8,6 +8,7 @@
 #include "CoreAccount.h"
 #include "CoreAudioDevice.h"
 #include "CoreLiveSwitch.h"
+#include "CoreNetwork.h"
 #include "CoreOwnPresence.h"
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceSource.h"
@@ -361,6 +362,8 @@ void CoreControl::reset()
     s->presenceRequestDropping = CorePresenceRequestModel::DropAtOnce;
     s->messagingPresenceVariant = false;
     s->stepIntervalOverride.reset();
+    s->network()->setNetworkAvailable(true);
+    s->accessCode.clear();
     s->services()->setItemCount(0);
     s->discardSettingsFiles();
     s->loadProvider(QString());
@@ -502,6 +505,16 @@ int CoreControl::reportAccountState(int accountState, int value)
         emit account->stateReported(0, account, value);
         return true;
     });
+}
+
+void CoreControl::setNetworkAvailable(bool available)
+{
+    state()->network()->setNetworkAvailable(available);
+}
+
+void CoreControl::setAccessCode(const QString &code)
+{
+    state()->accessCode = code;
 }
 
 void CoreControl::setMessagingPresenceVariant(bool on)

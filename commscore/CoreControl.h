@@ -188,11 +188,18 @@ public:
     static void setAccountsWithoutAudioDevice(bool on);
     static int removeAudioDevices();
 
+    // The network state of the core's network object (CommsCore::network);
+    // available after reset.
+    static void setNetworkAvailable(bool available);
+    // The access code the core answers (CommsCore::accessCode); empty after
+    // reset.
+    static void setAccessCode(const QString &code);
+
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
     // default step interval, no core items, accounts not headless, presence
     // requests dropped at once, the telephony server's presence, accounts
-    // with an audio device, settings
+    // with an audio device, the network available, no access code, settings
     // cache discarded, no recorded commands and the
     // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
     static void reset();

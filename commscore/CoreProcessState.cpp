@@ -1,6 +1,7 @@
 #include "CoreProcessState.h"
 
 #include "CoreListener.h"
+#include "CoreNetwork.h"
 #include "CoreNotices.h"
 #include "CoreServices.h"
 #include "Log.h"
@@ -132,6 +133,13 @@ CoreNotices *CoreProcessState::notices()
     if (!m_notices)
         m_notices.reset(new CoreNotices);
     return m_notices.get();
+}
+
+CoreNetwork *CoreProcessState::network()
+{
+    if (!m_network)
+        m_network.reset(new CoreNetwork);
+    return m_network.get();
 }
 
 void CoreProcessState::notifyListeners(int event, const QString &detail)

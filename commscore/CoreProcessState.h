@@ -25,6 +25,7 @@
 
 class CoreConfiguration;
 class CoreListener;
+class CoreNetwork;
 class CoreNotices;
 class CoreServices;
 class CoreSession;
@@ -61,6 +62,8 @@ public:
 
     CoreServices *services();
     CoreNotices *notices();
+    // The network object (CommsCore::network), made on first use.
+    CoreNetwork *network();
 
     // Sends one event to every registered listener, in registration order.
     void notifyListeners(int event, const QString &detail);
@@ -123,6 +126,8 @@ public:
     // asked to retranslate its texts.
     QString languageValue;
     int retranslateCount = 0;
+    // The access code the client reads (CommsCore::accessCode).
+    QString accessCode;
     // How often the client had the core refresh a configuration.
     int configurationRefreshCount = 0;
     // Meeting-guest mode: how far the meeting side got (CommsCore::
@@ -143,5 +148,6 @@ private:
     ProviderDirectory m_provider;
     std::unique_ptr<CoreServices> m_services;
     std::unique_ptr<CoreNotices> m_notices;
+    std::unique_ptr<CoreNetwork> m_network;
     QHash<QString, CoreSettingsFile> m_settingsFiles;
 };

@@ -7,6 +7,7 @@
 
 #include "ChatMessageModel.h"
 #include "CoreConfiguration.h"
+#include "CoreControl.h"
 #include "CreationUiModes.h"
 #include "IdPListModel.h"
 #include "LeftPaneButtonsModel.h"
@@ -74,6 +75,7 @@ private slots:
     void singletonsAreOnePerEngine_data();
     void singletonsAreOnePerEngine();
     void loggerIsOneObjectAcrossPages();
+    void appInfoFollowsTheCoreNetwork();
     void pagesReachMenuItemsAndTheirModels();
     void validatorsCleanTheirInput_data();
     void validatorsCleanTheirInput();
@@ -323,6 +325,33 @@ void TestQmlTypeRegistration::singletonsAreOnePerEngine()
     QCOMPARE(second->property("instance").value<QObject *>(), instance);
     // The engine owns it: it is nobody's child.
     QVERIFY(!instance->parent());
+}
+
+void TestQmlTypeRegistration::appInfoFollowsTheCoreNetwork()
+{
+    CoreControl::setAccessCode(QStringLiteral("482913"));
+    auto page = create("QtObject { property bool online: AppInfo.networkAvailable;"
+                       " property string code: AppInfo.accessCode;"
+                       " property QtObject info: AppInfo }");
+    QVERIFY(page);
+    QObject *info = page->property("info").value<QObject *>();
+    QVERIFY(info);
+    QSignalSpy changed(info, SIGNAL(networkAvailableChanged(bool)));
+    QCOMPARE(page->property("online").toBool(), true);
+    QCOMPARE(page->property("code").toString(), QStringLiteral("482913"));
+
+    CoreControl::setNetworkAvailable(false);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toBool(), false);
+    QCOMPARE(page->property("online").toBool(), false);
+    // The same state again is no change.
+    CoreControl::setNetworkAvailable(false);
+    QCOMPARE(changed.count(), 1);
+
+    CoreControl::reset();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(page->property("online").toBool(), true);
+    QCOMPARE(info->property("accessCode").toString(), QString());
 }
 
 void TestQmlTypeRegistration::loggerIsOneObjectAcrossPages()

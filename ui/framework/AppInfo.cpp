@@ -1,6 +1,8 @@
 #include "AppInfo.h"
 
+#include "CheckedConnect.h"
 #include "CommsCore.h"
+#include "CoreNetwork.h"
 #include "CoreVariant.h"
 
 #include <QCoreApplication>
@@ -26,6 +28,8 @@ QString legalPage(const char *pageTemplate)
 AppInfo::AppInfo(QObject *parent)
     : QObject(parent)
 {
+    CHECKED_CONNECT(CommsCore::network(), &CoreNetwork::networkAvailableChanged, this,
+                    &AppInfo::networkAvailableChanged);
 }
 
 AppInfo::~AppInfo() = default;
@@ -77,6 +81,16 @@ QString AppInfo::privacyPolicyUrl() const
 QString AppInfo::termsUrl() const
 {
     return isLiveMeetingVariant() ? legalPage(termsTemplate) : QString();
+}
+
+QString AppInfo::accessCode() const
+{
+    return CommsCore::accessCode();
+}
+
+bool AppInfo::networkAvailable() const
+{
+    return CommsCore::network()->isNetworkAvailable();
 }
 
 int AppInfo::keyboardModifiers() const

@@ -2,8 +2,10 @@
 
 // The QML singleton AppInfo: facts about the running client that pages
 // read everywhere (which product variant it is, whether the software
-// renderer is in use, the version texts, the keyboard modifiers of a
-// click). Every answer is asked anew at each read.
+// renderer is in use, the version texts, the access code, whether the
+// network is available, the keyboard modifiers of a click). Every answer is
+// asked anew at each read; only networkAvailable announces its changes,
+// following the core's network object.
 
 #include <QObject>
 #include <QString>
@@ -20,6 +22,8 @@ class AppInfo : public QObject
     Q_PROPERTY(QString patchVersion READ patchVersion CONSTANT)
     Q_PROPERTY(QString privacyPolicyUrl READ privacyPolicyUrl CONSTANT)
     Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
+    Q_PROPERTY(QString accessCode READ accessCode CONSTANT)
+    Q_PROPERTY(bool networkAvailable READ networkAvailable NOTIFY networkAvailableChanged)
 
 public:
     explicit AppInfo(QObject *parent = nullptr);
@@ -40,7 +44,14 @@ public:
     // The address of the meeting terms a guest agrees to; only the
     // live-meeting variant has them (empty otherwise).
     QString termsUrl() const;
+    // The access code the core library answers.
+    QString accessCode() const;
+    bool networkAvailable() const;
 
+signals:
+    void networkAvailableChanged(bool available);
+
+public:
     // The keyboard modifiers held right now (Qt::KeyboardModifiers as an int).
     Q_INVOKABLE int keyboardModifiers() const;
 };

@@ -7,6 +7,7 @@
 #include "CoreSession.h"
 #include "ConfigXML.h"
 #include "CoreSettingsStore.h"
+#include "FocusHelper.h"
 #include "Log.h"
 #include "MediaAudioHelper.h"
 #include "PresenceHelper.h"
@@ -113,6 +114,10 @@ bool MainWindowController::publishContextProperties()
                        m_uiController ? m_uiController->profilePictureHelper() : nullptr);
     setContextProperty(QStringLiteral("mediaAudioHelper"),
                        m_uiController ? m_uiController->mediaAudioHelper() : nullptr);
+    // Published once: a second publish keeps the helper the page already has.
+    if (!m_focusHelper)
+        m_focusHelper = new FocusHelper(this);
+    setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
     if (presence) {
         presence->addExtraItem();
         CHECKED_CONNECT(presence, &PresenceHelper::presenceSettingsRequested, this,

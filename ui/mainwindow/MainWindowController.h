@@ -11,6 +11,7 @@ class ActionRegistry;
 class CommunicationsWindowManager;
 class CoreAccount;
 class CoreSession;
+class FocusHelper;
 class SettingsModel;
 class UiController;
 
@@ -26,7 +27,7 @@ class UiController;
 // presence helper and the account menu with Sign Out and Exit (registry
 // actions 10014 and 10015). The page sees the UI controller's helpers as
 // configXml, presenceHelper, profilePictureHelper and mediaAudioHelper
-// (null where the controller has none).
+// (null where the controller has none), and the window's own focusHelper.
 //
 // The window never closes through its close button: it is hidden, or
 // minimised when the desktop has no system tray to bring it back from. It
@@ -147,6 +148,8 @@ private:
     QPointer<CoreAccount> m_coreContext;
     QPointer<ActionRegistry> m_actionRegistry;
     QPointer<SettingsModel> m_settingsModel;
+    // A child of the window, made when the page's objects are published.
+    FocusHelper *m_focusHelper = nullptr;
     int m_callMode = 0;
     bool m_closeRequested = false;
     int m_leftAreaWidth = MaxWidthExcludingTabs;

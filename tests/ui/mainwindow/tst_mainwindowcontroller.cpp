@@ -18,6 +18,7 @@
 #include "MenuModel.h"
 #include "PresenceHelper.h"
 #include "PresenceState.h"
+#include "FocusHelper.h"
 #include "QmlWarningCollector.h"
 #include "TestProvider.h"
 #include "UiController.h"
@@ -33,6 +34,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QScreen>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,6 +92,7 @@ private slots:
     void minimumHeightFollowsTheConfiguration_data();
     void minimumHeightFollowsTheConfiguration();
     void presenceMenuPublishesTheChosenState();
+    void pageReachesTheFocusHelper();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -440,6 +443,33 @@ void TestMainWindowController::presenceMenuPublishesTheChosenState()
     QVERIFY(!image.isNull());
     QVERIFY(Screenshots::save(image, QStringLiteral("main-window-presence-menu.png")));
     QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+}
+
+void TestMainWindowController::pageReachesTheFocusHelper()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    QQmlContext *context = controller->windowContext();
+    auto *helper = qvariant_cast<FocusHelper *>(context->contextProperty(QStringLiteral("focusHelper")));
+    QVERIFY(helper);
+    QCOMPARE(helper->parent(), controller.get());
+    QSignalSpy selected(helper, &FocusHelper::activeCommsItemSelected);
+
+    // The page's delegate calls the signal itself or the slot; each call is
+    // one notice.
+    QQmlExpression bySignal(context, nullptr, QStringLiteral("focusHelper.activeCommsItemSelected()"));
+    bySignal.evaluate();
+    QVERIFY(!bySignal.hasError());
+    QCOMPARE(selected.count(), 1);
+    QQmlExpression bySlot(context, nullptr, QStringLiteral("focusHelper.emitActiveCommsItemSelected()"));
+    bySlot.evaluate();
+    bySlot.evaluate();
+    QVERIFY(!bySlot.hasError());
+    QCOMPARE(selected.count(), 3);
+
+    // Publishing again keeps the helper the page has.
+    QVERIFY(controller->publishContextProperties());
+    QCOMPARE(qvariant_cast<FocusHelper *>(context->contextProperty(QStringLiteral("focusHelper"))), helper);
 }
 
 QTEST_MAIN(TestMainWindowController)

@@ -1,0 +1,88 @@
+#include "TextEntryDialog.h"
+
+#include "CheckedConnect.h"
+#include "MessageBoxLook.h"
+#include "TextEntryForm.h"
+#include "UiStyle.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+TextEntryDialog::TextEntryDialog(const QString &initialText, bool alwaysOnTop, QWidget *parent)
+    : WidgetDialog(parent, alwaysOnTop, true)
+    , m_form(new TextEntryForm)
+{
+    m_form->setupUi(this);
+    MessageBoxLook::apply(this);
+    applyEditorLook();
+    // OK is the default action: drawn as such, and Return in the editor
+    // takes it.
+    if (QPushButton *ok = m_form->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setDefault(true);
+    // Only a close button in the title bar.
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_form->entryEdit->setFocus(Qt::OtherFocusReason);
+    m_form->entryEdit->setText(initialText);
+    m_form->entryEdit->selectAll();
+    updateOkButton(initialText);
+
+    CHECKED_CONNECT(m_form->entryEdit, &QLineEdit::textChanged, this, &TextEntryDialog::updateOkButton);
+    CHECKED_CONNECT(m_form->entryEdit, &QLineEdit::returnPressed, this, &TextEntryDialog::submit);
+    CHECKED_CONNECT(m_form->buttonBox, &QDialogButtonBox::accepted, this, &TextEntryDialog::submit);
+    CHECKED_CONNECT(m_form->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
+    // Escape cancels, as in every dialog of the client.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    CHECKED_CONNECT(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+TextEntryDialog::~TextEntryDialog()
+{
+    delete m_form;
+}
+
+void TextEntryDialog::applyEditorLook()
+{
+    // The message box look leaves line editors to the platform, which draws
+    // them light on a dark surface too.
+    const UiStyle *style = UiStyle::instance();
+    const auto css = [style](const char *name) { return MessageBoxLook::color(style, name).name(); };
+    const QString editorRules =
+        QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
+                       " padding: 4px; selection-color: %4; selection-background-color: %5; }"
+                       "QLineEdit:focus { border-color: %6; }")
+            .arg(css("PrimaryText"), css("SearchBackground"), css("Separators"), css("PrimaryButtonReverse"),
+                 css("PrimaryButton"), css("FocusRing"));
+    setStyleSheet(styleSheet() + editorRules);
+}
+
+void TextEntryDialog::setMaxTextLength(int length)
+{
+    QLineEdit *edit = m_form->entryEdit;
+    const int start = edit->selectionStart();
+    const int selected = edit->selectedText().size();
+    edit->setMaxLength(length);
+    if (start >= 0)
+        edit->setSelection(start, selected);
+}
+
+void TextEntryDialog::updateOkButton(const QString &text)
+{
+    QPushButton *ok = m_form->buttonBox->button(QDialogButtonBox::Ok);
+    if (!ok)
+        return;
+    ok->setEnabled(!text.trimmed().isEmpty());
+}
+
+void TextEntryDialog::submit()
+{
+    const QString text = m_form->entryEdit->text().trimmed();
+    if (text.isEmpty())
+        return;
+    emit textAccepted(text);
+    close();
+}
