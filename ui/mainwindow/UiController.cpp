@@ -1,6 +1,7 @@
 #include "UiController.h"
 
 #include "AccountContext.h"
+#include "AccountErrorDialog.h"
 #include "ActionStateBinder.h"
 #include "AvatarImageProvider.h"
 #include "CallbackObject.h"
@@ -25,6 +26,7 @@
 #include "CoreSessionRegistry.h"
 #include "CoreSettingsStore.h"
 #include "CoreQuestionReceiver.h"
+#include "HandlerProgramCheck.h"
 #include "Log.h"
 #include "LogPrivacy.h"
 #include "MediaAudioHelper.h"
@@ -79,16 +81,6 @@ constexpr int addressChoiceKind = 34;
 constexpr int alternateChoiceKind = 47;
 // Target kinds: a multi-selection, and the kinds that start a call.
 constexpr int selectionTargetKind = 7;
-
-// The name of the links whose handler program the core wants to know about.
-const char handledLinkName[] = "tel";
-
-// TODO(merge): the handler program check; answers false until it joins.
-bool hasInstalledHandler(const QString &name)
-{
-    LOG(2) << "Handler program check not available for" << name.size() << "characters";
-    return false;
-}
 
 QString shortenedName(const QString &name)
 {
@@ -219,7 +211,7 @@ UiController::UiController(CoreAccount *coreContext, CoreServiceRef coreService,
     }
 
     if (CoreHandlerState *handler = handlerState())
-        handler->setHandlerInstalled(hasInstalledHandler(QLatin1String(handledLinkName)));
+        handler->setHandlerInstalled(hasInstalledHandler(handlerCheckName()));
 }
 
 UiController::~UiController()
@@ -374,9 +366,14 @@ void UiController::onShowAccountErrorAction()
     CoreServiceAccount *account = service ? service->account(data.toInt()).account() : nullptr;
     if (!account)
         return;
-    // TODO(merge): the account text entry dialog opens here with the
-    // account's title, its textAccepted going to CoreServiceAccount::answerText.
-    LOG(2) << "Account error view for account" << account->id() << "waits for its dialog";
+    auto *dialog = new AccountErrorDialog(account->title(), isAnyCommunicationsWindowOnTop(), nullptr);
+    // The account may go while the dialog is open: the answer then reaches
+    // no one.
+    if (!connect(dialog, &TextEntryDialog::textAccepted, account, &CoreServiceAccount::answerText))
+        LOG(4) << "The account text dialog's answer is not connected";
+    if (!connect(this, &QObject::destroyed, dialog, &QWidget::close))
+        LOG(4) << "The account text dialog does not close with the controller";
+    dialog->show();
 }
 
 bool UiController::readAccountSetting(int id) const

@@ -3,6 +3,8 @@
 // it asks for and the start-up questions.
 
 #include "UiController.h"
+#include "AccountErrorDialog.h"
+#include "TextEntryForm.h"
 
 #include "../../app/MessageBoxProbe.h"
 #include "UrlRecorder.h"
@@ -28,6 +30,9 @@
 #include "CoreStatePart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -114,6 +119,7 @@ private slots:
     void accountOperation_data();
     void accountOperation();
     void itemValueAndFlagCommands();
+    void accountTextView();
     void countNoticeTexts_data();
     void countNoticeTexts();
     void firstQuestion();
@@ -635,6 +641,41 @@ void TestUiController::accountOperation()
     command.trigger();
     QVERIFY(shownBoxes().isEmpty());
     QCOMPARE(m_account->coreService()->accountOperations(), operations);
+}
+
+void TestUiController::accountTextView()
+{
+    const auto shownDialog = []() -> AccountErrorDialog * {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<AccountErrorDialog *>(widget);
+            if (dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    };
+    UiController *controller = makeController();
+    m_account->coreService()->addAccount(7, QStringLiteral("Office line"));
+    QAction command(QStringLiteral("name"));
+    command.setData(7);
+    connect(&command, &QAction::triggered, controller, &UiController::onShowAccountErrorAction);
+    command.trigger();
+
+    QPointer<AccountErrorDialog> dialog = shownDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->form()->entryEdit->text(), QStringLiteral("Office line"));
+    dialog->form()->entryEdit->setText(QStringLiteral("  Home line  "));
+    dialog->submit();
+    QTRY_VERIFY(!dialog);
+    const QStringList answers{QStringLiteral("Home line")};
+    QCOMPARE(m_account->coreService()->account(7).account()->textAnswers(), answers);
+
+    // An open dialog goes with the controller, and answers no one.
+    command.trigger();
+    dialog = shownDialog();
+    QVERIFY(dialog);
+    m_controller.reset();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_account->coreService()->account(7).account()->textAnswers(), answers);
 }
 
 void TestUiController::itemValueAndFlagCommands()
