@@ -86,6 +86,7 @@ private slots:
     void progressFollowsTheFolderCount();
     void slowInstallerPastTheTimeOut_data();
     void slowInstallerPastTheTimeOut();
+    void escapeDuringTheRunWaitsForTheResult_data();
     void escapeDuringTheRunWaitsForTheResult();
 
 private:
@@ -357,13 +358,16 @@ void tst_PackageRunner::progressFollowsTheFolderCount()
 
 void tst_PackageRunner::slowInstallerPastTheTimeOut_data()
 {
+    QTest::addColumn<bool>("useBatch");
     QTest::addColumn<bool>("withDialog");
-    QTest::newRow("dialog") << true;
-    QTest::newRow("no dialog") << false;
+    QTest::newRow("direct, dialog") << false << true;
+    QTest::newRow("direct, no dialog") << false << false;
+    QTest::newRow("batch, dialog") << true << true;
 }
 
 void tst_PackageRunner::slowInstallerPastTheTimeOut()
 {
+    QFETCH(bool, useBatch);
     QFETCH(bool, withDialog);
     QVERIFY(!writePackage("delayMs=3500\nfile=Lumeris.exe\n").isEmpty());
     HeadlessDialogHost host;
@@ -375,7 +379,7 @@ void tst_PackageRunner::slowInstallerPastTheTimeOut()
         PackageRunner runner(m_package.toStdWString(), installProperties(m_install), m_install.toStdWString(), dialog,
                              L"Lumeris.exe");
         runner.setTimeoutMilliseconds(1200);
-        QVERIFY(runner.startInstall(false, false));
+        QVERIFY(runner.startInstall(useBatch, false));
         if (withDialog)
             dialog.show();
         else
@@ -394,8 +398,16 @@ void tst_PackageRunner::slowInstallerPastTheTimeOut()
                              10000);
 }
 
+void tst_PackageRunner::escapeDuringTheRunWaitsForTheResult_data()
+{
+    QTest::addColumn<bool>("useBatch");
+    QTest::newRow("direct") << false;
+    QTest::newRow("batch") << true;
+}
+
 void tst_PackageRunner::escapeDuringTheRunWaitsForTheResult()
 {
+    QFETCH(bool, useBatch);
     QVERIFY(!writePackage("delayMs=1500\nfile=Lumeris.exe\n").isEmpty());
     HeadlessDialogHost host;
     // Escape while the bar is still moving.
@@ -405,7 +417,7 @@ void tst_PackageRunner::escapeDuringTheRunWaitsForTheResult()
     timer.start();
     PackageRunner runner(m_package.toStdWString(), installProperties(m_install), m_install.toStdWString(), dialog,
                          L"Lumeris.exe");
-    QVERIFY(runner.startInstall(false, false));
+    QVERIFY(runner.startInstall(useBatch, false));
     dialog.show();
     QVERIFY(timer.elapsed() < 1500);
     // The result is read only once the installer has ended and been judged.
