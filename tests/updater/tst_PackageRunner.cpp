@@ -337,9 +337,9 @@ void tst_PackageRunner::installEndToEnd()
 
 void tst_PackageRunner::progressFollowsTheFolderCount()
 {
-    // Six old entries (the denominator is 12) go one by one, then six new
+    // Eight entries (the denominator is 16): the old ones go, then five new
     // ones come, slowly enough for the watcher to see the way.
-    QVERIFY(!writePackage("stepDelayMs=300\nfile=Lumeris.exe\nfile=a.dll\nfile=b.dll\nfile=c.dll\nfile=d.dll\n")
+    QVERIFY(!writePackage("stepDelayMs=400\nfile=Lumeris.exe\nfile=a.dll\nfile=b.dll\nfile=c.dll\nfile=d.dll\n")
                  .isEmpty());
     HeadlessDialogHost host;
     ProgressDialog dialog = makeDialog(host);
