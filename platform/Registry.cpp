@@ -528,7 +528,16 @@ bool Registry::keyExists(Root root, View view, const std::string &keyPath)
 {
     const std::string path = effectiveKeyPath(root, view, keyPath);
     KeyMap keys;
-    return !path.empty() && loadRoot(root, keys) && keys.count(lowerAscii(path)) > 0;
+    if (path.empty() || !loadRoot(root, keys))
+        return false;
+    // A key exists also when only keys below it were made, as making a key
+    // makes every key on its path.
+    const std::string lower = lowerAscii(path);
+    if (keys.count(lower))
+        return true;
+    const std::string below = lower + '\\';
+    const auto candidate = keys.lower_bound(below);
+    return candidate != keys.end() && candidate->first.compare(0, below.size(), below) == 0;
 }
 
 std::vector<std::string> Registry::valueNames(Root root, View view, const std::string &keyPath)

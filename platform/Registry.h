@@ -80,6 +80,7 @@ public:
     // False also when the value is not a string.
     static bool readString(Root root, View view, const std::string &keyPath, const std::string &name,
                            std::string &value);
+    // True also for a key of which only keys below it were written.
     static bool keyExists(Root root, View view, const std::string &keyPath);
     // The value names of the key, in the order of their lower-case form.
     static std::vector<std::string> valueNames(Root root, View view, const std::string &keyPath);

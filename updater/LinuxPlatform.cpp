@@ -72,6 +72,22 @@ Registry::View viewOf(std::uint32_t access)
     return (access & RegistryAccess::View64) ? Registry::View::Bits64 : Registry::View::Bits32;
 }
 
+// The nearest Windows attributes: a link is a reparse point, a name that
+// begins with a dot is hidden, no write bit for the owner is read-only.
+std::uint32_t attributesOf(const char *name, const struct stat &info)
+{
+    std::uint32_t attributes = 0;
+    if (S_ISDIR(info.st_mode))
+        attributes |= FileAttribute::Directory;
+    if (S_ISLNK(info.st_mode))
+        attributes |= FileAttribute::ReparsePoint;
+    if (name[0] == '.')
+        attributes |= FileAttribute::Hidden;
+    if ((info.st_mode & S_IWUSR) == 0 && !S_ISLNK(info.st_mode))
+        attributes |= FileAttribute::ReadOnly;
+    return attributes ? attributes : FileAttribute::Normal;
+}
+
 void appendUtf16(std::vector<std::uint8_t> &data, std::uint32_t unit)
 {
     data.push_back(static_cast<std::uint8_t>(unit & 0xFF));
@@ -281,10 +297,93 @@ bool LinuxPlatform::listFolder(const std::wstring &path, std::vector<FolderEntry
         item.name = WideText::fromUtf8(entry->d_name);
         item.isDirectory = S_ISDIR(info.st_mode);
         item.lastWriteSeconds = info.st_mtime;
+        item.attributes = attributesOf(entry->d_name, info);
         entries.push_back(item);
     }
     ::closedir(folder);
     t_lastError = WinError::NoMoreFiles;
+    return true;
+}
+
+std::wstring LinuxPlatform::createUniquePrivateDirectory(const std::wstring &prefix)
+{
+    std::string pattern = WideText::systemPath(prefix) + "XXXXXX";
+    // mkdtemp makes the folder with mode 0700 under a fresh random name.
+    if (!::mkdtemp(&pattern[0])) {
+        failWithErrno(errno, pattern);
+        return std::wstring();
+    }
+    return WideText::fromUtf8(pattern);
+}
+
+bool LinuxPlatform::createNewFile(const std::wstring &path, const std::string &bytes, bool readOnly)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return failWithErrno(errno, systemPath);
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (ok && readOnly)
+        ok = ::fchmod(fd, 0400) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && ok)
+        return failWithErrno(errno, systemPath);
+    if (!ok) {
+        ::unlink(systemPath.c_str());
+        return failWithErrno(error, systemPath);
+    }
+    return true;
+}
+
+bool LinuxPlatform::deleteFile(const std::wstring &path)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    struct stat info;
+    if (::lstat(systemPath.c_str(), &info) != 0)
+        return failWithErrno(errno, systemPath);
+    if (S_ISDIR(info.st_mode))
+        return fail(WinError::AccessDenied);
+    return ::unlink(systemPath.c_str()) == 0 || failWithErrno(errno, systemPath);
+}
+
+bool LinuxPlatform::removeDirectory(const std::wstring &path)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    return ::rmdir(systemPath.c_str()) == 0 || failWithErrno(errno, systemPath);
+}
+
+bool LinuxPlatform::replaceFile(const std::wstring &from, const std::wstring &to)
+{
+    const std::string source = WideText::systemPath(from);
+    const std::string target = WideText::systemPath(to);
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return fail(WinError::AccessDenied);
+    return ::rename(source.c_str(), target.c_str()) == 0 || failWithErrno(errno, source);
+}
+
+bool LinuxPlatform::fileLastWriteTime(const std::wstring &path, LocalTime &time)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return failWithErrno(errno, systemPath);
+    struct stat info;
+    const bool known = ::fstat(fd, &info) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!known)
+        return failWithErrno(error);
+    std::tm parts{};
+    const std::time_t seconds = info.st_mtime;
+    if (!::localtime_r(&seconds, &parts))
+        return fail(WinError::InvalidParameter);
+    time.year = parts.tm_year + 1900;
+    time.month = parts.tm_mon + 1;
+    time.day = parts.tm_mday;
+    time.hour = parts.tm_hour;
+    time.minute = parts.tm_min;
+    time.second = parts.tm_sec;
     return true;
 }
 
@@ -382,6 +481,59 @@ std::uint32_t LinuxPlatform::setRegistryString(Registry::Root root, const std::w
     return Registry::setString(root, view, path, WideText::toUtf8(name), WideText::toUtf8(value))
         ? WinError::Success
         : WinError::AccessDenied;
+}
+
+std::uint32_t LinuxPlatform::createRegistryKey(Registry::Root root, const std::wstring &keyPath, std::uint32_t access)
+{
+    if ((access & RegistryAccess::CreateSubKey) == 0)
+        return WinError::AccessDenied;
+    const Registry::View view = viewOf(access);
+    const std::string path = WideText::toUtf8(keyPath);
+    if (Registry::keyExists(root, view, path))
+        return WinError::Success;
+    return Registry::createKey(root, view, path) ? WinError::Success : WinError::AccessDenied;
+}
+
+std::uint32_t LinuxPlatform::setRegistryDword(Registry::Root root, const std::wstring &keyPath,
+                                              const std::wstring &name, std::uint32_t value, std::uint32_t access)
+{
+    if ((access & RegistryAccess::SetValue) == 0)
+        return WinError::AccessDenied;
+    const Registry::View view = viewOf(access);
+    const std::string path = WideText::toUtf8(keyPath);
+    if (!Registry::keyExists(root, view, path))
+        return WinError::FileNotFound;
+    return Registry::setDword(root, view, path, WideText::toUtf8(name), value) ? WinError::Success
+                                                                              : WinError::AccessDenied;
+}
+
+std::uint32_t LinuxPlatform::deleteRegistryValue(Registry::Root root, const std::wstring &keyPath,
+                                                 const std::wstring &name, std::uint32_t access)
+{
+    if ((access & RegistryAccess::SetValue) == 0)
+        return WinError::AccessDenied;
+    const Registry::View view = viewOf(access);
+    const std::string path = WideText::toUtf8(keyPath);
+    Registry::Value existing;
+    if (!Registry::keyExists(root, view, path) || !Registry::readValue(root, view, path, WideText::toUtf8(name), existing))
+        return WinError::FileNotFound;
+    return Registry::removeValue(root, view, path, WideText::toUtf8(name)) ? WinError::Success
+                                                                            : WinError::AccessDenied;
+}
+
+std::uint32_t LinuxPlatform::deleteRegistryKey(Registry::Root root, const std::wstring &keyPath,
+                                               const std::wstring &subKey, std::uint32_t access)
+{
+    if ((access & RegistryAccess::CreateSubKey) == 0)
+        return WinError::AccessDenied;
+    const Registry::View view = viewOf(access);
+    const std::string path = WideText::toUtf8(keyPath);
+    if (subKey.empty() || subKey.find(L'\\') != std::wstring::npos)
+        return WinError::InvalidParameter;
+    const std::string child = path + "\\" + WideText::toUtf8(subKey);
+    if (!Registry::keyExists(root, view, path) || !Registry::keyExists(root, view, child))
+        return WinError::FileNotFound;
+    return Registry::removeKey(root, view, child) ? WinError::Success : WinError::AccessDenied;
 }
 
 bool LinuxPlatform::versionMajor(unsigned &major)

@@ -44,6 +44,12 @@ public:
     bool appendToFile(const std::wstring &path, const std::string &bytes) override;
     bool readFile(const std::wstring &path, std::string &bytes) override;
     bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) override;
+    std::wstring createUniquePrivateDirectory(const std::wstring &prefix) override;
+    bool createNewFile(const std::wstring &path, const std::string &bytes, bool readOnly) override;
+    bool deleteFile(const std::wstring &path) override;
+    bool removeDirectory(const std::wstring &path) override;
+    bool replaceFile(const std::wstring &from, const std::wstring &to) override;
+    bool fileLastWriteTime(const std::wstring &path, LocalTime &time) override;
 
     std::wstring readProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
                                    const std::wstring &defaultValue, std::size_t capacity) override;
@@ -56,6 +62,13 @@ public:
                                      std::vector<std::uint8_t> &data) override;
     std::uint32_t setRegistryString(Registry::Root root, const std::wstring &keyPath, const std::wstring &name,
                                     const std::wstring &value, std::uint32_t access) override;
+    std::uint32_t createRegistryKey(Registry::Root root, const std::wstring &keyPath, std::uint32_t access) override;
+    std::uint32_t setRegistryDword(Registry::Root root, const std::wstring &keyPath, const std::wstring &name,
+                                   std::uint32_t value, std::uint32_t access) override;
+    std::uint32_t deleteRegistryValue(Registry::Root root, const std::wstring &keyPath, const std::wstring &name,
+                                      std::uint32_t access) override;
+    std::uint32_t deleteRegistryKey(Registry::Root root, const std::wstring &keyPath, const std::wstring &subKey,
+                                    std::uint32_t access) override;
 
     bool versionMajor(unsigned &major) override;
     bool nativeProcessorArchitecture(int &architecture) override;

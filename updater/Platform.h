@@ -60,6 +60,8 @@ constexpr std::uint32_t QueryValue = 0x0001;
 constexpr std::uint32_t SetValue = 0x0002;
 constexpr std::uint32_t Read = 0x20019;
 constexpr std::uint32_t Write = 0x20006;
+constexpr std::uint32_t CreateSubKey = 0x0004;
+constexpr std::uint32_t AllAccess = 0xF003F;
 constexpr std::uint32_t View64 = 0x0100;
 constexpr std::uint32_t View32 = 0x0200;
 } // namespace RegistryAccess
@@ -74,11 +76,21 @@ struct LocalTime
     int second = 0;
 };
 
+// File attribute bits as the system's folder listing reports them.
+namespace FileAttribute {
+constexpr std::uint32_t ReadOnly = 0x01;
+constexpr std::uint32_t Hidden = 0x02;
+constexpr std::uint32_t Directory = 0x10;
+constexpr std::uint32_t Normal = 0x80;
+constexpr std::uint32_t ReparsePoint = 0x400;
+} // namespace FileAttribute
+
 struct FolderEntry
 {
     std::wstring name;
     bool isDirectory = false;
     std::int64_t lastWriteSeconds = 0; // since the epoch
+    std::uint32_t attributes = FileAttribute::Normal;
 };
 
 // A started process; 0 is no process.
@@ -117,6 +129,21 @@ public:
     virtual bool readFile(const std::wstring &path, std::string &bytes) = 0;
     // The folder's entries without "." and "..".
     virtual bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) = 0;
+    // A new folder of this account only, no access for others, under a name
+    // no one can guess: prefix followed by random characters. Empty on failure.
+    virtual std::wstring createUniquePrivateDirectory(const std::wstring &prefix) = 0;
+    // Creates the file, failing when anything is at the path (a link
+    // included), writes every byte and fsyncs; with readOnly the file is
+    // left without write access afterwards.
+    virtual bool createNewFile(const std::wstring &path, const std::string &bytes, bool readOnly) = 0;
+    virtual bool deleteFile(const std::wstring &path) = 0;
+    // An empty folder.
+    virtual bool removeDirectory(const std::wstring &path) = 0;
+    // Puts from at to in one step, replacing what is at to; on failure both
+    // stay as they were.
+    virtual bool replaceFile(const std::wstring &from, const std::wstring &to) = 0;
+    // The last-write time in the local time zone, never through a link.
+    virtual bool fileLastWriteTime(const std::wstring &path, LocalTime &time) = 0;
 
     // Private-profile (INI) files: names compare without regard to case.
     // The read gives at most capacity - 1 characters, or the default.
@@ -136,6 +163,18 @@ public:
     virtual std::uint32_t queryRegistryValue(Registry::Root root, const std::wstring &keyPath,
                                              const std::wstring &name, std::uint32_t access,
                                              std::size_t capacity, std::vector<std::uint8_t> &data) = 0;
+    // Creates the key (with the keys above it) when missing.
+    virtual std::uint32_t createRegistryKey(Registry::Root root, const std::wstring &keyPath,
+                                            std::uint32_t access) = 0;
+    // The key must exist; it is not created.
+    virtual std::uint32_t setRegistryDword(Registry::Root root, const std::wstring &keyPath,
+                                           const std::wstring &name, std::uint32_t value, std::uint32_t access) = 0;
+    // FileNotFound when the key or the value is not there.
+    virtual std::uint32_t deleteRegistryValue(Registry::Root root, const std::wstring &keyPath,
+                                              const std::wstring &name, std::uint32_t access) = 0;
+    // The subkey of keyPath, with everything below it.
+    virtual std::uint32_t deleteRegistryKey(Registry::Root root, const std::wstring &keyPath,
+                                            const std::wstring &subKey, std::uint32_t access) = 0;
     // The key must exist; it is not created.
     virtual std::uint32_t setRegistryString(Registry::Root root, const std::wstring &keyPath,
                                             const std::wstring &name, const std::wstring &value,

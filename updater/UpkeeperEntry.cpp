@@ -1,7 +1,11 @@
 #include "UpkeeperEntry.h"
 
 #include "ChildProcess.h"
+#include "CommandLine.h"
+#include "PackageRunner.h"
 #include "Platform.h"
+#include "PluginConfigurator.h"
+#include "StartupRegistrar.h"
 #include "SystemHelpers.h"
 #include "UpdaterLog.h"
 
@@ -29,24 +33,26 @@ private:
     Platform *m_previous;
 };
 
-// The service and the three command-line modes below are built with their
-// own parts of the updater; until then each only says so in the log and
-// ends as its failed start would.
+// The service and the upgrade installer are built with their own parts of
+// the updater; until then each only says so in the log and ends as its
+// failed start would.
 void runService()
 {
     UpdaterLog::instance().write(L"ServiceMain is not available in this build");
 }
 
-std::int32_t runPluginConfigurator(const std::vector<std::wstring> &)
+std::int32_t runPluginConfigurator(const std::vector<std::wstring> &arguments)
 {
-    UpdaterLog::instance().write(L"Plug-in settings are not available in this build");
-    return -1;
+    PluginConfigurator configurator;
+    if (!configurator.parseArguments(arguments))
+        return -1;
+    return configurator.run() ? 0 : 1;
 }
 
-std::int32_t runStartupRegistrar(const std::vector<std::wstring> &)
+std::int32_t runStartupRegistrar(const std::vector<std::wstring> &arguments)
 {
-    UpdaterLog::instance().write(L"Start-up registration is not available in this build");
-    return 1;
+    StartupRegistrar registrar;
+    return registrar.run(arguments) ? 0 : 1;
 }
 
 std::int32_t runUpgradeInstaller(const std::vector<std::wstring> &)
@@ -68,11 +74,49 @@ UpdaterMode chooseUpdaterMode(const std::vector<std::wstring> &arguments)
     return UpdaterMode::UpgradeInstaller;
 }
 
-std::int32_t runUpdateViaBatch()
+namespace {
+
+std::wstring withSlashes(std::wstring path)
+{
+    for (wchar_t &c : path) {
+        if (c == L'\\')
+            c = L'/';
+    }
+    return path;
+}
+
+// The package runner's batch file: named so in a folder of its own directly
+// inside the temporary folder. Anything else could make this mode run a
+// batch it was not meant to.
+bool isRunnerBatchFile(const std::wstring &path, const std::wstring &tempFolder)
+{
+    const std::wstring file = withSlashes(path);
+    const std::wstring temp = withSlashes(tempFolder);
+    if (temp.empty() || file.compare(0, temp.size(), temp) != 0 || file.find(L"/..") != std::wstring::npos)
+        return false;
+    const std::wstring rest = file.substr(temp.size());
+    const size_t slash = rest.find(L'/');
+    return slash != std::wstring::npos && slash > 0 && rest.substr(slash + 1) == PackageRunner::batchFileName;
+}
+
+} // namespace
+
+std::int32_t runUpdateViaBatch(const std::vector<std::wstring> &arguments)
 {
     UpdaterLog &log = UpdaterLog::instance();
     Platform &platform = Platform::current();
-    const std::wstring batchPath = getTempFolder() + L"\\installerMsiBatch.bat";
+    const std::wstring temp = getTempFolder();
+    const std::wstring defaultPath = temp + L"\\installerMsiBatch.bat";
+    std::wstring batchPath = defaultPath;
+    const std::wstring option = PackageRunner::batchFileOption;
+    for (const std::wstring &argument : arguments) {
+        if (argument.compare(0, option.size(), option) == 0)
+            batchPath = argument.substr(option.size());
+    }
+    if (batchPath != defaultPath && !isRunnerBatchFile(batchPath, temp)) {
+        log.write(L"Batch file refused, it is not the package runner's: %s", batchPath);
+        return -1;
+    }
     std::string content;
     if (!platform.readFile(batchPath, content)) {
         log.write(L"Exception in opening/reading file %s. Error code %d", batchPath, platform.lastError());
@@ -82,7 +126,7 @@ std::int32_t runUpdateViaBatch()
     ChildProcess interpreter;
     bool elevated = false;
     bool show = false;
-    interpreter.start(getSystemFolder() + L"\\cmd.exe", L" /c " + batchPath, elevated, show);
+    interpreter.start(getSystemFolder() + L"\\cmd.exe", L" /c " + CommandLine::quoted(batchPath), elevated, show);
     return interpreter.waitForCompletion(batchWaitMilliseconds);
 }
 
@@ -94,7 +138,7 @@ std::int32_t upkeeperMain(Platform &platform, const std::vector<std::wstring> &a
         return -1;
 
     switch (chooseUpdaterMode(arguments)) {
-    case UpdaterMode::BatchRunner: return runUpdateViaBatch();
+    case UpdaterMode::BatchRunner: return runUpdateViaBatch(arguments);
     case UpdaterMode::PluginConfigurator: return runPluginConfigurator(arguments);
     case UpdaterMode::StartupRegistrar: return runStartupRegistrar(arguments);
     case UpdaterMode::UpgradeInstaller: return runUpgradeInstaller(arguments);

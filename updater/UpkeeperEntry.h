@@ -21,7 +21,10 @@ UpdaterMode chooseUpdaterMode(const std::vector<std::wstring> &arguments);
 // it runs.
 std::int32_t upkeeperMain(Platform &platform, const std::vector<std::wstring> &arguments);
 
-// Runs <temp>\installerMsiBatch.bat through the command interpreter and
-// gives its exit code: StillActive when it still runs after ten minutes, -1
-// when the file cannot be read or the interpreter cannot be started.
-std::int32_t runUpdateViaBatch();
+// Runs the package runner's batch file (named by "--batch-file=", else
+// <temp>\installerMsiBatch.bat) through the command interpreter and gives
+// its exit code: StillActive when it still runs after ten minutes, -1 when
+// the file is refused or cannot be read or the interpreter cannot be
+// started. A named file must be "installerMsiBatch.bat" in a folder directly
+// inside the temporary folder.
+std::int32_t runUpdateViaBatch(const std::vector<std::wstring> &arguments);

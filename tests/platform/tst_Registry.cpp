@@ -200,6 +200,11 @@ void tst_Registry::removeValueAndKey()
     QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\TopOther", "C", "3"));
     QVERIFY(Registry::createKey(Root::CurrentUser, View::Default, "Software\\Bare"));
     QVERIFY(Registry::keyExists(Root::CurrentUser, View::Default, "Software\\Bare"));
+    // A key on the path of a written one exists too; a name that only
+    // begins like it does not.
+    QVERIFY(Registry::keyExists(Root::CurrentUser, View::Default, "software"));
+    QVERIFY(!Registry::keyExists(Root::CurrentUser, View::Default, "Software\\To"));
+    QVERIFY(!Registry::keyExists(Root::CurrentUser, View::Default, "Soft"));
 
     QVERIFY(Registry::removeValue(Root::CurrentUser, View::Default, "Software\\Top", "B"));
     QVERIFY(Registry::removeValue(Root::CurrentUser, View::Default, "Software\\Top", "missing"));

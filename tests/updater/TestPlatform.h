@@ -23,6 +23,17 @@ public:
     bool startedAsService = false;
     std::vector<std::pair<std::wstring, std::wstring>> opened; // verb, target
     int startedProcesses = 0;
+    // Unset: the running program.
+    std::optional<std::wstring> moduleFile;
+    bool replaceFails = false;
+
+    std::wstring moduleFileName() override { return moduleFile ? *moduleFile : LinuxPlatform::moduleFileName(); }
+    bool replaceFile(const std::wstring &from, const std::wstring &to) override
+    {
+        if (replaceFails)
+            return fail(WinError::AccessDenied);
+        return LinuxPlatform::replaceFile(from, to);
+    }
 
     LocalTime localTime() override { return fixedTime ? *fixedTime : LinuxPlatform::localTime(); }
     std::wstring folderPath(int csidl) override

@@ -36,6 +36,9 @@ private slots:
     void batchRunnerGivesTheBatchExitCode_data();
     void batchRunnerGivesTheBatchExitCode();
     void programEndsWith32BitCode();
+    void namedBatchFile_data();
+    void namedBatchFile();
+    void pluginSettingsExitCodes();
 
 private:
     QString batchPath() const
@@ -151,6 +154,49 @@ void tst_UpkeeperEntry::programEndsWith32BitCode()
     std::int32_t code = 0;
     QVERIFY(platform.processExitCode(process, code));
     QCOMPARE(code, 1603);
+}
+
+void tst_UpkeeperEntry::namedBatchFile_data()
+{
+    QTest::addColumn<QString>("relativePath"); // to the temporary folder
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("the runner's") << "installerMsiBatch-Ab3x9Q/installerMsiBatch.bat" << 3;
+    QTest::newRow("with backslashes") << "installerMsiBatch-Ab3x9Q\\installerMsiBatch.bat" << 3;
+    QTest::newRow("other name") << "installerMsiBatch-Ab3x9Q/other.bat" << -1;
+    QTest::newRow("deeper") << "installerMsiBatch-Ab3x9Q/sub/installerMsiBatch.bat" << -1;
+    QTest::newRow("way up") << "installerMsiBatch-Ab3x9Q/../../x/installerMsiBatch.bat" << -1;
+    QTest::newRow("outside") << "~/installerMsiBatch-Ab3x9Q/installerMsiBatch.bat" << -1;
+}
+
+void tst_UpkeeperEntry::namedBatchFile()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(int, exitCode);
+    const QString temp = QString::fromStdWString(Platform::current().tempFolder());
+    const QString path = relativePath.startsWith('~') ? QDir::homePath() + relativePath.mid(1) : temp + relativePath;
+    const QString onDisk = QString(path).replace('\\', '/');
+    QVERIFY(QDir().mkpath(QFileInfo(onDisk).path()));
+    QFile file(onDisk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("start /wait " TEST_CHILD " --exit=3\r\n");
+    file.close();
+
+    TestPlatform platform;
+    QCOMPARE(upkeeperMain(platform, wideList({"up.exe", "--run-update-via-bat", "--batch-file=" + path})), exitCode);
+    QCOMPARE(platform.startedProcesses, exitCode == -1 ? 0 : 1);
+    QFile::remove(onDisk);
+}
+
+void tst_UpkeeperEntry::pluginSettingsExitCodes()
+{
+    TestPlatform platform;
+    QTemporaryDir install;
+    platform.moduleFile = (install.path() + "/upkeeper.exe").toStdWString();
+    // The argument check needs two arguments; no mode option runs nothing.
+    QCOMPARE(upkeeperMain(platform, wideList({"--handle_plugin_settings"})), -1);
+    QCOMPARE(upkeeperMain(platform, wideList({"up.exe", "--handle_plugin_settings"})), 1);
+    QCOMPARE(upkeeperMain(platform, wideList({"up.exe", "--handle_plugin_settings", "--outlook_instOptUpdate"})), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_UpkeeperEntry)

@@ -1,9 +1,10 @@
 // Stand-in for the system's command interpreter: "cmd /c <batch file>" runs
 // the batch's "start [/options] ["title"] <program> <arguments...>" lines one
 // after the other (waiting with "/wait"), and ends with the exit code of the
-// last one. The arguments are split by the platform's rules by the platform
-// itself; "@echo", "rem" and "::" lines and empty lines are skipped, any
-// other command fails as the interpreter's unknown-command code.
+// last one. Each byte of the file is one character (its code). The
+// arguments are split by the platform's rules by the platform itself;
+// "@echo", "rem" and "::" lines and empty lines are skipped, any other
+// command fails as the interpreter's unknown-command code.
 
 #include "ExitCodeChannel.h"
 #include "LinuxPlatform.h"
@@ -86,7 +87,10 @@ std::int32_t runBatch(LinuxPlatform &platform, const std::wstring &path)
     std::string bytes;
     if (!platform.readFile(path, bytes))
         return 1;
-    const std::wstring content = WideText::fromUtf8(bytes);
+    // A batch file holds one byte per character, its character code.
+    std::wstring content;
+    for (char byte : bytes)
+        content.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
     std::int32_t exitCode = 0;
     size_t start = 0;
     while (start < content.size()) {
