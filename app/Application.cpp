@@ -1371,6 +1371,12 @@ Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByte
     return NativeDrag::start(m_mainWindowController, mimeType, data, pixmap);
 }
 
+Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                            const QImage &picture)
+{
+    return startNativeDrag(mimeType, data, QPixmap::fromImage(picture));
+}
+
 void Application::showSettingsWindow()
 {
     if (LoginWindowController *login = m_loginWindowController) {

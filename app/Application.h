@@ -59,6 +59,7 @@ class UiController;
 class UpdateRequestController;
 class WebPortalLauncher;
 class RequestedWindows;
+class QImage;
 class QPixmap;
 
 class Application : public QApplication
@@ -151,6 +152,10 @@ public:
     // request of a QML image); returns the drop action.
     Q_INVOKABLE Qt::DropAction startNativeDrag(const QString &mimeType, const QByteArray &data,
                                                const QPixmap &pixmap);
+    // The same with a picture as an image: the drag request of the list
+    // delegates' drag areas, which arrives queued.
+    Q_INVOKABLE Qt::DropAction startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                               const QImage &picture);
     // Hands a command text from a page (a link or a dial string) to the core
     // library for the signed-in account, or for no account.
     Q_INVOKABLE void forwardCommandToCore(const QString &text);

@@ -7,6 +7,7 @@
 #include "AttachmentPreview.h"
 #include "CenteredFlow.h"
 #include "CircularProgressBar.h"
+#include "CornerShade.h"
 #include "CreationUiModes.h"
 #include "DragArea.h"
 #include "FullScreenVideo.h"
@@ -92,6 +93,10 @@
 #include "WebButtonLink.h"
 #include "WebGroupsModel.h"
 
+// The capture library behind the picture items.
+#include "CaptureImageResult.h"
+#include "CaptureSource.h"
+
 // The logger of the XMPP client library, for the XMPP debug console page.
 #include <QXmppLogger.h>
 
@@ -150,6 +155,7 @@ void registerCreatableTypes()
     registerCreatable<ToolTip>("ToolTip");
     registerCreatable<FutureImage>("FutureImage");
     registerCreatable<CenteredFlow>("CenteredFlow");
+    registerCreatable<CornerShade>("CornerShade");
     registerCreatable<AttachmentPreview>("ConferaAttachmentPreview");
     registerCreatable<QmlClipboardAdapter>("QmlClipboardAdapter");
     registerCreatable<Video>("Video");
@@ -205,8 +211,11 @@ void registerUncreatableTypes()
     registerUncreatable<ConferaSpaceActions>("ConferaSpaceActions");
     registerUncreatable<ConferaConversationsFilter>("ConferaConversationsFilter");
     registerUncreatable<CallService>("CallService");
-    // The two classes of the capture library follow here once the picture
-    // items use that library.
+    // The capture library's results travel as shared handles through the
+    // picture items' slots.
+    qRegisterMetaType<CaptureImageResult::Handle>();
+    registerUncreatable<CaptureImageResult>("CaptureImageResult");
+    registerUncreatable<CaptureSource>("CaptureSource");
     registerEnumHolder(RoomApprovalState::staticMetaObject, "RoomApprovalState");
     registerUncreatable<CoreSettingValue>("CoreSettingValue");
     registerEnumHolder(ContactCardModes::staticMetaObject, "ContactCardModes");

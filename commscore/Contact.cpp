@@ -23,6 +23,32 @@ QString Contact::displayName() const
     return m_values.value(ContactProperties::DisplayName).toString();
 }
 
+QString Contact::sortName() const
+{
+    const QString sortName = m_values.value(SortNameValue).toString();
+    return sortName.isEmpty() ? displayName() : sortName;
+}
+
+void Contact::setAvatarImage(const QImage &image)
+{
+    m_avatarImage = image;
+}
+
+void Contact::addVisibleReference()
+{
+    ++m_referencesMade;
+    if (++m_visibleReferences == 1)
+        emit visibleChanged(true);
+}
+
+void Contact::releaseVisibleReference()
+{
+    if (m_visibleReferences == 0)
+        return;
+    if (--m_visibleReferences == 0)
+        emit visibleChanged(false);
+}
+
 void Contact::setPresenceState(int state)
 {
     if (state == m_presenceState)

@@ -12,6 +12,7 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QVariant>
 
@@ -37,12 +38,26 @@ public:
 
     // Values of the contact by key: the ContactProperties and the two keys
     // below. Keys without a value answer an invalid QVariant.
-    enum ValueKey { IdentifierValue = 56, AddressValue = 57 };
+    enum ValueKey { IdentifierValue = 56, AddressValue = 57, SortNameValue = 58 };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
     void setValue(int key, const QVariant &value);
     // The value of ContactProperties::DisplayName as text.
-    QString displayName() const;
+    virtual QString displayName() const;
+    // The name lists sort the contact by: its SortNameValue, or the display
+    // name when it has none.
+    virtual QString sortName() const;
+
+    // The contact's picture; a null image while it has none.
+    QImage avatarImage() const { return m_avatarImage; }
+    void setAvatarImage(const QImage &image);
+
+    // How many ContactReference objects currently hold this contact: the
+    // contact counts as on screen while any does. visibleChanged follows the
+    // change from none to one and back.
+    int visibleReferences() const { return m_visibleReferences; }
+    // How many references were ever made for this contact.
+    int referencesMade() const { return m_referencesMade; }
     QString address() const { return m_values.value(AddressValue).toString(); }
 
     // The contact's presence, a PresenceState::State (0 while unknown);
@@ -68,9 +83,18 @@ signals:
     void valueChanged(const QVariant &value);
     // A presence request of this contact was answered.
     void requestAnswered();
+    // The contact came on screen (true) or left it (false).
+    void visibleChanged(bool visible);
 
 private:
+    friend class ContactReference;
+    void addVisibleReference();
+    void releaseVisibleReference();
     void answerRequest(RequestAnswer answer);
+
+    QImage m_avatarImage;
+    int m_visibleReferences = 0;
+    int m_referencesMade = 0;
 
     QHash<int, QVariant> m_values;
     QHash<int, QVariant> m_options;

@@ -259,7 +259,7 @@ void TestQmlTypeRegistration::creatableTypesAreCreated_data()
     QTest::addColumn<QByteArray>("qmlName");
 
     for (const char *name :
-         {"ToolTip", "FutureImage", "CenteredFlow", "ConferaAttachmentPreview",
+         {"ToolTip", "FutureImage", "CenteredFlow", "CornerShade", "ConferaAttachmentPreview",
           "QmlClipboardAdapter", "Video", "ViewShareUss", "OutsideItemPressArea",
           "CorePropertyWatcher", "FullScreenVideo", "DragArea", "PresenceWatcherContext",
           "TextSelectionFocusItem", "CircularProgressBar", "SpaceRemoverRegExpValidator",
@@ -283,7 +283,8 @@ void TestQmlTypeRegistration::uncreatableTypeIsRefusedByName_data()
     QTest::addColumn<QByteArray>("qmlName");
 
     for (const char *name : {"LoginHandler", "Call", "MenuBarActionId", "SettingsItem",
-                             "CreationUiModes", "QXmppLogger", "MessageModel", "FieldData"})
+                             "CreationUiModes", "QXmppLogger", "MessageModel", "FieldData",
+                             "CaptureImageResult", "CaptureSource"})
         QTest::newRow(name) << QByteArray(name);
 }
 

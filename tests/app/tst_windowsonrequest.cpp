@@ -12,6 +12,7 @@
 #include "CoreAccount.h"
 #include "CorePromptAdapter.h"
 #include "CorePromptControl.h"
+#include "DragArea.h"
 #include "CoreSessionListModel.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
@@ -54,6 +55,7 @@ private slots:
     void settingsWindowOpensInTheLoginWindow();
     void dragWithoutContentDoesNothing_data();
     void dragWithoutContentDoesNothing();
+    void dragAreaReachesTheApplicationQueued();
     void dragDataCarriesTheTextUpToTheFirstZero();
     void meetingUrlIsKept();
     void secondStartBringsAClosedWindowBack();
@@ -340,6 +342,26 @@ void tst_WindowsOnRequest::dragWithoutContentDoesNothing()
     for (const LogEntry &entry : log.entries())
         traced = traced || (entry.level == 0 && entry.message.contains(QLatin1String("Drag request")));
     QVERIFY(traced);
+}
+
+void tst_WindowsOnRequest::dragAreaReachesTheApplicationQueued()
+{
+    MemoryLogAppender log;
+    const auto traced = [&log] {
+        for (const LogEntry &entry : log.entries()) {
+            if (entry.level == 0 && entry.message.contains(QLatin1String("Drag request")))
+                return true;
+        }
+        return false;
+    };
+    DragArea area;
+    // Nothing runs while the mouse event is still being handled ...
+    emit area.startDrag(QString(), QByteArray(), QImage());
+    QVERIFY(!traced());
+    // ... the application runs the drag afterwards (here: refuses it, as
+    // the request carries no content).
+    QTRY_VERIFY(traced());
+    QVERIFY(!NativeDrag::inProgress());
 }
 
 void tst_WindowsOnRequest::dragDataCarriesTheTextUpToTheFirstZero()

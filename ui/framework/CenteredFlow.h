@@ -2,7 +2,8 @@
 
 // A layout that places its visible children left to right, wraps them into
 // rows that fit its width and centres every row, the way a group of buttons
-// is laid out in the middle of a panel.
+// is laid out in the middle of a panel. Without a width of its own set, all
+// children stay on one row.
 
 #include "CenteredFlowBase.h"
 
@@ -13,4 +14,7 @@ class CenteredFlow : public CenteredFlowBase
 public:
     explicit CenteredFlow(QQuickItem *parent = nullptr);
     ~CenteredFlow() override;
+
+protected:
+    void layoutItems(QSizeF *size) override;
 };

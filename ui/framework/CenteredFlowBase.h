@@ -1,10 +1,13 @@
 #pragma once
 
-// The base of the client's flow layouts: an item that keeps the spacing of
-// its children. Watching the children and laying them out again when one of
-// them changes comes with the layout algorithm of the subclass.
+// The base of the client's flow layouts: an item that watches its children
+// (their size and visibility) and lays them out again when one of them
+// changes or the spacing does. Where the children go is the subclass's
+// layoutItems.
 
 #include <QQuickItem>
+#include <QSizeF>
+#include <QVector>
 
 class CenteredFlowBase : public QQuickItem
 {
@@ -22,6 +25,31 @@ public:
 signals:
     void spacingChanged();
 
+public slots:
+    void updateLayout();
+    void childGeometryChanged();
+
+protected:
+    struct Entry
+    {
+        QQuickItem *child = nullptr;
+        bool isNew = false;
+        // The child takes part in the layout: visible and of non-zero size.
+        bool included = false;
+    };
+
+    // Places the included children and answers the size of the content.
+    virtual void layoutItems(QSizeF *size) = 0;
+    const QVector<Entry> &entries() const { return m_entries; }
+
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
+    void watchChild(QQuickItem *child);
+    void unwatchChild(QQuickItem *child);
+    void reserveEntries(int count);
+
+    QVector<Entry> m_entries;
     int m_spacing = 0;
 };

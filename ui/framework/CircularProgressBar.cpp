@@ -60,6 +60,18 @@ bool CircularProgressBar::isDrawable() const
            && m_currentValue <= m_maximumValue && m_color.isValid();
 }
 
+double CircularProgressBar::progressShare(int current, int minimum, int maximum)
+{
+    // Measured from the minimum: a range that does not start at 0 still runs
+    // from an empty ring to a full one.
+    return (double(current) - double(minimum)) / (double(maximum) - double(minimum));
+}
+
+int CircularProgressBar::progressSpan(int current, int minimum, int maximum)
+{
+    return -int(progressShare(current, minimum, maximum) * FullTurn);
+}
+
 void CircularProgressBar::paint(QPainter *painter)
 {
     if (!isDrawable()) {
@@ -87,6 +99,5 @@ void CircularProgressBar::paint(QPainter *painter)
     pen.setWidth(2);
     painter->setPen(pen);
     // Clockwise from twelve o'clock, as a clock hand runs.
-    const double share = double(m_currentValue) / double(m_maximumValue - m_minimumValue);
-    painter->drawArc(ring, TwelveOClock, -int(share * FullTurn));
+    painter->drawArc(ring, TwelveOClock, progressSpan(m_currentValue, m_minimumValue, m_maximumValue));
 }

@@ -30,6 +30,11 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // The part of a full turn the progress arc covers, and that arc's span
+    // in sixteenths of a degree (negative: clockwise from twelve o'clock).
+    static double progressShare(int current, int minimum, int maximum);
+    static int progressSpan(int current, int minimum, int maximum);
+
 private:
     // Whether the values describe a progress that can be drawn.
     bool isDrawable() const;

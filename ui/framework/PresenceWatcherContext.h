@@ -4,6 +4,7 @@
 // presence is watched for the visible contacts only. It draws nothing and
 // takes no input.
 
+#include <QList>
 #include <QQuickItem>
 
 class PresenceWatcherContext : public QQuickItem
@@ -13,4 +14,9 @@ class PresenceWatcherContext : public QQuickItem
 public:
     explicit PresenceWatcherContext(QQuickItem *parent = nullptr);
     ~PresenceWatcherContext() override;
+
+    // Hands the core contacts of the list to the core as the visible set:
+    // one reference per distinct contact, released when the call ends.
+    // Anything that is not a core contact is skipped.
+    Q_INVOKABLE void updateVisibleContacts(const QList<QObject *> &contacts);
 };

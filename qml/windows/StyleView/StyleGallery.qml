@@ -21,8 +21,11 @@ Rectangle {
         return gallery.revision >= 0 ? newLmrsStyle.getColor(name) : "transparent"
     }
 
+    // The item gallery takes the page's place once asked for.
+    property bool itemsShown: false
+
     width: 1000
-    height: content.implicitHeight + 48
+    height: itemsShown ? itemGalleryLoader.height : content.implicitHeight + 48
     color: styleColor("MainBackground")
 
     Connections {
@@ -100,6 +103,13 @@ Rectangle {
         }
     }
 
+    Loader {
+        id: itemGalleryLoader
+
+        active: gallery.itemsShown
+        source: "ItemGallery.qml"
+    }
+
     Column {
         id: content
 
@@ -107,6 +117,7 @@ Rectangle {
         y: 24
         width: gallery.width - 48
         spacing: 16
+        visible: !gallery.itemsShown
 
         Row {
             spacing: 16
@@ -132,6 +143,20 @@ Rectangle {
                     font.pixelSize: 13
                     color: gallery.styleColor("SecondaryText")
                     text: qsTr("Font: %1").arg(gallery.fontFamily)
+                }
+                Text {
+                    objectName: "itemGalleryLink"
+                    font.family: gallery.fontFamily
+                    font.pixelSize: 13
+                    font.underline: true
+                    color: gallery.styleColor("AccentText")
+                    text: qsTr("Show the item gallery")
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: gallery.itemsShown = true
+                    }
                 }
             }
         }

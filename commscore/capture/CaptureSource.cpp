@@ -1,0 +1,8 @@
+#include "CaptureSource.h"
+
+CaptureSource::CaptureSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CaptureSource::~CaptureSource() = default;

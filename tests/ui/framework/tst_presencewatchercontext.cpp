@@ -1,0 +1,50 @@
+// The presence watcher hands the visible contacts to the core: one
+// reference per distinct contact for the length of the call, nothing for
+// objects that are not contacts.
+
+#include "Contact.h"
+#include "PresenceWatcherContext.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPresenceWatcherContext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void duplicatesBuildOneReference();
+    void nothingToWatch();
+};
+
+void TestPresenceWatcherContext::duplicatesBuildOneReference()
+{
+    Contact anna;
+    Contact bert;
+    QObject notAContact;
+    QSignalSpy annaVisible(&anna, &Contact::visibleChanged);
+    PresenceWatcherContext watcher;
+
+    watcher.updateVisibleContacts({&anna, &notAContact, &anna, &bert, &anna});
+    QCOMPARE(anna.referencesMade(), 1);
+    QCOMPARE(bert.referencesMade(), 1);
+    // Released when the call ends.
+    QCOMPARE(anna.visibleReferences(), 0);
+    QCOMPARE(bert.visibleReferences(), 0);
+    QCOMPARE(annaVisible.count(), 2);
+    QCOMPARE(annaVisible.at(0).at(0).toBool(), true);
+    QCOMPARE(annaVisible.at(1).at(0).toBool(), false);
+}
+
+void TestPresenceWatcherContext::nothingToWatch()
+{
+    Contact anna;
+    QObject notAContact;
+    PresenceWatcherContext watcher;
+    watcher.updateVisibleContacts({});
+    watcher.updateVisibleContacts({&notAContact, nullptr});
+    QCOMPARE(anna.referencesMade(), 0);
+}
+
+QTEST_MAIN(TestPresenceWatcherContext)
+#include "tst_presencewatchercontext.moc"

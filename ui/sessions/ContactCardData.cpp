@@ -1,0 +1,11 @@
+#include "ContactCardData.h"
+
+#include "EditableListModel.h"
+
+ContactCardData::ContactCardData(const CoreConfiguration *configuration, QObject *parent)
+    : QObject(parent)
+    , m_fieldsModel(new EditableListModel(configuration, this))
+{
+}
+
+ContactCardData::~ContactCardData() = default;
