@@ -1,0 +1,95 @@
+// The whole upgrade road with real processes: the simulated service control
+// manager starts the updater installed beside the service as the service;
+// it finds the signed-in user's request, checks it and its signed package
+// and starts the updater beside it, which installs the verified copy with
+// the installer stand-in, records the result in the user's
+// "application_setting.ini" and starts the client again as the user. The
+// same road refuses a request or package it must not trust, with nothing
+// run.
+
+#include "ServiceFixture.h"
+#include "UpdaterLog.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <unistd.h>
+
+class tst_UpgradeRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void road_data();
+    void road();
+};
+
+void tst_UpgradeRoad::road_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("installs");
+    QTest::newRow("signed request") << QString() << true;
+    QTest::newRow("mode option") << "startup" << false;
+    QTest::newRow("unsigned package") << "unsigned" << false;
+}
+
+void tst_UpgradeRoad::road()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, installs);
+    ServiceFixture machine;
+    QVERIFY(machine.isValid());
+    const QString updater = machine.serviceFolder + "/Upkeeper.exe";
+    QVERIFY(QFile::copy(QStringLiteral(UPKEEPER_PROGRAM), updater));
+    QVERIFY(QFile::setPermissions(updater, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Upkeeper",
+                                "ServicePollPauseMilliseconds", "20"));
+    // The user's temporary folder: the dialog texts the client left, and a
+    // program at the updater's old place that must never run.
+    const QString userTemp = machine.profile + "/Temp/lumeris-" + QString::number(::geteuid());
+    const QByteArray meeting = "https://m.example/j/42?pwd=a b&c=\"d\"";
+    QVERIFY(ServiceFixture::write(userTemp + "/UpkeeperArgument.ini", "lmmeetUrl=" + meeting + "\n"));
+    QVERIFY(ServiceFixture::write(userTemp + "/Upkeeper.exe", "#!/bin/sh\ntouch \"$0.ran\"\n"));
+    QVERIFY(QFile::setPermissions(userTemp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(userTemp + "/Upkeeper.exe", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QByteArray request = machine.request();
+    if (change == "startup")
+        request += " --startup";
+    else if (change == "unsigned")
+        QVERIFY(QFile::remove(machine.package + ".sig"));
+    QVERIFY(machine.writeRequest(request + "\r\n"));
+
+    const QString statusRecord = machine.path() + "/status.record";
+    QProcess scm;
+    scm.setProcessChannelMode(QProcess::ForwardedChannels);
+    scm.start(QStringLiteral(UPKEEPER_SCM), {"--record=" + statusRecord, updater});
+    QVERIFY(scm.waitForFinished(60000));
+    QCOMPARE(scm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(ServiceFixture::contentOf(statusRecord)), QString("2 0 0 0\n4 1 0 0\n1 0 0 3\n"));
+    QVERIFY(!QFile::exists(machine.requestPath()));
+
+    const QString folder = machine.roaming + "/Programs/Kestrana/Lumeris";
+    const QString started = folder + "/Lumeris.exe.started";
+    if (installs) {
+        // The updater goes on after the service stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ServiceFixture::contentOf(started)),
+                                  machine.profile + "|--" + QString::fromUtf8(meeting) + "\n", 10000);
+        QCOMPARE(machine.userSetting("update/upgrade_version"), QString("2.0.1"));
+        QCOMPARE(machine.userSetting("update/upgrade_installed_path"), folder);
+        QVERIFY(machine.userSetting("update/upgrade_refused").isEmpty());
+        // Installed from the service's copy, never from the user's folder.
+        QVERIFY(!machine.installerRuns().isEmpty());
+        for (const QString &run : machine.installerRuns())
+            QVERIFY2(!run.contains("upgrade_packages"), qPrintable(run));
+    } else {
+        QVERIFY(!machine.userSetting("update/upgrade_refused").isEmpty());
+        QVERIFY(machine.installerRuns().isEmpty());
+        QVERIFY(!QFile::exists(folder));
+    }
+    QVERIFY(!QFile::exists(userTemp + "/Upkeeper.exe.ran"));
+}
+
+QTEST_GUILESS_MAIN(tst_UpgradeRoad)
+#include "tst_UpgradeRoad.moc"
