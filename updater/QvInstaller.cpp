@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "CommandLine.h"
 #include "PackageRunner.h"
+#include "PackageSignature.h"
 #include "ProgressDialog.h"
 #include "SystemHelpers.h"
 #include "UpdaterLog.h"
@@ -235,6 +236,11 @@ std::int32_t QvInstaller::install()
         retryRequested = false;
         result = proceedWithInstallation(retryRequested);
     } while (retryRequested);
+    // The service's private copy is of no use once the package is gone.
+    if (m_serviceRoad && !platform.pathExists(installerPath)) {
+        platform.deleteFile(installerPath + PackageSignature::signatureSuffix);
+        platform.removeDirectory(installerPath.substr(0, installerPath.find_last_of(L"\\/")));
+    }
     return result;
 }
 

@@ -60,6 +60,11 @@ void tst_UpgradeRoad::road()
         QVERIFY(QFile::remove(machine.package + ".sig"));
     QVERIFY(machine.writeRequest(request + "\r\n"));
 
+    const auto copyFolders = [] {
+        const QString serviceTemp = qEnvironmentVariable("TMPDIR") + "/lumeris-" + QString::number(::geteuid());
+        return QDir(serviceTemp).entryList({"upkeeper-package-*"}, QDir::Dirs);
+    };
+    const QStringList copyFoldersBefore = copyFolders();
     const QString statusRecord = machine.path() + "/status.record";
     QProcess scm;
     scm.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -83,6 +88,8 @@ void tst_UpgradeRoad::road()
         QVERIFY(!machine.installerRuns().isEmpty());
         for (const QString &run : machine.installerRuns())
             QVERIFY2(!run.contains("upgrade_packages"), qPrintable(run));
+        // The copy went after the success; its private folder with it.
+        QTRY_COMPARE(copyFolders(), copyFoldersBefore);
     } else {
         QVERIFY(!machine.userSetting("update/upgrade_refused").isEmpty());
         QVERIFY(machine.installerRuns().isEmpty());
