@@ -10,6 +10,7 @@
 #include "ServiceFixture.h"
 #include "UpdaterLog.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ class tst_UpgradeRoad : public QObject
 private slots:
     void road_data();
     void road();
+    void stopRelayedDuringThePause();
 };
 
 void tst_UpgradeRoad::road_data()
@@ -96,6 +98,24 @@ void tst_UpgradeRoad::road()
         QVERIFY(!QFile::exists(folder));
     }
     QVERIFY(!QFile::exists(userTemp + "/Upkeeper.exe.ran"));
+}
+
+void tst_UpgradeRoad::stopRelayedDuringThePause()
+{
+    ServiceFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.setSessions("1 disconnected alice user " + machine.profile.toUtf8() + "\n"));
+    const QString statusRecord = machine.path() + "/status.record";
+    QElapsedTimer timer;
+    timer.start();
+    QProcess scm;
+    scm.setProcessChannelMode(QProcess::ForwardedChannels);
+    scm.start(QStringLiteral(UPKEEPER_SCM), {"--record=" + statusRecord, "--stop-after-ms=200",
+                                             QStringLiteral(UPKEEPER_PROGRAM)});
+    QVERIFY(scm.waitForFinished(60000));
+    QVERIFY2(timer.elapsed() < 4000, "the stop waited for the end of the 5-second pause");
+    QCOMPARE(QString::fromUtf8(ServiceFixture::contentOf(statusRecord)),
+             QString("2 0 0 0\n4 1 0 0\n3 0 0 4\n1 0 0 3\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_UpgradeRoad)
