@@ -41,7 +41,8 @@ public:
     void readArgumentsFile();
 
     // The arguments file first (as the session's user on the service's
-    // road), then the options. False only for an empty list.
+    // road), then the options. False for an empty list, and on the
+    // service's road when the session's user cannot be reached.
     bool parseArguments(const std::vector<std::wstring> &arguments);
     std::int32_t install();
     std::int32_t proceedWithInstallation(bool &retryRequested);
