@@ -170,6 +170,13 @@ std::wstring LinuxPlatform::moduleFileName()
 std::wstring LinuxPlatform::folderPath(int csidl)
 {
     std::string path;
+    if (const auto &user = impersonated()) {
+        if (csidl != Csidl::RoamingAppData && csidl != Csidl::LocalAppData) {
+            fail(WinError::InvalidParameter);
+            return std::wstring();
+        }
+        return WideText::fromUtf8(user->profile + "/AppData/Roaming");
+    }
     if (csidl == Csidl::RoamingAppData)
         path = KnownFolders::roamingAppDataPath();
     else if (csidl == Csidl::LocalAppData)
@@ -195,7 +202,8 @@ std::wstring LinuxPlatform::systemFolder()
 
 std::wstring LinuxPlatform::tempFolder()
 {
-    const std::string path = KnownFolders::userTempPath();
+    const auto &user = impersonated();
+    const std::string path = user ? userTempFolder(*user) : KnownFolders::userTempPath();
     if (path.empty()) {
         fail(WinError::AccessDenied);
         return std::wstring();
@@ -579,24 +587,37 @@ bool LinuxPlatform::startProcess(const std::wstring &verb, const std::wstring &f
             return fail(WinError::Cancelled);
     }
 
-    const std::string program = WideText::systemPath(file);
-    std::vector<std::string> arguments{program};
+    std::vector<std::string> arguments;
     for (const std::wstring &argument : CommandLine::split(parameters, false))
         arguments.push_back(WideText::toUtf8(argument));
+    std::vector<std::string> environment;
+    for (char **entry = environ; entry && *entry; ++entry)
+        environment.emplace_back(*entry);
+    return spawnChild(WideText::systemPath(file), arguments, environment, process);
+}
+
+bool LinuxPlatform::spawnChild(const std::string &program, const std::vector<std::string> &arguments,
+                               const std::vector<std::string> &environment, ProcessHandle &process)
+{
+    std::vector<std::string> argumentsWithProgram{program};
+    argumentsWithProgram.insert(argumentsWithProgram.end(), arguments.begin(), arguments.end());
     std::vector<char *> argv;
-    for (std::string &argument : arguments)
+    for (std::string &argument : argumentsWithProgram)
         argv.push_back(&argument[0]);
     argv.push_back(nullptr);
 
+    // The service's control channel stays with the service.
     const std::string channelVariable = std::string(ExitCodeChannel::variable) + "=";
-    std::vector<std::string> environment;
-    for (char **entry = environ; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, channelVariable.c_str(), channelVariable.size()) != 0)
-            environment.emplace_back(*entry);
+    const std::string serviceVariable = std::string(serviceChannelVariable) + "=";
+    std::vector<std::string> childEnvironment;
+    for (const std::string &entry : environment) {
+        if (entry.compare(0, channelVariable.size(), channelVariable) != 0
+            && entry.compare(0, serviceVariable.size(), serviceVariable) != 0)
+            childEnvironment.push_back(entry);
     }
-    environment.push_back(channelVariable + std::to_string(ExitCodeChannel::descriptor));
+    childEnvironment.push_back(channelVariable + std::to_string(ExitCodeChannel::descriptor));
     std::vector<char *> envp;
-    for (std::string &entry : environment)
+    for (std::string &entry : childEnvironment)
         envp.push_back(&entry[0]);
     envp.push_back(nullptr);
 
@@ -737,16 +758,12 @@ bool LinuxPlatform::parentProcessId(std::uint32_t processId, std::uint32_t &pare
     unsigned long parent = 0;
     if (std::sscanf(stat.c_str() + close + 1, " %c %lu", &state, &parent) != 2)
         return fail(WinError::InvalidParameter);
+    // An orphan's parent is the init process here, which never ends; on
+    // the system the entry would name a process that is gone.
+    if (parent <= 1)
+        return fail(WinError::InvalidParameter);
     parentId = static_cast<std::uint32_t>(parent);
     return true;
-}
-
-bool LinuxPlatform::runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain)
-{
-    // No service control manager starts programs here.
-    (void)serviceName;
-    (void)serviceMain;
-    return fail(WinError::NotStartedByServiceManager);
 }
 
 LocalTime LinuxPlatform::localTime()

@@ -16,11 +16,34 @@
 // and writes its code there before it ends (ExitCodeChannel::report). When
 // it writes nothing its exit status counts, and a child ended by a signal
 // counts as ProcessAborted.
+//
+// Services, sessions and identities are simulated too (LinuxSessions.cpp).
+// A program started by the simulated service control manager (the harness
+// upkeeper_scm) finds the descriptor of its control channel in
+// $UPKEEPER_SERVICE_CHANNEL: it reads "control <code>" lines from it and
+// writes one "status <state> <controls> <exit code> <check point>" line per
+// report. Such a process, and what it starts, runs as the service account
+// ($UPKEEPER_SIMULATED_ACCOUNT is "LocalSystem"), which holds the
+// Administrators group and may ask for a session's user.
+//
+// The session table is the file $UPKEEPER_SESSION_TABLE (an absolute path),
+// else "sessions" in the simulation folder: one session a line,
+//   <id> <state> <user name> <admin|user> <profile folder>
+// with the state "active", "connected", "disconnected", or "unreadable"
+// (its query fails); "#" starts a comment. A user's folders lie in the
+// profile folder: "AppData/Roaming" (roaming and local application data)
+// and "Temp" (below which the temporary folder is "lumeris-<uid>", as for
+// the client). While a thread impersonates a user, its folders are the
+// user's, and a user who is no administrator may write only below the
+// profile folder.
 
 #include "Platform.h"
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 class LinuxPlatform : public Platform
 {
@@ -83,8 +106,39 @@ public:
     bool parentProcessId(std::uint32_t processId, std::uint32_t &parentId) override;
 
     bool runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain) override;
+    bool registerServiceControlHandler(const std::wstring &serviceName,
+                                       const std::function<void(std::uint32_t)> &handler) override;
+    bool setServiceStatus(const ServiceStatus &status) override;
+
+    bool enumerateSessions(std::vector<std::uint32_t> &sessionIds) override;
+    bool querySessionActive(std::uint32_t sessionId, bool &active) override;
+    bool queryUserToken(std::uint32_t sessionId, UserToken &token) override;
+    bool duplicateToken(UserToken token, UserToken &duplicate) override;
+    bool closeToken(UserToken token) override;
+    bool impersonateLoggedOnUser(UserToken token) override;
+    bool revertToSelf() override;
+    bool createEnvironmentBlock(UserToken token, EnvironmentBlock &environment) override;
+    bool loadUserProfile(UserToken token) override;
+    bool unloadUserProfile(UserToken token) override;
+    bool expandEnvironmentStringsForUser(UserToken token, const std::wstring &text, std::wstring &expanded) override;
+    bool startProcessAsUser(UserToken token, const std::wstring &file, const std::vector<std::wstring> &arguments,
+                            const EnvironmentBlock &environment, ProcessHandle &process) override;
+
+    bool isUserAdmin() override;
+    bool hasWriteAccess(const std::wstring &path) override;
+    bool isRegularFile(const std::wstring &path) override;
+    bool isAdministratorsOnlyFile(const std::wstring &path) override;
+    bool processExists(std::uint32_t processId) override;
+    DialogHost &dialogHost() override;
 
     LocalTime localTime() override;
+
+    static constexpr const char *serviceChannelVariable = "UPKEEPER_SERVICE_CHANNEL";
+    static constexpr const char *accountVariable = "UPKEEPER_SIMULATED_ACCOUNT";
+    static constexpr const char *serviceAccount = "LocalSystem";
+
+    // Profiles loaded and not yet unloaded.
+    int loadedProfiles() const { return m_loadedProfiles; }
 
 protected:
     static bool fail(std::uint32_t error);
@@ -100,6 +154,31 @@ private:
     // With m_childrenMutex held: looks once, without blocking.
     bool pollChild(ProcessHandle process, std::int32_t &exitCode);
 
+    struct SimulatedUser
+    {
+        std::string name;
+        bool admin = false;
+        std::string profile;
+        std::uint32_t sessionId = 0;
+    };
+    bool spawnChild(const std::string &program, const std::vector<std::string> &arguments,
+                    const std::vector<std::string> &environment, ProcessHandle &process);
+    static bool readSessionTable(std::vector<std::vector<std::string>> &rows);
+    static std::string userTempFolder(const SimulatedUser &user);
+    static bool runsAsServiceAccount();
+    std::shared_ptr<const SimulatedUser> userOf(UserToken token);
+    // The user the calling thread impersonates, or none.
+    static std::shared_ptr<const SimulatedUser> &impersonated();
+
     std::mutex m_childrenMutex;
     std::map<ProcessHandle, Child> m_children;
+
+    std::mutex m_serviceMutex;
+    int m_serviceChannel = -1;
+    std::function<void(std::uint32_t)> m_controlHandler;
+
+    std::mutex m_tokensMutex;
+    UserToken m_nextToken = 1;
+    std::map<UserToken, std::shared_ptr<const SimulatedUser>> m_tokens;
+    std::atomic<int> m_loadedProfiles{0};
 };

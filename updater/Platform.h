@@ -13,8 +13,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+class DialogHost;
 
 namespace WinError {
 constexpr std::uint32_t Success = 0;
@@ -95,6 +98,32 @@ struct FolderEntry
 
 // A started process; 0 is no process.
 using ProcessHandle = std::uint32_t;
+// A user's identity as the session table hands it out; 0 is none.
+using UserToken = std::uint32_t;
+// A user's environment: variable names and values.
+using EnvironmentBlock = std::map<std::wstring, std::wstring>;
+
+// Service states and controls as the service control manager numbers them.
+namespace ServiceState {
+constexpr std::uint32_t Stopped = 1;
+constexpr std::uint32_t StartPending = 2;
+constexpr std::uint32_t StopPending = 3;
+constexpr std::uint32_t Running = 4;
+} // namespace ServiceState
+namespace ServiceControl {
+constexpr std::uint32_t Stop = 1;
+} // namespace ServiceControl
+
+struct ServiceStatus
+{
+    std::uint32_t serviceType = 0; // own process is 16
+    std::uint32_t currentState = 0;
+    std::uint32_t controlsAccepted = 0;
+    std::uint32_t exitCode = 0;
+    std::uint32_t serviceSpecificExitCode = 0;
+    std::uint32_t checkPoint = 0;
+    std::uint32_t waitHint = 0;
+};
 
 class Platform
 {
@@ -204,6 +233,48 @@ public:
     // runs serviceMain and returns true once the service has stopped; false
     // (NotStartedByServiceManager) for any other start.
     virtual bool runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain) = 0;
+
+    // Registers the handler of this service's controls; the dispatcher's
+    // thread calls it.
+    virtual bool registerServiceControlHandler(const std::wstring &serviceName,
+                                               const std::function<void(std::uint32_t)> &handler) = 0;
+    virtual bool setServiceStatus(const ServiceStatus &status) = 0;
+
+    // Terminal sessions, in the order the system lists them.
+    virtual bool enumerateSessions(std::vector<std::uint32_t> &sessionIds) = 0;
+    virtual bool querySessionActive(std::uint32_t sessionId, bool &active) = 0;
+    // Identities. Only a service may ask for a session's user.
+    virtual bool queryUserToken(std::uint32_t sessionId, UserToken &token) = 0;
+    virtual bool duplicateToken(UserToken token, UserToken &duplicate) = 0;
+    virtual bool closeToken(UserToken token) = 0;
+    // Per thread: while it lasts, the thread's folders are the user's.
+    virtual bool impersonateLoggedOnUser(UserToken token) = 0;
+    virtual bool revertToSelf() = 0;
+    virtual bool createEnvironmentBlock(UserToken token, EnvironmentBlock &environment) = 0;
+    virtual bool loadUserProfile(UserToken token) = 0;
+    virtual bool unloadUserProfile(UserToken token) = 0;
+    // Replaces every "%NAME%" of the user's environment.
+    virtual bool expandEnvironmentStringsForUser(UserToken token, const std::wstring &text,
+                                                 std::wstring &expanded) = 0;
+    // Starts the program as the user, in the user's session, with the user's
+    // environment; each argument stays one element.
+    virtual bool startProcessAsUser(UserToken token, const std::wstring &file,
+                                    const std::vector<std::wstring> &arguments, const EnvironmentBlock &environment,
+                                    ProcessHandle &process) = 0;
+
+    // Access: whether the thread's identity (the impersonated user's while
+    // impersonating) holds the Administrators group, or may write the path.
+    virtual bool isUserAdmin() = 0;
+    virtual bool hasWriteAccess(const std::wstring &path) = 0;
+    // A plain file, not a link or anything else.
+    virtual bool isRegularFile(const std::wstring &path) = 0;
+    // A regular file that only administrators may change.
+    virtual bool isAdministratorsOnlyFile(const std::wstring &path) = 0;
+    virtual bool processExists(std::uint32_t processId) = 0;
+
+    // Where the progress dialog shows: the interactive desktop, when there
+    // is one.
+    virtual DialogHost &dialogHost() = 0;
 
     // Clock.
     virtual LocalTime localTime() = 0;

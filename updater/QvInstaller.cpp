@@ -1,9 +1,21 @@
 #include "QvInstaller.h"
 
-#include "Platform.h"
+#include "ChildProcess.h"
+#include "CommandLine.h"
+#include "PackageRunner.h"
+#include "PackageSignature.h"
+#include "ProgressDialog.h"
 #include "SystemHelpers.h"
 #include "UpdaterLog.h"
+#include "UpgradeRequest.h"
 #include "WideText.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace LMRSUpdate {
 
 namespace {
 
@@ -17,7 +29,43 @@ bool isBareProgramName(const std::wstring &name)
         && name.find_first_of(L"\\/:") == std::wstring::npos && name.find(L"..") == std::wstring::npos;
 }
 
+std::wstring withoutQuotes(const std::wstring &text)
+{
+    std::wstring out;
+    for (wchar_t c : text) {
+        if (c != L'"')
+            out.push_back(c);
+    }
+    return out;
+}
+
+bool takesValue(const std::wstring &argument, const wchar_t *option, std::wstring &value)
+{
+    const std::wstring start(option);
+    if (argument.compare(0, start.size(), start) != 0)
+        return false;
+    value = argument.substr(start.size());
+    return true;
+}
+
+bool isFlagSet(const std::wstring &value)
+{
+    return value == L"1" || WideText::equalsIgnoringCase(value, L"True");
+}
+
+void sleepMilliseconds(std::uint32_t milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 } // namespace
+
+QvInstaller::~QvInstaller()
+{
+    Platform &platform = Platform::current();
+    if (m_userToken)
+        platform.closeToken(m_userToken);
+}
 
 void QvInstaller::readArgumentsFile()
 {
@@ -83,3 +131,298 @@ void QvInstaller::readArgumentsFile()
         clientExecutableName = defaultClientExecutable;
     }
 }
+
+bool QvInstaller::openSessionUser(const std::wstring &sessionText)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    wchar_t *end = nullptr;
+    const unsigned long sessionId = std::wcstoul(sessionText.c_str(), &end, 10);
+    UserToken token = 0;
+    if (sessionText.empty() || *end != L'\0' || !platform.queryUserToken(static_cast<std::uint32_t>(sessionId), token)) {
+        log.write(L"WTSQueryUserToken error %d", platform.lastError());
+        return false;
+    }
+    const bool duplicated = platform.duplicateToken(token, m_userToken);
+    platform.closeToken(token);
+    if (!duplicated || !platform.createEnvironmentBlock(m_userToken, m_userEnvironment)) {
+        log.write(L"The session's user context could not be set up, error %d", platform.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool QvInstaller::parseArguments(const std::vector<std::wstring> &arguments)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    // The service names the user's session; everything the user sees and
+    // owns is then reached as that user.
+    for (const std::wstring &argument : arguments) {
+        std::wstring session;
+        if (takesValue(argument, UpgradeRequest::sessionOption, session)) {
+            m_serviceRoad = true;
+            if (!openSessionUser(session))
+                return false;
+        }
+    }
+    {
+        ImpersonationScope asUser(m_userToken);
+        readArgumentsFile();
+    }
+    if (arguments.empty()) {
+        log.write(L"Only %d argument(s) provided, at least %d argument(s) required", 0, 1);
+        return false;
+    }
+    for (const std::wstring &argument : arguments) {
+        std::wstring value;
+        if (takesValue(argument, L"--installerPath=", value))
+            installerPath = withoutQuotes(value);
+        else if (takesValue(argument, L"--D=", value))
+            installDirectory = withoutQuotes(value);
+        else if (takesValue(argument, L"--version=", value))
+            version = withoutQuotes(value);
+        else if (argument == L"--relaunch")
+            relaunch = true;
+        else if (argument == L"--delete-installer-after-success")
+            deleteInstallerAfterSuccess = true;
+        else if (argument == L"--donot-show-progress")
+            showProgress = false;
+        else if (takesValue(argument, L"--installationStatus=", value))
+            installationStatus = value;
+    }
+    return true;
+}
+
+std::int32_t QvInstaller::install()
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"LMRSUpdate::QvInstaller::install");
+    if (!installationStatus.empty())
+        return -1;
+    if (m_serviceRoad && !m_userToken)
+        return -1;
+    waitForParentProcess();
+    log.write(L"Checking if this path is available for upgrade: %s", installDirectory);
+
+    bool folderUnavailable = false;
+    {
+        // The user's rights decide, not the service account's.
+        ImpersonationScope asUser(m_userToken);
+        const bool needsUserFolder = !isUserAdmin() && (!hasWriteAccess(installDirectory) || isAllUsersInstallation());
+        if (needsUserFolder) {
+            log.write(L"Upgrade installation will be done in a different path as the user does not have access to the "
+                      L"current installation directory.");
+            const std::wstring local = platform.folderPath(Csidl::LocalAppData);
+            if (!local.empty()) {
+                log.write(L"Got local appdata path: %s", local);
+                requestedInstallDirectory = installDirectory;
+                installDirectory = local + L"\\Programs\\Kestrana\\Lumeris";
+                log.write(L"Got upgrade available path: %s", installDirectory);
+                perUserInstallation = true;
+            } else {
+                log.write(L"Install directory path is not available. Error %d :", platform.lastError());
+                folderUnavailable = true;
+            }
+        }
+    }
+    log.write(L"Proceeding with installation");
+    if (installerPath.empty() || installDirectory.empty() || clientExecutableName.empty() || folderUnavailable)
+        return -1;
+
+    std::int32_t result = -1;
+    bool retryRequested = false;
+    do {
+        retryRequested = false;
+        result = proceedWithInstallation(retryRequested);
+    } while (retryRequested);
+    // The service's private copy is of no use once the package is gone.
+    if (m_serviceRoad && !platform.pathExists(installerPath)) {
+        platform.deleteFile(installerPath + PackageSignature::signatureSuffix);
+        platform.removeDirectory(installerPath.substr(0, installerPath.find_last_of(L"\\/")));
+    }
+    return result;
+}
+
+std::vector<std::wstring> QvInstaller::propertyList()
+{
+    std::vector<std::wstring> properties{L"INSTALL_ROOT=\"" + installDirectory + L"\""};
+    if (!perUserInstallation) {
+        properties.push_back(L"AUTO_UPGRADE=1");
+        return properties;
+    }
+    properties.push_back(L"NON_ADMIN_PATH_INSTALLATION=1");
+    const std::wstring options = requestedInstallDirectory + L"\\instoptions.dat";
+    const struct
+    {
+        const wchar_t *property;
+        const wchar_t *key;
+    } features[] = {
+        {L"ENABLE_OUTLOOK_PRESENCE=", L"OutlookAddin"}, {L"OUTLOOK_CHECKED=", L"OutlookAddinChecked"},
+        {L"ENABLE_S4BADDIN=", L"Lync"},                 {L"S4B_CHECKED=", L"LyncChecked"},
+        {L"ENABLE_S4BADDIN_WITH_DIALPAD=", L"Lync_Dialpad"},
+    };
+    for (const auto &feature : features) {
+        if (isFlagSet(readIniValue(options, L"Features", feature.key)))
+            properties.push_back(std::wstring(feature.property) + L"1");
+    }
+    return properties;
+}
+
+std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    retryRequested = false;
+    std::int32_t result = -1;
+    log.write(L"LMRSUpdate::QvInstaller::proceedWithInstallation");
+
+    if (!platform.isRegularFile(installerPath)) {
+        log.write(L"Exception in opening/reading file, %s. Error code %d", installerPath, platform.lastError());
+        log.write(L"Installer not found. %s", installerPath);
+        return -1;
+    }
+    // On the service's road the package is the service's verified copy; it
+    // is checked once more right before it runs.
+    if (m_serviceRoad && !UpgradeRequest::isSignedPackage(installerPath)) {
+        log.write(L"Upgrade refused: the package does not match its signature");
+        ImpersonationScope asUser(m_userToken);
+        UpgradeRequest::recordRefusal(L"signature");
+        return -1;
+    }
+    const std::wstring temp = getTempFolder();
+    if (temp.empty()) {
+        log.write(L"Failed to get temp path. Error: %d", platform.lastError());
+        return -1;
+    }
+    const std::wstring logLink = L"\"file:///" + temp + L"lmrs_install_logs\"";
+    for (size_t at = failureText.find(L"%1"); at != std::wstring::npos; at = failureText.find(L"%1", at + logLink.size()))
+        failureText.replace(at, 2, logLink);
+
+    const std::vector<std::wstring> properties = propertyList();
+    const std::wstring clientPath = installDirectory + L"/" + clientExecutableName;
+    ProgressDialog dialog(platform.dialogHost(), titleText, inProgressText, successText, failureText, failureDetailText,
+                          closeText, installerPath, failureTitleText, downloadLinkText, retryText);
+    PackageRunner runner(installerPath, properties, installDirectory, dialog, clientExecutableName);
+    if (m_installerTimeoutMilliseconds)
+        runner.setTimeoutMilliseconds(m_installerTimeoutMilliseconds);
+    dialog.setRetryRequested(false);
+
+    const bool admin = isUserAdmin();
+    const bool useBatch = isMsiPackage() && admin && !isAllUsersInstallation();
+    if (!runner.startInstall(useBatch, admin))
+        return -1;
+
+    // Without a desktop the dialog cannot show; the run is then waited for
+    // as with progress hidden.
+    if (showProgress && platform.dialogHost().hasDesktop())
+        dialog.show();
+    else
+        runner.waitForInstallerToComplete();
+    retryRequested = dialog.isRetryRequested();
+    result = runner.exitCode();
+    if (!runner.installationSucceeded()) {
+        log.write(L"Error during installation");
+        return result;
+    }
+
+    {
+        ImpersonationScope asUser(m_userToken);
+        const std::wstring settings = getApplicationSettingPath();
+        if (settings.empty()) {
+            log.write(L"Unable to get roaming app data path. Error : %d", platform.lastError());
+        } else if (perUserInstallation) {
+            std::wstring slashed = installDirectory;
+            for (wchar_t &c : slashed) {
+                if (c == L'\\')
+                    c = L'/';
+            }
+            platform.writeProfileString(settings, L"update", L"upgrade_version", version);
+            platform.writeProfileString(settings, L"update", L"upgrade_installed_path", slashed);
+            log.write(L"Updating application setting file done, Version : %s Path: %s", version, installDirectory);
+        }
+    }
+    if (relaunch) {
+        if (relaunchClient(clientPath))
+            sleepMilliseconds(m_relaunchPauseMilliseconds);
+        else
+            log.write(L"Failed to restart the application. %s", clientPath);
+    }
+    log.write(L"Installation succeeded.%s", installerPath);
+    if (deleteInstallerAfterSuccess) {
+        log.write(L"Trying to delete installer %s", installerPath);
+        if (!platform.deleteFile(installerPath))
+            log.write(L"Unable to delete installer %s error %d ", installerPath, platform.lastError());
+    }
+    return result;
+}
+
+bool QvInstaller::relaunchClient(const std::wstring &clientPath)
+{
+    // The meeting link travels as one argument, whatever it holds.
+    std::vector<std::wstring> arguments;
+    if (!meetingUrl.empty())
+        arguments.push_back(L"--" + meetingUrl);
+    if (m_userToken) {
+        Platform &platform = Platform::current();
+        ProcessHandle process = 0;
+        if (!platform.startProcessAsUser(m_userToken, clientPath, arguments, m_userEnvironment, process)) {
+            UpdaterLog::instance().write(L"CreateProcessAsUser failed with error, '%d'", platform.lastError());
+            return false;
+        }
+        return true;
+    }
+    ChildProcess client;
+    bool elevated = false;
+    bool show = true;
+    return client.start(clientPath, arguments.empty() ? std::wstring() : CommandLine::quoted(arguments.front()),
+                        elevated, show);
+}
+
+bool QvInstaller::processFound(std::uint32_t processId)
+{
+    return Platform::current().processExists(processId);
+}
+
+void QvInstaller::waitForParentProcess()
+{
+    Platform &platform = Platform::current();
+    std::uint32_t parent = 0;
+    const bool known = platform.parentProcessId(platform.currentProcessId(), parent);
+    UpdaterLog::instance().write(L"Waiting for parent process with ppid %d to finish.",
+                                 known ? static_cast<std::int64_t>(parent) : -1);
+    if (!known)
+        return;
+    std::uint32_t waited = 0;
+    while (processFound(parent)) {
+        if (waited > m_parentWaitMilliseconds)
+            break;
+        sleepMilliseconds(10);
+        waited += 10;
+    }
+}
+
+bool QvInstaller::isUserAdmin()
+{
+    return Platform::current().isUserAdmin();
+}
+
+bool QvInstaller::hasWriteAccess(const std::wstring &path)
+{
+    return Platform::current().hasWriteAccess(path);
+}
+
+bool QvInstaller::isAllUsersInstallation()
+{
+    const std::wstring folder = requestedInstallDirectory.empty() ? installDirectory : requestedInstallDirectory;
+    return readIniValue(folder + L"\\instoptions.dat", L"Features", L"AllUsers") == L"1";
+}
+
+bool QvInstaller::isMsiPackage() const
+{
+    const std::wstring extension = L".msi";
+    return installerPath.size() > extension.size()
+        && WideText::equalsIgnoringCase(installerPath.substr(installerPath.size() - extension.size()), extension);
+}
+
+} // namespace LMRSUpdate

@@ -5,9 +5,11 @@
 #include "PackageRunner.h"
 #include "Platform.h"
 #include "PluginConfigurator.h"
+#include "QvInstaller.h"
 #include "StartupRegistrar.h"
 #include "SystemHelpers.h"
 #include "UpdaterLog.h"
+#include "UpdaterService.h"
 
 #include <algorithm>
 
@@ -33,12 +35,10 @@ private:
     Platform *m_previous;
 };
 
-// The service and the upgrade installer are built with their own parts of
-// the updater; until then each only says so in the log and ends as its
-// failed start would.
 void runService()
 {
-    UpdaterLog::instance().write(L"ServiceMain is not available in this build");
+    UpdaterService service;
+    service.serviceMain();
 }
 
 std::int32_t runPluginConfigurator(const std::vector<std::wstring> &arguments)
@@ -55,10 +55,12 @@ std::int32_t runStartupRegistrar(const std::vector<std::wstring> &arguments)
     return registrar.run(arguments) ? 0 : 1;
 }
 
-std::int32_t runUpgradeInstaller(const std::vector<std::wstring> &)
+std::int32_t runUpgradeInstaller(const std::vector<std::wstring> &arguments)
 {
-    UpdaterLog::instance().write(L"The upgrade installer is not available in this build");
-    return -1;
+    QvInstaller installer;
+    if (!installer.parseArguments(arguments))
+        return -1;
+    return installer.install();
 }
 
 } // namespace

@@ -22,6 +22,15 @@ public:
     std::optional<int> architecture;
     bool startedAsService = false;
     std::vector<std::pair<std::wstring, std::wstring>> opened; // verb, target
+    // Unset: the simulation's answer.
+    std::optional<bool> admin;
+    std::optional<bool> writeAccess;
+    // The parent's id, or none; and how many looks find it still running
+    // (-1: always).
+    std::optional<std::uint32_t> parentId;
+    int parentLooksRunning = 0;
+    int parentLooks = 0;
+    DialogHost *host = nullptr;
     int startedProcesses = 0;
     // Unset: the running program.
     std::optional<std::wstring> moduleFile;
@@ -76,6 +85,29 @@ public:
         ++startedProcesses;
         return LinuxPlatform::startProcess(verb, file, parameters, showWindow, process);
     }
+
+    bool isUserAdmin() override { return admin ? *admin : LinuxPlatform::isUserAdmin(); }
+    bool hasWriteAccess(const std::wstring &path) override
+    {
+        if (!writeAccess)
+            return LinuxPlatform::hasWriteAccess(path);
+        return *writeAccess || fail(WinError::AccessDenied);
+    }
+    bool parentProcessId(std::uint32_t process, std::uint32_t &parent) override
+    {
+        if (!parentId)
+            return LinuxPlatform::parentProcessId(process, parent);
+        parent = *parentId;
+        return true;
+    }
+    bool processExists(std::uint32_t process) override
+    {
+        if (!parentId || process != *parentId)
+            return LinuxPlatform::processExists(process);
+        ++parentLooks;
+        return parentLooksRunning < 0 || parentLooks <= parentLooksRunning;
+    }
+    DialogHost &dialogHost() override { return host ? *host : LinuxPlatform::dialogHost(); }
 
     bool openInShell(const std::wstring &verb, const std::wstring &target) override
     {

@@ -11,6 +11,9 @@
 //   delayMs=<n>            a pause before anything changes
 //   stepDelayMs=<n>        a pause after each removed or written entry
 //   rewriteOptions=0       leaves "instoptions.dat" as it was
+//   program=<relative path> a program to install: a shell script that, when
+//                          started, appends one line to "<path>.started":
+//                          $HOME, then each argument, separated by "|"
 //
 // An install works as the real one does on an upgrade, which is what the
 // package runner's progress and result rely on: into the folder of the
@@ -44,6 +47,7 @@ constexpr std::int32_t installFailure = 1603;
 struct Package
 {
     std::vector<std::string> files;
+    std::vector<std::string> programs;
     std::int32_t exitCode = 0;
     long delayMs = 0;
     long stepDelayMs = 0;
@@ -85,6 +89,8 @@ bool readPackage(const std::string &path, Package &package)
         const std::string value = line.substr(equals + 1);
         if (key == "file")
             package.files.push_back(value);
+        else if (key == "program")
+            package.programs.push_back(value);
         else if (key == "exitCode")
             package.exitCode = static_cast<std::int32_t>(std::strtol(value.c_str(), nullptr, 10));
         else if (key == "delayMs")
@@ -148,6 +154,25 @@ std::int32_t install(const std::string &packagePath, const std::map<std::string,
         if (!file)
             return installFailure;
         pause(package.stepDelayMs);
+    }
+
+    for (const std::string &relative : package.programs) {
+        if (!isInsidePath(relative))
+            return installFailure;
+        const fs::path target = folder / relative;
+        fs::create_directories(target.parent_path(), error);
+        {
+            std::ofstream file(target, std::ios::binary | std::ios::trunc);
+            file << "#!/bin/sh\n"
+                    "line=\"$HOME\"\n"
+                    "for argument in \"$@\"; do line=\"$line|$argument\"; done\n"
+                    "printf '%s\\n' \"$line\" >> \"$0.started\"\n";
+            if (!file)
+                return installFailure;
+        }
+        fs::permissions(target, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (error)
+            return installFailure;
     }
 
     if (!package.rewriteOptions)

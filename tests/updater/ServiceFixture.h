@@ -1,0 +1,105 @@
+#pragma once
+
+// A machine for the upgrade road: an installation registered in the
+// registry, a service folder holding the publisher's key (made at test
+// time), a session table and a signed-in user with an upgrade package and
+// its signature in the user's upgrade folder.
+
+#include "Registry.h"
+#include "TestSigning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+class ServiceFixture
+{
+public:
+    ServiceFixture()
+    {
+        m_valid = m_dir.isValid() && publisher.isValid() && otherPublisher.isValid();
+        install = m_dir.path() + "/Program Files/Lumeris";
+        serviceFolder = m_dir.path() + "/Service";
+        profile = m_dir.path() + "/users/alice";
+        roaming = profile + "/AppData/Roaming";
+        upgradeFolder = roaming + "/Kestrana/Lumeris/upgrade_packages";
+        package = upgradeFolder + "/Lumeris 2.0.msi";
+        sessionTable = m_dir.path() + "/sessions";
+        record = m_dir.path() + "/msiexec.record";
+        qputenv("UPKEEPER_SESSION_TABLE", QFile::encodeName(sessionTable));
+        qputenv("LUMERIS_REGISTRY_DIR", QFile::encodeName(m_dir.path() + "/registry"));
+        qputenv("UPKEEPER_MSIEXEC_RECORD", QFile::encodeName(record));
+        m_valid = m_valid && write(install + "/Lumeris.exe", "old build\n")
+            && write(install + "/instoptions.dat", "[Features]\r\nAllUsers=0\r\n")
+            && write(serviceFolder + "/upgrade_publisher.pem", publisher.publicKeyPem())
+            && setSessions("1 active alice user " + profile.toUtf8() + "\n")
+            && writeSigned(package, "program=Lumeris.exe\nfile=core.dll\n")
+            && Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
+                                   "InstallPath", install.toStdString());
+    }
+    ~ServiceFixture()
+    {
+        qunsetenv("UPKEEPER_SESSION_TABLE");
+        qunsetenv("LUMERIS_REGISTRY_DIR");
+        qunsetenv("UPKEEPER_MSIEXEC_RECORD");
+    }
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+
+    static bool write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    }
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool setSessions(const QByteArray &table) const { return write(sessionTable, table); }
+    bool writeSigned(const QString &path, const QByteArray &content) const
+    {
+        return write(path, content) && write(path + ".sig", publisher.sign(content));
+    }
+    QString requestPath() const { return upgradeFolder + "/installation_info.txt"; }
+    bool writeRequest(const QByteArray &line) const { return write(requestPath(), line); }
+    // The default request: the package, the registered folder, the options
+    // the client passes. The first element is split as a program name (up
+    // to the first blank), so it is one without blanks.
+    QByteArray request() const
+    {
+        return "--version=2.0.1 --installerPath=\"" + package.toUtf8() + "\" --D=\"" + install.toUtf8()
+            + "\" --relaunch --delete-installer-after-success --donot-show-progress";
+    }
+    QString userSetting(const QString &key) const
+    {
+        return QSettings(roaming + "/Kestrana/Lumeris/application_setting.ini", QSettings::IniFormat)
+            .value(key)
+            .toString();
+    }
+    QStringList installerRuns() const
+    {
+        const QByteArray runs = contentOf(record);
+        return runs.isEmpty() ? QStringList() : QString::fromUtf8(runs).split('\n', Qt::SkipEmptyParts);
+    }
+
+    TestPublisher publisher;
+    TestPublisher otherPublisher;
+    QString install;
+    QString serviceFolder;
+    QString profile;
+    QString roaming;
+    QString upgradeFolder;
+    QString package;
+    QString sessionTable;
+    QString record;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};

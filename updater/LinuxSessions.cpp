@@ -1,0 +1,414 @@
+// The simulated service control manager, session table, identities and user
+// environments of LinuxPlatform (see LinuxPlatform.h).
+
+#include "DialogHost.h"
+#include "KnownFolders.h"
+#include "LinuxPlatform.h"
+#include "WideText.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+constexpr std::uint32_t privilegeNotHeld = 1314;
+constexpr std::uint32_t noToken = 1008;
+
+// No interactive desktop: the progress dialog never shows.
+class NoDesktopHost : public DialogHost
+{
+public:
+    bool hasDesktop() override { return false; }
+    bool workAreaOrigin(int, int, int &, int &) override { return false; }
+    void setCaption(const std::wstring &) override {}
+    void setText(Control, const std::wstring &) override {}
+    void setVisible(Control, bool) override {}
+    void setProgress(int) override {}
+    void moveTo(int, int, bool) override {}
+    void run(const ActionHandler &) override {}
+    void end() override {}
+};
+
+bool writeWholeLine(int fd, const std::string &line)
+{
+    size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::send(fd, line.data() + written, line.size() - written, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool isInside(const std::string &path, const std::string &folder)
+{
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/'
+        && path.find("/../") == std::string::npos
+        && (path.size() < 3 || path.compare(path.size() - 3, 3, "/..") != 0);
+}
+
+} // namespace
+
+std::shared_ptr<const LinuxPlatform::SimulatedUser> &LinuxPlatform::impersonated()
+{
+    thread_local std::shared_ptr<const SimulatedUser> user;
+    return user;
+}
+
+bool LinuxPlatform::runsAsServiceAccount()
+{
+    const char *account = std::getenv(accountVariable);
+    return account && std::string(account) == serviceAccount;
+}
+
+bool LinuxPlatform::runServiceDispatcher(const std::wstring &serviceName, const std::function<void()> &serviceMain)
+{
+    (void)serviceName;
+    const char *channel = std::getenv(serviceChannelVariable);
+    char *end = nullptr;
+    const long fd = channel ? std::strtol(channel, &end, 10) : -1;
+    if (!channel || *end != '\0' || fd < 3 || ::fcntl(static_cast<int>(fd), F_GETFD) < 0)
+        return fail(WinError::NotStartedByServiceManager);
+    ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    ::unsetenv(serviceChannelVariable);
+    // What the service starts runs under its account, as on the system.
+    ::setenv(accountVariable, serviceAccount, 1);
+    {
+        std::lock_guard<std::mutex> lock(m_serviceMutex);
+        m_serviceChannel = static_cast<int>(fd);
+    }
+
+    // The dispatcher's thread: relays the controls to the handler.
+    std::thread dispatcher([this, fd] {
+        std::string pending;
+        char buffer[256];
+        for (;;) {
+            const ssize_t got = ::read(static_cast<int>(fd), buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return;
+            pending.append(buffer, static_cast<size_t>(got));
+            size_t lineEnd;
+            while ((lineEnd = pending.find('\n')) != std::string::npos) {
+                std::istringstream line(pending.substr(0, lineEnd));
+                pending.erase(0, lineEnd + 1);
+                std::string word;
+                std::uint32_t code = 0;
+                if (!(line >> word >> code) || word != "control")
+                    continue;
+                std::function<void(std::uint32_t)> handler;
+                {
+                    std::lock_guard<std::mutex> lock(m_serviceMutex);
+                    handler = m_controlHandler;
+                }
+                if (handler)
+                    handler(code);
+            }
+        }
+    });
+    std::thread service(serviceMain);
+    service.join();
+    ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+    dispatcher.join();
+    std::lock_guard<std::mutex> lock(m_serviceMutex);
+    ::close(m_serviceChannel);
+    m_serviceChannel = -1;
+    m_controlHandler = nullptr;
+    return true;
+}
+
+bool LinuxPlatform::registerServiceControlHandler(const std::wstring &serviceName,
+                                                  const std::function<void(std::uint32_t)> &handler)
+{
+    (void)serviceName;
+    std::lock_guard<std::mutex> lock(m_serviceMutex);
+    if (m_serviceChannel < 0)
+        return fail(WinError::NotStartedByServiceManager);
+    m_controlHandler = handler;
+    return true;
+}
+
+bool LinuxPlatform::setServiceStatus(const ServiceStatus &status)
+{
+    std::lock_guard<std::mutex> lock(m_serviceMutex);
+    if (m_serviceChannel < 0)
+        return fail(WinError::InvalidHandle);
+    const std::string line = "status " + std::to_string(status.currentState) + " "
+        + std::to_string(status.controlsAccepted) + " " + std::to_string(status.exitCode) + " "
+        + std::to_string(status.checkPoint) + "\n";
+    return writeWholeLine(m_serviceChannel, line) || failWithErrno(errno);
+}
+
+bool LinuxPlatform::readSessionTable(std::vector<std::vector<std::string>> &rows)
+{
+    rows.clear();
+    std::string path;
+    const char *configured = std::getenv("UPKEEPER_SESSION_TABLE");
+    if (configured && configured[0] == '/')
+        path = configured;
+    else if (!simulationDirectory().empty())
+        path = simulationDirectory() + "/sessions";
+    std::ifstream file(path);
+    if (path.empty() || !file)
+        return fail(WinError::FileNotFound);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::vector<std::string> row;
+        std::string word;
+        while (row.size() < 4 && words >> word)
+            row.push_back(word);
+        std::string profile;
+        std::getline(words >> std::ws, profile);
+        if (row.size() == 4 && !profile.empty()) {
+            row.push_back(profile);
+            rows.push_back(row);
+        }
+    }
+    return true;
+}
+
+bool LinuxPlatform::enumerateSessions(std::vector<std::uint32_t> &sessionIds)
+{
+    sessionIds.clear();
+    std::vector<std::vector<std::string>> rows;
+    if (!readSessionTable(rows))
+        return false;
+    for (const auto &row : rows)
+        sessionIds.push_back(static_cast<std::uint32_t>(std::strtoul(row[0].c_str(), nullptr, 10)));
+    return true;
+}
+
+bool LinuxPlatform::querySessionActive(std::uint32_t sessionId, bool &active)
+{
+    std::vector<std::vector<std::string>> rows;
+    if (!readSessionTable(rows))
+        return false;
+    for (const auto &row : rows) {
+        if (std::strtoul(row[0].c_str(), nullptr, 10) != sessionId)
+            continue;
+        if (row[1] == "unreadable")
+            return fail(WinError::AccessDenied);
+        active = row[1] == "active";
+        return true;
+    }
+    return fail(WinError::InvalidParameter);
+}
+
+bool LinuxPlatform::queryUserToken(std::uint32_t sessionId, UserToken &token)
+{
+    if (!runsAsServiceAccount())
+        return fail(privilegeNotHeld);
+    std::vector<std::vector<std::string>> rows;
+    if (!readSessionTable(rows))
+        return false;
+    for (const auto &row : rows) {
+        if (std::strtoul(row[0].c_str(), nullptr, 10) != sessionId || row[1] == "unreadable")
+            continue;
+        if (row[1] != "active")
+            return fail(noToken);
+        auto user = std::make_shared<SimulatedUser>();
+        user->name = row[2];
+        user->admin = row[3] == "admin";
+        user->profile = row[4];
+        user->sessionId = sessionId;
+        std::lock_guard<std::mutex> lock(m_tokensMutex);
+        token = m_nextToken++;
+        m_tokens[token] = user;
+        return true;
+    }
+    return fail(WinError::InvalidParameter);
+}
+
+std::shared_ptr<const LinuxPlatform::SimulatedUser> LinuxPlatform::userOf(UserToken token)
+{
+    std::lock_guard<std::mutex> lock(m_tokensMutex);
+    const auto found = m_tokens.find(token);
+    return found == m_tokens.end() ? nullptr : found->second;
+}
+
+bool LinuxPlatform::duplicateToken(UserToken token, UserToken &duplicate)
+{
+    const auto user = userOf(token);
+    if (!user)
+        return fail(WinError::InvalidHandle);
+    std::lock_guard<std::mutex> lock(m_tokensMutex);
+    duplicate = m_nextToken++;
+    m_tokens[duplicate] = user;
+    return true;
+}
+
+bool LinuxPlatform::closeToken(UserToken token)
+{
+    std::lock_guard<std::mutex> lock(m_tokensMutex);
+    return m_tokens.erase(token) == 1 || fail(WinError::InvalidHandle);
+}
+
+bool LinuxPlatform::impersonateLoggedOnUser(UserToken token)
+{
+    const auto user = userOf(token);
+    if (!user)
+        return fail(WinError::InvalidHandle);
+    impersonated() = user;
+    return true;
+}
+
+bool LinuxPlatform::revertToSelf()
+{
+    impersonated().reset();
+    return true;
+}
+
+std::string LinuxPlatform::userTempFolder(const SimulatedUser &user)
+{
+    const std::string base = user.profile + "/Temp";
+    ::mkdir(base.c_str(), S_IRWXU);
+    return KnownFolders::makePrivateDirectory(base + "/lumeris-" + std::to_string(::geteuid()));
+}
+
+bool LinuxPlatform::createEnvironmentBlock(UserToken token, EnvironmentBlock &environment)
+{
+    const auto user = userOf(token);
+    if (!user)
+        return fail(WinError::InvalidHandle);
+    const std::wstring profile = WideText::fromUtf8(user->profile);
+    const std::wstring roaming = profile + L"/AppData/Roaming";
+    const std::wstring temp = WideText::fromUtf8(userTempFolder(*user));
+    environment = {
+        {L"USERNAME", WideText::fromUtf8(user->name)},
+        {L"USERPROFILE", profile},
+        {L"HOME", profile},
+        {L"APPDATA", roaming},
+        {L"LOCALAPPDATA", roaming},
+        {L"XDG_DATA_HOME", roaming},
+        {L"TEMP", temp},
+        {L"TMP", temp},
+        {L"TMPDIR", profile + L"/Temp"},
+    };
+    return true;
+}
+
+bool LinuxPlatform::loadUserProfile(UserToken token)
+{
+    if (!userOf(token))
+        return fail(WinError::InvalidHandle);
+    ++m_loadedProfiles;
+    return true;
+}
+
+bool LinuxPlatform::unloadUserProfile(UserToken token)
+{
+    if (!userOf(token))
+        return fail(WinError::InvalidHandle);
+    --m_loadedProfiles;
+    return true;
+}
+
+bool LinuxPlatform::expandEnvironmentStringsForUser(UserToken token, const std::wstring &text,
+                                                    std::wstring &expanded)
+{
+    EnvironmentBlock environment;
+    if (!createEnvironmentBlock(token, environment))
+        return false;
+    expanded.clear();
+    size_t position = 0;
+    while (position < text.size()) {
+        const size_t open = text.find(L'%', position);
+        const size_t close = open == std::wstring::npos ? open : text.find(L'%', open + 1);
+        if (close == std::wstring::npos) {
+            expanded += text.substr(position);
+            break;
+        }
+        expanded += text.substr(position, open - position);
+        const auto found = environment.find(text.substr(open + 1, close - open - 1));
+        expanded += found != environment.end() ? found->second : text.substr(open, close - open + 1);
+        position = close + 1;
+    }
+    return true;
+}
+
+bool LinuxPlatform::startProcessAsUser(UserToken token, const std::wstring &file,
+                                       const std::vector<std::wstring> &arguments,
+                                       const EnvironmentBlock &environment, ProcessHandle &process)
+{
+    if (!userOf(token))
+        return fail(WinError::InvalidHandle);
+    // The service's own environment, with the user's folders and identity in
+    // place of the service account's.
+    std::vector<std::string> childEnvironment;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != accountVariable && name != "XDG_RUNTIME_DIR" && environment.count(WideText::fromUtf8(name)) == 0)
+            childEnvironment.push_back(variable);
+    }
+    for (const auto &entry : environment)
+        childEnvironment.push_back(WideText::toUtf8(entry.first) + "=" + WideText::toUtf8(entry.second));
+    std::vector<std::string> childArguments;
+    for (const std::wstring &argument : arguments)
+        childArguments.push_back(WideText::toUtf8(argument));
+    return spawnChild(WideText::systemPath(file), childArguments, childEnvironment, process);
+}
+
+bool LinuxPlatform::isUserAdmin()
+{
+    if (const auto &user = impersonated())
+        return user->admin;
+    return ::geteuid() == 0 || runsAsServiceAccount();
+}
+
+bool LinuxPlatform::hasWriteAccess(const std::wstring &path)
+{
+    const std::string systemPath = WideText::systemPath(path);
+    const auto &user = impersonated();
+    if (user && !user->admin && !isInside(systemPath, user->profile))
+        return fail(WinError::AccessDenied);
+    return ::access(systemPath.c_str(), W_OK) == 0 || failWithErrno(errno, systemPath);
+}
+
+bool LinuxPlatform::isRegularFile(const std::wstring &path)
+{
+    struct stat info;
+    const std::string systemPath = WideText::systemPath(path);
+    if (::lstat(systemPath.c_str(), &info) != 0)
+        return failWithErrno(errno, systemPath);
+    return S_ISREG(info.st_mode) || fail(WinError::AccessDenied);
+}
+
+bool LinuxPlatform::isAdministratorsOnlyFile(const std::wstring &path)
+{
+    struct stat info;
+    const std::string systemPath = WideText::systemPath(path);
+    if (::lstat(systemPath.c_str(), &info) != 0)
+        return failWithErrno(errno, systemPath);
+    const bool ownerTrusted = info.st_uid == 0 || info.st_uid == ::geteuid();
+    return (S_ISREG(info.st_mode) && ownerTrusted && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        || fail(WinError::AccessDenied);
+}
+
+bool LinuxPlatform::processExists(std::uint32_t processId)
+{
+    if (processId == 0 || processId > 0x7FFFFFFFu)
+        return false;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+DialogHost &LinuxPlatform::dialogHost()
+{
+    static NoDesktopHost host;
+    return host;
+}

@@ -1,0 +1,358 @@
+#include "UpdaterService.h"
+
+#include "CommandLine.h"
+#include "PackageSignature.h"
+#include "SystemHelpers.h"
+#include "UpdaterLog.h"
+#include "UpgradeRequest.h"
+
+#include <chrono>
+#include <cwchar>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t serviceOwnProcess = 16;
+
+std::uint32_t configuredPollPause()
+{
+    std::wstring text;
+    if (!readRegistryValue(Registry::Root::LocalMachine, L"Software\\Kestrana\\Upkeeper", UpdaterService::pollPauseValue,
+                           RegistryAccess::View64, &text))
+        return UpdaterService::defaultPollPauseMilliseconds;
+    wchar_t *end = nullptr;
+    const unsigned long value = std::wcstoul(text.c_str(), &end, 10);
+    return text.empty() || *end != L'\0' || value > UpdaterService::defaultPollPauseMilliseconds
+        ? UpdaterService::defaultPollPauseMilliseconds
+        : static_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+UpdaterService::UpdaterService() : m_pollPauseMilliseconds(defaultPollPauseMilliseconds) {}
+
+bool UpdaterService::reportLocked(std::uint32_t controlsAccepted, std::uint32_t state, std::uint32_t exitCode,
+                                  std::uint32_t checkPoint)
+{
+    m_status.controlsAccepted = controlsAccepted;
+    m_status.currentState = state;
+    m_status.exitCode = exitCode;
+    m_status.checkPoint = checkPoint;
+    Platform &platform = Platform::current();
+    if (platform.setServiceStatus(m_status))
+        return true;
+    UpdaterLog::instance().write(L"SetServiceStatus to status %d returned error, '%d'", state, platform.lastError());
+    return false;
+}
+
+bool UpdaterService::reportServiceStatus(std::uint32_t controlsAccepted, std::uint32_t state, std::uint32_t exitCode,
+                                         std::uint32_t checkPoint)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return reportLocked(controlsAccepted, state, exitCode, checkPoint);
+}
+
+bool UpdaterService::createStopEvent()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopEventOpen = true;
+    m_stopSet = false;
+    return true;
+}
+
+void UpdaterService::closeStopEvent()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopEventOpen = false;
+}
+
+void UpdaterService::serviceMain()
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"ServiceMain");
+    if (!platform.registerServiceControlHandler(serviceName,
+                                                [this](std::uint32_t control) { serviceControlHandler(control); })) {
+        log.write(L"RegisterServiceCtrlHandler returned error, '%d'", platform.lastError());
+        log.write(L"ServiceMain exit");
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_status = ServiceStatus();
+        m_status.serviceType = serviceOwnProcess;
+    }
+    if (reportServiceStatus(0, ServiceState::StartPending, 0, 0) && createStopEvent()) {
+        if (reportServiceStatus(ServiceControl::Stop, ServiceState::Running, 0, 0)) {
+            m_pollPauseMilliseconds = std::min(m_pollPauseMilliseconds, configuredPollPause());
+            try {
+                std::thread worker(&UpdaterService::serviceWorkerThread, this);
+                log.write(L"Waiting for worker thread to complete.");
+                worker.join();
+                log.write(L"Worker thread completed.");
+            } catch (const std::system_error &error) {
+                log.write(L"CreateThread failed with error '%d'", error.code().value());
+            }
+            closeStopEvent();
+            reportServiceStatus(0, ServiceState::Stopped, 0, 3);
+        } else {
+            closeStopEvent();
+        }
+    }
+    log.write(L"ServiceMain exit");
+}
+
+void UpdaterService::serviceControlHandler(std::uint32_t control)
+{
+    if (control != ServiceControl::Stop)
+        return;
+    UpdaterLog::instance().write(L"SERVICE_CONTROL_STOP request.");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A late stop, once the worker has ended, finds nothing to stop.
+    if (m_status.currentState != ServiceState::Running || !m_stopEventOpen)
+        return;
+    reportLocked(0, ServiceState::StopPending, 0, 4);
+    m_stopSet = true;
+    m_stopChanged.notify_all();
+}
+
+bool UpdaterService::pauseUnlessStopped()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_stopChanged.wait_for(lock, std::chrono::milliseconds(m_pollPauseMilliseconds), [this] { return m_stopSet; });
+}
+
+void UpdaterService::serviceWorkerThread()
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    log.write(L"ServiceWorkerThread");
+    bool error = false;
+    for (;;) {
+        const bool found = isUserLoggedIn(error);
+        if (pauseUnlessStopped()) {
+            log.write(L"ServiceWorkerThread exit");
+            return;
+        }
+        if (error) {
+            log.write(L"No update operations done.");
+            log.write(L"ServiceWorkerThread exit");
+            return;
+        }
+        if (found)
+            break;
+    }
+    UserContext context;
+    if (createUserContext(context)) {
+        log.write(L"Now in user context");
+        handleRequest(context);
+        releaseUserContext(context);
+    } else {
+        log.write(L"Setting user context failed.");
+        log.write(L"No update operations done as file was empty.");
+    }
+    log.write(L"ServiceWorkerThread exit");
+}
+
+bool UpdaterService::isUserLoggedIn(bool &error)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"isUserLoggedIn");
+    std::vector<std::uint32_t> sessions;
+    if (!platform.enumerateSessions(sessions)) {
+        log.write(L"WTSEnumerateSessions error %d", platform.lastError());
+        error = true;
+        return false;
+    }
+    for (std::uint32_t session : sessions) {
+        bool active = false;
+        // One session that cannot be asked must not keep another's user
+        // from the upgrade.
+        if (!platform.querySessionActive(session, active)) {
+            log.write(L"WTSQuerySessionInformation error %d", platform.lastError());
+            continue;
+        }
+        if (active) {
+            m_activeSessionId = session;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UpdaterService::createUserContext(UserContext &context)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"createUserContext");
+    log.write(L"query user token with session id %d", m_activeSessionId);
+    if (!platform.queryUserToken(static_cast<std::uint32_t>(m_activeSessionId), context.user)) {
+        log.write(L"WTSQueryUserToken error %d", platform.lastError());
+        return false;
+    }
+    if (!platform.duplicateToken(context.user, context.duplicate)) {
+        log.write(L"DuplicateTokenEx error %d", platform.lastError());
+        platform.closeToken(context.user);
+        context.user = 0;
+        return false;
+    }
+    if (!platform.createEnvironmentBlock(context.duplicate, context.environment)) {
+        log.write(L"CreateEnvironmentBlock error %d", platform.lastError());
+        releaseUserContext(context);
+        return false;
+    }
+    context.profileLoaded = platform.loadUserProfile(context.duplicate);
+    if (!context.profileLoaded)
+        log.write(L"LoadUserProfile failed with error, '%d'", platform.lastError());
+    return true;
+}
+
+void UpdaterService::releaseUserContext(UserContext &context)
+{
+    Platform &platform = Platform::current();
+    if (context.profileLoaded && !platform.unloadUserProfile(context.duplicate))
+        UpdaterLog::instance().write(L"UnloadUserProfile failed with error, '%d'", platform.lastError());
+    context.environment.clear();
+    if (context.duplicate)
+        platform.closeToken(context.duplicate);
+    if (context.user)
+        platform.closeToken(context.user);
+    context = UserContext();
+}
+
+bool UpdaterService::readFileContent(const std::wstring &path, std::wstring &text)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    std::string bytes;
+    if (!platform.isRegularFile(path) || !platform.readFile(path, bytes)) {
+        log.write(L"Exception in opening/reading file %s. Error code %d", path, platform.lastError());
+        log.write(L"Content not read from path %s", path);
+        return false;
+    }
+    // 8-bit text in the platform's text mode: one character per byte, CR LF
+    // reads as LF, byte 26 ends the text; the first line is the request.
+    text.clear();
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == 26 || c == '\n')
+            break;
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            break;
+        text.push_back(static_cast<wchar_t>(c));
+    }
+    return true;
+}
+
+void UpdaterService::handleRequest(UserContext &context)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"readInstallationInfo");
+    std::wstring appData;
+    if (!platform.expandEnvironmentStringsForUser(context.duplicate, L"%APPDATA%", appData)) {
+        log.write(L"ExpandEnvironmentStringsForUser error %d", platform.lastError());
+        log.write(L"No update operations done as file was empty.");
+        return;
+    }
+    std::wstring requestPath = UpgradeRequest::upgradeFolder(appData) + L"/installation_info.txt";
+    log.write(L"Read from file location: %s", requestPath);
+    std::wstring requestLine;
+    {
+        ImpersonationScope asUser(context.duplicate);
+        if (!asUser.active())
+            return;
+        readFileContent(requestPath, requestLine);
+    }
+    if (requestLine.empty()) {
+        log.write(L"No update operations done as file was empty.");
+        return;
+    }
+
+    std::vector<std::wstring> arguments;
+    std::wstring refusal;
+    bool started = false;
+    if (!prepareUpgrade(context, requestLine, arguments, refusal)) {
+        log.write(L"Upgrade request refused: %s", refusal);
+    } else {
+        // Only the updater installed beside the service runs; the copy the
+        // client leaves in the user's temporary folder never does.
+        started = createUpdaterProcess(platform.moduleFileName(), arguments);
+    }
+
+    ImpersonationScope asUser(context.duplicate);
+    if (!refusal.empty())
+        UpgradeRequest::recordRefusal(refusal);
+    // A request whose start failed stays for the next start of the service.
+    if ((started || !refusal.empty()) && !platform.deleteFile(requestPath))
+        log.write(L"Unable to delete installer %s error %d ", requestPath, platform.lastError());
+}
+
+bool UpdaterService::prepareUpgrade(UserContext &context, const std::wstring &requestLine,
+                                    std::vector<std::wstring> &arguments, std::wstring &refusal)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    log.write(L"Upgrade request of %d characters", static_cast<std::int64_t>(requestLine.size()));
+    UpgradeRequest request;
+    if (!UpgradeRequest::parse(requestLine, request, refusal))
+        return false;
+    if (!UpgradeRequest::isSameFolder(request.installDirectory, UpgradeRequest::registeredInstallFolder())) {
+        refusal = L"the installation folder is not the registered one";
+        return false;
+    }
+    std::wstring roaming;
+    platform.expandEnvironmentStringsForUser(context.duplicate, L"%APPDATA%", roaming);
+    std::string package;
+    std::string signature;
+    {
+        // Read as the user: the service never reads for the user what the
+        // user could not read.
+        ImpersonationScope asUser(context.duplicate);
+        if (!UpgradeRequest::isAcceptedPackagePath(request.installerPath, UpgradeRequest::upgradeFolder(roaming), refusal))
+            return false;
+        const std::wstring signaturePath = request.installerPath + PackageSignature::signatureSuffix;
+        if (!platform.readFile(request.installerPath, package) || !platform.isRegularFile(signaturePath)
+            || !platform.readFile(signaturePath, signature)) {
+            refusal = L"the package or its signature cannot be read";
+            return false;
+        }
+    }
+    // The service's own copy, in a folder no user can write, is what gets
+    // checked and what gets installed.
+    const std::wstring folder = platform.createUniquePrivateDirectory(getTempFolder() + L"upkeeper-package-");
+    const std::wstring name = request.installerPath.substr(request.installerPath.find_last_of(L"\\/") + 1);
+    const std::wstring copy = folder + L"/" + name;
+    if (folder.empty() || !platform.createNewFile(copy, package, true)
+        || !platform.createNewFile(copy + PackageSignature::signatureSuffix, signature, true)) {
+        log.write(L"The package could not be copied, error %d", platform.lastError());
+        refusal = L"the package could not be copied";
+        return false;
+    }
+    if (!UpgradeRequest::isSignedPackage(copy)) {
+        refusal = L"the package's signature is missing or wrong";
+        platform.deleteFile(copy);
+        platform.deleteFile(copy + PackageSignature::signatureSuffix);
+        platform.removeDirectory(folder);
+        return false;
+    }
+    arguments = request.updaterArguments(copy, static_cast<std::uint32_t>(m_activeSessionId));
+    return true;
+}
+
+bool UpdaterService::createUpdaterProcess(const std::wstring &updaterPath, const std::vector<std::wstring> &arguments)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    Platform &platform = Platform::current();
+    std::wstring commandLine;
+    for (const std::wstring &argument : arguments)
+        commandLine += (commandLine.empty() ? L"" : L" ") + CommandLine::quoted(argument);
+    log.write(L"Create updater process %s %s", updaterPath, CommandLine::withoutSecrets(commandLine));
+    ProcessHandle process = 0;
+    if (!platform.startProcess(L"open", updaterPath, commandLine, false, process)) {
+        log.write(L"Create updater process failed with error, '%d'", platform.lastError());
+        return false;
+    }
+    return true;
+}

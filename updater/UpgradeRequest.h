@@ -1,0 +1,77 @@
+#pragma once
+
+// The trusted upgrade road's rules, shared by the service and the upgrade
+// installer it starts.
+//
+// A request line is the user's own writing, read by a service that runs
+// with every right. So it is parsed with the updater's own splitting rules
+// and only the upgrade installer's options pass; mode options and a status
+// text are refused, and so is anything the service does not know. The
+// service then builds the updater's command line itself from the values.
+// The package must be a plain ".msi" file inside the user's upgrade folder,
+// the folder must be the registered installation folder, and the package
+// must carry the publisher's signature; the installer step runs only from
+// the service's own verified copy.
+
+#include "Platform.h"
+
+#include <string>
+#include <vector>
+
+class UpgradeRequest
+{
+public:
+    // The option by which the service names the signed-in user's session
+    // to the updater it starts; never accepted from a request.
+    static constexpr const wchar_t *sessionOption = L"--session=";
+
+    std::wstring installerPath;
+    std::wstring installDirectory;
+    std::wstring version;
+    bool relaunch = false;
+    bool deleteInstallerAfterSuccess = false;
+    bool hideProgress = false;
+
+    // False with the reason in refusal when the line holds anything but the
+    // upgrade installer's options (a first element that is no option stands
+    // for the program and is passed over) or lacks the package or folder.
+    static bool parse(const std::wstring &line, UpgradeRequest &request, std::wstring &refusal);
+
+    // The upgrade installer's arguments for this request, installing the
+    // package at packagePath, for the user of the session.
+    std::vector<std::wstring> updaterArguments(const std::wstring &packagePath, std::uint32_t sessionId) const;
+
+    // <roaming>/Kestrana/Lumeris/upgrade_packages of the thread's user.
+    static std::wstring upgradeFolder(const std::wstring &roamingFolder);
+    // A plain file, not a link, ending ".msi", directly or deeper inside the
+    // upgrade folder, with no way up.
+    static bool isAcceptedPackagePath(const std::wstring &path, const std::wstring &upgradeFolder, std::wstring &refusal);
+    // The folder the installation registered for itself; empty when none.
+    static std::wstring registeredInstallFolder();
+    static bool isSameFolder(const std::wstring &a, const std::wstring &b);
+
+    // The publisher's key beside the running updater, when only
+    // administrators can change it; empty otherwise.
+    static std::string publisherKey();
+    // Reads the package and its signature and checks them.
+    static bool isSignedPackage(const std::wstring &packagePath, std::string *packageBytes = nullptr,
+                                std::string *signatureBytes = nullptr);
+
+    // Leaves the reason for the client in the user's "application_setting.ini"
+    // (section "update", key "upgrade_refused"); call it as the user.
+    static void recordRefusal(const std::wstring &reason);
+};
+
+// Impersonates the user for as long as it lives; no token, no change.
+class ImpersonationScope
+{
+public:
+    explicit ImpersonationScope(UserToken token);
+    ~ImpersonationScope();
+    ImpersonationScope(const ImpersonationScope &) = delete;
+    ImpersonationScope &operator=(const ImpersonationScope &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
