@@ -2,6 +2,7 @@
 
 #include "ApplicationSettingsFiles.h"
 #include "CoreHelperSetup.h"
+#include "FirstFrameProbe.h"
 #include "RelaunchRule.h"
 
 #include "AboutWindow.h"
@@ -113,6 +114,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -139,6 +141,8 @@ const char diagnosticsFolder[] = "logs";
 // the call control takes the configuration; the link kind the client
 // handles itself when a session asks for attention.
 constexpr int settingsOnlyConfiguration = 0;
+// How long the start work that waits for the first frame waits at most.
+constexpr int afterFirstFrameFallbackMs = 2000;
 constexpr int callControlOptionConfiguration = 497;
 constexpr int activationLinkConfiguration = 120;
 
@@ -570,7 +574,6 @@ bool Application::start()
         CHECKED_CONNECT(login, &LoginHandler::signInActivationRequested, this,
                         &Application::showSignInActivationWindow);
 
-    applyWindowIcon();
     registerQmlTypes();
     loadLanguageTable();
 
@@ -589,9 +592,7 @@ bool Application::start()
     m_addinHost->startAddinHost();
 
     m_settingsModel = createSettingsModel();
-    registerLinkScheme(true);
-    if (!CommsCore::isGlobalMode())
-        registerApplicationCapabilities();
+    runAfterFirstFrame();
 
     const bool ok = createStartupWindows();
     if (ok) {
@@ -726,6 +727,32 @@ bool Application::isAlwaysOnTop() const
 QObject *Application::createAccountHelper()
 {
     return new AccountHelper(this);
+}
+
+void Application::runAfterFirstFrame()
+{
+    // The first window must not wait for work that no window needs to draw:
+    // the icon's many sizes are decoded and the link scheme is written right
+    // after the first frame, or after a short while when no window draws (a
+    // start into the tray).
+    auto *probe = new FirstFrameProbe(this);
+    auto *fallback = new QTimer(probe);
+    fallback->setSingleShot(true);
+    // Several windows may report a frame before the probe goes: only the
+    // first report runs the work, and only it touches the probe.
+    auto run = [this, probe] {
+        if (m_afterFirstFrameDone)
+            return;
+        m_afterFirstFrameDone = true;
+        probe->deleteLater();
+        applyWindowIcon();
+        registerLinkScheme(true);
+        if (!CommsCore::isGlobalMode())
+            registerApplicationCapabilities();
+    };
+    CHECKED_CONNECT(probe, &FirstFrameProbe::firstFrame, this, run, Qt::QueuedConnection);
+    CHECKED_CONNECT(fallback, &QTimer::timeout, this, run);
+    fallback->start(afterFirstFrameFallbackMs);
 }
 
 void Application::applyWindowIcon()

@@ -299,6 +299,9 @@ protected:
     void recordCommandLineOutcome(bool operationFailed);
 
     virtual QObject *createAccountHelper();
+    // Schedules the start work that waits for the first frame (the window
+    // icon, the link scheme and the capabilities).
+    void runAfterFirstFrame();
     virtual void applyWindowIcon();
     virtual SettingsModel *createSettingsModel();
     virtual void registerLinkScheme(bool enable);
@@ -418,6 +421,7 @@ private:
     QObject *m_accountHelper = nullptr;
     QPointer<ApplicationShortcuts> m_applicationShortcuts;
     bool m_mayStart = true;
+    bool m_afterFirstFrameDone = false;
     bool m_stopRequested = false;
     bool m_operationFailed = false;
     CorePromptAdapter *m_corePromptAdapter = nullptr;

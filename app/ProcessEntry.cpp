@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
 #include <memory>
@@ -165,7 +164,7 @@ void prepareSharedOpenGLContext()
     qAddPreRoutine(&installSharedOpenGLContext);
     // Qt wants this before the application object exists. It finds the
     // context above already installed and keeps it.
-    QtWebEngine::initialize();
+    WebEngineStart::initializeBeforeApplication();
 }
 
 QString handOverMessage(const QStringList &arguments)

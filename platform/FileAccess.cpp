@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -92,12 +94,17 @@ FileAccess::ReadResult FileAccess::readRegularFile(const std::string &path, std:
         return ReadResult::TooLarge;
     }
 
-    // Read one byte past the limit to notice a file that grew meanwhile.
+    // Read one byte past the file's size to notice a file that grew
+    // meanwhile. The buffer starts at the size the file has, not at the
+    // limit: filling a buffer of the whole limit costs more than reading a
+    // small file, and files are read on the start-up path.
     std::string data;
-    data.resize(maximumSize + 1);
+    data.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t got = 0;
     ReadResult result = ReadResult::Read;
-    while (got < data.size()) {
+    while (got <= maximumSize) {
+        if (got == data.size())
+            data.resize(std::min(data.size() * 2, maximumSize + 1));
         const ssize_t n = ::read(fd, &data[got], data.size() - got);
         if (n < 0) {
             if (errno == EINTR)

@@ -4,7 +4,8 @@
 // time it was drawn on the system's monotonic clock, which every process of
 // the machine shares: a benchmark that notes the clock before it starts a
 // program learns from the program's report how long the program took to
-// draw.
+// draw. The client also uses it to hold back start work that no window
+// needs before its first frame.
 //
 // The client program and the benchmarks' bare window end at their first
 // frame when the environment variable LUMERIS_EXIT_AT_FIRST_FRAME is set:

@@ -185,8 +185,9 @@ void tst_CoreForwarding::windowIconHoldsEverySize()
     const QImage small = icon.pixmap(QSize(16, 16)).toImage();
     QCOMPARE(small.size(), QSize(16, 16));
     QVERIFY(qAlpha(small.pixel(8, 8)) > 0);
-    // The start applied it to the whole application.
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // The start applies it to the whole application once the first window
+    // has drawn.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 

@@ -41,6 +41,9 @@ Controls.Window {
     property bool failureDismissed: false
     readonly property bool showFailure: failureReason !== "" && !failureDismissed && !busy
     readonly property bool settingsShown: rootWindow.settingsVisible || rootWindow.settingsOnlyMode
+    // Once shown, the settings view stays made.
+    property bool settingsWanted: false
+    onSettingsShownChanged: if (settingsShown) settingsWanted = true
 
     // Which entries the shown failure is about: an empty one that the login
     // object refused at once, or both when the provider refused the account
@@ -152,6 +155,8 @@ Controls.Window {
     Accessible.name: rootWindow.title
 
     Component.onCompleted: {
+        if (settingsShown)
+            settingsWanted = true
         if (hasLogin && loginHandler.userName !== "")
             userNameField.setValue(loginHandler.userName)
         if (!settingsShown)
@@ -692,28 +697,37 @@ Controls.Window {
         }
 
         // --- The settings view -------------------------------------------
-        LoginSettingsView {
-            id: settingsView
+        // Made when it is first shown, and kept: most starts never open it,
+        // and the window's first frame does not wait for it.
+        Loader {
+            id: settingsLoader
 
+            active: page.settingsWanted
             visible: page.settingsShown
             enabled: visible
             focus: visible
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: page.pageMargin
-            model: rootWindow.settingsModel
-            canGoBack: !rootWindow.settingsOnlyMode
-            fontFamily: page.fontFamily
-            iconPrefix: page.iconPrefix
-            languageMark: page.languageMark
-            titleColor: page.styleColor("Headers")
-            textColor: page.styleColor("PrimaryText")
-            secondaryTextColor: page.styleColor("SecondaryText")
-            selectedColor: page.styleColor("ListSelectedBackground")
-            hoverColor: page.styleColor("ListHoverBackground")
-            focusColor: page.styleColor("FocusRing")
-            accentColor: page.styleColor("AccentText")
-            onBackRequested: rootWindow.hideSettings()
+
+            sourceComponent: Component {
+                LoginSettingsView {
+                    focus: true
+                    model: rootWindow.settingsModel
+                    canGoBack: !rootWindow.settingsOnlyMode
+                    fontFamily: page.fontFamily
+                    iconPrefix: page.iconPrefix
+                    languageMark: page.languageMark
+                    titleColor: page.styleColor("Headers")
+                    textColor: page.styleColor("PrimaryText")
+                    secondaryTextColor: page.styleColor("SecondaryText")
+                    selectedColor: page.styleColor("ListSelectedBackground")
+                    hoverColor: page.styleColor("ListHoverBackground")
+                    focusColor: page.styleColor("FocusRing")
+                    accentColor: page.styleColor("AccentText")
+                    onBackRequested: rootWindow.hideSettings()
+                }
+            }
         }
     }
 }
