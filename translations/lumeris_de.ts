@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AccountErrorDialog</name>
+    <message>
+        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <source>Enter a name for this account:</source>
+        <translation>Geben Sie einen Namen für dieses Konto ein:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a new name for this account:</source>
+        <translation>Geben Sie einen neuen Namen für dieses Konto ein:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name Account</source>
+        <translation>Konto benennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename Account</source>
+        <translation>Konto umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>ActionRegistry</name>
     <message>
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
@@ -283,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1626"/>
+        <location filename="../app/Application.cpp" line="+1658"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Die Anmeldung war nicht erfolgreich. Überprüfen Sie Ihren Benutzernamen und Ihr Passwort, und versuchen Sie es dann erneut.</translation>
     </message>
@@ -683,6 +706,154 @@
     </message>
 </context>
 <context>
+    <name>EditableListItem</name>
+    <message>
+        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work phone</source>
+        <translation>Telefon (geschäftlich)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Durchwahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile phone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal phone</source>
+        <translation>Telefon (privat)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat address</source>
+        <translation>Chat-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference phone</source>
+        <translation>Konferenztelefon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference ID</source>
+        <translation>Konferenz-ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference PIN</source>
+        <translation>Konferenz-PIN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name (phonetic)</source>
+        <translation>Vorname (phonetisch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name (phonetic)</source>
+        <translation>Nachname (phonetisch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yahoo ID</source>
+        <translation>Yahoo ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group ID</source>
+        <translation>Gruppen-ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting email</source>
+        <translation>E-Mail für Besprechungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting user ID</source>
+        <translation>Benutzer-ID für Besprechungen</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -893,7 +1064,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+265"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1485,7 +1656,7 @@
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/ProcessEntry.cpp" line="+111"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Die Anbietereinstellungen können nicht verwendet werden, daher kann der Client nicht gestartet werden.
@@ -1541,6 +1712,57 @@
         <location line="+1"/>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <source>Calling service</source>
+        <translation>Anrufdienst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messaging service</source>
+        <translation>Messaging-Dienst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory service</source>
+        <translation>Verzeichnisdienst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting service</source>
+        <translation>Besprechungsdienst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other service</source>
+        <translation>Anderer Dienst</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: %1 hours (days counted in hours), %2 minutes.</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 min</source>
+        <extracomment>A duration in minutes.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds.</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This message was removed.</source>
+        <translation>Diese Nachricht wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2087,152 @@
         <location line="+6"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>UiController</name>
+    <message>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <source>...</source>
+        <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please confirm</source>
+        <extracomment>Title of the box that asks before an operation on a contact or an account</extracomment>
+        <translation>Bitte bestätigen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the default program for calls from other programs</source>
+        <extracomment>Second part of the start-up questions: what the program would become</extracomment>
+        <translation>das Standardprogramm für Anrufe aus anderen Programmen</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>The session was moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>Die Sitzung wurde auf dieses Gerät verschoben.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-3"/>
+        <source>%n session(s) were moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>%n Sitzung wurde auf dieses Gerät verschoben.</numerusform>
+            <numerusform>%n Sitzungen wurden auf dieses Gerät verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n session(s) could not be moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>%n Sitzung konnte nicht auf dieses Gerät verschoben werden.</numerusform>
+            <numerusform>%n Sitzungen konnten nicht auf dieses Gerät verschoben werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions moved</source>
+        <extracomment>Title of the notice about sessions moved between devices</extracomment>
+        <translation>Sitzungen verschoben</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Do you want to continue with %1?</source>
+        <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
+        <translation>Möchten Sie mit %1 fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Continue</source>
+        <extracomment>Button that goes on with the operation on an account</extracomment>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>Button that leaves an account as it is</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Do you want %1 to become %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>Möchten Sie %1 als %2 festlegen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default program</source>
+        <extracomment>Title of the first start-up question</extracomment>
+        <translation>Standardprogramm</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Should %1 be %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>Soll %1 als %2 verwendet werden?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default calling program</source>
+        <extracomment>Title of the second start-up question</extracomment>
+        <translation>Standardprogramm für Anrufe</translation>
+    </message>
+    <message>
+        <location line="+195"/>
+        <source>Do you want to delete %1?</source>
+        <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
+        <translation>Möchten Sie %1 löschen?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Several entries selected</source>
+        <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
+        <translation>Mehrere Einträge ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to do this for all selected entries?</source>
+        <extracomment>Asks before an action on several selected entries</extracomment>
+        <translation>Möchten Sie dies für alle ausgewählten Einträge tun?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call in progress</source>
+        <extracomment>Title of the box that asks before a call action</extracomment>
+        <translation>Laufender Anruf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New call</source>
+        <translation>Neuer Anruf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This conversation has a call in progress. Do you want to go on?</source>
+        <extracomment>Asks before a call action while this session&apos;s call runs</extracomment>
+        <translation>In dieser Unterhaltung findet ein Anruf statt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This conversation has a call. Do you want to go on?</source>
+        <extracomment>Asks before a call action on a session with a call</extracomment>
+        <translation>Diese Unterhaltung enthält einen Anruf. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
+        <extracomment>Asks before a call action while another call runs</extracomment>
+        <translation>Ein anderer Anruf ist aktiv und wird gehalten. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to start the call?</source>
+        <extracomment>Asks before a call action</extracomment>
+        <translation>Möchten Sie den Anruf starten?</translation>
     </message>
 </context>
 <context>

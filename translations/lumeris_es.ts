@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AccountErrorDialog</name>
+    <message>
+        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <source>Enter a name for this account:</source>
+        <translation>Introduzca un nombre para esta cuenta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a new name for this account:</source>
+        <translation>Introduzca un nuevo nombre para esta cuenta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name Account</source>
+        <translation>Asignar nombre a la cuenta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename Account</source>
+        <translation>Cambiar nombre de la cuenta</translation>
+    </message>
+</context>
+<context>
     <name>ActionRegistry</name>
     <message>
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
@@ -283,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1626"/>
+        <location filename="../app/Application.cpp" line="+1658"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>No se pudo iniciar sesión. Compruebe su nombre de usuario y contraseña e inténtelo de nuevo.</translation>
     </message>
@@ -683,6 +706,154 @@
     </message>
 </context>
 <context>
+    <name>EditableListItem</name>
+    <message>
+        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <source>Display name</source>
+        <translation>Nombre para mostrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work phone</source>
+        <translation>Teléfono del trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile phone</source>
+        <translation>Teléfono móvil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal phone</source>
+        <translation>Teléfono personal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postal code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat address</source>
+        <translation>Dirección de chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference phone</source>
+        <translation>Teléfono de conferencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference ID</source>
+        <translation>ID de conferencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference PIN</source>
+        <translation>PIN de conferencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web address</source>
+        <translation>Dirección web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name (phonetic)</source>
+        <translation>Nombre (fonético)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name (phonetic)</source>
+        <translation>Apellidos (fonético)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yahoo ID</source>
+        <translation>ID de Yahoo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Buscapersonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group ID</source>
+        <translation>ID de grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting email</source>
+        <translation>Correo electrónico de reuniones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting user ID</source>
+        <translation>ID de usuario de reuniones</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -893,7 +1064,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+265"/>
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -1485,7 +1656,7 @@
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/ProcessEntry.cpp" line="+111"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>No se puede usar la configuración del proveedor, por lo que el cliente no puede iniciarse.
@@ -1541,6 +1712,57 @@
         <location line="+1"/>
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <source>Calling service</source>
+        <translation>Servicio de llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messaging service</source>
+        <translation>Servicio de mensajería</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory service</source>
+        <translation>Servicio de directorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting service</source>
+        <translation>Servicio de reuniones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other service</source>
+        <translation>Otro servicio</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: %1 hours (days counted in hours), %2 minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 min</source>
+        <extracomment>A duration in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This message was removed.</source>
+        <translation>Este mensaje se ha eliminado.</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2087,152 @@
         <location line="+6"/>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
+    </message>
+</context>
+<context>
+    <name>UiController</name>
+    <message>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <source>...</source>
+        <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please confirm</source>
+        <extracomment>Title of the box that asks before an operation on a contact or an account</extracomment>
+        <translation>Confirme la acción</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the default program for calls from other programs</source>
+        <extracomment>Second part of the start-up questions: what the program would become</extracomment>
+        <translation>el programa predeterminado para las llamadas desde otros programas</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>The session was moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>La sesión se movió a este dispositivo.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-3"/>
+        <source>%n session(s) were moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>Se ha movido %n sesión a este dispositivo.</numerusform>
+            <numerusform>Se han movido %n sesiones a este dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n session(s) could not be moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>No se ha podido mover %n sesión a este dispositivo.</numerusform>
+            <numerusform>No se han podido mover %n sesiones a este dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions moved</source>
+        <extracomment>Title of the notice about sessions moved between devices</extracomment>
+        <translation>Sesiones movidas</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Do you want to continue with %1?</source>
+        <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
+        <translation>¿Desea continuar con %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Continue</source>
+        <extracomment>Button that goes on with the operation on an account</extracomment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>Button that leaves an account as it is</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Do you want %1 to become %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>¿Desea que %1 sea %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default program</source>
+        <extracomment>Title of the first start-up question</extracomment>
+        <translation>Programa predeterminado</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Should %1 be %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>¿%1 debe ser %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default calling program</source>
+        <extracomment>Title of the second start-up question</extracomment>
+        <translation>Programa de llamadas predeterminado</translation>
+    </message>
+    <message>
+        <location line="+195"/>
+        <source>Do you want to delete %1?</source>
+        <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
+        <translation>¿Desea eliminar %1?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Several entries selected</source>
+        <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
+        <translation>Varias entradas seleccionadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to do this for all selected entries?</source>
+        <extracomment>Asks before an action on several selected entries</extracomment>
+        <translation>¿Desea hacer esto para todas las entradas seleccionadas?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call in progress</source>
+        <extracomment>Title of the box that asks before a call action</extracomment>
+        <translation>Llamada en curso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New call</source>
+        <translation>Nueva llamada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This conversation has a call in progress. Do you want to go on?</source>
+        <extracomment>Asks before a call action while this session&apos;s call runs</extracomment>
+        <translation>Esta conversación tiene una llamada en curso. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This conversation has a call. Do you want to go on?</source>
+        <extracomment>Asks before a call action on a session with a call</extracomment>
+        <translation>Esta conversación tiene una llamada. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
+        <extracomment>Asks before a call action while another call runs</extracomment>
+        <translation>Hay otra llamada en curso que se pondrá en espera. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to start the call?</source>
+        <extracomment>Asks before a call action</extracomment>
+        <translation>¿Desea iniciar la llamada?</translation>
     </message>
 </context>
 <context>

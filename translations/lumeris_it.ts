@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AccountErrorDialog</name>
+    <message>
+        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <source>Enter a name for this account:</source>
+        <translation>Immettere un nome per questo account:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a new name for this account:</source>
+        <translation>Immettere un nuovo nome per questo account:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name Account</source>
+        <translation>Assegna nome all&apos;account</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename Account</source>
+        <translation>Rinomina account</translation>
+    </message>
+</context>
+<context>
     <name>ActionRegistry</name>
     <message>
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
@@ -283,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1626"/>
+        <location filename="../app/Application.cpp" line="+1658"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Accesso non riuscito. Controllare nome utente e password, quindi riprovare.</translation>
     </message>
@@ -683,6 +706,154 @@
     </message>
 </context>
 <context>
+    <name>EditableListItem</name>
+    <message>
+        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <source>Display name</source>
+        <translation>Nome visualizzato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work phone</source>
+        <translation>Telefono di lavoro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile phone</source>
+        <translation>Cellulare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal phone</source>
+        <translation>Telefono personale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Street</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postal code</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country</source>
+        <translation>Paese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat address</source>
+        <translation>Indirizzo chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference phone</source>
+        <translation>Telefono conferenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference ID</source>
+        <translation>ID conferenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference PIN</source>
+        <translation>PIN conferenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web address</source>
+        <translation>Indirizzo web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title</source>
+        <translation>Qualifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name (phonetic)</source>
+        <translation>Nome (fonetico)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name (phonetic)</source>
+        <translation>Cognome (fonetico)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>Sede</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yahoo ID</source>
+        <translation>ID Yahoo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Cercapersone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group ID</source>
+        <translation>ID gruppo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting email</source>
+        <translation>E-mail riunioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting user ID</source>
+        <translation>ID utente riunioni</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -893,7 +1064,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+265"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1485,7 +1656,7 @@
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/ProcessEntry.cpp" line="+111"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Impossibile utilizzare le impostazioni del fornitore, pertanto non è possibile avviare il client.
@@ -1541,6 +1712,57 @@
         <location line="+1"/>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <source>Calling service</source>
+        <translation>Servizio di chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messaging service</source>
+        <translation>Servizio di messaggistica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory service</source>
+        <translation>Servizio di directory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting service</source>
+        <translation>Servizio per riunioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other service</source>
+        <translation>Altro servizio</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: %1 hours (days counted in hours), %2 minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 min</source>
+        <extracomment>A duration in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This message was removed.</source>
+        <translation>Questo messaggio è stato rimosso.</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2087,152 @@
         <location line="+6"/>
         <source>Select &amp;All</source>
         <translation>Seleziona &amp;tutto</translation>
+    </message>
+</context>
+<context>
+    <name>UiController</name>
+    <message>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <source>...</source>
+        <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please confirm</source>
+        <extracomment>Title of the box that asks before an operation on a contact or an account</extracomment>
+        <translation>Confermare</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the default program for calls from other programs</source>
+        <extracomment>Second part of the start-up questions: what the program would become</extracomment>
+        <translation>il programma predefinito per le chiamate da altri programmi</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>The session was moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>La sessione è stata spostata su questo dispositivo.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-3"/>
+        <source>%n session(s) were moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>%n sessione è stata spostata su questo dispositivo.</numerusform>
+            <numerusform>%n sessioni sono state spostate su questo dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n session(s) could not be moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>Non è stato possibile spostare %n sessione su questo dispositivo.</numerusform>
+            <numerusform>Non è stato possibile spostare %n sessioni su questo dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions moved</source>
+        <extracomment>Title of the notice about sessions moved between devices</extracomment>
+        <translation>Sessioni spostate</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Do you want to continue with %1?</source>
+        <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
+        <translation>Continuare con %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Continue</source>
+        <extracomment>Button that goes on with the operation on an account</extracomment>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>Button that leaves an account as it is</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Do you want %1 to become %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>Si desidera che %1 diventi %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default program</source>
+        <extracomment>Title of the first start-up question</extracomment>
+        <translation>Programma predefinito</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Should %1 be %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>%1 deve essere %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default calling program</source>
+        <extracomment>Title of the second start-up question</extracomment>
+        <translation>Programma di chiamata predefinito</translation>
+    </message>
+    <message>
+        <location line="+195"/>
+        <source>Do you want to delete %1?</source>
+        <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
+        <translation>Eliminare %1?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Several entries selected</source>
+        <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
+        <translation>Più voci selezionate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to do this for all selected entries?</source>
+        <extracomment>Asks before an action on several selected entries</extracomment>
+        <translation>Eseguire questa operazione per tutte le voci selezionate?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call in progress</source>
+        <extracomment>Title of the box that asks before a call action</extracomment>
+        <translation>Chiamata in corso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New call</source>
+        <translation>Nuova chiamata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This conversation has a call in progress. Do you want to go on?</source>
+        <extracomment>Asks before a call action while this session&apos;s call runs</extracomment>
+        <translation>In questa conversazione è in corso una chiamata. Continuare?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This conversation has a call. Do you want to go on?</source>
+        <extracomment>Asks before a call action on a session with a call</extracomment>
+        <translation>In questa conversazione è presente una chiamata. Continuare?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
+        <extracomment>Asks before a call action while another call runs</extracomment>
+        <translation>È in corso un&apos;altra chiamata, che verrà messa in attesa. Continuare?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to start the call?</source>
+        <extracomment>Asks before a call action</extracomment>
+        <translation>Avviare la chiamata?</translation>
     </message>
 </context>
 <context>

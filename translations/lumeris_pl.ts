@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>AccountErrorDialog</name>
+    <message>
+        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <source>Enter a name for this account:</source>
+        <translation>Wprowadź nazwę tego konta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a new name for this account:</source>
+        <translation>Wprowadź nową nazwę tego konta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name Account</source>
+        <translation>Nazwij konto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename Account</source>
+        <translation>Zmień nazwę konta</translation>
+    </message>
+</context>
+<context>
     <name>ActionRegistry</name>
     <message>
         <location filename="../menus/ActionRegistry.cpp" line="+55"/>
@@ -283,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1626"/>
+        <location filename="../app/Application.cpp" line="+1658"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
@@ -683,6 +706,154 @@
     </message>
 </context>
 <context>
+    <name>EditableListItem</name>
+    <message>
+        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <source>Display name</source>
+        <translation>Nazwa wyświetlana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Work phone</source>
+        <translation>Telefon służbowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Numer wewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile phone</source>
+        <translation>Telefon komórkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal phone</source>
+        <translation>Telefon prywatny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Street</source>
+        <translation>Ulica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>City</source>
+        <translation>Miasto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Postal code</source>
+        <translation>Kod pocztowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country</source>
+        <translation>Kraj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat address</source>
+        <translation>Adres czatu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference phone</source>
+        <translation>Telefon konferencyjny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference ID</source>
+        <translation>Identyfikator konferencji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference PIN</source>
+        <translation>PIN konferencji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web address</source>
+        <translation>Adres internetowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title</source>
+        <translation>Stanowisko</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Department</source>
+        <translation>Dział</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name (phonetic)</source>
+        <translation>Imię (fonetycznie)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name (phonetic)</source>
+        <translation>Nazwisko (fonetycznie)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Location</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yahoo ID</source>
+        <translation>Identyfikator Yahoo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User ID</source>
+        <translation>Identyfikator użytkownika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group ID</source>
+        <translation>Identyfikator grupy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting email</source>
+        <translation>Adres e-mail spotkań</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting user ID</source>
+        <translation>Identyfikator użytkownika spotkań</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -893,7 +1064,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+260"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+265"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1487,7 +1658,7 @@
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/ProcessEntry.cpp" line="+111"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Nie można użyć ustawień dostawcy, dlatego nie można uruchomić klienta.
@@ -1543,6 +1714,57 @@
         <location line="+1"/>
         <source>Password</source>
         <translation>Hasło</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <source>Calling service</source>
+        <translation>Usługa połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messaging service</source>
+        <translation>Usługa wiadomości</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory service</source>
+        <translation>Usługa katalogowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting service</source>
+        <translation>Usługa spotkań</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other service</source>
+        <translation>Inna usługa</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: %1 hours (days counted in hours), %2 minutes.</extracomment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 min</source>
+        <extracomment>A duration in minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This message was removed.</source>
+        <translation>Ta wiadomość została usunięta.</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +2089,154 @@
         <location line="+6"/>
         <source>Select &amp;All</source>
         <translation>Zaznacz w&amp;szystko</translation>
+    </message>
+</context>
+<context>
+    <name>UiController</name>
+    <message>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <source>...</source>
+        <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please confirm</source>
+        <extracomment>Title of the box that asks before an operation on a contact or an account</extracomment>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the default program for calls from other programs</source>
+        <extracomment>Second part of the start-up questions: what the program would become</extracomment>
+        <translation>domyślnym programem do połączeń z innych programów</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>The session was moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>Sesja została przeniesiona na to urządzenie.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-3"/>
+        <source>%n session(s) were moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>Przeniesiono %n sesję na to urządzenie.</numerusform>
+            <numerusform>Przeniesiono %n sesje na to urządzenie.</numerusform>
+            <numerusform>Przeniesiono %n sesji na to urządzenie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n session(s) could not be moved to this device.</source>
+        <extracomment>Notice after sessions were moved between devices</extracomment>
+        <translation>
+            <numerusform>Nie udało się przenieść %n sesji na to urządzenie.</numerusform>
+            <numerusform>Nie udało się przenieść %n sesji na to urządzenie.</numerusform>
+            <numerusform>Nie udało się przenieść %n sesji na to urządzenie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions moved</source>
+        <extracomment>Title of the notice about sessions moved between devices</extracomment>
+        <translation>Przeniesione sesje</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Do you want to continue with %1?</source>
+        <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
+        <translation>Czy kontynuować z %1?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Continue</source>
+        <extracomment>Button that goes on with the operation on an account</extracomment>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <extracomment>Button that leaves an account as it is</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Do you want %1 to become %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>Czy %1 ma zostać %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default program</source>
+        <extracomment>Title of the first start-up question</extracomment>
+        <translation>Program domyślny</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Should %1 be %2?</source>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
+        <translation>Czy %1 ma być %2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Default calling program</source>
+        <extracomment>Title of the second start-up question</extracomment>
+        <translation>Domyślny program do połączeń</translation>
+    </message>
+    <message>
+        <location line="+195"/>
+        <source>Do you want to delete %1?</source>
+        <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
+        <translation>Czy usunąć %1?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Several entries selected</source>
+        <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
+        <translation>Zaznaczono kilka wpisów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you want to do this for all selected entries?</source>
+        <extracomment>Asks before an action on several selected entries</extracomment>
+        <translation>Czy wykonać tę czynność dla wszystkich zaznaczonych wpisów?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call in progress</source>
+        <extracomment>Title of the box that asks before a call action</extracomment>
+        <translation>Trwa połączenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New call</source>
+        <translation>Nowe połączenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This conversation has a call in progress. Do you want to go on?</source>
+        <extracomment>Asks before a call action while this session&apos;s call runs</extracomment>
+        <translation>W tej konwersacji trwa połączenie. Czy kontynuować?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This conversation has a call. Do you want to go on?</source>
+        <extracomment>Asks before a call action on a session with a call</extracomment>
+        <translation>W tej konwersacji jest połączenie. Czy kontynuować?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
+        <extracomment>Asks before a call action while another call runs</extracomment>
+        <translation>Trwa inne połączenie, które zostanie zawieszone. Czy kontynuować?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to start the call?</source>
+        <extracomment>Asks before a call action</extracomment>
+        <translation>Czy rozpocząć połączenie?</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,14 @@ void UiController::showCountNotice(int count, bool flag)
 {
     QString text;
     if (flag && count > 0)
-        //: Notice after sessions were moved between devices; %1 is a count
-        text = tr("%1 sessions were moved to this device.").arg(count);
+        //: Notice after sessions were moved between devices
+        text = tr("%n session(s) were moved to this device.", nullptr, count);
     else if (flag)
-        //: Notice after sessions were moved between devices; %1 is a count
+        //: Notice after sessions were moved between devices
         text = tr("The session was moved to this device.");
     else
-        //: Notice after sessions were moved between devices; %1 is a count
-        text = tr("%1 sessions could not be moved to this device.").arg(count);
+        //: Notice after sessions were moved between devices
+        text = tr("%n session(s) could not be moved to this device.", nullptr, count);
     //: Title of the notice about sessions moved between devices
     openTimedMessageBox(tr("Sessions moved"), text, isAnyCommunicationsWindowOnTop(), 0,
                         QDialogButtonBox::Ok, false, true);

@@ -712,9 +712,9 @@ void TestUiController::countNoticeTexts_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("flag");
     QTest::addColumn<QString>("text");
-    QTest::newRow("moved, 3") << 3 << true << "3 sessions were moved to this device.";
+    QTest::newRow("moved, 3") << 3 << true << "3 session(s) were moved to this device.";
     QTest::newRow("moved, 0") << 0 << true << "The session was moved to this device.";
-    QTest::newRow("not moved, 0") << 0 << false << "0 sessions could not be moved to this device.";
+    QTest::newRow("not moved, 0") << 0 << false << "0 session(s) could not be moved to this device.";
 }
 
 void TestUiController::countNoticeTexts()
