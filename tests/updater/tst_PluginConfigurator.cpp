@@ -1,4 +1,5 @@
 #include "PluginConfigurator.h"
+#include "WideList.h"
 #include "TestPlatform.h"
 #include "UpkeeperEntry.h"
 
@@ -12,14 +13,6 @@ using Root = Registry::Root;
 using View = Registry::View;
 
 namespace {
-
-std::vector<std::wstring> wideList(const QStringList &list)
-{
-    std::vector<std::wstring> out;
-    for (const QString &item : list)
-        out.push_back(item.toStdWString());
-    return out;
-}
 
 QByteArray contentOf(const QString &path)
 {

@@ -1,4 +1,5 @@
 #include "StartupRegistrar.h"
+#include "WideList.h"
 #include "TestPlatform.h"
 #include "UpkeeperEntry.h"
 
@@ -10,14 +11,6 @@ using Root = Registry::Root;
 using View = Registry::View;
 
 namespace {
-
-std::vector<std::wstring> wideList(const QStringList &list)
-{
-    std::vector<std::wstring> out;
-    for (const QString &item : list)
-        out.push_back(item.toStdWString());
-    return out;
-}
 
 const std::string runKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 const std::string approvalKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\";

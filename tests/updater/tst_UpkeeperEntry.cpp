@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "WideList.h"
 #include "UpkeeperEntry.h"
 
 #include <QDir>
@@ -9,18 +10,6 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(UpdaterMode)
-
-namespace {
-
-std::vector<std::wstring> wideList(const QStringList &list)
-{
-    std::vector<std::wstring> out;
-    for (const QString &item : list)
-        out.push_back(item.toStdWString());
-    return out;
-}
-
-} // namespace
 
 class tst_UpkeeperEntry : public QObject
 {

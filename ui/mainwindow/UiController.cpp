@@ -357,13 +357,18 @@ void UiController::onItemFlagAction()
     applyToSenderItems(true);
 }
 
-void UiController::onShowAccountErrorAction()
+CoreServiceAccount *UiController::senderAccount() const
 {
     const QVariant data = senderActionData();
     if (!data.isValid())
-        return;
+        return nullptr;
     CoreService *service = m_coreService.service();
-    CoreServiceAccount *account = service ? service->account(data.toInt()).account() : nullptr;
+    return service ? service->account(data.toInt()).account() : nullptr;
+}
+
+void UiController::onShowAccountErrorAction()
+{
+    CoreServiceAccount *account = senderAccount();
     if (!account)
         return;
     auto *dialog = new AccountErrorDialog(account->title(), isAnyCommunicationsWindowOnTop(), nullptr);
@@ -384,13 +389,10 @@ bool UiController::readAccountSetting(int id) const
 
 void UiController::onConfirmAccountAction()
 {
-    const QVariant data = senderActionData();
-    if (!data.isValid())
-        return;
-    CoreService *service = m_coreService.service();
-    CoreServiceAccount *account = service ? service->account(data.toInt()).account() : nullptr;
+    CoreServiceAccount *account = senderAccount();
     if (!account)
         return;
+    CoreService *service = m_coreService.service();
     const QString title = shortenedName(account->title());
     if (!readAccountSetting(confirmAccountOperationSetting)) {
         service->applyAccountOperation(account->id());

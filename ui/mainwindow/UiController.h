@@ -15,6 +15,7 @@ class CommunicationsWindowManager;
 class ConfigXML;
 class CoreAccount;
 class CoreItem;
+class CoreServiceAccount;
 class MediaAudioHelper;
 class PresenceHelper;
 class ProfilePictureHelper;
@@ -96,6 +97,8 @@ public slots:
 
 private:
     QVariant senderActionData() const;
+    // The account the sending action names by its data; null when none.
+    CoreServiceAccount *senderAccount() const;
     QList<int> senderItemIds() const;
     void applyToSenderItems(bool flag);
     void openAddressChoice(CoreItem *item);
