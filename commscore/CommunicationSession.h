@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+class Call;
+class Contact;
 class CoreItem;
 
 class CommunicationSession : public QObject
@@ -40,6 +42,13 @@ public:
     CoreItem *item() const;
     // Control API.
     void setItem(CoreItem *item);
+    // The contact of the session's other party, or null.
+    Contact *contact() const;
+    // The session's call, or null while it has none.
+    Call *call() const;
+    // Control API; the session does not own either.
+    void setContact(Contact *contact);
+    void setCall(Call *call);
 
 signals:
     void stateChanged(int state);
@@ -51,4 +60,6 @@ private:
     int m_sessionId = 0;
     State m_state = Idle;
     QPointer<CoreItem> m_item;
+    QPointer<Contact> m_contact;
+    QPointer<Call> m_call;
 };

@@ -44,6 +44,11 @@ public:
     // The value of ContactProperties::DisplayName as text.
     QString displayName() const;
     QString address() const { return m_values.value(AddressValue).toString(); }
+    // The core's integer key of the contact (0 when it has none yet); lists
+    // of keys travel as decimal texts joined with ",".
+    virtual int contactKey() const { return m_contactKey; }
+    // Control API.
+    void setContactKey(int key) { m_contactKey = key; }
 
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.
@@ -75,6 +80,7 @@ private:
     QHash<int, QVariant> m_values;
     QHash<int, QVariant> m_options;
     int m_presenceState = 0;
+    int m_contactKey = 0;
     int m_presencePolicy = -1;
     bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;
