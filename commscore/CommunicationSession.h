@@ -6,6 +6,7 @@
 // through that object. The account's session control makes and ends them
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
@@ -49,6 +50,11 @@ public:
     // Control API; the session does not own either.
     void setContact(Contact *contact);
     void setCall(Call *call);
+    // The time of the session's chat (its latest activity); invalid while
+    // the session has no chat.
+    QDateTime chatTime() const { return m_chatTime; }
+    // Control API.
+    void setChatTime(const QDateTime &time) { m_chatTime = time; }
 
 signals:
     void stateChanged(int state);
@@ -62,4 +68,5 @@ private:
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
     QPointer<Call> m_call;
+    QDateTime m_chatTime;
 };
