@@ -12,6 +12,8 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QObject>
 #include <QVariant>
 
@@ -50,6 +52,21 @@ public:
     // Control API.
     void setContactKey(int key) { m_contactKey = key; }
 
+    // Whether the contact is a directory entry whose details are not yet
+    // complete (the core fetches them on request).
+    bool needsCompletion() const { return m_needsCompletion; }
+    // Control API.
+    void setNeedsCompletion(bool on) { m_needsCompletion = on; }
+    // The contact's chat address (ContactProperties::Jid), or empty.
+    QString chatAddress() const;
+    // The contact's phone numbers as (ContactProperties key, number), in key
+    // order; empty numbers are left out.
+    QList<QPair<int, QString>> phoneNumbers() const;
+    // Takes over the values of a details answer (keys are ContactProperties
+    // numbers in decimal); removed lists the keys to drop. flags is kept for
+    // the core's own use.
+    void applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags);
+
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.
     int presenceState() const { return m_presenceState; }
@@ -81,6 +98,7 @@ private:
     QHash<int, QVariant> m_options;
     int m_presenceState = 0;
     int m_contactKey = 0;
+    bool m_needsCompletion = false;
     int m_presencePolicy = -1;
     bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;
