@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -26,11 +27,11 @@ using Model = LeftPaneButtonsModel;
 
 int accountCounter = 0;
 
-// A fresh account (its own settings) with these configuration values.
+// A fresh account (its own settings, also across runs) with these configuration values.
 std::unique_ptr<CoreAccount> leftPaneAccount(const Values &values)
 {
     return std::make_unique<CoreAccount>(
-        QStringLiteral("pane%1@lumeris.test").arg(++accountCounter), QStringLiteral("Pane"), values,
+        QStringLiteral("pane%1-%2@lumeris.test").arg(++accountCounter).arg(QUuid::createUuid().toString(QUuid::Id128)), QStringLiteral("Pane"), values,
         Values());
 }
 

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -31,7 +32,7 @@ int recentAccountCounter = 0;
 std::unique_ptr<CoreAccount> recentAccount()
 {
     return std::make_unique<CoreAccount>(
-        QStringLiteral("recent%1@lumeris.test").arg(++recentAccountCounter), QStringLiteral("Recent"),
+        QStringLiteral("recent%1-%2@lumeris.test").arg(++recentAccountCounter).arg(QUuid::createUuid().toString(QUuid::Id128)), QStringLiteral("Recent"),
         Values(), Values());
 }
 
