@@ -260,10 +260,15 @@ QString LeftPaneButtonsModel::getToolTip(int view) const
     case Directory:
         return tr("Directory");
     case Settings:
-        return tr("Settings");
+        return settingsWord();
     default:
         return QString();
     }
+}
+
+QString LeftPaneButtonsModel::settingsWord()
+{
+    return tr("Settings");
 }
 
 QString LeftPaneButtonsModel::getConfDefaultButtonAsString() const

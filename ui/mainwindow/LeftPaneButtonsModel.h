@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void setActiveView(int view);
     // The translated tooltip of a view's button; empty for views without one.
     Q_INVOKABLE QString getToolTip(int view) const;
+    // The translated name of the settings view, also used in banner texts.
+    static QString settingsWord();
     // The provider's default button, by name.
     Q_INVOKABLE QString getConfDefaultButtonAsString() const;
     Q_INVOKABLE int confNameToButtonType(const QString &name) const;
