@@ -50,6 +50,8 @@ public:
     State state() const { return m_state; }
     bool isMuted() const { return m_muted; }
     RecordingState recordingState() const { return m_recordingState; }
+    // Control API: moves the call on; stateChanged follows a change.
+    void setState(State state);
 
 signals:
     void stateChanged(int state);

@@ -1,5 +1,7 @@
 #include "CommunicationSession.h"
 
+#include "Call.h"
+#include "Contact.h"
 #include "CoreItem.h"
 
 CommunicationSession::CommunicationSession(QObject *parent)
@@ -37,4 +39,24 @@ CoreItem *CommunicationSession::item() const
 void CommunicationSession::setItem(CoreItem *item)
 {
     m_item = item;
+}
+
+Contact *CommunicationSession::contact() const
+{
+    return m_contact.data();
+}
+
+Call *CommunicationSession::call() const
+{
+    return m_call.data();
+}
+
+void CommunicationSession::setContact(Contact *contact)
+{
+    m_contact = contact;
+}
+
+void CommunicationSession::setCall(Call *call)
+{
+    m_call = call;
 }

@@ -6,9 +6,12 @@
 // through that object. The account's session control makes and ends them
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
+class Call;
+class Contact;
 class CoreItem;
 
 class CommunicationSession : public QObject
@@ -40,6 +43,18 @@ public:
     CoreItem *item() const;
     // Control API.
     void setItem(CoreItem *item);
+    // The contact of the session's other party, or null.
+    Contact *contact() const;
+    // The session's call, or null while it has none.
+    Call *call() const;
+    // Control API; the session does not own either.
+    void setContact(Contact *contact);
+    void setCall(Call *call);
+    // The time of the session's chat (its latest activity); invalid while
+    // the session has no chat.
+    QDateTime chatTime() const { return m_chatTime; }
+    // Control API.
+    void setChatTime(const QDateTime &time) { m_chatTime = time; }
 
 signals:
     void stateChanged(int state);
@@ -51,4 +66,7 @@ private:
     int m_sessionId = 0;
     State m_state = Idle;
     QPointer<CoreItem> m_item;
+    QPointer<Contact> m_contact;
+    QPointer<Call> m_call;
+    QDateTime m_chatTime;
 };

@@ -96,3 +96,30 @@ void Contact::answerRequest(RequestAnswer answer)
     m_requestAnswer = answer;
     emit requestAnswered();
 }
+
+QString Contact::chatAddress() const
+{
+    return m_values.value(ContactProperties::Jid).toString();
+}
+
+QList<QPair<int, QString>> Contact::phoneNumbers() const
+{
+    QList<QPair<int, QString>> numbers;
+    for (int key : {ContactProperties::WorkPhone, ContactProperties::MobilePhone,
+                    ContactProperties::PersonalPhone, ContactProperties::Extension,
+                    ContactProperties::Pager}) {
+        const QString number = m_values.value(key).toString();
+        if (!number.isEmpty())
+            numbers.append({key, number});
+    }
+    return numbers;
+}
+
+void Contact::applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags)
+{
+    Q_UNUSED(flags)
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+        setValue(it.key().toInt(), QVariant());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setValue(it.key().toInt(), it.value());
+}

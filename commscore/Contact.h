@@ -13,6 +13,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QObject>
 #include <QVariant>
 
@@ -59,6 +61,26 @@ public:
     // How many references were ever made for this contact.
     int referencesMade() const { return m_referencesMade; }
     QString address() const { return m_values.value(AddressValue).toString(); }
+    // The core's integer key of the contact (0 when it has none yet); lists
+    // of keys travel as decimal texts joined with ",".
+    virtual int contactKey() const { return m_contactKey; }
+    // Control API.
+    void setContactKey(int key) { m_contactKey = key; }
+
+    // Whether the contact is a directory entry whose details are not yet
+    // complete (the core fetches them on request).
+    bool needsCompletion() const { return m_needsCompletion; }
+    // Control API.
+    void setNeedsCompletion(bool on) { m_needsCompletion = on; }
+    // The contact's chat address (ContactProperties::Jid), or empty.
+    QString chatAddress() const;
+    // The contact's phone numbers as (ContactProperties key, number), in key
+    // order; empty numbers are left out.
+    QList<QPair<int, QString>> phoneNumbers() const;
+    // Takes over the values of a details answer (keys are ContactProperties
+    // numbers in decimal); removed lists the keys to drop. flags is kept for
+    // the core's own use.
+    void applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags);
 
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.
@@ -99,6 +121,8 @@ private:
     QHash<int, QVariant> m_values;
     QHash<int, QVariant> m_options;
     int m_presenceState = 0;
+    int m_contactKey = 0;
+    bool m_needsCompletion = false;
     int m_presencePolicy = -1;
     bool m_inContactList = false;
     RequestAnswer m_requestAnswer = RequestPending;

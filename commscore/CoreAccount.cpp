@@ -1,5 +1,7 @@
 #include "CoreAccount.h"
 
+#include "CoreErrorStatus.h"
+
 #include "AccountContext.h"
 #include "Contact.h"
 #include "CoreActivationPart.h"
@@ -61,6 +63,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_ownPresence(new CoreOwnPresence(this))
     , m_presenceSource(new CorePresenceSource(this))
     , m_liveSwitch(new CoreLiveSwitch(this))
+    , m_errorStatus(new CoreErrorStatus(this))
     , m_presenceRequests(new CorePresenceRequestModel(this))
     , m_audioDevice(CoreProcessState::instance()->accountsWithoutAudioDevice
                         ? nullptr

@@ -22,6 +22,7 @@ class CoreActivationPart;
 class CoreAppearance;
 class CoreAudioDevice;
 class CoreLiveSwitch;
+class CoreErrorStatus;
 class CoreOwnPresence;
 class CorePresenceSource;
 class QAbstractItemModel;
@@ -85,6 +86,8 @@ public:
     CoreAudioDevice *audioDevice() const;
     // The provider switch the configuration switches follow; never null.
     CoreLiveSwitch *liveSwitch() const { return m_liveSwitch; }
+    // The error and notice status the banner strip reads; never null.
+    CoreErrorStatus *errorStatus() const { return m_errorStatus; }
     // The account's list models by id: 132 is the presence-request list
     // (CorePresenceRequestModel). Null for any other id.
     QAbstractItemModel *listModel(int modelId) const;
@@ -240,6 +243,7 @@ private:
     CoreOwnPresence *m_ownPresence;
     CorePresenceSource *m_presenceSource;
     CoreLiveSwitch *m_liveSwitch;
+    CoreErrorStatus *m_errorStatus;
     QAbstractItemModel *m_presenceRequests;
     QObject *m_audioDevice;
     QObject *m_accountHelper = nullptr;

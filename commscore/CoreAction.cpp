@@ -5,4 +5,10 @@ CoreAction::CoreAction(QObject *parent)
 {
 }
 
+CoreAction::CoreAction(int id, QObject *parent)
+    : QObject(parent)
+    , m_id(id)
+{
+}
+
 CoreAction::~CoreAction() = default;

@@ -13,6 +13,7 @@
 class CoreAction : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int id READ id CONSTANT)
 
 public:
     enum Kind {
@@ -62,5 +63,12 @@ public:
     Q_ENUM(Kind)
 
     explicit CoreAction(QObject *parent = nullptr);
+    CoreAction(int id, QObject *parent);
     ~CoreAction() override;
+
+    // The action's kind (Kind); None for an action made without one.
+    int id() const { return m_id; }
+
+private:
+    int m_id = None;
 };

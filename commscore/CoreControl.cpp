@@ -1,5 +1,7 @@
 #include "CoreControl.h"
 
+#include "CoreNavigation.h"
+
 #include "CoreActionsProvider.h"
 
 #include "CommunicationSession.h"
@@ -337,6 +339,7 @@ void CoreControl::raiseCoreNotice(const QString &text)
 
 void CoreControl::reset()
 {
+    CoreNavigation::reset();
     CoreProcessState *s = state();
     s->accountKind = 0;
     s->signOutWithoutConfirmation = false;

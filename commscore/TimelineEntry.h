@@ -19,10 +19,16 @@ public:
     ~TimelineEntry() override;
 
     EntryType entryType() const { return m_entryType; }
+    // Whether the entry is a call or voice mail the user has not yet seen
+    // (a missed call, an unheard voice mail).
+    bool isMissed() const { return m_missed; }
+    // Control API.
+    void setMissed(bool missed) { m_missed = missed; }
 
 protected:
     TimelineEntry(EntryType entryType, QObject *parent);
 
 private:
     const EntryType m_entryType;
+    bool m_missed = false;
 };

@@ -459,7 +459,7 @@ void TestQmlTypeRegistration::registeredModelsAreSound_data()
     QTest::newRow("CreationUiModes") << ModelFactory(
         [](QObject *owner) -> QAbstractItemModel * { return new CreationUiModes(nullptr, owner); });
     QTest::newRow("LeftPaneButtonsModel") << ModelFactory(
-        [](QObject *owner) -> QAbstractItemModel * { return new LeftPaneButtonsModel(owner); });
+        [](QObject *owner) -> QAbstractItemModel * { return new LeftPaneButtonsModel(nullptr, owner); });
     QTest::newRow("TabbedCommunicationsModel") << ModelFactory(
         [](QObject *owner) -> QAbstractItemModel * { return new TabbedCommunicationsModel(owner); });
     QTest::newRow("ChatMessageModel") << ModelFactory(

@@ -1,5 +1,7 @@
 #include "CommsNotification.h"
 
+#include "CommunicationSession.h"
+
 CommsNotification::CommsNotification(int type, QWindow *parent)
     : QmlWindow(false, false, true, parent)
     , m_type(type)
@@ -7,3 +9,13 @@ CommsNotification::CommsNotification(int type, QWindow *parent)
 }
 
 CommsNotification::~CommsNotification() = default;
+
+CommunicationSession *CommsNotification::session() const
+{
+    return m_session.data();
+}
+
+void CommsNotification::setSession(CommunicationSession *session)
+{
+    m_session = session;
+}

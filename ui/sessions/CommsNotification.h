@@ -8,6 +8,10 @@
 
 #include "QmlWindow.h"
 
+#include <QPointer>
+
+class CommunicationSession;
+
 class CommsNotification : public QmlWindow
 {
     Q_OBJECT
@@ -28,7 +32,11 @@ public:
     ~CommsNotification() override;
 
     int type() const { return m_type; }
+    // The core session the notification announces, or null.
+    CommunicationSession *session() const;
+    void setSession(CommunicationSession *session);
 
 private:
     const int m_type;
+    QPointer<CommunicationSession> m_session;
 };

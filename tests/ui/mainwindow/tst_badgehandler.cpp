@@ -1,0 +1,165 @@
+// The badge numbers against the core timeline's counters: start values,
+// which notifications are announced, the total at every moment, the end of
+// the handler, and the badge picture.
+
+#include "BadgeHandler.h"
+#include "CoreTimelineModel.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class TestBadgeHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startValues();
+    void notifications_data();
+    void notifications();
+    void totalIsTheSumAtEveryMoment();
+    void foreignSenderIsIgnored();
+    void destructionAnnouncesZero();
+    void badgePicture();
+};
+
+void TestBadgeHandler::startValues()
+{
+    CoreTimelineModel timeline;
+    timeline.setMissedCallCount(3);
+    timeline.setMissedChatCount(2);
+    timeline.setVoicemailCount(7);
+
+    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    QCOMPARE(badges.missedCallCount(), 3);
+    QCOMPARE(badges.missedChatCount(), 2);
+    QCOMPARE(badges.voicemailCount(), 0); // until the core announces it
+    QCOMPARE(badges.totalCount(), 5);
+
+    BadgeHandler empty(nullptr, QQmlImageProviderBase::Pixmap);
+    QCOMPARE(empty.totalCount(), 0);
+}
+
+void TestBadgeHandler::notifications_data()
+{
+    QTest::addColumn<int>("counter"); // 0 calls, 1 chats, 2 voice mails
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("announced"); // change signals of the counter and of the total
+
+    QTest::newRow("calls changed") << 0 << 4 << 1;
+    QTest::newRow("calls unchanged") << 0 << 1 << 1;
+    QTest::newRow("chats changed") << 1 << 0 << 1;
+    QTest::newRow("chats unchanged") << 1 << 2 << 1;
+    QTest::newRow("voice mails changed") << 2 << 6 << 1;
+    QTest::newRow("voice mails unchanged") << 2 << 5 << 0;
+}
+
+void TestBadgeHandler::notifications()
+{
+    QFETCH(int, counter);
+    QFETCH(int, value);
+    QFETCH(int, announced);
+
+    CoreTimelineModel timeline;
+    timeline.setMissedCallCount(1);
+    timeline.setMissedChatCount(2);
+    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    timeline.setVoicemailCount(5);
+    QCOMPARE(badges.voicemailCount(), 5);
+
+    using Signal = void (BadgeHandler::*)();
+    const QList<Signal> signalList{&BadgeHandler::missedCallCountChanged,
+                                   &BadgeHandler::missedChatCountChanged,
+                                   &BadgeHandler::voicemailCountChanged};
+    QSignalSpy own(&badges, signalList.at(counter));
+    QSignalSpy total(&badges, &BadgeHandler::totalCountChanged);
+    QList<int> order;
+    connect(&badges, signalList.at(counter), this, [&order] { order.append(1); });
+    connect(&badges, &BadgeHandler::totalCountChanged, this, [&order] { order.append(0); });
+
+    if (counter == 0)
+        timeline.setMissedCallCount(value);
+    else if (counter == 1)
+        timeline.setMissedChatCount(value);
+    else
+        timeline.setVoicemailCount(value);
+
+    QCOMPARE(own.count(), announced);
+    QCOMPARE(total.count(), announced);
+    if (announced)
+        QCOMPARE(order, (QList<int>{1, 0})); // the counter first, then the total
+    const QList<int> expected{counter == 0 ? value : 1, counter == 1 ? value : 2,
+                              counter == 2 ? value : 5};
+    QCOMPARE(QList<int>({badges.missedCallCount(), badges.missedChatCount(),
+                         badges.voicemailCount()}),
+             expected);
+    disconnect(&badges, nullptr, this, nullptr); // the lambdas' lists go before the handler
+}
+
+void TestBadgeHandler::totalIsTheSumAtEveryMoment()
+{
+    CoreTimelineModel timeline;
+    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    QList<int> seen;
+    connect(&badges, &BadgeHandler::totalCountChanged, this, [&] {
+        QCOMPARE(badges.totalCount(),
+                 badges.missedCallCount() + badges.missedChatCount() + badges.voicemailCount());
+        seen.append(badges.totalCount());
+    });
+    timeline.setMissedCallCount(2);
+    timeline.setVoicemailCount(3);
+    timeline.setMissedChatCount(10);
+    timeline.setMissedCallCount(0);
+    QCOMPARE(seen, (QList<int>{2, 5, 15, 13}));
+    QCOMPARE(badges.property("totalCount").toInt(), 13);
+    disconnect(&badges, nullptr, this, nullptr);
+}
+
+void TestBadgeHandler::foreignSenderIsIgnored()
+{
+    CoreTimelineModel timeline;
+    timeline.setMissedCallCount(4);
+    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    QSignalSpy total(&badges, &BadgeHandler::totalCountChanged);
+    QObject stranger;
+    connect(&stranger, &QObject::objectNameChanged, &badges, &BadgeHandler::updateMissedCallCount);
+    connect(&stranger, &QObject::objectNameChanged, &badges, &BadgeHandler::updateVoicemailCount);
+    stranger.setObjectName(QStringLiteral("x"));
+    badges.updateMissedChatCount(); // a direct call has no sender
+    QCOMPARE(total.count(), 0);
+    QCOMPARE(badges.totalCount(), 4);
+}
+
+void TestBadgeHandler::destructionAnnouncesZero()
+{
+    CoreTimelineModel timeline;
+    timeline.setMissedCallCount(4);
+    auto badges = std::make_unique<BadgeHandler>(&timeline, QQmlImageProviderBase::Pixmap);
+    QList<int> totals;
+    BadgeHandler *handler = badges.get();
+    connect(handler, &BadgeHandler::totalCountChanged, this,
+            [&totals, handler] { totals.append(handler->totalCount()); });
+    badges.reset();
+    QCOMPARE(totals, QList<int>{0});
+}
+
+void TestBadgeHandler::badgePicture()
+{
+    BadgeHandler badges(nullptr, QQmlImageProviderBase::Pixmap);
+    QCOMPARE(badges.imageType(), QQmlImageProviderBase::Pixmap);
+    QSize size;
+    const QPixmap standard = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize());
+    QCOMPARE(size, QSize(18, 18));
+    QCOMPARE(standard.size(), QSize(18, 18));
+    const QImage centre = standard.toImage();
+    QVERIFY(qAlpha(centre.pixel(9, 9)) > 0);
+    QCOMPARE(qAlpha(centre.pixel(0, 0)), 0);
+
+    const QPixmap large = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize(24, 24));
+    QCOMPARE(size, QSize(24, 24));
+    QCOMPARE(large.size(), QSize(24, 24));
+}
+
+QTEST_MAIN(TestBadgeHandler)
+#include "tst_badgehandler.moc"

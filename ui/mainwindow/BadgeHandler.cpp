@@ -1,0 +1,85 @@
+#include "BadgeHandler.h"
+
+#include "CheckedConnect.h"
+#include "CoreTimelineModel.h"
+#include "Log.h"
+
+#include <QPainter>
+
+BadgeHandler::BadgeHandler(CoreTimelineModel *timeline, QQmlImageProviderBase::ImageType type,
+                           QObject *parent)
+    : QObject(parent)
+    , QQuickImageProvider(type)
+{
+    if (timeline) {
+        if (!CHECKED_CONNECT(timeline, &CoreTimelineModel::missedCallCountChanged, this,
+                             &BadgeHandler::updateMissedCallCount))
+            LOG(4) << "Missed-call badge will not follow the timeline";
+        if (!CHECKED_CONNECT(timeline, &CoreTimelineModel::missedChatCountChanged, this,
+                             &BadgeHandler::updateMissedChatCount))
+            LOG(4) << "Missed-chat badge will not follow the timeline";
+        if (!CHECKED_CONNECT(timeline, &CoreTimelineModel::voicemailCountChanged, this,
+                             &BadgeHandler::updateVoicemailCount))
+            LOG(4) << "Voice-mail badge will not follow the timeline";
+        m_missedCallCount = timeline->missedCallCount();
+        m_missedChatCount = timeline->missedChatCount();
+        // The voice-mail count is announced by the core once it knows it.
+    }
+    emit totalCountChanged();
+}
+
+BadgeHandler::~BadgeHandler()
+{
+    m_missedCallCount = 0;
+    m_missedChatCount = 0;
+    m_voicemailCount = 0;
+    emit totalCountChanged();
+}
+
+void BadgeHandler::updateMissedCallCount()
+{
+    auto *timeline = qobject_cast<CoreTimelineModel *>(sender());
+    if (!timeline)
+        return;
+    m_missedCallCount = timeline->missedCallCount();
+    emit missedCallCountChanged();
+    emit totalCountChanged();
+}
+
+void BadgeHandler::updateMissedChatCount()
+{
+    auto *timeline = qobject_cast<CoreTimelineModel *>(sender());
+    if (!timeline)
+        return;
+    m_missedChatCount = timeline->missedChatCount();
+    emit missedChatCountChanged();
+    emit totalCountChanged();
+}
+
+void BadgeHandler::updateVoicemailCount()
+{
+    auto *timeline = qobject_cast<CoreTimelineModel *>(sender());
+    if (!timeline || timeline->voicemailCount() == m_voicemailCount)
+        return;
+    m_voicemailCount = timeline->voicemailCount();
+    emit voicemailCountChanged();
+    emit totalCountChanged();
+}
+
+QPixmap BadgeHandler::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QSize badgeSize(requestedSize.width() > 0 ? requestedSize.width() : 18,
+                          requestedSize.height() > 0 ? requestedSize.height() : 18);
+    if (size)
+        *size = badgeSize;
+    QPixmap pixmap(badgeSize);
+    pixmap.fill(Qt::transparent);
+    if (id != QLatin1String("infoBadge"))
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd9, 0x30, 0x25));
+    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(badgeSize)));
+    return pixmap;
+}

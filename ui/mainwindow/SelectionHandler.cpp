@@ -1,0 +1,69 @@
+#include "SelectionHandler.h"
+
+#include "Call.h"
+#include "CommunicationSession.h"
+#include "Contact.h"
+#include "Log.h"
+
+#include <QAbstractItemModel>
+
+SelectionHandler::SelectionHandler(QAbstractItemModel *model, QItemSelectionModel *selectionModel,
+                                   QObject *parent)
+    : SelectionHandlerBase(model, selectionModel, parent)
+{
+}
+
+SelectionHandler::~SelectionHandler() = default;
+
+bool SelectionHandler::isSelectableRow(const QModelIndex &index) const
+{
+    return index.data(ItemTypeRole).toInt() == SessionItemType;
+}
+
+QList<QObject *> SelectionHandler::selectionAsContacts() const
+{
+    QList<QObject *> contacts;
+    const QList<QObject *> sessions = selectedObjects();
+    for (QObject *object : sessions) {
+        auto *session = qobject_cast<CommunicationSession *>(object);
+        Contact *contact = session ? session->contact() : nullptr;
+        if (contact && !contacts.contains(contact))
+            contacts.append(contact);
+    }
+    return contacts;
+}
+
+QString SelectionHandler::selectionAsString() const
+{
+    QString text;
+    const QList<QObject *> sessions = selection();
+    for (QObject *object : sessions) {
+        auto *session = qobject_cast<CommunicationSession *>(object);
+        const Contact *contact = session ? session->contact() : nullptr;
+        if (!contact)
+            continue;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QString::number(contact->contactKey());
+    }
+    return text;
+}
+
+void SelectionHandler::reselectFirstActiveCall()
+{
+    LOG_SCOPE();
+    if (!model())
+        return;
+    const QModelIndex first = model()->index(0, 0);
+    if (!first.isValid())
+        return;
+    auto *session = qobject_cast<CommunicationSession *>(first.data(SessionRole).value<QObject *>());
+    const Call *call = session ? session->call() : nullptr;
+    if (!call || call->state() != Call::Active)
+        return;
+    LOG(2) << "Selecting the first session again for its active call";
+    // Toggling first makes the selection model announce row 0 even when it
+    // was the selected row already.
+    selectIndex(first, true);
+    selectIndex(first, false);
+}
