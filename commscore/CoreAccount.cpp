@@ -9,6 +9,8 @@
 #include "CoreOwnPresence.h"
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceSource.h"
+#include "CorePreviewSource.h"
+#include "CoreImages.h"
 #include "CoreDirectoryState.h"
 #include "CoreChoiceService.h"
 #include "CoreQuestionReceiver.h"
@@ -60,6 +62,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_linkHandlingPart(new CoreLinkHandlingPart(this))
     , m_ownPresence(new CoreOwnPresence(this))
     , m_presenceSource(new CorePresenceSource(this))
+    , m_previewSource(new CorePreviewSource(this))
+    , m_imageSource(new CoreImageSource(this))
     , m_liveSwitch(new CoreLiveSwitch(this))
     , m_presenceRequests(new CorePresenceRequestModel(this))
     , m_audioDevice(CoreProcessState::instance()->accountsWithoutAudioDevice

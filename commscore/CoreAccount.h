@@ -24,6 +24,8 @@ class CoreAudioDevice;
 class CoreLiveSwitch;
 class CoreOwnPresence;
 class CorePresenceSource;
+class CorePreviewSource;
+class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
 class CoreConfiguration;
@@ -79,6 +81,10 @@ public:
     // provider offers around it; owned by the account, never null.
     CoreOwnPresence *ownPresence() const { return m_ownPresence; }
     CorePresenceSource *presenceSource() const { return m_presenceSource; }
+    // The running shares by id and the account's pictures by number, for
+    // the share pages' previews; owned by the account, never null.
+    CorePreviewSource *previewSource() const { return m_previewSource; }
+    CoreImageSource *imageSource() const { return m_imageSource; }
     // The audio device of the account's calls; null for accounts made while
     // CoreControl::setAccountsWithoutAudioDevice is on, and once the core
     // removed it (CoreControl::removeAudioDevices).
@@ -239,6 +245,8 @@ private:
     CoreLinkHandlingPart *m_linkHandlingPart;
     CoreOwnPresence *m_ownPresence;
     CorePresenceSource *m_presenceSource;
+    CorePreviewSource *m_previewSource;
+    CoreImageSource *m_imageSource;
     CoreLiveSwitch *m_liveSwitch;
     QAbstractItemModel *m_presenceRequests;
     QObject *m_audioDevice;

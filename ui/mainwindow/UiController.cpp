@@ -12,6 +12,8 @@
 #include "ConfigValueEntry.h"
 #include "ConfigXML.h"
 #include "CoreAccount.h"
+#include "CoreImages.h"
+#include "CorePreviewSource.h"
 #include "CoreAction.h"
 #include "CoreActionsProvider.h"
 #include "CoreChoice.h"
@@ -502,7 +504,12 @@ QQuickImageProvider *UiController::createPreviewImageProvider()
     CoreAccount *account = coreContext();
     if (!account)
         return nullptr;
-    return new PreviewImageProvider(account, account->contextHandle());
+    // The preview object must be the core's: the provider casts it for the
+    // share lookups.
+    CorePreviewSource *previewSource = qobject_cast<CorePreviewSource *>(account->previewSource());
+    if (!previewSource)
+        LOG(3) << "The account has no preview source; share previews stay empty";
+    return new PreviewImageProvider(previewSource, account->imageSource());
 }
 
 CoreActionsProvider *UiController::createActionsProvider(QObject *owner, bool callMenu, const QVariant &actionIds)

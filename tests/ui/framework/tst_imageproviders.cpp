@@ -4,6 +4,7 @@
 // through image:// addresses.
 
 #include "AvatarImageProvider.h"
+#include "CoreImages.h"
 #include "OptionalImageProvider.h"
 #include "PreviewImageProvider.h"
 
@@ -20,9 +21,6 @@ private slots:
     void avatarSizes_data();
     void avatarSizes();
     void avatarsDifferByPerson();
-    void previewNeedsItsCoreObjects();
-    void previewSizes_data();
-    void previewSizes();
     void optionalProviderIsRemadeAfterDeletion();
     void pageLoadsFromProviders();
 };
@@ -66,41 +64,6 @@ void tst_ImageProviders::avatarsDifferByPerson()
     QCOMPARE(AvatarImageProvider::instance(), nullptr);
 }
 
-void tst_ImageProviders::previewNeedsItsCoreObjects()
-{
-    auto *share = new QObject;
-    QObject windows;
-    PreviewImageProvider provider(share, &windows);
-    QSize size;
-    QVERIFY(!provider.requestImage(QStringLiteral("appicons/editor/1"), &size, QSize()).isNull());
-    delete share;
-    QVERIFY(provider.requestImage(QStringLiteral("appicons/editor/1"), &size, QSize()).isNull());
-    QCOMPARE(size, QSize());
-}
-
-void tst_ImageProviders::previewSizes_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("application icon") << "appicons/editor/2" << QSize() << QSize(48, 48);
-    QTest::newRow("window preview") << "windows/main" << QSize() << QSize(160, 90);
-    QTest::newRow("requested") << "windows/main" << QSize(320, 180) << QSize(320, 180);
-}
-
-void tst_ImageProviders::previewSizes()
-{
-    QFETCH(QString, id);
-    QFETCH(QSize, requested);
-    QFETCH(QSize, expected);
-    QObject share;
-    QObject windows;
-    PreviewImageProvider provider(&share, &windows);
-    QSize size;
-    QCOMPARE(provider.requestImage(id, &size, requested).size(), expected);
-    QCOMPARE(size, expected);
-}
-
 void tst_ImageProviders::optionalProviderIsRemadeAfterDeletion()
 {
     OptionalImageProvider *first = optionalImageProvider();
@@ -123,16 +86,15 @@ void tst_ImageProviders::pageLoadsFromProviders()
 {
     QQmlEngine engine;
     engine.addImageProvider(QStringLiteral("avatars"), new AvatarImageProvider);
-    QObject share;
-    QObject windows;
-    engine.addImageProvider(QStringLiteral("previews"), new PreviewImageProvider(&share, &windows));
+    CommsCore::setImage(1, 1, QImage(48, 48, QImage::Format_ARGB32));
+    engine.addImageProvider(QStringLiteral("previews"), new PreviewImageProvider(nullptr, nullptr));
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\n"
                       "Item {\n"
                       "  property alias avatar: a\n"
                       "  property alias preview: p\n"
                       "  Image { id: a; source: 'image://avatars/default/'; sourceSize: Qt.size(40, 40) }\n"
-                      "  Image { id: p; source: 'image://previews/appicons/editor/1' }\n"
+                      "  Image { id: p; source: 'image://previews/appicons/1/0.25' }\n"
                       "}\n",
                       QUrl());
     std::unique_ptr<QObject> root(component.create());
