@@ -43,6 +43,8 @@
 #include "ImProviderIntegration.h"
 #include "LinkSchemeRegistration.h"
 #include "CommsCore.h"
+#include "AvatarImageProvider.h"
+#include "WindowGrabImageProvider.h"
 #include "CommunicationsWindowManager.h"
 #include "ContextListFlagWatcher.h"
 #include "CoreAccount.h"
@@ -493,6 +495,12 @@ void Application::installWindowServices()
     hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
     hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
     hooks.promptForAccount = [this] { promptForAccountAction(); };
+    hooks.avatarImages = []() -> QObject * { return AvatarImageProvider::instance(); };
+    // The grab provider is registered only under the software renderer; a
+    // provider made elsewhere would have no engine to own it.
+    hooks.windowGrabImages = []() -> QObject * {
+        return CommsCore::is2dRendererEnabled() ? WindowGrabImageProvider::optionalImageProvider() : nullptr;
+    };
     WindowServices::install(std::move(hooks));
 }
 

@@ -191,6 +191,9 @@ public:
 
 signals:
     void presenceStateChanged();
+    // The core replaced the presence source (the stand-in keeps one for the
+    // account's life).
+    void presenceSourceChanged(QObject *presenceSource);
     // The connection to the provider was reset (reconnected: it is up again).
     void connectionReset(int reason, bool reconnected);
     // The account reports its state (object: the account) with a value.

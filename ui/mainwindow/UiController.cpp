@@ -13,6 +13,7 @@
 #include "ConfigXML.h"
 #include "CoreAccount.h"
 #include "CoreImages.h"
+#include "CorePresenceSource.h"
 #include "CorePreviewSource.h"
 #include "CoreAction.h"
 #include "CoreActionsProvider.h"
@@ -496,7 +497,12 @@ void UiController::askSecondFirstRunQuestion()
 
 QQuickImageProvider *UiController::createAvatarImageProvider()
 {
-    return new AvatarImageProvider(coreContext());
+    CoreAccount *account = coreContext();
+    auto *provider = new AvatarImageProvider(account ? account->coreServiceRef() : CoreServiceRef(),
+                                             account ? account->presenceSource() : nullptr);
+    if (account)
+        CHECKED_CONNECT(account, &CoreAccount::presenceSourceChanged, provider, &AvatarImageProvider::setCoreSource);
+    return provider;
 }
 
 QQuickImageProvider *UiController::createPreviewImageProvider()
