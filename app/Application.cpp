@@ -501,6 +501,7 @@ void Application::installWindowServices()
     hooks.windowGrabImages = []() -> QObject * {
         return CommsCore::is2dRendererEnabled() ? WindowGrabImageProvider::optionalImageProvider() : nullptr;
     };
+    hooks.coreConfiguration = [this] { return coreConfiguration(); };
     WindowServices::install(std::move(hooks));
 }
 

@@ -11,6 +11,8 @@
 // addToContactList(), acceptPresenceRequest(), in this order), declined, or
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
+#include "ContactProperties.h"
+
 #include <QHash>
 #include <QObject>
 #include <QVariant>
@@ -37,13 +39,26 @@ public:
 
     // Values of the contact by key: the ContactProperties and the two keys
     // below. Keys without a value answer an invalid QVariant.
-    enum ValueKey { IdentifierValue = 56, AddressValue = 57 };
+    enum ValueKey {
+        IdentifierValue = 56,
+        AddressValue = 57,
+        // The ContactProperties kind of the address a call goes to.
+        CallAddressKindValue = 58,
+        // 0 for the signed-in user's own contact; others are 1 unless set.
+        ContactKindValue = 59,
+        NicknameValue = 60
+    };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
     void setValue(int key, const QVariant &value);
     // The value of ContactProperties::DisplayName as text.
     QString displayName() const;
     QString address() const { return m_values.value(AddressValue).toString(); }
+    int callAddressKind() const { return m_values.value(CallAddressKindValue).toInt(); }
+    int contactKind() const { return m_values.value(ContactKindValue, 1).toInt(); }
+    QString firstName() const { return m_values.value(ContactProperties::FirstName).toString(); }
+    QString lastName() const { return m_values.value(ContactProperties::LastName).toString(); }
+    QString nickname() const { return m_values.value(NicknameValue).toString(); }
 
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.
