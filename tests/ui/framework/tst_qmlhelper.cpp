@@ -9,6 +9,7 @@
 #include "SharedTextFunctions.h"
 #include "WindowServices.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,8 @@ private slots:
     void addHrefs();
     void smallAnswers();
     void midnight();
+    void hubAddressesOnlyHttp_data();
+    void hubAddressesOnlyHttp();
 
 private:
     QObject m_owner;
@@ -353,5 +356,47 @@ void tst_QmlHelper::midnight()
     QCOMPARE(QmlHelper::msecsToMidnight(QDateTime(QDate(2026, 1, 1), QTime(0, 0))), qint64(24 * 3600 * 1000));
 }
 
-QTEST_MAIN(tst_QmlHelper)
+// The application object of the program offers the hub-address signal; the
+// helper relays to it by name.
+class HubApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    using QApplication::QApplication;
+
+signals:
+    void customHubUrlClicked(const QString &url);
+};
+
+void tst_QmlHelper::hubAddressesOnlyHttp_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("https") << "https://hub.example.org/x" << true;
+    QTest::newRow("http, capitals") << "HTTP://hub.example.org" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("custom scheme") << "lumeris:open" << false;
+    QTest::newRow("no scheme") << "hub.example.org" << false;
+}
+
+void tst_QmlHelper::hubAddressesOnlyHttp()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, handedOn);
+    QmlHelper helper(&m_owner);
+    QSignalSpy relayed(qApp, SIGNAL(customHubUrlClicked(QString)));
+    emit helper.customHubUrlClicked(url);
+    QCOMPARE(relayed.count(), handedOn ? 1 : 0);
+    if (handedOn)
+        QCOMPARE(relayed.at(0).at(0).toString(), url);
+}
+
+int main(int argc, char *argv[])
+{
+    HubApplication app(argc, argv);
+    tst_QmlHelper test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qmlhelper.moc"
