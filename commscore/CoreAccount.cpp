@@ -8,6 +8,7 @@
 #include "CoreLiveSwitch.h"
 #include "CoreOwnPresence.h"
 #include "CorePresenceRequestModel.h"
+#include "CorePresence.h"
 #include "CorePresenceSource.h"
 #include "CorePreviewSource.h"
 #include "CoreImages.h"
@@ -80,6 +81,9 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
 {
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
     ownItem->setPresenceSource(m_ownPresence);
+    // The user's own picture: the provider has no photos, so the core draws
+    // the initials.
+    m_presenceSource->addPresence(userName, displayName);
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
 

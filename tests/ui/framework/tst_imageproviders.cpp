@@ -5,6 +5,7 @@
 
 #include "AvatarImageProvider.h"
 #include "CommsCore.h"
+#include "CoreAccount.h"
 #include "CoreItem.h"
 #include "CorePresence.h"
 #include "CorePresenceSource.h"
@@ -34,6 +35,7 @@ private slots:
     void defaultIconNames();
     void lookups_data();
     void lookups();
+    void ownPictureOfTheAccount();
     void mask_data();
     void mask();
     void instanceFollowsTheProvider();
@@ -157,6 +159,17 @@ void tst_ImageProviders::lookups()
     } else {
         QCOMPARE(image, defaultIcon(icon).convertToFormat(image.format()));
     }
+}
+
+void tst_ImageProviders::ownPictureOfTheAccount()
+{
+    CoreAccount account(QStringLiteral("ann.lee"), QStringLiteral("Ann Lee"), {}, {});
+    AvatarImageProvider provider(account.coreServiceRef(), account.presenceSource());
+    QSize size;
+    const QImage image = provider.requestPixmap(QStringLiteral("ann.lee/small"), &size, QSize()).toImage();
+    QCOMPARE(size, QSize(64, 64));
+    QVERIFY(image != defaultIcon(QStringLiteral("avatar_regular.png")).convertToFormat(image.format()));
+    QVERIFY(image.pixelColor(32, 32).alpha() > 0);
 }
 
 void tst_ImageProviders::mask_data()
