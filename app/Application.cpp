@@ -44,6 +44,8 @@
 #include "ImProviderIntegration.h"
 #include "LinkSchemeRegistration.h"
 #include "CommsCore.h"
+#include "AvatarImageProvider.h"
+#include "WindowGrabImageProvider.h"
 #include "CommunicationsWindowManager.h"
 #include "ContextListFlagWatcher.h"
 #include "CoreAccount.h"
@@ -497,6 +499,13 @@ void Application::installWindowServices()
     hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
     hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
     hooks.promptForAccount = [this] { promptForAccountAction(); };
+    hooks.avatarImages = []() -> QObject * { return AvatarImageProvider::instance(); };
+    // The grab provider is registered only under the software renderer; a
+    // provider made elsewhere would have no engine to own it.
+    hooks.windowGrabImages = []() -> QObject * {
+        return CommsCore::is2dRendererEnabled() ? WindowGrabImageProvider::optionalImageProvider() : nullptr;
+    };
+    hooks.coreConfiguration = [this] { return coreConfiguration(); };
     WindowServices::install(std::move(hooks));
 }
 

@@ -192,6 +192,8 @@ signals:
     void diagnosticSettingsApplied();
     void pageRequested(QObject *page);
     void raiseDialogsRequested();
+    // A page asked to open a hub address (http or https only).
+    void customHubUrlClicked(const QString &url);
     void sessionEnding();
     void updateAccepted();
     // The meeting-guest client: a meeting join is over without the meeting

@@ -4,7 +4,7 @@
 #include "CommsCore.h"
 #include "CoreAccount.h"
 #include "Log.h"
-#include "OptionalImageProvider.h"
+#include "WindowGrabImageProvider.h"
 #include "QmlEngineHolder.h"
 #include "UiController.h"
 
@@ -29,9 +29,9 @@ void registerImageProviders(UiController *uiController)
     // without a removal in between leaves no stale provider behind.
     engine->removeImageProvider(QLatin1String(avatarsId));
     // The providers come from the controller's factories; without a
-    // controller the avatars still answer (with placeholders).
-    QQuickImageProvider *avatars =
-        uiController ? uiController->createAvatarImageProvider() : new AvatarImageProvider(nullptr);
+    // controller the avatars still answer (with the default icons).
+    QQuickImageProvider *avatars = uiController ? uiController->createAvatarImageProvider()
+                                                : new AvatarImageProvider(CoreServiceRef(), nullptr);
     if (avatars)
         engine->addImageProvider(QLatin1String(avatarsId), avatars);
     else
@@ -42,8 +42,8 @@ void registerImageProviders(UiController *uiController)
     else
         LOG(3) << "No core object for the preview provider";
     if (CommsCore::is2dRendererEnabled()) {
-        engine->removeImageProvider(QLatin1String(OptionalImageProvider::providerId));
-        engine->addImageProvider(QLatin1String(OptionalImageProvider::providerId), optionalImageProvider());
+        engine->removeImageProvider(QLatin1String(WindowGrabImageProvider::providerId));
+        engine->addImageProvider(QLatin1String(WindowGrabImageProvider::providerId), WindowGrabImageProvider::optionalImageProvider());
     }
 }
 
@@ -58,5 +58,5 @@ void unregisterImageProviders(UiController *uiController)
     engine->removeImageProvider(QLatin1String(previewsId));
     engine->removeImageProvider(QLatin1String(avatarsId));
     if (CommsCore::is2dRendererEnabled())
-        engine->removeImageProvider(QLatin1String(OptionalImageProvider::providerId));
+        engine->removeImageProvider(QLatin1String(WindowGrabImageProvider::providerId));
 }

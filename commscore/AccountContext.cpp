@@ -11,6 +11,7 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
     , m_values(values)
     , m_ownContact(new Contact(this))
 {
+    m_ownContact->setValue(Contact::ContactKindValue, 0);
 }
 
 AccountContext::~AccountContext() = default;

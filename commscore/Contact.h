@@ -11,6 +11,8 @@
 // addToContactList(), acceptPresenceRequest(), in this order), declined, or
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
+#include "ContactProperties.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -40,7 +42,16 @@ public:
 
     // Values of the contact by key: the ContactProperties and the two keys
     // below. Keys without a value answer an invalid QVariant.
-    enum ValueKey { IdentifierValue = 56, AddressValue = 57, SortNameValue = 58 };
+    enum ValueKey {
+        IdentifierValue = 56,
+        AddressValue = 57,
+        SortNameValue = 58,
+        // The ContactProperties kind of the address a call goes to.
+        CallAddressKindValue = 59,
+        // 0 for the signed-in user's own contact; others are 1 unless set.
+        ContactKindValue = 60,
+        NicknameValue = 61
+    };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
     void setValue(int key, const QVariant &value);
@@ -81,6 +92,11 @@ public:
     // numbers in decimal); removed lists the keys to drop. flags is kept for
     // the core's own use.
     void applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags);
+    int callAddressKind() const { return m_values.value(CallAddressKindValue).toInt(); }
+    int contactKind() const { return m_values.value(ContactKindValue, 1).toInt(); }
+    QString firstName() const { return m_values.value(ContactProperties::FirstName).toString(); }
+    QString lastName() const { return m_values.value(ContactProperties::LastName).toString(); }
+    QString nickname() const { return m_values.value(NicknameValue).toString(); }
 
     // The contact's presence, a PresenceState::State (0 while unknown);
     // stateChanged follows a change. Set by the core's side.

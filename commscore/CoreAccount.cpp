@@ -10,7 +10,10 @@
 #include "CoreLiveSwitch.h"
 #include "CoreOwnPresence.h"
 #include "CorePresenceRequestModel.h"
+#include "CorePresence.h"
 #include "CorePresenceSource.h"
+#include "CorePreviewSource.h"
+#include "CoreImages.h"
 #include "CoreDirectoryState.h"
 #include "CoreChoiceService.h"
 #include "CoreQuestionReceiver.h"
@@ -62,6 +65,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_linkHandlingPart(new CoreLinkHandlingPart(this))
     , m_ownPresence(new CoreOwnPresence(this))
     , m_presenceSource(new CorePresenceSource(this))
+    , m_previewSource(new CorePreviewSource(this))
+    , m_imageSource(new CoreImageSource(this))
     , m_liveSwitch(new CoreLiveSwitch(this))
     , m_errorStatus(new CoreErrorStatus(this))
     , m_presenceRequests(new CorePresenceRequestModel(this))
@@ -79,6 +84,9 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
 {
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
     ownItem->setPresenceSource(m_ownPresence);
+    // The user's own picture: the provider has no photos, so the core draws
+    // the initials.
+    m_presenceSource->addPresence(userName, displayName);
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
 

@@ -25,6 +25,8 @@ class CoreLiveSwitch;
 class CoreErrorStatus;
 class CoreOwnPresence;
 class CorePresenceSource;
+class CorePreviewSource;
+class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
 class CoreConfiguration;
@@ -80,6 +82,10 @@ public:
     // provider offers around it; owned by the account, never null.
     CoreOwnPresence *ownPresence() const { return m_ownPresence; }
     CorePresenceSource *presenceSource() const { return m_presenceSource; }
+    // The running shares by id and the account's pictures by number, for
+    // the share pages' previews; owned by the account, never null.
+    CorePreviewSource *previewSource() const { return m_previewSource; }
+    CoreImageSource *imageSource() const { return m_imageSource; }
     // The audio device of the account's calls; null for accounts made while
     // CoreControl::setAccountsWithoutAudioDevice is on, and once the core
     // removed it (CoreControl::removeAudioDevices).
@@ -188,6 +194,9 @@ public:
 
 signals:
     void presenceStateChanged();
+    // The core replaced the presence source (the stand-in keeps one for the
+    // account's life).
+    void presenceSourceChanged(QObject *presenceSource);
     // The connection to the provider was reset (reconnected: it is up again).
     void connectionReset(int reason, bool reconnected);
     // The account reports its state (object: the account) with a value.
@@ -242,6 +251,8 @@ private:
     CoreLinkHandlingPart *m_linkHandlingPart;
     CoreOwnPresence *m_ownPresence;
     CorePresenceSource *m_presenceSource;
+    CorePreviewSource *m_previewSource;
+    CoreImageSource *m_imageSource;
     CoreLiveSwitch *m_liveSwitch;
     CoreErrorStatus *m_errorStatus;
     QAbstractItemModel *m_presenceRequests;

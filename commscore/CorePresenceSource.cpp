@@ -1,5 +1,7 @@
 #include "CorePresenceSource.h"
 
+#include "CorePresence.h"
+
 CorePresenceSource::CorePresenceSource(QObject *parent)
     : QObject(parent)
 {
@@ -18,4 +20,17 @@ void CorePresenceSource::setAdvancedPresenceAvailable(bool on)
         return;
     m_available = on;
     emit advancedPresenceAvailableChanged(on);
+}
+
+CorePresence *CorePresenceSource::presenceFor(const QString &key) const
+{
+    return m_presences.value(key);
+}
+
+CorePresence *CorePresenceSource::addPresence(const QString &key, const QString &displayName)
+{
+    delete m_presences.value(key).data();
+    auto *presence = new CorePresence(key, displayName, this);
+    m_presences.insert(key, presence);
+    return presence;
 }

@@ -6,7 +6,11 @@
 // location is published with the presence. Owned by the account
 // (CoreAccount::presenceSource); CoreControl changes its answers.
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+
+class CorePresence;
 
 class CorePresenceSource : public QObject
 {
@@ -31,6 +35,11 @@ public:
     void setAdvancedPresenceAvailable(bool on);
     void setLocationExpected(bool on) { m_locationExpected = on; }
 
+    // The presence the core publishes for a contact key; null when it knows
+    // none. The control side adds them (the source owns them).
+    CorePresence *presenceFor(const QString &key) const;
+    CorePresence *addPresence(const QString &key, const QString &displayName);
+
 signals:
     void advancedPresenceAvailableChanged(bool available);
 
@@ -38,4 +47,5 @@ private:
     bool m_supported = true;
     bool m_available = false;
     bool m_locationExpected = false;
+    QHash<QString, QPointer<CorePresence>> m_presences;
 };

@@ -12,6 +12,27 @@ CoreItemRef CoreService::item(int id) const
     return CoreItemRef(m_items.value(id));
 }
 
+CoreItemRef CoreService::itemByKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return CoreItemRef();
+    for (const QPointer<CoreItem> &candidate : m_items) {
+        if (candidate && candidate->address() == key)
+            return CoreItemRef(candidate);
+    }
+    return CoreItemRef();
+}
+
+CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
+{
+    for (const QPointer<CoreItem> &candidate : m_items) {
+        const QVariant field = candidate ? candidate->field(attribute) : QVariant();
+        if (field.isValid() && field == value)
+            return CoreItemRef(candidate);
+    }
+    return CoreItemRef();
+}
+
 CoreServiceAccountRef CoreService::account(int id) const
 {
     return CoreServiceAccountRef(m_accounts.value(id));

@@ -23,6 +23,10 @@ public:
 
     // Empty references for unknown ids.
     CoreItemRef item(int id) const;
+    // The item whose address is key; empty when none.
+    CoreItemRef itemByKey(const QString &key) const;
+    // The item whose field attribute holds value; empty when none.
+    CoreItemRef itemByAttribute(int attribute, const QVariant &value) const;
     CoreServiceAccountRef account(int id) const;
 
     void addToList(int itemId);

@@ -12,6 +12,8 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include "TextSelectionHelper.h"
+
 class ChatMessageModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -41,6 +43,11 @@ public:
 
     // Who is typing right now, as a sentence; empty when nobody types.
     QString typingNotification() const { return m_typingNotification; }
+
+    // Select All of the chat view: one range per chat message row holding
+    // the message's whole text and time. The ranges have no parent; the
+    // selection helper that receives the map takes them over.
+    Q_INVOKABLE TextSelectionHelper::SelectionMap getWholeSelection() const;
 
 signals:
     void typingNotificationChanged();

@@ -1,12 +1,12 @@
 // Adding and removing the account's image providers on the shared engine:
-// "avatars" and "previews" always, "renderer" only with the 2D renderer on.
+// "avatars" and "previews" always, the window grab only with the 2D renderer on.
 
 #include "AvatarImageProvider.h"
 #include "CommsCore.h"
 #include "CoreAccount.h"
 #include "ImageProviderFunctions.h"
 #include "MemoryLogAppender.h"
-#include "OptionalImageProvider.h"
+#include "WindowGrabImageProvider.h"
 #include "QmlEngineHolder.h"
 #include "UiController.h"
 
@@ -60,12 +60,12 @@ void tst_ImageProviderFunctions::providersFollowTheRenderer()
     QCOMPARE(engine->imageProvider(QStringLiteral("avatars")),
              static_cast<QQmlImageProviderBase *>(AvatarImageProvider::instance()));
     QVERIFY(engine->imageProvider(QStringLiteral("previews")));
-    QCOMPARE(engine->imageProvider(QLatin1String(OptionalImageProvider::providerId)) != nullptr, renderer);
+    QCOMPARE(engine->imageProvider(QLatin1String(WindowGrabImageProvider::providerId)) != nullptr, renderer);
 
     unregisterImageProviders(&controller);
     QVERIFY(!engine->imageProvider(QStringLiteral("avatars")));
     QVERIFY(!engine->imageProvider(QStringLiteral("previews")));
-    QVERIFY(!engine->imageProvider(QLatin1String(OptionalImageProvider::providerId)));
+    QVERIFY(!engine->imageProvider(QLatin1String(WindowGrabImageProvider::providerId)));
     // The engine deleted the providers it held.
     QCOMPARE(AvatarImageProvider::instance(), nullptr);
 

@@ -1,112 +1,136 @@
 #include "AvatarImageProvider.h"
 
-#include <QCryptographicHash>
-#include <QFont>
+#include "CommsCore.h"
+#include "CorePresence.h"
+#include "CorePresenceSource.h"
+#include "Log.h"
+#include "ThemedIconLoader.h"
+
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
-#include <QRegularExpression>
 
 namespace {
 
-// Image providers are no QObjects in this framework version, so the last
-// one is tracked by hand: its destructor clears the pointer.
-AvatarImageProvider *&lastProvider()
-{
-    static AvatarImageProvider *provider = nullptr;
-    return provider;
-}
+AvatarImageProvider *liveAvatarProvider = nullptr;
 
-// The first path part of the id: "alice/64" and "alice/" both name alice.
-QString personOf(const QString &id)
-{
-    return id.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
-}
-
-QString initialsOf(const QString &person)
-{
-    QString initials;
-    const QStringList words = person.split(QRegularExpression(QStringLiteral("[\\s._@-]+")),
-                                           Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        initials += word.at(0).toUpper();
-        if (initials.size() == 2)
-            break;
-    }
-    return initials;
-}
-
-QColor backgroundFor(const QString &person)
-{
-    // A stable colour per person, from a small set that white text reads on.
-    static const QColor colours[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0x2e, 0x7d, 0x32),
-                                     QColor(0x8e, 0x24, 0xaa), QColor(0xc6, 0x28, 0x28),
-                                     QColor(0x00, 0x69, 0x7c), QColor(0x5d, 0x40, 0x37)};
-    const QByteArray hash = QCryptographicHash::hash(person.toUtf8(), QCryptographicHash::Sha1);
-    return colours[static_cast<unsigned char>(hash.at(0)) % (sizeof colours / sizeof colours[0])];
-}
+const char conversationKey[] = "ConferaConversationId";
+// Item attributes that may hold a contact key besides the item's own key.
+const int firstKeyAttribute = 31;
+const int secondKeyAttribute = 78;
 
 } // namespace
 
-AvatarImageProvider::AvatarImageProvider(QObject *pictureSource)
-    : QQuickImageProvider(QQuickImageProvider::Pixmap)
-    , m_pictureSource(pictureSource)
+AvatarImageProvider::AvatarImageProvider(CoreServiceRef serviceRef, QObject *presenceSource, QObject *parent)
+    : QObject(parent)
+    , QQuickImageProvider(QQuickImageProvider::Pixmap)
+    , m_serviceRef(serviceRef)
+    , m_presenceSource(presenceSource)
+    , m_avatarMask(QStringLiteral(":/avatarmask.svg"))
 {
-    lastProvider() = this;
+    liveAvatarProvider = this;
 }
 
 AvatarImageProvider::~AvatarImageProvider()
 {
-    if (lastProvider() == this)
-        lastProvider() = nullptr;
+    if (liveAvatarProvider == this)
+        liveAvatarProvider = nullptr;
 }
 
 AvatarImageProvider *AvatarImageProvider::instance()
 {
-    return lastProvider();
+    if (!liveAvatarProvider)
+        LOG(4) << "No avatar image provider";
+    return liveAvatarProvider;
 }
 
-QImage AvatarImageProvider::drawAvatar(const QString &id, const QSize &size)
+void AvatarImageProvider::setCoreSource(QObject *presenceSource)
 {
-    const QSize bounded(qBound(1, size.width() > 0 ? size.width() : DefaultSize, 1024),
-                        qBound(1, size.height() > 0 ? size.height() : DefaultSize, 1024));
-    QImage image(bounded, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(bounded));
-    const QString person = personOf(id);
-    const bool generic = person.isEmpty() || person == QLatin1String("default");
+    m_presenceSource = presenceSource;
+}
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(generic ? QColor(0x9e, 0xa7, 0xb3) : backgroundFor(person));
-    painter.drawEllipse(area);
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::white);
-    const QString initials = generic ? QString() : initialsOf(person);
-    if (initials.isEmpty()) {
-        // A head and shoulders, clipped to the circle.
-        QPainterPath circle;
-        circle.addEllipse(area);
-        painter.setClipPath(circle);
-        const qreal w = area.width();
-        const qreal h = area.height();
-        painter.drawEllipse(QRectF(w * 0.32, h * 0.18, w * 0.36, h * 0.36));
-        painter.drawEllipse(QRectF(w * 0.14, h * 0.60, w * 0.72, h * 0.62));
-    } else {
-        QFont font(QStringLiteral("Roboto"));
-        font.setPixelSize(qMax(1, qRound(area.height() * 0.4)));
-        font.setWeight(QFont::Medium);
-        painter.setFont(font);
-        painter.drawText(area, Qt::AlignCenter, initials);
+void AvatarImageProvider::setPresence(QObject *presence)
+{
+    m_presence = qobject_cast<CorePresence *>(presence);
+}
+
+QString AvatarImageProvider::defaultAvatarIconName(const QString &id)
+{
+    static const char *const bases[] = {"avatar_callonly", "avatar_group", "avatar_mention",
+                                        "avatar_room",     "avatar_chat",  "avatar_space"};
+    QString base = QStringLiteral("avatar");
+    for (const char *candidate : bases) {
+        if (id.endsWith(QLatin1String(candidate))) {
+            base = QLatin1String(candidate);
+            break;
+        }
     }
-    return image;
+    static const char *const sizes[] = {"_mini", "_small", "_large"};
+    QString size = QStringLiteral("_regular");
+    for (const char *candidate : sizes) {
+        if (id.endsWith(QLatin1String(candidate) + QLatin1Char('/') + base)) {
+            size = QLatin1String(candidate);
+            break;
+        }
+    }
+    return base + size + QStringLiteral(".png");
+}
+
+QPixmap AvatarImageProvider::lookUpAvatar(const QString &key) const
+{
+    if (CoreService *service = m_serviceRef.service()) {
+        CoreItemRef item = service->itemByKey(key);
+        if (item.isEmpty())
+            item = service->itemByAttribute(firstKeyAttribute, key);
+        if (item.isEmpty())
+            item = service->itemByAttribute(secondKeyAttribute, key);
+        if (CoreItem *found = item.item()) {
+            if (auto *presence = qobject_cast<CorePresence *>(found->presenceSource()))
+                return presence->avatarPixmap();
+        }
+    }
+    if (auto *source = qobject_cast<CorePresenceSource *>(m_presenceSource)) {
+        if (CorePresence *presence = source->presenceFor(key))
+            return presence->avatarPixmap();
+    }
+    if (m_presence)
+        return m_presence->avatarPixmap();
+    return QPixmap();
 }
 
 QPixmap AvatarImageProvider::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    const QImage image = drawAvatar(id, requestedSize);
+    if (id.isEmpty()) {
+        LOG(4) << "Avatar asked for an empty id";
+        return QPixmap();
+    }
+    const QStringList segments = id.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    const QString key = segments.constFirst();
+    QPixmap pixmap;
+    if (segments.size() == 3 && key == QLatin1String(conversationKey)) {
+        LOG(4) << "Conversation avatar answered with the default icon";
+    } else if (!key.isEmpty() && key.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0) {
+        pixmap = lookUpAvatar(key);
+    }
+
+    if (pixmap.isNull()) {
+        // The loader takes everything after its first "/" as the icon path.
+        const QString iconId = QStringLiteral("0/presence/") + defaultAvatarIconName(id);
+        pixmap = QPixmap::fromImage(ThemedIconLoader::instance()->loadRecoloredImage(iconId, size, requestedSize));
+    }
+
+    if (requestedSize.width() > 0 && requestedSize.height() > 0) {
+        pixmap = pixmap.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (CommsCore::is2dRendererEnabled()) {
+            QPixmap masked(requestedSize);
+            masked.fill(Qt::transparent);
+            QPainter painter(&masked);
+            painter.drawPixmap(0, 0, pixmap);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawPixmap(0, 0, m_avatarMask.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            painter.end();
+            pixmap = masked;
+        }
+    }
     if (size)
-        *size = image.size();
-    return QPixmap::fromImage(image);
+        *size = pixmap.size();
+    return pixmap;
 }

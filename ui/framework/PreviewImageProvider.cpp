@@ -1,12 +1,26 @@
 #include "PreviewImageProvider.h"
 
-#include <QFont>
-#include <QPainter>
+#include "CoreImages.h"
+#include "CorePreviewSource.h"
+#include "Log.h"
+#include "ShareBase.h"
 
-PreviewImageProvider::PreviewImageProvider(QObject *shareSource, QObject *windowList)
+#include <QUrl>
+
+namespace {
+
+const char sharePreviewKind[] = "sharepreview";
+const char appIconsKind[] = "appicons";
+const char windowsKind[] = "windows";
+const char imagesKind[] = "images";
+const char screensKind[] = "screens";
+
+} // namespace
+
+PreviewImageProvider::PreviewImageProvider(QObject *previewSource, QObject *imageSource)
     : QQuickImageProvider(QQuickImageProvider::Image)
-    , m_shareSource(shareSource)
-    , m_windowList(windowList)
+    , m_previewSource(previewSource)
+    , m_imageSource(imageSource)
 {
 }
 
@@ -14,36 +28,49 @@ PreviewImageProvider::~PreviewImageProvider() = default;
 
 QImage PreviewImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    if (!m_shareSource || !m_windowList) {
-        if (size)
-            *size = QSize();
+    const QStringList parts = id.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+    if (parts.size() < 2) {
+        LOG(4) << "Preview id without a number part, length" << id.size();
         return QImage();
     }
-    const QStringList parts = id.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const bool appIcon = parts.value(0) == QLatin1String("appicons");
-    const int defaultWidth = appIcon ? 48 : DefaultWidth;
-    const int defaultHeight = appIcon ? 48 : DefaultHeight;
-    const QSize bounded(qBound(1, requestedSize.width() > 0 ? requestedSize.width() : defaultWidth, 2048),
-                        qBound(1, requestedSize.height() > 0 ? requestedSize.height() : defaultHeight, 2048));
-
-    QImage image(bounded, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(bounded));
-    const qreal radius = qMin(area.width(), area.height()) * 0.12;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xe4, 0xe8, 0xee));
-    painter.drawRoundedRect(area, radius, radius);
-    const QString name = parts.value(1);
-    if (!name.isEmpty()) {
-        QFont font(QStringLiteral("Roboto"));
-        font.setPixelSize(qMax(1, qRound(qMin(area.width(), area.height()) * 0.45)));
-        painter.setFont(font);
-        painter.setPen(QColor(0x42, 0x4b, 0x57));
-        painter.drawText(area, Qt::AlignCenter, name.left(1).toUpper());
+    const QString kind = parts.at(0);
+    const bool sharePreview = kind == QLatin1String(sharePreviewKind) && parts.size() > 2;
+    bool parsed = false;
+    const quint64 number = parts.at(sharePreview ? 2 : 1).toUInt(&parsed, 10);
+    if (!parsed) {
+        LOG(4) << "Preview id of kind" << kind << "with a number part that is no number";
+        return QImage();
     }
-    painter.end();
+
+    QImage image;
+    if (kind == QLatin1String(appIconsKind)) {
+        if (number == 0) {
+            LOG(4) << "Application icon asked for process id 0";
+            return QImage();
+        }
+        image = CommsCore::applicationIcon(number);
+    } else if (kind == QLatin1String(windowsKind)) {
+        if (number == 0) {
+            LOG(4) << "Window preview asked for id 0";
+            return QImage();
+        }
+        image = CommsCore::windowThumbnail(number);
+    } else if (kind == QLatin1String(imagesKind) && m_imageSource) {
+        if (auto *source = qobject_cast<CoreImageSource *>(m_imageSource.data()))
+            image = source->imageFor(number);
+    } else if (kind == QLatin1String(screensKind)) {
+        image = CommsCore::screenThumbnail(number);
+    } else if (sharePreview) {
+        // The share id may hold any character; the pages percent-encode it.
+        const QString shareId = QUrl::fromPercentEncoding(parts.at(1).toUtf8());
+        if (auto *source = qobject_cast<CorePreviewSource *>(m_previewSource.data())) {
+            if (ShareBase *share = source->findShare(shareId))
+                image = share->previewImage();
+        }
+    }
+
+    if (requestedSize.width() >= 0 && requestedSize.height() >= 0 && !image.isNull())
+        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::FastTransformation);
     if (size)
         *size = image.size();
     return image;

@@ -1,11 +1,11 @@
 #pragma once
 
-// The "previews" image provider: small previews of what the core shares
-// ("image://previews/appicons/<application>/<index>" and
-// "image://previews/<kind>/<name>"). It holds two core objects (the share
-// source and the window list) in guarded pointers; without either of them it
-// answers an empty image. The previews are drawn tiles: the core offers no
-// pixels of its own.
+// The "previews" image provider: pictures of the share pages that only the
+// core produces. Ids are "sharepreview/<share id>/<preview number>" (the
+// live preview of a running share), "appicons/<process id>/<anything>" (an
+// application's icon), "windows/<id>" and "screens/<id>" (thumbnails) and
+// "images/<id>" (the account's pictures by number). Both core objects are
+// held guarded: one that went away answers null images.
 
 #include <QPointer>
 #include <QQuickImageProvider>
@@ -13,15 +13,14 @@
 class PreviewImageProvider : public QQuickImageProvider
 {
 public:
-    static constexpr int DefaultWidth = 160;
-    static constexpr int DefaultHeight = 90;
-
-    PreviewImageProvider(QObject *shareSource, QObject *windowList);
+    // previewSource: the core's preview object (share lookups); imageSource:
+    // the core object answering pictures by number. Either may be null.
+    PreviewImageProvider(QObject *previewSource, QObject *imageSource);
     ~PreviewImageProvider() override;
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    QPointer<QObject> m_shareSource;
-    QPointer<QObject> m_windowList;
+    QPointer<QObject> m_previewSource;
+    QPointer<QObject> m_imageSource;
 };

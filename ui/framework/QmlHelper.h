@@ -1,23 +1,128 @@
 #pragma once
 
-// The QML singleton of small helpers that pages call: formatting of sizes
-// and times, translations shared with the native code, resource checks and
-// the texts of contacts and links. One instance per engine, made by the
-// singleton provider of the type registration.
+// The QML singleton of small helpers that pages call (QmlHelper of the
+// module "Quorvane"): text and markup conversions, search-hit highlighting,
+// resource checks, phone-number, e-mail and web helpers of the core, chat
+// mentions as inline images, and the translated formatting of dates, times,
+// durations, sizes, presence icons, names and contact texts. Stateless but
+// for the midnight timer (dateChanged) and the UI language it follows.
 
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QTime>
+#include <QVariant>
+
+class CoreSettingValue;
+class QTimer;
 
 class QmlHelper : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString dateChangeProperty READ dateChangeProperty NOTIFY dateChanged)
+    Q_PROPERTY(QString activeLanguage READ activeLanguage NOTIFY activeLanguageChanged)
 
 public:
     explicit QmlHelper(QObject *parent = nullptr);
     ~QmlHelper() override;
 
-    // The privacy-policy address a page shows for the product's own one.
-    // A provider may have its own page; the stand-in core names none, so
-    // the address comes back as it is.
+    QString dateChangeProperty() const { return QString(); }
+    QString activeLanguage() const;
+
+signals:
+    // A page asks to open a hub address; only http and https reach the
+    // application.
+    void customHubUrlClicked(const QString &url);
+    // Local midnight passed: day texts ("Today") must be formatted again.
+    void dateChanged();
+    void activeLanguageChanged(const QString &language);
+
+public:
+    Q_INVOKABLE QString shortcutHintText() const;
+    Q_INVOKABLE QString getCallNumberPrefix(const QVariant &contact) const;
+    Q_INVOKABLE bool checkResource(const QString &url) const;
+    Q_INVOKABLE int calcTextWidth(const QString &text, const QFont &font) const;
+    // The text elided to maxWidth and HTML-escaped, with every hit of
+    // searchText (or, when the phrase is not found, of its words) wrapped in
+    // a span of the given style. Hits after the elision mark the ellipsis.
+    Q_INVOKABLE QString modifyStyle(const QString &text, const QString &searchText, const QString &style,
+                                    const QString &fontFamily, int fontSize, int maxWidth) const;
+    Q_INVOKABLE bool use24HourClock() const;
+    Q_INVOKABLE QString amText() const;
+    Q_INVOKABLE QString pmText() const;
+    Q_INVOKABLE QString formatTime(const QDateTime &dateTime) const;
+    Q_INVOKABLE QString formatDate(const QDateTime &dateTime) const;
+    Q_INVOKABLE QString formatDate(const QDate &date) const;
+    Q_INVOKABLE QString formatDateTime(const QDateTime &dateTime) const;
+    Q_INVOKABLE QString formatPresenceExpirationTime(const QDateTime &dateTime) const;
+    Q_INVOKABLE QString formatHistoryEntryDay(const QDate &date) const;
+    Q_INVOKABLE QString formatHistoryEntryTime(const QDateTime &dateTime) const;
+    Q_INVOKABLE QString formatSize(qint64 bytes) const;
+    Q_INVOKABLE QString formatTimeDuration(const QTime &time, bool padded = true) const;
+    Q_INVOKABLE QString formatDurationinMsecs(qint64 milliseconds, bool padded = true) const;
+    Q_INVOKABLE QString translatedEnumKey(int value) const;
+    Q_INVOKABLE QString toPlainText(const QString &text) const;
+    Q_INVOKABLE QString toHtmlEscaped(const QString &text) const;
+    Q_INVOKABLE QString elideText(const QString &text, int maxWidth, const QString &fontFamily, int fontSize) const;
+    Q_INVOKABLE QString collapsePattern(const QString &text) const;
+    Q_INVOKABLE QString getPresenceIcon(int state) const;
+    Q_INVOKABLE QString getAvatarPresenceIcon(int state) const;
+    Q_INVOKABLE QString getTooltip(int actionId, QObject *actionsProvider) const;
+    Q_INVOKABLE QString getGroupName(const QVariant &group) const;
+    Q_INVOKABLE QString getParticipantListHeaderName(const QVariant &group) const;
+    // Indented by 4 per level; empty for text that is not XML.
+    Q_INVOKABLE QString formatXmlToTree(const QString &xml) const;
+    Q_INVOKABLE QString getBlfIcon(int state) const;
+    Q_INVOKABLE QColor colorWithScaledSaturation(const QColor &colour, double factor) const;
+    Q_INVOKABLE QString getTimelineStatusImageSource(const QVariant &entry) const;
+    Q_INVOKABLE QString getVoicemailTypeIndicatorImage(const QVariant &entry) const;
+    Q_INVOKABLE QString getNameToDisplay(const QString &name) const;
+    // The web profile's user agent with the core's tokens, added once.
+    Q_INVOKABLE QString createWebEngineUserAgent(QObject *profile) const;
+    Q_INVOKABLE QString getHubTranslation(bool flag) const;
+    Q_INVOKABLE QString applyFontIfMsgHasUnicodeEmojis(QString text) const;
     Q_INVOKABLE QString resolvePrivacyPolicyUrl(QString url) const;
+    Q_INVOKABLE bool comparePhoneNumbers(const QString &a, const QString &b) const;
+    Q_INVOKABLE QString normalizePhoneNumber(const QString &number) const;
+    Q_INVOKABLE QString standardKeyText(int key) const;
+    Q_INVOKABLE QString getTranslatedSmileyDescription(const QVariant &description) const;
+    Q_INVOKABLE int getPhoneNumberMaxLength() const;
+    Q_INVOKABLE QString processConferaMentionsInMessage(const QString &text, int maxWidth, const QFont &font,
+                                                        const QColor &colour, bool flag) const;
+    Q_INVOKABLE void addMentionImageResource(const QString &guid, const QString &name, QObject *textItem,
+                                             const QFont &font, double pixelRatio, const QColor &textColor,
+                                             const QColor &backgroundColor) const;
+    Q_INVOKABLE QString getConferaMentionAllGuid() const;
+    Q_INVOKABLE QString getSenderSimpleName(QObject *contact) const;
+    Q_INVOKABLE QString getMessagePreview(const QString &sender, const QString &message) const;
+    Q_INVOKABLE bool isOwnContact(QObject *contact) const;
+    Q_INVOKABLE bool isMyRoom(const QString &context) const;
+    Q_INVOKABLE bool isAdhoc(const QString &context) const;
+    // Web addresses of a plain text as links; the text of each link is
+    // escaped.
+    Q_INVOKABLE QString addHrefs(QString text) const;
+    Q_INVOKABLE int getURLMaxLength() const;
+    Q_INVOKABLE int getPortMaxValue() const;
+    Q_INVOKABLE QString getUnsupportedFeatureText() const;
+    Q_INVOKABLE bool isValidEmail(const QString &address) const;
+    Q_INVOKABLE void clearTextDocument(QObject *textDocument) const;
+    Q_INVOKABLE bool isOSWindowsTen() const;
+    Q_INVOKABLE QString getEmptyLastConferaMessageText(QObject *conversation) const;
+
+    // The milliseconds from now to the next local midnight.
+    static qint64 msecsToMidnight(const QDateTime &now);
+
+private:
+    void rescheduleMidnight();
+    void relayHubUrl(const QString &url);
+
+    QMap<int, QString> m_presenceIcons;
+    QMap<int, QString> m_avatarPresenceIcons;
+    QMap<int, QString> m_busyLampIcons;
+    QTimer *m_midnightTimer = nullptr;
+    CoreSettingValue *m_languageValue = nullptr;
 };

@@ -89,3 +89,8 @@ QObject *WindowServices::windowGrabImages()
 {
     return ask(hooks().windowGrabImages);
 }
+
+CoreConfiguration *WindowServices::coreConfiguration()
+{
+    return ask(hooks().coreConfiguration);
+}

@@ -22,6 +22,7 @@
 #include <functional>
 
 class ActionRegistry;
+class CoreConfiguration;
 class CoreNotifier;
 class DesktopFunctions;
 class QObject;
@@ -50,6 +51,8 @@ public:
         // avatarImages and windowGrabImages; null while there are none.
         std::function<QObject *()> avatarImages;
         std::function<QObject *()> windowGrabImages;
+        // The signed-in account's client configuration; null without one.
+        std::function<CoreConfiguration *()> coreConfiguration;
     };
 
     WindowServices() = delete;
@@ -70,4 +73,5 @@ public:
     static bool promptForAccount();
     static QObject *avatarImages();
     static QObject *windowGrabImages();
+    static CoreConfiguration *coreConfiguration();
 };

@@ -12,6 +12,9 @@
 #include "ConfigValueEntry.h"
 #include "ConfigXML.h"
 #include "CoreAccount.h"
+#include "CoreImages.h"
+#include "CorePresenceSource.h"
+#include "CorePreviewSource.h"
 #include "CoreAction.h"
 #include "CoreActionsProvider.h"
 #include "CoreChoice.h"
@@ -496,7 +499,12 @@ void UiController::askSecondFirstRunQuestion()
 
 QQuickImageProvider *UiController::createAvatarImageProvider()
 {
-    return new AvatarImageProvider(coreContext());
+    CoreAccount *account = coreContext();
+    auto *provider = new AvatarImageProvider(account ? account->coreServiceRef() : CoreServiceRef(),
+                                             account ? account->presenceSource() : nullptr);
+    if (account)
+        CHECKED_CONNECT(account, &CoreAccount::presenceSourceChanged, provider, &AvatarImageProvider::setCoreSource);
+    return provider;
 }
 
 QQuickImageProvider *UiController::createPreviewImageProvider()
@@ -504,7 +512,12 @@ QQuickImageProvider *UiController::createPreviewImageProvider()
     CoreAccount *account = coreContext();
     if (!account)
         return nullptr;
-    return new PreviewImageProvider(account, account->contextHandle());
+    // The preview object must be the core's: the provider casts it for the
+    // share lookups.
+    CorePreviewSource *previewSource = qobject_cast<CorePreviewSource *>(account->previewSource());
+    if (!previewSource)
+        LOG(3) << "The account has no preview source; share previews stay empty";
+    return new PreviewImageProvider(previewSource, account->imageSource());
 }
 
 CoreActionsProvider *UiController::createActionsProvider(QObject *owner, bool callMenu, const QVariant &actionIds)

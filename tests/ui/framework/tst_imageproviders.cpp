@@ -1,148 +1,279 @@
-// The image providers: "avatars" draws a round picture of the requested
-// size, "previews" answers only while its core objects live, the optional
-// provider comes back after an engine deleted it, and pages load them
-// through image:// addresses.
+// The "avatars" provider: the default icon names, which core object answers
+// a key, the circle mask of the software renderer, and the singleton; the
+// window grab provider: fresh addresses and a provider made again after an
+// engine deleted it; and a page that loads from both.
 
 #include "AvatarImageProvider.h"
-#include "OptionalImageProvider.h"
-#include "PreviewImageProvider.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreItem.h"
+#include "CorePresence.h"
+#include "CorePresenceSource.h"
+#include "CoreService.h"
+#include "CoreServiceRef.h"
+#include "LumerisResources.h"
+#include "ThemedIconLoader.h"
+#include "UiStyle.h"
+#include "WindowGrabImageProvider.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
+
+#include <memory>
 
 class tst_ImageProviders : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void avatarSizes_data();
-    void avatarSizes();
-    void avatarsDifferByPerson();
-    void previewNeedsItsCoreObjects();
-    void previewSizes_data();
-    void previewSizes();
-    void optionalProviderIsRemadeAfterDeletion();
+    void initTestCase();
+    void cleanup();
+    void defaultIconNames_data();
+    void defaultIconNames();
+    void lookups_data();
+    void lookups();
+    void ownPictureOfTheAccount();
+    void mask_data();
+    void mask();
+    void instanceFollowsTheProvider();
+    void grabAddressesAreUnique();
+    void grabProviderIsRemadeAfterDeletion();
     void pageLoadsFromProviders();
+
+private:
+    std::unique_ptr<UiStyle> m_style;
 };
 
-void tst_ImageProviders::avatarSizes_data()
+namespace {
+
+QPixmap solid(const QColor &colour)
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+QImage defaultIcon(const QString &name)
+{
+    return ThemedIconLoader::instance()->loadRecoloredImage(QStringLiteral("0/presence/") + name, nullptr,
+                                                            QSize());
+}
+
+} // namespace
+
+void tst_ImageProviders::initTestCase()
+{
+    // The default icons are recoloured in the style's colours.
+    initialiseLumerisResources();
+    m_style = std::make_unique<UiStyle>(true, nullptr);
+}
+
+void tst_ImageProviders::cleanup()
+{
+    CommsCore::set2dRendererEnabled(false);
+}
+
+void tst_ImageProviders::defaultIconNames_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("default, no size") << "default/" << QSize() << QSize(64, 64);
-    QTest::newRow("person, requested size") << "alice.smith/" << QSize(32, 40) << QSize(32, 40);
-    QTest::newRow("empty id") << "" << QSize(16, 16) << QSize(16, 16);
-    QTest::newRow("oversized request bounded") << "bob" << QSize(5000, 5000) << QSize(1024, 1024);
+    QTest::addColumn<QString>("name");
+    QTest::newRow("large avatar") << "default/_large/avatar" << "avatar_large.png";
+    QTest::newRow("regular group") << "default/avatar_group" << "avatar_group_regular.png";
+    QTest::newRow("mini mention") << "default/_mini/avatar_mention" << "avatar_mention_mini.png";
+    QTest::newRow("small room") << "default/_small/avatar_room" << "avatar_room_small.png";
+    QTest::newRow("large call only") << "default/_large/avatar_callonly" << "avatar_callonly_large.png";
+    QTest::newRow("chat and space") << "default/_small/avatar_space" << "avatar_space_small.png";
+    QTest::newRow("contact key") << "alice@example.org/small" << "avatar_regular.png";
+    QTest::newRow("names are case-sensitive") << "DEFAULT/_LARGE/AVATAR_GROUP" << "avatar_regular.png";
+    QTest::newRow("size needs its base") << "default/_large/" << "avatar_regular.png";
 }
 
-void tst_ImageProviders::avatarSizes()
+void tst_ImageProviders::defaultIconNames()
 {
     QFETCH(QString, id);
-    QFETCH(QSize, requested);
-    QFETCH(QSize, expected);
-    AvatarImageProvider provider;
-    QSize size;
-    const QPixmap pixmap = provider.requestPixmap(id, &size, requested);
-    QCOMPARE(size, expected);
-    QCOMPARE(pixmap.size(), expected);
-    const QImage image = pixmap.toImage();
-    // Round: the corners are clear, the middle is painted.
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QVERIFY(qAlpha(image.pixel(expected.width() / 2, expected.height() / 2)) > 0);
+    QFETCH(QString, name);
+    QCOMPARE(AvatarImageProvider::defaultAvatarIconName(id), name);
+    // Every name the pages can ask for is an icon of the resources.
+    if (id.startsWith(QLatin1String("default/")))
+        QVERIFY(!defaultIcon(name).isNull());
 }
 
-void tst_ImageProviders::avatarsDifferByPerson()
-{
-    QCOMPARE(AvatarImageProvider::drawAvatar(QStringLiteral("alice/"), QSize(48, 48)),
-             AvatarImageProvider::drawAvatar(QStringLiteral("alice/64"), QSize(48, 48)));
-    QVERIFY(AvatarImageProvider::drawAvatar(QStringLiteral("alice/"), QSize(48, 48))
-            != AvatarImageProvider::drawAvatar(QStringLiteral("default/"), QSize(48, 48)));
-    auto *first = new AvatarImageProvider;
-    QCOMPARE(AvatarImageProvider::instance(), first);
-    delete first;
-    QCOMPARE(AvatarImageProvider::instance(), nullptr);
-}
-
-void tst_ImageProviders::previewNeedsItsCoreObjects()
-{
-    auto *share = new QObject;
-    QObject windows;
-    PreviewImageProvider provider(share, &windows);
-    QSize size;
-    QVERIFY(!provider.requestImage(QStringLiteral("appicons/editor/1"), &size, QSize()).isNull());
-    delete share;
-    QVERIFY(provider.requestImage(QStringLiteral("appicons/editor/1"), &size, QSize()).isNull());
-    QCOMPARE(size, QSize());
-}
-
-void tst_ImageProviders::previewSizes_data()
+void tst_ImageProviders::lookups_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("application icon") << "appicons/editor/2" << QSize() << QSize(48, 48);
-    QTest::newRow("window preview") << "windows/main" << QSize() << QSize(160, 90);
-    QTest::newRow("requested") << "windows/main" << QSize(320, 180) << QSize(320, 180);
+    QTest::addColumn<QColor>("colour"); // invalid: the default icon
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("item by key") << "ann@x" << QColor(Qt::red) << QString();
+    QTest::newRow("item by key, size segment ignored") << "ann@x/small" << QColor(Qt::red) << QString();
+    QTest::newRow("item by attribute 31") << "bob" << QColor(Qt::green) << QString();
+    QTest::newRow("item by attribute 78") << "cyd" << QColor(Qt::blue) << QString();
+    QTest::newRow("presence source") << "dan" << QColor(Qt::yellow) << QString();
+    QTest::newRow("presence handed over") << "eve" << QColor(Qt::magenta) << QString();
+    QTest::newRow("item without presence falls through") << "nop" << QColor(Qt::magenta) << QString();
+    QTest::newRow("default in capitals is not looked up") << "DEFAULT" << QColor() << "avatar_regular.png";
+    QTest::newRow("empty key is not looked up") << "/ann@x" << QColor() << "avatar_regular.png";
+    QTest::newRow("conversation, three segments") << "ConferaConversationId/c1/0.42" << QColor()
+                                                  << "avatar_regular.png";
+    QTest::newRow("conversation key, two segments") << "ConferaConversationId/c1" << QColor(Qt::cyan)
+                                                    << QString();
+    QTest::newRow("default group icon") << "default/avatar_group" << QColor() << "avatar_group_regular.png";
 }
 
-void tst_ImageProviders::previewSizes()
+void tst_ImageProviders::lookups()
 {
     QFETCH(QString, id);
-    QFETCH(QSize, requested);
-    QFETCH(QSize, expected);
-    QObject share;
-    QObject windows;
-    PreviewImageProvider provider(&share, &windows);
+    QFETCH(QColor, colour);
+    QFETCH(QString, icon);
+
+    CoreService service;
+    CorePresenceSource presences;
+    auto addItem = [&](int itemId, const QString &address, const QColor &photo) {
+        CoreItem *item = service.addItem(itemId, address, address);
+        auto *presence = new CorePresence(address, address, item);
+        presence->setAvatarPixmap(solid(photo));
+        item->setPresenceSource(presence);
+        return item;
+    };
+    addItem(1, QStringLiteral("ann@x"), Qt::red);
+    addItem(2, QStringLiteral("b-item"), Qt::green)->setField(31, QStringLiteral("bob"));
+    addItem(3, QStringLiteral("c-item"), Qt::blue)->setField(78, QStringLiteral("cyd"));
+    service.addItem(4, QStringLiteral("nop"), QStringLiteral("nop"));
+    presences.addPresence(QStringLiteral("dan"), QString())->setAvatarPixmap(solid(Qt::yellow));
+    presences.addPresence(QStringLiteral("DEFAULT"), QString())->setAvatarPixmap(solid(Qt::black));
+    presences.addPresence(QStringLiteral("ConferaConversationId"), QString())->setAvatarPixmap(solid(Qt::cyan));
+    CorePresence handedOver(QStringLiteral("eve"), QString());
+    handedOver.setAvatarPixmap(solid(Qt::magenta));
+
+    AvatarImageProvider provider(CoreServiceRef(&service), &presences);
+    provider.setPresence(&handedOver);
     QSize size;
-    QCOMPARE(provider.requestImage(id, &size, requested).size(), expected);
-    QCOMPARE(size, expected);
+    const QImage image = provider.requestPixmap(id, &size, QSize()).toImage();
+    QCOMPARE(size, image.size());
+    if (colour.isValid()) {
+        QCOMPARE(image.size(), QSize(8, 8));
+        QCOMPARE(image.pixelColor(4, 4), colour);
+    } else {
+        QCOMPARE(image, defaultIcon(icon).convertToFormat(image.format()));
+    }
 }
 
-void tst_ImageProviders::optionalProviderIsRemadeAfterDeletion()
+void tst_ImageProviders::ownPictureOfTheAccount()
 {
-    OptionalImageProvider *first = optionalImageProvider();
-    QCOMPARE(optionalImageProvider(), first);
+    CoreAccount account(QStringLiteral("ann.lee"), QStringLiteral("Ann Lee"), {}, {});
+    AvatarImageProvider provider(account.coreServiceRef(), account.presenceSource());
     QSize size;
-    const QImage red = first->requestImage(QStringLiteral("ff0000"), &size, QSize(4, 4));
-    QCOMPARE(red.pixelColor(1, 1), QColor(Qt::red));
+    const QImage image = provider.requestPixmap(QStringLiteral("ann.lee/small"), &size, QSize()).toImage();
+    QCOMPARE(size, QSize(64, 64));
+    QVERIFY(image != defaultIcon(QStringLiteral("avatar_regular.png")).convertToFormat(image.format()));
+    QVERIFY(image.pixelColor(32, 32).alpha() > 0);
+}
+
+void tst_ImageProviders::mask_data()
+{
+    QTest::addColumn<bool>("renderer2d");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("clearCorners");
+    QTest::newRow("2D renderer, sized") << true << QSize(40, 40) << QSize(40, 40) << true;
+    QTest::newRow("2D renderer, zero width") << true << QSize(0, 40) << QSize(8, 8) << false;
+    QTest::newRow("2D renderer, negative size") << true << QSize(-1, -1) << QSize(8, 8) << false;
+    QTest::newRow("other renderer") << false << QSize(40, 40) << QSize(40, 40) << false;
+}
+
+void tst_ImageProviders::mask()
+{
+    QFETCH(bool, renderer2d);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
+    QFETCH(bool, clearCorners);
+    CommsCore::set2dRendererEnabled(renderer2d);
+    CorePresenceSource presences;
+    presences.addPresence(QStringLiteral("ann"), QString())->setAvatarPixmap(solid(Qt::red));
+    AvatarImageProvider provider(CoreServiceRef(), &presences);
+    QSize size;
+    const QImage image = provider.requestPixmap(QStringLiteral("ann"), &size, requested).toImage();
+    QCOMPARE(size, expected);
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(image.pixelColor(0, 0).alpha() == 0, clearCorners);
+    QCOMPARE(image.pixelColor(expected.width() - 1, expected.height() - 1).alpha() == 0, clearCorners);
+    QCOMPARE(image.pixelColor(expected.width() / 2, expected.height() / 2), QColor(Qt::red));
+}
+
+void tst_ImageProviders::instanceFollowsTheProvider()
+{
+    QVERIFY(!AvatarImageProvider::instance());
+    QSize size(3, 3);
     {
         QQmlEngine engine;
-        engine.addImageProvider(QLatin1String(OptionalImageProvider::providerId), first);
+        auto *provider = new AvatarImageProvider(CoreServiceRef(), nullptr);
+        engine.addImageProvider(QStringLiteral("avatars"), provider);
+        QCOMPARE(AvatarImageProvider::instance(), provider);
+        QVERIFY(provider->requestPixmap(QString(), &size, QSize(4, 4)).isNull());
+        QCOMPARE(size, QSize(3, 3));
+        // Something that is no core presence clears the handed-over one.
+        CorePresence presence(QStringLiteral("x"), QString());
+        presence.setAvatarPixmap(solid(Qt::red));
+        provider->setPresence(&presence);
+        QCOMPARE(provider->requestPixmap(QStringLiteral("x"), &size, QSize()).toImage().pixelColor(1, 1),
+                 QColor(Qt::red));
+        QObject other;
+        provider->setPresence(&other);
+        QVERIFY(provider->requestPixmap(QStringLiteral("x"), &size, QSize()).toImage().pixelColor(1, 1)
+                != QColor(Qt::red));
+        engine.removeImageProvider(QStringLiteral("avatars"));
+        QVERIFY(!AvatarImageProvider::instance());
     }
-    // The engine took it with it; the accessor makes a new one.
-    OptionalImageProvider *second = optionalImageProvider();
+}
+
+void tst_ImageProviders::grabAddressesAreUnique()
+{
+    WindowGrabImageProvider provider;
+    QSet<QString> seen;
+    for (int i = 0; i < 3; ++i) {
+        const QString address = provider.grabWindowImage(nullptr);
+        QVERIFY(address.startsWith(QStringLiteral("image://") + QLatin1String(WindowGrabImageProvider::providerId)
+                                   + QLatin1Char('/')));
+        seen.insert(address);
+    }
+    WindowGrabImageProvider other;
+    seen.insert(other.grabWindowImage(nullptr));
+    QCOMPARE(seen.size(), 4);
+    QSize size(5, 5);
+    QVERIFY(provider.requestImage(QStringLiteral("any"), &size, QSize()).isNull());
+    QCOMPARE(size, QSize(0, 0));
+}
+
+void tst_ImageProviders::grabProviderIsRemadeAfterDeletion()
+{
+    WindowGrabImageProvider *first = WindowGrabImageProvider::optionalImageProvider();
+    QVERIFY(first);
+    QCOMPARE(WindowGrabImageProvider::optionalImageProvider(), first);
+    {
+        QQmlEngine engine;
+        engine.addImageProvider(QLatin1String(WindowGrabImageProvider::providerId), first);
+    }
+    WindowGrabImageProvider *second = WindowGrabImageProvider::optionalImageProvider();
     QVERIFY(second);
-    QCOMPARE(second->requestImage(QStringLiteral("none"), &size, QSize(2, 2)).pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(WindowGrabImageProvider::optionalImageProvider(), second);
     delete second;
 }
 
 void tst_ImageProviders::pageLoadsFromProviders()
 {
     QQmlEngine engine;
-    engine.addImageProvider(QStringLiteral("avatars"), new AvatarImageProvider);
-    QObject share;
-    QObject windows;
-    engine.addImageProvider(QStringLiteral("previews"), new PreviewImageProvider(&share, &windows));
+    engine.addImageProvider(QStringLiteral("avatars"), new AvatarImageProvider(CoreServiceRef(), nullptr));
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\n"
-                      "Item {\n"
-                      "  property alias avatar: a\n"
-                      "  property alias preview: p\n"
-                      "  Image { id: a; source: 'image://avatars/default/'; sourceSize: Qt.size(40, 40) }\n"
-                      "  Image { id: p; source: 'image://previews/appicons/editor/1' }\n"
-                      "}\n",
+                      "Image { source: 'image://avatars/default/_large/avatar_group'; sourceSize: Qt.size(40, 40) }\n",
                       QUrl());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
-    auto *avatar = root->property("avatar").value<QQuickItem *>();
-    auto *preview = root->property("preview").value<QQuickItem *>();
-    QTRY_COMPARE(avatar->property("status").toInt(), 1); // Image.Ready
-    QCOMPARE(avatar->property("implicitWidth").toReal(), 40.0);
-    QTRY_COMPARE(preview->property("status").toInt(), 1);
-    QCOMPARE(preview->property("implicitWidth").toReal(), 48.0);
+    QTRY_COMPARE(root->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(root->property("implicitWidth").toReal(), 40.0);
 }
 
 QTEST_MAIN(tst_ImageProviders)

@@ -282,7 +282,9 @@ void TestThemedIconLoader::everyListedIconExistsInBothSizes()
         }
         for (const QJsonValue &image : definition.value(QLatin1String("input_images")).toArray()) {
             const QString path = image.toString();
-            QVERIFY2(path.endsWith(QLatin1String("_normal.png")), qPrintable(path));
+            // The default avatars have no states: their names carry a size.
+            QVERIFY2(path.endsWith(QLatin1String("_normal.png")) || path.startsWith(QLatin1String("presence/avatar")),
+                     qPrintable(path));
             const QImage normal(QStringLiteral(":/png_input_images/") + path);
             const QImage retina(QStringLiteral(":/png_input_images/retina/") + path);
             QVERIFY2(!normal.isNull() && !retina.isNull(), qPrintable(path));

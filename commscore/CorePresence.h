@@ -1,0 +1,40 @@
+#pragma once
+
+// The presence of one contact as the core publishes it: its state and its
+// avatar picture. The picture is the provider's photo when the control side
+// set one, else the core draws a round picture with the contact's initials
+// in a colour that stays the same for a person.
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class CorePresence : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString avatarId READ avatarId CONSTANT)
+
+public:
+    CorePresence(const QString &key, const QString &displayName, QObject *parent = nullptr);
+    ~CorePresence() override;
+
+    QString key() const { return m_key; }
+    // The address pages load the avatar from: "image://avatars/<key>".
+    QString avatarId() const;
+    // The picture; drawn on first use. Null when the contact has neither a
+    // photo nor a name to take initials from.
+    const QPixmap &avatarPixmap() const;
+
+    // Control side: the provider's photo of the contact.
+    void setAvatarPixmap(const QPixmap &pixmap) { m_avatar = pixmap; m_drawn = true; }
+
+    // The picture drawn from the initials of a name at a size (64 pixels
+    // when the size is not valid).
+    static QImage drawInitials(const QString &name, const QSize &size);
+
+private:
+    QString m_key;
+    QString m_displayName;
+    mutable QPixmap m_avatar;
+    mutable bool m_drawn = false;
+};

@@ -1,0 +1,402 @@
+// The QML helper: search-hit highlighting, XML trees, the web user agent,
+// day and time buckets, durations, the icon maps, names and contact texts,
+// links and the core's phone-number and e-mail answers.
+
+#include "Contact.h"
+#include "CoreConfiguration.h"
+#include "CoreGroup.h"
+#include "QmlHelper.h"
+#include "SharedTextFunctions.h"
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_QmlHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modifyStyle_data();
+    void modifyStyle();
+    void modifyStyleAfterElision();
+    void formatXmlToTree_data();
+    void formatXmlToTree();
+    void userAgentGainsTokensOnce();
+    void phoneNumbers();
+    void historyEntryDay_data();
+    void historyEntryDay();
+    void historyEntryTime();
+    void durations_data();
+    void durations();
+    void iconMaps_data();
+    void iconMaps();
+    void nameToDisplay_data();
+    void nameToDisplay();
+    void contactTexts();
+    void addHrefs_data();
+    void addHrefs();
+    void smallAnswers();
+    void midnight();
+    void hubAddressesOnlyHttp_data();
+    void hubAddressesOnlyHttp();
+
+private:
+    QObject m_owner;
+};
+
+namespace {
+const QString wide = QStringLiteral("Roboto");
+const int noLimit = 100000;
+} // namespace
+
+void tst_QmlHelper::modifyStyle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<QString>("expected");
+    const QString open = QStringLiteral("<span style=\"s\">");
+    const QString close = QStringLiteral("</span>");
+
+    QTest::newRow("no search escapes") << "a<b" << "" << noLimit << "a&lt;b";
+    QTest::newRow("two hits") << "Ann and ann" << "ann" << noLimit
+                              << open + "Ann" + close + " and " + open + "ann" + close;
+    QTest::newRow("overlapping words merge") << "abcdef" << "abcd cdef" << noLimit
+                                              << open + "abcdef" + close; // phrase not found
+    QTest::newRow("phrase before words") << "red car, red" << "red car" << noLimit
+                                         << open + "red car" + close + ", red";
+    QTest::newRow("entity stays whole") << "a &amp; b" << "amp" << noLimit
+                                        << "a &amp;" + open + "amp" + close + "; b";
+    QTest::newRow("ampersand hit") << "a & b" << "&" << noLimit << "a " + open + "&amp;" + close + " b";
+    QTest::newRow("touching hits stay apart") << "abab" << "ab" << noLimit
+                                              << open + "ab" + close + open + "ab" + close;
+}
+
+void tst_QmlHelper::modifyStyle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(int, maxWidth);
+    QFETCH(QString, expected);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.modifyStyle(text, search, QStringLiteral("s"), wide, 13, maxWidth), expected);
+}
+
+void tst_QmlHelper::modifyStyleAfterElision()
+{
+    QmlHelper helper(&m_owner);
+    const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz zebra & more");
+    const QString shown = helper.elideText(text, 80, wide, 13);
+    QVERIFY(shown.size() < text.size() - 10);
+    // Only the ellipsis marks a hit that the elision hid.
+    QCOMPARE(helper.modifyStyle(text, QStringLiteral("zebra"), QStringLiteral("s"), wide, 13, 80),
+             shown.chopped(1).toHtmlEscaped() + QStringLiteral("<span style=\"s\">") + shown.right(1)
+                 + QStringLiteral("</span>"));
+    // A shown hit and a hidden one: both marked, nothing after the ellipsis.
+    QCOMPARE(helper.modifyStyle(text, QStringLiteral("abc"), QStringLiteral("s"), wide, 13, 80),
+             QStringLiteral("<span style=\"s\">abc</span>") + shown.mid(3, shown.size() - 4).toHtmlEscaped()
+                 + QStringLiteral("<span style=\"s\">") + shown.right(1) + QStringLiteral("</span>"));
+}
+
+void tst_QmlHelper::formatXmlToTree_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not XML") << "hello <b" << "";
+    QTest::newRow("plain text") << "just words" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("nested") << "<a><b>x</b></a>" << "<a>\n    <b>x</b>\n</a>\n";
+    QTest::newRow("declaration kept") << "<?xml version=\"1.0\"?><a/>" << "<?xml version=\"1.0\"?>\n<a/>\n";
+}
+
+void tst_QmlHelper::formatXmlToTree()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, expected);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.formatXmlToTree(xml), expected);
+}
+
+void tst_QmlHelper::userAgentGainsTokensOnce()
+{
+    QmlHelper helper(&m_owner);
+    QObject profile;
+    profile.setProperty("httpUserAgent", QStringLiteral("Mozilla/5.0 Engine/1"));
+    const QString first = helper.createWebEngineUserAgent(&profile);
+    QVERIFY(first.startsWith(QStringLiteral("Mozilla/5.0 Engine/1 ")));
+    QVERIFY(first.size() > 21);
+    profile.setProperty("httpUserAgent", first);
+    QCOMPARE(helper.createWebEngineUserAgent(&profile), first);
+}
+
+void tst_QmlHelper::phoneNumbers()
+{
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.getPhoneNumberMaxLength(), 64);
+    QCOMPARE(helper.normalizePhoneNumber(QStringLiteral(" +49 (30) 123-45.6 ")), QStringLiteral("+4930123456"));
+    QVERIFY(helper.comparePhoneNumbers(QStringLiteral("0049 30 1234"), QStringLiteral("+49-30-1234")));
+    QVERIFY(!helper.comparePhoneNumbers(QStringLiteral("+49 30 1234"), QStringLiteral("+49 30 1235")));
+    QVERIFY(helper.isValidEmail(QStringLiteral("ann.lee@example.org")));
+    QVERIFY(!helper.isValidEmail(QStringLiteral("ann.lee@")));
+    QVERIFY(!helper.isValidEmail(QStringLiteral("ann lee@example.org")));
+}
+
+void tst_QmlHelper::historyEntryDay_data()
+{
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("today") << 0 << "today";
+    QTest::newRow("yesterday") << 1 << "yesterday";
+    QTest::newRow("6 days") << 6 << "day name";
+    QTest::newRow("7 days") << 7 << "date";
+    QTest::newRow("tomorrow") << -1 << "date";
+}
+
+void tst_QmlHelper::historyEntryDay()
+{
+    QFETCH(int, daysAgo);
+    QFETCH(QString, kind);
+    QmlHelper helper(&m_owner);
+    const QDate date = QDate::currentDate().addDays(-daysAgo);
+    const QString text = helper.formatHistoryEntryDay(date);
+    if (kind == QLatin1String("today"))
+        QCOMPARE(text, QStringLiteral("Today"));
+    else if (kind == QLatin1String("yesterday"))
+        QCOMPARE(text, QStringLiteral("Yesterday"));
+    else if (kind == QLatin1String("day name"))
+        QCOMPARE(text, QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat));
+    else
+        QCOMPARE(text, QLocale().toString(date, QLocale::NarrowFormat));
+    QCOMPARE(helper.formatHistoryEntryDay(QDate()), QString());
+}
+
+void tst_QmlHelper::historyEntryTime()
+{
+    QmlHelper helper(&m_owner);
+    const QTime noon(12, 34, 56);
+    const QDateTime threeDays(QDate::currentDate().addDays(-3), noon);
+    QCOMPARE(helper.formatHistoryEntryTime(threeDays),
+             QLocale().dayName(threeDays.date().dayOfWeek(), QLocale::ShortFormat)
+                 + QLatin1Char(' ') + formatTimeWithoutSeconds(noon));
+    const QDateTime today(QDate::currentDate(), noon);
+    QCOMPARE(helper.formatHistoryEntryTime(today), formatTimeWithoutSeconds(noon));
+    const QDateTime weekAgo(QDate::currentDate().addDays(-7), noon);
+    QCOMPARE(helper.formatHistoryEntryTime(weekAgo), QLocale().toString(weekAgo, QLocale::NarrowFormat));
+    QCOMPARE(helper.formatHistoryEntryTime(QDateTime()), QString());
+}
+
+void tst_QmlHelper::durations_data()
+{
+    QTest::addColumn<qint64>("msecs");
+    QTest::addColumn<bool>("padded");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("65 s") << qint64(65000) << false << "1:05";
+    QTest::newRow("65 s padded") << qint64(65000) << true << "01:05";
+    QTest::newRow("1:02:03") << qint64(3723000) << false << "1:02:03";
+    QTest::newRow("an hour padded") << qint64(3600000) << true << "1:00:00";
+    QTest::newRow("wraps at a day") << qint64(24 * 3600000 + 5000) << false << "0:05";
+}
+
+void tst_QmlHelper::durations()
+{
+    QFETCH(qint64, msecs);
+    QFETCH(bool, padded);
+    QFETCH(QString, expected);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.formatDurationinMsecs(msecs, padded), expected);
+    QCOMPARE(helper.formatTimeDuration(QTime(), padded), QString());
+}
+
+void tst_QmlHelper::iconMaps_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("presence");
+    QTest::addColumn<QString>("avatar");
+    QTest::newRow("0") << 0 << "" << "presence_inactive";
+    QTest::newRow("1") << 1 << "presence_pending" << "presence_pending";
+    QTest::newRow("3") << 3 << "presence_inactive" << "presence_inactive";
+    QTest::newRow("6") << 6 << "presence_inactive" << "presence_incall";
+    QTest::newRow("8") << 8 << "presence_away" << "presence_away";
+    QTest::newRow("10") << 10 << "presence_present" << "presence_present";
+    QTest::newRow("13") << 13 << "presence_busy" << "presence_busy";
+    QTest::newRow("15") << 15 << "presence_busy" << "presence_inmeeting";
+    QTest::newRow("17") << 17 << "presence_busy" << "presence_incall";
+    QTest::newRow("23") << 23 << "presence_busy" << "presence_busy";
+    QTest::newRow("24") << 24 << "" << "";
+    QTest::newRow("29") << 29 << "presence_away" << "presence_away";
+    QTest::newRow("31") << 31 << "presence_busy" << "presence_busy";
+    QTest::newRow("33") << 33 << "" << "";
+    QTest::newRow("99") << 99 << "" << "";
+}
+
+void tst_QmlHelper::iconMaps()
+{
+    QFETCH(int, state);
+    QFETCH(QString, presence);
+    QFETCH(QString, avatar);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.getPresenceIcon(state), presence);
+    QCOMPARE(helper.getAvatarPresenceIcon(state), avatar);
+    QCOMPARE(helper.getBlfIcon(3), helper.getBlfIcon(4));
+    QVERIFY(!helper.getBlfIcon(1).isEmpty());
+    QCOMPARE(helper.getBlfIcon(0), QString());
+    QCOMPARE(helper.getBlfIcon(6), QString());
+}
+
+void tst_QmlHelper::nameToDisplay_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty without configuration") << "" << false << "Unknown";
+    QTest::newRow("any without configuration") << "Ann" << false << "Unknown";
+    QTest::newRow("unknown list") << "unknown" << true << "Unknown";
+    QTest::newRow("withheld list") << "private" << true << "Number withheld";
+    QTest::newRow("special, any case") << "ANONYMOUS" << true << "Anonymous";
+    QTest::newRow("special list, no special name") << "Robot" << true << "Robot";
+    QTest::newRow("unknown list is case-sensitive") << "UNKNOWN" << true << "UNKNOWN";
+    QTest::newRow("other") << "Ann" << true << "Ann";
+}
+
+void tst_QmlHelper::nameToDisplay()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, configured);
+    QFETCH(QString, expected);
+    CoreConfiguration configuration({{259, QStringList{"unknown"}},
+                                     {258, QStringList{"private"}},
+                                     {260, QStringList{"anonymous", "robot"}}});
+    WindowServices::Hooks hooks;
+    hooks.coreConfiguration = [&]() { return configured ? &configuration : nullptr; };
+    WindowServices::install(hooks);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.getNameToDisplay(name), expected);
+    WindowServices::uninstall();
+}
+
+void tst_QmlHelper::contactTexts()
+{
+    QmlHelper helper(&m_owner);
+    Contact contact;
+    QCOMPARE(helper.getCallNumberPrefix(QVariant::fromValue<QObject *>(&contact)), QString());
+    contact.setValue(Contact::CallAddressKindValue, 21);
+    QVERIFY(helper.getCallNumberPrefix(QVariant::fromValue<QObject *>(&contact)).endsWith(QLatin1Char(' ')));
+    QVERIFY(!helper.isOwnContact(&contact));
+    contact.setValue(ContactProperties::DisplayName, QStringLiteral("<Ann> Lee (Sales)"));
+    QCOMPARE(helper.getSenderSimpleName(&contact), QStringLiteral("&lt;Ann&gt;"));
+    contact.setValue(ContactProperties::FirstName, QStringLiteral("Mary Ann"));
+    QCOMPARE(helper.getSenderSimpleName(&contact), QStringLiteral("Mary"));
+    contact.setValue(Contact::ContactKindValue, 0);
+    QVERIFY(helper.isOwnContact(&contact));
+    QCOMPARE(helper.getSenderSimpleName(&contact), QStringLiteral("You"));
+    QObject notContact;
+    QVERIFY(!helper.isOwnContact(&notContact));
+    QCOMPARE(helper.getSenderSimpleName(nullptr), QString());
+
+    CoreGroup reserved(0xFFFFF3, QStringLiteral("raw"));
+    CoreGroup own(7, QStringLiteral("Team"));
+    QVERIFY(helper.getGroupName(QVariant::fromValue<QObject *>(&reserved)) != QStringLiteral("raw"));
+    QCOMPARE(helper.getGroupName(QVariant::fromValue<QObject *>(&own)), QStringLiteral("Team"));
+    QCOMPARE(helper.getParticipantListHeaderName(QVariant::fromValue<QObject *>(&reserved)), QStringLiteral("raw"));
+
+    QVERIFY(helper.isAdhoc(QStringLiteral("a1;")));
+    QVERIFY(!helper.isMyRoom(QStringLiteral("a1;")));
+    QVERIFY(helper.isMyRoom(QStringLiteral(";r1")));
+    QVERIFY(!helper.isAdhoc(QStringLiteral(";r1")));
+}
+
+void tst_QmlHelper::addHrefs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << "no link" << "no link";
+    QTest::newRow("one") << "see https://x.org/a now" << "see <a href=\"https://x.org/a\">https://x.org/a</a> now";
+    QTest::newRow("two") << "http://a.b www.c.d"
+                         << "<a href=\"http://a.b\">http://a.b</a> <a href=\"www.c.d\">www.c.d</a>";
+    QTest::newRow("anchor text escaped") << "https://x.org/?a=1&b=2"
+                                         << "<a href=\"https://x.org/?a=1&amp;b=2\">https://x.org/?a=1&amp;b=2</a>";
+}
+
+void tst_QmlHelper::addHrefs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.addHrefs(text), expected);
+}
+
+void tst_QmlHelper::smallAnswers()
+{
+    QmlHelper helper(&m_owner);
+    QCOMPARE(helper.getMessagePreview(QString(), QStringLiteral("hi")), QStringLiteral("hi"));
+    QCOMPARE(helper.getMessagePreview(QStringLiteral("Ann: "), QStringLiteral("hi")), QStringLiteral("Ann: hi"));
+    QCOMPARE(helper.getConferaMentionAllGuid(), helper.getConferaMentionAllGuid());
+    QVERIFY(!helper.getConferaMentionAllGuid().contains(QLatin1Char('{')));
+    QVERIFY(!helper.checkResource(QStringLiteral("image://nothing/x")));
+    QVERIFY(!helper.checkResource(QStringLiteral("qrc:/no/such/file.png")));
+    QCOMPARE(helper.collapsePattern(QStringLiteral("  a\n\tb \r\n")), QStringLiteral("a b"));
+    QCOMPARE(helper.colorWithScaledSaturation(QColor::fromHsv(10, 200, 100, 50), 2.0),
+             QColor::fromHsv(10, 255, 100, 50));
+    QCOMPARE(helper.colorWithScaledSaturation(QColor::fromHsv(10, 200, 100), 0.5), QColor::fromHsv(10, 100, 100));
+    QCOMPARE(helper.getTranslatedSmileyDescription(1), QStringLiteral("Smile"));
+    QCOMPARE(helper.getTranslatedSmileyDescription(31), QStringLiteral("Smiley"));
+    QCOMPARE(helper.translatedEnumKey(ContactProperties::MobilePhone), QStringLiteral("MobilePhone"));
+    QCOMPARE(helper.toPlainText(QStringLiteral("<b>a</b> &amp; b")), QStringLiteral("a & b"));
+    const QString emoji = QString::fromUtf8("hi \xF0\x9F\x98\x80");
+    QVERIFY(helper.applyFontIfMsgHasUnicodeEmojis(emoji).contains(QStringLiteral("<span")));
+    QCOMPARE(helper.applyFontIfMsgHasUnicodeEmojis(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+void tst_QmlHelper::midnight()
+{
+    QCOMPARE(QmlHelper::msecsToMidnight(QDateTime(QDate(2026, 1, 1), QTime(23, 59, 59))), qint64(1000));
+    QCOMPARE(QmlHelper::msecsToMidnight(QDateTime(QDate(2026, 1, 1), QTime(0, 0))), qint64(24 * 3600 * 1000));
+}
+
+// The application object of the program offers the hub-address signal; the
+// helper relays to it by name.
+class HubApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    using QApplication::QApplication;
+
+signals:
+    void customHubUrlClicked(const QString &url);
+};
+
+void tst_QmlHelper::hubAddressesOnlyHttp_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("https") << "https://hub.example.org/x" << true;
+    QTest::newRow("http, capitals") << "HTTP://hub.example.org" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("custom scheme") << "lumeris:open" << false;
+    QTest::newRow("no scheme") << "hub.example.org" << false;
+}
+
+void tst_QmlHelper::hubAddressesOnlyHttp()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, handedOn);
+    QmlHelper helper(&m_owner);
+    QSignalSpy relayed(qApp, SIGNAL(customHubUrlClicked(QString)));
+    emit helper.customHubUrlClicked(url);
+    QCOMPARE(relayed.count(), handedOn ? 1 : 0);
+    if (handedOn)
+        QCOMPARE(relayed.at(0).at(0).toString(), url);
+}
+
+int main(int argc, char *argv[])
+{
+    HubApplication app(argc, argv);
+    tst_QmlHelper test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_qmlhelper.moc"
