@@ -24,6 +24,8 @@ public:
     // Empty references for unknown ids.
     CoreItemRef item(int id) const;
     CoreServiceAccountRef account(int id) const;
+    // The contact whose address is the id (ignoring case); empty when none.
+    CoreItemRef contact(const QString &id) const;
 
     void addToList(int itemId);
     void removeFromList(int itemId);
