@@ -7,6 +7,7 @@
 #include "ContactPickListModel.h"
 #include "CoreFormRecord.h"
 #include "CoreItem.h"
+#include "CoreReadiness.h"
 #include "CoreService.h"
 #include "CoreServiceRef.h"
 #include "MessageBoxDialog.h"
@@ -199,10 +200,13 @@ void tst_ContactPickDialog::readinessGatesAcceptOnly()
 {
     ContactPickDialog dialog(QStringLiteral("r"), sampleRecord(true, 0, QStringLiteral("Team")), false,
                              0, CoreServiceRef(m_service));
+    CoreReadiness readiness;
+    QVERIFY(connect(&readiness, &CoreReadiness::readinessChanged, &dialog,
+                    &ContactPickDialog::onReadinessChanged));
     QVERIFY(dialog.acceptButton()->isEnabled());
     QVERIFY(dialog.acceptAllButton()->isEnabled());
 
-    dialog.onReadinessChanged(nullptr, 1);
+    readiness.setState(&readiness, CoreReadiness::Connecting);
     QVERIFY(!dialog.acceptButton()->isEnabled());
     QVERIFY(dialog.acceptAllButton()->isEnabled());
 
@@ -211,10 +215,15 @@ void tst_ContactPickDialog::readinessGatesAcceptOnly()
     QVERIFY(!dialog.acceptButton()->isEnabled());
     QVERIFY(dialog.acceptAllButton()->isEnabled());
 
-    dialog.onReadinessChanged(nullptr, 3);
+    readiness.setState(&readiness, CoreReadiness::Ready);
     QVERIFY(dialog.acceptButton()->isEnabled());
 
-    dialog.onReadinessChanged(nullptr, 4);
+    readiness.setState(&readiness, 4);
+    QVERIFY(!dialog.acceptButton()->isEnabled());
+
+    // Ready again with an invalid name keeps Accept off.
+    dialog.nameEdit()->clear();
+    readiness.setState(&readiness, CoreReadiness::Ready);
     QVERIFY(!dialog.acceptButton()->isEnabled());
 }
 
