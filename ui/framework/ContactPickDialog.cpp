@@ -1,6 +1,7 @@
 #include "ContactPickDialog.h"
 
 #include "CheckedConnect.h"
+#include "MessageBoxLook.h"
 #include "ContactPickListModel.h"
 #include "MessageBoxFunctions.h"
 #include "NamePatterns.h"
@@ -30,6 +31,7 @@ ContactPickDialog::ContactPickDialog(const QString &requestId, const CoreFormRec
 {
     qRegisterMetaType<CoreFormRecord>();
     setObjectName(QStringLiteral("ContactPickDialog"));
+    MessageBoxLook::applyToForm(this);
     buildForm();
     setMaximizeButtonShown(false);
     setResizable(false);

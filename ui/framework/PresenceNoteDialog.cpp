@@ -3,6 +3,7 @@
 #include "CheckedConnect.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
+#include "MessageBoxLook.h"
 #include "SharedHelpers.h"
 #include "SharedTextFunctions.h"
 
@@ -71,6 +72,7 @@ PresenceNoteDialog::PresenceNoteDialog(QObject *coreObject, QWidget *parent)
     // Asked again with every new location: closing only hides it.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("PresenceNoteDialog"));
+    MessageBoxLook::applyToForm(this);
     buildForm();
 
     setMaximizeButtonShown(false);

@@ -3,6 +3,7 @@
 #include "CheckedConnect.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
+#include "MessageBoxLook.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,6 +27,7 @@ ProceedConfirmDialog::ProceedConfirmDialog(const QString &proceedArgument,
     , m_dismissButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ProceedConfirmDialog"));
+    MessageBoxLook::applyToForm(this);
     m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_showAgainCheckBox->setObjectName(QStringLiteral("showAgainCheckBox"));

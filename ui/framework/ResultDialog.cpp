@@ -1,6 +1,7 @@
 #include "ResultDialog.h"
 
 #include "CheckedConnect.h"
+#include "MessageBoxLook.h"
 #include "CoreTextKind.h"
 
 #include <QEvent>
@@ -31,6 +32,7 @@ ResultDialog::ResultDialog(const QString &subject, int resultCode, bool alwaysOn
     , m_declineButton(new QPushButton(m_contentWidget))
 {
     setObjectName(QStringLiteral("ResultDialog"));
+    MessageBoxLook::applyToForm(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_contentWidget->setObjectName(QStringLiteral("contentWidget"));

@@ -71,6 +71,7 @@ void tst_DialogScreenshots::dialogs()
     QFETCH(QString, name);
     QFETCH(bool, dark);
 
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(dark);
     std::unique_ptr<QWidget> dialog;
     if (name == QLatin1String("proceed-confirm")) {
@@ -104,6 +105,7 @@ void tst_DialogScreenshots::dialogs()
     const QImage image = dialog->grab().toImage();
     QVERIFY(!image.isNull());
     QVERIFY(Screenshots::save(image, QStringLiteral("%1-%2.png").arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(false);
 }
 
@@ -115,11 +117,13 @@ void tst_DialogScreenshots::styleView()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (bool dark : {false, true}) {
+        UiStyle::instance()->setDefaults(2, false);
         UiStyle::instance()->setDarkMode(dark);
         const QImage image = Screenshots::grabItem(window->rootObject());
         QVERIFY(!image.isNull());
         QVERIFY(Screenshots::save(image, dark ? QStringLiteral("style-view-dark.png") : QStringLiteral("style-view-light.png")));
     }
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(false);
     delete window;
 }
