@@ -151,6 +151,7 @@ QString MessageBoxLook::editorStyleSheet(const UiStyle *style)
                           " padding: 4px; selection-color: %4; selection-background-color: %5; }"
                           "QLineEdit:focus { border-color: %6; }"
                           "QRadioButton, QCheckBox { color: %1; }"
+                          "QListView { color: %1; background: %2; border: 1px solid %3; }"
                           "QComboBox { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
                           " padding: 3px 6px; }"
                           "QComboBox:focus { border-color: %6; }"
