@@ -93,8 +93,6 @@
 #include "UiController.h"
 #include "WebAddress.h"
 #include "WebPortalLauncher.h"
-#include "CoreWebPortalSource.h"
-#include "CoreWebPortalValues.h"
 #include "CoreLinkHandlingPart.h"
 #include "UiLanguageTable.h"
 #include "UiStyle.h"
@@ -164,6 +162,8 @@ constexpr int webPortalConfiguration = 477;
 constexpr int webPortalOfferAtOnceConfiguration = 475;
 constexpr int webPortalOfferConfiguration = 476;
 constexpr int webPortalAvailableConfiguration = 478;
+// The value of the portal requests' fixed client header.
+constexpr int webPortalHeaderConfiguration = 398;
 
 // The link texts the client handles itself; the second one only while the
 // signed-in account's link-handling part allows it.
@@ -497,6 +497,7 @@ void Application::installWindowServices()
     hooks.actionRegistry = [this] { return actionRegistry(); };
     hooks.coreNotifier = [this] { return coreNotifier(); };
     hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
+    hooks.primaryCoreObject = [this]() -> QObject * { return m_primaryCoreObject.data(); };
     hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
     hooks.promptForAccount = [this] { promptForAccountAction(); };
     hooks.avatarImages = []() -> QObject * { return AvatarImageProvider::instance(); };
@@ -1871,16 +1872,12 @@ void Application::setUpWebPortal()
         return;
     }
 
-    CoreWebPortalValues values;
-    if (CoreWebPortalSource *source = account->webPortalSource())
-        source->fill(&values, CoreWebPortalSource::PortalKind);
-    else
-        LOG(3) << "The account has no web portal values: the portal opens without them";
-
     auto *launcher = new WebPortalLauncher(account, this);
     m_webPortalLauncher = launcher;
-    launcher->setRequestValue(configuration->stringValue(webPortalConfiguration));
-    launcher->setQueryValues(values.firstQueryValue(), values.secondQueryValue());
+    launcher->setRequestAddress(configuration->stringValue(webPortalConfiguration));
+    // The core signs the user in with a ticket; no password travels.
+    launcher->setCredentials(account->userName(), QString());
+    launcher->setFixedHeaderValue(configuration->stringValue(webPortalHeaderConfiguration));
 
     if (offerAtOnce) {
         m_portalOpenedByUser = false;
@@ -1888,7 +1885,7 @@ void Application::setUpWebPortal()
     }
     CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
                     &WebPortalLauncher::askToOpenPortal);
-    CHECKED_CONNECT(launcher, &WebPortalLauncher::aborted, this, &Application::onWebPortalFinished);
+    CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
 }
 
 void Application::promptForAccountAction()

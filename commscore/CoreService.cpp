@@ -33,6 +33,17 @@ CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) c
     return CoreItemRef();
 }
 
+CoreItemRef CoreService::contact(const QString &id) const
+{
+    if (id.isEmpty())
+        return CoreItemRef();
+    for (const QPointer<CoreItem> &item : m_items) {
+        if (item && item->address().compare(id, Qt::CaseInsensitive) == 0)
+            return CoreItemRef(item);
+    }
+    return CoreItemRef();
+}
+
 CoreServiceAccountRef CoreService::account(int id) const
 {
     return CoreServiceAccountRef(m_accounts.value(id));

@@ -28,6 +28,8 @@ public:
     // The item whose field attribute holds value; empty when none.
     CoreItemRef itemByAttribute(int attribute, const QVariant &value) const;
     CoreServiceAccountRef account(int id) const;
+    // The contact whose address is the id (ignoring case); empty when none.
+    CoreItemRef contact(const QString &id) const;
 
     void addToList(int itemId);
     void removeFromList(int itemId);

@@ -8,6 +8,7 @@
 #include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreProcessGuard.h"
+#include "CoreWebTicketService.h"
 #include "MessageBoxProbe.h"
 #include "RecordingDesktopFunctions.h"
 #include "TestProvider.h"
@@ -71,8 +72,9 @@ private slots:
 
     void launcherFollowsTheConfiguration_data();
     void launcherFollowsTheConfiguration();
-    void offerAtOnceDeclinedSignsOut();
-    void offerAtOnceAcceptedOpensThePortal();
+    void offerAtOnceDeclinedAsksNothingMore();
+    void offerAtOnceAcceptedAsksForATicket();
+    void failedOfferAtOnceSignsOut();
     void userStartedPortalNeverSignsOut();
     void accountRequestAsksAgain();
     void newSetUpReplacesTheLauncher();
@@ -169,37 +171,44 @@ void tst_WebPortal::launcherFollowsTheConfiguration()
     }
 }
 
-void tst_WebPortal::offerAtOnceDeclinedSignsOut()
+void tst_WebPortal::offerAtOnceDeclinedAsksNothingMore()
 {
     wire(true, false, true);
     QTRY_VERIFY(shownBox());
     shownBox()->buttonBox()->button(QDialogButtonBox::No)->click();
-    QTRY_COMPARE(m_application->leftThrough, QList<int>{ActionRegistry::ActionSignOut});
+    QTRY_VERIFY(!m_application->webPortalLauncher()->isAsking());
+    QCoreApplication::processEvents();
+    QCOMPARE(CoreWebTicketService::forAccount(m_account)->requestCount(), 0);
+    QVERIFY(m_application->leftThrough.isEmpty());
     QVERIFY(m_recorder.urls.isEmpty());
 }
 
-void tst_WebPortal::offerAtOnceAcceptedOpensThePortal()
+void tst_WebPortal::offerAtOnceAcceptedAsksForATicket()
 {
     wire(true, false, true);
     QTRY_VERIFY(shownBox());
     shownBox()->buttonBox()->button(QDialogButtonBox::Yes)->click();
-    QTRY_COMPARE(m_recorder.urls.size(), 1);
-    const QUrl url = m_recorder.urls.first();
-    QCOMPARE(url.host(), QStringLiteral("portal.lumeris.test"));
-    QCOMPARE(QUrlQuery(url).queryItemValue("user", QUrl::FullyDecoded),
-             QStringLiteral("tester@lumeris.test"));
-    QVERIFY(!QUrlQuery(url).queryItemValue("ticket").isEmpty());
-    QVERIFY(m_application->leftThrough.isEmpty());
+    QTRY_COMPARE(CoreWebTicketService::forAccount(m_account)->requestCount(), 1);
+    // The portal never goes to the system browser.
+    QVERIFY(m_recorder.urls.isEmpty());
+}
+
+void tst_WebPortal::failedOfferAtOnceSignsOut()
+{
+    wire(true, false, true);
+    QTRY_VERIFY(shownBox());
+    emit m_application->webPortalLauncher()->portalFailed();
+    QTRY_COMPARE(m_application->leftThrough, QList<int>{ActionRegistry::ActionSignOut});
 }
 
 void tst_WebPortal::userStartedPortalNeverSignsOut()
 {
     wire(false, true, true);
-    // Through the action the portal opens without a question.
+    // Through the action the portal starts without a question.
     m_application->actionRegistry()->action(ActionRegistry::ActionWebPortal)->activate(QAction::Trigger);
-    QTRY_COMPARE(m_recorder.urls.size(), 1);
+    QTRY_COMPARE(CoreWebTicketService::forAccount(m_account)->requestCount(), 1);
     // The launcher gives up after the user's own start: no sign-out.
-    emit m_application->webPortalLauncher()->aborted();
+    emit m_application->webPortalLauncher()->portalFailed();
     QCoreApplication::processEvents();
     QVERIFY(m_application->leftThrough.isEmpty());
 }
@@ -222,7 +231,7 @@ void tst_WebPortal::newSetUpReplacesTheLauncher()
     QPointer<WebPortalLauncher> second = m_application->webPortalLauncher();
     QVERIFY(second);
 
-    // The account's portal values do not outlive the account.
+    // The launcher does not outlive the account.
     m_application->releaseCoreObject(m_account);
     QVERIFY(!second);
 }

@@ -21,6 +21,7 @@
 #include "MessageBoxProbe.h"
 #include "NativeDrag.h"
 #include "QmlLoggerWindow.h"
+#include "StyleViewWindow.h"
 #include "RequestedWindows.h"
 #include "SessionDebugWindow.h"
 #include "SignedOutClient.h"
@@ -410,12 +411,13 @@ void tst_WindowsOnRequest::shortcutsReachTheirWindows()
     QVERIFY(texts.contains(QStringLiteral("showQmlLoggerWindow")));
 
     shortcuts->invokeShortcut(QStringLiteral("showStyleView"));
-    QPointer<QmlWindow> styleView = shortcuts->styleView();
+    QPointer<StyleViewWindow> styleView = StyleViewWindow::instance();
     QVERIFY(styleView);
     QVERIFY(styleView->isVisible());
     shortcuts->invokeShortcut(QStringLiteral("showStyleView"));
-    QCOMPARE(shortcuts->styleView(), styleView.data());
+    QCOMPARE(StyleViewWindow::instance(), styleView.data());
     delete styleView.data();
+    QVERIFY(!StyleViewWindow::instance());
 
     shortcuts->invokeShortcut(QStringLiteral("showQmlLoggerWindow"));
     QVERIFY(QmlLoggerWindow::existingInstance());

@@ -143,3 +143,28 @@ void MessageBoxLook::apply(QWidget *box)
         .arg(css(color("PrimaryText")), css(color("DisabledText")));
     box->setStyleSheet(textRules + buttonStyleSheet(style));
 }
+
+QString MessageBoxLook::editorStyleSheet(const UiStyle *style)
+{
+    const auto css = [style](const char *name) { return color(style, name).name(); };
+    return QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
+                          " padding: 4px; selection-color: %4; selection-background-color: %5; }"
+                          "QLineEdit:focus { border-color: %6; }"
+                          "QRadioButton, QCheckBox { color: %1; }"
+                          "QListView { color: %1; background: %2; border: 1px solid %3; }"
+                          "QComboBox { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
+                          " padding: 3px 6px; }"
+                          "QComboBox:focus { border-color: %6; }"
+                          "QComboBox QAbstractItemView { color: %1; background: %2;"
+                          " selection-color: %4; selection-background-color: %5; }")
+        .arg(css("PrimaryText"), css("SearchBackground"), css("Separators"), css("PrimaryButtonReverse"),
+             css("PrimaryButton"), css("FocusRing"));
+}
+
+void MessageBoxLook::applyToForm(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    apply(dialog);
+    dialog->setStyleSheet(dialog->styleSheet() + editorStyleSheet(UiStyle::instance()));
+}

@@ -24,4 +24,11 @@ public:
     static QColor color(const UiStyle *style, const char *name);
     // The style sheet for push buttons in the colours of `style`.
     static QString buttonStyleSheet(const UiStyle *style);
+    // The style sheet for line editors, radio buttons, check boxes, lists and
+    // combo boxes in the colours of `style`: the look leaves them to the platform
+    // otherwise, which draws them light on a dark surface too.
+    static QString editorStyleSheet(const UiStyle *style);
+    // apply, then the editor style sheet of the current style: the look of
+    // the client's form dialogs.
+    static void applyToForm(QWidget *dialog);
 };

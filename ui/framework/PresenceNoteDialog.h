@@ -1,60 +1,121 @@
 #pragma once
 
-// Asks the user whether the location goes out with a new presence: it shows
-// the location, a "do not ask again" check box (the account's stored setting
-// 8) and two buttons. The answer carries the location to publish (empty when
-// the user keeps it to themselves), the check box and the choice. The dialog
-// hides when answered and stays for the next question; its owner deletes it.
+// Asks the user where they work from, for the advanced presence: the
+// location the core detected (with the local time there) or a note the user
+// types, optionally with a UTC offset picked from a list. A preview line
+// shows the place and time that will go out and follows the clock once a
+// minute while the dialog shows. OK remembers a custom choice in the
+// account's stored settings (10, 11, 12) and the detected place (13), so the
+// next opening starts from it; Cancel writes nothing. Every answer and every
+// close resets and hides the dialog; its owner deletes it.
 
 #include "AdvancedPresenceRecord.h"
-#include "CoreAccount.h"
 #include "WidgetDialog.h"
 
+#include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 
+#include <functional>
+
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 
 class PresenceNoteDialog : public WidgetDialog
 {
     Q_OBJECT
 
 public:
-    // The account's stored setting shown in the check box.
-    static constexpr int DoNotAskSetting = 8;
+    // The account's stored settings the dialog reads and writes.
+    enum Setting {
+        DoNotAskSetting = 8,
+        CustomOffsetSetting = 10,
+        CustomChosenSetting = 11,
+        CustomNoteSetting = 12,
+        DetectedPlaceSetting = 13,
+    };
+    // The refresh of the shown times.
+    static constexpr int RefreshIntervalMs = 60000;
 
-    explicit PresenceNoteDialog(CoreAccount *coreContext, QWidget *parent = nullptr);
+    explicit PresenceNoteDialog(QObject *coreObject, QWidget *parent = nullptr);
     ~PresenceNoteDialog() override;
 
-    // Reads the stored "do not ask again" choice into the check box.
+    // Prepares the dialog for showing: stored choices, offset list, timer.
     void applyCoreSetting();
 
-    QCheckBox *doNotAskBox() const { return m_doNotAsk; }
-    QPushButton *shareButton() const { return m_share; }
-    QPushButton *keepButton() const { return m_keep; }
-    QString locationText() const;
+    // The place and time texts of a record as the dialog shows them.
+    static QString placeText(const AdvancedPresenceRecord &record);
+    QString timeText(const AdvancedPresenceRecord &record) const;
+    // The offset inside an entry of the offset list; empty when none.
+    static QString offsetFromEntry(const QString &entryText);
 
-public slots:
-    // The presence and location the question is about.
-    void setNoteData(const AdvancedPresenceRecord &presence, const AdvancedPresenceRecord &location);
+    // The source of "now" in UTC; the system clock unless a test sets one.
+    void setUtcClock(std::function<QDateTime()> clock);
+
+    QLabel *headerLabel() const { return m_headerLabel; }
+    QRadioButton *detectedOption() const { return m_detectedOption; }
+    QRadioButton *customOption() const { return m_customOption; }
+    QLineEdit *noteEdit() const { return m_noteEdit; }
+    QComboBox *offsetCombo() const { return m_offsetCombo; }
+    QCheckBox *askAgainCheckBox() const { return m_askAgainCheckBox; }
+    QLabel *previewLabel() const { return m_previewLabel; }
+    QPushButton *okButton() const { return m_okButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+    QTimer *refreshTimer() { return &m_refreshTimer; }
+
+    bool canClose() override;
 
 signals:
-    // location: the location to publish (empty when not shared).
-    void answered(const AdvancedPresenceRecord &location, bool doNotAsk, bool share);
+    void presenceNoteFinished(const AdvancedPresenceRecord &record, bool dontAskAgain, bool accepted);
+
+public slots:
+    void setData(const AdvancedPresenceRecord &detected, const AdvancedPresenceRecord &current);
+    void onNoteTextChanged();
+    void onOffsetChanged();
+    void refreshTexts();
+    void onOkClicked();
+    void onCancelClicked();
+    void updateOkButton();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void answer(bool share);
-    void setTexts();
+    void buildForm();
+    void retranslateForm();
+    void rebuildOffsetList();
+    QString noteText() const;
+    AdvancedPresenceRecord customRecord() const;
+    AdvancedPresenceRecord chosenRecord() const;
+    void finish(const AdvancedPresenceRecord &record, bool accepted);
+    void reset();
 
-    QPointer<CoreAccount> m_coreContext;
-    AdvancedPresenceRecord m_location;
-    QLabel *m_question;
-    QLabel *m_locationLabel;
-    QCheckBox *m_doNotAsk;
-    QPushButton *m_share;
-    QPushButton *m_keep;
+    AdvancedPresenceRecord m_detectedRecord;
+    QTimer m_refreshTimer;
+    QPointer<QObject> m_coreObject;
+    std::function<QDateTime()> m_utcClock;
+
+    QVBoxLayout *m_rootLayout = nullptr;
+    QLabel *m_headerLabel = nullptr;
+    QRadioButton *m_detectedOption = nullptr;
+    QRadioButton *m_customOption = nullptr;
+    QGridLayout *m_noteGrid = nullptr;
+    QLineEdit *m_noteEdit = nullptr;
+    QComboBox *m_offsetCombo = nullptr;
+    QCheckBox *m_askAgainCheckBox = nullptr;
+    QFrame *m_separatorLine = nullptr;
+    QLabel *m_previewLabel = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QButtonGroup *m_optionGroup = nullptr;
 };

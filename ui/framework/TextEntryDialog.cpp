@@ -47,17 +47,7 @@ TextEntryDialog::~TextEntryDialog()
 
 void TextEntryDialog::applyEditorLook()
 {
-    // The message box look leaves line editors to the platform, which draws
-    // them light on a dark surface too.
-    const UiStyle *style = UiStyle::instance();
-    const auto css = [style](const char *name) { return MessageBoxLook::color(style, name).name(); };
-    const QString editorRules =
-        QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; border-radius: 4px;"
-                       " padding: 4px; selection-color: %4; selection-background-color: %5; }"
-                       "QLineEdit:focus { border-color: %6; }")
-            .arg(css("PrimaryText"), css("SearchBackground"), css("Separators"), css("PrimaryButtonReverse"),
-                 css("PrimaryButton"), css("FocusRing"));
-    setStyleSheet(styleSheet() + editorRules);
+    setStyleSheet(styleSheet() + MessageBoxLook::editorStyleSheet(UiStyle::instance()));
 }
 
 void TextEntryDialog::setMaxTextLength(int length)

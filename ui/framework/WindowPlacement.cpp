@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include "CoreMainWindowRecord.h"
 #include "CoreSettingsStore.h"
 #include "DesktopFunctions.h"
 #include "Log.h"
@@ -58,16 +59,21 @@ QRect activeScreenGeometry(QScreen **screen)
 
 int mainWindowOnScreenState()
 {
-    QWindow *mainWindow = WindowServices::mainWindow();
-    if (!mainWindow)
+    QObject *primary = WindowServices::primaryCoreObject();
+    if (!primary)
         return 0;
-    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const QRect stored(scope.read(scope.makeKey(39), 0).toInt(), scope.read(scope.makeKey(40), 0).toInt(),
-                       scope.read(scope.makeKey(41), 0).toInt(), scope.read(scope.makeKey(42), 0).toInt());
-    if (stored.isEmpty())
+    CoreMainWindowRecord *record = CoreMainWindowRecord::forAccount(primary);
+    if (!record)
         return 0;
-    QScreen *storedScreen = QGuiApplication::screenAt(stored.center());
-    return storedScreen && storedScreen == mainWindow->screen() ? 2 : 1;
+    const QRect window = record->rectangle();
+    if (window.isNull())
+        return 0;
+    const QRect area = activeScreenGeometry();
+    // Strict on both axes, right and bottom being the last pixel: windows
+    // that only share a border column or row do not overlap.
+    const bool overlaps = area.left() < window.right() && area.right() > window.left()
+        && area.top() < window.bottom() && area.bottom() > window.top();
+    return overlaps ? 2 : 1;
 }
 
 QPoint centeredTopLeft(QSize *outSize, const QRect &area, const QSize &size, const QRect &minimum)

@@ -22,9 +22,10 @@ class QWindow;
 // is written to `screen` when given. Empty when there is no screen at all.
 QRect activeScreenGeometry(QScreen **screen = nullptr);
 
-// Where the main window's stored rectangle (global stored settings 39 to
-// 42) lies: 0 without a main window or a stored rectangle, 1 on another
-// screen than the main window's, 2 on the main window's screen.
+// Whether the main window, as the core keeps its rectangle for the primary
+// core object, overlaps the available area of the screen that shows the
+// application: 0 without a primary core object or a rectangle, 1 when it
+// does not overlap, 2 when it does.
 int mainWindowOnScreenState();
 
 // See PlacementRules::centeredTopLeft.

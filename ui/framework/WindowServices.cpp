@@ -67,6 +67,11 @@ QWindow *WindowServices::mainWindow()
     return ask(hooks().mainWindow);
 }
 
+QObject *WindowServices::primaryCoreObject()
+{
+    return ask(hooks().primaryCoreObject);
+}
+
 WindowDismissalRelay *WindowServices::dismissalRelay()
 {
     return ask(hooks().dismissalRelay);

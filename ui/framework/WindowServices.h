@@ -42,6 +42,9 @@ public:
         std::function<CoreNotifier *()> coreNotifier;
         // The main window while one exists; placement takes its screen.
         std::function<QWindow *()> mainWindow;
+        // The core's primary object (the signed-in account), null before
+        // sign-in and after sign-out.
+        std::function<QObject *()> primaryCoreObject;
         // The relay that dismisses the widget dialogs together.
         std::function<WindowDismissalRelay *()> dismissalRelay;
         // Shows the application's account prompt (a window whose scene graph
@@ -68,6 +71,7 @@ public:
     static ActionRegistry *actionRegistry();
     static CoreNotifier *coreNotifier();
     static QWindow *mainWindow();
+    static QObject *primaryCoreObject();
     static WindowDismissalRelay *dismissalRelay();
     // False when no application hook is there to show the prompt.
     static bool promptForAccount();

@@ -3,7 +3,7 @@
 #include "KeyboardShortcuts.h"
 #include "Log.h"
 #include "QmlLoggerWindow.h"
-#include "QmlWindow.h"
+#include "StyleViewWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,20 +37,15 @@ QStringList ApplicationShortcuts::shortcutTexts() const
     return m_shortcutMethods.values();
 }
 
-QmlWindow *ApplicationShortcuts::styleView() const
-{
-    return m_styleView;
-}
-
 void ApplicationShortcuts::showStyleView()
 {
-    if (!m_styleView) {
-        m_styleView = new QmlWindow();
-        m_styleView->setTitle(QStringLiteral("Style gallery"));
-        if (!m_styleView->loadPage(QStringLiteral("qrc:/windows/StyleView/StyleGallery.qml"), true))
-            LOG(4) << "The style gallery page did not load";
+    StyleViewWindow *window = StyleViewWindow::instance();
+    if (!window) {
+        window = new StyleViewWindow();
+        if (!window->loadPage())
+            LOG(4) << "The style view page did not load";
     }
-    m_styleView->show();
+    window->show();
 }
 
 void ApplicationShortcuts::showQmlLoggerWindow()

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class QApplication;
-class QmlWindow;
 
 // Two hidden diagnostic keyboard shortcuts that work in every window. The
 // object filters the application's events, so it sees each key press before
@@ -32,11 +31,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The style gallery window while it is open.
-    QmlWindow *styleView() const;
-
 public slots:
-    // The style gallery: built when none is open, then shown.
+    // The style view: the open one, or a new one, loaded and shown.
     void showStyleView();
     // The QML log window (made on first use).
     void showQmlLoggerWindow();
@@ -50,5 +46,4 @@ private:
     // Letter, digit and function keys pressed since the last key release; a
     // chord of several keys maps to the sum of their codes.
     QSet<int> m_pressedKeys;
-    QPointer<QmlWindow> m_styleView;
 };

@@ -72,10 +72,10 @@ PresenceHelper::PresenceHelper(CoreAccount *coreContext, CoreOwnPresence *ownPre
     } else {
         buildClassicMenu();
         m_locationDialog = new PresenceNoteDialog(coreContext);
-        CHECKED_CONNECT(m_locationDialog.data(), &PresenceNoteDialog::answered, this,
+        CHECKED_CONNECT(m_locationDialog.data(), &PresenceNoteDialog::presenceNoteFinished, this,
                         &PresenceHelper::applyLocationChoice);
         CHECKED_CONNECT(this, &PresenceHelper::presenceNoteDataChanged, m_locationDialog.data(),
-                        &PresenceNoteDialog::setNoteData);
+                        &PresenceNoteDialog::setData);
     }
 
     // Texts follow the UI language.

@@ -1,71 +1,117 @@
 #pragma once
 
-// Offers the provider's web portal to the signed-in user: asks first, then
-// opens the portal address of the provider's configuration (the request
-// value) with the account's two query values in the system browser.
+// Opens the provider's web portal for the signed-in user in an
+// application-modal browser window, signed in with a one-time ticket: it asks
+// first, gets the ticket from the core, fetches the portal's description
+// (portal and status addresses) from the configured request address, opens
+// the portal with the user name and the ticket, and polls the status address
+// until the portal reports a final status. The window then closes and the
+// result is signalled.
 //
-// Only http and https addresses are opened, so a configured value can never
-// start a program or open a local file. The query values carry the user's
-// name and a one-time ticket: the address is logged by its host only.
-//
-// aborted is emitted when the user declines the question or the browser
-// cannot be started; the owner decides what giving up means.
+// Safety: every address must be https (a test-only switch admits plain
+// http on the loopback address); without a ticket nothing opens; the
+// password only answers an authentication request of the request address's
+// host and never goes into an address; TLS errors are never ignored; only
+// status codes and sizes are logged. A second request aborts the first;
+// polls are at least a second apart and a run of failed polls gives up.
 
+#include "BrowserWindow.h"
+#include "CoreWebTicketService.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QSslError>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class CoreAccount;
 class MessageBoxDialog;
+class QAuthenticator;
+class QNetworkAccessManager;
 
-class WebPortalLauncher : public QObject
+class WebPortalLauncher : public QObject, public CoreTicketCallback
 {
     Q_OBJECT
 
 public:
-    WebPortalLauncher(CoreAccount *account, QObject *parent = nullptr);
+    enum PortalState { Idle = 0, FetchingDescription = 1, Polling = 2, Finished = 3, Failed = 4 };
+    Q_ENUM(PortalState)
+
+    // The pause between two status requests.
+    static constexpr int PollPauseMs = 1000;
+    // Failed status requests in a row before the launcher gives up.
+    static constexpr int MaxPollErrors = 5;
+
+    WebPortalLauncher(CoreAccount *coreContext, QObject *parent = nullptr);
     ~WebPortalLauncher() override;
 
-    // The portal address from the provider's configuration.
-    void setRequestValue(const QString &text);
-    QString requestValue() const { return m_requestValue; }
-    // The account's values that the portal address carries (empty values
-    // are left out).
-    void setQueryValues(const QString &first, const QString &second);
+    void setRequestAddress(const QString &address);
+    QString requestAddress() const { return m_requestAddress; }
+    void setCredentials(const QString &userName, const QString &password);
+    // The value of the fixed client header, from the configuration.
+    void setFixedHeaderValue(const QString &value);
 
-    // Whether the question box is open.
-    bool isAsking() const;
+    PortalState state() const { return m_state; }
+    bool isAsking() const { return !m_questionBox.isNull(); }
+    BrowserWindow *browserWindow() const { return m_browserWindow.data(); }
 
-    // The address to open: `requestValue` when it is an http or https
-    // address with a host, with the two values added to its query; an empty
-    // URL otherwise.
-    static QUrl portalAddress(const QString &requestValue, const QString &firstQueryValue,
-                              const QString &secondQueryValue);
+    // Whether an address may be fetched or opened: https with a host, or
+    // plain http on the loopback address while the test switch is on.
+    static bool isAllowedAddress(const QUrl &url);
+    // Test-only: admit plain http on the loopback address.
+    static void setLoopbackHttpAllowed(bool allowed);
+
+    // The header names every request carries.
+    static QByteArray identificationHeader();
+    static QByteArray fixedHeader();
+
+    void onTicket(const QString &ticket) override;
 
 signals:
-    // The offer ended without a portal: declined, or the browser refused.
-    void aborted();
-    // The portal address went to the system browser.
-    void portalOpened();
+    void portalFailed();
+    void portalCompleted();
 
 public slots:
-    // Asks the user whether to open the portal; Yes starts the request. A
-    // question still open is replaced by the new one. Nothing is asked
-    // without a usable portal address.
     void askToOpenPortal();
-    // Opens the portal at once, unless the question is still open.
+    void stopWaiting();
+    void onAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void requestTicket();
+    void cancel();
+    void onReplyFinished();
+    void onReplyError(QNetworkReply::NetworkError code);
+    void onDownloadProgress(qint64 received, qint64 total);
+    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    // Begins without asking; nothing while the question is open.
     void start();
 
-private slots:
-    void onQuestionFinished(bool accepted);
-
 private:
-    void closeQuestion();
+    QNetworkRequest makeRequest(const QUrl &url) const;
+    void send(const QUrl &url, bool withProgress);
+    void dropReply();
+    void pollStatus();
+    void handleDescription(const QByteArray &body);
+    void handleStatus(int status);
+    void fail();
+    QString stateName() const;
 
-    QPointer<CoreAccount> m_account;
-    QString m_requestValue;
-    QString m_firstQueryValue;
-    QString m_secondQueryValue;
+    QPointer<CoreAccount> m_coreContext;
+    QString m_requestAddress;
+    QNetworkAccessManager *m_network;
+    QPointer<QNetworkReply> m_currentReply;
+    PortalState m_state = Idle;
+    QPointer<BrowserWindow> m_browserWindow;
     QPointer<MessageBoxDialog> m_questionBox;
+    QString m_userName;
+    QString m_password;
+    QUrl m_statusAddress;
+    QString m_ticket;
+    QString m_fixedHeaderValue;
+    QByteArray m_statusBody;
+    QTimer m_pollTimer;
+    int m_pollErrors = 0;
+    bool m_ticketPending = false;
 };

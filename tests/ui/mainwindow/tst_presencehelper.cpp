@@ -584,25 +584,26 @@ void TestPresenceHelper::dialogAnswer()
     writeSetting(8, true);
     helper->showLocationPublish();
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->doNotAskBox()->isChecked());
+    QVERIFY(!dialog->askAgainCheckBox()->isChecked());
 
-    helper->presenceNoteDataChanged(presenceRecord(QStringLiteral("Lunch")),
-                                    locationRecord(QStringLiteral("Desk 4"), QStringLiteral("HQ")));
-    dialog->doNotAskBox()->setChecked(false);
-    dialog->shareButton()->click();
+    // The detected location goes out when the user keeps to it.
+    helper->presenceNoteDataChanged(locationRecord(QStringLiteral("Desk 4"), QStringLiteral("HQ")),
+                                    AdvancedPresenceRecord());
+    dialog->askAgainCheckBox()->setChecked(true);
+    dialog->okButton()->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(setting(8).toBool(), false);
     QCOMPARE(setting(9).toBool(), true);
     QCOMPARE(m_account->ownPresence()->currentLocation().text(3), QStringLiteral("Desk 4"));
 
-    // Keeping the location: an empty one goes out, even over an empty one.
+    // Cancel: an empty location goes out, even over an empty one.
     helper->showLocationPublish();
-    dialog->keepButton()->click();
+    dialog->cancelButton()->click();
     QCOMPARE(setting(9).toBool(), false);
     QVERIFY(m_account->ownPresence()->currentLocation().hasNoLocation());
     const int count = m_account->ownPresence()->locationPublishCount();
     helper->showLocationPublish();
-    dialog->keepButton()->click();
+    dialog->cancelButton()->click();
     QCOMPARE(m_account->ownPresence()->locationPublishCount(), count + 1);
 }
 

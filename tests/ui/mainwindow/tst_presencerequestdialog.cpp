@@ -278,6 +278,8 @@ void TestPresenceRequestDialog::showsBesideAMainWindowWhereItWasLeft()
     mainWindow.setScreen(QGuiApplication::primaryScreen());
     WindowServices::Hooks hooks;
     hooks.mainWindow = [&mainWindow] { return &mainWindow; };
+    QObject primary;
+    hooks.primaryCoreObject = [&primary] { return &primary; };
     WindowServices::install(hooks);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);

@@ -1,37 +1,112 @@
-// The web portal launcher: which addresses it opens and with what, how the
-// question leads to the portal or to giving up, and that the portal never
-// opens while the question is still open or without an account.
+// The web portal launcher against a small HTTP server on the loopback
+// address: the portal address it opens, final and passing statuses, the
+// pause between polls, a manual close, refused addresses, a missing ticket,
+// a run of failed polls, the question holding start back, and a log that
+// never holds the ticket, a body or the password.
 
+#include "BrowserWindow.h"
 #include "CoreAccount.h"
 #include "CoreProcessGuard.h"
+#include "CoreWebTicketService.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxDialog.h"
 #include "WebPortalLauncher.h"
-#include "UrlRecorder.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDialogButtonBox>
-#include <QPushButton>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QUrlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
 
 namespace {
 
-QList<MessageBoxDialog *> shownBoxes()
-{
-    QList<MessageBoxDialog *> boxes;
-    const QWidgetList widgets = QApplication::topLevelWidgets();
-    for (QWidget *widget : widgets) {
-        auto *box = qobject_cast<MessageBoxDialog *>(widget);
-        if (box && box->isVisible())
-            boxes.append(box);
-    }
-    return boxes;
-}
+const QString ticketText = QStringLiteral("T1CKET-secret-4711");
+const QString passwordText = QStringLiteral("pa55word-never-logged");
+const QByteArray bodyMarker = QByteArrayLiteral("body-marker-never-logged");
 
-const QString portal = QStringLiteral("https://portal.lumeris.test/start?lang=en");
+// Answers GET requests: the description at /description, then each status
+// request with the next of `statuses` (the last one repeats); a status of
+// -1 answers HTTP 500.
+class PortalServer : public QObject
+{
+public:
+    struct Request
+    {
+        QByteArray path;
+        QByteArray headers;
+        qint64 atMs;
+    };
+
+    PortalServer()
+    {
+        m_clock.start();
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            }
+        });
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    QByteArray description;
+    QList<int> statuses{0};
+    QList<Request> requests;
+
+    int count(const QByteArray &path) const
+    {
+        int n = 0;
+        for (const Request &request : requests)
+            n += request.path == path ? 1 : 0;
+        return n;
+    }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = buffer.split(' ').value(1).split('?').value(0);
+        requests.append({path, buffer, m_clock.elapsed()});
+        buffer.clear();
+        QByteArray status = "200 OK";
+        QByteArray body;
+        if (path == "/description") {
+            body = description;
+        } else if (path == "/status") {
+            const int index = qMin(count("/status") - 1, statuses.size() - 1);
+            const int value = statuses.value(index);
+            if (value < 0)
+                status = "500 Internal Server Error";
+            else
+                body = "{\"status\": " + QByteArray::number(value) + ", \"note\": \"" + bodyMarker + "\"}";
+        } else {
+            status = "404 Not Found";
+        }
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QElapsedTimer m_clock;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+QByteArray descriptionFor(const QString &portal, const QString &status)
+{
+    return "{\"portalUrl\": \"" + portal.toUtf8() + "\", \"statusUrl\": \"" + status.toUtf8()
+        + "\", \"ticket\": \"" + ticketText.toUtf8() + "\", \"note\": \"" + bodyMarker + "\"}";
+}
 
 } // namespace
 
@@ -45,47 +120,53 @@ private slots:
     void init();
     void cleanup();
 
-    void portalAddress_data();
-    void portalAddress();
-    void yesOpensThePortalAndLogsTheHostOnly();
-    void noOrClosingTheQuestionAborts_data();
-    void noOrClosingTheQuestionAborts();
-    void startWaitsForTheOpenQuestion();
-    void askingAgainReplacesTheQuestion();
-    void noQuestionWithoutAWebAddress_data();
-    void noQuestionWithoutAWebAddress();
-    void startWithoutAnAccountOnlyLogs();
-    void startWithABadAddressAborts();
+    void finalStatusClosesTheWindow_data();
+    void finalStatusClosesTheWindow();
+    void passingStatusKeepsPollingWithAPause();
+    void manualCloseWhilePollingFails();
+    void secondStartWhileAskingDoesNothing();
+    void refusedAddresses_data();
+    void refusedAddresses();
+    void noTicketNoPortal();
+    void failedPollsEndInFailure();
+    void allowedAddress_data();
+    void allowedAddress();
 
 private:
+    WebPortalLauncher *makeLauncher();
+
     std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<PortalServer> m_server;
     CoreAccount *m_account = nullptr;
-    UrlRecorder m_recorder;
+    WebPortalLauncher *m_launcher = nullptr;
 };
 
 void tst_WebPortalLauncher::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
-    QDesktopServices::setUrlHandler("https", &m_recorder, "open");
-    QDesktopServices::setUrlHandler("http", &m_recorder, "open");
+    // No web engine in unit tests: the portal window is built without its page.
+    BrowserWindow::setLoadOnConstruction(false);
 }
 
 void tst_WebPortalLauncher::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
     m_core.reset();
 }
 
 void tst_WebPortalLauncher::init()
 {
-    m_account = new CoreAccount(QStringLiteral("tester@lumeris.test"), QStringLiteral("Test User"),
-                                {}, {});
-    m_recorder.urls.clear();
+    WebPortalLauncher::setLoopbackHttpAllowed(true);
+    m_server = std::make_unique<PortalServer>();
+    m_server->description = descriptionFor(m_server->base() + QStringLiteral("/portal?lang=en"),
+                                           m_server->base() + QStringLiteral("/status"));
+    m_account = new CoreAccount(QStringLiteral("tester@lumeris.test"), QStringLiteral("Test User"), {}, {});
+    CoreWebTicketService::forAccount(m_account)->setNextTicket(ticketText);
 }
 
 void tst_WebPortalLauncher::cleanup()
 {
+    delete m_launcher;
+    m_launcher = nullptr;
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *widget : widgets) {
         if (qobject_cast<MessageBoxDialog *>(widget))
@@ -93,175 +174,198 @@ void tst_WebPortalLauncher::cleanup()
     }
     delete m_account;
     m_account = nullptr;
+    m_server.reset();
+    WebPortalLauncher::setLoopbackHttpAllowed(false);
 }
 
-void tst_WebPortalLauncher::portalAddress_data()
+WebPortalLauncher *tst_WebPortalLauncher::makeLauncher()
 {
-    QTest::addColumn<QString>("request");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<bool>("opened");
-
-    QTest::newRow("https") << portal << "tester@lumeris.test" << "ticket-1" << true;
-    QTest::newRow("http, upper-case scheme") << "HTTP://portal.lumeris.test" << "a" << "b" << true;
-    QTest::newRow("delimiters stay in the values") << portal << "a&ticket=x" << "b=c#d" << true;
-    QTest::newRow("values left out") << portal << "" << "" << true;
-    QTest::newRow("file") << "file:///etc/passwd" << "a" << "b" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << "a" << "b" << false;
-    QTest::newRow("no host") << "https://" << "a" << "b" << false;
-    QTest::newRow("no scheme") << "portal.lumeris.test" << "a" << "b" << false;
-    QTest::newRow("empty") << "" << "a" << "b" << false;
+    m_launcher = new WebPortalLauncher(m_account);
+    m_launcher->setRequestAddress(m_server->base() + QStringLiteral("/description"));
+    m_launcher->setCredentials(QStringLiteral("tester@lumeris.test"), passwordText);
+    m_launcher->setFixedHeaderValue(QStringLiteral("portal-client-7"));
+    return m_launcher;
 }
 
-void tst_WebPortalLauncher::portalAddress()
+void tst_WebPortalLauncher::finalStatusClosesTheWindow_data()
 {
-    QFETCH(QString, request);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(bool, opened);
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("completed");
 
-    const QUrl url = WebPortalLauncher::portalAddress(request, first, second);
-    QCOMPARE(!url.isEmpty(), opened);
-    if (!opened)
-        return;
-    const QUrlQuery query(url);
-    QCOMPARE(query.queryItemValue("user", QUrl::FullyDecoded), first);
-    QCOMPARE(query.queryItemValue("ticket", QUrl::FullyDecoded), second);
-    QCOMPARE(query.hasQueryItem("user"), !first.isEmpty());
-    QCOMPARE(query.allQueryItemValues("ticket").size(), second.isEmpty() ? 0 : 1);
-    QCOMPARE(url.fragment(), QString());
-    if (request == portal)
-        QCOMPARE(query.queryItemValue("lang"), QStringLiteral("en"));
+    QTest::newRow("0 completes") << 0 << true;
+    QTest::newRow("1 fails") << 1 << false;
+    QTest::newRow("30 fails") << 30 << false;
 }
 
-void tst_WebPortalLauncher::yesOpensThePortalAndLogsTheHostOnly()
+void tst_WebPortalLauncher::finalStatusClosesTheWindow()
 {
+    QFETCH(int, status);
+    QFETCH(bool, completed);
+
     MemoryLogAppender log;
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(portal);
-    launcher.setQueryValues(QStringLiteral("tester@lumeris.test"), QStringLiteral("secret-ticket"));
-    QSignalSpy aborted(&launcher, &WebPortalLauncher::aborted);
-    QSignalSpy opened(&launcher, &WebPortalLauncher::portalOpened);
+    m_server->statuses = {status};
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy completes(launcher, &WebPortalLauncher::portalCompleted);
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
 
-    launcher.askToOpenPortal();
-    QVERIFY(launcher.isAsking());
-    QTRY_COMPARE(shownBoxes().size(), 1);
-    shownBoxes().first()->buttonBox()->button(QDialogButtonBox::Yes)->click();
+    launcher->start();
+    QTRY_VERIFY(launcher->browserWindow());
+    QPointer<BrowserWindow> window = launcher->browserWindow();
+    const QUrlQuery query(window->url());
+    QCOMPARE(window->url().path(), QStringLiteral("/portal"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("user"), QUrl::FullyDecoded), QStringLiteral("tester@lumeris.test"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("ticket"), QUrl::FullyDecoded), ticketText);
+    QVERIFY(!window->url().toString().contains(passwordText));
+    QVERIFY(window->webCachePath().isEmpty());
+    QCOMPARE(window->modality(), Qt::ApplicationModal);
 
-    QTRY_COMPARE(opened.count(), 1);
-    QVERIFY(!launcher.isAsking());
-    QCOMPARE(aborted.count(), 0);
-    QCOMPARE(m_recorder.urls.size(), 1);
-    QCOMPARE(m_recorder.urls.first().host(), QStringLiteral("portal.lumeris.test"));
-    QCOMPARE(QUrlQuery(m_recorder.urls.first()).queryItemValue("ticket"), QStringLiteral("secret-ticket"));
-    QVERIFY(log.contains("portal.lumeris.test"));
-    QVERIFY(!log.contains("secret-ticket"));
-    QVERIFY(!log.contains("tester@lumeris.test"));
+    QTRY_COMPARE(completes.count() + failures.count(), 1);
+    QCOMPARE(completes.count(), completed ? 1 : 0);
+    QTRY_VERIFY(!window);
+    QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
+
+    // Both requests carried the client's headers.
+    QCOMPARE(m_server->count("/description"), 1);
+    for (const PortalServer::Request &request : qAsConst(m_server->requests)) {
+        QVERIFY(request.headers.contains(WebPortalLauncher::identificationHeader() + ": Lumeris/"));
+        QVERIFY(request.headers.contains(WebPortalLauncher::fixedHeader() + ": portal-client-7"));
+    }
+    // Nothing secret, and no body, reached the log.
+    for (const QString &secret : {ticketText, passwordText, QString::fromLatin1(bodyMarker)})
+        QVERIFY2(!log.contains(secret), qPrintable(secret));
 }
 
-void tst_WebPortalLauncher::noOrClosingTheQuestionAborts_data()
+void tst_WebPortalLauncher::passingStatusKeepsPollingWithAPause()
 {
-    QTest::addColumn<bool>("closeWindow");
-    QTest::newRow("No") << false;
-    QTest::newRow("closed") << true;
+    m_server->statuses = {2, 2, 0};
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy completes(launcher, &WebPortalLauncher::portalCompleted);
+    launcher->start();
+    QTRY_COMPARE(m_server->count("/status"), 2);
+    QVERIFY(launcher->browserWindow());
+    QCOMPARE(launcher->state(), WebPortalLauncher::Polling);
+    QTRY_COMPARE_WITH_TIMEOUT(completes.count(), 1, 10000);
+    QCOMPARE(m_server->count("/status"), 3);
+
+    QList<qint64> polls;
+    for (const PortalServer::Request &request : qAsConst(m_server->requests)) {
+        if (request.path == "/status")
+            polls.append(request.atMs);
+    }
+    for (int i = 1; i < polls.size(); ++i)
+        QVERIFY2(polls.at(i) - polls.at(i - 1) >= WebPortalLauncher::PollPauseMs - 50,
+                 qPrintable(QString::number(polls.at(i) - polls.at(i - 1))));
 }
 
-void tst_WebPortalLauncher::noOrClosingTheQuestionAborts()
+void tst_WebPortalLauncher::manualCloseWhilePollingFails()
 {
-    QFETCH(bool, closeWindow);
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(portal);
-    QSignalSpy aborted(&launcher, &WebPortalLauncher::aborted);
+    m_server->statuses = {2};
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
+    launcher->start();
+    QTRY_COMPARE(m_server->count("/status"), 1);
 
-    launcher.askToOpenPortal();
-    QTRY_COMPARE(shownBoxes().size(), 1);
-    MessageBoxDialog *box = shownBoxes().first();
-    if (closeWindow)
-        box->close();
-    else
-        box->buttonBox()->button(QDialogButtonBox::No)->click();
+    launcher->browserWindow()->close();
 
-    QTRY_COMPARE(aborted.count(), 1);
-    QVERIFY(!launcher.isAsking());
-    QVERIFY(m_recorder.urls.isEmpty());
+    QTRY_COMPARE(failures.count(), 1);
+    QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
+    const int polls = m_server->count("/status");
+    QTest::qWait(WebPortalLauncher::PollPauseMs + 300);
+    QCOMPARE(m_server->count("/status"), polls);
+    QCOMPARE(failures.count(), 1);
 }
 
-void tst_WebPortalLauncher::startWaitsForTheOpenQuestion()
+void tst_WebPortalLauncher::secondStartWhileAskingDoesNothing()
 {
-    MemoryLogAppender log;
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(portal);
-    launcher.askToOpenPortal();
-    launcher.start();
-    QVERIFY(log.contains("still open"));
-    QVERIFY(m_recorder.urls.isEmpty());
-
-    QTRY_COMPARE(shownBoxes().size(), 1);
-    shownBoxes().first()->buttonBox()->button(QDialogButtonBox::No)->click();
-    QTRY_VERIFY(!launcher.isAsking());
-    launcher.start();
-    QCOMPARE(m_recorder.urls.size(), 1);
+    WebPortalLauncher *launcher = makeLauncher();
+    launcher->askToOpenPortal();
+    QVERIFY(launcher->isAsking());
+    launcher->start();
+    QTest::qWait(50);
+    QCOMPARE(CoreWebTicketService::forAccount(m_account)->requestCount(), 0);
+    QVERIFY(m_server->requests.isEmpty());
 }
 
-void tst_WebPortalLauncher::askingAgainReplacesTheQuestion()
+void tst_WebPortalLauncher::refusedAddresses_data()
 {
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(portal);
-    QSignalSpy aborted(&launcher, &WebPortalLauncher::aborted);
-    launcher.askToOpenPortal();
-    QTRY_COMPARE(shownBoxes().size(), 1);
-    QPointer<MessageBoxDialog> first = shownBoxes().first();
+    QTest::addColumn<bool>("loopbackAllowed");
+    QTest::addColumn<QString>("portalPath");
+    QTest::addColumn<QString>("statusAddress"); // "" for the server's own
+    QTest::addColumn<int>("descriptionRequests");
 
-    launcher.askToOpenPortal();
-    QTRY_VERIFY(!first || !first->isVisible());
-    QTRY_COMPARE(shownBoxes().size(), 1);
-    // Replacing the question is no answer to it.
-    QCOMPARE(aborted.count(), 0);
-    QVERIFY(launcher.isAsking());
+    QTest::newRow("plain http request") << false << "/portal" << "" << 0;
+    QTest::newRow("status on another host") << true << "/portal" << "http://localhost:1/status" << 1;
+    QTest::newRow("status over https elsewhere") << true << "/portal" << "https://evil.example/status" << 1;
+    QTest::newRow("portal with a file address") << true << "file:///etc/passwd" << "" << 1;
 }
 
-void tst_WebPortalLauncher::noQuestionWithoutAWebAddress_data()
+void tst_WebPortalLauncher::refusedAddresses()
 {
-    QTest::addColumn<QString>("request");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("blank") << QStringLiteral("   ");
-    QTest::newRow("file") << QStringLiteral("file:///tmp/portal.html");
-    QTest::newRow("program") << QStringLiteral("/usr/bin/xterm");
+    QFETCH(bool, loopbackAllowed);
+    QFETCH(QString, portalPath);
+    QFETCH(QString, statusAddress);
+    QFETCH(int, descriptionRequests);
+
+    const QString portal = portalPath.startsWith(QLatin1Char('/')) ? m_server->base() + portalPath : portalPath;
+    m_server->description = descriptionFor(
+        portal, statusAddress.isEmpty() ? m_server->base() + QStringLiteral("/status") : statusAddress);
+    WebPortalLauncher::setLoopbackHttpAllowed(loopbackAllowed);
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
+    launcher->start();
+    QTRY_COMPARE(failures.count(), 1);
+    QVERIFY(!launcher->browserWindow());
+    QCOMPARE(m_server->count("/description"), descriptionRequests);
+    QCOMPARE(m_server->count("/status"), 0);
+    QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
 }
 
-void tst_WebPortalLauncher::noQuestionWithoutAWebAddress()
+void tst_WebPortalLauncher::noTicketNoPortal()
 {
-    QFETCH(QString, request);
-    MemoryLogAppender log;
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(request);
-    launcher.askToOpenPortal();
-    QVERIFY(!launcher.isAsking());
-    QVERIFY(log.contains("nothing is asked"));
+    CoreWebTicketService::forAccount(m_account)->setNextTicket(QString());
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
+    launcher->start();
+    QTRY_COMPARE(failures.count(), 1);
+    QVERIFY(m_server->requests.isEmpty());
+    QVERIFY(!launcher->browserWindow());
 }
 
-void tst_WebPortalLauncher::startWithoutAnAccountOnlyLogs()
+void tst_WebPortalLauncher::failedPollsEndInFailure()
 {
-    MemoryLogAppender log;
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(portal);
-    QSignalSpy aborted(&launcher, &WebPortalLauncher::aborted);
-    delete m_account;
-    m_account = nullptr;
-    launcher.start();
-    QVERIFY(log.contains("without a signed-in account"));
-    QCOMPARE(aborted.count(), 0);
-    QVERIFY(m_recorder.urls.isEmpty());
+    m_server->statuses = {-1};
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
+    launcher->start();
+    QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, (WebPortalLauncher::MaxPollErrors + 2) * WebPortalLauncher::PollPauseMs);
+    QCOMPARE(m_server->count("/status"), WebPortalLauncher::MaxPollErrors);
+    QTRY_VERIFY(!launcher->browserWindow());
 }
 
-void tst_WebPortalLauncher::startWithABadAddressAborts()
+void tst_WebPortalLauncher::allowedAddress_data()
 {
-    WebPortalLauncher launcher(m_account);
-    launcher.setRequestValue(QStringLiteral("file:///etc/passwd"));
-    QSignalSpy aborted(&launcher, &WebPortalLauncher::aborted);
-    launcher.start();
-    QCOMPARE(aborted.count(), 1);
-    QVERIFY(m_recorder.urls.isEmpty());
+    QTest::addColumn<bool>("loopbackAllowed");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("https") << false << "https://portal.lumeris.test/x" << true;
+    QTest::newRow("HTTPS") << false << "HTTPS://portal.lumeris.test/x" << true;
+    QTest::newRow("http") << false << "http://portal.lumeris.test/x" << false;
+    QTest::newRow("loopback http, switch off") << false << "http://127.0.0.1:8080/x" << false;
+    QTest::newRow("loopback http, switch on") << true << "http://127.0.0.1:8080/x" << true;
+    QTest::newRow("other http, switch on") << true << "http://portal.lumeris.test/x" << false;
+    QTest::newRow("no host") << false << "https://" << false;
+    QTest::newRow("javascript") << true << "javascript:alert(1)" << false;
+}
+
+void tst_WebPortalLauncher::allowedAddress()
+{
+    QFETCH(bool, loopbackAllowed);
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    WebPortalLauncher::setLoopbackHttpAllowed(loopbackAllowed);
+    QCOMPARE(WebPortalLauncher::isAllowedAddress(QUrl(address, QUrl::TolerantMode)), allowed);
 }
 
 QTEST_MAIN(tst_WebPortalLauncher)
