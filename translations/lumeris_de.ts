@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1658"/>
+        <location filename="../app/Application.cpp" line="+1668"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Die Anmeldung war nicht erfolgreich. Überprüfen Sie Ihren Benutzernamen und Ihr Passwort, und versuchen Sie es dann erneut.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Die Kommunikationssitzung konnte nicht gestartet werden. Stellen Sie sicher, dass in Ihren Datenordner geschrieben werden kann, und starten Sie den Client dann neu.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Das Fenster kann nicht dargestellt werden. Melden Sie sich ab und wieder an, um fortzufahren.</translation>
     </message>
@@ -574,6 +574,82 @@
         <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Beim Meetingdienst anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPickDialog</name>
+    <message>
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite the contacts below</source>
+        <translation>Die folgenden Kontakte einladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start without inviting</source>
+        <translation>Ohne Einladungen starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit the number of participants</source>
+        <translation>Teilnehmerzahl begrenzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contacts:</source>
+        <translation>&amp;Kontakte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accept all</source>
+        <translation>Alle annehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>At most %n participants</source>
+        <translation>
+            <numerusform>Höchstens %n Teilnehmer</numerusform>
+            <numerusform>Höchstens %n Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the session</source>
+        <translation>Sitzung benennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set up the session</source>
+        <translation>Sitzung einrichten</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Invitations</source>
+        <translation>Einladungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contacts are invited as soon as the session has started.</source>
+        <translation>Die Kontakte werden eingeladen, sobald die Sitzung begonnen hat.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +930,44 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfoModel</name>
+    <message>
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+94"/>
+        <source>Enter your password again under %1 &gt; Advanced.</source>
+        <translation>Geben Sie Ihr Passwort unter %1 &gt; Erweitert erneut ein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signing in again with your new details...</source>
+        <translation>Erneute Anmeldung mit Ihren neuen Daten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The client is signing in with the details you entered.</source>
+        <translation>Der Client meldet sich mit den von Ihnen eingegebenen Daten an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sign-in failed. %1</source>
+        <translation>Anmeldung fehlgeschlagen. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your sign-in details were not accepted. %1</source>
+        <translation>Ihre Anmeldedaten wurden nicht akzeptiert. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
+        <translation>Der Dienst hat die gespeicherten Anmeldedaten abgelehnt. %1 Einstellungen jetzt öffnen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your service provider has a message for you.</source>
+        <translation>Ihr Dienstanbieter hat eine Nachricht für Sie.</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -954,7 +1068,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chats</translation>
     </message>
@@ -979,7 +1093,7 @@
         <translation>Verzeichnis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1620,29 +1734,80 @@
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
-        <source>Share your location</source>
-        <translation>Ihren Standort teilen</translation>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <source>Where are you working from?</source>
+        <translation>Von wo aus arbeiten Sie?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your presence has changed. Do you want to share your location with it?</source>
-        <translation>Ihr Präsenzstatus hat sich geändert. Möchten Sie Ihren Standort zusammen damit teilen?</translation>
+        <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
+        <translation>Ihr Standort wird zusammen mit Ihrer Präsenz übermittelt. Wählen Sie den erkannten Standort oder beschreiben Sie, wo Sie sich befinden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not ask me again</source>
-        <translation>Nicht mehr fragen</translation>
+        <location line="+61"/>
+        <source>Detected location</source>
+        <translation>Erkannter Standort</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Somewhere else:</source>
+        <translation>Anderer Ort:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Share</source>
-        <translation>Teilen</translation>
+        <source>Ask me again next time</source>
+        <translation>Beim nächsten Mal erneut fragen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not share</source>
-        <translation>Nicht teilen</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Describe your location</source>
+        <translation>Beschreiben Sie Ihren Standort</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No time zone</source>
+        <translation>Keine Zeitzone</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time zones:</source>
+        <translation>Zeitzonen:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last used</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Shown to others: %1 %2</source>
+        <translation>Für andere sichtbar: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Detected location: %1 %2</source>
+        <translation>Erkannter Standort: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No location is shown</source>
+        <translation>Es wird kein Standort angezeigt</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1816,34 @@
         <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Präsenzanfragen</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to proceed with %1?</source>
+        <translation>Möchten Sie mit %1 fortfahren?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show this message again</source>
+        <translation>Diese Meldung erneut anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1959,330 @@
     </message>
 </context>
 <context>
+    <name>QmlHelper</name>
+    <message>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <source>Work</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Durchwahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source> (%1)</source>
+        <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <location line="+35"/>
+        <source>%1 %2</source>
+        <extracomment>A date and a time: %1 is the date, %2 the time.
+----------
+A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>until %1</source>
+        <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other contacts</source>
+        <translation>Weitere Kontakte</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Moderators</source>
+        <translation>Moderatoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number withheld</source>
+        <translation>Rufnummer unterdrückt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conference</source>
+        <translation>Konferenz</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open the hub</source>
+        <translation>Hub öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available</source>
+        <translation>Der Hub ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Smile</source>
+        <translation>Lächeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laugh</source>
+        <translation>Lachen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wink</source>
+        <translation>Zwinkern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sad</source>
+        <translation>Traurig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cry</source>
+        <translation>Weinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry</source>
+        <translation>Wütend</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surprised</source>
+        <translation>Überrascht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Zunge raus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Kuss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cool</source>
+        <translation>Cool</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confused</source>
+        <translation>Verwirrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embarrassed</source>
+        <translation>Verlegen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleepy</source>
+        <translation>Müde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sick</source>
+        <translation>Krank</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angel</source>
+        <translation>Engel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Teufel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broken heart</source>
+        <translation>Gebrochenes Herz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Daumen runter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clap</source>
+        <translation>Klatschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coffee</source>
+        <translation>Kaffee</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake</source>
+        <translation>Kuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gift</source>
+        <translation>Geschenk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flower</source>
+        <translation>Blume</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This feature is not supported in this version.</source>
+        <translation>Diese Funktion wird in dieser Version nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No messages yet</source>
+        <translation>Noch keine Nachrichten</translation>
+    </message>
+</context>
+<context>
+    <name>RecentNumbersModel</name>
+    <message>
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Nicht weiterverbinden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Nummer hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Durchwahl</translation>
+    </message>
+</context>
+<context>
     <name>RequestedWindows</name>
     <message>
         <location filename="../app/RequestedWindows.cpp" line="+92"/>
@@ -1793,6 +2310,44 @@
         <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>Der von Ihnen gestartete Befehl wurde abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Password required</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialogTexts</name>
+    <message>
+        <location line="+15"/>
+        <source>The server needs your password to go on.</source>
+        <comment>password result</comment>
+        <translation>Der Server benötigt Ihr Passwort, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The password was not accepted. Enter it again.</source>
+        <comment>password result</comment>
+        <translation>Das Passwort wurde nicht akzeptiert. Geben Sie es erneut ein.</translation>
     </message>
 </context>
 <context>
@@ -2090,9 +2645,44 @@
     </message>
 </context>
 <context>
+    <name>TextSelectionRange</name>
+    <message>
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 %2</source>
+        <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[%1] %2: %3</source>
+        <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
+        <translation>[%1] %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTabsModel</name>
+    <message>
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <source>Recent calls</source>
+        <translation>Letzte Anrufe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice messages</source>
+        <translation>Sprachnachrichten</translation>
+    </message>
+</context>
+<context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -2140,7 +2730,7 @@
         <translation>Sitzungen verschoben</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>Möchten Sie mit %1 fortfahren?</translation>
@@ -2182,7 +2772,7 @@
         <translation>Standardprogramm für Anrufe</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Möchten Sie %1 löschen?</translation>
@@ -2397,7 +2987,7 @@
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Webportal</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1658"/>
+        <location filename="../app/Application.cpp" line="+1668"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Signing in did not succeed. Check your user name and password, then try again.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>The communications session could not start. Check that your data folder can be written, then start the client again.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>The window cannot be drawn. Sign out and sign in again to continue.</translation>
     </message>
@@ -574,6 +574,82 @@
         <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Sign in to the meeting service</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPickDialog</name>
+    <message>
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite the contacts below</source>
+        <translation>Invite the contacts below</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start without inviting</source>
+        <translation>Start without inviting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit the number of participants</source>
+        <translation>Limit the number of participants</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contacts:</source>
+        <translation>&amp;Contacts:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accept all</source>
+        <translation>Accept all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>At most %n participants</source>
+        <translation>
+            <numerusform>At most %n participant</numerusform>
+            <numerusform>At most %n participants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the session</source>
+        <translation>Name the session</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set up the session</source>
+        <translation>Set up the session</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Invitations</source>
+        <translation>Invitations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contacts are invited as soon as the session has started.</source>
+        <translation>The contacts are invited as soon as the session has started.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +930,44 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfoModel</name>
+    <message>
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+94"/>
+        <source>Enter your password again under %1 &gt; Advanced.</source>
+        <translation>Enter your password again under %1 &gt; Advanced.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signing in again with your new details...</source>
+        <translation>Signing in again with your new details...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The client is signing in with the details you entered.</source>
+        <translation>The client is signing in with the details you entered.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sign-in failed. %1</source>
+        <translation>Sign-in failed. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your sign-in details were not accepted. %1</source>
+        <translation>Your sign-in details were not accepted. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
+        <translation>The service refused the stored sign-in details. %1 Open the settings now?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your service provider has a message for you.</source>
+        <translation>Your service provider has a message for you.</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -954,7 +1068,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chats</translation>
     </message>
@@ -979,7 +1093,7 @@
         <translation>Directory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1620,29 +1734,80 @@
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
-        <source>Share your location</source>
-        <translation>Share your location</translation>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <source>Where are you working from?</source>
+        <translation>Where are you working from?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your presence has changed. Do you want to share your location with it?</source>
-        <translation>Your presence has changed. Do you want to share your location with it?</translation>
+        <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
+        <translation>Your location goes out with your presence. Choose the detected location or describe where you are.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not ask me again</source>
-        <translation>Do not ask me again</translation>
+        <location line="+61"/>
+        <source>Detected location</source>
+        <translation>Detected location</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Somewhere else:</source>
+        <translation>Somewhere else:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Share</source>
-        <translation>Share</translation>
+        <source>Ask me again next time</source>
+        <translation>Ask me again next time</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not share</source>
-        <translation>Do not share</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Describe your location</source>
+        <translation>Describe your location</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No time zone</source>
+        <translation>No time zone</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time zones:</source>
+        <translation>Time zones:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This computer</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last used</source>
+        <translation>Last used</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Shown to others: %1 %2</source>
+        <translation>Shown to others: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Detected location: %1 %2</source>
+        <translation>Detected location: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No location is shown</source>
+        <translation>No location is shown</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1816,34 @@
         <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Presence requests</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to proceed with %1?</source>
+        <translation>Do you want to proceed with %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show this message again</source>
+        <translation>Show this message again</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Proceed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1959,330 @@
     </message>
 </context>
 <context>
+    <name>QmlHelper</name>
+    <message>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source> (%1)</source>
+        <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <location line="+35"/>
+        <source>%1 %2</source>
+        <extracomment>A date and a time: %1 is the date, %2 the time.
+----------
+A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>until %1</source>
+        <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other contacts</source>
+        <translation>Other contacts</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Moderators</source>
+        <translation>Moderators</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number withheld</source>
+        <translation>Number withheld</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anonymous</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail</source>
+        <translation>Voice mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conference</source>
+        <translation>Conference</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open the hub</source>
+        <translation>Open the hub</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available</source>
+        <translation>The hub is not available</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Smile</source>
+        <translation>Smile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laugh</source>
+        <translation>Laugh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wink</source>
+        <translation>Wink</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sad</source>
+        <translation>Sad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cry</source>
+        <translation>Cry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry</source>
+        <translation>Angry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surprised</source>
+        <translation>Surprised</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Tongue out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Kiss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cool</source>
+        <translation>Cool</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confused</source>
+        <translation>Confused</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embarrassed</source>
+        <translation>Embarrassed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleepy</source>
+        <translation>Sleepy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sick</source>
+        <translation>Sick</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angel</source>
+        <translation>Angel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Devil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broken heart</source>
+        <translation>Broken heart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Thumbs up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Thumbs down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clap</source>
+        <translation>Clap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coffee</source>
+        <translation>Coffee</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer</source>
+        <translation>Beer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake</source>
+        <translation>Cake</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flower</source>
+        <translation>Flower</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This feature is not supported in this version.</source>
+        <translation>This feature is not supported in this version.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No messages yet</source>
+        <translation>No messages yet</translation>
+    </message>
+</context>
+<context>
+    <name>RecentNumbersModel</name>
+    <message>
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Do Not Transfer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Add a Number...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+</context>
+<context>
     <name>RequestedWindows</name>
     <message>
         <location filename="../app/RequestedWindows.cpp" line="+92"/>
@@ -1793,6 +2310,44 @@
         <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>The command you started has finished.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Password required</source>
+        <translation>Password required</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialogTexts</name>
+    <message>
+        <location line="+15"/>
+        <source>The server needs your password to go on.</source>
+        <comment>password result</comment>
+        <translation>The server needs your password to go on.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The password was not accepted. Enter it again.</source>
+        <comment>password result</comment>
+        <translation>The password was not accepted. Enter it again.</translation>
     </message>
 </context>
 <context>
@@ -2090,9 +2645,44 @@
     </message>
 </context>
 <context>
+    <name>TextSelectionRange</name>
+    <message>
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 %2</source>
+        <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[%1] %2: %3</source>
+        <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
+        <translation>[%1] %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTabsModel</name>
+    <message>
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <source>Recent calls</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice messages</source>
+        <translation>Voice messages</translation>
+    </message>
+</context>
+<context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -2140,7 +2730,7 @@
         <translation>Sessions moved</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>Do you want to continue with %1?</translation>
@@ -2182,7 +2772,7 @@
         <translation>Default calling program</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Do you want to delete %1?</translation>
@@ -2397,7 +2987,7 @@
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Web portal</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1658"/>
+        <location filename="../app/Application.cpp" line="+1668"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>No se pudo iniciar sesión. Compruebe su nombre de usuario y contraseña e inténtelo de nuevo.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>No se pudo iniciar la sesión de comunicaciones. Compruebe que se puede escribir en su carpeta de datos y vuelva a iniciar el cliente.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>No se puede dibujar la ventana. Cierre sesión y vuelva a iniciarla para continuar.</translation>
     </message>
@@ -574,6 +574,82 @@
         <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Iniciar sesión en el servicio de reuniones</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPickDialog</name>
+    <message>
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite the contacts below</source>
+        <translation>Invitar a los siguientes contactos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start without inviting</source>
+        <translation>Iniciar sin invitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit the number of participants</source>
+        <translation>Limitar el número de participantes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contacts:</source>
+        <translation>&amp;Contactos:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accept all</source>
+        <translation>Aceptar todo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>At most %n participants</source>
+        <translation>
+            <numerusform>Como máximo %n participante</numerusform>
+            <numerusform>Como máximo %n participantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the session</source>
+        <translation>Asignar un nombre a la sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set up the session</source>
+        <translation>Configurar la sesión</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Invitations</source>
+        <translation>Invitaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contacts are invited as soon as the session has started.</source>
+        <translation>Los contactos se invitarán en cuanto se haya iniciado la sesión.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +930,44 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfoModel</name>
+    <message>
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+94"/>
+        <source>Enter your password again under %1 &gt; Advanced.</source>
+        <translation>Vuelva a introducir la contraseña en %1 &gt; Avanzado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signing in again with your new details...</source>
+        <translation>Iniciando sesión de nuevo con los nuevos datos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The client is signing in with the details you entered.</source>
+        <translation>El cliente está iniciando sesión con los datos introducidos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sign-in failed. %1</source>
+        <translation>Error al iniciar sesión. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your sign-in details were not accepted. %1</source>
+        <translation>No se aceptaron sus datos de inicio de sesión. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
+        <translation>El servicio rechazó los datos de inicio de sesión guardados. %1 ¿Desea abrir la configuración ahora?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your service provider has a message for you.</source>
+        <translation>Su proveedor de servicios tiene un mensaje para usted.</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -954,7 +1068,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chats</translation>
     </message>
@@ -979,7 +1093,7 @@
         <translation>Directorio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -1620,29 +1734,80 @@
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
-        <source>Share your location</source>
-        <translation>Compartir su ubicación</translation>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <source>Where are you working from?</source>
+        <translation>¿Desde dónde trabaja?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your presence has changed. Do you want to share your location with it?</source>
-        <translation>Su presencia ha cambiado. ¿Desea compartir su ubicación junto con ella?</translation>
+        <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
+        <translation>Su ubicación se envía junto con su presencia. Elija la ubicación detectada o describa dónde se encuentra.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not ask me again</source>
-        <translation>No volver a preguntar</translation>
+        <location line="+61"/>
+        <source>Detected location</source>
+        <translation>Ubicación detectada</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Somewhere else:</source>
+        <translation>Otro lugar:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Share</source>
-        <translation>Compartir</translation>
+        <source>Ask me again next time</source>
+        <translation>Volver a preguntar la próxima vez</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not share</source>
-        <translation>No compartir</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Describe your location</source>
+        <translation>Describa su ubicación</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No time zone</source>
+        <translation>Sin zona horaria</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time zones:</source>
+        <translation>Zonas horarias:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This computer</source>
+        <translation>Este equipo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last used</source>
+        <translation>Usado por última vez</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Shown to others: %1 %2</source>
+        <translation>Visible para otros: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Detected location: %1 %2</source>
+        <translation>Ubicación detectada: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No location is shown</source>
+        <translation>No se muestra ninguna ubicación</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1816,34 @@
         <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Solicitudes de presencia</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to proceed with %1?</source>
+        <translation>¿Desea continuar con %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show this message again</source>
+        <translation>Volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1959,330 @@
     </message>
 </context>
 <context>
+    <name>QmlHelper</name>
+    <message>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Buscapersonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source> (%1)</source>
+        <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <location line="+35"/>
+        <source>%1 %2</source>
+        <extracomment>A date and a time: %1 is the date, %2 the time.
+----------
+A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>until %1</source>
+        <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
+        <translation>hasta %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Favourites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other contacts</source>
+        <translation>Otros contactos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Moderators</source>
+        <translation>Moderadores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number withheld</source>
+        <translation>Número oculto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail</source>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conference</source>
+        <translation>Conferencia</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open the hub</source>
+        <translation>Abrir el hub</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available</source>
+        <translation>El hub no está disponible</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Smile</source>
+        <translation>Sonrisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laugh</source>
+        <translation>Risa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wink</source>
+        <translation>Guiño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sad</source>
+        <translation>Triste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cry</source>
+        <translation>Llanto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry</source>
+        <translation>Enfadado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surprised</source>
+        <translation>Sorprendido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Sacar la lengua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Beso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cool</source>
+        <translation>Genial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confused</source>
+        <translation>Confundido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embarrassed</source>
+        <translation>Avergonzado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleepy</source>
+        <translation>Somnoliento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sick</source>
+        <translation>Enfermo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angel</source>
+        <translation>Ángel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Diablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Corazón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broken heart</source>
+        <translation>Corazón roto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Pulgar arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Pulgar abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clap</source>
+        <translation>Aplauso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party</source>
+        <translation>Fiesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer</source>
+        <translation>Cerveza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gift</source>
+        <translation>Regalo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <translation>Lluvia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flower</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This feature is not supported in this version.</source>
+        <translation>Esta función no es compatible con esta versión.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No messages yet</source>
+        <translation>Aún no hay mensajes</translation>
+    </message>
+</context>
+<context>
+    <name>RecentNumbersModel</name>
+    <message>
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>No transferir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Añadir un número...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+</context>
+<context>
     <name>RequestedWindows</name>
     <message>
         <location filename="../app/RequestedWindows.cpp" line="+92"/>
@@ -1793,6 +2310,44 @@
         <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>El comando que inició ha finalizado.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Password required</source>
+        <translation>Contraseña necesaria</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialogTexts</name>
+    <message>
+        <location line="+15"/>
+        <source>The server needs your password to go on.</source>
+        <comment>password result</comment>
+        <translation>El servidor necesita su contraseña para continuar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The password was not accepted. Enter it again.</source>
+        <comment>password result</comment>
+        <translation>No se aceptó la contraseña. Vuelva a introducirla.</translation>
     </message>
 </context>
 <context>
@@ -2090,9 +2645,44 @@
     </message>
 </context>
 <context>
+    <name>TextSelectionRange</name>
+    <message>
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 %2</source>
+        <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[%1] %2: %3</source>
+        <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
+        <translation>[%1] %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTabsModel</name>
+    <message>
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <source>Recent calls</source>
+        <translation>Llamadas recientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice messages</source>
+        <translation>Mensajes de voz</translation>
+    </message>
+</context>
+<context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -2140,7 +2730,7 @@
         <translation>Sesiones movidas</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>¿Desea continuar con %1?</translation>
@@ -2182,7 +2772,7 @@
         <translation>Programa de llamadas predeterminado</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>¿Desea eliminar %1?</translation>
@@ -2397,7 +2987,7 @@
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portal web</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1658"/>
+        <location filename="../app/Application.cpp" line="+1668"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Accesso non riuscito. Controllare nome utente e password, quindi riprovare.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Impossibile avviare la sessione di comunicazione. Verificare che la cartella dei dati sia scrivibile, quindi riavviare il client.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Impossibile visualizzare la finestra. Disconnettersi e accedere di nuovo per continuare.</translation>
     </message>
@@ -574,6 +574,82 @@
         <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Accedi al servizio riunioni</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPickDialog</name>
+    <message>
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite the contacts below</source>
+        <translation>Invita i contatti seguenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start without inviting</source>
+        <translation>Avvia senza invitare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit the number of participants</source>
+        <translation>Limita il numero di partecipanti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contacts:</source>
+        <translation>&amp;Contatti:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accept all</source>
+        <translation>Accetta tutto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>At most %n participants</source>
+        <translation>
+            <numerusform>Al massimo %n partecipante</numerusform>
+            <numerusform>Al massimo %n partecipanti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the session</source>
+        <translation>Assegna un nome alla sessione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set up the session</source>
+        <translation>Configura la sessione</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Invitations</source>
+        <translation>Inviti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contacts are invited as soon as the session has started.</source>
+        <translation>I contatti vengono invitati non appena la sessione è iniziata.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +930,44 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfoModel</name>
+    <message>
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+94"/>
+        <source>Enter your password again under %1 &gt; Advanced.</source>
+        <translation>Immettere di nuovo la password in %1 &gt; Avanzate.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signing in again with your new details...</source>
+        <translation>Nuovo accesso con i nuovi dati in corso...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The client is signing in with the details you entered.</source>
+        <translation>Il client sta effettuando l&apos;accesso con i dati immessi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sign-in failed. %1</source>
+        <translation>Accesso non riuscito. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your sign-in details were not accepted. %1</source>
+        <translation>I dati di accesso non sono stati accettati. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
+        <translation>Il servizio ha rifiutato i dati di accesso memorizzati. %1 Aprire ora le impostazioni?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your service provider has a message for you.</source>
+        <translation>È disponibile un messaggio del provider di servizi.</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -954,7 +1068,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chat</translation>
     </message>
@@ -979,7 +1093,7 @@
         <translation>Rubrica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -1620,29 +1734,80 @@
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
-        <source>Share your location</source>
-        <translation>Condividi la posizione</translation>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <source>Where are you working from?</source>
+        <translation>Da dove sta lavorando?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your presence has changed. Do you want to share your location with it?</source>
-        <translation>La presenza è cambiata. Condividere anche la posizione?</translation>
+        <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
+        <translation>La posizione viene inviata insieme alla presenza. Scegliere la posizione rilevata o descrivere dove ci si trova.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not ask me again</source>
-        <translation>Non chiedere più</translation>
+        <location line="+61"/>
+        <source>Detected location</source>
+        <translation>Posizione rilevata</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Somewhere else:</source>
+        <translation>Altrove:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Share</source>
-        <translation>Condividi</translation>
+        <source>Ask me again next time</source>
+        <translation>Chiedi di nuovo la prossima volta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not share</source>
-        <translation>Non condividere</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Describe your location</source>
+        <translation>Descrivere la posizione</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No time zone</source>
+        <translation>Nessun fuso orario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time zones:</source>
+        <translation>Fusi orari:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This computer</source>
+        <translation>Questo computer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last used</source>
+        <translation>Ultimi utilizzati</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Shown to others: %1 %2</source>
+        <translation>Visibile agli altri: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Detected location: %1 %2</source>
+        <translation>Posizione rilevata: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No location is shown</source>
+        <translation>Nessuna posizione visualizzata</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1816,34 @@
         <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Richieste di presenza</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to proceed with %1?</source>
+        <translation>Procedere con %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show this message again</source>
+        <translation>Mostra di nuovo questo messaggio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1959,330 @@
     </message>
 </context>
 <context>
+    <name>QmlHelper</name>
+    <message>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <source>Work</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Cellulare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Cercapersone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source> (%1)</source>
+        <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <location line="+35"/>
+        <source>%1 %2</source>
+        <extracomment>A date and a time: %1 is the date, %2 the time.
+----------
+A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>until %1</source>
+        <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
+        <translation>fino a %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other contacts</source>
+        <translation>Altri contatti</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Moderators</source>
+        <translation>Moderatori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participants</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number withheld</source>
+        <translation>Numero nascosto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anonymous</source>
+        <translation>Anonimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail</source>
+        <translation>Segreteria telefonica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conference</source>
+        <translation>Conferenza</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open the hub</source>
+        <translation>Apri l&apos;hub</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available</source>
+        <translation>L&apos;hub non è disponibile</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Smile</source>
+        <translation>Sorriso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laugh</source>
+        <translation>Risata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wink</source>
+        <translation>Occhiolino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sad</source>
+        <translation>Triste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cry</source>
+        <translation>Pianto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry</source>
+        <translation>Arrabbiato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surprised</source>
+        <translation>Sorpreso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Linguaccia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Bacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cool</source>
+        <translation>Figo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confused</source>
+        <translation>Confuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embarrassed</source>
+        <translation>Imbarazzato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleepy</source>
+        <translation>Assonnato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sick</source>
+        <translation>Malato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angel</source>
+        <translation>Angelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Diavolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Cuore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broken heart</source>
+        <translation>Cuore spezzato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Pollice in su</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Pollice in giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clap</source>
+        <translation>Applauso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party</source>
+        <translation>Festa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coffee</source>
+        <translation>Caffè</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer</source>
+        <translation>Birra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake</source>
+        <translation>Torta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gift</source>
+        <translation>Regalo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <translation>Pioggia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star</source>
+        <translation>Stella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flower</source>
+        <translation>Fiore</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This feature is not supported in this version.</source>
+        <translation>Questa funzione non è supportata in questa versione.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No messages yet</source>
+        <translation>Ancora nessun messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>RecentNumbersModel</name>
+    <message>
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Non trasferire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Aggiungi un numero...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Cellulare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Interno</translation>
+    </message>
+</context>
+<context>
     <name>RequestedWindows</name>
     <message>
         <location filename="../app/RequestedWindows.cpp" line="+92"/>
@@ -1793,6 +2310,44 @@
         <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>Il comando avviato è stato completato.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Password required</source>
+        <translation>Password richiesta</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialogTexts</name>
+    <message>
+        <location line="+15"/>
+        <source>The server needs your password to go on.</source>
+        <comment>password result</comment>
+        <translation>Il server richiede la password per continuare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The password was not accepted. Enter it again.</source>
+        <comment>password result</comment>
+        <translation>La password non è stata accettata. Immetterla di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -2090,9 +2645,44 @@
     </message>
 </context>
 <context>
+    <name>TextSelectionRange</name>
+    <message>
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 %2</source>
+        <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[%1] %2: %3</source>
+        <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
+        <translation>[%1] %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTabsModel</name>
+    <message>
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <source>Recent calls</source>
+        <translation>Chiamate recenti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice messages</source>
+        <translation>Messaggi vocali</translation>
+    </message>
+</context>
+<context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -2140,7 +2730,7 @@
         <translation>Sessioni spostate</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>Continuare con %1?</translation>
@@ -2182,7 +2772,7 @@
         <translation>Programma di chiamata predefinito</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Eliminare %1?</translation>
@@ -2397,7 +2987,7 @@
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portale web</translation>
     </message>

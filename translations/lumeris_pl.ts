@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1658"/>
+        <location filename="../app/Application.cpp" line="+1668"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Nie można rozpocząć sesji komunikacyjnej. Sprawdź, czy można zapisywać w folderze danych, a następnie uruchom klienta ponownie.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Nie można wyświetlić okna. Wyloguj się i zaloguj ponownie, aby kontynuować.</translation>
     </message>
@@ -574,6 +574,83 @@
         <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Zaloguj się do usługi spotkań</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPickDialog</name>
+    <message>
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite the contacts below</source>
+        <translation>Zaproś poniższe kontakty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start without inviting</source>
+        <translation>Rozpocznij bez zapraszania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit the number of participants</source>
+        <translation>Ogranicz liczbę uczestników</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contacts:</source>
+        <translation>&amp;Kontakty:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accept all</source>
+        <translation>Zaakceptuj wszystkie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>At most %n participants</source>
+        <translation>
+            <numerusform>Maksymalnie %n uczestnik</numerusform>
+            <numerusform>Maksymalnie %n uczestników</numerusform>
+            <numerusform>Maksymalnie %n uczestników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the session</source>
+        <translation>Nazwij sesję</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set up the session</source>
+        <translation>Skonfiguruj sesję</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Invitations</source>
+        <translation>Zaproszenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contacts are invited as soon as the session has started.</source>
+        <translation>Kontakty zostaną zaproszone, gdy tylko sesja się rozpocznie.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +931,44 @@
     </message>
 </context>
 <context>
+    <name>ErrorInfoModel</name>
+    <message>
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+94"/>
+        <source>Enter your password again under %1 &gt; Advanced.</source>
+        <translation>Wprowadź ponownie hasło w obszarze %1 &gt; Zaawansowane.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Signing in again with your new details...</source>
+        <translation>Ponowne logowanie przy użyciu nowych danych...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The client is signing in with the details you entered.</source>
+        <translation>Klient loguje się przy użyciu wprowadzonych danych.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sign-in failed. %1</source>
+        <translation>Logowanie nie powiodło się. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your sign-in details were not accepted. %1</source>
+        <translation>Twoje dane logowania nie zostały zaakceptowane. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
+        <translation>Usługa odrzuciła zapisane dane logowania. %1 Czy otworzyć teraz ustawienia?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your service provider has a message for you.</source>
+        <translation>Dostawca usług ma dla Ciebie wiadomość.</translation>
+    </message>
+</context>
+<context>
     <name>EulaWindow</name>
     <message>
         <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
@@ -954,7 +1069,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+36"/>
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Czaty</translation>
     </message>
@@ -979,7 +1094,7 @@
         <translation>Katalog</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -1622,29 +1737,80 @@
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+53"/>
-        <source>Share your location</source>
-        <translation>Udostępnij swoją lokalizację</translation>
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <source>Where are you working from?</source>
+        <translation>Skąd pracujesz?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Your presence has changed. Do you want to share your location with it?</source>
-        <translation>Twój status obecności został zmieniony. Czy chcesz udostępnić wraz z nim swoją lokalizację?</translation>
+        <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
+        <translation>Twoja lokalizacja jest przesyłana wraz ze statusem obecności. Wybierz wykrytą lokalizację lub opisz, gdzie jesteś.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not ask me again</source>
-        <translation>Nie pytaj ponownie</translation>
+        <location line="+61"/>
+        <source>Detected location</source>
+        <translation>Wykryta lokalizacja</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Somewhere else:</source>
+        <translation>Gdzie indziej:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Share</source>
-        <translation>Udostępnij</translation>
+        <source>Ask me again next time</source>
+        <translation>Zapytaj ponownie następnym razem</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Do not share</source>
-        <translation>Nie udostępniaj</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Describe your location</source>
+        <translation>Opisz swoją lokalizację</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>No time zone</source>
+        <translation>Brak strefy czasowej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time zones:</source>
+        <translation>Strefy czasowe:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This computer</source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Last used</source>
+        <translation>Ostatnio używane</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Shown to others: %1 %2</source>
+        <translation>Widoczne dla innych: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Detected location: %1 %2</source>
+        <translation>Wykryta lokalizacja: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No location is shown</source>
+        <translation>Lokalizacja nie jest wyświetlana</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1819,34 @@
         <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Prośby o dostęp do statusu obecności</translation>
+    </message>
+</context>
+<context>
+    <name>ProceedConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to proceed with %1?</source>
+        <translation>Czy chcesz kontynuować: %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show this message again</source>
+        <translation>Pokazuj ponownie ten komunikat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proceed</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1962,330 @@
     </message>
 </context>
 <context>
+    <name>QmlHelper</name>
+    <message>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <source>Work</source>
+        <translation>Służbowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Komórkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Domowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extension</source>
+        <translation>Wewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Inny</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source> (%1)</source>
+        <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <location line="+35"/>
+        <source>%1 %2</source>
+        <extracomment>A date and a time: %1 is the date, %2 the time.
+----------
+A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>until %1</source>
+        <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Favourites</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other contacts</source>
+        <translation>Inne kontakty</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Moderators</source>
+        <translation>Moderatorzy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participants</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number withheld</source>
+        <translation>Numer zastrzeżony</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anonymous</source>
+        <translation>Anonimowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail</source>
+        <translation>Poczta głosowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conference</source>
+        <translation>Konferencja</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Open the hub</source>
+        <translation>Otwórz hub</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available</source>
+        <translation>Hub jest niedostępny</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Smile</source>
+        <translation>Uśmiech</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laugh</source>
+        <translation>Śmiech</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wink</source>
+        <translation>Mrugnięcie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sad</source>
+        <translation>Smutny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cry</source>
+        <translation>Płacz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry</source>
+        <translation>Zły</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surprised</source>
+        <translation>Zaskoczony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Pokazany język</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Pocałunek</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cool</source>
+        <translation>Wyluzowany</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confused</source>
+        <translation>Zdezorientowany</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Embarrassed</source>
+        <translation>Zawstydzony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleepy</source>
+        <translation>Śpiący</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sick</source>
+        <translation>Chory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angel</source>
+        <translation>Anioł</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devil</source>
+        <translation>Diabeł</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart</source>
+        <translation>Serce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broken heart</source>
+        <translation>Złamane serce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Kciuk w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Kciuk w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clap</source>
+        <translation>Brawa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party</source>
+        <translation>Impreza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coffee</source>
+        <translation>Kawa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beer</source>
+        <translation>Piwo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cake</source>
+        <translation>Tort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gift</source>
+        <translation>Prezent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sun</source>
+        <translation>Słońce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Star</source>
+        <translation>Gwiazda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flower</source>
+        <translation>Kwiat</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>This feature is not supported in this version.</source>
+        <translation>Ta funkcja nie jest obsługiwana w tej wersji.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No messages yet</source>
+        <translation>Brak wiadomości</translation>
+    </message>
+</context>
+<context>
+    <name>RecentNumbersModel</name>
+    <message>
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Nie przełączaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Dodaj numer...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Służbowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Komórkowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Domowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Wewnętrzny</translation>
+    </message>
+</context>
+<context>
     <name>RequestedWindows</name>
     <message>
         <location filename="../app/RequestedWindows.cpp" line="+92"/>
@@ -1795,6 +2313,44 @@
         <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>Uruchomione przez Ciebie polecenie zostało zakończone.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialog</name>
+    <message>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Password required</source>
+        <translation>Wymagane hasło</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDialogTexts</name>
+    <message>
+        <location line="+15"/>
+        <source>The server needs your password to go on.</source>
+        <comment>password result</comment>
+        <translation>Serwer wymaga hasła, aby kontynuować.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The password was not accepted. Enter it again.</source>
+        <comment>password result</comment>
+        <translation>Hasło nie zostało zaakceptowane. Wprowadź je ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2092,9 +2648,44 @@
     </message>
 </context>
 <context>
+    <name>TextSelectionRange</name>
+    <message>
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
+        <source>%1: %2</source>
+        <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>%1 %2</source>
+        <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[%1] %2: %3</source>
+        <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
+        <translation>[%1] %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTabsModel</name>
+    <message>
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <source>Recent calls</source>
+        <translation>Ostatnie połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice messages</source>
+        <translation>Wiadomości głosowe</translation>
+    </message>
+</context>
+<context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+90"/>
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -2144,7 +2735,7 @@
         <translation>Przeniesione sesje</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
         <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>Czy kontynuować z %1?</translation>
@@ -2186,7 +2777,7 @@
         <translation>Domyślny program do połączeń</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Czy usunąć %1?</translation>
@@ -2401,7 +2992,7 @@
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+83"/>
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portal internetowy</translation>
     </message>
