@@ -203,7 +203,10 @@ void tst_WebPortalLauncher::finalStatusClosesTheWindow()
     QFETCH(bool, completed);
 
     MemoryLogAppender log;
-    m_server->statuses = {status};
+    // A passing status first keeps the window open for one poll pause, so
+    // the test sees it before the final status closes it; a fast answer to
+    // the first poll could close it between two looks.
+    m_server->statuses = {2, status};
     WebPortalLauncher *launcher = makeLauncher();
     QSignalSpy completes(launcher, &WebPortalLauncher::portalCompleted);
     QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
@@ -220,7 +223,7 @@ void tst_WebPortalLauncher::finalStatusClosesTheWindow()
     QVERIFY(window->webCachePath().isEmpty());
     QCOMPARE(window->modality(), Qt::ApplicationModal);
 
-    QTRY_COMPARE(completes.count() + failures.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(completes.count() + failures.count(), 1, 10000);
     QCOMPARE(completes.count(), completed ? 1 : 0);
     QTRY_VERIFY(!window);
     QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
