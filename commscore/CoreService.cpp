@@ -12,36 +12,43 @@ CoreItemRef CoreService::item(int id) const
     return CoreItemRef(m_items.value(id));
 }
 
-CoreItemRef CoreService::itemByKey(const QString &key) const
+namespace {
+
+// The first live item the test accepts; an empty reference when none does.
+template<typename Accept>
+CoreItemRef firstServiceItem(const QHash<int, QPointer<CoreItem>> &items, Accept accept)
 {
-    if (key.isEmpty())
-        return CoreItemRef();
-    for (const QPointer<CoreItem> &candidate : m_items) {
-        if (candidate && candidate->address() == key)
+    for (const QPointer<CoreItem> &candidate : items) {
+        if (candidate && accept(*candidate))
             return CoreItemRef(candidate);
     }
     return CoreItemRef();
 }
 
+} // namespace
+
+CoreItemRef CoreService::itemByKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return CoreItemRef();
+    return firstServiceItem(m_items, [&key](const CoreItem &item) { return item.address() == key; });
+}
+
 CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
 {
-    for (const QPointer<CoreItem> &candidate : m_items) {
-        const QVariant field = candidate ? candidate->field(attribute) : QVariant();
-        if (field.isValid() && field == value)
-            return CoreItemRef(candidate);
-    }
-    return CoreItemRef();
+    return firstServiceItem(m_items, [attribute, &value](const CoreItem &item) {
+        const QVariant field = item.field(attribute);
+        return field.isValid() && field == value;
+    });
 }
 
 CoreItemRef CoreService::contact(const QString &id) const
 {
     if (id.isEmpty())
         return CoreItemRef();
-    for (const QPointer<CoreItem> &item : m_items) {
-        if (item && item->address().compare(id, Qt::CaseInsensitive) == 0)
-            return CoreItemRef(item);
-    }
-    return CoreItemRef();
+    return firstServiceItem(m_items, [&id](const CoreItem &item) {
+        return item.address().compare(id, Qt::CaseInsensitive) == 0;
+    });
 }
 
 CoreServiceAccountRef CoreService::account(int id) const
