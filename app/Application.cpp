@@ -570,7 +570,6 @@ bool Application::start()
     m_applicationShortcuts = new ApplicationShortcuts(this);
     setQuitOnLastWindowClosed(false);
     createStartupMutex();
-    logNetworkInterfaces();
     createUpdateRequestController();
 
     if (!startCoreSession())
@@ -742,7 +741,8 @@ QObject *Application::createAccountHelper()
 void Application::runAfterFirstFrame()
 {
     // The first window must not wait for work that no window needs to draw:
-    // the icon's many sizes are decoded and the link scheme is written right
+    // the icon's many sizes are decoded, the network interfaces are listed
+    // for the log and the link scheme is written right
     // after the first frame, or after a short while when no window draws (a
     // start into the tray).
     auto *probe = new FirstFrameProbe(this);
@@ -756,6 +756,7 @@ void Application::runAfterFirstFrame()
         m_afterFirstFrameDone = true;
         probe->deleteLater();
         applyWindowIcon();
+        logNetworkInterfaces();
         registerLinkScheme(true);
         if (!CommsCore::isGlobalMode())
             registerApplicationCapabilities();

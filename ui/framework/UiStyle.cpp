@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QResource>
 #include <QTime>
 
 #include <algorithm>
@@ -569,7 +570,21 @@ void UiStyle::registerFonts()
         return;
     registered = true;
     for (const char *resource : fontResources) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(resource)) < 0)
+        if (QFontDatabase::addApplicationFontFromData(fontData(QString::fromLatin1(resource))) < 0)
             LOG(2) << "Font not registered:" << resource;
     }
+}
+
+QByteArray UiStyle::fontData(const QString &resourcePath)
+{
+    // The fonts are stored uncompressed, so the font database can use the
+    // resource's bytes in place: no copy, and nothing to inflate before the
+    // first frame. A compressed resource still works, through a copy.
+    const QResource resource(resourcePath);
+    if (!resource.isValid())
+        return QByteArray();
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       static_cast<int>(resource.size()));
+    return resource.uncompressedData();
 }

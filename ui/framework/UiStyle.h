@@ -110,6 +110,7 @@ private:
     void publishIconSnapshot();
     void writeColorFile(const QString &path, const QMap<QString, QString> &entries) const;
     void registerFonts();
+    static QByteArray fontData(const QString &resourcePath);
 
     QMap<QString, StyleColorEntry> m_palette;
     QString m_fontFamily;
