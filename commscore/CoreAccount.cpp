@@ -26,6 +26,7 @@
 #include "CoreLinkHandlingPart.h"
 #include "CorePendingCommandTarget.h"
 #include "CoreStatusSource.h"
+#include "CoreTimelineData.h"
 #include "CoreCallControl.h"
 #include "CoreSessionControl.h"
 #include "CoreConfiguration.h"
@@ -89,6 +90,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_presenceSource->addPresence(userName, displayName);
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
+    m_timelineData = new CoreTimelineData(this);
 
     // The device may be deleted by the core; the account then answers null.
     if (m_audioDevice)

@@ -47,6 +47,7 @@ class CoreServiceRef;
 class CoreServiceSettings;
 class CoreSessionRegistry;
 class CoreStatePart;
+class CoreTimelineData;
 
 class CoreAccount : public QObject
 {
@@ -94,6 +95,9 @@ public:
     CoreLiveSwitch *liveSwitch() const { return m_liveSwitch; }
     // The error and notice status the banner strip reads; never null.
     CoreErrorStatus *errorStatus() const { return m_errorStatus; }
+    // The account's timeline (call history, chats, voice mails) that its
+    // timeline models show; owned by the account, never null.
+    CoreTimelineData *timelineData() const { return m_timelineData; }
     // The account's list models by id: 132 is the presence-request list
     // (CorePresenceRequestModel). Null for any other id.
     QAbstractItemModel *listModel(int modelId) const;
@@ -272,4 +276,5 @@ private:
     bool m_sessionEndingSeen = false;
     bool m_startupStateSeen = false;
     QStringList m_notices;
+    CoreTimelineData *m_timelineData = nullptr;
 };
