@@ -22,6 +22,7 @@
 #include "MainWindowNeighbours.h"
 #include "WindowPlacement.h"
 
+#include <QItemSelectionModel>
 #include <QQuickItem>
 
 using namespace MainWindowIds;
@@ -159,8 +160,12 @@ void MainWindowController::deleteVoiceMails()
             return;
         }
         selected = page->selection();
-    } else if (m_timelineSelectionHandler) {
-        selected = m_timelineSelectionHandler->selection();
+    } else if (QItemSelectionModel *selection =
+                   m_timelineSelectionHandler ? m_timelineSelectionHandler->selectionModel() : nullptr) {
+        // The rows carry their entries under the timeline's own role.
+        const QModelIndexList rows = selection->selectedRows();
+        for (const QModelIndex &row : rows)
+            selected.append(row.data(CoreTimelineModel::EntryRole).value<QObject *>());
     }
     QStringList ids;
     for (QObject *object : qAsConst(selected)) {

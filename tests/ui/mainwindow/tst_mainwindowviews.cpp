@@ -4,6 +4,7 @@
 // history's filter from a menu action, and the page functions called by
 // name.
 
+#include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreNavigation.h"
 #include "CoreSortProxy.h"
