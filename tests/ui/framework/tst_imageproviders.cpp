@@ -5,6 +5,10 @@
 
 #include "AvatarImageProvider.h"
 #include "CommsCore.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "LoginHandler.h"
 #include "CoreAccount.h"
 #include "CoreItem.h"
 #include "CorePresence.h"
@@ -16,11 +20,15 @@
 #include "UiStyle.h"
 #include "WindowGrabImageProvider.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -36,6 +44,8 @@ private slots:
     void lookups_data();
     void lookups();
     void ownPictureOfTheAccount();
+    void providerContactsOfTheAccount_data();
+    void providerContactsOfTheAccount();
     void mask_data();
     void mask();
     void instanceFollowsTheProvider();
@@ -170,6 +180,55 @@ void tst_ImageProviders::ownPictureOfTheAccount()
     QCOMPARE(size, QSize(64, 64));
     QVERIFY(image != defaultIcon(QStringLiteral("avatar_regular.png")).convertToFormat(image.format()));
     QVERIFY(image.pixelColor(32, 32).alpha() > 0);
+}
+
+void tst_ImageProviders::providerContactsOfTheAccount_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name"); // empty: the default icon
+
+    QTest::newRow("by address") << "ana@lumeris.test" << "Ana Silva";
+    QTest::newRow("by address, sized") << "ben@lumeris.test/small" << "Ben Okoye";
+    QTest::newRow("by the contact's id") << "c-2" << "Ben Okoye";
+    QTest::newRow("not a contact") << "zed@lumeris.test" << "";
+}
+
+// The provider file's contacts are items of the signed-in account with the
+// core's presence: their avatars come from the core, without a presence
+// source or a presence handed over.
+void tst_ImageProviders::providerContactsOfTheAccount()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+
+    CoreProcessGuard core;
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString password = QUuid::createUuid().toString();
+    file.write(QStringLiteral(R"({ "accounts": [ {
+        "userName": "pictures@lumeris.test", "password": "%1",
+        "contacts": [
+          { "id": "c-1", "address": "ana@lumeris.test", "displayName": "Ana Silva", "presence": 12 },
+          { "id": "c-2", "address": "ben@lumeris.test", "displayName": "Ben Okoye", "presence": 19 } ] } ] })")
+                   .arg(password)
+                   .toUtf8());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    CoreControl::setStepInterval(0);
+    QObject owner;
+    auto *session = new CoreSession(&owner);
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache"))));
+    QVERIFY(session->loginHandler()->signIn(QStringLiteral("pictures@lumeris.test"), password));
+    QTRY_VERIFY(session->account());
+
+    AvatarImageProvider provider(session->account()->coreServiceRef(), nullptr);
+    QSize size;
+    const QImage image = provider.requestPixmap(id, &size, QSize()).toImage();
+    const QImage expected = name.isEmpty() ? defaultIcon(QStringLiteral("avatar_regular.png"))
+                                           : CorePresence::drawInitials(name, QSize(64, 64));
+    QCOMPARE(image, expected.convertToFormat(image.format()));
 }
 
 void tst_ImageProviders::mask_data()
