@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 const char BadgeImageProvider::markerText[] = "infoBadge";
-const char BadgeImageProvider::colorName[] = "AccentMissedCalls";
+const char BadgeImageProvider::colorName[] = "WidgetOn";
 
 namespace {
 
