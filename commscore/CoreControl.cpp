@@ -24,9 +24,16 @@
 #include "CoreServices.h"
 #include "CoreSession.h"
 #include "CoreSessionListModel.h"
+#include "CoreTimelineData.h"
+#include "TimelineEntry.h"
 #include "MeetingAccount.h"
 #include "SubSession.h"
 #include "Log.h"
+
+#include "CoreMessagingConnection.h"
+#include "CoreRefreshSuspendSource.h"
+#include "CoreSearchSource.h"
+#include "CoreTimelineChangeSource.h"
 
 #include <QMetaEnum>
 #include <QPair>
@@ -412,6 +419,36 @@ int askAccounts(Ask ask)
 
 } // namespace
 
+namespace {
+
+int addTimelineEntry(CoreTimelineRecord record, int kind)
+{
+    record.kind = kind;
+    return askAccounts([&record](CoreAccount *account) {
+        return account->timelineData()->addEntry(record, account->contextHandle()) != nullptr;
+    });
+}
+
+} // namespace
+
+int CoreControl::addCallHistoryEntry(const CoreTimelineRecord &record)
+{
+    return addTimelineEntry(record, TimelineEntry::Call);
+}
+
+int CoreControl::addVoiceMail(const CoreTimelineRecord &record)
+{
+    return addTimelineEntry(record, TimelineEntry::VoiceMail);
+}
+
+int CoreControl::setVoiceMailReachable(bool reachable)
+{
+    return askAccounts([reachable](CoreAccount *account) {
+        account->timelineData()->setVoiceMailReachable(reachable);
+        return true;
+    });
+}
+
 int CoreControl::setContactPresence(const QString &contact, int presence)
 {
     if (!QMetaEnum::fromType<PresenceState::State>().valueToKey(presence)) {
@@ -544,5 +581,53 @@ int CoreControl::removeAudioDevices()
         CoreAudioDevice *device = account->audioDevice();
         delete device;
         return device != nullptr;
+    });
+}
+
+int CoreControl::setMessagingState(int state)
+{
+    return askSessions([state](CoreSession *session) {
+        CoreAccount *account = session->account();
+        return account && account->messagingConnection()->setState(state);
+    });
+}
+
+int CoreControl::setMessagingError(bool error)
+{
+    return askSessions([error](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->messagingConnection()->setError(error);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::setRefreshSuspended(bool suspended)
+{
+    return askSessions([suspended](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->refreshSuspendSource()->setSuspended(suspended);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::announceTimelineChange()
+{
+    return askSessions([](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->timelineChangeSource()->announceChange();
+        return account != nullptr;
+    });
+}
+
+int CoreControl::setDirectorySearchAvailable(bool available)
+{
+    return askSessions([available](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->searchSource()->setDirectoryAvailable(available);
+        return account != nullptr;
     });
 }

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 struct AdvancedPresenceRecord;
+struct CoreTimelineRecord;
 class CoreAccount;
 class SubSession;
 
@@ -182,6 +183,18 @@ public:
     // The provider switch of every signed-in account (CoreLiveSwitch).
     static int setLiveSwitch(bool on);
 
+    // The timeline of every signed-in account gains a call-history entry
+    // (the record's kind is taken as a call) or a voice mail (kind 2); an
+    // entry naming a contact takes the contact's name and address. Returns
+    // how many accounts took it: a record an account refuses (no id or a
+    // taken one, no valid time, an unknown contact) counts for none.
+    static int addCallHistoryEntry(const CoreTimelineRecord &record);
+    static int addVoiceMail(const CoreTimelineRecord &record);
+    // Whether the voice-mail box of every signed-in account answers
+    // (CoreTimelineData::isVoiceMailReachable); returns how many accounts
+    // took it.
+    static int setVoiceMailReachable(bool reachable);
+
     // Audio devices: accounts signed in from now on come without one (on),
     // and the core deletes the devices of the signed-in accounts (returns
     // how many went).
@@ -194,6 +207,17 @@ public:
     // The access code the core answers (CommsCore::accessCode); empty after
     // reset.
     static void setAccessCode(const QString &code);
+
+    // The main window's sources of every signed-in account: the messaging
+    // connection's state (a CoreMessagingConnection::State; other values are
+    // refused) or its error, refresh suspension, a change of the history on
+    // the provider, and whether the search offers the directory. Each
+    // returns how many accounts took it.
+    static int setMessagingState(int state);
+    static int setMessagingError(bool error);
+    static int setRefreshSuspended(bool suspended);
+    static int announceTimelineChange();
+    static int setDirectorySearchAvailable(bool available);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

@@ -1,10 +1,22 @@
 // The badge numbers against the core timeline's counters: start values,
 // which notifications are announced, the total at every moment, the end of
-// the handler, and the badge picture.
+// the handler, and the provider it makes for the badge picture.
 
 #include "BadgeHandler.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
 #include "CoreTimelineModel.h"
+#include "CoreTimelineRecord.h"
+#include "LoginHandler.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,7 +33,8 @@ private slots:
     void totalIsTheSumAtEveryMoment();
     void foreignSenderIsIgnored();
     void destructionAnnouncesZero();
-    void badgePicture();
+    void makesImageProviders();
+    void countsOfTheDemoAccount();
 };
 
 void TestBadgeHandler::startValues()
@@ -31,13 +44,13 @@ void TestBadgeHandler::startValues()
     timeline.setMissedChatCount(2);
     timeline.setVoicemailCount(7);
 
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QCOMPARE(badges.missedCallCount(), 3);
     QCOMPARE(badges.missedChatCount(), 2);
     QCOMPARE(badges.voicemailCount(), 0); // until the core announces it
     QCOMPARE(badges.totalCount(), 5);
 
-    BadgeHandler empty(nullptr, QQmlImageProviderBase::Pixmap);
+    BadgeHandler empty(nullptr, 1);
     QCOMPARE(empty.totalCount(), 0);
 }
 
@@ -64,7 +77,7 @@ void TestBadgeHandler::notifications()
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(1);
     timeline.setMissedChatCount(2);
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     timeline.setVoicemailCount(5);
     QCOMPARE(badges.voicemailCount(), 5);
 
@@ -100,7 +113,7 @@ void TestBadgeHandler::notifications()
 void TestBadgeHandler::totalIsTheSumAtEveryMoment()
 {
     CoreTimelineModel timeline;
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QList<int> seen;
     connect(&badges, &BadgeHandler::totalCountChanged, this, [&] {
         QCOMPARE(badges.totalCount(),
@@ -120,7 +133,7 @@ void TestBadgeHandler::foreignSenderIsIgnored()
 {
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(4);
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QSignalSpy total(&badges, &BadgeHandler::totalCountChanged);
     QObject stranger;
     connect(&stranger, &QObject::objectNameChanged, &badges, &BadgeHandler::updateMissedCallCount);
@@ -135,7 +148,7 @@ void TestBadgeHandler::destructionAnnouncesZero()
 {
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(4);
-    auto badges = std::make_unique<BadgeHandler>(&timeline, QQmlImageProviderBase::Pixmap);
+    auto badges = std::make_unique<BadgeHandler>(&timeline, 1);
     QList<int> totals;
     BadgeHandler *handler = badges.get();
     connect(handler, &BadgeHandler::totalCountChanged, this,
@@ -144,21 +157,81 @@ void TestBadgeHandler::destructionAnnouncesZero()
     QCOMPARE(totals, QList<int>{0});
 }
 
-void TestBadgeHandler::badgePicture()
+void TestBadgeHandler::makesImageProviders()
 {
-    BadgeHandler badges(nullptr, QQmlImageProviderBase::Pixmap);
-    QCOMPARE(badges.imageType(), QQmlImageProviderBase::Pixmap);
-    QSize size;
-    const QPixmap standard = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize());
-    QCOMPARE(size, QSize(18, 18));
-    QCOMPARE(standard.size(), QSize(18, 18));
-    const QImage centre = standard.toImage();
-    QVERIFY(qAlpha(centre.pixel(9, 9)) > 0);
-    QCOMPARE(qAlpha(centre.pixel(0, 0)), 0);
+    BadgeHandler badges(nullptr, 1);
+    QCOMPARE(badges.mode(), 1);
+    // The engine owns what it is given, so each registration needs its own.
+    std::unique_ptr<QQuickImageProvider> first(badges.createImageProvider());
+    std::unique_ptr<QQuickImageProvider> second(badges.createImageProvider());
+    QVERIFY(first && second);
+    QVERIFY(first.get() != second.get());
+    QCOMPARE(first->imageType(), QQmlImageProviderBase::Pixmap);
+    std::unique_ptr<QQuickImageProvider> image(badges.createImageProvider(QQmlImageProviderBase::Image));
+    QCOMPARE(image->imageType(), QQmlImageProviderBase::Image);
+}
 
-    const QPixmap large = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize(24, 24));
-    QCOMPARE(size, QSize(24, 24));
-    QCOMPARE(large.size(), QSize(24, 24));
+// Signed in with the demo account, the badges show what its history and
+// voice mails in the provider file hold, and follow the core's changes.
+void TestBadgeHandler::countsOfTheDemoAccount()
+{
+    CoreProcessGuard core;
+    QFile file(QStringLiteral(":/commscore/provider.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject demo =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("accounts")).toArray().at(0).toObject();
+    int missedCalls = 0;
+    int unreadChats = 0;
+    for (const QJsonValue entry : demo.value(QStringLiteral("history")).toArray()) {
+        const QJsonObject object = entry.toObject();
+        const bool unread = object.value(QStringLiteral("unread")).toBool();
+        if (object.value(QStringLiteral("kind")).toString() == QLatin1String("call"))
+            missedCalls += unread && object.value(QStringLiteral("missed")).toBool() ? 1 : 0;
+        else
+            unreadChats += unread ? 1 : 0;
+    }
+    int newVoiceMails = 0;
+    for (const QJsonValue entry : demo.value(QStringLiteral("voiceMails")).toArray())
+        newVoiceMails += entry.toObject().value(QStringLiteral("unread")).toBool() ? 1 : 0;
+    QVERIFY(missedCalls > 0);
+    QVERIFY(unreadChats > 0);
+    QVERIFY(newVoiceMails > 0);
+
+    QVERIFY(CoreControl::loadProviderFile(QStringLiteral(":/commscore/provider.json")));
+    CoreControl::setStepInterval(0);
+    QObject owner;
+    auto *session = new CoreSession(&owner);
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache"))));
+    QVERIFY(session->loginHandler()->signIn(demo.value(QStringLiteral("userName")).toString(),
+                                            demo.value(QStringLiteral("password")).toString()));
+    QTRY_VERIFY(session->account());
+    CoreAccount *account = session->account();
+
+    CoreTimelineModel timeline(account, account->coreServiceRef(), 1);
+    timeline.applyConfiguration157();
+    BadgeHandler badges(&timeline, 1);
+    QCOMPARE(badges.missedCallCount(), missedCalls);
+    QCOMPARE(badges.missedChatCount(), unreadChats);
+    // The voice mails arrive when the core announces them.
+    QTRY_COMPARE(badges.voicemailCount(), newVoiceMails);
+    QCOMPARE(badges.totalCount(), missedCalls + unreadChats + newVoiceMails);
+
+    CoreTimelineRecord voiceMail;
+    voiceMail.id = QStringLiteral("badge-test");
+    voiceMail.time = QDateTime::currentDateTimeUtc();
+    voiceMail.address = QStringLiteral("+1 555 0150");
+    voiceMail.unread = true;
+    QCOMPARE(CoreControl::addVoiceMail(voiceMail), 1);
+    QCOMPARE(badges.voicemailCount(), newVoiceMails + 1);
+    timeline.deleteEntry(voiceMail.id);
+    QCOMPARE(badges.voicemailCount(), newVoiceMails);
+
+    // Leaving the call list with a time mark: the missed calls were seen.
+    timeline.setTimeMark(QDateTime::currentDateTimeUtc());
+    timeline.refresh();
+    QCOMPARE(badges.missedCallCount(), 0);
+    QCOMPARE(badges.totalCount(), unreadChats + newVoiceMails);
 }
 
 QTEST_MAIN(TestBadgeHandler)
