@@ -19,6 +19,7 @@
 #include "PresenceHelper.h"
 #include "PresenceState.h"
 #include "FocusHelper.h"
+#include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "TestProvider.h"
 #include "UiController.h"
@@ -115,6 +116,7 @@ void TestMainWindowController::initTestCase()
     QVERIFY(m_provider->install());
 
     QVERIFY(setUpPageEngine(&m_owner));
+    registerQmlTypes();
     m_registry = createAppActionRegistry(&m_owner);
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
