@@ -219,8 +219,12 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
                     &Application::showCommandNotice);
     CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::numberRequested, this,
                     [this](const QString &number) {
-                        // The main window has no dial pad yet: the newest
-                        // number waits for it. Numbers are personal data.
+                        // Without a main window the newest number waits for
+                        // its dial pad. Numbers are personal data.
+                        if (MainWindowController *mainWindow = m_mainWindowController) {
+                            mainWindow->showDialpadWithNumber(number);
+                            return;
+                        }
                         m_waitingDialpadNumber = number;
                         LOG(2) << "A number of" << number.size()
                                << "characters waits for the dial pad";

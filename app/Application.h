@@ -100,6 +100,13 @@ public:
     // The number a pending command asked the dial pad to show; it waits there
     // until the main window has a dial pad to take it.
     QString waitingDialpadNumber() const { return m_waitingDialpadNumber; }
+    // The waiting number, handed over once (it waits no longer).
+    QString takeWaitingDialpadNumber()
+    {
+        const QString number = m_waitingDialpadNumber;
+        m_waitingDialpadNumber.clear();
+        return number;
+    }
 
     ActionRegistry *actionRegistry() const { return m_actionRegistry; }
     AppCoreSession *coreSession() const { return m_coreSession; }

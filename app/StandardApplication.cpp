@@ -9,13 +9,16 @@
 #include "CommsSessionUiData.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
+#include "CoreAccountHelper.h"
 #include "CoreCallControl.h"
 #include "CoreColorSource.h"
 #include "CoreConfiguration.h"
 #include "CoreCredentialStore.h"
 #include "CoreFeatureFlags.h"
+#include "CorePendingCommandTarget.h"
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
+#include "CoreStatusSource.h"
 #include "EulaWindow.h"
 #include "Log.h"
 #include "LoginHandler.h"
@@ -360,6 +363,14 @@ void StandardApplication::createMainWindowController()
     setMainWindowController(controller);
     CoreAccount *account = primaryCoreObject();
 
+    if (auto *helper = qobject_cast<CoreAccountHelper *>(account ? account->accountHelper() : nullptr)) {
+        CHECKED_CONNECT(helper, &CoreAccountHelper::callRequested, controller,
+                        [controller](const QString &number, const QString &, bool ask) {
+                            controller->confirmAndCallNumber(number, nullptr, ask);
+                        });
+    } else {
+        LOG(4) << "No account helper: the core's call requests reach no main window";
+    }
     CHECKED_CONNECT(controller, &MainWindowController::openSettingsRequested, this,
                     &Application::openSettings);
     CHECKED_CONNECT(controller, &MainWindowController::webButtonCommandRequested, this,
@@ -367,13 +378,24 @@ void StandardApplication::createMainWindowController()
     if (StartupStateObject *state = startupState())
         CHECKED_CONNECT(state, &StartupStateObject::changed, controller,
                         &MainWindowController::applyStoredSettingToWebButtons);
-    if (account && account->contextHandle())
+    if (account && account->contextHandle()) {
+        // Any change of the account's context may change the lists and
+        // their filters.
         CHECKED_CONNECT(account->contextHandle(), &AccountContext::valueChanged, controller,
                         &MainWindowController::coreListsChanged);
-    else
+        CHECKED_CONNECT(account->contextHandle(), &AccountContext::valueChanged, controller,
+                        &MainWindowController::refreshFilterModels);
+    } else {
         LOG(4) << "No account context: the main window's lists do not follow it";
-    // The core offers no busy-lamp, status, view or property parts for the
-    // account yet, so their links to the main window wait for them.
+    }
+    // The core offers no add-in link requests, busy-lamp, view or property
+    // parts for the account yet, so their links to the main window wait for
+    // them.
+    if (CoreStatusSource *status = account ? account->statusSource() : nullptr)
+        CHECKED_CONNECT(status, &CoreStatusSource::closeRequested, controller,
+                        &MainWindowController::markCloseRequested);
+    else
+        LOG(4) << "No status source: the core's close requests reach no main window";
     CHECKED_CONNECT(coreSession(), &CoreSession::accountReleased, controller,
                     &MainWindowController::destroyWindow);
     // One link for every main window: the previous one's is replaced.
@@ -384,6 +406,9 @@ void StandardApplication::createMainWindowController()
     if (m_notificationWindowTracker)
         CHECKED_CONNECT(controller, &MainWindowController::singleClickModeChanged,
                         m_notificationWindowTracker, &NotificationWindowTracker::setWindowsAllowed);
+    if (CommunicationsWindowManager *manager = communicationsWindowManager())
+        CHECKED_CONNECT(controller, &MainWindowController::mainWindowFocusedChanged, manager,
+                        &CommunicationsWindowManager::setMainWindowFlag);
 
     controller->publishContextProperties();
 
@@ -401,6 +426,10 @@ void StandardApplication::createMainWindowController()
     UpdateRequestController *updates = updateRequestController();
     if (updates && updates->isShowing())
         updates->raiseExisting();
+    // A dial command that came while nobody was signed in.
+    const QString number = takeWaitingDialpadNumber();
+    if (!number.isEmpty())
+        controller->showDialpadWithNumber(number);
 }
 
 void StandardApplication::applyAccountFeatureSwitches()
@@ -436,7 +465,10 @@ void StandardApplication::connectCallModeMenu(CoreAccount &account)
         // an alert leaves the window where it is.
         LOG(1) << "Call alerts do not raise the main window yet";
     }
-    // The account offers no pending-command target to tell the mode.
+    if (CorePendingCommandTarget *target = account.pendingCommandTarget()) {
+        target->setCallMode(menu->currentChoice());
+        CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, target, &CorePendingCommandTarget::setCallMode);
+    }
 
     if (TrayIconController *tray = trayIconController())
         tray->addSubmenu(menu->menu());

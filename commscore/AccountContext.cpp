@@ -65,5 +65,6 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     contact->setValue(Contact::IdentifierValue, id);
     contact->setValue(Contact::AddressValue, address);
     contact->setValue(ContactProperties::DisplayName, displayName);
+    emit contactAdded(contact);
     return contact;
 }

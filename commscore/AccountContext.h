@@ -44,6 +44,7 @@ public:
 
 signals:
     void valueChanged(int key);
+    void contactAdded(Contact *contact);
 
 private:
     QString m_userName;

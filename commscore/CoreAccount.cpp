@@ -26,6 +26,7 @@
 #include "CoreLinkHandlingPart.h"
 #include "CorePendingCommandTarget.h"
 #include "CoreStatusSource.h"
+#include "CoreTimelineData.h"
 #include "CoreCallControl.h"
 #include "CoreSessionControl.h"
 #include "CoreConfiguration.h"
@@ -34,6 +35,8 @@
 #include "CoreProcessState.h"
 #include "CoreUpdateService.h"
 #include "CoreWebPortalSource.h"
+#include "CoreAccountSources.h"
+#include "CoreContactsModel.h"
 #include "Log.h"
 #include "LogPrivacy.h"
 #include "PresenceState.h"
@@ -89,6 +92,10 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_presenceSource->addPresence(userName, displayName);
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
+    m_timelineData = new CoreTimelineData(this);
+    // The service lists every contact the context learns of.
+    connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
+            &CoreContactsModel::addContact);
 
     // The device may be deleted by the core; the account then answers null.
     if (m_audioDevice)
@@ -207,4 +214,81 @@ void CoreAccount::dropConfiguration()
 {
     delete m_configuration;
     m_configuration = nullptr;
+}
+
+CoreAccountSources *CoreAccount::mainWindowSources() const
+{
+    if (!m_mainWindowSources)
+        m_mainWindowSources = new CoreAccountSources(const_cast<CoreAccount *>(this));
+    return m_mainWindowSources;
+}
+
+CoreCommunicationsManager *CoreAccount::communicationsManager() const
+{
+    return mainWindowSources()->communicationsManager;
+}
+
+CoreTimelineChangeSource *CoreAccount::timelineChangeSource() const
+{
+    return mainWindowSources()->timelineChangeSource;
+}
+
+CoreMessagingConnection *CoreAccount::messagingConnection() const
+{
+    return mainWindowSources()->messagingConnection;
+}
+
+CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
+{
+    return mainWindowSources()->refreshSuspendSource;
+}
+
+CoreErrorSource *CoreAccount::errorSource() const
+{
+    return mainWindowSources()->errorSource;
+}
+
+CoreExecutivesSource *CoreAccount::executivesSource() const
+{
+    return mainWindowSources()->executivesSource;
+}
+
+CoreItemUpdateSource *CoreAccount::itemUpdateSource() const
+{
+    return mainWindowSources()->itemUpdateSource;
+}
+
+CoreSearchSource *CoreAccount::searchSource() const
+{
+    return mainWindowSources()->searchSource;
+}
+
+bool CoreAccount::callHistoryViewActive() const
+{
+    return mainWindowSources()->callHistoryViewActive;
+}
+
+int CoreAccount::timelineFilter() const
+{
+    return mainWindowSources()->timelineFilter;
+}
+
+int CoreAccount::searchRunCount() const
+{
+    return mainWindowSources()->searchRunCount;
+}
+
+void CoreAccount::setCallHistoryViewActive(bool active)
+{
+    mainWindowSources()->callHistoryViewActive = active;
+}
+
+void CoreAccount::setTimelineFilter(int filter)
+{
+    mainWindowSources()->timelineFilter = filter;
+}
+
+void CoreAccount::onSearchRun()
+{
+    ++mainWindowSources()->searchRunCount;
 }

@@ -47,6 +47,17 @@ class CoreServiceRef;
 class CoreServiceSettings;
 class CoreSessionRegistry;
 class CoreStatePart;
+class CoreTimelineData;
+// What the main window follows and tells the account.
+class CoreAccountSources;
+class CoreCommunicationsManager;
+class CoreErrorSource;
+class CoreExecutivesSource;
+class CoreItemUpdateSource;
+class CoreMessagingConnection;
+class CoreRefreshSuspendSource;
+class CoreSearchSource;
+class CoreTimelineChangeSource;
 
 class CoreAccount : public QObject
 {
@@ -94,6 +105,9 @@ public:
     CoreLiveSwitch *liveSwitch() const { return m_liveSwitch; }
     // The error and notice status the banner strip reads; never null.
     CoreErrorStatus *errorStatus() const { return m_errorStatus; }
+    // The account's timeline (call history, chats, voice mails) that its
+    // timeline models show; owned by the account, never null.
+    CoreTimelineData *timelineData() const { return m_timelineData; }
     // The account's list models by id: 132 is the presence-request list
     // (CorePresenceRequestModel). Null for any other id.
     QAbstractItemModel *listModel(int modelId) const;
@@ -129,6 +143,25 @@ public:
     QObject *propertySource() const { return nullptr; }
     QObject *uiServices() const { return nullptr; }
     QObject *addinParent() const { return nullptr; }
+
+    // The parts the main window follows, made on first use and owned by the
+    // account: the communications under way and which one alerts, history
+    // changes, the messaging connection, refresh suspension, the banner
+    // strip's errors, the executives, item updates and the search source.
+    CoreCommunicationsManager *communicationsManager() const;
+    CoreTimelineChangeSource *timelineChangeSource() const;
+    CoreMessagingConnection *messagingConnection() const;
+    CoreRefreshSuspendSource *refreshSuspendSource() const;
+    CoreErrorSource *errorSource() const;
+    CoreExecutivesSource *executivesSource() const;
+    CoreItemUpdateSource *itemUpdateSource() const;
+    CoreSearchSource *searchSource() const;
+    // What the main window told the account, for the control API: whether
+    // the call history is in front, the timeline filter (-1 before any) and
+    // how many searches ran.
+    bool callHistoryViewActive() const;
+    int timelineFilter() const;
+    int searchRunCount() const;
 
     // The kind of account (set when the account is made, see
     // CoreControl::setAccountKind).
@@ -224,6 +257,10 @@ public slots:
     void onNotice(const QString &text);
     void onStartupStateChanged(bool ready);
     void onAddinSignal(const QVariant &value);
+    // The main window's reports.
+    void setCallHistoryViewActive(bool active);
+    void setTimelineFilter(int filter);
+    void onSearchRun();
 
 private:
     friend class CoreControl;
@@ -272,4 +309,7 @@ private:
     bool m_sessionEndingSeen = false;
     bool m_startupStateSeen = false;
     QStringList m_notices;
+    CoreTimelineData *m_timelineData = nullptr;
+    CoreAccountSources *mainWindowSources() const;
+    mutable CoreAccountSources *m_mainWindowSources = nullptr;
 };

@@ -113,3 +113,33 @@ void CoreActionsProvider::requestConfirmation(QObject *target, const CoreActionV
 {
     emit confirmationRequested(target, action, session);
 }
+
+bool CoreActionsProvider::hasAction(int actionId) const
+{
+    // Without a list the provider offers every action.
+    if (m_actionIds.isNull())
+        return true;
+    const QVariantList ids = m_actionIds.toList();
+    for (const QVariant &id : ids) {
+        if (id.toInt() == actionId)
+            return true;
+    }
+    return false;
+}
+
+bool CoreActionsProvider::isActionEnabled(int actionId) const
+{
+    return hasAction(actionId) && !m_disabledActions.contains(actionId);
+}
+
+void CoreActionsProvider::triggerAction(int actionId)
+{
+    execute(m_boundItem, CoreActionValue(actionId, 0, QVariant()));
+}
+
+void CoreActionsProvider::setActionEnabled(int actionId, bool enabled)
+{
+    m_disabledActions.removeAll(actionId);
+    if (!enabled)
+        m_disabledActions.append(actionId);
+}

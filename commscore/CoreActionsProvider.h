@@ -51,6 +51,17 @@ public:
     static QList<Execution> executions();
     static void clearExecutions();
     void trigger(const CoreActionValue &action, QObject *target);
+
+    // The item the provider's own actions work on (not owned).
+    void bindItem(QObject *item) { m_boundItem = item; }
+    QObject *boundItem() const { return m_boundItem; }
+    // Whether the provider offers the action, and whether it may run now.
+    bool hasAction(int actionId) const;
+    bool isActionEnabled(int actionId) const;
+    // Carries the action out on the bound item (see execute).
+    void triggerAction(int actionId);
+    // Control API: an offered action that may not run now.
+    void setActionEnabled(int actionId, bool enabled);
     void requestConfirmation(QObject *target, const CoreActionValue &action, QObject *session);
 
 signals:
@@ -60,4 +71,6 @@ signals:
 private:
     bool m_callMenu;
     QVariant m_actionIds;
+    QPointer<QObject> m_boundItem;
+    QList<int> m_disabledActions;
 };

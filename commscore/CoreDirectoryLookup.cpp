@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 struct DirectoryEntries
@@ -67,6 +69,23 @@ void CoreDirectoryLookup::addEntry(const QString &id, const QString &address,
 void CoreDirectoryLookup::clearEntries()
 {
     directory() = DirectoryEntries();
+}
+
+QList<CoreDirectoryRecord> CoreDirectoryLookup::findEntries(const QString &text)
+{
+    QList<CoreDirectoryRecord> found;
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return found;
+    for (const CoreDirectoryRecord &record : qAsConst(directory().entries)) {
+        const QString address = QString::fromUtf8(QByteArray::fromBase64(record.encodedAddress.toLatin1()));
+        if (record.displayName.contains(wanted, Qt::CaseInsensitive)
+            || address.contains(wanted, Qt::CaseInsensitive))
+            found.append(record);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const CoreDirectoryRecord &a, const CoreDirectoryRecord &b) { return a.id < b.id; });
+    return found;
 }
 
 int CoreDirectoryLookup::lookupCount()

@@ -12,6 +12,7 @@
 
 #include "CoreDirectoryRecord.h"
 
+#include <QList>
 #include <QObject>
 
 class CoreDirectoryLookup : public QObject
@@ -28,6 +29,9 @@ public:
     // Control API: the directory's entries, by identifier.
     static void addEntry(const QString &id, const QString &address, const QString &displayName);
     static void clearEntries();
+    // The entries whose display name or address contains the text (ignoring
+    // letter case), sorted by identifier; none for an empty text.
+    static QList<CoreDirectoryRecord> findEntries(const QString &text);
     // How many lookups were asked for since the last clearEntries.
     static int lookupCount();
 

@@ -1,25 +1,21 @@
 #pragma once
 
-// One row of the call history as its status icon needs it: whether the call
-// was missed, its direction (1 incoming, 0 outgoing) and whether it was
-// answered elsewhere.
+// A call or chat entry of the timeline, with what the call history's status
+// icon reads besides the missed state and the direction: whether an incoming
+// call was answered elsewhere.
 
-#include <QObject>
+#include "TimelineEntry.h"
 
-class CoreHistoryEntry : public QObject
+class CoreHistoryEntry : public TimelineEntry
 {
     Q_OBJECT
 
 public:
+    // A call entry (direction 1 incoming, 0 outgoing).
     CoreHistoryEntry(bool missed, int direction, bool answeredElsewhere, QObject *parent = nullptr);
+    // A call (kind 0) or chat (any other kind) from a timeline record.
+    explicit CoreHistoryEntry(const CoreTimelineRecord &record, QObject *parent = nullptr);
     ~CoreHistoryEntry() override;
 
-    bool isMissed() const { return m_missed; }
-    int direction() const { return m_direction; }
-    bool isAnsweredElsewhere() const { return m_answeredElsewhere; }
-
-private:
-    bool m_missed;
-    int m_direction;
-    bool m_answeredElsewhere;
+    bool isAnsweredElsewhere() const { return record().answeredElsewhere; }
 };

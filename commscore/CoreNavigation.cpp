@@ -5,6 +5,8 @@ namespace {
 struct NavigationState
 {
     bool serviceHome = false;
+    bool singleClickForced = false;
+    bool darkModeBlocked = false;
     QString viewInFront;
     int viewReports = 0;
 };
@@ -27,6 +29,26 @@ namespace CoreNavigation {
 bool serviceHomeAvailable()
 {
     return navigationState().serviceHome;
+}
+
+bool singleClickModeForced()
+{
+    return navigationState().singleClickForced;
+}
+
+bool darkModeBlocked()
+{
+    return navigationState().darkModeBlocked;
+}
+
+void setSingleClickModeForced(bool on)
+{
+    navigationState().singleClickForced = on;
+}
+
+void setDarkModeBlocked(bool on)
+{
+    navigationState().darkModeBlocked = on;
 }
 
 int webButtonEnabledId(int index)

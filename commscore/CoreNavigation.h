@@ -29,8 +29,16 @@ void reportViewInFront(const QString &viewName);
 QString viewInFront();
 int viewReportCount();
 
+// Whether the core insists on the single-click mode of the main window, and
+// whether it refuses the dark style; both false until the control API says
+// otherwise.
+bool singleClickModeForced();
+bool darkModeBlocked();
+
 // Control API.
 void setServiceHomeAvailable(bool on);
+void setSingleClickModeForced(bool on);
+void setDarkModeBlocked(bool on);
 // Back to the start values (CoreControl::reset).
 void reset();
 

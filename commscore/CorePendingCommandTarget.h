@@ -25,8 +25,12 @@ public:
     // The commands the target took, oldest first (control API).
     QStringList executedCommands() const { return m_executed; }
 
+    // The call mode the client chose last (0 until told).
+    int callMode() const { return m_callMode; }
+
 public slots:
     void execute(const QString &command);
+    void setCallMode(int mode) { m_callMode = mode; }
 
 signals:
     void finished();
@@ -34,4 +38,5 @@ signals:
 
 private:
     QStringList m_executed;
+    int m_callMode = 0;
 };

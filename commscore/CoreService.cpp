@@ -1,7 +1,12 @@
 #include "CoreService.h"
 
+#include "CoreContactsModel.h"
+#include "CoreDialData.h"
+#include "CoreEventSourceModel.h"
+
 CoreService::CoreService(QObject *parent)
     : QObject(parent)
+    , m_contactList(new CoreContactsModel(this))
 {
 }
 
@@ -124,4 +129,18 @@ CoreItem *CoreService::setOpenedObject(int itemId, int id, const QString &displa
     auto *opened = new CoreItem(id, displayName, address, this);
     m_opened.insert(itemId, opened);
     return opened;
+}
+
+QAbstractItemModel *CoreService::eventSourceModel(int kind)
+{
+    if (kind != EventSourceKind)
+        return nullptr;
+    if (!m_eventSources)
+        m_eventSources = new CoreEventSourceModel(kind, this);
+    return m_eventSources;
+}
+
+CoreDialData *CoreService::createDialData(int kind) const
+{
+    return new CoreDialData(kind);
 }

@@ -13,6 +13,10 @@
 #include <QObject>
 #include <QPointer>
 
+class CoreContactsModel;
+class CoreDialData;
+class QAbstractItemModel;
+
 class CoreService : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,15 @@ public:
     void applyItemOperation(const CoreItemRef &item);
     void applyAccountOperation(int accountId);
 
+    // The user's contacts (owned by the service, never null).
+    virtual CoreContactsModel *contactList() const { return m_contactList; }
+    // The event sources of a kind: EventSourceKind has a model (made on first
+    // use, owned by the service); other kinds have none (null).
+    static constexpr int EventSourceKind = 0x8000;
+    virtual QAbstractItemModel *eventSourceModel(int kind);
+    // A new dial-data object of a kind; the caller owns it.
+    CoreDialData *createDialData(int kind) const;
+
     // Control API: items and accounts (owned by the service), and what the
     // client asked for, in order.
     CoreItem *addItem(int id, const QString &displayName, const QString &address);
@@ -54,6 +67,8 @@ public:
     QList<int> accountOperations() const { return m_accountOperations; }
 
 private:
+    CoreContactsModel *m_contactList;
+    QAbstractItemModel *m_eventSources = nullptr;
     QHash<int, QPointer<CoreItem>> m_items;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;

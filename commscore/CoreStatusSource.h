@@ -24,9 +24,12 @@ public:
     bool isReady() const { return m_ready; }
     // Control API: becoming ready is reported with ready().
     void setReady(bool ready);
+    // Control API: the core asks the client to close its main window.
+    void requestClose() { emit closeRequested(); }
 
 signals:
     void ready();
+    void closeRequested();
 
 private:
     bool m_ready = true;

@@ -1,5 +1,7 @@
 #include "CoreTextServices.h"
 
+#include "TimelineEntryVoiceMail.h"
+
 #include <QMetaEnum>
 #include <QRegularExpression>
 
@@ -78,8 +80,8 @@ QString enumKeyByName(const QMetaObject &metaObject, const char *enumName, int v
 
 int voiceMailSubtype(const TimelineEntry *entry)
 {
-    Q_UNUSED(entry)
-    return 0;
+    const auto *voiceMail = qobject_cast<const TimelineEntryVoiceMail *>(entry);
+    return voiceMail ? voiceMail->subtype() : 0;
 }
 
 } // namespace CommsCore

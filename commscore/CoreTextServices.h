@@ -56,7 +56,7 @@ QString conversationContextPart(const QString &context, int part);
 QString enumKeyByName(const QMetaObject &metaObject, const char *enumName, int value);
 
 // The kind of a voice mail (0 a plain message, 1 a video message, 2 a fax);
-// the stand-in core keeps plain messages only.
+// 0 for anything that is not a voice mail.
 int voiceMailSubtype(const TimelineEntry *entry);
 
 } // namespace CommsCore

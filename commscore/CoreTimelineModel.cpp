@@ -1,11 +1,142 @@
 #include "CoreTimelineModel.h"
 
+#include "AccountContext.h"
+#include "CheckedConnect.h"
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreHistoryEntry.h"
+#include "CoreTimelineData.h"
+#include "Log.h"
+#include "TimelineEntryVoiceMail.h"
+
+namespace {
+
+int timelineModeOf(int mode)
+{
+    return mode == CoreTimelineModel::VoiceMailMode || mode == CoreTimelineModel::VoiceMailOnDemandMode
+               ? mode
+               : CoreTimelineModel::NoVoiceMailMode;
+}
+
+} // namespace
+
 CoreTimelineModel::CoreTimelineModel(QObject *parent)
-    : QObject(parent)
+    : CoreTimelineModel(nullptr, CoreServiceRef(), NoVoiceMailMode, parent)
 {
 }
 
+CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef &service, int mode,
+                                     QObject *parent)
+    : QAbstractListModel(parent)
+    , m_account(context)
+    , m_service(service)
+    , m_data(context ? context->timelineData() : nullptr)
+    , m_mode(timelineModeOf(mode))
+{
+    if (mode != m_mode)
+        LOG_CAT(4, "core") << "Unknown timeline mode" << mode << "- the timeline lists no voice mails";
+    if (context && context->audioDevice())
+        m_audioDevices = 1;
+    if (!m_data)
+        return;
+    const bool connected =
+        CHECKED_CONNECT(m_data, &CoreTimelineData::entryAdded, this, &CoreTimelineModel::onEntryAdded)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryAboutToBeRemoved, this,
+                           &CoreTimelineModel::onEntryAboutToBeRemoved)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryRemoved, this, &CoreTimelineModel::recount)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryChanged, this, &CoreTimelineModel::onEntryChanged);
+    if (!connected)
+        LOG_CAT(4, "core") << "The timeline model will not follow the account's timeline";
+    rebuildRows();
+    recount();
+}
+
 CoreTimelineModel::~CoreTimelineModel() = default;
+
+int CoreTimelineModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    TimelineEntry *entry = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole:
+        return entry->name();
+    case EntryRole:
+        return QVariant::fromValue<QObject *>(entry);
+    case IdRole:
+        return entry->id();
+    case KindRole:
+        return int(entry->entryType());
+    case AddressRole:
+        return entry->address();
+    case TimeRole:
+        return entry->time();
+    case DirectionRole:
+        return entry->direction();
+    case MissedRole:
+        return entry->isMissed();
+    case AnsweredElsewhereRole: {
+        const auto *history = qobject_cast<const CoreHistoryEntry *>(entry);
+        return history && history->isAnsweredElsewhere();
+    }
+    case DurationRole:
+        return entry->durationSeconds();
+    case UnreadRole:
+        return entry->isUnread();
+    case VoiceMailSubtypeRole: {
+        const auto *voiceMail = qobject_cast<const TimelineEntryVoiceMail *>(entry);
+        return voiceMail ? voiceMail->subtype() : 0;
+    }
+    case TextRole:
+        return entry->text();
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> CoreTimelineModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(EntryRole, QByteArrayLiteral("entry"));
+    names.insert(IdRole, QByteArrayLiteral("entryId"));
+    names.insert(KindRole, QByteArrayLiteral("kind"));
+    names.insert(NameRole, QByteArrayLiteral("name"));
+    names.insert(AddressRole, QByteArrayLiteral("address"));
+    names.insert(TimeRole, QByteArrayLiteral("time"));
+    names.insert(DirectionRole, QByteArrayLiteral("direction"));
+    names.insert(MissedRole, QByteArrayLiteral("missed"));
+    names.insert(AnsweredElsewhereRole, QByteArrayLiteral("answeredElsewhere"));
+    names.insert(DurationRole, QByteArrayLiteral("duration"));
+    names.insert(UnreadRole, QByteArrayLiteral("unread"));
+    names.insert(VoiceMailSubtypeRole, QByteArrayLiteral("voiceMailSubtype"));
+    names.insert(TextRole, QByteArrayLiteral("text"));
+    return names;
+}
+
+TimelineEntry *CoreTimelineModel::entryAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+}
+
+int CoreTimelineModel::rowOf(const QString &id) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row)->id() == id)
+            return row;
+    }
+    return -1;
+}
+
+bool CoreTimelineModel::voiceMailsListed() const
+{
+    return m_mode == VoiceMailMode || (m_mode == VoiceMailOnDemandMode && m_voiceMailsFetched);
+}
 
 void CoreTimelineModel::setMissedCallCount(int count)
 {
@@ -23,4 +154,199 @@ void CoreTimelineModel::setVoicemailCount(int count)
 {
     m_voicemailCount = count;
     emit voicemailCountChanged();
+}
+
+void CoreTimelineModel::setCallHistoryViewActive(bool active)
+{
+    m_callHistoryViewActive = active;
+}
+
+void CoreTimelineModel::applyConfiguration157()
+{
+    if (m_chatsListed)
+        return;
+    m_chatsListed = true;
+    rebuildRows();
+    recount();
+}
+
+void CoreTimelineModel::onCallFilterSelected()
+{
+    emit missedCallCountChanged();
+}
+
+void CoreTimelineModel::onVoiceMailFilterSelected()
+{
+    if (m_mode == NoVoiceMailMode)
+        return;
+    if (m_data && !m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "The voice-mail box does not answer";
+        emit noticeARequested();
+        return;
+    }
+    fetchVoiceMails();
+}
+
+void CoreTimelineModel::refreshVoiceMails()
+{
+    if (m_mode == NoVoiceMailMode || !m_data)
+        return;
+    if (!m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "Voice mails not fetched: the voice-mail box does not answer";
+        return;
+    }
+    fetchVoiceMails();
+}
+
+void CoreTimelineModel::fetchVoiceMails()
+{
+    if (m_voiceMailsFetched)
+        return;
+    m_voiceMailsFetched = true;
+    if (m_mode == VoiceMailOnDemandMode)
+        rebuildRows();
+}
+
+void CoreTimelineModel::setTimeMark(const QDateTime &mark)
+{
+    m_timeMark = mark;
+}
+
+void CoreTimelineModel::refresh()
+{
+    if (!m_data || !m_timeMark.isValid())
+        return;
+    const int seen = m_data->markSeen(TimelineEntry::Call, m_timeMark);
+    LOG_CAT(1, "core") << "Timeline refreshed;" << seen << "calls marked as seen";
+}
+
+void CoreTimelineModel::onAudioDeviceAdded()
+{
+    ++m_audioDevices;
+    if (m_audioDevices == 1)
+        emit canPlayVoiceMailsChanged();
+}
+
+void CoreTimelineModel::onAudioDeviceRemoved()
+{
+    if (m_audioDevices == 0)
+        return;
+    --m_audioDevices;
+    if (m_audioDevices == 0)
+        emit canPlayVoiceMailsChanged();
+}
+
+void CoreTimelineModel::onItemsChanged()
+{
+    if (m_data && m_account)
+        m_data->resolveNames(m_account->contextHandle());
+}
+
+void CoreTimelineModel::deleteEntry(const QString &id)
+{
+    TimelineEntry *entry = m_data ? m_data->entry(id) : nullptr;
+    if (!entry) {
+        LOG_CAT(4, "core") << "No timeline entry to delete with the id" << id;
+        return;
+    }
+    if (entry->entryType() == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "Voice mail" << id << "not deleted: the voice-mail box does not answer";
+        emit noticeBRequested();
+        return;
+    }
+    m_data->removeEntry(id);
+}
+
+bool CoreTimelineModel::isListed(const TimelineEntry *entry) const
+{
+    switch (entry->entryType()) {
+    case TimelineEntry::Call:
+        return true;
+    case TimelineEntry::Chat:
+        return m_chatsListed;
+    case TimelineEntry::VoiceMail:
+        return voiceMailsListed();
+    }
+    return false;
+}
+
+void CoreTimelineModel::rebuildRows()
+{
+    QList<TimelineEntry *> rows;
+    if (m_data) {
+        const QList<TimelineEntry *> entries = m_data->entries();
+        for (TimelineEntry *entry : entries) {
+            if (isListed(entry))
+                rows.append(entry);
+        }
+    }
+    if (rows == m_rows)
+        return;
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+void CoreTimelineModel::recount()
+{
+    int calls = 0;
+    int chats = 0;
+    int voiceMails = 0;
+    if (m_data) {
+        const QList<TimelineEntry *> entries = m_data->entries();
+        for (const TimelineEntry *entry : entries) {
+            if (!entry->isUnread())
+                continue;
+            switch (entry->entryType()) {
+            case TimelineEntry::Call:
+                calls += entry->isMissed() ? 1 : 0;
+                break;
+            case TimelineEntry::Chat:
+                chats += m_chatsListed ? 1 : 0;
+                break;
+            case TimelineEntry::VoiceMail:
+                ++voiceMails;
+                break;
+            }
+        }
+    }
+    if (calls != m_missedCallCount)
+        setMissedCallCount(calls);
+    if (chats != m_missedChatCount)
+        setMissedChatCount(chats);
+    if (voiceMails != m_voicemailCount)
+        setVoicemailCount(voiceMails);
+}
+
+void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
+{
+    if (isListed(entry)) {
+        const QList<TimelineEntry *> entries = m_data->entries();
+        int row = 0;
+        for (int i = 0; i < index && i < entries.size(); ++i)
+            row += isListed(entries.at(i)) ? 1 : 0;
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.insert(row, entry);
+        endInsertRows();
+    }
+    recount();
+}
+
+void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
+{
+    Q_UNUSED(index)
+    const int row = m_rows.indexOf(entry);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+void CoreTimelineModel::onEntryChanged(TimelineEntry *entry)
+{
+    const int row = m_rows.indexOf(entry);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row));
+    recount();
 }

@@ -1,7 +1,12 @@
 #include "TimelineEntryVoiceMail.h"
 
 TimelineEntryVoiceMail::TimelineEntryVoiceMail(QObject *parent)
-    : TimelineEntry(VoiceMail, parent)
+    : TimelineEntryVoiceMail(CoreTimelineRecord(), parent)
+{
+}
+
+TimelineEntryVoiceMail::TimelineEntryVoiceMail(const CoreTimelineRecord &record, QObject *parent)
+    : TimelineEntry(VoiceMail, record, parent)
 {
 }
 

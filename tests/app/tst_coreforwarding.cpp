@@ -15,6 +15,7 @@
 #include "CoreUpdateService.h"
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
+#include "MainWindowController.h"
 #include "MemoryLogAppender.h"
 #include "RequestedWindows.h"
 #include "SignedOutClient.h"
@@ -42,7 +43,7 @@ private slots:
     void itemActionRunsAReadyUpgradeOnce();
     void flagsReadAsTwoDistinctTexts();
     void windowIconHoldsEverySize();
-    void callLinkOfASecondStartWaitsForTheDialPad();
+    void callLinkOfASecondStartReachesTheDialPad();
 
 private:
     SignedOutClient<> m_client{QStringLiteral("forward@lumeris.test"),
@@ -191,19 +192,24 @@ void tst_CoreForwarding::windowIconHoldsEverySize()
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
-void tst_CoreForwarding::callLinkOfASecondStartWaitsForTheDialPad()
+void tst_CoreForwarding::callLinkOfASecondStartReachesTheDialPad()
 {
     QVERIFY(m_client.signIn());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QVERIFY(mainWindow);
+    QSignalSpy dialpad(mainWindow, &MainWindowController::dialpadText);
     QStringList warnings;
     {
         WarningRecorder recorder;
         // A second start with a telephone link: the account's target asks
-        // the dial pad to show the number.
+        // the main window's dial pad to show the number.
         m_client.application()->handleMessage(
             QStringLiteral("/opt/lumeris/lumeris --tel:+49 30 1234"));
         warnings = recorder.warnings();
     }
-    QCOMPARE(m_client.application()->waitingDialpadNumber(), QStringLiteral("+49301234"));
+    QCOMPARE(dialpad.count(), 1);
+    QCOMPARE(dialpad.first().value(0).toString(), QStringLiteral("+49301234"));
+    QCOMPARE(m_client.application()->waitingDialpadNumber(), QString());
     QVERIFY2(warnings.filter(QStringLiteral("No such method")).isEmpty(),
              qPrintable(warnings.join('\n')));
 }

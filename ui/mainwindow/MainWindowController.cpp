@@ -1,62 +1,70 @@
 #include "MainWindowController.h"
 
 #include "ActionRegistry.h"
+#include "BadgeHandler.h"
 #include "CheckedConnect.h"
+#include "CommunicationsWindowManager.h"
+#include "ConfigValueEntry.h"
+#include "ContactSelectionHandler.h"
 #include "CoreAccount.h"
+#include "CoreActionsProvider.h"
+#include "CoreActiveCommsFilter.h"
+#include "CoreActiveCommunicationsModel.h"
+#include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
+#include "CoreDialData.h"
+#include "CoreDirectorySearchGroup.h"
+#include "CoreNavigation.h"
+#include "CoreService.h"
+#include "CoreServiceRef.h"
 #include "CoreSession.h"
-#include "ConfigXML.h"
 #include "CoreSettingsStore.h"
-#include "FocusHelper.h"
+#include "CoreSortProxy.h"
+#include "CoreTimelineFilter.h"
+#include "CoreTimelineModel.h"
+#include "CoreWrapperModel.h"
+#include "DialpadButtonsProxyModel.h"
+#include "ErrorInfoModel.h"
+#include "LeftPaneButtonsModel.h"
+#include "LeftPaneButtonsProxyModel.h"
+#include "ListSelectionHandler.h"
 #include "Log.h"
+#include "MainWindowSettingIds.h"
 #include "MediaAudioHelper.h"
-#include "PresenceHelper.h"
-#include "PresenceState.h"
-#include "ProfilePictureHelper.h"
+#include "MenuNodeController.h"
+#include "SearchManager.h"
+#include "SelectionHandler.h"
 #include "SettingsModel.h"
+#include "TimelineTabsModel.h"
 #include "UiController.h"
+#include "UiStyle.h"
+#include "WebButtonHandler.h"
 #include "WindowPlacement.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QScreen>
-#include <QSystemTrayIcon>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
+#include <QWidget>
 
-#include <cmath>
+using namespace MainWindowIds;
 
 namespace {
 
-// Local settings of the main window's place and size (global scope).
-constexpr int positionXSetting = 39;
-constexpr int positionYSetting = 40;
-constexpr int leftAreaWidthSetting = 41;
-constexpr int heightSetting = 42;
-constexpr int communicationAreaWidthSetting = 43;
-constexpr int placementKindSetting = 47;
-constexpr int secondPointXSetting = 34;
-constexpr int secondPointYSetting = 35;
-// The placement kind the main window saves; kind 1 names a second point.
-constexpr int mainWindowPlacementKind = 2;
-constexpr int secondPointPlacementKind = 1;
-
-// Where the presence settings open: page and section of the settings window.
-constexpr int presenceSettingsPage = 5;
-constexpr int presenceSettingsSection = 17;
-
-// Client configuration of the header's height.
-constexpr int customHeaderConfiguration = 462;
-constexpr int customHeaderHeightConfiguration = 465;
-constexpr int brandedHeaderConfiguration = 418;
-constexpr int brandedHeaderHeightConfiguration = 420;
-constexpr int executiveSelectorConfiguration = 483;
-
-constexpr int lowestHeaderHeight = 56;
-constexpr int baseMinimumHeight = 532;
-constexpr int executiveSelectorHeight = 28;
-// Stands for "as large as anything" where no screen says otherwise.
-constexpr int unboundedSize = 0xffffff;
+// The left pane's buttons and the timeline tabs sort by their position.
+constexpr int positionRole = 357;
+// The core's timeline modes: without the timeline configuration, with it,
+// and with its second form.
+constexpr int plainTimelineMode = 0;
+constexpr int timelineMode = 1;
+constexpr int extendedTimelineMode = 2;
+// The kind of event-source model the main window lists, and what the
+// dial-data factory and the actions factory take for the voice mail.
+constexpr int eventSourceKind = 0x8000;
+constexpr int dialDataKind = -1;
+constexpr int dialDataNumberMode = 1;
+// Search page kinds whose selection the window follows.
+constexpr int timelineResultKind = 350;
+constexpr int contactResultKind = 333;
 
 } // namespace
 
@@ -75,378 +83,460 @@ MainWindowController::MainWindowController(CoreSession *coreSession, UiControlle
     , m_actionRegistry(actionRegistry)
     , m_settingsModel(settingsModel)
 {
+    m_timelineFilter = ChatFilter;
+    m_mainWindowFocused = true;
     if (m_coreContext) {
         CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::presenceStateChanged, this,
                         &MainWindowController::ownPresenceChanged);
     } else {
-        LOG(4) << "The main window has no signed-in account";
+        LOG(4) << "The main window has no signed-in account: its lists stay empty";
     }
 
+    const bool configuration384 = configurationFlag(MessagingConfiguration);
+    const bool configuration157 = configurationFlag(TabbedModeConfiguration);
+    connectCoreContextSources(configuration384);
     setTitle(QCoreApplication::applicationName());
+    createToolbarAndLeftPane();
+    createSingleClickSetting(configuration384, configuration157);
+    createWebButtons();
+    connectAlertsAndManager();
+    createActiveCommunications();
+    createContactLists();
+    createTimeline();
+    initVoiceMailItem();
+    initCoreHelpers();
+    createSearch();
+    createDirectory();
+    connectTimelineSources();
+    createTimelineTabs();
+    applyDefaultTimelineFilter();
+    restoreShowOfflineContacts();
+    createTimelineProxy();
+    createBadgesAndErrors();
+    createLeftPaneSorting();
+    pointBaseModelAtActiveView();
+    createSettingsAndStyle();
 }
 
 MainWindowController::~MainWindowController()
 {
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    scope.write(scope.makeKey(leftAreaWidthSetting), m_leftAreaWidth);
-    scope.write(scope.makeKey(communicationAreaWidthSetting), m_communicationAreaWidth);
-    scope.write(scope.makeKey(heightSetting), height());
-    saveWindowPlacement(positionXSetting, positionYSetting, clampedWindowPosition(this),
-                        mainWindowPlacementKind);
-    if (windowStates() & Qt::WindowMaximized)
-        showNormal();
+    storeGeometry();
+
+    delete m_voiceMailItem;
+    m_voiceMailItem = nullptr;
+    // The wrapper goes before the proxies it wraps, so that it never hears
+    // of a source that is being taken apart.
+    delete m_mainWindowBaseModel;
+    m_mainWindowBaseModel = nullptr;
+    m_directoryGroupRef.release();
     LOG(1) << "Main window controller destroyed";
 }
 
-QString MainWindowController::pageUrl()
+CoreConfiguration *MainWindowController::configuration() const
 {
-    return QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml");
+    if (m_coreContext && m_coreContext->configuration())
+        return m_coreContext->configuration();
+    return m_coreSession ? m_coreSession->configuration() : nullptr;
 }
 
-bool MainWindowController::publishContextProperties()
+bool MainWindowController::configurationFlag(int id) const
 {
-    restoreGeometry();
-
-    PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
-    setContextProperty(QStringLiteral("configXml"), m_uiController ? m_uiController->configXml() : nullptr);
-    setContextProperty(QStringLiteral("presenceHelper"), presence);
-    setContextProperty(QStringLiteral("profilePictureHelper"),
-                       m_uiController ? m_uiController->profilePictureHelper() : nullptr);
-    setContextProperty(QStringLiteral("mediaAudioHelper"),
-                       m_uiController ? m_uiController->mediaAudioHelper() : nullptr);
-    // Published once: a second publish keeps the helper the page already has.
-    if (!m_focusHelper)
-        m_focusHelper = new FocusHelper(this);
-    setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
-    if (presence) {
-        presence->addExtraItem();
-        CHECKED_CONNECT(presence, &PresenceHelper::presenceSettingsRequested, this,
-                        &MainWindowController::openPresenceSettings, Qt::UniqueConnection);
-    }
-
-    const bool loaded = loadPage(pageUrl());
-    if (!loaded)
-        LOG(5) << "The main window page could not be loaded";
-
-    // Placing, after the page exists. A stored rectangle counts only with a
-    // size and a position other than the origin, which means "none".
-    QSize size = m_storedSize.boundedTo(maximumWindowSize()).expandedTo(minimumSize());
-    const bool stored = m_storedSize.isValid() && !m_storedSize.isEmpty() && !m_storedPosition.isNull();
-    LOG(2) << "Main window at" << m_storedPosition << "size" << size << "stored:" << stored;
-    if (stored && fitsAScreen(QRect(m_storedPosition, size))) {
-        restoreWindowGeometry(this, QRect(m_storedPosition, size));
-    } else {
-        // The framework would show a window to centre it; whether and how
-        // the main window shows is the application's choice.
-        resize(size);
-        centerOnOwnScreen(this);
-    }
-
-    emit singleClickModeChanged(singleClickMode());
-    return loaded;
+    CoreConfiguration *values = configuration();
+    return values && values->boolValue(id);
 }
 
-bool MainWindowController::fitsAScreen(const QRect &rectangle)
+void MainWindowController::logPending(const char *operation, const char *waitsFor) const
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (QScreen *candidate : screens) {
-        if (candidate->availableGeometry().contains(rectangle))
-            return true;
-    }
-    return screens.size() > 1;
+    LOG(1) << operation << "waits for" << waitsFor;
 }
 
-void MainWindowController::restoreGeometry()
+void MainWindowController::connectCoreContextSources(bool configuration384)
 {
-    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    const int y = scope.read(scope.makeKey(positionYSetting), 0).toInt();
-    const int x = scope.read(scope.makeKey(positionXSetting), 0).toInt();
-    const int height = scope.read(scope.makeKey(heightSetting), getMinimumHeight()).toInt();
-    const int width = scope.read(scope.makeKey(leftAreaWidthSetting), MaxWidthExcludingTabs).toInt();
-    const int kind = scope.read(scope.makeKey(placementKindSetting), 0).toInt();
-
-    QPoint position(x, y);
-    if (!position.isNull())
-        moveToScreenAtPoint(this, position);
-    if (kind == secondPointPlacementKind) {
-        const int secondY = scope.read(scope.makeKey(secondPointYSetting), 0).toInt();
-        const int secondX = scope.read(scope.makeKey(secondPointXSetting), 0).toInt();
-        // On another screen than the stored position, the window goes to the
-        // second point's screen and the stored position no longer counts.
-        moveToScreenOfPoint(QPoint(secondX, secondY), position);
-    }
-
-    setLeftAreaWidth(width);
-    setCommunicationAreaWidth(
-        scope.read(scope.makeKey(communicationAreaWidthSetting), DefaultCommunicationAreaWidth).toInt());
-    m_storedPosition = position;
-    m_storedSize = QSize(width, height);
-}
-
-void MainWindowController::openPresenceSettings()
-{
-    emit openSettingsRequested(presenceSettingsPage, presenceSettingsSection, -1);
-}
-
-void MainWindowController::setLeftAreaWidth(int width)
-{
-    if (width == m_leftAreaWidth)
+    if (!m_coreContext) {
+        LOG(4) << "No account: the timeline and messaging sources are not followed";
         return;
-    m_leftAreaWidth = width;
-    emit leftAreaWidthChanged(width);
-}
-
-void MainWindowController::setCommunicationAreaWidth(int width)
-{
-    if (width == m_communicationAreaWidth)
+    }
+    if (auto *source = m_coreContext->timelineChangeSource()) {
+        // While the call list is filtered for calls, a change of the timeline
+        // asks for the call entries again.
+        CHECKED_CONNECT(source, &CoreTimelineChangeSource::changed, this, [this]() {
+            if (m_timelineFilter == CallFilter)
+                emit callFilterSelected();
+        });
+    }
+    if (!configuration384)
         return;
-    m_communicationAreaWidth = width;
-    emit communicationAreaWidthChanged(width);
+    if (auto *messaging = m_coreContext->messagingConnection()) {
+        CHECKED_CONNECT(messaging, &CoreMessagingConnection::stateChanged, this,
+                        &MainWindowController::onMessagingStateChanged);
+        if (configurationFlag(PresenceSettingsEntryConfiguration))
+            CHECKED_CONNECT(messaging, &CoreMessagingConnection::connected, this,
+                            &MainWindowController::attachPresenceSettingsEntry);
+    }
 }
 
-SettingsModel *MainWindowController::settingsModel() const
+void MainWindowController::createToolbarAndLeftPane()
 {
-    return m_settingsModel.data();
+    m_callSettingsToolbarHelper = new MenuNodeController(
+        m_coreContext, m_uiController ? m_uiController->mediaAudioHelper() : nullptr, this);
+    m_leftpaneButtonsModel = new LeftPaneButtonsModel(m_coreContext, this);
+    CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged, this,
+                    &MainWindowController::onActiveViewChanged);
 }
 
-QString MainWindowController::ownDisplayName() const
+void MainWindowController::createSingleClickSetting(bool configuration384, bool configuration157)
+{
+    m_singleClickModeSetting = new ConfigValueEntry(SingleClickModeSetting, false, m_coreContext, this);
+    if (CoreNavigation::singleClickModeForced()) {
+        if (!m_singleClickModeSetting->boolValue()) {
+            m_singleClickModeSetting->setBoolValue(true);
+            onSingleClickModeChanged();
+        }
+    } else if (!(configuration384 && configuration157) && m_singleClickModeSetting->boolValue()) {
+        // Sessions as tabs need both the messaging and the tabbed layout.
+        m_singleClickModeSetting->setBoolValue(false);
+        onSingleClickModeChanged();
+    }
+    CHECKED_CONNECT(m_singleClickModeSetting, &ConfigValueEntry::changed, this,
+                    &MainWindowController::onSingleClickModeChanged);
+    if (m_callSettingsToolbarHelper)
+        CHECKED_CONNECT(m_callSettingsToolbarHelper, &MenuNodeController::openSettingsRequested, this,
+                        &MainWindowController::openSettingsRequested);
+}
+
+void MainWindowController::createWebButtons()
 {
     if (!m_coreContext)
-        return QString();
-    const QString name = m_coreContext->displayName().trimmed();
-    return name.isEmpty() ? m_coreContext->userName() : name;
-}
-
-QString MainWindowController::ownUserName() const
-{
-    return m_coreContext ? m_coreContext->userName() : QString();
-}
-
-QString MainWindowController::ownInitials() const
-{
-    return initialsOf(ownDisplayName());
-}
-
-QString MainWindowController::initialsOf(const QString &name)
-{
-    // The first letter of the first and of the last word of the name.
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString initials;
-    for (const QString &word : words) {
-        if (word.at(0).isLetterOrNumber()) {
-            if (initials.size() < 2)
-                initials.append(word.at(0));
-            else
-                initials[1] = word.at(0);
-        }
-    }
-    return initials.toUpper();
-}
-
-int MainWindowController::ownPresenceState() const
-{
-    return m_coreContext ? m_coreContext->presenceState() : int(PresenceState::Unknown);
-}
-
-QString MainWindowController::ownPresenceText() const
-{
-    return presenceText(ownPresenceState());
-}
-
-QString MainWindowController::ownPresenceColorName() const
-{
-    return presenceColorName(ownPresenceState());
-}
-
-QString MainWindowController::presenceText(int state)
-{
-    switch (state) {
-    case PresenceState::Offline:
-        return tr("Offline");
-    case PresenceState::Inactive:
-    case PresenceState::InactiveManual:
-        return tr("Inactive");
-    case PresenceState::AwayIdle:
-    case PresenceState::Away:
-    case PresenceState::AwayExtended:
-        return tr("Away");
-    case PresenceState::Unavailable:
-    case PresenceState::UnavailableMobile:
-        return tr("Unavailable");
-    case PresenceState::OnThePhone:
-        return tr("On the phone");
-    case PresenceState::AvailableIdle:
-    case PresenceState::Available:
-    case PresenceState::AutomaticAvailable:
-        return tr("Available");
-    case PresenceState::BeRightBack:
-        return tr("Be right back");
-    case PresenceState::BusyIdle:
-    case PresenceState::BusyExtended:
-    case PresenceState::Busy:
-        return tr("Busy");
-    case PresenceState::Presenting:
-    case PresenceState::PresentingScreen:
-    case PresenceState::PresentingCustom:
-        return tr("Presenting");
-    case PresenceState::InACall:
-        return tr("In a call");
-    case PresenceState::InAMeeting:
-        return tr("In a meeting");
-    case PresenceState::OutOfOffice:
-        return tr("Out of office");
-    case PresenceState::DoNotDisturb:
-        return tr("Do not disturb");
-    default:
-        return tr("Presence unknown");
-    }
-}
-
-QString MainWindowController::presenceColorName(int state)
-{
-    switch (state) {
-    case PresenceState::AvailableIdle:
-    case PresenceState::Available:
-    case PresenceState::AutomaticAvailable:
-        return QStringLiteral("SymbolicGreen");
-    case PresenceState::OnThePhone:
-    case PresenceState::BusyIdle:
-    case PresenceState::Presenting:
-    case PresenceState::PresentingScreen:
-    case PresenceState::InACall:
-    case PresenceState::InAMeeting:
-    case PresenceState::BusyExtended:
-    case PresenceState::Busy:
-    case PresenceState::DoNotDisturb:
-    case PresenceState::PresentingCustom:
-        return QStringLiteral("SymbolicRed");
-    case PresenceState::Inactive:
-    case PresenceState::InactiveManual:
-    case PresenceState::AwayIdle:
-    case PresenceState::Away:
-    case PresenceState::AwayExtended:
-    case PresenceState::BeRightBack:
-    case PresenceState::OutOfOffice:
-        return QStringLiteral("SymbolicOrange");
-    default:
-        return QStringLiteral("WidgetOff");
-    }
-}
-
-int MainWindowController::getMinimumHeight() const
-{
-    int header = lowestHeaderHeight;
-    if (CoreConfiguration *configuration = m_coreSession ? m_coreSession->configuration() : nullptr) {
-        if (configuration->boolValue(customHeaderConfiguration))
-            header = configuration->intValue(customHeaderHeightConfiguration);
-        else if (configuration->boolValue(brandedHeaderConfiguration))
-            header = configuration->intValue(brandedHeaderHeightConfiguration);
-        header = std::max(header, lowestHeaderHeight);
-        if (configuration->boolValue(executiveSelectorConfiguration))
-            header += executiveSelectorHeight;
-    }
-    return header + baseMinimumHeight + systemMenuBarHeight();
-}
-
-QSize MainWindowController::minimumSize() const
-{
-    return QSize(MaxWidthExcludingTabs, getMinimumHeight());
-}
-
-QSize MainWindowController::maximumSize() const
-{
-    return maximumWindowSize();
-}
-
-QSize MainWindowController::maximumWindowSize() const
-{
-    QScreen *current = screen();
-    if (!current || isFullscreen())
-        return QSize(unboundedSize, unboundedSize);
-    const QRect available = current->availableGeometry();
-    const qreal ratio = current->devicePixelRatio();
-    const int screenWidth = static_cast<int>(available.width() * ratio);
-    const int screenHeight = static_cast<int>(available.height() * ratio);
-    // Without sessions the window is as wide as its left area.
-    const int width = singleClickMode() ? screenWidth : MaxWidthExcludingTabs;
-    return QSize(width, screenHeight);
-}
-
-void MainWindowController::setCallMode(int mode)
-{
-    if (mode == m_callMode)
         return;
-    m_callMode = mode;
-    emit callModeChanged();
-}
-
-void MainWindowController::markCloseRequested()
-{
-    LOG(2) << "Closing the main window was requested";
-    m_closeRequested = true;
-    emit closeRequestedChanged();
-}
-
-void MainWindowController::destroyWindow()
-{
-    LOG(0) << "Destroying the main window controller";
-    delete this;
-}
-
-void MainWindowController::applyStoredSettingToWebButtons()
-{
-    // The provider configures no web buttons for this window yet.
-    LOG(0) << "No web buttons to apply the stored language to";
-}
-
-void MainWindowController::refreshFilterModels()
-{
-    // The contact and directory lists come with their own issue.
-    LOG(0) << "No filter models to refresh";
-}
-
-void MainWindowController::triggerSignOut()
-{
-    triggerRegistryAction(ActionRegistry::ActionSignOut);
-}
-
-void MainWindowController::triggerExit()
-{
-    triggerRegistryAction(ActionRegistry::ActionExit);
-}
-
-void MainWindowController::triggerRegistryAction(int id)
-{
-    QAction *action = m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
-    if (!action) {
-        LOG(3) << "No action" << ActionRegistry::actionIdName(id) << "to trigger";
-        return;
+    for (int index = 0; index < CoreNavigation::WebButtonCount; ++index) {
+        if (!configurationFlag(CoreNavigation::webButtonEnabledId(index)))
+            continue;
+        auto *handler = new WebButtonHandler(m_coreContext, configuration(), m_coreContext->coreServiceRef(),
+                                             QString::fromLatin1(DefaultLanguage), index, this);
+        handler->setActiveLanguage(uiLanguage());
+        m_webButtonHandlers[index] = handler;
     }
-    action->activate(QAction::Trigger);
+    logPending("The web buttons' page helpers", "the web buttons of the main window");
 }
 
-void MainWindowController::openAccountMenu(const QPoint &position)
+void MainWindowController::connectAlertsAndManager()
 {
-    if (!m_actionRegistry) {
-        LOG(3) << "No action registry: the account menu has no entries";
-        return;
+    if (auto *communications = m_coreContext ? m_coreContext->communicationsManager() : nullptr) {
+        CHECKED_CONNECT(communications, &CoreCommunicationsManager::alertingSessionChanged, this,
+                        &MainWindowController::onAlertingSessionChanged);
+        CHECKED_CONNECT(communications, &CoreCommunicationsManager::noMoreAlerting, this,
+                        &MainWindowController::clearAlertState);
+    } else {
+        LOG(4) << "No communications manager: alerts do not reach the main window";
     }
-    auto *menu = new QMenu();
-    for (const int id : {ActionRegistry::ActionSignOut, ActionRegistry::ActionExit}) {
-        if (QAction *action = m_actionRegistry->action(id))
-            menu->addAction(action);
+    CHECKED_CONNECT(this, &QmlWindow::alwaysOnTopChanged, this, &MainWindowController::onAlwaysOnTopChanged);
+    CHECKED_CONNECT(this, &QmlWindow::isFullscreenChanged, this, &MainWindowController::onFullscreenChanged);
+    if (m_communicationsWindowManager) {
+        CHECKED_CONNECT(this, &MainWindowController::viewModeChangeRequested, m_communicationsWindowManager,
+                        &CommunicationsWindowManager::applyCoreViewMode);
+        CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,
+                        &CommunicationsWindowManager::listFiltersChanged);
+    } else {
+        LOG(4) << "No communications window manager: view-mode and contact changes reach no manager";
     }
-    openMenu(menu, position, true, nullptr);
+    if (m_coreContext)
+        CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::statusNotice, this,
+                        &MainWindowController::serviceAvailableChanged);
 }
 
-bool MainWindowController::canClose()
+void MainWindowController::createActiveCommunications()
 {
-    // The main window stays while the client runs: it goes out of the way,
-    // and the tray icon or a second start brings it back. Without a tray,
-    // a hidden window could not be reached, so it is minimised instead.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        hide();
+    m_activeCommunicationsModel = new CoreActiveCommunicationsModel(
+        m_coreContext ? m_coreContext->communicationsManager() : nullptr, this);
+    CHECKED_CONNECT(m_activeCommunicationsModel, &CoreActiveCommunicationsModel::changed, this,
+                    &MainWindowController::onAlertingEnded);
+    m_activeCommsFilter = new CoreActiveCommsFilter(singleClickMode(), this);
+    m_activeCommsFilter->setSourceModel(m_activeCommunicationsModel);
+    m_activeCommsFilter->sort(0, Qt::DescendingOrder);
+    CHECKED_CONNECT(m_singleClickModeSetting, &ConfigValueEntry::changed, this,
+                    &MainWindowController::updateActiveCommsFilterMode);
+
+    m_activeModel = new CoreWrapperModel(m_activeCommsFilter, this);
+    auto *selection = new QItemSelectionModel(m_activeModel, this);
+    m_activeSelectionHandler = new SelectionHandler(m_activeModel, selection, this);
+    CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this,
+                    &MainWindowController::onActiveSelectionChanged);
+    m_activeModel->setSelectionModel(selection);
+    CHECKED_CONNECT(m_activeCommunicationsModel, &CoreActiveCommunicationsModel::selectRequested,
+                    m_activeSelectionHandler, &SelectionHandler::reselectFirstActiveCall);
+    CHECKED_CONNECT(this, &MainWindowController::selectActiveRowRequested, m_activeSelectionHandler,
+                    &SelectionHandler::reselectFirstActiveCall);
+}
+
+void MainWindowController::createContactLists()
+{
+    m_contactsProxy = new CoreSortProxy(m_coreContext, this);
+    if (m_coreContext)
+        m_contactsProxy->setSourceModel(m_coreContext->coreService()->contactList());
     else
-        showMinimized();
-    return false;
+        LOG(4) << "No account: the contact list is empty";
+    m_contactsProxy->sort(0, Qt::AscendingOrder);
+    m_mainWindowBaseModel = new CoreWrapperModel(m_contactsProxy, this);
+    auto *contactSelection = new QItemSelectionModel(m_mainWindowBaseModel, this);
+    m_contactSelectionHandler = new ContactSelectionHandler(
+        m_mainWindowBaseModel, contactSelection,
+        m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), this);
+    CHECKED_CONNECT(m_contactSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
+                    &MainWindowController::onSearchSelectionChanged);
+    m_mainWindowBaseModel->setSelectionModel(contactSelection);
+
+    m_conversationSelectionHandler = new ListSelectionHandler(
+        m_mainWindowBaseModel, new QItemSelectionModel(m_mainWindowBaseModel, this), this);
+    CHECKED_CONNECT(m_conversationSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
+                    &MainWindowController::onConversationSelectionChanged);
+}
+
+void MainWindowController::createTimeline()
+{
+    int mode = plainTimelineMode;
+    if (configurationFlag(TimelineConfiguration))
+        mode = configurationFlag(TimelineModeConfiguration) ? extendedTimelineMode : timelineMode;
+    m_timelineModel = new CoreTimelineModel(
+        m_coreContext, m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), mode, this);
+    CHECKED_CONNECT(this, &MainWindowController::callHistoryViewActiveChanged, m_timelineModel,
+                    &CoreTimelineModel::setCallHistoryViewActive);
+    if (m_coreContext) {
+        CHECKED_CONNECT(this, &MainWindowController::callHistoryViewActiveChanged, m_coreContext.data(),
+                        &CoreAccount::setCallHistoryViewActive);
+        CHECKED_CONNECT(this, &MainWindowController::timelinefilterflagChanged, m_coreContext.data(),
+                        &CoreAccount::setTimelineFilter);
+    } else {
+        LOG(4) << "No account: it does not hear of the call history view or the timeline filter";
+    }
+    emit callHistoryViewActiveChanged(activeView() == CallHistoryView);
+    if (configurationFlag(TabbedModeConfiguration))
+        m_timelineModel->applyConfiguration157();
+}
+
+void MainWindowController::initVoiceMailItem()
+{
+    CoreConfiguration *values = configuration();
+    if (!values)
+        return;
+    const QString number = voiceMailNumberFor(values->value(VoiceMailNumbersConfiguration), uiLanguage());
+    if (number.isEmpty())
+        return;
+    if (!m_coreContext) {
+        LOG(4) << "No account: the voice-mail number has no dial data";
+        return;
+    }
+    m_voiceMailItem = m_coreContext->coreService()->createDialData(dialDataKind);
+    if (!m_voiceMailItem) {
+        LOG(4) << "The core made no dial data for the voice mail";
+        return;
+    }
+    m_voiceMailItem->setMode(dialDataNumberMode);
+    m_voiceMailItem->setItem(VoiceMailNumberItem, number);
+    if (!m_uiController) {
+        LOG(4) << "No UI controller: the voice mail cannot be called";
+        return;
+    }
+    // The provider is the controller's child (its owner is its parent).
+    m_voiceMailActions = m_uiController->createActionsProvider(this, true, QVariant());
+    if (m_voiceMailActions)
+        m_voiceMailActions->bindItem(m_voiceMailItem);
+}
+
+void MainWindowController::initCoreHelpers()
+{
+    logPending("The selection trackers, dial data and actions provider",
+               "the main window's selection trackers and calls");
+}
+
+void MainWindowController::createSearch()
+{
+    m_mainWindowSearchManager = new SearchManager(
+        m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel, false,
+        nullptr, this);
+    if (m_coreContext)
+        CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchRun, m_coreContext.data(),
+                        &CoreAccount::onSearchRun);
+    else
+        LOG(4) << "No account: searches are not reported to it";
+
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(timelineResultKind))
+        CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
+                        &MainWindowController::onTimelineSelectionChanged);
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(contactResultKind))
+        CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
+                        &MainWindowController::onSearchSelectionChanged);
+}
+
+void MainWindowController::createDirectory()
+{
+    const QVariant capability = m_mainWindowSearchManager->defaultGroupCapability();
+    if (capability.isNull())
+        return;
+    m_directoryGroup = new CoreDirectorySearchGroup(configuration(), this);
+    CoreHandle query = m_directoryGroup->queryRef(capability, 0);
+    if (query.object() != m_directoryGroupRef.object())
+        m_directoryGroupRef = query;
+    auto *directoryQuery = m_directoryGroupRef.as<CoreDirectoryQuery>();
+    if (directoryQuery)
+        directoryQuery->setTitle(tr("Directory"));
+    SearchGroup *group = m_mainWindowSearchManager->defaultGroup();
+    if (!group) {
+        LOG(4) << "The main search has no default group for the directory";
+    } else if (directoryQuery) {
+        directoryQuery->setSearching(group->isSearching());
+        CHECKED_CONNECT(group, &SearchGroup::searchingChanged, directoryQuery, &CoreDirectoryQuery::setSearching);
+    }
+    m_directoryProxy = new CoreSortProxy(m_coreContext, this);
+    m_directoryProxy->setSourceModel(m_directoryGroup);
+    m_directoryProxy->setDynamicSortFilter(false);
+    m_directoryProxy->sort(0, Qt::AscendingOrder);
+    m_directorySecondProxy = new CoreSortProxy(m_coreContext, this);
+    m_directorySecondProxy->setSourceModel(m_directoryGroup);
+    m_directorySecondProxy->sort(0, Qt::AscendingOrder);
+}
+
+void MainWindowController::connectTimelineSources()
+{
+    if (auto *executives = m_coreContext ? m_coreContext->executivesSource() : nullptr)
+        CHECKED_CONNECT(executives, &CoreExecutivesSource::executivesChanged, this,
+                        &MainWindowController::initExecutivesSearch);
+    logPending("The contact hover card", "the main window's hover cards");
+
+    if (MediaAudioHelper *audio = m_uiController ? m_uiController->mediaAudioHelper() : nullptr) {
+        CHECKED_CONNECT(audio, &MediaAudioHelper::deviceSwitchChanged, m_timelineModel,
+                        &CoreTimelineModel::onAudioDeviceAdded);
+        CHECKED_CONNECT(audio, &MediaAudioHelper::deviceModeChanged, m_timelineModel,
+                        &CoreTimelineModel::onAudioDeviceRemoved);
+    }
+    if (auto *updates = m_coreContext ? m_coreContext->itemUpdateSource() : nullptr) {
+        CHECKED_CONNECT(updates, &CoreItemUpdateSource::itemsAdded, m_timelineModel,
+                        &CoreTimelineModel::onItemsChanged);
+        CHECKED_CONNECT(updates, &CoreItemUpdateSource::itemsRemoved, m_timelineModel,
+                        &CoreTimelineModel::onItemsChanged);
+        CHECKED_CONNECT(updates, &CoreItemUpdateSource::itemChanged, this,
+                        &MainWindowController::onCoreItemChanged);
+    }
+    CHECKED_CONNECT(this, &MainWindowController::callFilterSelected, m_timelineModel,
+                    &CoreTimelineModel::onCallFilterSelected);
+    if (auto *suspend = m_coreContext ? m_coreContext->refreshSuspendSource() : nullptr) {
+        setTimelineRefreshSuspended(suspend->suspended());
+        CHECKED_CONNECT(suspend, &CoreRefreshSuspendSource::suspendedChanged, this,
+                        &MainWindowController::setTimelineRefreshSuspended);
+    }
+    if (m_coreContext && m_coreContext->configuration()
+        && m_coreContext->configuration()->boolValue(TimelineConfiguration)) {
+        CHECKED_CONNECT(this, &MainWindowController::voiceMailFilterSelected, m_timelineModel,
+                        &CoreTimelineModel::onVoiceMailFilterSelected);
+        CHECKED_CONNECT(m_timelineModel, &CoreTimelineModel::noticeARequested, this,
+                        &MainWindowController::showNoticeA);
+        CHECKED_CONNECT(m_timelineModel, &CoreTimelineModel::noticeBRequested, this,
+                        &MainWindowController::showNoticeB);
+        logPending("The timeline's notice boxes", "the main window's alerts");
+    }
+}
+
+void MainWindowController::createTimelineTabs()
+{
+    m_timelinetabsModel = new TimelineTabsModel(configuration(), this);
+    m_timelinetabsSorted = new QSortFilterProxyModel(this);
+    m_timelinetabsSorted->setSourceModel(m_timelinetabsModel);
+    m_timelinetabsSorted->setSortRole(positionRole);
+    m_timelinetabsSorted->sort(0, Qt::AscendingOrder);
+}
+
+void MainWindowController::createTimelineProxy()
+{
+    m_proxyTimelineModel = new CoreWrapperModel(m_timelineFilterModel, this);
+    auto *selection = new QItemSelectionModel(m_proxyTimelineModel, this);
+    m_timelineSelectionHandler = new ListSelectionHandler(m_proxyTimelineModel, selection, this);
+    CHECKED_CONNECT(m_timelineSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
+                    &MainWindowController::onTimelineSelectionChanged);
+    // A search that starts or ends leaves no list selection behind.
+    CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::activeChanged, m_timelineSelectionHandler,
+                    &SelectionHandlerBase::clearSelection);
+    CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::activeChanged, m_contactSelectionHandler,
+                    &SelectionHandlerBase::clearSelection);
+    m_proxyTimelineModel->setSelectionModel(selection);
+}
+
+void MainWindowController::createBadgesAndErrors()
+{
+    const bool counted = configurationFlag(12) || configurationFlag(TabbedModeConfiguration)
+                         || configurationFlag(124) || configurationFlag(131);
+    m_badgeHandler = new BadgeHandler(counted ? m_timelineModel : nullptr,
+                                      QQmlImageProviderBase::Pixmap, this);
+    m_errorInfoModel = new ErrorInfoModel(m_coreContext, this);
+    CHECKED_CONNECT(m_errorInfoModel, &ErrorInfoModel::openSettingsRequested, this,
+                    &MainWindowController::openSettingsRequested);
+
+    if (m_mainWindowSearchManager) {
+        CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged,
+                        m_mainWindowSearchManager, &SearchManager::selectPageForKind);
+        m_mainWindowSearchManager->selectPageForKind(activeView());
+    } else {
+        LOG(4) << "No main search: it does not follow the left-pane view";
+    }
+}
+
+void MainWindowController::createLeftPaneSorting()
+{
+    m_leftpaneButtonsSorted = new LeftPaneButtonsProxyModel(configuration(), this);
+    m_leftpaneButtonsSorted->setSourceModel(m_leftpaneButtonsModel);
+    m_leftpaneButtonsSorted->setSortRole(positionRole);
+    m_leftpaneButtonsSorted->invalidate();
+    m_leftpaneButtonsSorted->sort(0, Qt::AscendingOrder);
+}
+
+void MainWindowController::pointBaseModelAtActiveView()
+{
+    const int view = activeView();
+    if (view == ServiceHomeView)
+        showBaseModelSource(m_conversationSourceModel, m_conversationSelectionHandler->selectionModel());
+    else if (view == DirectoryView)
+        showBaseModelSource(m_directoryProxy, m_contactSelectionHandler->selectionModel());
+}
+
+void MainWindowController::createSettingsAndStyle()
+{
+    logPending("The registry actions, menus and shortcuts", "the main window's commands");
+    if (configurationFlag(ExecutiveSelectorConfiguration) && m_coreContext) {
+        LOG(2) << "The main window lists the core's event sources";
+        m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);
+    }
+    m_dialpadButtonsModel = new DialpadButtonsProxyModel(this);
+    m_dialpadButtonsModel->sort(0, Qt::AscendingOrder);
+
+    m_favoritesOnTopSetting = new ConfigValueEntry(FavoritesOnTopSetting, false, m_coreContext, this);
+    CHECKED_CONNECT(m_favoritesOnTopSetting, &ConfigValueEntry::changed, this,
+                    &MainWindowController::showFavoriteConversationsOnTopChanged);
+    m_darkModeSetting = new ConfigValueEntry(DarkModeSetting, false, m_coreContext, this);
+    if (CoreNavigation::darkModeBlocked() && m_darkModeSetting->boolValue())
+        m_darkModeSetting->setBoolValue(false);
+    else
+        CHECKED_CONNECT(m_darkModeSetting, &ConfigValueEntry::changed, this, &MainWindowController::applyDarkMode);
+    applyDarkMode();
+
+    m_timelineModel->setTimeMark(QDateTime::currentDateTime());
+}
+
+void MainWindowController::restoreShowOfflineContacts()
+{
+    if (!m_coreContext)
+        return;
+    const ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
+    setShowOfflineContacts(stored.boolValue());
+}
+
+void MainWindowController::storeGeometry()
+{
+    // The normal geometry is the one to come back to: a maximised window
+    // returns to it first, so that the stored rectangle is not the screen.
+    if (windowStates() & Qt::WindowMaximized)
+        showNormal();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    scope.write(scope.makeKey(LeftAreaWidthSetting), m_leftAreaWidth);
+    scope.write(scope.makeKey(CommunicationAreaWidthSetting), m_communicationAreaWidth);
+    scope.write(scope.makeKey(HeightSetting), height());
+    saveWindowPlacement(PositionXSetting, PositionYSetting, clampedWindowPosition(this),
+                        MainWindowPlacementKind);
 }

@@ -33,6 +33,8 @@ public:
     QString nameOfKind(int kind) const;
     bool containsName(const QString &name) const;
 
+    // The filter the history opens with: the calls.
+    int defaultFilter() const { return 0; }
     int currentFilter() const { return m_currentFilter; }
     void setCurrentFilter(int filter) { m_currentFilter = filter; }
 

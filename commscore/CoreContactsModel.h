@@ -1,0 +1,72 @@
+#pragma once
+
+// The user's contacts as the core service lists them: one row per contact,
+// in the order the provider reported them. The lists of the main window sort
+// it through a CoreSortProxy. Filter flag 16 hides contacts whose presence
+// is offline; the rows then come and go as their presence changes.
+//
+// The model does not own the contacts (the account's context does); a
+// contact that is deleted leaves the list.
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVector>
+
+class Contact;
+
+class CoreContactsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    // Roles 323, 332 and 333 are the ones every list of the main window
+    // answers (item type, model item, contact).
+    enum Role {
+        ItemTypeRole = 323,
+        ModelItemRole = 332,
+        ContactRole = 333,
+        ContactIdRole = 334,
+        DisplayNameRole = 335,
+        AddressRole = 336,
+        PresenceStateRole = 337,
+        SortNameRole = 338
+    };
+    // The item type of a contact row.
+    static constexpr int ContactItemType = 1;
+    // The filter flag that hides offline contacts.
+    static constexpr int HideOfflineFlag = 16;
+
+    explicit CoreContactsModel(QObject *parent = nullptr);
+    ~CoreContactsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int filterFlags() const { return m_filterFlags; }
+    void setFilterFlags(int flags);
+
+    // The contact of a shown row, or null.
+    Contact *contactAt(int row) const;
+    // All contacts, shown or not.
+    int contactCount() const { return m_all.size(); }
+
+    // The core's side: a contact joins or leaves the list. Adding one that
+    // is listed already, or null, does nothing.
+    void addContact(Contact *contact);
+    void removeContact(Contact *contact);
+
+signals:
+    void countChanged();
+
+private:
+    bool isShown(const Contact *contact) const;
+    // Brings the shown rows in line with the filter, row by row.
+    void applyFilter();
+    void onContactChanged();
+
+    QVector<QPointer<Contact>> m_all;
+    QVector<Contact *> m_shown;
+    int m_filterFlags = 0;
+};

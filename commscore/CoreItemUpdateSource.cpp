@@ -1,0 +1,8 @@
+#include "CoreItemUpdateSource.h"
+
+CoreItemUpdateSource::CoreItemUpdateSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreItemUpdateSource::~CoreItemUpdateSource() = default;

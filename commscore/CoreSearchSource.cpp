@@ -1,0 +1,15 @@
+#include "CoreSearchSource.h"
+
+#include "CoreSearchQuery.h"
+
+CoreSearchSource::CoreSearchSource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreSearchSource::~CoreSearchSource() = default;
+
+CoreSearchQuery *CoreSearchSource::createQuery(int kind, QObject *parent)
+{
+    return new CoreSearchQuery(kind, this, parent);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The core's sort proxy of the main window's contact and directory lists:
+// rows sorted by their display text, ignoring letter case, in the order of
+// the user's language. The account it belongs to is kept for the core's own
+// use; the proxy works without one.
+
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+class CoreAccount;
+
+class CoreSortProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSortProxy(CoreAccount *context, QObject *parent = nullptr);
+    ~CoreSortProxy() override;
+
+    CoreAccount *context() const { return m_context.data(); }
+
+public slots:
+    // Sorts and filters all rows again.
+    void refresh();
+
+private:
+    QPointer<CoreAccount> m_context;
+};

@@ -1,0 +1,122 @@
+#include "CoreTimelineData.h"
+
+#include "AccountContext.h"
+#include "CheckedConnect.h"
+#include "Contact.h"
+#include "CoreHistoryEntry.h"
+#include "Log.h"
+#include "TimelineEntryVoiceMail.h"
+
+CoreTimelineData::CoreTimelineData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreTimelineData::~CoreTimelineData() = default;
+
+TimelineEntry *CoreTimelineData::entry(const QString &id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? nullptr : m_entries.at(index);
+}
+
+int CoreTimelineData::indexOf(const QString &id) const
+{
+    if (id.isEmpty())
+        return -1;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i)->id() == id)
+            return i;
+    }
+    return -1;
+}
+
+TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record)
+{
+    if (record.id.isEmpty()) {
+        LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
+        return nullptr;
+    }
+    if (indexOf(record.id) >= 0) {
+        LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
+        return nullptr;
+    }
+    if (record.kind < TimelineEntry::Call || record.kind > TimelineEntry::VoiceMail) {
+        LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: unknown kind" << record.kind;
+        return nullptr;
+    }
+    if (!record.time.isValid()) {
+        LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: no valid time";
+        return nullptr;
+    }
+
+    TimelineEntry *entry = nullptr;
+    if (record.kind == TimelineEntry::VoiceMail)
+        entry = new TimelineEntryVoiceMail(record, this);
+    else
+        entry = new CoreHistoryEntry(record, this);
+    if (!CHECKED_CONNECT(entry, &TimelineEntry::changed, this, &CoreTimelineData::onEntryChanged))
+        LOG_CAT(4, "core") << "Timeline entry" << record.id << "will not report its changes";
+
+    int index = 0;
+    while (index < m_entries.size() && m_entries.at(index)->time() >= record.time)
+        ++index;
+    m_entries.insert(index, entry);
+    emit entryAdded(index, entry);
+    return entry;
+}
+
+bool CoreTimelineData::removeEntry(const QString &id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return false;
+    TimelineEntry *entry = m_entries.at(index);
+    emit entryAboutToBeRemoved(index, entry);
+    m_entries.removeAt(index);
+    disconnect(entry, nullptr, this, nullptr);
+    emit entryRemoved(index);
+    // A page may still hold the entry during the signal that led here.
+    entry->deleteLater();
+    return true;
+}
+
+int CoreTimelineData::markSeen(int kind, const QDateTime &mark)
+{
+    if (!mark.isValid())
+        return 0;
+    int changed = 0;
+    // Copied: each change is announced while the loop runs.
+    const QList<TimelineEntry *> entries = m_entries;
+    for (TimelineEntry *entry : entries) {
+        if (entry->entryType() == kind && entry->isUnread() && entry->time() <= mark) {
+            entry->setUnread(false);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+int CoreTimelineData::resolveNames(const AccountContext *context)
+{
+    if (!context)
+        return 0;
+    int changed = 0;
+    const QList<TimelineEntry *> entries = m_entries;
+    for (TimelineEntry *entry : entries) {
+        if (entry->contactId().isEmpty())
+            continue;
+        const Contact *contact = context->findContact(entry->contactId());
+        if (!contact || contact->displayName().isEmpty() || contact->displayName() == entry->name())
+            continue;
+        entry->setName(contact->displayName());
+        ++changed;
+    }
+    return changed;
+}
+
+void CoreTimelineData::onEntryChanged()
+{
+    if (auto *entry = qobject_cast<TimelineEntry *>(sender()))
+        emit entryChanged(entry);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The signed-in account's timeline: its call history, chats and voice mails,
+// newest first. The core session fills it from the provider file at sign-in
+// and the control API adds to it; the account owns it
+// (CoreAccount::timelineData) and every timeline model of the account shows
+// it, so a deletion or a "seen" mark shows in all of them at once.
+
+#include "CoreTimelineRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+
+class AccountContext;
+class TimelineEntry;
+
+class CoreTimelineData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreTimelineData(QObject *parent = nullptr);
+    ~CoreTimelineData() override;
+
+    // Newest first; entries of the same time in the order they came.
+    QList<TimelineEntry *> entries() const { return m_entries; }
+    TimelineEntry *entry(const QString &id) const;
+    int indexOf(const QString &id) const;
+
+    // Makes the entry of a record (owned by the timeline) and announces it.
+    // A record without an id, with an id the timeline holds already, with a
+    // kind other than 0, 1 or 2 or without a valid time is refused: null
+    // and a log record.
+    TimelineEntry *addEntry(const CoreTimelineRecord &record);
+    // Removes and deletes the entry; false for an unknown id.
+    bool removeEntry(const QString &id);
+    // Marks every unread entry of the kind up to the time mark as seen;
+    // answers how many changed.
+    int markSeen(int kind, const QDateTime &mark);
+
+    // Entries that name a provider contact take the contact's current
+    // display name (from the account context's directory); answers how
+    // many changed.
+    int resolveNames(const AccountContext *context);
+
+    // Whether the provider's voice-mail box answers (control API): while it
+    // does not, voice mails can be neither fetched nor deleted.
+    bool isVoiceMailReachable() const { return m_voiceMailReachable; }
+    void setVoiceMailReachable(bool reachable) { m_voiceMailReachable = reachable; }
+
+signals:
+    // index: the entry's position in entries().
+    void entryAdded(int index, TimelineEntry *entry);
+    // Before the entry leaves entries(); it is deleted later.
+    void entryAboutToBeRemoved(int index, TimelineEntry *entry);
+    void entryRemoved(int index);
+    void entryChanged(TimelineEntry *entry);
+
+private:
+    void onEntryChanged();
+
+    QList<TimelineEntry *> m_entries;
+    bool m_voiceMailReachable = true;
+};

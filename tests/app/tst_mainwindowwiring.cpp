@@ -1,0 +1,130 @@
+// The standard client's main window over the stand-in core: what the
+// application wires to it after sign-in, and that signing in and out again
+// and again leaves no object and no connection behind.
+
+#include "AccountContext.h"
+#include "CallModeMenu.h"
+#include "CommunicationsWindowManager.h"
+#include "CoreAccount.h"
+#include "CorePendingCommandTarget.h"
+#include "CoreStatusSource.h"
+#include "MainWindowController.h"
+#include "SignalInspector.h"
+#include "SignedOutClient.h"
+#include "StartupStateObject.h"
+#include "UiStyle.h"
+
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+int objectsBelow(const QObject *object)
+{
+    int count = 0;
+    for (const QObject *child : object->children())
+        count += 1 + objectsBelow(child);
+    return count;
+}
+
+} // namespace
+
+class tst_MainWindowWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void coreRequestsReachTheWindow();
+    void signingInAndOutLeavesNothingBehind();
+
+private:
+    // What a sign-in could leave behind: objects, windows and connections
+    // of the objects that outlive a sign-in.
+    QList<int> snapshot() const;
+
+    SignedOutClient<> m_client{QStringLiteral("wiring@lumeris.test"), QStringLiteral("Wiring Test")};
+};
+
+void tst_MainWindowWiring::initTestCase()
+{
+    QVERIFY(m_client.start());
+}
+
+void tst_MainWindowWiring::cleanupTestCase()
+{
+    m_client.stop();
+}
+
+void tst_MainWindowWiring::coreRequestsReachTheWindow()
+{
+    QVERIFY(m_client.signIn());
+    StandardApplication *application = m_client.application();
+    MainWindowController *window = application->mainWindowController();
+    CoreAccount *account = application->primaryCoreObject();
+
+    // The core's close request.
+    QVERIFY(!window->closeRequested());
+    account->statusSource()->requestClose();
+    QVERIFY(window->closeRequested());
+
+    // The focus flag reaches the communications window manager.
+    CommunicationsWindowManager *manager = application->communicationsWindowManager();
+    QVERIFY(manager);
+    window->setMainWindowFocused(false);
+    QCOMPARE(manager->mainWindowFlag(), false);
+    window->setMainWindowFocused(true);
+    QCOMPARE(manager->mainWindowFlag(), true);
+
+    // The pending commands follow the chosen call mode.
+    CallModeMenu *menu = application->callModeMenu();
+    QVERIFY(menu);
+    CorePendingCommandTarget *target = account->pendingCommandTarget();
+    QCOMPARE(target->callMode(), menu->currentChoice());
+    QCOMPARE(window->callMode(), menu->currentChoice());
+    emit menu->choiceChanged(menu->currentChoice() + 1);
+    QCOMPARE(target->callMode(), menu->currentChoice() + 1);
+    QCOMPARE(window->callMode(), menu->currentChoice() + 1);
+
+    // The core's call requests and the context's changes are connected.
+    QVERIFY(SignalInspector::isConnected(account->accountHelper(), "callRequested(QString,QString,bool)"));
+    QVERIFY(SignalInspector::isConnected(account->contextHandle(), "valueChanged(int)"));
+
+    QVERIFY(m_client.signOut());
+}
+
+QList<int> tst_MainWindowWiring::snapshot() const
+{
+    StandardApplication *application = m_client.application();
+    QList<int> values{objectsBelow(application), QGuiApplication::topLevelWindows().size(),
+                      QApplication::topLevelWidgets().size()};
+    values << SignalInspector::receiverCount(application->coreSession(), "accountReleased(CoreAccount*)")
+           << SignalInspector::receiverCount(application->coreSession(), "reauthenticationRequired()")
+           << SignalInspector::receiverCount(application->startupState(), "changed(bool)")
+           << SignalInspector::receiverCount(application->callModeMenu(), "choiceChanged(int)");
+    if (UiStyle *style = UiStyle::instance())
+        values << objectsBelow(style);
+    return values;
+}
+
+void tst_MainWindowWiring::signingInAndOutLeavesNothingBehind()
+{
+    // A first round makes what the client keeps for good.
+    QVERIFY(m_client.signIn());
+    QVERIFY(m_client.signOut());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<int> before = snapshot();
+
+    for (int round = 0; round < 10; ++round) {
+        QVERIFY(m_client.signIn());
+        QVERIFY(m_client.application()->mainWindowController());
+        QVERIFY(m_client.signOut());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(snapshot(), before);
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+}
+
+QTEST_APPLESS_MAIN(tst_MainWindowWiring)
+#include "tst_mainwindowwiring.moc"

@@ -1,0 +1,298 @@
+// The main window's timeline over the stand-in core: the signals and model
+// calls of each filter change, the refresh forwarding that the core may
+// suspend, the voice-mail number chosen by language, calling the voice
+// mail, and deleting entries only after the user said yes.
+
+#include "CoreActionsProvider.h"
+#include "CoreControl.h"
+#include "CoreDialData.h"
+#include "CoreTimelineFilter.h"
+#include "CoreTimelineModel.h"
+#include "LeftPaneButtonsModel.h"
+#include "ListSelectionHandler.h"
+#include "MainWindowController.h"
+#include "MessageBoxDialog.h"
+#include "SignedInCore.h"
+#include "UiController.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Records the controller's timeline signals and the calls its timeline
+// model receives, in one sequence.
+class TimelineLog
+{
+public:
+    explicit TimelineLog(MainWindowController *controller)
+    {
+        QObject::connect(controller, &MainWindowController::callFilterSelected, &m_context,
+                         [this] { m_names << QStringLiteral("callFilter"); });
+        QObject::connect(controller, &MainWindowController::voiceMailFilterSelected, &m_context,
+                         [this] { m_names << QStringLiteral("voiceMailFilter"); });
+        QObject::connect(controller, &MainWindowController::voiceMailRefreshRequested, &m_context,
+                         [this] { m_names << QStringLiteral("voiceMailRefresh"); });
+        QObject::connect(controller, &MainWindowController::timelinefilterflagChanged, &m_context,
+                         [this](int filter) { m_names << QStringLiteral("filter:%1").arg(filter); });
+        QObject::connect(controller->timelineModel(), &CoreTimelineModel::refreshed, &m_context,
+                         [this] { m_names << QStringLiteral("modelRefresh"); });
+    }
+    QStringList names() const { return m_names; }
+    void clear() { m_names.clear(); }
+
+private:
+    QObject m_context;
+    QStringList m_names;
+};
+
+QList<MessageBoxDialog *> openBoxes()
+{
+    QList<MessageBoxDialog *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<MessageBoxDialog *>(widget))
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+} // namespace
+
+class TestMainWindowTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void filterChangesInOrder();
+    void refreshForwardingFollowsTheCore();
+    void voiceMailNumberByLanguage_data();
+    void voiceMailNumberByLanguage();
+    void voiceMailItemAndCall();
+    void deletionWaitsForYes_data();
+    void deletionWaitsForYes();
+    void deleteKeyOnly();
+
+private:
+    std::unique_ptr<MainWindowController> makeController(UiController *uiController = nullptr);
+
+    SignedInCore m_core;
+};
+
+void TestMainWindowTimeline::initTestCase()
+{
+    QVERIFY(m_core.start());
+}
+
+void TestMainWindowTimeline::cleanup()
+{
+    CoreControl::setConfigurationValue(110, QVariant());
+    SignedInCore::setGlobalSetting(61, QVariant());
+    for (MessageBoxDialog *box : openBoxes())
+        delete box;
+}
+
+std::unique_ptr<MainWindowController> TestMainWindowTimeline::makeController(UiController *uiController)
+{
+    return std::make_unique<MainWindowController>(m_core.session(), uiController, nullptr, nullptr, nullptr,
+                                                  false);
+}
+
+void TestMainWindowTimeline::filterChangesInOrder()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    // The constructor leaves the calls filter, with the filter model made.
+    QCOMPARE(controller->timelinefilterflag(), 0);
+    QVERIFY(controller->timelineFilterModel());
+    QCOMPARE(controller->timelineFilterModel()->filter(), 0);
+    QCOMPARE(controller->timelineFilterModel()->sourceModel(), controller->timelineModel());
+    controller->showCallHistory();
+
+    TimelineLog log(controller.get());
+    // Calls to voice mails while the calls are shown: the voice-mail
+    // signals, then the time mark and refresh, then the change itself.
+    controller->setTimelineFilter(2);
+    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "modelRefresh", "filter:2"}));
+    QCOMPARE(controller->timelineFilterModel()->filter(), 2);
+
+    // Voice mails again: only the two voice-mail signals.
+    log.clear();
+    controller->setTimelineFilter(2);
+    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh"}));
+
+    log.clear();
+    controller->setTimelineFilter(0);
+    QCOMPARE(log.names(), (QStringList{"callFilter", "filter:0"}));
+    QCOMPARE(controller->timelineFilterModel()->filter(), 0);
+
+    // Calls again: the call signal alone.
+    log.clear();
+    controller->setTimelineFilter(0);
+    QCOMPARE(log.names(), QStringList{"callFilter"});
+
+    // Away from the call history the switch to voice mails refreshes nothing.
+    controller->showContactList();
+    log.clear();
+    controller->setTimelineFilter(2);
+    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2"}));
+}
+
+void TestMainWindowTimeline::refreshForwardingFollowsTheCore()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QSignalSpy voiceMailRefreshes(controller->timelineModel(), &CoreTimelineModel::voiceMailsRefreshed);
+
+    controller->setTimelineFilter(2);
+    QCOMPARE(voiceMailRefreshes.count(), 1);
+
+    // Connecting twice forwards once; suspended, nothing is forwarded.
+    controller->setTimelineRefreshSuspended(false);
+    controller->setTimelineRefreshSuspended(false);
+    controller->setTimelineFilter(2);
+    QCOMPARE(voiceMailRefreshes.count(), 2);
+    controller->setTimelineRefreshSuspended(true);
+    controller->setTimelineFilter(2);
+    QCOMPARE(voiceMailRefreshes.count(), 2);
+    controller->setTimelineRefreshSuspended(false);
+    controller->setTimelineFilter(2);
+    QCOMPARE(voiceMailRefreshes.count(), 3);
+
+    // The state belongs to each window: a second one forwards on its own.
+    std::unique_ptr<MainWindowController> second = makeController();
+    QSignalSpy secondRefreshes(second->timelineModel(), &CoreTimelineModel::voiceMailsRefreshed);
+    second->setTimelineFilter(2);
+    QCOMPARE(secondRefreshes.count(), 1);
+}
+
+void TestMainWindowTimeline::voiceMailNumberByLanguage_data()
+{
+    QTest::addColumn<QVariant>("configuration");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("number");
+    const auto pairs = [](const QList<QStringList> &list) {
+        QVariantList result;
+        for (const QStringList &pair : list)
+            result.append(QVariant(QVariantList{pair.at(0), pair.at(1)}));
+        return QVariant(result);
+    };
+    QTest::newRow("language without a number")
+        << pairs({{"de", ""}, {"fr", "5000"}}) << "de" << "5000";
+    QTest::newRow("language found") << pairs({{"fr", "5000"}, {"de", "6000"}}) << "de" << "6000";
+    QTest::newRow("first of the language")
+        << pairs({{"de", "6000"}, {"de", "7000"}}) << "de" << "6000";
+    QTest::newRow("other language") << pairs({{"fr", "5000"}, {"it", "6000"}}) << "de" << "5000";
+    QTest::newRow("only empty numbers") << pairs({{"de", ""}, {"fr", ""}}) << "de" << "";
+    QTest::newRow("empty list") << QVariant(QVariantList()) << "de" << "";
+    QTest::newRow("none") << QVariant() << "de" << "";
+    QTest::newRow("flat list") << QVariant(QVariantList{"fr", "5000", "de", "6000"}) << "de" << "6000";
+}
+
+void TestMainWindowTimeline::voiceMailNumberByLanguage()
+{
+    QFETCH(QVariant, configuration);
+    QFETCH(QString, language);
+    QFETCH(QString, number);
+    QCOMPARE(MainWindowController::voiceMailNumberFor(configuration, language), number);
+}
+
+void TestMainWindowTimeline::voiceMailItemAndCall()
+{
+    // Without a number there is nothing to call, and no item.
+    UiController uiController(m_core.session()->account(), m_core.session()->account()->coreServiceRef(),
+                              nullptr, nullptr);
+    {
+        std::unique_ptr<MainWindowController> controller = makeController(&uiController);
+        QVERIFY(!controller->voiceMailItem());
+        CoreActionsProvider::clearExecutions();
+        controller->checkVoiceMails();
+        QVERIFY(CoreActionsProvider::executions().isEmpty());
+    }
+
+    CoreControl::setConfigurationValue(110, QVariantList{QVariantList{"de", "5000"}, QVariantList{"fr", "6000"}});
+    SignedInCore::setGlobalSetting(61, QStringLiteral("fr"));
+    std::unique_ptr<MainWindowController> controller = makeController(&uiController);
+    CoreDialData *item = controller->voiceMailItem();
+    QVERIFY(item);
+    QCOMPARE(item->item(20).toString(), QStringLiteral("6000"));
+
+    // The box's own call when the core offers it, on the voice-mail item.
+    CoreActionsProvider::clearExecutions();
+    controller->checkVoiceMails();
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().first().actionId, 5);
+    QCOMPARE(CoreActionsProvider::executions().first().target.data(), item);
+
+    // A changed language replaces the number of the same item.
+    SignedInCore::setGlobalSetting(61, QStringLiteral("de"));
+    controller->applyStoredSettingToWebButtons();
+    QCOMPARE(controller->voiceMailItem(), item);
+    QCOMPARE(item->item(20).toString(), QStringLiteral("5000"));
+}
+
+void TestMainWindowTimeline::deletionWaitsForYes_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("one, yes") << 1 << "yes" << true;
+    QTest::newRow("two, yes") << 2 << "yes" << true;
+    QTest::newRow("one, no") << 1 << "no" << false;
+    // finish() accepts without a yes: it must not delete.
+    QTest::newRow("one, finished without an answer") << 1 << "finish" << false;
+    QTest::newRow("one, closed") << 1 << "close" << false;
+}
+
+void TestMainWindowTimeline::deletionWaitsForYes()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, answer);
+    QFETCH(bool, deleted);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    CoreTimelineModel *timeline = controller->timelineModel();
+    controller->showCallHistory();
+    QAbstractItemModel *list = controller->proxyTimelineModel();
+    QVERIFY2(list->rowCount() >= selected, "the provider's history has too few calls");
+
+    // Nothing selected: no question.
+    controller->deleteVoiceMails();
+    QVERIFY(openBoxes().isEmpty());
+
+    QStringList ids;
+    for (int row = 0; row < selected; ++row) {
+        controller->timelineSelectionHandler()->select(row, row ? int(Qt::ControlModifier) : 0);
+        ids << list->index(row, 0).data(CoreTimelineModel::EntryRole).value<TimelineEntry *>()->id();
+    }
+    const int before = timeline->rowCount();
+    controller->deleteVoiceMails();
+    QCOMPARE(openBoxes().size(), 1);
+    MessageBoxDialog *box = openBoxes().first();
+    if (answer == QLatin1String("yes"))
+        QVERIFY(QMetaObject::invokeMethod(box, "onContentAccepted"));
+    else if (answer == QLatin1String("no"))
+        QVERIFY(QMetaObject::invokeMethod(box, "onContentRejected"));
+    else if (answer == QLatin1String("finish"))
+        box->finish();
+    else
+        box->closeBox();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(timeline->rowCount(), deleted ? before - selected : before);
+    for (const QString &id : qAsConst(ids))
+        QCOMPARE(timeline->deletedIds().contains(id), deleted);
+}
+
+void TestMainWindowTimeline::deleteKeyOnly()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->showCallHistory();
+    controller->timelineSelectionHandler()->select(0, 0);
+    controller->handleVoicemailDeleteKeyAction(Qt::Key_Backspace);
+    QVERIFY(openBoxes().isEmpty());
+    controller->handleVoicemailDeleteKeyAction(Qt::Key_Delete);
+    QCOMPARE(openBoxes().size(), 1);
+}
+
+QTEST_MAIN(TestMainWindowTimeline)
+#include "tst_mainwindowtimeline.moc"
