@@ -49,6 +49,32 @@ Window {
     // The list of the active view, or null for a view without one.
     readonly property Item activeList: peopleView ? peopleList : historyView ? historyList : null
 
+    // How a history row reads: its kind for the row's icon and colour, and
+    // the line below the name.
+    function entryKind(entry) {
+        if (entry.kind === Lumeris.TimelineEntry.VoiceMail)
+            return "voicemail"
+        if (entry.kind === Lumeris.TimelineEntry.Chat)
+            return "chat"
+        if (entry.missed)
+            return "missed"
+        return entry.direction === 0 ? "outgoing" : "incoming"
+    }
+    function entryDetail(entry, kind) {
+        var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
+        switch (kind) {
+        case "chat":
+            return entry.text || ""
+        case "voicemail":
+            return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
+        case "missed":
+            return entry.answeredElsewhere ? qsTr("Answered elsewhere") : qsTr("Missed call")
+        default:
+            var direction = kind === "outgoing" ? qsTr("Outgoing call") : qsTr("Incoming call")
+            return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
+        }
+    }
+
     function clearSearchField() {
         searchField.clear()
     }
@@ -344,9 +370,10 @@ Window {
                         selected: ListView.isCurrentItem
                         name: model.displayName || model.display || ""
                         detail: model.address || ""
-                        avatarKey: model.avatarKey || ""
+                        avatarKey: model.address || ""
                         presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
-                        presenceText: (model.presenceText || "") + page.lc
+                        presenceText: presenceHelper && model.presenceState !== undefined
+                                      ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
                     }
                 }
 
@@ -396,8 +423,11 @@ Window {
                             list: historyList
                             rowIndex: index
                             selected: ListView.isCurrentItem
-                            kind: "incoming"
-                            name: model.display || ""
+                            kind: page.entryKind(model)
+                            name: model.name || model.address || ""
+                            detail: page.entryDetail(model, kind) + page.lc
+                            timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
+                            unread: model.unread === true
                         }
                     }
                 }
