@@ -20,6 +20,9 @@ FocusScope {
     property string accessibleName: ""
 
     readonly property int count: view.count
+    // Advances with every selection change, so that the rows read their
+    // selected state again.
+    property int selectionRevision: 0
 
     // Enter on a row; Delete with the selection.
     signal openRequested()
@@ -35,6 +38,16 @@ FocusScope {
             selectionHandler.select(row, modifiers)
         view.currentIndex = row
         view.positionViewAtIndex(row, ListView.Contain)
+    }
+    // Whether a row is selected: the wrapper model's selection model knows
+    // (Control and Shift select several rows); without one, the current row.
+    function isRowSelected(row) {
+        if (selectionRevision < 0)
+            return false
+        var selection = model && model.selectionModel ? model.selectionModel : null
+        if (!selection)
+            return row === view.currentIndex
+        return selection.isSelected(model.index(row, 0))
     }
     function moveBy(step) {
         if (view.count === 0)
@@ -117,6 +130,9 @@ FocusScope {
         function onCurrentIndexChanged() {
             if (view.currentIndex !== list.selectionHandler.currentIndex)
                 view.currentIndex = list.selectionHandler.currentIndex
+        }
+        function onSelectionChanged() {
+            list.selectionRevision++
         }
     }
 

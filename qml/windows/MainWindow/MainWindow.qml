@@ -286,7 +286,7 @@ Window {
         // The search field, below the header.
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: searchField.implicitHeight + Metrics.spacingMedium + Metrics.spacingLarge
+            implicitHeight: searchField.implicitHeight + 12
             color: page.styleColor("ContentBackground")
 
             SearchField {
@@ -367,7 +367,7 @@ Window {
                         frame: page
                         list: peopleList
                         rowIndex: index
-                        selected: ListView.isCurrentItem
+                        selected: peopleList.isRowSelected(index)
                         name: model.displayName || model.display || ""
                         detail: model.address || ""
                         avatarKey: model.address || ""
@@ -422,7 +422,7 @@ Window {
                             frame: page
                             list: historyList
                             rowIndex: index
-                            selected: ListView.isCurrentItem
+                            selected: historyList.isRowSelected(index)
                             kind: page.entryKind(model)
                             name: model.name || model.address || ""
                             detail: page.entryDetail(model, kind) + page.lc
