@@ -24,6 +24,8 @@
 #include "CoreServices.h"
 #include "CoreSession.h"
 #include "CoreSessionListModel.h"
+#include "CoreTimelineData.h"
+#include "TimelineEntry.h"
 #include "MeetingAccount.h"
 #include "SubSession.h"
 #include "Log.h"
@@ -411,6 +413,36 @@ int askAccounts(Ask ask)
 }
 
 } // namespace
+
+namespace {
+
+int addTimelineEntry(CoreTimelineRecord record, int kind)
+{
+    record.kind = kind;
+    return askAccounts([&record](CoreAccount *account) {
+        return account->timelineData()->addEntry(record, account->contextHandle()) != nullptr;
+    });
+}
+
+} // namespace
+
+int CoreControl::addCallHistoryEntry(const CoreTimelineRecord &record)
+{
+    return addTimelineEntry(record, TimelineEntry::Call);
+}
+
+int CoreControl::addVoiceMail(const CoreTimelineRecord &record)
+{
+    return addTimelineEntry(record, TimelineEntry::VoiceMail);
+}
+
+int CoreControl::setVoiceMailReachable(bool reachable)
+{
+    return askAccounts([reachable](CoreAccount *account) {
+        account->timelineData()->setVoiceMailReachable(reachable);
+        return true;
+    });
+}
 
 int CoreControl::setContactPresence(const QString &contact, int presence)
 {

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 struct AdvancedPresenceRecord;
+struct CoreTimelineRecord;
 class CoreAccount;
 class SubSession;
 
@@ -181,6 +182,18 @@ public:
     static void setMessagingPresenceVariant(bool on);
     // The provider switch of every signed-in account (CoreLiveSwitch).
     static int setLiveSwitch(bool on);
+
+    // The timeline of every signed-in account gains a call-history entry
+    // (the record's kind is taken as a call) or a voice mail (kind 2); an
+    // entry naming a contact takes the contact's name and address. Returns
+    // how many accounts took it: a record an account refuses (no id or a
+    // taken one, no valid time, an unknown contact) counts for none.
+    static int addCallHistoryEntry(const CoreTimelineRecord &record);
+    static int addVoiceMail(const CoreTimelineRecord &record);
+    // Whether the voice-mail box of every signed-in account answers
+    // (CoreTimelineData::isVoiceMailReachable); returns how many accounts
+    // took it.
+    static int setVoiceMailReachable(bool reachable);
 
     // Audio devices: accounts signed in from now on come without one (on),
     // and the core deletes the devices of the signed-in accounts (returns

@@ -12,6 +12,7 @@
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceRequestModel.h"
 #include "CoreProcessState.h"
+#include "CoreTimelineData.h"
 #include "CorePromptSource.h"
 #include "Log.h"
 #include "LogPrivacy.h"
@@ -193,6 +194,10 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);
     }
+    const QVector<CoreTimelineRecord> timeline =
+        provider.timeline(userName, QDateTime::currentDateTimeUtc());
+    for (const CoreTimelineRecord &record : timeline)
+        m_account->timelineData()->addEntry(record, m_account->contextHandle());
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
             m_account->listModel(CorePresenceRequestModel::ModelId))) {
         for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))

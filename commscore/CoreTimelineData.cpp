@@ -31,8 +31,9 @@ int CoreTimelineData::indexOf(const QString &id) const
     return -1;
 }
 
-TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record)
+TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const AccountContext *directory)
 {
+    CoreTimelineRecord record = given;
     if (record.id.isEmpty()) {
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
         return nullptr;
@@ -48,6 +49,18 @@ TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record)
     if (!record.time.isValid()) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: no valid time";
         return nullptr;
+    }
+
+    if (directory && !record.contactId.isEmpty()) {
+        const Contact *contact = directory->findContact(record.contactId);
+        if (!contact) {
+            LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: it names no contact of the account";
+            return nullptr;
+        }
+        if (record.name.isEmpty())
+            record.name = contact->displayName();
+        if (record.address.isEmpty())
+            record.address = contact->address();
     }
 
     TimelineEntry *entry = nullptr;

@@ -29,10 +29,12 @@ public:
     int indexOf(const QString &id) const;
 
     // Makes the entry of a record (owned by the timeline) and announces it.
-    // A record without an id, with an id the timeline holds already, with a
-    // kind other than 0, 1 or 2 or without a valid time is refused: null
-    // and a log record.
-    TimelineEntry *addEntry(const CoreTimelineRecord &record);
+    // With a directory, an entry that names a contact takes the contact's
+    // name and address where the record has none. A record without an id,
+    // with an id the timeline holds already, with a kind other than 0, 1 or
+    // 2, without a valid time, or naming a contact the directory does not
+    // have is refused: null and a log record.
+    TimelineEntry *addEntry(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
     // Removes and deletes the entry; false for an unknown id.
     bool removeEntry(const QString &id);
     // Marks every unread entry of the kind up to the time mark as seen;

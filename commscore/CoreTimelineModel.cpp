@@ -9,6 +9,8 @@
 #include "Log.h"
 #include "TimelineEntryVoiceMail.h"
 
+#include <QTimer>
+
 namespace {
 
 int timelineModeOf(int mode)
@@ -49,6 +51,12 @@ CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef 
         LOG_CAT(4, "core") << "The timeline model will not follow the account's timeline";
     rebuildRows();
     recount();
+    // The voice-mail box answers after the model is made, as a provider's
+    // does: its counter is announced on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this] {
+        m_voiceMailCountKnown = true;
+        recount();
+    });
 }
 
 CoreTimelineModel::~CoreTimelineModel() = default;
@@ -305,7 +313,7 @@ void CoreTimelineModel::recount()
                 chats += m_chatsListed ? 1 : 0;
                 break;
             case TimelineEntry::VoiceMail:
-                ++voiceMails;
+                voiceMails += m_voiceMailCountKnown ? 1 : 0;
                 break;
             }
         }
@@ -314,7 +322,7 @@ void CoreTimelineModel::recount()
         setMissedCallCount(calls);
     if (chats != m_missedChatCount)
         setMissedChatCount(chats);
-    if (voiceMails != m_voicemailCount)
+    if (m_voiceMailCountKnown && voiceMails != m_voicemailCount)
         setVoicemailCount(voiceMails);
 }
 

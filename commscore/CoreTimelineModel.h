@@ -12,7 +12,8 @@
 // the voice mails as well, 2 lists them once they were fetched (the voice-
 // mail filter was chosen or refreshVoiceMails ran). Chats are listed once
 // applyConfiguration157 ran. The voice-mail counter counts new voice mails
-// in every mode.
+// in every mode; it is known, and announced, from the event-loop turn after
+// the model was made.
 
 #include "CoreServiceRef.h"
 
@@ -148,6 +149,7 @@ private:
     bool m_callHistoryViewActive = false;
     int m_audioDevices = 0;
     QDateTime m_timeMark;
+    bool m_voiceMailCountKnown = false;
     int m_missedCallCount = 0;
     int m_missedChatCount = 0;
     int m_voicemailCount = 0;

@@ -122,6 +122,11 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
+        QStringList contactIds;
+        for (const Person &contact : qAsConst(account.contacts))
+            contactIds.append(contact.id);
+        account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
+                                                  entry.value(QStringLiteral("voiceMails")), contactIds);
         accounts.append(account);
     }
 
@@ -209,6 +214,12 @@ const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &
             return &account;
     }
     return nullptr;
+}
+
+QVector<CoreTimelineRecord> ProviderDirectory::timeline(const QString &userName, const QDateTime &now) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->timeline.records(now) : QVector<CoreTimelineRecord>();
 }
 
 bool ProviderDirectory::secretsEqual(const QByteArray &a, const QByteArray &b)

@@ -18,12 +18,17 @@
 //         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
 //                         "presence": 12 } ],            // PresenceState value
 //         "presenceRequests": [ { "id": "...", "address": "...",
-//                                 "displayName": "..." } ] }
+//                                 "displayName": "..." } ],
+//         "history": [ ... ], "voiceMails": [ ... ] }  // see ProviderTimeline
 //     ]
 //   }
 // Values are booleans, whole numbers or texts. The passwords are data of the
 // simulated provider: they never reach the log.
 
+#include "CoreTimelineRecord.h"
+#include "ProviderTimeline.h"
+
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -77,6 +82,9 @@ public:
     QString displayName(const QString &userName) const;
     QHash<int, QVariant> accountConfiguration(const QString &userName) const;
     QHash<int, QVariant> accountContext(const QString &userName) const;
+    // The account's call history, chats and voice mails, with times given
+    // as minutes before now made times before now.
+    QVector<CoreTimelineRecord> timeline(const QString &userName, const QDateTime &now) const;
 
     // Compares two secrets in time that depends only on their lengths.
     static bool secretsEqual(const QByteArray &a, const QByteArray &b);
@@ -91,6 +99,7 @@ private:
         QHash<int, QVariant> context;
         QVector<Person> contacts;
         QVector<Person> presenceRequests;
+        ProviderTimeline timeline;
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);

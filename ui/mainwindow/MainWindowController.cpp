@@ -5,15 +5,22 @@
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
-#include "ContactSelectionHandler.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
 #include "CoreActiveCommunicationsModel.h"
 #include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
+#include "CoreContactsModel.h"
 #include "CoreDialData.h"
+#include "CoreDirectoryQuery.h"
 #include "CoreDirectorySearchGroup.h"
+#include "CoreErrorSource.h"
+#include "CoreExecutivesSource.h"
+#include "CoreItemUpdateSource.h"
+#include "CoreMessagingConnection.h"
+#include "CoreRefreshSuspendSource.h"
+#include "CoreTimelineChangeSource.h"
 #include "CoreNavigation.h"
 #include "CoreService.h"
 #include "CoreServiceRef.h"
@@ -29,20 +36,20 @@
 #include "LeftPaneButtonsProxyModel.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
+#include "MainWindowNeighbours.h"
 #include "MainWindowSettingIds.h"
 #include "MediaAudioHelper.h"
-#include "MenuNodeController.h"
 #include "SearchManager.h"
 #include "SelectionHandler.h"
 #include "SettingsModel.h"
 #include "TimelineTabsModel.h"
 #include "UiController.h"
 #include "UiStyle.h"
-#include "WebButtonHandler.h"
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QMetaMethod>
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
@@ -65,6 +72,34 @@ constexpr int dialDataNumberMode = 1;
 // Search page kinds whose selection the window follows.
 constexpr int timelineResultKind = 350;
 constexpr int contactResultKind = 333;
+// Signals the window takes by their place among the sender's own signals.
+constexpr int toolbarSettingsSignal = 5;
+constexpr int searchRunSignal = 7;
+constexpr int searchGroupSearchingSignal = 0;
+
+// Connects the sender's signal number `number` (counted among the signals
+// its own class declares) to a member of the receiver; false, with a log
+// record, when there is no such signal or the connection fails.
+bool connectSignalAt(QObject *sender, int number, QObject *receiver, const char *member)
+{
+    const QMetaObject *meta = sender->metaObject();
+    QMetaMethod signal;
+    int seen = 0;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() == QMetaMethod::Signal && seen++ == number) {
+            signal = method;
+            break;
+        }
+    }
+    const QMetaObject *target = receiver->metaObject();
+    const QMetaMethod slot = target->method(target->indexOfMethod(QMetaObject::normalizedSignature(member)));
+    if (!signal.isValid() || !slot.isValid()) {
+        LOG(4) << meta->className() << "has no signal" << number << "for" << member;
+        return false;
+    }
+    return CHECKED_CONNECT(sender, signal, receiver, slot);
+}
 
 } // namespace
 
@@ -170,14 +205,14 @@ void MainWindowController::connectCoreContextSources(bool configuration384)
         CHECKED_CONNECT(messaging, &CoreMessagingConnection::stateChanged, this,
                         &MainWindowController::onMessagingStateChanged);
         if (configurationFlag(PresenceSettingsEntryConfiguration))
-            CHECKED_CONNECT(messaging, &CoreMessagingConnection::connected, this,
+            CHECKED_CONNECT(messaging, &CoreMessagingConnection::settingsEntryAvailable, this,
                             &MainWindowController::attachPresenceSettingsEntry);
     }
 }
 
 void MainWindowController::createToolbarAndLeftPane()
 {
-    m_callSettingsToolbarHelper = new MenuNodeController(
+    m_callSettingsToolbarHelper = MainWindowNeighbours::createToolbarHelper(
         m_coreContext, m_uiController ? m_uiController->mediaAudioHelper() : nullptr, this);
     m_leftpaneButtonsModel = new LeftPaneButtonsModel(m_coreContext, this);
     CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged, this,
@@ -200,8 +235,8 @@ void MainWindowController::createSingleClickSetting(bool configuration384, bool 
     CHECKED_CONNECT(m_singleClickModeSetting, &ConfigValueEntry::changed, this,
                     &MainWindowController::onSingleClickModeChanged);
     if (m_callSettingsToolbarHelper)
-        CHECKED_CONNECT(m_callSettingsToolbarHelper, &MenuNodeController::openSettingsRequested, this,
-                        &MainWindowController::openSettingsRequested);
+        connectSignalAt(m_callSettingsToolbarHelper, toolbarSettingsSignal, this,
+                        "openSettingsRequested(int,int,int)");
 }
 
 void MainWindowController::createWebButtons()
@@ -211,9 +246,10 @@ void MainWindowController::createWebButtons()
     for (int index = 0; index < CoreNavigation::WebButtonCount; ++index) {
         if (!configurationFlag(CoreNavigation::webButtonEnabledId(index)))
             continue;
-        auto *handler = new WebButtonHandler(m_coreContext, configuration(), m_coreContext->coreServiceRef(),
-                                             QString::fromLatin1(DefaultLanguage), index, this);
-        handler->setActiveLanguage(uiLanguage());
+        QObject *handler = MainWindowNeighbours::createWebButtonHandler(
+            m_coreContext, configuration(), m_coreContext->coreServiceRef(), QString::fromLatin1(DefaultLanguage),
+            index, this);
+        MainWindowNeighbours::setWebButtonLanguage(handler, uiLanguage());
         m_webButtonHandlers[index] = handler;
     }
     logPending("The web buttons' page helpers", "the web buttons of the main window");
@@ -278,7 +314,7 @@ void MainWindowController::createContactLists()
     m_contactsProxy->sort(0, Qt::AscendingOrder);
     m_mainWindowBaseModel = new CoreWrapperModel(m_contactsProxy, this);
     auto *contactSelection = new QItemSelectionModel(m_mainWindowBaseModel, this);
-    m_contactSelectionHandler = new ContactSelectionHandler(
+    m_contactSelectionHandler = MainWindowNeighbours::createContactSelectionHandler(
         m_mainWindowBaseModel, contactSelection,
         m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), this);
     CHECKED_CONNECT(m_contactSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
@@ -350,26 +386,26 @@ void MainWindowController::initCoreHelpers()
 
 void MainWindowController::createSearch()
 {
-    m_mainWindowSearchManager = new SearchManager(
-        m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel, false,
-        nullptr, this);
+    m_mainWindowSearchManager = MainWindowNeighbours::createMainSearch(m_coreContext, m_timelineModel, this);
     if (m_coreContext)
-        CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchRun, m_coreContext.data(),
-                        &CoreAccount::onSearchRun);
+        connectSignalAt(m_mainWindowSearchManager, searchRunSignal, m_coreContext.data(), "onSearchRun()");
     else
         LOG(4) << "No account: searches are not reported to it";
 
-    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(timelineResultKind))
+    const auto pages = [this](int kind) {
+        return MainWindowNeighbours::searchPagesOfKind(m_mainWindowSearchManager, kind);
+    };
+    for (SelectionHandlerBase *page : pages(timelineResultKind))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onTimelineSelectionChanged);
-    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(contactResultKind))
+    for (SelectionHandlerBase *page : pages(contactResultKind))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onSearchSelectionChanged);
 }
 
 void MainWindowController::createDirectory()
 {
-    const QVariant capability = m_mainWindowSearchManager->defaultGroupCapability();
+    const QVariant capability = MainWindowNeighbours::searchDirectoryCapability(m_mainWindowSearchManager);
     if (capability.isNull())
         return;
     m_directoryGroup = new CoreDirectorySearchGroup(configuration(), this);
@@ -379,12 +415,13 @@ void MainWindowController::createDirectory()
     auto *directoryQuery = m_directoryGroupRef.as<CoreDirectoryQuery>();
     if (directoryQuery)
         directoryQuery->setTitle(tr("Directory"));
-    SearchGroup *group = m_mainWindowSearchManager->defaultGroup();
+    QObject *group = MainWindowNeighbours::searchDefaultGroup(m_mainWindowSearchManager);
     if (!group) {
         LOG(4) << "The main search has no default group for the directory";
     } else if (directoryQuery) {
-        directoryQuery->setSearching(group->isSearching());
-        CHECKED_CONNECT(group, &SearchGroup::searchingChanged, directoryQuery, &CoreDirectoryQuery::setSearching);
+        // The directory searches while the main search's own group does.
+        directoryQuery->setSearching(group->property("searching").toBool());
+        connectSignalAt(group, searchGroupSearchingSignal, directoryQuery, "setSearching(bool)");
     }
     m_directoryProxy = new CoreSortProxy(m_coreContext, this);
     m_directoryProxy->setSourceModel(m_directoryGroup);
@@ -468,11 +505,22 @@ void MainWindowController::createBadgesAndErrors()
     m_errorInfoModel = new ErrorInfoModel(m_coreContext, this);
     CHECKED_CONNECT(m_errorInfoModel, &ErrorInfoModel::openSettingsRequested, this,
                     &MainWindowController::openSettingsRequested);
+    if (CoreErrorSource *errors = m_coreContext ? m_coreContext->errorSource() : nullptr) {
+        CHECKED_CONNECT(errors, &CoreErrorSource::credentialsStateChanged, m_errorInfoModel,
+                        &ErrorInfoModel::onCredentialsState);
+        CHECKED_CONNECT(errors, &CoreErrorSource::credentialsCleared, m_errorInfoModel,
+                        &ErrorInfoModel::onCredentialsCleared);
+        CHECKED_CONNECT(errors, &CoreErrorSource::errorsChanged, m_errorInfoModel, &ErrorInfoModel::synchronize);
+    } else {
+        LOG(4) << "No error source: the banners follow only the account's status";
+    }
 
     if (m_mainWindowSearchManager) {
         CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged,
-                        m_mainWindowSearchManager, &SearchManager::selectPageForKind);
-        m_mainWindowSearchManager->selectPageForKind(activeView());
+                        m_mainWindowSearchManager, [this](int view) {
+                            MainWindowNeighbours::selectSearchPageForKind(m_mainWindowSearchManager, view);
+                        });
+        MainWindowNeighbours::selectSearchPageForKind(m_mainWindowSearchManager, activeView());
     } else {
         LOG(4) << "No main search: it does not follow the left-pane view";
     }

@@ -16,8 +16,6 @@ class ActionRegistry;
 class BadgeHandler;
 class CommunicationsWindowManager;
 class ConfigValueEntry;
-class ContactSelectionHandler;
-class ContextMenuHandler;
 class CoreAccount;
 class CoreActionsProvider;
 class CoreActiveCommsFilter;
@@ -37,14 +35,13 @@ class LeftPaneButtonsModel;
 class LeftPaneButtonsProxyModel;
 class ListSelectionHandler;
 class MenuBarHandler;
-class MenuNodeController;
 class QSortFilterProxyModel;
 class SearchManager;
 class SelectionHandler;
+class SelectionHandlerBase;
 class SettingsModel;
 class TimelineTabsModel;
 class UiController;
-class WebButtonHandler;
 
 // The main window of the signed-in client. The application creates it after
 // sign-in, connects its signals, calls publishContextProperties (which
@@ -241,7 +238,7 @@ public:
     CoreSortProxy *contactsProxy() const { return m_contactsProxy; }
     CoreSortProxy *directoryProxy() const { return m_directoryProxy; }
     ListSelectionHandler *timelineSelectionHandler() const { return m_timelineSelectionHandler; }
-    ContactSelectionHandler *contactSelectionHandler() const { return m_contactSelectionHandler; }
+    SelectionHandlerBase *contactSelectionHandler() const { return m_contactSelectionHandler; }
     CoreDialData *voiceMailItem() const { return m_voiceMailItem; }
     BadgeHandler *badgeHandler() const { return m_badgeHandler; }
 
@@ -487,7 +484,7 @@ private:
 
     UiController *m_uiController = nullptr;
     CommunicationsWindowManager *m_communicationsWindowManager = nullptr;
-    ContactSelectionHandler *m_contactSelectionHandler = nullptr;
+    SelectionHandlerBase *m_contactSelectionHandler = nullptr;
     ListSelectionHandler *m_conversationSelectionHandler = nullptr;
     ListSelectionHandler *m_timelineSelectionHandler = nullptr;
     SelectionHandler *m_activeSelectionHandler = nullptr;
@@ -527,10 +524,10 @@ private:
     DialpadButtonsProxyModel *m_dialpadButtonsModel = nullptr;
     CoreHandle m_directoryGroupRef;
     CoreDialData *m_voiceMailItem = nullptr;
-    MenuNodeController *m_callSettingsToolbarHelper = nullptr;
+    QObject *m_callSettingsToolbarHelper = nullptr;
     MenuBarHandler *m_menuBarHandler = nullptr;
-    ContextMenuHandler *m_menuHandler = nullptr;
-    WebButtonHandler *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
+    QObject *m_menuHandler = nullptr;
+    QObject *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
     QPointer<SettingsModel> m_settingsModel;
     int m_leftAreaWidth = MaxWidthExcludingTabs;
     int m_communicationAreaWidth = DefaultCommunicationAreaWidth;

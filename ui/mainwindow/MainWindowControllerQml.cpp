@@ -6,12 +6,9 @@
 #include "ActionRegistry.h"
 #include "BadgeHandler.h"
 #include "CheckedConnect.h"
-#include "CommsDragDropHandler.h"
 #include "CommsSessionUiHelper.h"
 #include "ConfigValueEntry.h"
 #include "ConfigXML.h"
-#include "ContactSelectionHandler.h"
-#include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
@@ -28,10 +25,10 @@
 #include "FocusHelper.h"
 #include "LeftPaneButtonsModel.h"
 #include "LeftPaneButtonsProxyModel.h"
+#include "MainWindowNeighbours.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
 #include "MediaAudioHelper.h"
-#include "MenuNodeController.h"
 #include "PresenceHelper.h"
 #include "PresenceState.h"
 #include "ProfilePictureHelper.h"
@@ -41,7 +38,6 @@
 #include "TimelineTabsModel.h"
 #include "UiController.h"
 #include "UiStyle.h"
-#include "WebButtonHandler.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,7 +65,7 @@ bool MainWindowController::publishContextProperties()
 {
     // Made once: a second publish keeps the objects the page already has.
     if (!m_commsDragDropHandler) {
-        m_commsDragDropHandler = new CommsDragDropHandler(
+        m_commsDragDropHandler = MainWindowNeighbours::createDragDropHandler(
             m_coreContext, configurationFlag(dragDropConfiguration),
             m_uiController ? m_uiController->commsSessionUiHelper() : nullptr, this);
     }
@@ -218,7 +214,7 @@ QAbstractItemModel *MainWindowController::executivesModel() const
         LOG(4) << "No executives search: no executives to list";
         return nullptr;
     }
-    return m_executivesSearchManager->model();
+    return MainWindowNeighbours::searchModel(m_executivesSearchManager);
 }
 
 QObject *MainWindowController::executivesSearchManager() const

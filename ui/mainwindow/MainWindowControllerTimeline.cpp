@@ -19,7 +19,7 @@
 #include "TimelineEntry.h"
 #include "TimelineTabsModel.h"
 #include "UiController.h"
-#include "WebButtonHandler.h"
+#include "MainWindowNeighbours.h"
 #include "WindowPlacement.h"
 
 #include <QQuickItem>
@@ -152,7 +152,8 @@ void MainWindowController::deleteVoiceMails()
 {
     QList<QObject *> selected;
     if (m_mainWindowSearchManager && m_mainWindowSearchManager->isActive()) {
-        SelectionHandlerBase *page = m_mainWindowSearchManager->pageOfKind(voiceMailResultKind);
+        SelectionHandlerBase *page =
+            MainWindowNeighbours::searchPageOfKind(m_mainWindowSearchManager, voiceMailResultKind);
         if (!page) {
             LOG(4) << "The search has no page of voice mails to delete from";
             return;
@@ -212,9 +213,9 @@ QString MainWindowController::uiLanguage()
 void MainWindowController::applyStoredSettingToWebButtons()
 {
     const QString language = uiLanguage();
-    for (WebButtonHandler *handler : m_webButtonHandlers) {
+    for (QObject *handler : m_webButtonHandlers) {
         if (handler)
-            handler->setActiveLanguage(language);
+            MainWindowNeighbours::setWebButtonLanguage(handler, language);
     }
     CoreConfiguration *values = configuration();
     if (!m_voiceMailItem || !values)

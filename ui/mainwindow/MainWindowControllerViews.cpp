@@ -6,7 +6,6 @@
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
 #include "CoreActiveCommsFilter.h"
-#include "ContactSelectionHandler.h"
 #include "CoreNavigation.h"
 #include "CoreSortProxy.h"
 #include "CoreTimelineModel.h"
@@ -14,6 +13,7 @@
 #include "LeftPaneButtonsModel.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
+#include "MainWindowNeighbours.h"
 #include "MainWindowSettingIds.h"
 #include "SearchManager.h"
 #include "SelectionHandler.h"
@@ -241,7 +241,7 @@ void MainWindowController::openSelection()
 void MainWindowController::selectFirst()
 {
     SelectionHandlerBase *handler =
-        m_mainWindowSearchManager ? m_mainWindowSearchManager->selectionHandler() : nullptr;
+        m_mainWindowSearchManager ? MainWindowNeighbours::searchSelectionHandler(m_mainWindowSearchManager) : nullptr;
     if (handler)
         handler->selectFirstSelectableRow();
 }

@@ -3,8 +3,20 @@
 // the handler, and the badge picture.
 
 #include "BadgeHandler.h"
+#include "CommsCore.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
 #include "CoreTimelineModel.h"
+#include "CoreTimelineRecord.h"
+#include "LoginHandler.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +34,7 @@ private slots:
     void foreignSenderIsIgnored();
     void destructionAnnouncesZero();
     void badgePicture();
+    void countsOfTheDemoAccount();
 };
 
 void TestBadgeHandler::startValues()
@@ -159,6 +172,69 @@ void TestBadgeHandler::badgePicture()
     const QPixmap large = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize(24, 24));
     QCOMPARE(size, QSize(24, 24));
     QCOMPARE(large.size(), QSize(24, 24));
+}
+
+// Signed in with the demo account, the badges show what its history and
+// voice mails in the provider file hold, and follow the core's changes.
+void TestBadgeHandler::countsOfTheDemoAccount()
+{
+    CoreProcessGuard core;
+    QFile file(QStringLiteral(":/commscore/provider.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject demo =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("accounts")).toArray().at(0).toObject();
+    int missedCalls = 0;
+    int unreadChats = 0;
+    for (const QJsonValue entry : demo.value(QStringLiteral("history")).toArray()) {
+        const QJsonObject object = entry.toObject();
+        const bool unread = object.value(QStringLiteral("unread")).toBool();
+        if (object.value(QStringLiteral("kind")).toString() == QLatin1String("call"))
+            missedCalls += unread && object.value(QStringLiteral("missed")).toBool() ? 1 : 0;
+        else
+            unreadChats += unread ? 1 : 0;
+    }
+    int newVoiceMails = 0;
+    for (const QJsonValue entry : demo.value(QStringLiteral("voiceMails")).toArray())
+        newVoiceMails += entry.toObject().value(QStringLiteral("unread")).toBool() ? 1 : 0;
+    QVERIFY(missedCalls > 0);
+    QVERIFY(unreadChats > 0);
+    QVERIFY(newVoiceMails > 0);
+
+    QVERIFY(CoreControl::loadProviderFile(QStringLiteral(":/commscore/provider.json")));
+    CoreControl::setStepInterval(0);
+    QObject owner;
+    auto *session = new CoreSession(&owner);
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache"))));
+    QVERIFY(session->loginHandler()->signIn(demo.value(QStringLiteral("userName")).toString(),
+                                            demo.value(QStringLiteral("password")).toString()));
+    QTRY_VERIFY(session->account());
+    CoreAccount *account = session->account();
+
+    CoreTimelineModel timeline(account, account->coreServiceRef(), 1);
+    timeline.applyConfiguration157();
+    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    QCOMPARE(badges.missedCallCount(), missedCalls);
+    QCOMPARE(badges.missedChatCount(), unreadChats);
+    // The voice mails arrive when the core announces them.
+    QTRY_COMPARE(badges.voicemailCount(), newVoiceMails);
+    QCOMPARE(badges.totalCount(), missedCalls + unreadChats + newVoiceMails);
+
+    CoreTimelineRecord voiceMail;
+    voiceMail.id = QStringLiteral("badge-test");
+    voiceMail.time = QDateTime::currentDateTimeUtc();
+    voiceMail.address = QStringLiteral("+1 555 0150");
+    voiceMail.unread = true;
+    QCOMPARE(CoreControl::addVoiceMail(voiceMail), 1);
+    QCOMPARE(badges.voicemailCount(), newVoiceMails + 1);
+    timeline.deleteEntry(voiceMail.id);
+    QCOMPARE(badges.voicemailCount(), newVoiceMails);
+
+    // Leaving the call list with a time mark: the missed calls were seen.
+    timeline.setTimeMark(QDateTime::currentDateTimeUtc());
+    timeline.refresh();
+    QCOMPARE(badges.missedCallCount(), 0);
+    QCOMPARE(badges.totalCount(), unreadChats + newVoiceMails);
 }
 
 QTEST_MAIN(TestBadgeHandler)

@@ -1,0 +1,639 @@
+// The stand-in core's timeline: the provider file's history and voice mails
+// (damaged entries refused), the timeline model's rows, modes, counters and
+// slots over a signed-in account, the filter by entry kind, delete by id and
+// the control API that adds entries.
+
+#include "AccountContext.h"
+#include "CommsCore.h"
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreHistoryEntry.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "CoreTextServices.h"
+#include "CoreTimelineData.h"
+#include "CoreTimelineFilter.h"
+#include "CoreTimelineModel.h"
+#include "LoginHandler.h"
+#include "MemoryLogAppender.h"
+#include "ProviderTimeline.h"
+#include "TimelineEntryVoiceMail.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Newest first: t-1 (missed call, unread), t-2 (chat, unread), v-1 (voice
+// mail, unread), t-3 (outgoing call), v-2 (video voice mail, heard),
+// t-4 (missed call, seen).
+const char provider[] = R"({
+  "accounts": [ {
+    "userName": "history@lumeris.test", "password": "%1", "displayName": "History",
+    "contacts": [
+      { "id": "c-1", "address": "ana@lumeris.test", "displayName": "Ana", "presence": 12 }
+    ],
+    "history": [
+      { "id": "t-1", "kind": "call", "minutesAgo": 5, "contact": "c-1", "missed": true, "unread": true },
+      { "id": "t-2", "kind": "chat", "minutesAgo": 10, "contact": "c-1", "unread": true, "text": "hi" },
+      { "id": "t-3", "kind": "call", "minutesAgo": 30, "address": "+1 555 0100", "direction": "outgoing",
+        "durationSeconds": 65 },
+      { "id": "t-4", "kind": "call", "time": "2020-01-02T03:04:05Z", "address": "+1 555 0101",
+        "missed": true },
+      { "id": "t-bad", "kind": "fax", "minutesAgo": 1, "address": "+1 555 0102" }
+    ],
+    "voiceMails": [
+      { "id": "v-1", "minutesAgo": 20, "contact": "c-1", "subtype": "audio", "durationSeconds": 12,
+        "unread": true },
+      { "id": "v-2", "minutesAgo": 60, "address": "+1 555 0103", "subtype": "video" }
+    ]
+  } ]
+})";
+
+QStringList idsOf(const QAbstractItemModel &model)
+{
+    QStringList ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.append(model.index(row, 0).data(CoreTimelineModel::IdRole).toString());
+    return ids;
+}
+
+} // namespace
+
+class TestCoreTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void damagedProviderEntries_data();
+    void damagedProviderEntries();
+    void providerTimes();
+    void builtInDemoTimeline();
+
+    void rowsOfTheModes_data();
+    void rowsOfTheModes();
+    void rolesOfARow();
+    void filterKinds_data();
+    void filterKinds();
+    void countsFollowTheData();
+    void timeMarkMarksCallsSeen();
+    void deleteById();
+    void voiceMailBoxUnreachable();
+    void controlApiAddsEntries();
+    void namesFollowTheContacts();
+    void audioDevices();
+    void modelWithoutAccount();
+
+private:
+    CoreAccount *account() const { return m_session->account(); }
+    CoreTimelineData *data() const { return account()->timelineData(); }
+    std::unique_ptr<CoreTimelineModel> makeModel(int mode, bool settled = true);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    QTemporaryDir m_folder;
+    QString m_password;
+    QObject m_owner;
+    CoreSession *m_session = nullptr;
+};
+
+void TestCoreTimeline::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_password = QUuid::createUuid().toString();
+    QFile file(m_folder.filePath(QStringLiteral("provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString::fromLatin1(provider).arg(m_password).toUtf8());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    CoreControl::setStepInterval(0);
+}
+
+// Every test starts from a fresh sign-in, so deletions and marks do not
+// carry over.
+void TestCoreTimeline::init()
+{
+    delete m_session;
+    m_session = new CoreSession(&m_owner);
+    const QDir folder(CommsCore::dataDirectory());
+    QVERIFY(m_session->start(folder.filePath("session"), folder.filePath("cache")));
+    QVERIFY(m_session->loginHandler()->signIn(QStringLiteral("history@lumeris.test"), m_password));
+    QTRY_VERIFY(m_session->account());
+}
+
+// A model whose voice-mail counter is known already, unless asked otherwise.
+std::unique_ptr<CoreTimelineModel> TestCoreTimeline::makeModel(int mode, bool settled)
+{
+    auto model = std::make_unique<CoreTimelineModel>(account(), account()->coreServiceRef(), mode);
+    if (settled) {
+        QSignalSpy announced(model.get(), &CoreTimelineModel::voicemailCountChanged);
+        // The account may have no new voice mail: then nothing is announced.
+        announced.wait(100);
+    }
+    return model;
+}
+
+void TestCoreTimeline::damagedProviderEntries_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("voiceMail");
+
+    QTest::newRow("not an object") << QByteArray("\"+1 555 0199\"") << false;
+    QTest::newRow("no id") << QByteArray(R"({"kind":"call","minutesAgo":1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("id not a text")
+        << QByteArray(R"({"id":7,"kind":"call","minutesAgo":1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("repeated id")
+        << QByteArray(R"({"id":"good","kind":"call","minutesAgo":1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("unknown kind")
+        << QByteArray(R"({"id":"x","kind":"fax","minutesAgo":1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("no time") << QByteArray(R"({"id":"x","kind":"call","address":"+1 555 0199"})") << false;
+    QTest::newRow("bad time")
+        << QByteArray(R"({"id":"x","kind":"call","time":"yesterday","address":"+1 555 0199"})") << false;
+    QTest::newRow("both times")
+        << QByteArray(R"({"id":"x","kind":"call","time":"2020-01-01T00:00:00Z","minutesAgo":1,)"
+                      R"("address":"+1 555 0199"})")
+        << false;
+    QTest::newRow("negative minutes")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":-1,"address":"+1 555 0199"})") << false;
+    QTest::newRow("fraction of a minute")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1.5,"address":"+1 555 0199"})") << false;
+    QTest::newRow("unknown contact")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1,"contact":"c-404"})") << false;
+    QTest::newRow("no party") << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1})") << false;
+    QTest::newRow("unknown direction")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1,"address":"+1 555 0199","direction":"up"})")
+        << false;
+    QTest::newRow("negative duration")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1,"address":"+1 555 0199","durationSeconds":-5})")
+        << false;
+    QTest::newRow("duration as text")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1,"address":"+1 555 0199","durationSeconds":"5"})")
+        << false;
+    QTest::newRow("flag as text")
+        << QByteArray(R"({"id":"x","kind":"call","minutesAgo":1,"address":"+1 555 0199","missed":"yes"})")
+        << false;
+    QTest::newRow("unknown voice-mail subtype")
+        << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"letter"})") << true;
+    QTest::newRow("voice mail without party") << QByteArray(R"({"id":"x","minutesAgo":1})") << true;
+}
+
+void TestCoreTimeline::damagedProviderEntries()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, voiceMail);
+
+    const QJsonValue good = QJsonDocument::fromJson(
+                                R"({"id":"good","kind":"call","minutesAgo":1,"address":"+1 555 0198"})")
+                                .object();
+    const QJsonValue damaged = QJsonDocument::fromJson("[" + entry + "]").array().at(0);
+    QVERIFY(!damaged.isUndefined());
+    const QJsonArray history = voiceMail ? QJsonArray{good} : QJsonArray{good, damaged};
+    const QJsonArray voiceMails = voiceMail ? QJsonArray{damaged} : QJsonArray{};
+
+    MemoryLogAppender log;
+    const ProviderTimeline timeline =
+        ProviderTimeline::read(history, voiceMails, {QStringLiteral("c-1")});
+
+    // The damaged entry is left out, the good one kept.
+    QCOMPARE(timeline.size(), 1);
+    QCOMPARE(timeline.records(QDateTime::currentDateTimeUtc()).first().id, QStringLiteral("good"));
+    // One warning tells about it, and it does not repeat the entry's party.
+    int warnings = 0;
+    for (const LogEntry &record : log.entries()) {
+        if (record.level >= 3 && record.file.endsWith(QLatin1String("ProviderTimeline.cpp")))
+            ++warnings;
+        QVERIFY2(!record.message.contains(QLatin1String("555 0199")), qPrintable(record.message));
+    }
+    QCOMPARE(warnings, 1);
+}
+
+void TestCoreTimeline::providerTimes()
+{
+    const auto record = [](const QByteArray &json) {
+        const QJsonArray history{QJsonDocument::fromJson(json).object()};
+        const ProviderTimeline timeline = ProviderTimeline::read(history, QJsonValue(), {});
+        const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+        const QVector<CoreTimelineRecord> records = timeline.records(now);
+        return records.isEmpty() ? CoreTimelineRecord() : records.first();
+    };
+    QCOMPARE(record(R"({"id":"a","kind":"call","minutesAgo":90,"address":"x"})").time,
+             QDateTime(QDate(2026, 6, 1), QTime(10, 30), Qt::UTC));
+    QCOMPARE(record(R"({"id":"a","kind":"call","time":"2026-05-31T23:00:00+02:00","address":"x"})").time,
+             QDateTime(QDate(2026, 5, 31), QTime(21, 0), Qt::UTC));
+
+    // The account's entries came with the sign-in, newest first; the
+    // damaged one of the file was left out.
+    QStringList ids;
+    for (const TimelineEntry *entry : data()->entries())
+        ids.append(entry->id());
+    QCOMPARE(ids, QStringList({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"}));
+}
+
+// The demo account's history is whole: no entry of the built-in file is
+// damaged, and it offers what the main window shows.
+void TestCoreTimeline::builtInDemoTimeline()
+{
+    QFile file(QStringLiteral(":/commscore/provider.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject demo =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("accounts")).toArray().at(0).toObject();
+    QStringList contactIds;
+    for (const QJsonValue contact : demo.value(QStringLiteral("contacts")).toArray())
+        contactIds.append(contact.toObject().value(QStringLiteral("id")).toString());
+    const QJsonArray history = demo.value(QStringLiteral("history")).toArray();
+    const QJsonArray voiceMails = demo.value(QStringLiteral("voiceMails")).toArray();
+
+    MemoryLogAppender log;
+    const ProviderTimeline timeline = ProviderTimeline::read(history, voiceMails, contactIds);
+    QCOMPARE(timeline.size(), history.size() + voiceMails.size());
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 3, qPrintable(record.message));
+
+    QSet<int> kinds;
+    int missed = 0;
+    int bareNumbers = 0;
+    for (const CoreTimelineRecord &record : timeline.records(QDateTime::currentDateTimeUtc())) {
+        kinds.insert(record.kind);
+        missed += record.missed && record.kind == TimelineEntry::Call ? 1 : 0;
+        bareNumbers += record.contactId.isEmpty() ? 1 : 0;
+    }
+    QCOMPARE(kinds, QSet<int>({0, 1, 2}));
+    QVERIFY(missed > 0);
+    QVERIFY(bareNumbers > 0);
+}
+
+void TestCoreTimeline::rowsOfTheModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("messaging");
+    QTest::addColumn<bool>("voiceMailChosen");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("mode 0") << 0 << false << true << QStringList({"t-1", "t-3", "t-4"});
+    QTest::newRow("mode 0 with messaging") << 0 << true << false << QStringList({"t-1", "t-2", "t-3", "t-4"});
+    QTest::newRow("mode 1") << 1 << false << false << QStringList({"t-1", "v-1", "t-3", "v-2", "t-4"});
+    QTest::newRow("mode 2 before the voice mails are asked for")
+        << 2 << false << false << QStringList({"t-1", "t-3", "t-4"});
+    QTest::newRow("mode 2 after")
+        << 2 << true << true << QStringList({"t-1", "t-2", "v-1", "t-3", "v-2", "t-4"});
+    QTest::newRow("unknown mode counts as 0") << 7 << false << true << QStringList({"t-1", "t-3", "t-4"});
+}
+
+void TestCoreTimeline::rowsOfTheModes()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, messaging);
+    QFETCH(bool, voiceMailChosen);
+    QFETCH(QStringList, rows);
+
+    const auto model = makeModel(mode, false);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    if (messaging)
+        model->applyConfiguration157();
+    if (voiceMailChosen)
+        model->onVoiceMailFilterSelected();
+    QCOMPARE(idsOf(*model), rows);
+    QCOMPARE(model->mode(), mode == 7 ? 0 : mode);
+    // New voice mails count in every mode, from the next event-loop turn;
+    // unread chats only when listed.
+    QSignalSpy voiceMails(model.get(), &CoreTimelineModel::voicemailCountChanged);
+    QCOMPARE(model->voicemailCount(), 0);
+    QVERIFY(voiceMails.wait());
+    QCOMPARE(model->voicemailCount(), 1);
+    QCOMPARE(model->missedChatCount(), messaging ? 1 : 0);
+}
+
+void TestCoreTimeline::rolesOfARow()
+{
+    const auto model = makeModel(1);
+    model->applyConfiguration157();
+    const QHash<int, QByteArray> names = model->roleNames();
+    for (const char *name : {"entry", "entryId", "kind", "name", "address", "time", "direction", "missed",
+                             "answeredElsewhere", "duration", "unread", "voiceMailSubtype", "text"})
+        QVERIFY2(names.values().contains(name), name);
+
+    const QModelIndex call = model->index(model->rowOf(QStringLiteral("t-1")), 0);
+    auto *entry = qobject_cast<CoreHistoryEntry *>(call.data(CoreTimelineModel::EntryRole).value<QObject *>());
+    QVERIFY(entry);
+    QCOMPARE(entry->id(), QStringLiteral("t-1"));
+    // The contact gave the name and address.
+    QCOMPARE(call.data(CoreTimelineModel::NameRole).toString(), QStringLiteral("Ana"));
+    QCOMPARE(call.data(CoreTimelineModel::AddressRole).toString(), QStringLiteral("ana@lumeris.test"));
+    QCOMPARE(call.data(CoreTimelineModel::DirectionRole).toInt(), int(TimelineEntry::Incoming));
+    QVERIFY(call.data(CoreTimelineModel::MissedRole).toBool());
+
+    const QModelIndex outgoing = model->index(model->rowOf(QStringLiteral("t-3")), 0);
+    QCOMPARE(outgoing.data(CoreTimelineModel::DirectionRole).toInt(), int(TimelineEntry::Outgoing));
+    QCOMPARE(outgoing.data(CoreTimelineModel::DurationRole).toInt(), 65);
+    QCOMPARE(outgoing.data(CoreTimelineModel::NameRole).toString(), QString());
+
+    const QModelIndex video = model->index(model->rowOf(QStringLiteral("v-2")), 0);
+    QCOMPARE(video.data(CoreTimelineModel::KindRole).toInt(), int(TimelineEntry::VoiceMail));
+    QCOMPARE(video.data(CoreTimelineModel::VoiceMailSubtypeRole).toInt(), 1);
+    auto *voiceMail = qobject_cast<TimelineEntryVoiceMail *>(
+        video.data(CoreTimelineModel::EntryRole).value<QObject *>());
+    QVERIFY(voiceMail);
+    QCOMPARE(CommsCore::voiceMailSubtype(voiceMail), 1);
+    // A heard voice mail is not missed; an unheard one is.
+    QVERIFY(!voiceMail->isMissed());
+    QVERIFY(qobject_cast<TimelineEntry *>(data()->entry(QStringLiteral("v-1")))->isMissed());
+    QCOMPARE(CommsCore::voiceMailSubtype(entry), 0);
+
+    const QModelIndex chat = model->index(model->rowOf(QStringLiteral("t-2")), 0);
+    QCOMPARE(chat.data(CoreTimelineModel::TextRole).toString(), QStringLiteral("hi"));
+    QVERIFY(chat.data(CoreTimelineModel::UnreadRole).toBool());
+}
+
+void TestCoreTimeline::filterKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("calls, missed ones included") << 0 << QStringList({"t-1", "t-3", "t-4"});
+    QTest::newRow("chats") << 1 << QStringList({"t-2"});
+    QTest::newRow("voice mails") << 2 << QStringList({"v-1", "v-2"});
+    QTest::newRow("another kind") << 3 << QStringList();
+    QTest::newRow("negative kind") << -1 << QStringList();
+}
+
+void TestCoreTimeline::filterKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, rows);
+
+    const auto model = makeModel(1);
+    model->applyConfiguration157();
+    CoreTimelineFilter filter;
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter.setSourceModel(model.get());
+    QCOMPARE(filter.filter(), 0);
+
+    QSignalSpy changed(&filter, &CoreTimelineFilter::filterChanged);
+    filter.setFilter(kind);
+    QCOMPARE(filter.filter(), kind);
+    QCOMPARE(changed.count(), kind == 0 ? 0 : 1);
+    QCOMPARE(idsOf(filter), rows);
+
+    // The filter follows rows that come and go.
+    CoreTimelineRecord record;
+    record.id = QStringLiteral("new");
+    record.kind = kind;
+    record.time = QDateTime::currentDateTimeUtc();
+    record.address = QStringLiteral("+1 555 0111");
+    const bool added = data()->addEntry(record) != nullptr;
+    QCOMPARE(added, kind >= 0 && kind <= 2);
+    QCOMPARE(filter.rowCount(), added ? rows.size() + 1 : 0);
+    QVERIFY(data()->removeEntry(QStringLiteral("t-3")));
+    QVERIFY(!idsOf(filter).contains(QStringLiteral("t-3")));
+}
+
+void TestCoreTimeline::countsFollowTheData()
+{
+    const auto model = makeModel(1);
+    model->applyConfiguration157();
+    QCOMPARE(model->missedCallCount(), 1); // t-4 is missed but was seen
+    QCOMPARE(model->missedChatCount(), 1);
+    QCOMPARE(model->voicemailCount(), 1);
+
+    QSignalSpy calls(model.get(), &CoreTimelineModel::missedCallCountChanged);
+    QSignalSpy voiceMails(model.get(), &CoreTimelineModel::voicemailCountChanged);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy rowChanged(model.get(), &QAbstractItemModel::dataChanged);
+
+    data()->entry(QStringLiteral("t-4"))->setUnread(true);
+    QCOMPARE(model->missedCallCount(), 2);
+    QCOMPARE(calls.count(), 1);
+    QCOMPARE(rowChanged.count(), 1);
+    QCOMPARE(rowChanged.first().at(0).toModelIndex().row(), model->rowOf(QStringLiteral("t-4")));
+
+    // Hearing a voice mail takes it off the counter and off the missed state.
+    data()->entry(QStringLiteral("v-1"))->setUnread(false);
+    QCOMPARE(model->voicemailCount(), 0);
+    QCOMPARE(voiceMails.count(), 1);
+    QVERIFY(!data()->entry(QStringLiteral("v-1"))->isMissed());
+    // An outgoing call that is unread but not missed does not count.
+    data()->entry(QStringLiteral("t-3"))->setUnread(true);
+    QCOMPARE(model->missedCallCount(), 2);
+    QCOMPARE(calls.count(), 1);
+
+    // The call filter re-announces the missed calls, as the core does.
+    model->onCallFilterSelected();
+    QCOMPARE(calls.count(), 2);
+    QCOMPARE(model->missedCallCount(), 2);
+}
+
+void TestCoreTimeline::timeMarkMarksCallsSeen()
+{
+    const auto model = makeModel(1);
+    model->applyConfiguration157();
+    data()->entry(QStringLiteral("t-4"))->setUnread(true);
+    QCOMPARE(model->missedCallCount(), 2);
+
+    // No mark yet: refresh changes nothing.
+    model->refresh();
+    QCOMPARE(model->missedCallCount(), 2);
+
+    // A mark between the two missed calls: only the older is seen.
+    model->setTimeMark(QDateTime::currentDateTimeUtc().addSecs(-60 * 60));
+    QCOMPARE(model->missedCallCount(), 2);
+    model->refresh();
+    QCOMPARE(model->missedCallCount(), 1);
+    QVERIFY(data()->entry(QStringLiteral("t-1"))->isUnread());
+    QVERIFY(!data()->entry(QStringLiteral("t-4"))->isUnread());
+
+    model->setTimeMark(QDateTime::currentDateTimeUtc());
+    model->refresh();
+    QCOMPARE(model->missedCallCount(), 0);
+    // Chats and voice mails are not calls: they stay unread.
+    QCOMPARE(model->missedChatCount(), 1);
+    QCOMPARE(model->voicemailCount(), 1);
+    // The missed state stays for the history's icon.
+    QVERIFY(data()->entry(QStringLiteral("t-1"))->isMissed());
+}
+
+void TestCoreTimeline::deleteById()
+{
+    const auto first = makeModel(1);
+    const auto second = makeModel(1);
+    QAbstractItemModelTester tester(first.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    CoreTimelineFilter filter;
+    filter.setSourceModel(second.get());
+    filter.setFilter(2);
+
+    QPointer<TimelineEntry> entry = data()->entry(QStringLiteral("v-1"));
+    QSignalSpy removed(first.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy voiceMails(first.get(), &CoreTimelineModel::voicemailCountChanged);
+    first->deleteEntry(QStringLiteral("v-1"));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(idsOf(*first), QStringList({"t-1", "t-3", "v-2", "t-4"}));
+    // Every model of the account lost the row, and the counter followed.
+    QCOMPARE(idsOf(filter), QStringList({"v-2"}));
+    QCOMPARE(first->voicemailCount(), 0);
+    QCOMPARE(second->voicemailCount(), 0);
+    QCOMPARE(voiceMails.count(), 1);
+    // The entry object goes on a later turn: a page may still hold it.
+    QVERIFY(entry);
+    QTRY_VERIFY(!entry);
+
+    // Unknown and empty ids change nothing.
+    MemoryLogAppender log;
+    first->deleteEntry(QStringLiteral("v-1"));
+    first->deleteEntry(QString());
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(first->rowCount(), 4);
+    QVERIFY(!log.entries().isEmpty());
+
+    // A missed call deleted in an order the rows do not follow.
+    first->deleteEntry(QStringLiteral("t-4"));
+    first->deleteEntry(QStringLiteral("t-1"));
+    QCOMPARE(idsOf(*first), QStringList({"t-3", "v-2"}));
+    QCOMPARE(first->missedCallCount(), 0);
+}
+
+void TestCoreTimeline::voiceMailBoxUnreachable()
+{
+    const auto model = makeModel(2);
+    QSignalSpy noticeA(model.get(), &CoreTimelineModel::noticeARequested);
+    QSignalSpy noticeB(model.get(), &CoreTimelineModel::noticeBRequested);
+    QCOMPARE(CoreControl::setVoiceMailReachable(false), 1);
+
+    // Not fetched: the voice mails stay out of the rows, notice A.
+    model->onVoiceMailFilterSelected();
+    model->refreshVoiceMails();
+    QCOMPARE(noticeA.count(), 1);
+    QVERIFY(!model->voiceMailsListed());
+    // Not deleted: notice B, and the voice mail is still there.
+    model->deleteEntry(QStringLiteral("v-1"));
+    QCOMPARE(noticeB.count(), 1);
+    QVERIFY(data()->entry(QStringLiteral("v-1")));
+    // Calls are deleted all the same.
+    model->deleteEntry(QStringLiteral("t-3"));
+    QVERIFY(!data()->entry(QStringLiteral("t-3")));
+
+    QCOMPARE(CoreControl::setVoiceMailReachable(true), 1);
+    model->refreshVoiceMails();
+    QVERIFY(model->voiceMailsListed());
+    QCOMPARE(idsOf(*model), QStringList({"t-1", "v-1", "v-2", "t-4"}));
+    model->deleteEntry(QStringLiteral("v-1"));
+    QVERIFY(!data()->entry(QStringLiteral("v-1")));
+    QCOMPARE(noticeA.count() + noticeB.count(), 2);
+
+    // Mode 0 never asks the voice-mail box.
+    const auto plain = makeModel(0);
+    QSignalSpy plainNotice(plain.get(), &CoreTimelineModel::noticeARequested);
+    QCOMPARE(CoreControl::setVoiceMailReachable(false), 1);
+    plain->onVoiceMailFilterSelected();
+    QCOMPARE(plainNotice.count(), 0);
+    CoreControl::setVoiceMailReachable(true);
+}
+
+void TestCoreTimeline::controlApiAddsEntries()
+{
+    const auto model = makeModel(1);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+
+    CoreTimelineRecord call;
+    call.id = QStringLiteral("api-1");
+    call.kind = TimelineEntry::VoiceMail; // taken as a call all the same
+    call.time = QDateTime::currentDateTimeUtc().addSecs(-15 * 60); // between t-1 and v-1
+    call.contactId = QStringLiteral("c-1");
+    call.missed = true;
+    call.unread = true;
+    QCOMPARE(CoreControl::addCallHistoryEntry(call), 1);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 1);
+    QCOMPARE(model->entryAt(1)->entryType(), TimelineEntry::Call);
+    QCOMPARE(model->entryAt(1)->name(), QStringLiteral("Ana"));
+    QCOMPARE(model->missedCallCount(), 2);
+
+    CoreTimelineRecord voiceMail;
+    voiceMail.id = QStringLiteral("api-2");
+    voiceMail.time = QDateTime::currentDateTimeUtc();
+    voiceMail.address = QStringLiteral("+1 555 0120");
+    voiceMail.subtype = 2;
+    voiceMail.unread = true;
+    QCOMPARE(CoreControl::addVoiceMail(voiceMail), 1);
+    QCOMPARE(model->entryAt(0)->id(), QStringLiteral("api-2"));
+    QCOMPARE(model->voicemailCount(), 2);
+    QCOMPARE(CommsCore::voiceMailSubtype(model->entryAt(0)), 2);
+
+    // Refused: a taken id, no time, an unknown contact.
+    QCOMPARE(CoreControl::addVoiceMail(voiceMail), 0);
+    CoreTimelineRecord noTime = voiceMail;
+    noTime.id = QStringLiteral("api-3");
+    noTime.time = QDateTime();
+    QCOMPARE(CoreControl::addCallHistoryEntry(noTime), 0);
+    CoreTimelineRecord stranger = call;
+    stranger.id = QStringLiteral("api-4");
+    stranger.contactId = QStringLiteral("c-404");
+    QCOMPARE(CoreControl::addCallHistoryEntry(stranger), 0);
+    QCOMPARE(inserted.count(), 2);
+}
+
+void TestCoreTimeline::namesFollowTheContacts()
+{
+    const auto model = makeModel(1);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    Contact *ana = account()->contextHandle()->findContact(QStringLiteral("c-1"));
+    QVERIFY(ana);
+    ana->setValue(ContactProperties::DisplayName, QStringLiteral("Ana Silva"));
+    QCOMPARE(model->entryAt(0)->name(), QStringLiteral("Ana"));
+
+    model->onItemsChanged();
+    // t-1 and v-1 name the contact; the bare numbers keep theirs.
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(model->index(0, 0).data(CoreTimelineModel::NameRole).toString(), QStringLiteral("Ana Silva"));
+    QCOMPARE(model->index(model->rowOf(QStringLiteral("v-1")), 0).data().toString(), QStringLiteral("Ana Silva"));
+    model->onItemsChanged();
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestCoreTimeline::audioDevices()
+{
+    const auto model = makeModel(1);
+    QVERIFY(model->canPlayVoiceMails());
+    QSignalSpy changed(model.get(), &CoreTimelineModel::canPlayVoiceMailsChanged);
+    model->onAudioDeviceRemoved();
+    QVERIFY(!model->canPlayVoiceMails());
+    model->onAudioDeviceRemoved();
+    model->onAudioDeviceAdded();
+    QVERIFY(model->canPlayVoiceMails());
+    model->onAudioDeviceAdded();
+    model->onAudioDeviceRemoved();
+    QVERIFY(model->canPlayVoiceMails());
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestCoreTimeline::modelWithoutAccount()
+{
+    CoreTimelineModel model(nullptr, CoreServiceRef(), 1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    model.applyConfiguration157();
+    model.onVoiceMailFilterSelected();
+    model.refreshVoiceMails();
+    model.setTimeMark(QDateTime::currentDateTimeUtc());
+    model.refresh();
+    model.onItemsChanged();
+    model.deleteEntry(QStringLiteral("t-1"));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.missedCallCount(), 0);
+    QVERIFY(!model.canPlayVoiceMails());
+}
+
+QTEST_GUILESS_MAIN(TestCoreTimeline)
+#include "tst_coretimeline.moc"
