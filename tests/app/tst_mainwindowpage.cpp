@@ -26,7 +26,10 @@
 #include "StandardApplication.h"
 #include "UiStyle.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFont>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,6 +96,9 @@ private slots:
     void contactsShowTheirPresence();
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
+    void historyShowsCallsAndVoicemails();
+    void chatHistoryShowsTheChats();
+    void deleteOnAVoicemailAsksFirst();
     void bannerShowsTheAccountsProblems();
     void badgesFollowTheTimelineCounters();
     void listsWithoutRowsShowTheirEmptyState();
@@ -113,6 +119,13 @@ private:
     bool signIn(bool emptyAccount = false);
     void click(QQuickItem *item);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeText(const QString &text);
+    // The demo account's history records of one kind ("call", "chat"), or
+    // its voice mails.
+    QJsonArray historyOf(const QString &kind) const;
+    QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
+    // The history list after a click on the filter tab with this text.
+    QQuickItem *chooseHistoryTab(const QString &text);
 
     SignedOutClient<> m_client{QStringLiteral("page@lumeris.test"), QStringLiteral("Paige Turner")};
     QTemporaryDir m_providerFolder;
@@ -176,18 +189,48 @@ bool tst_MainWindowPage::signIn(bool emptyAccount)
         return false;
     if (!QTest::qWaitFor([this] { return window() && window()->isVisible() && page(); }, 5000))
         return false;
-    return QTest::qWaitForWindowExposed(window());
+    if (!QTest::qWaitForWindowExposed(window()))
+        return false;
+    window()->requestActivate();
+    return QTest::qWaitForWindowActive(window());
 }
 
 void tst_MainWindowPage::click(QQuickItem *item)
 {
     QVERIFY(item);
+    QTest::mouseMove(window(), centreOf(item));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }
 
 void tst_MainWindowPage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window(), key, modifiers);
+}
+
+void tst_MainWindowPage::typeText(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window(), character.toLatin1());
+}
+
+QJsonArray tst_MainWindowPage::historyOf(const QString &kind) const
+{
+    QJsonArray records;
+    for (const QJsonValue &record : m_demoAccount.value(QStringLiteral("history")).toArray()) {
+        if (record.toObject().value(QStringLiteral("kind")).toString() == kind)
+            records.append(record);
+    }
+    return records;
+}
+
+QQuickItem *tst_MainWindowPage::chooseHistoryTab(const QString &text)
+{
+    QTest::qWaitFor([this] { return visibleItems(page(), QStringLiteral("historyTab")).size() > 1; }, 5000);
+    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) {
+        if (tab->property("text").toString() == text)
+            click(tab);
+    }
+    return visibleItem(page(), QStringLiteral("historyList"));
 }
 
 void tst_MainWindowPage::pageOffersItsFunctions()
@@ -253,15 +296,20 @@ void tst_MainWindowPage::contactsShowTheirPresence()
     QTRY_COMPARE(list->property("count").toInt(), contacts.size());
     QVERIFY(!visibleItem(list, QStringLiteral("emptyState")));
 
-    // A row reads "name, presence" and shows both.
-    const QString name = contacts.first().toObject().value(QStringLiteral("displayName")).toString();
-    const QString address = contacts.first().toObject().value(QStringLiteral("address")).toString();
-    QVERIFY(CoreControl::setContactPresence(address, PresenceState::Busy) > 0);
-    QTRY_VERIFY(visibleTexts(list).contains(QStringLiteral("Busy")));
-    QVERIFY(visibleTexts(list).contains(name));
-    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Away), 1);
-    QTRY_VERIFY(visibleTexts(list).contains(QStringLiteral("Away")));
-    QVERIFY(!visibleTexts(list).contains(QStringLiteral("Busy")));
+    // A row shows the contact's name and presence; the presence follows
+    // the core.
+    const QJsonObject contact = contacts.first().toObject();
+    QVERIFY(visibleTexts(list).contains(contact.value(QStringLiteral("displayName")).toString()));
+    QCOMPARE(contact.value(QStringLiteral("presence")).toInt(), int(PresenceState::Available));
+    const QString address = contact.value(QStringLiteral("address")).toString();
+    const int busy = visibleTexts(list).count(QStringLiteral("Busy"));
+    const int available = visibleTexts(list).count(QStringLiteral("Available"));
+    QVERIFY(available > 0);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Busy), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy + 1);
+    QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), available - 1);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Available), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy);
 }
 
 void tst_MainWindowPage::arrowsMoveThroughTheList()
@@ -313,7 +361,7 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(search);
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
-    QTest::keyClicks(window(), QStringLiteral("sam"));
+    typeText(QStringLiteral("sam"));
     QCOMPARE(search->searchText(), QStringLiteral("sam"));
     QVERIFY(search->isActive());
     QVERIFY(visibleItem(page(), QStringLiteral("searchClearButton")));
@@ -322,14 +370,136 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     press(Qt::Key_Escape);
     QCOMPARE(search->searchText(), QString());
     QVERIFY(!visibleItem(page(), QStringLiteral("searchClearButton")));
-    QTest::keyClicks(window(), QStringLiteral("le"));
+    typeText(QStringLiteral("le"));
     click(visibleItem(page(), QStringLiteral("searchClearButton")));
     QCOMPARE(search->searchText(), QString());
-    QTest::keyClicks(window(), QStringLiteral("ra"));
+    typeText(QStringLiteral("ra"));
     QSignalSpy dialpadText(window(), &MainWindowController::dialpadText);
     window()->clearSearchField();
     QCOMPARE(search->searchText(), QString());
     QCOMPARE(dialpadText.count(), 1);
+}
+
+void tst_MainWindowPage::historyShowsCallsAndVoicemails()
+{
+    QVERIFY(signIn());
+    const QJsonArray calls = historyOf(QStringLiteral("call"));
+    QVERIFY(!calls.isEmpty());
+    QVERIFY(!voiceMails().isEmpty());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+
+    // The filter tabs: the calls, and the voice mails with their count.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("historyTab")).size(), 2);
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+
+    // A missed call reads in Medium weight and the missed-call colour; an
+    // answered one does not.
+    QStringList missedNames;
+    QStringList answeredNames;
+    for (const QJsonValue &call : calls) {
+        const QJsonObject record = call.toObject();
+        const QString address = record.value(QStringLiteral("address")).toString();
+        if (address.isEmpty() || record.contains(QStringLiteral("name")))
+            continue;
+        (record.value(QStringLiteral("missed")).toBool() ? missedNames : answeredNames).append(address);
+    }
+    QVERIFY(!missedNames.isEmpty());
+    QVERIFY(!answeredNames.isEmpty());
+    const QColor missedColour = UiStyle::instance()->getColor(QStringLiteral("AccentMissedCalls"));
+    for (QQuickItem *name : visibleItems(list, QStringLiteral("entryName"))) {
+        const QString text = name->property("text").toString();
+        if (!missedNames.contains(text) && !answeredNames.contains(text))
+            continue;
+        const bool missed = missedNames.contains(text);
+        QCOMPARE(name->property("color").value<QColor>() == missedColour, missed);
+        QCOMPARE(name->property("font").value<QFont>().weight() == QFont::Medium, missed);
+    }
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
+
+    window()->updateVoiceMailMessagesCount(QVariant(2));
+    QQuickItem *count = visibleItem(page(), QStringLiteral("voicemailCountBadge"));
+    QVERIFY(count);
+    QVERIFY(visibleTexts(count).contains(QStringLiteral("2")));
+
+    list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 2);
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-voicemail.png")));
+
+    // Back to the calls.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+}
+
+void tst_MainWindowPage::chatHistoryShowsTheChats()
+{
+    QVERIFY(signIn());
+    const QJsonArray chats = historyOf(QStringLiteral("chat"));
+    QVERIFY(!chats.isEmpty());
+    window()->showMessages();
+    QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::ChatHistory));
+    QQuickItem *list = visibleItem(page(), QStringLiteral("historyList"));
+    QVERIFY(list);
+    // The chat history has no filter tabs.
+    QVERIFY(!visibleItem(page(), QStringLiteral("historyTabs")));
+    QTRY_COMPARE(list->property("count").toInt(), chats.size());
+    // A chat shows its last message below the name.
+    const QString text = chats.first().toObject().value(QStringLiteral("text")).toString();
+    QTRY_VERIFY(visibleTexts(list).contains(text));
+}
+
+void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
+{
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    fprintf(stderr, "DEBUG filter %d tabs %d\n", window()->property("timelinefilterflag").toInt(), int(visibleItems(page(), QStringLiteral("historyTab")).size()));
+    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) fprintf(stderr, "tab %s %f %f %f\n", qPrintable(tab->property("text").toString()), tab->x(), tab->width(), tab->mapToScene(QPointF(0,0)).y());
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    const int before = list->property("count").toInt();
+
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("timelineSelectionHandler"));
+    QVERIFY(handler);
+    QTRY_COMPARE(handler->selection().size(), 1);
+
+    // Backspace is no delete key.
+    press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
+
+    // Delete asks; No keeps the voice mail.
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    auto *buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::No));
+    buttonBox->button(QDialogButtonBox::No)->click();
+    QTRY_VERIFY(messageBoxes().isEmpty());
+    QCOMPARE(list->property("count").toInt(), before);
+
+    // Yes deletes it.
+    QTRY_COMPARE(handler->selection().size(), 1);
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::Yes));
+    buttonBox->button(QDialogButtonBox::Yes)->click();
+    QTRY_COMPARE(list->property("count").toInt(), before - 1);
+
+    // In the call list, Delete deletes nothing.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_VERIFY(list->property("count").toInt() > 0);
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
 }
 
 void tst_MainWindowPage::bannerShowsTheAccountsProblems()
@@ -416,6 +586,8 @@ void tst_MainWindowPage::lightAndDarkStyles()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-light.png")));
     const QColor light = page()->property("backgroundColor").value<QColor>();
 
+    // The style's own colours, so that the dark mode's rules apply.
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(true);
     QTRY_VERIFY(page()->property("backgroundColor").value<QColor>() != light);
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-dark.png")));
@@ -423,5 +595,5 @@ void tst_MainWindowPage::lightAndDarkStyles()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
 }
 
-QTEST_MAIN(tst_MainWindowPage)
+QTEST_APPLESS_MAIN(tst_MainWindowPage)
 #include "tst_mainwindowpage.moc"

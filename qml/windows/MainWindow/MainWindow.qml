@@ -174,8 +174,11 @@ Window {
                     spacing: 2
                     Accessible.role: Accessible.StaticText
                     Accessible.name: rootWindow.ownDisplayName + ", " + rootWindow.ownPresenceText + page.lc
+                    Accessible.description: rootWindow.ownUserName
 
+                    // The account's user name shows on hover.
                     Text {
+                        objectName: "ownName"
                         Layout.fillWidth: true
                         text: rootWindow.ownDisplayName
                         font.family: page.fontFamily
@@ -183,6 +186,11 @@ Window {
                         font.weight: Font.Medium
                         color: page.styleColor("PrimaryText")
                         elide: Text.ElideRight
+
+                        HoverHandler { id: ownNameHover }
+                        ToolTip.visible: ownNameHover.hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: rootWindow.ownUserName
                     }
 
                     AbstractButton {
