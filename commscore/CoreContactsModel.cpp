@@ -3,8 +3,6 @@
 #include "Contact.h"
 #include "PresenceState.h"
 
-#include <algorithm>
-
 CoreContactsModel::CoreContactsModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -21,7 +19,9 @@ QVariant CoreContactsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Contact *contact = m_shown.at(index.row());
+    const Contact *contact = m_shown.at(index.row()).data();
+    if (!contact)
+        return QVariant();
     switch (role) {
     case Qt::DisplayRole:
     case DisplayNameRole:
@@ -67,7 +67,7 @@ void CoreContactsModel::setFilterFlags(int flags)
 
 Contact *CoreContactsModel::contactAt(int row) const
 {
-    return row >= 0 && row < m_shown.size() ? m_shown.at(row) : nullptr;
+    return row >= 0 && row < m_shown.size() ? m_shown.at(row).data() : nullptr;
 }
 
 void CoreContactsModel::addContact(Contact *contact)
@@ -81,20 +81,10 @@ void CoreContactsModel::addContact(Contact *contact)
     m_all.append(contact);
     connect(contact, &Contact::stateChanged, this, &CoreContactsModel::onContactChanged);
     connect(contact, &Contact::valueChanged, this, &CoreContactsModel::onContactChanged);
-    connect(contact, &QObject::destroyed, this, [this, contact] {
-        // The pointer still names the row while the contact goes.
-        const int row = m_shown.indexOf(contact);
-        if (row >= 0) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_shown.remove(row);
-            endRemoveRows();
-            emit countChanged();
-        }
-        m_all.erase(std::remove_if(m_all.begin(), m_all.end(),
-                                   [contact](const QPointer<Contact> &entry) {
-                                       return entry.isNull() || entry.data() == contact;
-                                   }),
-                    m_all.end());
+    // The guarded pointers of a contact being deleted read null already.
+    connect(contact, &QObject::destroyed, this, [this] {
+        m_all.removeAll(QPointer<Contact>());
+        applyFilter();
     });
     applyFilter();
 }
@@ -124,9 +114,8 @@ void CoreContactsModel::applyFilter()
     // ones at the place the full list gives them.
     bool changed = false;
     for (int row = m_shown.size() - 1; row >= 0; --row) {
-        Contact *contact = m_shown.at(row);
-        const bool listed = std::any_of(m_all.cbegin(), m_all.cend(),
-                                        [contact](const QPointer<Contact> &entry) { return entry == contact; });
+        Contact *contact = m_shown.at(row).data();
+        const bool listed = contact && m_all.contains(contact);
         if (listed && isShown(contact))
             continue;
         beginRemoveRows(QModelIndex(), row, row);
@@ -153,9 +142,9 @@ void CoreContactsModel::applyFilter()
 
 void CoreContactsModel::onContactChanged()
 {
-    auto *contact = qobject_cast<Contact *>(sender());
+    Contact *contact = qobject_cast<Contact *>(sender());
     applyFilter();
-    const int row = m_shown.indexOf(contact);
+    const int row = contact ? m_shown.indexOf(contact) : -1;
     if (row >= 0)
         emit dataChanged(index(row), index(row));
 }

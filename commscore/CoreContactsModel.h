@@ -67,6 +67,8 @@ private:
     void onContactChanged();
 
     QVector<QPointer<Contact>> m_all;
-    QVector<Contact *> m_shown;
+    // Guarded as well: a contact that is being deleted reads null while its
+    // row goes.
+    QVector<QPointer<Contact>> m_shown;
     int m_filterFlags = 0;
 };

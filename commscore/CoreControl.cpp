@@ -30,6 +30,11 @@
 #include "SubSession.h"
 #include "Log.h"
 
+#include "CoreMessagingConnection.h"
+#include "CoreRefreshSuspendSource.h"
+#include "CoreSearchSource.h"
+#include "CoreTimelineChangeSource.h"
+
 #include <QMetaEnum>
 #include <QPair>
 #include <QPointer>
@@ -576,5 +581,53 @@ int CoreControl::removeAudioDevices()
         CoreAudioDevice *device = account->audioDevice();
         delete device;
         return device != nullptr;
+    });
+}
+
+int CoreControl::setMessagingState(int state)
+{
+    return askSessions([state](CoreSession *session) {
+        CoreAccount *account = session->account();
+        return account && account->messagingConnection()->setState(state);
+    });
+}
+
+int CoreControl::setMessagingError(bool error)
+{
+    return askSessions([error](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->messagingConnection()->setError(error);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::setRefreshSuspended(bool suspended)
+{
+    return askSessions([suspended](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->refreshSuspendSource()->setSuspended(suspended);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::announceTimelineChange()
+{
+    return askSessions([](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->timelineChangeSource()->announceChange();
+        return account != nullptr;
+    });
+}
+
+int CoreControl::setDirectorySearchAvailable(bool available)
+{
+    return askSessions([available](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->searchSource()->setDirectoryAvailable(available);
+        return account != nullptr;
     });
 }

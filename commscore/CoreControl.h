@@ -208,6 +208,17 @@ public:
     // reset.
     static void setAccessCode(const QString &code);
 
+    // The main window's sources of every signed-in account: the messaging
+    // connection's state (a CoreMessagingConnection::State; other values are
+    // refused) or its error, refresh suspension, a change of the history on
+    // the provider, and whether the search offers the directory. Each
+    // returns how many accounts took it.
+    static int setMessagingState(int state);
+    static int setMessagingError(bool error);
+    static int setRefreshSuspended(bool suspended);
+    static int announceTimelineChange();
+    static int setDirectorySearchAvailable(bool available);
+
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
     // default step interval, no core items, accounts not headless, presence

@@ -19,6 +19,9 @@ class CoreItem : public CoreActionTarget
 
 public:
     using AddressEntry = QPair<int, QString>; // (kind, text)
+    // The field that holds the provider contact's id for items of the
+    // user's contacts; avatar look-ups by that id find the item.
+    static constexpr int ContactIdField = 31;
 
     CoreItem(int id, const QString &displayName, const QString &address, QObject *parent = nullptr);
     ~CoreItem() override;

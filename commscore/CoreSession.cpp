@@ -8,9 +8,13 @@
 #include "CoreAccount.h"
 #include "CoreConfiguration.h"
 #include "CoreCredentialStore.h"
+#include "CoreItem.h"
 #include "CoreNotifier.h"
+#include "CorePresence.h"
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceRequestModel.h"
+#include "CorePresenceSource.h"
+#include "CoreService.h"
 #include "CoreProcessState.h"
 #include "CoreTimelineData.h"
 #include "CorePromptSource.h"
@@ -189,10 +193,22 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account = new CoreAccount(userName, provider.displayName(userName),
                                 provider.accountConfiguration(userName),
                                 provider.accountContext(userName), this);
+    // Each provider contact is also an item of the user's list, with the
+    // presence (and so the avatar) the core publishes for its address;
+    // item 0 is the user's own.
+    int contactItemId = 1;
     for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);
+        CoreItem *item = m_account->coreService()->addItem(contactItemId++, person.displayName, person.address);
+        item->setField(CoreItem::ContactIdField, person.id);
+        item->setListed(true);
+        if (!person.address.isEmpty()) {
+            CorePresenceSource *presences = m_account->presenceSource();
+            CorePresence *presence = presences->presenceFor(person.address);
+            item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
+        }
     }
     const QVector<CoreTimelineRecord> timeline =
         provider.timeline(userName, QDateTime::currentDateTimeUtc());

@@ -6,8 +6,6 @@ CoreSortProxy::CoreSortProxy(CoreAccount *context, QObject *parent)
     : QSortFilterProxyModel(parent)
     , m_context(context)
 {
-    setSortCaseSensitivity(Qt::CaseInsensitive);
-    setSortLocaleAware(true);
     setDynamicSortFilter(true);
 }
 
@@ -16,4 +14,19 @@ CoreSortProxy::~CoreSortProxy() = default;
 void CoreSortProxy::refresh()
 {
     invalidate();
+}
+
+bool CoreSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant leftValue = left.data(sortRole());
+    const QVariant rightValue = right.data(sortRole());
+    if (leftValue.userType() != QMetaType::QString || rightValue.userType() != QMetaType::QString)
+        return QSortFilterProxyModel::lessThan(left, right);
+    const QString leftText = leftValue.toString();
+    const QString rightText = rightValue.toString();
+    int order = QString::localeAwareCompare(leftText.toCaseFolded(), rightText.toCaseFolded());
+    // Names that differ only in letter case keep one fixed order.
+    if (order == 0)
+        order = QString::compare(leftText, rightText);
+    return order < 0;
 }

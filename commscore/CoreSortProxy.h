@@ -24,6 +24,12 @@ public slots:
     // Sorts and filters all rows again.
     void refresh();
 
+protected:
+    // Texts compare ignoring letter case in the user's language's order,
+    // whatever the process's collation does with case; other values as
+    // QSortFilterProxyModel compares them.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
 private:
     QPointer<CoreAccount> m_context;
 };

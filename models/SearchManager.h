@@ -6,16 +6,26 @@
 // in full mode (0); every other search field is embedded in a window or tab
 // and shows all its results on one page.
 //
-// Running a search on the typed text and filling the pages come with the
-// result groups of the search source; until then the text and the page
-// choice are only kept.
+// The main window's search (made over the account and its search source)
+// has a contacts page and, with a history list, a history page; its default
+// group searches the provider's directory. Typing runs the search at once
+// while the search area is open.
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
+class CoreAccount;
+class CoreSearchSource;
+class QAbstractItemModel;
+class SearchGroup;
+class SearchPage;
 class SearchPagesModel;
+class SelectionHandlerBase;
 
 class SearchManager : public QObject
 {
@@ -30,7 +40,21 @@ public:
     // The main window's search with several pages and recent searches.
     static constexpr int FullSearchMode = 0;
 
+    // An embedded search.
+    static constexpr int EmbeddedSearchMode = 1;
+
+    // The role that carries the row objects of a contacts page and of a
+    // history page (the kinds pagesOfKind takes).
+    static constexpr int ContactResultKind = 333;
+    static constexpr int HistoryResultKind = 350;
+
     explicit SearchManager(int searchMode, QObject *parent = nullptr);
+    // The search of a window over an account (null: no pages, no group), the
+    // account's search source (null: no default group), the history list to
+    // search too (may be null), the embedded (simple) mode and the object
+    // the search belongs to (kept, may be null).
+    SearchManager(CoreAccount *context, CoreSearchSource *searchSource, QAbstractItemModel *historyModel,
+                  bool simpleMode, QObject *owner, QObject *parent = nullptr);
     ~SearchManager() override;
 
     int searchMode() const { return m_searchMode; }
@@ -45,14 +69,44 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QObject *pagesModel() const;
+    QObject *owner() const { return m_owner.data(); }
+
+    // The page of a SearchPagesModel::PageKind, or null.
+    SearchPage *pageOfKind(int pageKind) const;
+    // The selection handlers of the pages whose rows are of a result kind
+    // (ContactResultKind, HistoryResultKind).
+    QList<SelectionHandlerBase *> pagesOfKind(int resultKind) const;
+    // The shown page's selection handler while results show, else null.
+    SelectionHandlerBase *selectionHandler() const;
+    // The shown page's results, or null.
+    Q_INVOKABLE QAbstractItemModel *model() const;
+    // The manager's own group, or null.
+    SearchGroup *defaultGroup() const { return m_defaultGroup; }
+    // What the default group's query answers to the directory question, or
+    // a null QVariant.
+    QVariant defaultGroupCapability() const;
+    // Keeps the left-pane view (a view id, 0 to 9) and, while the search is
+    // open, shows the page of the results that view lists; false when there
+    // is no such page.
+    Q_INVOKABLE bool selectPageForKind(int kind);
+    int requestedKind() const { return m_requestedKind; }
 
 signals:
+    // Declaration order matters: windows connect the first and the eighth by
+    // index.
     void activeChanged(bool active);
     void showingResultsChanged(bool showingResults);
     void pageIndexChanged(int index);
     void searchTextChanged(const QString &text);
+    void selectionHandlerChanged();
+    void modelChanged();
+    void resultsChanged();
+    void searchRun(const QString &text);
 
 private:
+    void runSearch();
+    void setShowingResults(bool showing);
+
     const int m_searchMode;
     bool m_active;
     bool m_showingResults;
@@ -60,4 +114,8 @@ private:
     QString m_searchText;
     // Owned by the manager for its whole life.
     std::unique_ptr<SearchPagesModel> m_pagesModel;
+    QPointer<QObject> m_owner;
+    QList<SearchPage *> m_pages;
+    SearchGroup *m_defaultGroup = nullptr;
+    int m_requestedKind = -1;
 };

@@ -100,9 +100,12 @@ QList<int> tst_MainWindowWiring::snapshot() const
     QList<int> values{objectsBelow(application), QGuiApplication::topLevelWindows().size(),
                       QApplication::topLevelWidgets().size()};
     values << SignalInspector::receiverCount(application->coreSession(), "accountReleased(CoreAccount*)")
-           << SignalInspector::receiverCount(application->coreSession(), "reauthenticationRequired()")
-           << SignalInspector::receiverCount(application->startupState(), "changed(bool)")
-           << SignalInspector::receiverCount(application->callModeMenu(), "choiceChanged(int)");
+           << SignalInspector::receiverCount(application->coreSession(), "reauthenticationRequired()");
+    // These exist only while someone is signed in, or for good.
+    if (StartupStateObject *state = application->startupState())
+        values << SignalInspector::receiverCount(state, "changed(bool)");
+    if (CallModeMenu *menu = application->callModeMenu())
+        values << SignalInspector::receiverCount(menu, "choiceChanged(int)");
     if (UiStyle *style = UiStyle::instance())
         values << objectsBelow(style);
     return values;

@@ -1,15 +1,13 @@
 #include "BadgeHandler.h"
 
+#include "BadgeImageProvider.h"
 #include "CheckedConnect.h"
 #include "CoreTimelineModel.h"
 #include "Log.h"
 
-#include <QPainter>
-
-BadgeHandler::BadgeHandler(CoreTimelineModel *timeline, QQmlImageProviderBase::ImageType type,
-                           QObject *parent)
+BadgeHandler::BadgeHandler(CoreTimelineModel *timeline, int mode, QObject *parent)
     : QObject(parent)
-    , QQuickImageProvider(type)
+    , m_mode(mode)
 {
     if (timeline) {
         if (!CHECKED_CONNECT(timeline, &CoreTimelineModel::missedCallCountChanged, this,
@@ -66,20 +64,7 @@ void BadgeHandler::updateVoicemailCount()
     emit totalCountChanged();
 }
 
-QPixmap BadgeHandler::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
+QQuickImageProvider *BadgeHandler::createImageProvider(QQmlImageProviderBase::ImageType type) const
 {
-    const QSize badgeSize(requestedSize.width() > 0 ? requestedSize.width() : 18,
-                          requestedSize.height() > 0 ? requestedSize.height() : 18);
-    if (size)
-        *size = badgeSize;
-    QPixmap pixmap(badgeSize);
-    pixmap.fill(Qt::transparent);
-    if (id != QLatin1String("infoBadge"))
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xd9, 0x30, 0x25));
-    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(badgeSize)));
-    return pixmap;
+    return new BadgeImageProvider(type);
 }

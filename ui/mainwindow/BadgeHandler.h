@@ -3,14 +3,14 @@
 // The numbers on the main window's left-pane badges: the call-history
 // button shows missed calls plus new voice mails, the conversations button
 // missed chats. The handler mirrors the core timeline's three counters and
-// is also the "badge" image provider of the badge picture.
+// makes the "badge" image provider of the badge picture.
 
 #include <QObject>
 #include <QQuickImageProvider>
 
 class CoreTimelineModel;
 
-class BadgeHandler : public QObject, public QQuickImageProvider
+class BadgeHandler : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)
@@ -19,18 +19,22 @@ class BadgeHandler : public QObject, public QQuickImageProvider
     Q_PROPERTY(int voicemailCount READ voicemailCount NOTIFY voicemailCountChanged)
 
 public:
-    BadgeHandler(CoreTimelineModel *timeline, QQmlImageProviderBase::ImageType type,
-                 QObject *parent = nullptr);
+    // timeline may be null: the counters then stay 0. mode is kept for the
+    // core's use (the main window passes 1).
+    BadgeHandler(CoreTimelineModel *timeline, int mode, QObject *parent = nullptr);
     ~BadgeHandler() override;
+
+    int mode() const { return m_mode; }
 
     int totalCount() const { return m_missedCallCount + m_missedChatCount + m_voicemailCount; }
     int missedCallCount() const { return m_missedCallCount; }
     int missedChatCount() const { return m_missedChatCount; }
     int voicemailCount() const { return m_voicemailCount; }
 
-    // "infoBadge": the badge's round background, 18 x 18 unless asked
-    // otherwise.
-    QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
+    // A new provider of the badge picture (a BadgeImageProvider) for the
+    // image-provider id "badge"; the QML engine it is registered with owns it.
+    QQuickImageProvider *createImageProvider(
+        QQmlImageProviderBase::ImageType type = QQmlImageProviderBase::Pixmap) const;
 
 signals:
     void totalCountChanged();
@@ -44,6 +48,7 @@ public slots:
     void updateVoicemailCount();
 
 private:
+    const int m_mode;
     int m_missedCallCount = 0;
     int m_missedChatCount = 0;
     int m_voicemailCount = 0;

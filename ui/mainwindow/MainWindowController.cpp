@@ -5,6 +5,8 @@
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
+#include "ContactSelectionHandler.h"
+#include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
@@ -36,20 +38,22 @@
 #include "LeftPaneButtonsProxyModel.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
-#include "MainWindowNeighbours.h"
 #include "MainWindowSettingIds.h"
 #include "MediaAudioHelper.h"
+#include "MenuNodeController.h"
+#include "CoreSearchSource.h"
+#include "SearchGroup.h"
 #include "SearchManager.h"
 #include "SelectionHandler.h"
 #include "SettingsModel.h"
 #include "TimelineTabsModel.h"
 #include "UiController.h"
 #include "UiStyle.h"
+#include "WebButtonHandler.h"
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
-#include <QMetaMethod>
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
@@ -72,35 +76,6 @@ constexpr int dialDataNumberMode = 1;
 // Search page kinds whose selection the window follows.
 constexpr int timelineResultKind = 350;
 constexpr int contactResultKind = 333;
-// Signals the window takes by their place among the sender's own signals.
-constexpr int toolbarSettingsSignal = 5;
-constexpr int searchRunSignal = 7;
-constexpr int searchGroupSearchingSignal = 0;
-
-// Connects the sender's signal number `number` (counted among the signals
-// its own class declares) to a member of the receiver; false, with a log
-// record, when there is no such signal or the connection fails.
-bool connectSignalAt(QObject *sender, int number, QObject *receiver, const char *member)
-{
-    const QMetaObject *meta = sender->metaObject();
-    QMetaMethod signal;
-    int seen = 0;
-    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
-        const QMetaMethod method = meta->method(index);
-        if (method.methodType() == QMetaMethod::Signal && seen++ == number) {
-            signal = method;
-            break;
-        }
-    }
-    const QMetaObject *target = receiver->metaObject();
-    const QMetaMethod slot = target->method(target->indexOfMethod(QMetaObject::normalizedSignature(member)));
-    if (!signal.isValid() || !slot.isValid()) {
-        LOG(4) << meta->className() << "has no signal" << number << "for" << member;
-        return false;
-    }
-    return CHECKED_CONNECT(sender, signal, receiver, slot);
-}
-
 } // namespace
 
 MainWindowController::MainWindowController(CoreSession *coreSession, UiController *uiController,
@@ -150,7 +125,7 @@ MainWindowController::MainWindowController(CoreSession *coreSession, UiControlle
     createBadgesAndErrors();
     createLeftPaneSorting();
     pointBaseModelAtActiveView();
-    createSettingsAndStyle();
+    createMenusAndStyle();
 }
 
 MainWindowController::~MainWindowController()
@@ -212,7 +187,7 @@ void MainWindowController::connectCoreContextSources(bool configuration384)
 
 void MainWindowController::createToolbarAndLeftPane()
 {
-    m_callSettingsToolbarHelper = MainWindowNeighbours::createToolbarHelper(
+    m_callSettingsToolbarHelper = new MenuNodeController(
         m_coreContext, m_uiController ? m_uiController->mediaAudioHelper() : nullptr, this);
     m_leftpaneButtonsModel = new LeftPaneButtonsModel(m_coreContext, this);
     CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged, this,
@@ -234,9 +209,8 @@ void MainWindowController::createSingleClickSetting(bool configuration384, bool 
     }
     CHECKED_CONNECT(m_singleClickModeSetting, &ConfigValueEntry::changed, this,
                     &MainWindowController::onSingleClickModeChanged);
-    if (m_callSettingsToolbarHelper)
-        connectSignalAt(m_callSettingsToolbarHelper, toolbarSettingsSignal, this,
-                        "openSettingsRequested(int,int,int)");
+    CHECKED_CONNECT(m_callSettingsToolbarHelper, &MenuNodeController::openSettingsRequested, this,
+                    &MainWindowController::openSettingsRequested);
 }
 
 void MainWindowController::createWebButtons()
@@ -246,10 +220,9 @@ void MainWindowController::createWebButtons()
     for (int index = 0; index < CoreNavigation::WebButtonCount; ++index) {
         if (!configurationFlag(CoreNavigation::webButtonEnabledId(index)))
             continue;
-        QObject *handler = MainWindowNeighbours::createWebButtonHandler(
-            m_coreContext, configuration(), m_coreContext->coreServiceRef(), QString::fromLatin1(DefaultLanguage),
-            index, this);
-        MainWindowNeighbours::setWebButtonLanguage(handler, uiLanguage());
+        auto *handler = new WebButtonHandler(m_coreContext, configuration(), m_coreContext->coreServiceRef(),
+                                             QString::fromLatin1(DefaultLanguage), index, this);
+        handler->setActiveLang(uiLanguage());
         m_webButtonHandlers[index] = handler;
     }
     logPending("The web buttons' page helpers", "the web buttons of the main window");
@@ -314,7 +287,7 @@ void MainWindowController::createContactLists()
     m_contactsProxy->sort(0, Qt::AscendingOrder);
     m_mainWindowBaseModel = new CoreWrapperModel(m_contactsProxy, this);
     auto *contactSelection = new QItemSelectionModel(m_mainWindowBaseModel, this);
-    m_contactSelectionHandler = MainWindowNeighbours::createContactSelectionHandler(
+    m_contactSelectionHandler = new ContactSelectionHandler(
         m_mainWindowBaseModel, contactSelection,
         m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), this);
     CHECKED_CONNECT(m_contactSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
@@ -386,26 +359,26 @@ void MainWindowController::initCoreHelpers()
 
 void MainWindowController::createSearch()
 {
-    m_mainWindowSearchManager = MainWindowNeighbours::createMainSearch(m_coreContext, m_timelineModel, this);
+    m_mainWindowSearchManager = new SearchManager(
+        m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel, false, nullptr,
+        this);
     if (m_coreContext)
-        connectSignalAt(m_mainWindowSearchManager, searchRunSignal, m_coreContext.data(), "onSearchRun()");
+        CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchRun, m_coreContext.data(),
+                        &CoreAccount::onSearchRun);
     else
         LOG(4) << "No account: searches are not reported to it";
 
-    const auto pages = [this](int kind) {
-        return MainWindowNeighbours::searchPagesOfKind(m_mainWindowSearchManager, kind);
-    };
-    for (SelectionHandlerBase *page : pages(timelineResultKind))
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(timelineResultKind))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onTimelineSelectionChanged);
-    for (SelectionHandlerBase *page : pages(contactResultKind))
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(contactResultKind))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onSearchSelectionChanged);
 }
 
 void MainWindowController::createDirectory()
 {
-    const QVariant capability = MainWindowNeighbours::searchDirectoryCapability(m_mainWindowSearchManager);
+    const QVariant capability = m_mainWindowSearchManager->defaultGroupCapability();
     if (capability.isNull())
         return;
     m_directoryGroup = new CoreDirectorySearchGroup(configuration(), this);
@@ -415,13 +388,13 @@ void MainWindowController::createDirectory()
     auto *directoryQuery = m_directoryGroupRef.as<CoreDirectoryQuery>();
     if (directoryQuery)
         directoryQuery->setTitle(tr("Directory"));
-    QObject *group = MainWindowNeighbours::searchDefaultGroup(m_mainWindowSearchManager);
+    SearchGroup *group = m_mainWindowSearchManager->defaultGroup();
     if (!group) {
         LOG(4) << "The main search has no default group for the directory";
     } else if (directoryQuery) {
         // The directory searches while the main search's own group does.
-        directoryQuery->setSearching(group->property("searching").toBool());
-        connectSignalAt(group, searchGroupSearchingSignal, directoryQuery, "setSearching(bool)");
+        directoryQuery->setSearching(group->isSearching());
+        CHECKED_CONNECT(group, &SearchGroup::searchingChanged, directoryQuery, &CoreDirectoryQuery::setSearching);
     }
     m_directoryProxy = new CoreSortProxy(m_coreContext, this);
     m_directoryProxy->setSourceModel(m_directoryGroup);
@@ -517,10 +490,8 @@ void MainWindowController::createBadgesAndErrors()
 
     if (m_mainWindowSearchManager) {
         CHECKED_CONNECT(m_leftpaneButtonsModel, &LeftPaneButtonsModel::activeViewChanged,
-                        m_mainWindowSearchManager, [this](int view) {
-                            MainWindowNeighbours::selectSearchPageForKind(m_mainWindowSearchManager, view);
-                        });
-        MainWindowNeighbours::selectSearchPageForKind(m_mainWindowSearchManager, activeView());
+                        m_mainWindowSearchManager, &SearchManager::selectPageForKind);
+        m_mainWindowSearchManager->selectPageForKind(activeView());
     } else {
         LOG(4) << "No main search: it does not follow the left-pane view";
     }
@@ -544,9 +515,13 @@ void MainWindowController::pointBaseModelAtActiveView()
         showBaseModelSource(m_directoryProxy, m_contactSelectionHandler->selectionModel());
 }
 
-void MainWindowController::createSettingsAndStyle()
+void MainWindowController::createMenusAndStyle()
 {
-    logPending("The registry actions, menus and shortcuts", "the main window's commands");
+    logPending("The registry actions, menu bar and shortcuts", "the main window's commands");
+    m_menuHandler = new ContextMenuHandler(m_coreContext, m_uiController, m_actionRegistry, configuration(), nullptr,
+                                           nullptr, m_communicationsWindowManager, this);
+    ensureTextFieldActionsHandler(m_menuHandler->textFieldActionsHandler());
+    logPending("The context menus' wiring", "the main window's selection trackers");
     if (configurationFlag(ExecutiveSelectorConfiguration) && m_coreContext) {
         LOG(2) << "The main window lists the core's event sources";
         m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);

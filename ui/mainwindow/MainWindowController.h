@@ -14,8 +14,11 @@
 
 class ActionRegistry;
 class BadgeHandler;
+class CommsDragDropHandler;
 class CommunicationsWindowManager;
 class ConfigValueEntry;
+class ContactSelectionHandler;
+class ContextMenuHandler;
 class CoreAccount;
 class CoreActionsProvider;
 class CoreActiveCommsFilter;
@@ -35,6 +38,7 @@ class LeftPaneButtonsModel;
 class LeftPaneButtonsProxyModel;
 class ListSelectionHandler;
 class MenuBarHandler;
+class MenuNodeController;
 class QSortFilterProxyModel;
 class SearchManager;
 class SelectionHandler;
@@ -42,6 +46,7 @@ class SelectionHandlerBase;
 class SettingsModel;
 class TimelineTabsModel;
 class UiController;
+class WebButtonHandler;
 
 // The main window of the signed-in client. The application creates it after
 // sign-in, connects its signals, calls publishContextProperties (which
@@ -238,7 +243,7 @@ public:
     CoreSortProxy *contactsProxy() const { return m_contactsProxy; }
     CoreSortProxy *directoryProxy() const { return m_directoryProxy; }
     ListSelectionHandler *timelineSelectionHandler() const { return m_timelineSelectionHandler; }
-    SelectionHandlerBase *contactSelectionHandler() const { return m_contactSelectionHandler; }
+    ContactSelectionHandler *contactSelectionHandler() const { return m_contactSelectionHandler; }
     CoreDialData *voiceMailItem() const { return m_voiceMailItem; }
     BadgeHandler *badgeHandler() const { return m_badgeHandler; }
 
@@ -450,7 +455,7 @@ private:
     void createBadgesAndErrors();
     void createLeftPaneSorting();
     void pointBaseModelAtActiveView();
-    void createSettingsAndStyle();
+    void createMenusAndStyle();
     void applyDefaultTimelineFilter();
     void restoreShowOfflineContacts();
 
@@ -484,7 +489,7 @@ private:
 
     UiController *m_uiController = nullptr;
     CommunicationsWindowManager *m_communicationsWindowManager = nullptr;
-    SelectionHandlerBase *m_contactSelectionHandler = nullptr;
+    ContactSelectionHandler *m_contactSelectionHandler = nullptr;
     ListSelectionHandler *m_conversationSelectionHandler = nullptr;
     ListSelectionHandler *m_timelineSelectionHandler = nullptr;
     SelectionHandler *m_activeSelectionHandler = nullptr;
@@ -524,10 +529,10 @@ private:
     DialpadButtonsProxyModel *m_dialpadButtonsModel = nullptr;
     CoreHandle m_directoryGroupRef;
     CoreDialData *m_voiceMailItem = nullptr;
-    QObject *m_callSettingsToolbarHelper = nullptr;
+    MenuNodeController *m_callSettingsToolbarHelper = nullptr;
     MenuBarHandler *m_menuBarHandler = nullptr;
-    QObject *m_menuHandler = nullptr;
-    QObject *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
+    ContextMenuHandler *m_menuHandler = nullptr;
+    WebButtonHandler *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
     QPointer<SettingsModel> m_settingsModel;
     int m_leftAreaWidth = MaxWidthExcludingTabs;
     int m_communicationAreaWidth = DefaultCommunicationAreaWidth;
@@ -543,8 +548,9 @@ private:
     // Whether voiceMailRefreshRequested reaches the timeline model now.
     bool m_timelineRefreshConnected = false;
     // Children made when the page's objects are published.
-    QObject *m_commsDragDropHandler = nullptr;
+    CommsDragDropHandler *m_commsDragDropHandler = nullptr;
     FocusHelper *m_focusHelper = nullptr;
+    bool m_badgeProviderAdded = false;
     // Read before the page loads, applied after it.
     QPoint m_storedPosition;
     QSize m_storedSize;

@@ -8,7 +8,10 @@
 #include "CheckedConnect.h"
 #include "CommsSessionUiHelper.h"
 #include "ConfigValueEntry.h"
+#include "CommsDragDropHandler.h"
 #include "ConfigXML.h"
+#include "ContactSelectionHandler.h"
+#include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
@@ -25,10 +28,10 @@
 #include "FocusHelper.h"
 #include "LeftPaneButtonsModel.h"
 #include "LeftPaneButtonsProxyModel.h"
-#include "MainWindowNeighbours.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
 #include "MediaAudioHelper.h"
+#include "MenuNodeController.h"
 #include "PresenceHelper.h"
 #include "PresenceState.h"
 #include "ProfilePictureHelper.h"
@@ -38,6 +41,7 @@
 #include "TimelineTabsModel.h"
 #include "UiController.h"
 #include "UiStyle.h"
+#include "WebButtonHandler.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -65,7 +69,7 @@ bool MainWindowController::publishContextProperties()
 {
     // Made once: a second publish keeps the objects the page already has.
     if (!m_commsDragDropHandler) {
-        m_commsDragDropHandler = MainWindowNeighbours::createDragDropHandler(
+        m_commsDragDropHandler = new CommsDragDropHandler(
             m_coreContext, configurationFlag(dragDropConfiguration),
             m_uiController ? m_uiController->commsSessionUiHelper() : nullptr, this);
     }
@@ -103,8 +107,11 @@ bool MainWindowController::publishContextProperties()
     for (const auto &property : properties)
         setContextProperty(QString::fromLatin1(property.first), property.second);
 
-    if (m_badgeHandler)
-        addImageProvider(QStringLiteral("badge"), m_badgeHandler);
+    // The engine owns the provider; the handler makes a new one each time.
+    if (m_badgeHandler && !m_badgeProviderAdded) {
+        addImageProvider(QStringLiteral("badge"), m_badgeHandler->createImageProvider());
+        m_badgeProviderAdded = true;
+    }
     if (presence) {
         presence->addExtraItem();
         CHECKED_CONNECT(presence, &PresenceHelper::presenceSettingsRequested, this,
@@ -214,7 +221,7 @@ QAbstractItemModel *MainWindowController::executivesModel() const
         LOG(4) << "No executives search: no executives to list";
         return nullptr;
     }
-    return MainWindowNeighbours::searchModel(m_executivesSearchManager);
+    return m_executivesSearchManager->model();
 }
 
 QObject *MainWindowController::executivesSearchManager() const

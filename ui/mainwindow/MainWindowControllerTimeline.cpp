@@ -19,9 +19,11 @@
 #include "TimelineEntry.h"
 #include "TimelineTabsModel.h"
 #include "UiController.h"
-#include "MainWindowNeighbours.h"
+#include "SearchPage.h"
+#include "WebButtonHandler.h"
 #include "WindowPlacement.h"
 
+#include <QItemSelectionModel>
 #include <QQuickItem>
 
 using namespace MainWindowIds;
@@ -152,15 +154,18 @@ void MainWindowController::deleteVoiceMails()
 {
     QList<QObject *> selected;
     if (m_mainWindowSearchManager && m_mainWindowSearchManager->isActive()) {
-        SelectionHandlerBase *page =
-            MainWindowNeighbours::searchPageOfKind(m_mainWindowSearchManager, voiceMailResultKind);
-        if (!page) {
+        SearchPage *page = m_mainWindowSearchManager->pageOfKind(voiceMailResultKind);
+        if (!page || !page->selectionHandler()) {
             LOG(4) << "The search has no page of voice mails to delete from";
             return;
         }
-        selected = page->selection();
-    } else if (m_timelineSelectionHandler) {
-        selected = m_timelineSelectionHandler->selection();
+        selected = page->selectionHandler()->selection();
+    } else if (QItemSelectionModel *selection =
+                   m_timelineSelectionHandler ? m_timelineSelectionHandler->selectionModel() : nullptr) {
+        // The rows carry their entries under the timeline's own role.
+        const QModelIndexList rows = selection->selectedRows();
+        for (const QModelIndex &row : rows)
+            selected.append(row.data(CoreTimelineModel::EntryRole).value<QObject *>());
     }
     QStringList ids;
     for (QObject *object : qAsConst(selected)) {
@@ -213,9 +218,9 @@ QString MainWindowController::uiLanguage()
 void MainWindowController::applyStoredSettingToWebButtons()
 {
     const QString language = uiLanguage();
-    for (QObject *handler : m_webButtonHandlers) {
+    for (WebButtonHandler *handler : m_webButtonHandlers) {
         if (handler)
-            MainWindowNeighbours::setWebButtonLanguage(handler, language);
+            handler->setActiveLang(language);
     }
     CoreConfiguration *values = configuration();
     if (!m_voiceMailItem || !values)

@@ -13,7 +13,7 @@
 #include "LeftPaneButtonsModel.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
-#include "MainWindowNeighbours.h"
+#include "ContactSelectionHandler.h"
 #include "MainWindowSettingIds.h"
 #include "SearchManager.h"
 #include "SelectionHandler.h"
@@ -241,7 +241,7 @@ void MainWindowController::openSelection()
 void MainWindowController::selectFirst()
 {
     SelectionHandlerBase *handler =
-        m_mainWindowSearchManager ? MainWindowNeighbours::searchSelectionHandler(m_mainWindowSearchManager) : nullptr;
+        m_mainWindowSearchManager ? m_mainWindowSearchManager->selectionHandler() : nullptr;
     if (handler)
         handler->selectFirstSelectableRow();
 }

@@ -5,22 +5,33 @@
 
 #include "AvatarImageProvider.h"
 #include "CommsCore.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "LoginHandler.h"
 #include "CoreAccount.h"
+#include "CoreHistoryEntry.h"
 #include "CoreItem.h"
 #include "CorePresence.h"
 #include "CorePresenceSource.h"
 #include "CoreService.h"
 #include "CoreServiceRef.h"
 #include "LumerisResources.h"
+#include "QmlHelper.h"
 #include "ThemedIconLoader.h"
+#include "TimelineEntryVoiceMail.h"
 #include "UiStyle.h"
 #include "WindowGrabImageProvider.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -36,6 +47,10 @@ private slots:
     void lookups_data();
     void lookups();
     void ownPictureOfTheAccount();
+    void providerContactsOfTheAccount_data();
+    void providerContactsOfTheAccount();
+    void historyAndLampPictures_data();
+    void historyAndLampPictures();
     void mask_data();
     void mask();
     void instanceFollowsTheProvider();
@@ -170,6 +185,120 @@ void tst_ImageProviders::ownPictureOfTheAccount()
     QCOMPARE(size, QSize(64, 64));
     QVERIFY(image != defaultIcon(QStringLiteral("avatar_regular.png")).convertToFormat(image.format()));
     QVERIFY(image.pixelColor(32, 32).alpha() > 0);
+}
+
+void tst_ImageProviders::providerContactsOfTheAccount_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name"); // empty: the default icon
+
+    QTest::newRow("by address") << "ana@lumeris.test" << "Ana Silva";
+    QTest::newRow("by address, sized") << "ben@lumeris.test/small" << "Ben Okoye";
+    QTest::newRow("by the contact's id") << "c-2" << "Ben Okoye";
+    QTest::newRow("not a contact") << "zed@lumeris.test" << "";
+}
+
+// The provider file's contacts are items of the signed-in account with the
+// core's presence: their avatars come from the core, without a presence
+// source or a presence handed over.
+void tst_ImageProviders::providerContactsOfTheAccount()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+
+    CoreProcessGuard core;
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("provider.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString password = QUuid::createUuid().toString();
+    file.write(QStringLiteral(R"({ "accounts": [ {
+        "userName": "pictures@lumeris.test", "password": "%1",
+        "contacts": [
+          { "id": "c-1", "address": "ana@lumeris.test", "displayName": "Ana Silva", "presence": 12 },
+          { "id": "c-2", "address": "ben@lumeris.test", "displayName": "Ben Okoye", "presence": 19 } ] } ] })")
+                   .arg(password)
+                   .toUtf8());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+    CoreControl::setStepInterval(0);
+    QObject owner;
+    auto *session = new CoreSession(&owner);
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(session->start(data.filePath(QStringLiteral("session")), data.filePath(QStringLiteral("cache"))));
+    QVERIFY(session->loginHandler()->signIn(QStringLiteral("pictures@lumeris.test"), password));
+    QTRY_VERIFY(session->account());
+
+    AvatarImageProvider provider(session->account()->coreServiceRef(), nullptr);
+    QSize size;
+    const QImage image = provider.requestPixmap(id, &size, QSize()).toImage();
+    const QImage expected = name.isEmpty() ? defaultIcon(QStringLiteral("avatar_regular.png"))
+                                           : CorePresence::drawInitials(name, QSize(64, 64));
+    QCOMPARE(image, expected.convertToFormat(image.format()));
+}
+
+void tst_ImageProviders::historyAndLampPictures_data()
+{
+    QTest::addColumn<int>("kind"); // 0 call, 1 voice mail, 2 busy lamp, 3 themed path
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missed call") << 0 << QVariantList{true, 1, false} << "history/history_missed.png";
+    QTest::newRow("incoming call") << 0 << QVariantList{false, 1, false} << "history/history_incoming.png";
+    QTest::newRow("answered elsewhere") << 0 << QVariantList{false, 1, true}
+                                        << "history/history_incoming_elsewhere.png";
+    QTest::newRow("outgoing call") << 0 << QVariantList{false, 0, false} << "history/history_outgoing.png";
+    QTest::newRow("audio voice mail") << 1 << QVariantList{0} << "history/voicemail_audio.png";
+    QTest::newRow("video voice mail") << 1 << QVariantList{1} << "history/voicemail_video.png";
+    QTest::newRow("fax") << 1 << QVariantList{2} << "history/voicemail_other.png";
+    QTest::newRow("lamp idle") << 2 << QVariantList{1} << "blf/blf_idle.png";
+    QTest::newRow("lamp ringing") << 2 << QVariantList{2} << "blf/blf_ringing.png";
+    QTest::newRow("lamp busy") << 2 << QVariantList{3} << "blf/blf_busy.png";
+    QTest::newRow("lamp busy, second state") << 2 << QVariantList{4} << "blf/blf_busy.png";
+    QTest::newRow("lamp unknown") << 2 << QVariantList{5} << "blf/blf_unknown.png";
+    QTest::newRow("calls tab") << 3 << QVariantList() << "mainlist/timeline_call_tab_normal.png";
+    QTest::newRow("voice-mail tab") << 3 << QVariantList() << "mainlist/timeline_vm_tab_normal.png";
+}
+
+// Every history, voice-mail and busy-lamp picture the QML helper names is
+// in the resources.
+void tst_ImageProviders::historyAndLampPictures()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, name);
+
+    QmlHelper helper;
+    QString url;
+    if (kind == 0) {
+        CoreHistoryEntry entry(arguments.at(0).toBool(), arguments.at(1).toInt(), arguments.at(2).toBool());
+        url = helper.getTimelineStatusImageSource(QVariant::fromValue<QObject *>(&entry));
+    } else if (kind == 1) {
+        CoreTimelineRecord record;
+        record.subtype = arguments.at(0).toInt();
+        TimelineEntryVoiceMail entry(record);
+        url = helper.getVoicemailTypeIndicatorImage(QVariant::fromValue<QObject *>(&entry));
+    } else if (kind == 2) {
+        url = helper.getBlfIcon(arguments.at(0).toInt());
+    } else {
+        url = ThemedIconLoader::instance()->pathPrefix() + name;
+    }
+    QVERIFY2(url.endsWith(QLatin1Char('/') + name), qPrintable(url));
+
+    QImage image;
+    const QString themedPrefix = QStringLiteral("image://") + ThemedIconLoader::providerId() + QLatin1Char('/');
+    if (url.startsWith(themedPrefix))
+        image = ThemedIconLoader::instance()->loadRecoloredImage(url.mid(themedPrefix.size()), nullptr, QSize());
+    else if (url.startsWith(QLatin1String("qrc:/")))
+        image = QImage(url.mid(3));
+    QVERIFY2(!image.isNull(), qPrintable(url));
+    QVERIFY(image.width() >= 16 && image.width() == image.height());
+    // Drawn, not blank.
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) > 128;
+    }
+    QVERIFY(drawn);
 }
 
 void tst_ImageProviders::mask_data()

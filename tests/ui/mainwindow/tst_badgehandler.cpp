@@ -1,6 +1,6 @@
 // The badge numbers against the core timeline's counters: start values,
 // which notifications are announced, the total at every moment, the end of
-// the handler, and the badge picture.
+// the handler, and the provider it makes for the badge picture.
 
 #include "BadgeHandler.h"
 #include "CommsCore.h"
@@ -33,7 +33,7 @@ private slots:
     void totalIsTheSumAtEveryMoment();
     void foreignSenderIsIgnored();
     void destructionAnnouncesZero();
-    void badgePicture();
+    void makesImageProviders();
     void countsOfTheDemoAccount();
 };
 
@@ -44,13 +44,13 @@ void TestBadgeHandler::startValues()
     timeline.setMissedChatCount(2);
     timeline.setVoicemailCount(7);
 
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QCOMPARE(badges.missedCallCount(), 3);
     QCOMPARE(badges.missedChatCount(), 2);
     QCOMPARE(badges.voicemailCount(), 0); // until the core announces it
     QCOMPARE(badges.totalCount(), 5);
 
-    BadgeHandler empty(nullptr, QQmlImageProviderBase::Pixmap);
+    BadgeHandler empty(nullptr, 1);
     QCOMPARE(empty.totalCount(), 0);
 }
 
@@ -77,7 +77,7 @@ void TestBadgeHandler::notifications()
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(1);
     timeline.setMissedChatCount(2);
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     timeline.setVoicemailCount(5);
     QCOMPARE(badges.voicemailCount(), 5);
 
@@ -113,7 +113,7 @@ void TestBadgeHandler::notifications()
 void TestBadgeHandler::totalIsTheSumAtEveryMoment()
 {
     CoreTimelineModel timeline;
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QList<int> seen;
     connect(&badges, &BadgeHandler::totalCountChanged, this, [&] {
         QCOMPARE(badges.totalCount(),
@@ -133,7 +133,7 @@ void TestBadgeHandler::foreignSenderIsIgnored()
 {
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(4);
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QSignalSpy total(&badges, &BadgeHandler::totalCountChanged);
     QObject stranger;
     connect(&stranger, &QObject::objectNameChanged, &badges, &BadgeHandler::updateMissedCallCount);
@@ -148,7 +148,7 @@ void TestBadgeHandler::destructionAnnouncesZero()
 {
     CoreTimelineModel timeline;
     timeline.setMissedCallCount(4);
-    auto badges = std::make_unique<BadgeHandler>(&timeline, QQmlImageProviderBase::Pixmap);
+    auto badges = std::make_unique<BadgeHandler>(&timeline, 1);
     QList<int> totals;
     BadgeHandler *handler = badges.get();
     connect(handler, &BadgeHandler::totalCountChanged, this,
@@ -157,21 +157,18 @@ void TestBadgeHandler::destructionAnnouncesZero()
     QCOMPARE(totals, QList<int>{0});
 }
 
-void TestBadgeHandler::badgePicture()
+void TestBadgeHandler::makesImageProviders()
 {
-    BadgeHandler badges(nullptr, QQmlImageProviderBase::Pixmap);
-    QCOMPARE(badges.imageType(), QQmlImageProviderBase::Pixmap);
-    QSize size;
-    const QPixmap standard = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize());
-    QCOMPARE(size, QSize(18, 18));
-    QCOMPARE(standard.size(), QSize(18, 18));
-    const QImage centre = standard.toImage();
-    QVERIFY(qAlpha(centre.pixel(9, 9)) > 0);
-    QCOMPARE(qAlpha(centre.pixel(0, 0)), 0);
-
-    const QPixmap large = badges.requestPixmap(QStringLiteral("infoBadge"), &size, QSize(24, 24));
-    QCOMPARE(size, QSize(24, 24));
-    QCOMPARE(large.size(), QSize(24, 24));
+    BadgeHandler badges(nullptr, 1);
+    QCOMPARE(badges.mode(), 1);
+    // The engine owns what it is given, so each registration needs its own.
+    std::unique_ptr<QQuickImageProvider> first(badges.createImageProvider());
+    std::unique_ptr<QQuickImageProvider> second(badges.createImageProvider());
+    QVERIFY(first && second);
+    QVERIFY(first.get() != second.get());
+    QCOMPARE(first->imageType(), QQmlImageProviderBase::Pixmap);
+    std::unique_ptr<QQuickImageProvider> image(badges.createImageProvider(QQmlImageProviderBase::Image));
+    QCOMPARE(image->imageType(), QQmlImageProviderBase::Image);
 }
 
 // Signed in with the demo account, the badges show what its history and
@@ -213,7 +210,7 @@ void TestBadgeHandler::countsOfTheDemoAccount()
 
     CoreTimelineModel timeline(account, account->coreServiceRef(), 1);
     timeline.applyConfiguration157();
-    BadgeHandler badges(&timeline, QQmlImageProviderBase::Pixmap);
+    BadgeHandler badges(&timeline, 1);
     QCOMPARE(badges.missedCallCount(), missedCalls);
     QCOMPARE(badges.missedChatCount(), unreadChats);
     // The voice mails arrive when the core announces them.

@@ -3,8 +3,11 @@
 // it opens and what it stores when it goes, and the sizes it answers with
 // and without a screen.
 
+#include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreSession.h"
+#include "CoreTimelineModel.h"
+#include "CoreWrapperModel.h"
 #include "FocusHelper.h"
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"

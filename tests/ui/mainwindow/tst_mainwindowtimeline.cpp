@@ -5,39 +5,50 @@
 
 #include "CoreActionsProvider.h"
 #include "CoreControl.h"
+#include "CoreAccount.h"
 #include "CoreDialData.h"
+#include "CoreRefreshSuspendSource.h"
+#include "CoreTimelineData.h"
+#include "CoreTimelineRecord.h"
 #include "CoreTimelineFilter.h"
+#include "CoreWrapperModel.h"
 #include "CoreTimelineModel.h"
 #include "LeftPaneButtonsModel.h"
 #include "ListSelectionHandler.h"
 #include "MainWindowController.h"
 #include "MessageBoxDialog.h"
+#include "SignalInspector.h"
+#include "TimelineEntry.h"
 #include "SignedInCore.h"
 #include "UiController.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-// Records the controller's timeline signals and the calls its timeline
-// model receives, in one sequence.
+// Records the controller's timeline signals in order; a "+" marks a signal
+// sent after the timeline model got a time mark.
 class TimelineLog
 {
 public:
     explicit TimelineLog(MainWindowController *controller)
     {
+        CoreTimelineModel *model = controller->timelineModel();
+        const auto add = [this, model](const QString &name) {
+            m_names << name + (model->timeMark().isValid() ? QStringLiteral("+") : QString());
+        };
         QObject::connect(controller, &MainWindowController::callFilterSelected, &m_context,
-                         [this] { m_names << QStringLiteral("callFilter"); });
+                         [add] { add(QStringLiteral("callFilter")); });
         QObject::connect(controller, &MainWindowController::voiceMailFilterSelected, &m_context,
-                         [this] { m_names << QStringLiteral("voiceMailFilter"); });
+                         [add] { add(QStringLiteral("voiceMailFilter")); });
         QObject::connect(controller, &MainWindowController::voiceMailRefreshRequested, &m_context,
-                         [this] { m_names << QStringLiteral("voiceMailRefresh"); });
+                         [add] { add(QStringLiteral("voiceMailRefresh")); });
         QObject::connect(controller, &MainWindowController::timelinefilterflagChanged, &m_context,
-                         [this](int filter) { m_names << QStringLiteral("filter:%1").arg(filter); });
-        QObject::connect(controller->timelineModel(), &CoreTimelineModel::refreshed, &m_context,
-                         [this] { m_names << QStringLiteral("modelRefresh"); });
+                         [add](int filter) { add(QStringLiteral("filter:%1").arg(filter)); });
     }
     QStringList names() const { return m_names; }
     void clear() { m_names.clear(); }
@@ -46,6 +57,21 @@ private:
     QObject m_context;
     QStringList m_names;
 };
+
+// Adds a call to the account's history; the id is unique in the run.
+TimelineEntry *addCall(CoreAccount *account, bool unread)
+{
+    static int next = 0;
+    CoreTimelineRecord record;
+    record.id = QStringLiteral("test-call-%1").arg(++next);
+    record.kind = TimelineEntry::Call;
+    record.time = QDateTime::currentDateTime().addSecs(-60);
+    record.name = QStringLiteral("Caller %1").arg(next);
+    record.address = QStringLiteral("sip:caller%1@lumeris.test").arg(next);
+    record.missed = unread;
+    record.unread = unread;
+    return account->timelineData()->addEntry(record);
+}
 
 QList<MessageBoxDialog *> openBoxes()
 {
@@ -109,15 +135,21 @@ void TestMainWindowTimeline::filterChangesInOrder()
     QCOMPARE(controller->timelineFilterModel()->filter(), 0);
     QCOMPARE(controller->timelineFilterModel()->sourceModel(), controller->timelineModel());
     controller->showCallHistory();
+    TimelineEntry *missed = addCall(m_core.session()->account(), true);
+    QVERIFY(missed);
+    controller->timelineModel()->setTimeMark(QDateTime());
 
     TimelineLog log(controller.get());
     // Calls to voice mails while the calls are shown: the voice-mail
-    // signals, then the time mark and refresh, then the change itself.
+    // signals, then the time mark and refresh (the missed call counts as
+    // seen), then the change itself.
     controller->setTimelineFilter(2);
-    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "modelRefresh", "filter:2"}));
+    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2+"}));
+    QVERIFY(!missed->isUnread());
     QCOMPARE(controller->timelineFilterModel()->filter(), 2);
 
     // Voice mails again: only the two voice-mail signals.
+    controller->timelineModel()->setTimeMark(QDateTime());
     log.clear();
     controller->setTimelineFilter(2);
     QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh"}));
@@ -132,38 +164,41 @@ void TestMainWindowTimeline::filterChangesInOrder()
     controller->setTimelineFilter(0);
     QCOMPARE(log.names(), QStringList{"callFilter"});
 
-    // Away from the call history the switch to voice mails refreshes nothing.
+    // Away from the call history the switch to voice mails marks nothing.
     controller->showContactList();
+    controller->timelineModel()->setTimeMark(QDateTime());
+    TimelineEntry *unseen = addCall(m_core.session()->account(), true);
     log.clear();
     controller->setTimelineFilter(2);
     QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2"}));
+    QVERIFY(unseen->isUnread());
 }
 
 void TestMainWindowTimeline::refreshForwardingFollowsTheCore()
 {
+    const char *refresh = "voiceMailRefreshRequested()";
     std::unique_ptr<MainWindowController> controller = makeController();
-    QSignalSpy voiceMailRefreshes(controller->timelineModel(), &CoreTimelineModel::voiceMailsRefreshed);
+    QCOMPARE(SignalInspector::receiverCount(controller.get(), refresh), 1);
 
-    controller->setTimelineFilter(2);
-    QCOMPARE(voiceMailRefreshes.count(), 1);
-
-    // Connecting twice forwards once; suspended, nothing is forwarded.
+    // Connecting again keeps one connection; suspended, there is none.
     controller->setTimelineRefreshSuspended(false);
     controller->setTimelineRefreshSuspended(false);
-    controller->setTimelineFilter(2);
-    QCOMPARE(voiceMailRefreshes.count(), 2);
+    QCOMPARE(SignalInspector::receiverCount(controller.get(), refresh), 1);
     controller->setTimelineRefreshSuspended(true);
-    controller->setTimelineFilter(2);
-    QCOMPARE(voiceMailRefreshes.count(), 2);
+    QCOMPARE(SignalInspector::receiverCount(controller.get(), refresh), 0);
     controller->setTimelineRefreshSuspended(false);
-    controller->setTimelineFilter(2);
-    QCOMPARE(voiceMailRefreshes.count(), 3);
+    QCOMPARE(SignalInspector::receiverCount(controller.get(), refresh), 1);
 
-    // The state belongs to each window: a second one forwards on its own.
+    // The state belongs to each window; the core suspends every one.
+    controller->setTimelineRefreshSuspended(true);
     std::unique_ptr<MainWindowController> second = makeController();
-    QSignalSpy secondRefreshes(second->timelineModel(), &CoreTimelineModel::voiceMailsRefreshed);
-    second->setTimelineFilter(2);
-    QCOMPARE(secondRefreshes.count(), 1);
+    QCOMPARE(SignalInspector::receiverCount(second.get(), refresh), 1);
+    CoreRefreshSuspendSource *source = m_core.session()->account()->refreshSuspendSource();
+    source->setSuspended(true);
+    QCOMPARE(SignalInspector::receiverCount(second.get(), refresh), 0);
+    source->setSuspended(false);
+    QCOMPARE(SignalInspector::receiverCount(controller.get(), refresh), 1);
+    QCOMPARE(SignalInspector::receiverCount(second.get(), refresh), 1);
 }
 
 void TestMainWindowTimeline::voiceMailNumberByLanguage_data()
@@ -249,45 +284,54 @@ void TestMainWindowTimeline::deletionWaitsForYes()
     QFETCH(int, selected);
     QFETCH(QString, answer);
     QFETCH(bool, deleted);
+    CoreAccount *account = m_core.session()->account();
     std::unique_ptr<MainWindowController> controller = makeController();
-    CoreTimelineModel *timeline = controller->timelineModel();
     controller->showCallHistory();
-    QAbstractItemModel *list = controller->proxyTimelineModel();
-    QVERIFY2(list->rowCount() >= selected, "the provider's history has too few calls");
+    controller->setTimelineFilter(0);
 
     // Nothing selected: no question.
     controller->deleteVoiceMails();
     QVERIFY(openBoxes().isEmpty());
 
     QStringList ids;
-    for (int row = 0; row < selected; ++row) {
-        controller->timelineSelectionHandler()->select(row, row ? int(Qt::ControlModifier) : 0);
-        ids << list->index(row, 0).data(CoreTimelineModel::EntryRole).value<TimelineEntry *>()->id();
+    for (int i = 0; i < selected; ++i)
+        ids << addCall(account, false)->id();
+    QAbstractItemModel *list = controller->proxyTimelineModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString id = list->index(row, 0).data(CoreTimelineModel::IdRole).toString();
+        if (ids.contains(id))
+            controller->timelineSelectionHandler()->select(row, int(Qt::ControlModifier));
     }
-    const int before = timeline->rowCount();
     controller->deleteVoiceMails();
     QCOMPARE(openBoxes().size(), 1);
     MessageBoxDialog *box = openBoxes().first();
+    auto *buttons = box->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
     if (answer == QLatin1String("yes"))
-        QVERIFY(QMetaObject::invokeMethod(box, "onContentAccepted"));
+        buttons->button(QDialogButtonBox::Yes)->click();
     else if (answer == QLatin1String("no"))
-        QVERIFY(QMetaObject::invokeMethod(box, "onContentRejected"));
+        buttons->button(QDialogButtonBox::No)->click();
     else if (answer == QLatin1String("finish"))
         box->finish();
     else
         box->closeBox();
     QCoreApplication::processEvents();
 
-    QCOMPARE(timeline->rowCount(), deleted ? before - selected : before);
     for (const QString &id : qAsConst(ids))
-        QCOMPARE(timeline->deletedIds().contains(id), deleted);
+        QCOMPARE(account->timelineData()->entry(id) == nullptr, deleted);
 }
 
 void TestMainWindowTimeline::deleteKeyOnly()
 {
     std::unique_ptr<MainWindowController> controller = makeController();
     controller->showCallHistory();
-    controller->timelineSelectionHandler()->select(0, 0);
+    controller->setTimelineFilter(0);
+    const QString id = addCall(m_core.session()->account(), false)->id();
+    QAbstractItemModel *list = controller->proxyTimelineModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->index(row, 0).data(CoreTimelineModel::IdRole).toString() == id)
+            controller->timelineSelectionHandler()->select(row, 0);
+    }
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Backspace);
     QVERIFY(openBoxes().isEmpty());
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Delete);

@@ -4,8 +4,10 @@
 // history's filter from a menu action, and the page functions called by
 // name.
 
+#include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreNavigation.h"
+#include "CoreSearchSource.h"
 #include "CoreSortProxy.h"
 #include "CoreWrapperModel.h"
 #include "LeftPaneButtonsModel.h"
@@ -55,6 +57,7 @@ private slots:
     void switchSignalOrder_data();
     void switchSignalOrder();
     void singleClickModeFollowsItsSetting();
+    void listSourceFollowsTheView_data();
     void listSourceFollowsTheView();
     void callHistoryTakesTheFilterOfAMenuAction();
     void pageFunctionsWithoutAPage();
@@ -153,22 +156,36 @@ void TestMainWindowViews::singleClickModeFollowsItsSetting()
     }
 }
 
+void TestMainWindowViews::listSourceFollowsTheView_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::newRow("with a directory") << true;
+    QTest::newRow("without a directory") << false;
+}
+
 void TestMainWindowViews::listSourceFollowsTheView()
 {
+    QFETCH(bool, directory);
+    CoreSearchSource *search = m_core.session()->account()->searchSource();
+    const bool available = search->directoryAvailable();
+    search->setDirectoryAvailable(directory);
     std::unique_ptr<MainWindowController> controller = makeController();
+    search->setDirectoryAvailable(available);
+
     controller->showContactList();
     CoreWrapperModel *base = controller->mainWindowBaseModel();
     QCOMPARE(base->sourceModel(), controller->contactsProxy());
-    QVERIFY(!controller->isSearchView());
+    QCOMPARE(bool(controller->directoryProxy()), directory);
 
     // Without a directory group the directory view keeps the contacts.
-    QVERIFY(!controller->directoryProxy());
     controller->showDirectoryView();
-    QCOMPARE(base->sourceModel(), controller->contactsProxy());
+    QAbstractItemModel *directoryList = directory ? static_cast<QAbstractItemModel *>(controller->directoryProxy())
+                                                  : controller->contactsProxy();
+    QCOMPARE(base->sourceModel(), directoryList);
 
     // The history views leave the list where it was.
     controller->showCallHistory();
-    QCOMPARE(base->sourceModel(), controller->contactsProxy());
+    QCOMPARE(base->sourceModel(), directoryList);
 
     // View 0's conversation list is never provided: the list is empty.
     controller->leftpaneButtonsModel()->setActiveView(0);

@@ -1,0 +1,77 @@
+#include "ContextMenuHandler.h"
+
+#include "ActionRegistry.h"
+#include "CoreAccount.h"
+#include "CoreConfiguration.h"
+#include "Log.h"
+#include "TextFieldActionsHandler.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+
+ContextMenuHandler::ContextMenuHandler(CoreAccount *context, QObject *uiController,
+                                       ActionRegistry *actionRegistry, CoreConfiguration *configuration,
+                                       QObject *firstHelper, QObject *secondHelper,
+                                       QObject *communicationsWindowManager, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_uiController(uiController)
+    , m_actionRegistry(actionRegistry)
+    , m_configuration(configuration)
+    , m_firstHelper(firstHelper)
+    , m_secondHelper(secondHelper)
+    , m_communicationsWindowManager(communicationsWindowManager)
+    , m_textFieldActionsHandler(new TextFieldActionsHandler(this))
+{
+}
+
+ContextMenuHandler::~ContextMenuHandler() = default;
+
+CoreAccount *ContextMenuHandler::context() const
+{
+    return m_context.data();
+}
+
+void ContextMenuHandler::setActionChecked(int actionId, bool checked)
+{
+    QAction *action = m_actionRegistry ? m_actionRegistry->action(actionId) : nullptr;
+    if (!action) {
+        LOG(3) << "No registry action" << actionId << "to check";
+        return;
+    }
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+void ContextMenuHandler::openSearchFieldMenu(QMenu *menu)
+{
+    if (!menu || !m_textFieldActionsHandler)
+        return;
+    menu->addSeparator();
+    menu->addActions(m_textFieldActionsHandler->buildActions(menu, false));
+}
+
+QMenu *ContextMenuHandler::startMenu()
+{
+    emit menuStarting();
+    auto *menu = new QMenu;
+    connect(menu, &QMenu::aboutToHide, this, &ContextMenuHandler::menuFinished);
+    return menu;
+}
+
+void ContextMenuHandler::openTimelineMenu(const QPoint &position)
+{
+    QMenu *menu = startMenu();
+    connect(menu->addAction(tr("Delete")), &QAction::triggered, this,
+            &ContextMenuHandler::deleteVoiceMailsRequested);
+    emit popupRequested(menu, position, true, nullptr);
+}
+
+void ContextMenuHandler::openContactMenu(const QPoint &position)
+{
+    QMenu *menu = startMenu();
+    connect(menu->addAction(tr("Remove Contact")), &QAction::triggered, this,
+            &ContextMenuHandler::deleteContactsRequested);
+    emit popupRequested(menu, position, true, nullptr);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The call-settings toolbar helper of the main window: the states the
+// toolbar shows (call forwarding always, do not disturb) and the model of
+// its menu. Its sixth signal asks to open the settings at a place.
+//
+// The simulated provider offers no call services yet, so both states read
+// false and the menu is empty.
+
+#include <QObject>
+#include <QPointer>
+
+class CoreAccount;
+class MenuModel;
+
+class MenuNodeController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool callForwardAlwaysActive READ callForwardAlwaysActive NOTIFY callForwardAlwaysActiveChanged)
+    Q_PROPERTY(bool doNotDisturbActive READ doNotDisturbActive NOTIFY doNotDisturbActiveChanged)
+    Q_PROPERTY(QObject *menuModel READ menuModel CONSTANT)
+
+public:
+    // mediaAudioHelper (a MediaAudioHelper) may be null.
+    MenuNodeController(CoreAccount *context, QObject *mediaAudioHelper, QObject *parent = nullptr);
+    ~MenuNodeController() override;
+
+    bool callForwardAlwaysActive() const { return false; }
+    bool doNotDisturbActive() const { return false; }
+    QObject *menuModel() const;
+
+public slots:
+    // Sets the translated texts of the menu items again.
+    void retranslate();
+
+signals:
+    // Declaration order matters: the window forwards the sixth (index 5).
+    void callForwardAlwaysActiveChanged();
+    void doNotDisturbActiveChanged();
+    void menuTextsChanged();
+    void itemTriggered(int id);
+    void audioDeviceMenuChanged();
+    void openSettingsRequested(int page, int section, int item);
+
+private:
+    QPointer<CoreAccount> m_context;
+    QPointer<QObject> m_mediaAudioHelper;
+    MenuModel *m_menuModel;
+};

@@ -1,0 +1,484 @@
+// The stand-in core's models behind the main window's lists: the user's
+// contacts with their offline filter, the sort proxy and the wrapper, the
+// active communications with their alerting session and the single-click
+// filter, the directory search group and its query, dial data and the
+// event sources. Every model runs under QAbstractItemModelTester.
+
+#include "AccountContext.h"
+#include "Call.h"
+#include "CommsCore.h"
+#include "CommunicationSession.h"
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreActiveCommsFilter.h"
+#include "CoreActiveCommunicationsModel.h"
+#include "CoreCommunicationsManager.h"
+#include "CoreContactsModel.h"
+#include "CoreControl.h"
+#include "CoreDialData.h"
+#include "CoreDirectoryLookup.h"
+#include "CoreDirectoryQuery.h"
+#include "CoreDirectorySearchGroup.h"
+#include "CoreEventSourceModel.h"
+#include "CoreProcessGuard.h"
+#include "CoreSearchQuery.h"
+#include "CoreSearchSource.h"
+#include "CoreService.h"
+#include "CoreSession.h"
+#include "CoreSessionControl.h"
+#include "CoreSortProxy.h"
+#include "CoreWrapperModel.h"
+#include "LoginHandler.h"
+#include "PresenceState.h"
+#include "TestProvider.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTest>
+
+#include <memory>
+
+class tst_CoreMainWindowModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void contactsFollowTheOfflineFilter();
+    void contactsLeaveWhenDeleted();
+    void accountListsTheContextsContacts();
+    void sortProxyOrder_data();
+    void sortProxyOrder();
+    void wrapperSwapsSourceAndKeepsSelectionModel();
+
+    void alertingSessionOrder();
+    void activeCommunicationsFollowTheSessions();
+    void activeFilterModes_data();
+    void activeFilterModes();
+
+    void directoryQueryReference();
+    void directoryGroupFollowsTheSearch();
+    void dialDataItems();
+    void eventSourceModelOfItsKindOnly();
+
+private:
+    CoreAccount *signIn();
+    static QStringList column(const QAbstractItemModel &model, int role = Qt::DisplayRole);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    std::unique_ptr<CoreSession> m_session;
+};
+
+void tst_CoreMainWindowModels::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("lists@lumeris.test"),
+                                                QStringLiteral("List Tester"));
+    QVERIFY(m_provider->install());
+    m_session = std::make_unique<CoreSession>();
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
+}
+
+void tst_CoreMainWindowModels::cleanup()
+{
+    CoreDirectoryLookup::clearEntries();
+    if (m_session->account()) {
+        m_session->loginHandler()->signOut();
+        QTRY_COMPARE(m_session->loginHandler()->state(), LoginHandler::SignedOut);
+    }
+}
+
+CoreAccount *tst_CoreMainWindowModels::signIn()
+{
+    if (!m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()))
+        return nullptr;
+    if (!QTest::qWaitFor([this] { return m_session->account() != nullptr; }, 5000))
+        return nullptr;
+    return m_session->account();
+}
+
+QStringList tst_CoreMainWindowModels::column(const QAbstractItemModel &model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.index(row, 0).data(role).toString());
+    return values;
+}
+
+namespace {
+
+Contact *makeContact(QObject *owner, const QString &name, int presence)
+{
+    auto *contact = new Contact(owner);
+    contact->setValue(Contact::IdentifierValue, name.toLower());
+    contact->setValue(ContactProperties::DisplayName, name);
+    contact->setPresenceState(presence);
+    return contact;
+}
+
+} // namespace
+
+void tst_CoreMainWindowModels::contactsFollowTheOfflineFilter()
+{
+    QObject owner;
+    CoreContactsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Contact *ann = makeContact(&owner, QStringLiteral("Ann"), PresenceState::Available);
+    Contact *ben = makeContact(&owner, QStringLiteral("Ben"), PresenceState::Offline);
+    Contact *cid = makeContact(&owner, QStringLiteral("Cid"), PresenceState::Busy);
+    for (Contact *contact : {ann, ben, cid, ann})
+        model.addContact(contact);
+    model.addContact(nullptr);
+    QCOMPARE(column(model), (QStringList{"Ann", "Ben", "Cid"}));
+    QCOMPARE(model.index(1).data(CoreContactsModel::ContactRole).value<QObject *>(), ben);
+    QCOMPARE(model.index(1).data(CoreContactsModel::ItemTypeRole).toInt(), CoreContactsModel::ContactItemType);
+    QCOMPARE(model.index(2).data(CoreContactsModel::PresenceStateRole).toInt(), int(PresenceState::Busy));
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    QCOMPARE(column(model), (QStringList{"Ann", "Cid"}));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 1);
+
+    // A contact that comes online takes its place between the others.
+    ben->setPresenceState(PresenceState::Away);
+    QCOMPARE(column(model), (QStringList{"Ann", "Ben", "Cid"}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    ann->setPresenceState(PresenceState::Offline);
+    QCOMPARE(column(model), (QStringList{"Ben", "Cid"}));
+
+    // A change that keeps the row announces the row.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    cid->setValue(ContactProperties::DisplayName, QStringLiteral("Cyd"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+
+    model.setFilterFlags(0);
+    QCOMPARE(column(model), (QStringList{"Ann", "Ben", "Cyd"}));
+    model.removeContact(ben);
+    QCOMPARE(column(model), (QStringList{"Ann", "Cyd"}));
+    QCOMPARE(model.contactCount(), 2);
+    // A removed contact no longer moves the list.
+    ben->setPresenceState(PresenceState::Offline);
+    QCOMPARE(model.rowCount(), 2);
+}
+
+void tst_CoreMainWindowModels::contactsLeaveWhenDeleted()
+{
+    CoreContactsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QObject owner;
+    Contact *ann = makeContact(&owner, QStringLiteral("Ann"), PresenceState::Available);
+    Contact *ben = makeContact(&owner, QStringLiteral("Ben"), PresenceState::Offline);
+    model.addContact(ann);
+    model.addContact(ben);
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    delete ann;
+    QCOMPARE(model.rowCount(), 0);
+    delete ben;
+    QCOMPARE(model.contactCount(), 0);
+    model.setFilterFlags(0);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void tst_CoreMainWindowModels::accountListsTheContextsContacts()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account);
+    CoreContactsModel *contacts = account->coreService()->contactList();
+    QVERIFY(contacts);
+    const int before = contacts->rowCount();
+    account->contextHandle()->addContact(QStringLiteral("c-9"), QStringLiteral("dee@lumeris.test"),
+                                         QStringLiteral("Dee"));
+    QCOMPARE(contacts->rowCount(), before + 1);
+    QCOMPARE(contacts->index(before).data(CoreContactsModel::AddressRole).toString(),
+             QStringLiteral("dee@lumeris.test"));
+}
+
+void tst_CoreMainWindowModels::sortProxyOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("letter case ignored") << QStringList{"bob", "Alice", "carl", "alan"} << Qt::AscendingOrder
+                                         << QStringList{"alan", "Alice", "bob", "carl"};
+    QTest::newRow("descending") << QStringList{"bob", "Alice", "Carl"} << Qt::DescendingOrder
+                                << QStringList{"Carl", "bob", "Alice"};
+    QTest::newRow("empty") << QStringList() << Qt::AscendingOrder << QStringList();
+}
+
+void tst_CoreMainWindowModels::sortProxyOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, sorted);
+    QStringListModel source(names);
+    CoreSortProxy proxy(nullptr);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setSourceModel(&source);
+    proxy.sort(0, order);
+    QCOMPARE(column(proxy), sorted);
+    // New rows find their place without a refresh.
+    source.insertRows(0, 1);
+    source.setData(source.index(0), QStringLiteral("Zed"));
+    QCOMPARE(proxy.index(order == Qt::AscendingOrder ? proxy.rowCount() - 1 : 0, 0).data().toString(),
+             QStringLiteral("Zed"));
+    proxy.refresh();
+    QCOMPARE(proxy.rowCount(), sorted.size() + 1);
+}
+
+void tst_CoreMainWindowModels::wrapperSwapsSourceAndKeepsSelectionModel()
+{
+    QStringListModel first(QStringList{"a", "b"});
+    QStringListModel second(QStringList{"c"});
+    CoreWrapperModel wrapper(&first);
+    QAbstractItemModelTester tester(&wrapper, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(column(wrapper), (QStringList{"a", "b"}));
+
+    QSignalSpy selectionChanged(&wrapper, &CoreWrapperModel::selectionModelChanged);
+    auto *selection = new QItemSelectionModel(&wrapper);
+    wrapper.setSelectionModel(selection);
+    wrapper.setSelectionModel(selection);
+    QCOMPARE(selectionChanged.count(), 1);
+    QCOMPARE(wrapper.selectionModel(), selection);
+
+    wrapper.setSourceModel(&second);
+    QCOMPARE(column(wrapper), QStringList{"c"});
+    wrapper.setSourceModel(nullptr);
+    QCOMPARE(wrapper.rowCount(), 0);
+    delete selection;
+    QVERIFY(!wrapper.selectionModel());
+}
+
+void tst_CoreMainWindowModels::alertingSessionOrder()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account && account->sessionControl());
+    CoreCommunicationsManager *manager = account->communicationsManager();
+    QVERIFY(manager);
+    QCOMPARE(account->communicationsManager(), manager);
+
+    QStringList events;
+    connect(manager, &CoreCommunicationsManager::alertingSessionChanged, this,
+            [&events](const QString &id) { events.append(id); });
+    connect(manager, &CoreCommunicationsManager::noMoreAlerting, this,
+            [&events] { events.append(QStringLiteral("none")); });
+
+    const int first = CoreControl::startCommunicationSession(CommunicationSession::Ringing);
+    const int second = CoreControl::startCommunicationSession(CommunicationSession::Ringing);
+    QVERIFY(first > 0 && second > 0);
+    QCOMPARE(events, QStringList{QString::number(first)});
+    // The first keeps alerting while it rings; then the second takes over.
+    QVERIFY(CoreControl::setCommunicationSessionState(first, CommunicationSession::Connected));
+    QCOMPARE(events, (QStringList{QString::number(first), QString::number(second)}));
+    QCOMPARE(manager->alertingSessionId(), QString::number(second));
+    QVERIFY(CoreControl::endCommunicationSession(second));
+    QCOMPARE(events.last(), QStringLiteral("none"));
+    QVERIFY(manager->alertingSessionId().isEmpty());
+    // A session that never rang brings no alert.
+    CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    QCOMPARE(events.size(), 3);
+}
+
+void tst_CoreMainWindowModels::activeCommunicationsFollowTheSessions()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account && account->sessionControl());
+    const int early = CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    CoreActiveCommunicationsModel model(account->communicationsManager());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0).data(CoreActiveCommunicationsModel::SessionIdRole).toInt(), early);
+    QCOMPARE(model.index(0).data(CoreActiveCommunicationsModel::ItemTypeRole).toInt(),
+             CoreActiveCommunicationsModel::SessionItemType);
+
+    QSignalSpy changed(&model, &CoreActiveCommunicationsModel::changed);
+    QSignalSpy selectRequested(&model, &CoreActiveCommunicationsModel::selectRequested);
+    const int late = CoreControl::startCommunicationSession(CommunicationSession::Ringing);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(selectRequested.count(), 0);
+    QVERIFY(CoreControl::setCommunicationSessionState(late, CommunicationSession::Connected));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(selectRequested.count(), 1);
+    QCOMPARE(model.index(1).data(CoreActiveCommunicationsModel::StateRole).toInt(),
+             int(CommunicationSession::Connected));
+    auto *session = model.index(1).data(CoreActiveCommunicationsModel::SessionRole).value<QObject *>();
+    QCOMPARE(qobject_cast<CommunicationSession *>(session), model.sessionAt(1));
+
+    QVERIFY(CoreControl::endCommunicationSession(early));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(model.index(0).data(CoreActiveCommunicationsModel::SessionIdRole).toInt(), late);
+
+    // Without a manager the list is empty.
+    CoreActiveCommunicationsModel none(nullptr);
+    QCOMPARE(none.rowCount(), 0);
+}
+
+void tst_CoreMainWindowModels::activeFilterModes_data()
+{
+    QTest::addColumn<bool>("singleClick");
+    QTest::addColumn<QList<int>>("shownStates");
+    // Sessions 1 to 3: a chat, a call, a chat that rings; newest first.
+    QTest::newRow("list mode") << false << QList<int>{3, 2, 1};
+    QTest::newRow("single-click mode") << true << QList<int>{2};
+}
+
+void tst_CoreMainWindowModels::activeFilterModes()
+{
+    QFETCH(bool, singleClick);
+    QFETCH(QList<int>, shownStates);
+    CoreAccount *account = signIn();
+    QVERIFY(account && account->sessionControl());
+    CoreActiveCommunicationsModel model(account->communicationsManager());
+    CoreActiveCommsFilter filter(singleClick);
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filter.setSourceModel(&model);
+    filter.sort(0, Qt::DescendingOrder);
+
+    QList<int> ids;
+    ids << CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    ids << CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    ids << CoreControl::startCommunicationSession(CommunicationSession::Ringing);
+    Call call;
+    account->sessionControl()->session(ids.at(1))->setCall(&call);
+    // The call's session reports its change as it connects.
+    QVERIFY(CoreControl::setCommunicationSessionState(ids.at(1), CommunicationSession::Connected));
+
+    QList<int> shown;
+    for (int row = 0; row < filter.rowCount(); ++row)
+        shown << ids.indexOf(filter.index(row, 0).data(CoreActiveCommunicationsModel::SessionIdRole).toInt()) + 1;
+    QCOMPARE(shown, shownStates);
+
+    // The other mode shows the other set, and back.
+    QSignalSpy modeChanged(&filter, &CoreActiveCommsFilter::singleClickModeChanged);
+    filter.setSingleClickMode(!singleClick);
+    filter.setSingleClickMode(!singleClick);
+    QCOMPARE(modeChanged.count(), 1);
+    QCOMPARE(filter.rowCount(), singleClick ? 3 : 1);
+    filter.setSingleClickMode(singleClick);
+    QCOMPARE(filter.rowCount(), shownStates.size());
+    account->sessionControl()->session(ids.at(1))->setCall(nullptr);
+}
+
+void tst_CoreMainWindowModels::directoryQueryReference()
+{
+    CoreDirectorySearchGroup group(nullptr);
+    QAbstractItemModelTester tester(&group, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(group.queryRef(QVariant(), 0).isNull());
+    QVERIFY(!group.query());
+    const CoreHandle first = group.queryRef(QStringLiteral("enterprise"), 0);
+    const CoreHandle again = group.queryRef(QStringLiteral("enterprise"), 1);
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.object(), again.object());
+    auto *query = first.as<CoreDirectoryQuery>();
+    QVERIFY(query);
+
+    QSignalSpy titleChanged(query, &CoreDirectoryQuery::titleChanged);
+    QSignalSpy searching(query, &CoreDirectoryQuery::searchingChanged);
+    query->setTitle(QStringLiteral("Directory"));
+    query->setTitle(QStringLiteral("Directory"));
+    query->setSearching(true);
+    query->setSearching(true);
+    query->setSearching(false);
+    QCOMPARE(titleChanged.count(), 1);
+    QCOMPARE(searching.count(), 2);
+
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-2"), QStringLiteral("ann.berg@lumeris.test"),
+                                  QStringLiteral("Ann Berg"));
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-1"), QStringLiteral("hanna@lumeris.test"),
+                                  QStringLiteral("Hanna Lind"));
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-3"), QStringLiteral("bo@lumeris.test"),
+                                  QStringLiteral("Bo Nilsson"));
+    query->setSearchText(QStringLiteral("ANN"));
+    QCOMPARE(column(group), (QStringList{"Hanna Lind", "Ann Berg"}));
+    QCOMPARE(group.index(1).data(CoreDirectorySearchGroup::AddressRole).toString(),
+             QStringLiteral("ann.berg@lumeris.test"));
+    QCOMPARE(group.index(0).data(CoreDirectorySearchGroup::ItemTypeRole).toInt(),
+             CoreDirectorySearchGroup::DirectoryItemType);
+    QVERIFY(qobject_cast<Contact *>(group.index(0).data(CoreDirectorySearchGroup::ContactRole).value<QObject *>()));
+    query->setSearchText(QStringLiteral("   "));
+    QCOMPARE(group.rowCount(), 0);
+}
+
+void tst_CoreMainWindowModels::directoryGroupFollowsTheSearch()
+{
+    CoreSearchSource source;
+    std::unique_ptr<CoreSearchQuery> search(source.createQuery(CoreSearchQuery::DirectoryKind, nullptr));
+    std::unique_ptr<CoreSearchQuery> contacts(source.createQuery(CoreSearchQuery::ContactsKind, nullptr));
+    QVERIFY(contacts->capability(CoreSearchQuery::DirectoryQuestion).isNull());
+    QVERIFY(search->capability(CoreSearchQuery::DirectoryQuestion + 1).isNull());
+    const QVariant capability = search->capability(CoreSearchQuery::DirectoryQuestion);
+    QVERIFY(!capability.isNull());
+
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-7"), QStringLiteral("eve@lumeris.test"),
+                                  QStringLiteral("Eve Stone"));
+    CoreDirectorySearchGroup group(nullptr);
+    QAbstractItemModelTester tester(&group, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto *query = group.queryRef(capability, 0).as<CoreDirectoryQuery>();
+    QVERIFY(query);
+    QSignalSpy searching(search.get(), &CoreSearchQuery::searchingChanged);
+    search->run(QStringLiteral("eve"));
+    QCOMPARE(column(group), QStringList{"Eve Stone"});
+    QCOMPARE(searching.count(), 1);
+    QVERIFY(search->isSearching());
+    QTRY_VERIFY(!search->isSearching());
+    QCOMPARE(source.runCount(), 1);
+
+    source.setDirectoryAvailable(false);
+    QVERIFY(search->capability(CoreSearchQuery::DirectoryQuestion).isNull());
+}
+
+void tst_CoreMainWindowModels::dialDataItems()
+{
+    CoreService service;
+    std::unique_ptr<CoreDialData> dial(service.createDialData(-1));
+    QVERIFY(dial && !dial->parent());
+    QCOMPARE(dial->kind(), -1);
+    QSignalSpy itemChanged(dial.get(), &CoreDialData::itemChanged);
+    dial->setMode(1);
+    QCOMPARE(dial->mode(), 1);
+    dial->setItem(20, QStringLiteral("+4940123"));
+    dial->setItem(20, QStringLiteral("+4940123"));
+    QCOMPARE(dial->item(20).toString(), QStringLiteral("+4940123"));
+    dial->setItem(20, QVariant());
+    dial->setItem(20, QVariant());
+    QVERIFY(!dial->item(20).isValid());
+    QCOMPARE(itemChanged.count(), 2);
+}
+
+void tst_CoreMainWindowModels::eventSourceModelOfItsKindOnly()
+{
+    CoreService service;
+    QVERIFY(!service.eventSourceModel(0));
+    QAbstractItemModel *model = service.eventSourceModel(CoreService::EventSourceKind);
+    QVERIFY(model);
+    QCOMPARE(service.eventSourceModel(CoreService::EventSourceKind), model);
+    auto *sources = qobject_cast<CoreEventSourceModel *>(model);
+    QVERIFY(sources);
+    QAbstractItemModelTester tester(sources, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(sources->addSource(QStringLiteral("cal"), QStringLiteral("Calendar"), true));
+    QVERIFY(!sources->addSource(QStringLiteral("cal"), QStringLiteral("Again"), false));
+    QVERIFY(sources->addSource(QStringLiteral("mail"), QStringLiteral("Mail"), false));
+    QVERIFY(sources->setSourceEnabled(QStringLiteral("mail"), true));
+    QVERIFY(!sources->setSourceEnabled(QStringLiteral("none"), true));
+    QCOMPARE(column(*sources), (QStringList{"Calendar", "Mail"}));
+    QVERIFY(sources->index(1, 0).data(CoreEventSourceModel::EnabledRole).toBool());
+    QVERIFY(sources->removeSource(QStringLiteral("cal")));
+    QVERIFY(!sources->removeSource(QStringLiteral("cal")));
+    QCOMPARE(sources->rowCount(), 1);
+}
+
+QTEST_MAIN(tst_CoreMainWindowModels)
+#include "tst_coremainwindowmodels.moc"

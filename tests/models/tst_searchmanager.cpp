@@ -1,0 +1,212 @@
+// The main window's search over an account: its pages and their selection
+// handlers by result kind, the signals windows connect by index, a search
+// run with its results, the default directory group and its capability,
+// and the page chosen for a left-pane view.
+
+#include "AccountContext.h"
+#include "ContactSelectionHandler.h"
+#include "CoreAccount.h"
+#include "CoreProcessGuard.h"
+#include "CoreSearchQuery.h"
+#include "CoreSearchSource.h"
+#include "ListSelectionHandler.h"
+#include "SearchGroup.h"
+#include "SearchManager.h"
+#include "SearchPage.h"
+#include "SearchPagesModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <memory>
+
+class TestSearchManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void signalsInDeclarationOrder();
+    void pagesByKind();
+    void withoutAccountOrHistory();
+    void searchRunsWhileOpen();
+    void defaultGroupCapability();
+    void pageForView_data();
+    void pageForView();
+
+private:
+    std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<CoreAccount> m_account;
+    QStandardItemModel m_history;
+};
+
+void TestSearchManager::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_account = std::make_unique<CoreAccount>(QStringLiteral("search@lumeris.test"),
+                                              QStringLiteral("Search Tester"), QHash<int, QVariant>(),
+                                              QHash<int, QVariant>());
+    AccountContext *context = m_account->contextHandle();
+    context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
+    context->addContact(QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test"), QStringLiteral("Bo Nilsson"));
+    context->addContact(QStringLiteral("c-3"), QStringLiteral("joanna@lumeris.test"), QStringLiteral("Jo Lind"));
+    for (const char *name : {"Missed call Ann Berg", "Voice mail Bo Nilsson"}) {
+        auto *item = new QStandardItem(QString::fromLatin1(name));
+        item->setData(4, SelectionHandlerBase::ItemTypeRole);
+        m_history.appendRow(item);
+    }
+}
+
+std::unique_ptr<SearchManager> TestSearchManager::makeSearch(bool withHistory, bool simple)
+{
+    return std::make_unique<SearchManager>(m_account.get(), m_account->searchSource(),
+                                           withHistory ? &m_history : nullptr, simple, this);
+}
+
+void TestSearchManager::signalsInDeclarationOrder()
+{
+    // Windows connect the first and the eighth signal by their index.
+    QStringList names;
+    const QMetaObject &meta = SearchManager::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            names.append(QString::fromLatin1(meta.method(i).name()));
+    }
+    QVERIFY(names.size() >= 8);
+    QCOMPARE(names.at(0), QStringLiteral("activeChanged"));
+    QCOMPARE(names.at(7), QStringLiteral("searchRun"));
+}
+
+void TestSearchManager::pagesByKind()
+{
+    const auto search = makeSearch();
+    QCOMPARE(search->owner(), this);
+    SearchPage *contacts = search->pageOfKind(SearchPagesModel::Contacts);
+    SearchPage *history = search->pageOfKind(SearchPagesModel::History);
+    QVERIFY(contacts && history);
+    QVERIFY(!search->pageOfKind(SearchPagesModel::Messages));
+    QAbstractItemModelTester contactsTester(contacts->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    const QList<SelectionHandlerBase *> contactHandlers = search->pagesOfKind(SearchManager::ContactResultKind);
+    const QList<SelectionHandlerBase *> historyHandlers = search->pagesOfKind(SearchManager::HistoryResultKind);
+    QCOMPARE(contactHandlers.size(), 1);
+    QCOMPARE(historyHandlers.size(), 1);
+    QVERIFY(qobject_cast<ContactSelectionHandler *>(contactHandlers.first()));
+    QVERIFY(qobject_cast<ListSelectionHandler *>(historyHandlers.first()));
+    QCOMPARE(contactHandlers.first(), contacts->selectionHandler());
+    QVERIFY(search->pagesOfKind(SelectionHandlerBase::ItemTypeRole).isEmpty());
+    // Each handler selects in its own page's results.
+    QCOMPARE(contacts->selectionHandler()->selectionModel()->model(), contacts->model());
+}
+
+void TestSearchManager::withoutAccountOrHistory()
+{
+    SearchManager bare(nullptr, nullptr, nullptr, false, nullptr);
+    QVERIFY(!bare.pageOfKind(SearchPagesModel::Contacts));
+    QVERIFY(bare.pagesOfKind(SearchManager::ContactResultKind).isEmpty());
+    QVERIFY(!bare.model());
+    QVERIFY(!bare.defaultGroup());
+    QVERIFY(bare.defaultGroupCapability().isNull());
+    bare.setActive(true);
+    bare.setSearchText(QStringLiteral("ann"));
+    QVERIFY(!bare.selectionHandler());
+
+    const auto noHistory = makeSearch(false);
+    QVERIFY(!noHistory->pageOfKind(SearchPagesModel::History));
+    QVERIFY(noHistory->pagesOfKind(SearchManager::HistoryResultKind).isEmpty());
+}
+
+void TestSearchManager::searchRunsWhileOpen()
+{
+    const auto search = makeSearch();
+    QVERIFY(!search->isActive());
+    QSignalSpy runs(search.get(), &SearchManager::searchRun);
+    search->setSearchText(QStringLiteral("ann"));
+    QCOMPARE(runs.count(), 0);
+    QVERIFY(!search->selectionHandler());
+
+    search->setActive(true);
+    search->setSearchText(QStringLiteral("anN"));
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(runs.at(0).at(0).toString(), QStringLiteral("anN"));
+    QVERIFY(search->isShowingResults());
+    // Display name or address: Ann Berg and Jo Lind (joanna@...).
+    QAbstractItemModel *contacts = search->pageOfKind(SearchPagesModel::Contacts)->model();
+    QCOMPARE(contacts->rowCount(), 2);
+    QCOMPARE(search->pageOfKind(SearchPagesModel::History)->model()->rowCount(), 1);
+    QCOMPARE(search->model(), contacts);
+    QCOMPARE(search->selectionHandler(), search->pageOfKind(SearchPagesModel::Contacts)->selectionHandler());
+
+    search->setSearchText(QString());
+    QVERIFY(!search->isShowingResults());
+    QVERIFY(!search->selectionHandler());
+    QCOMPARE(contacts->rowCount(), 0);
+    search->setSearchText(QStringLiteral("bo"));
+    search->setActive(false);
+    QVERIFY(!search->isShowingResults());
+    QVERIFY(!search->selectionHandler());
+}
+
+void TestSearchManager::defaultGroupCapability()
+{
+    const auto search = makeSearch();
+    SearchGroup *group = search->defaultGroup();
+    QVERIFY(group && group->coreQuery());
+    QVERIFY(!search->defaultGroupCapability().isNull());
+    QCOMPARE(search->defaultGroupCapability().value<QObject *>(), group->coreQuery());
+
+    QSignalSpy searching(group, &SearchGroup::searchingChanged);
+    search->setActive(true);
+    search->setSearchText(QStringLiteral("lind"));
+    QCOMPARE(group->coreQuery()->searchText(), QStringLiteral("lind"));
+    QCOMPARE(searching.count(), 1);
+    QVERIFY(group->isSearching());
+    QTRY_VERIFY(!group->isSearching());
+    QCOMPARE(searching.count(), 2);
+
+    m_account->searchSource()->setDirectoryAvailable(false);
+    QVERIFY(search->defaultGroupCapability().isNull());
+    m_account->searchSource()->setDirectoryAvailable(true);
+    // An embedded search has no group of its own.
+    QVERIFY(!makeSearch(true, true)->defaultGroup());
+}
+
+void TestSearchManager::pageForView_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("withHistory");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("page");
+    QTest::newRow("call history") << true << true << 3 << true << int(SearchPagesModel::History);
+    QTest::newRow("contacts") << true << true << 1 << true << int(SearchPagesModel::Contacts);
+    QTest::newRow("directory") << true << true << 6 << true << int(SearchPagesModel::Contacts);
+    QTest::newRow("chat history has no page") << true << true << 4 << false << int(SearchPagesModel::Contacts);
+    QTest::newRow("no history page") << true << false << 3 << false << int(SearchPagesModel::Contacts);
+    QTest::newRow("closed: kept for later") << false << true << 3 << false << int(SearchPagesModel::History);
+}
+
+void TestSearchManager::pageForView()
+{
+    QFETCH(bool, active);
+    QFETCH(bool, withHistory);
+    QFETCH(int, view);
+    QFETCH(bool, selected);
+    QFETCH(int, page);
+    const auto search = makeSearch(withHistory);
+    search->setActive(active);
+    QCOMPARE(search->selectPageForKind(view), selected);
+    QCOMPARE(search->requestedKind(), view);
+    // A closed search shows the kept view's page once it opens.
+    search->setActive(true);
+    QCOMPARE(search->pageIndex(), page);
+}
+
+QTEST_MAIN(TestSearchManager)
+#include "tst_searchmanager.moc"

@@ -1,0 +1,144 @@
+// The handlers around the contact lists: which rows the contact selection
+// takes, the contacts it reports (never the user's own) and its drag text,
+// and the drop decisions on that text.
+
+#include "CommsDragDropHandler.h"
+#include "Contact.h"
+#include "ContactSelectionHandler.h"
+#include "CoreContactsModel.h"
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+class TestContactHandlers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectableRows_data();
+    void selectableRows();
+    void selectedContactsLeaveOutTheOwnContact();
+    void dropDecisions_data();
+    void dropDecisions();
+    void selectionTextDrops();
+};
+
+namespace {
+
+Contact *keyedContact(QObject *owner, const QString &name, int key, int kind)
+{
+    auto *contact = new Contact(owner);
+    contact->setValue(ContactProperties::DisplayName, name);
+    contact->setValue(Contact::ContactKindValue, kind);
+    contact->setContactKey(key);
+    return contact;
+}
+
+} // namespace
+
+void TestContactHandlers::selectableRows_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<bool>("selectable");
+    QTest::newRow("contact") << 1 << true;
+    QTest::newRow("directory entry") << 3 << true;
+    QTest::newRow("header") << 0 << false;
+    QTest::newRow("session") << 2 << false;
+    QTest::newRow("history entry") << 4 << false;
+}
+
+void TestContactHandlers::selectableRows()
+{
+    QFETCH(int, itemType);
+    QFETCH(bool, selectable);
+    QObject owner;
+    QStandardItemModel model;
+    // The row under test, then a plain contact row.
+    const QList<int> types{itemType, 1};
+    for (int row = 0; row < types.size(); ++row) {
+        auto *item = new QStandardItem(QStringLiteral("row %1").arg(row));
+        item->setData(types.at(row), SelectionHandlerBase::ItemTypeRole);
+        item->setData(QVariant::fromValue<QObject *>(keyedContact(&owner, "Ann", 5 + row, 1)),
+                      SelectionHandlerBase::ContactRole);
+        model.appendRow(item);
+    }
+    QItemSelectionModel selection(&model);
+    ContactSelectionHandler handler(&model, &selection, CoreServiceRef());
+    handler.selectFirstSelectableRow();
+    QCOMPARE(handler.currentIndex(), selectable ? 0 : 1);
+}
+
+void TestContactHandlers::selectedContactsLeaveOutTheOwnContact()
+{
+    QObject owner;
+    CoreContactsModel model;
+    model.addContact(keyedContact(&owner, QStringLiteral("Me"), 1, 0));
+    model.addContact(keyedContact(&owner, QStringLiteral("Ann"), 12, 1));
+    model.addContact(keyedContact(&owner, QStringLiteral("Bo"), 7, 1));
+    QItemSelectionModel selection(&model);
+    ContactSelectionHandler handler(&model, &selection, CoreServiceRef());
+    QSignalSpy changed(&handler, &SelectionHandlerBase::selectionChanged);
+    handler.select(0, Qt::NoModifier);
+    handler.select(2, Qt::ControlModifier);
+    handler.select(1, Qt::ControlModifier);
+    QCOMPARE(changed.count(), 3);
+    // The own contact is selected in the list but never acted on.
+    QCOMPARE(handler.selection().size(), 3);
+    const QList<QObject *> contacts = handler.selectedContacts();
+    QCOMPARE(contacts.size(), 2);
+    QCOMPARE(static_cast<Contact *>(contacts.at(0))->displayName(), QStringLiteral("Bo"));
+    QCOMPARE(handler.selectionAsString(), QStringLiteral("7,12"));
+    handler.clearSelection();
+    QVERIFY(handler.selectedContacts().isEmpty());
+    QVERIFY(handler.selectionAsString().isEmpty());
+}
+
+void TestContactHandlers::dropDecisions_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("two contacts") << true << "12,7" << QStringList{"12", "7"};
+    QTest::newRow("blanks around") << true << " 5 , 6 " << QStringList{"5", "6"};
+    QTest::newRow("empty") << true << "" << QStringList();
+    QTest::newRow("one part not a number") << true << "12,x" << QStringList();
+    QTest::newRow("empty part") << true << "12,,7" << QStringList();
+    QTest::newRow("zero") << true << "0" << QStringList();
+    QTest::newRow("negative") << true << "-3" << QStringList();
+    QTest::newRow("drops off") << false << "12" << QStringList();
+}
+
+void TestContactHandlers::dropDecisions()
+{
+    QFETCH(bool, allowed);
+    QFETCH(QString, text);
+    QFETCH(QStringList, keys);
+    CommsDragDropHandler handler(nullptr, allowed, nullptr);
+    QSignalSpy dropped(&handler, &CommsDragDropHandler::contactsDropped);
+    QObject target;
+    QCOMPARE(handler.checkDropAllowed(text), !keys.isEmpty());
+    QCOMPARE(handler.handleDrop(text, &target), !keys.isEmpty());
+    QCOMPARE(dropped.count(), keys.isEmpty() ? 0 : 1);
+    if (!keys.isEmpty()) {
+        QCOMPARE(dropped.at(0).at(0).toStringList(), keys);
+        QCOMPARE(dropped.at(0).at(1).value<QObject *>(), &target);
+    }
+}
+
+void TestContactHandlers::selectionTextDrops()
+{
+    QObject owner;
+    CoreContactsModel model;
+    model.addContact(keyedContact(&owner, QStringLiteral("Ann"), 12, 1));
+    QItemSelectionModel selection(&model);
+    ContactSelectionHandler contacts(&model, &selection, CoreServiceRef());
+    CommsDragDropHandler drops(nullptr, true, nullptr);
+    QVERIFY(!drops.checkDropAllowed(contacts.selectionAsString()));
+    contacts.setCurrentIndex(0);
+    QVERIFY(drops.checkDropAllowed(contacts.selectionAsString()));
+}
+
+QTEST_MAIN(TestContactHandlers)
+#include "tst_contacthandlers.moc"

@@ -1,0 +1,43 @@
+#include "ContactSelectionHandler.h"
+
+#include "Contact.h"
+
+#include <QModelIndex>
+
+ContactSelectionHandler::ContactSelectionHandler(QAbstractItemModel *model,
+                                                 QItemSelectionModel *selectionModel,
+                                                 const CoreServiceRef &service, QObject *parent)
+    : SelectionHandlerBase(model, selectionModel, parent)
+    , m_service(service)
+{
+}
+
+ContactSelectionHandler::~ContactSelectionHandler() = default;
+
+bool ContactSelectionHandler::isSelectableRow(const QModelIndex &index) const
+{
+    const int itemType = index.data(ItemTypeRole).toInt();
+    return itemType == ContactItemType || itemType == DirectoryItemType;
+}
+
+QList<QObject *> ContactSelectionHandler::selectedContacts() const
+{
+    QList<QObject *> contacts;
+    const QList<QObject *> objects = selectedObjects();
+    for (QObject *object : objects) {
+        auto *contact = qobject_cast<Contact *>(object);
+        // The own contact has kind 0; actions on contacts never include it.
+        if (contact && contact->contactKind() != 0 && !contacts.contains(contact))
+            contacts.append(contact);
+    }
+    return contacts;
+}
+
+QString ContactSelectionHandler::selectionAsString() const
+{
+    QStringList keys;
+    const QList<QObject *> contacts = selectedContacts();
+    for (QObject *object : contacts)
+        keys.append(QString::number(static_cast<Contact *>(object)->contactKey()));
+    return keys.join(QLatin1Char(','));
+}
