@@ -3,12 +3,27 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+// Qualified: the module's own ToolTip type would hide the attached one of
+// the Controls.
+import Quorvane 2.0 as Lumeris
 
-// The main window of the signed-in client: who is signed in, with the own
-// presence and the presence menu of the presence helper, and the account
-// menu (Sign Out, Exit).
+// The main window of the signed-in client. From the top: the signed-in
+// user with the own presence (the presence helper's menu) and the account
+// menu; the banner of the account's current problems; the search field;
+// then the column of view buttons at the left and the active view beside
+// it: the contacts or the directory, the call history with its filter tabs
+// and voice mails, the chat history, or the view's placeholder.
+//
+// The controller calls the page functions clearSearchField,
+// setSearchFieldFocused, nextContact, prevContact, openSelection,
+// windowResized and activateHubView by name, and sets
+// voiceMailMessagesCount.
 Window {
     id: page
+
+    // The number of new voice mails, as the core reports it.
+    property var voiceMailMessagesCount: 0
+    readonly property int voicemailCount: Math.max(0, parseInt(voiceMailMessagesCount, 10) || 0)
 
     // Appended to every visible text, so that a language change reads them again.
     readonly property string lc: rootWindow.languageChangeProperty
@@ -19,6 +34,73 @@ Window {
     // stays away until the pointer leaves the button, so that it never
     // covers the menu's first entry.
     property bool accountMenuRequested: false
+
+    readonly property var viewModel: rootWindow.leftpaneButtonsModel
+    readonly property int activeView: viewModel ? viewModel.activeView : Lumeris.LeftPaneButtonsModel.Contacts
+    // The views that list people (from mainWindowBaseModel) or history
+    // entries (from proxyTimelineModel).
+    readonly property bool peopleView: activeView === Lumeris.LeftPaneButtonsModel.Contacts
+                                       || activeView === Lumeris.LeftPaneButtonsModel.Directory
+                                       || activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+    readonly property bool historyView: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
+                                        || activeView === Lumeris.LeftPaneButtonsModel.ChatHistory
+    readonly property bool voicemailShown: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
+                                           && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.VoiceMail
+    // The list of the active view, or null for a view without one.
+    readonly property Item activeList: peopleView ? peopleList : historyView ? historyList : null
+
+    // How a history row reads: its kind for the row's icon and colour, and
+    // the line below the name.
+    function entryKind(entry) {
+        if (entry.kind === Lumeris.TimelineEntry.VoiceMail)
+            return "voicemail"
+        if (entry.kind === Lumeris.TimelineEntry.Chat)
+            return "chat"
+        if (entry.missed)
+            return "missed"
+        return entry.direction === 0 ? "outgoing" : "incoming"
+    }
+    function entryDetail(entry, kind) {
+        var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
+        switch (kind) {
+        case "chat":
+            return entry.text || ""
+        case "voicemail":
+            return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
+        case "missed":
+            return entry.answeredElsewhere ? qsTr("Answered elsewhere") : qsTr("Missed call")
+        default:
+            var direction = kind === "outgoing" ? qsTr("Outgoing call") : qsTr("Incoming call")
+            return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
+        }
+    }
+
+    function clearSearchField() {
+        searchField.clear()
+    }
+    function setSearchFieldFocused() {
+        searchField.focusInput()
+    }
+    function nextContact() {
+        if (activeList)
+            activeList.moveBy(1)
+    }
+    function prevContact() {
+        if (activeList)
+            activeList.moveBy(-1)
+    }
+    function openSelection() {
+        if (activeList && activeList.view.currentIndex >= 0)
+            rootWindow.handleDefaultAction()
+    }
+    // The window is about to change its size: menus anchored to the
+    // header would be left behind.
+    function windowResized() {
+        presenceMenu.close()
+    }
+    function activateHubView() {
+        rootWindow.showHubView()
+    }
 
     function openAccountMenu() {
         accountMenuRequested = true
@@ -36,17 +118,17 @@ Window {
     // The style colour of a presence menu entry's mark, by its icon.
     function presenceMarkColor(iconSource) {
         switch (iconSource) {
-        case "presence_present.png": return styleColor("SymbolicGreen", "#2e7d32")
-        case "presence_away.png": return styleColor("SymbolicOrange", "#b35c00")
-        case "presence_busy.png": return styleColor("SymbolicRed", "#c62828")
-        case "automatic_presence.png": return styleColor("AccentText", "#1d5fc2")
-        default: return styleColor("WidgetOff", "#808894")
+        case "presence_present.png": return styleColor("SymbolicGreen")
+        case "presence_away.png": return styleColor("SymbolicOrange")
+        case "presence_busy.png": return styleColor("SymbolicRed")
+        case "automatic_presence.png": return styleColor("AccentText")
+        default: return styleColor("WidgetOff")
         }
     }
 
     implicitWidth: rootWindow.maxWidthExcludingTabs
     implicitHeight: rootWindow.getMinimumHeight()
-    backgroundColor: styleColor("MainBackground", "#f4f5f7")
+    backgroundColor: styleColor("ContentBackground")
 
     Connections {
         target: uiStyle
@@ -54,42 +136,13 @@ Window {
         function onColorsChanged() { Qt.callLater(function() { page.iconPrefix = brandedImgs.pathPrefix() }) }
     }
 
-    // A round picture of the user: the initials on the avatar colour, with
-    // the presence mark at the lower right.
-    component Avatar: Item {
-        id: avatar
-
-        property int size: 40
-        property bool showPresence: true
-
-        implicitWidth: size
-        implicitHeight: size
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: page.styleColor("AvatarBackground", "#cdd1d7")
-
-            Text {
-                anchors.centerIn: parent
-                text: rootWindow.ownInitials
-                font.family: page.fontFamily
-                font.pixelSize: Math.round(avatar.size * 0.38)
-                font.weight: Font.Medium
-                color: page.styleColor("PrimaryText", "#16181b")
-            }
-        }
-
-        Rectangle {
-            visible: avatar.showPresence
-            width: Math.max(10, Math.round(avatar.size * 0.3))
-            height: width
-            radius: width / 2
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            color: page.styleColor(rootWindow.ownPresenceColorName, "#808894")
-            border.width: 2
-            border.color: page.styleColor("ContentBackground", "#ffffff")
+    Connections {
+        target: rootWindow
+        function onActiveViewReady(view) {
+            // The call history opened with the call filter: the history
+            // asks for the newest call logs.
+            if (view === Lumeris.LeftPaneButtonsModel.CallHistory && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.Call)
+                rootWindow.fetchCallLogs()
         }
     }
 
@@ -101,7 +154,7 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 64
-            color: page.styleColor("ContentBackground", "#ffffff")
+            color: page.styleColor("ContentBackground")
 
             RowLayout {
                 anchors.fill: parent
@@ -110,8 +163,10 @@ Window {
                 spacing: 12
 
                 Avatar {
+                    frame: page
                     size: 40
-                    Accessible.ignored: true
+                    initials: rootWindow.ownInitials
+                    presenceColorName: rootWindow.ownPresenceColorName
                 }
 
                 ColumnLayout {
@@ -119,15 +174,23 @@ Window {
                     spacing: 2
                     Accessible.role: Accessible.StaticText
                     Accessible.name: rootWindow.ownDisplayName + ", " + rootWindow.ownPresenceText + page.lc
+                    Accessible.description: rootWindow.ownUserName
 
+                    // The account's user name shows on hover.
                     Text {
+                        objectName: "ownName"
                         Layout.fillWidth: true
                         text: rootWindow.ownDisplayName
                         font.family: page.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.subtitlePixelSize
                         font.weight: Font.Medium
-                        color: page.styleColor("PrimaryText", "#16181b")
+                        color: page.styleColor("PrimaryText")
                         elide: Text.ElideRight
+
+                        HoverHandler { id: ownNameHover }
+                        ToolTip.visible: ownNameHover.hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: rootWindow.ownUserName
                     }
 
                     AbstractButton {
@@ -160,7 +223,7 @@ Window {
                                 font.family: page.fontFamily
                                 font.pixelSize: 12
                                 font.underline: presenceButton.hovered
-                                color: page.styleColor("SecondaryText", "#434952")
+                                color: page.styleColor("SecondaryText")
                                 elide: Text.ElideRight
                             }
 
@@ -180,7 +243,7 @@ Window {
                             radius: Metrics.radius
                             color: "transparent"
                             border.width: presenceButton.visualFocus ? Metrics.focusRingWidth : 0
-                            border.color: page.styleColor("FocusRing", "#1d5fc2")
+                            border.color: page.styleColor("FocusRing")
                         }
                     }
                 }
@@ -218,12 +281,37 @@ Window {
 
                     background: Rectangle {
                         radius: Metrics.radius
-                        color: menuButton.down ? page.styleColor("HighlightedBackground", "#e6e8ec")
-                                               : menuButton.hovered ? page.styleColor("HoverBackground", "#0f000000")
+                        color: menuButton.down ? page.styleColor("HighlightedBackground")
+                                               : menuButton.hovered ? page.styleColor("HoverBackground")
                                                                     : "transparent"
                         border.width: menuButton.visualFocus ? Metrics.focusRingWidth : 0
-                        border.color: page.styleColor("FocusRing", "#1d5fc2")
+                        border.color: page.styleColor("FocusRing")
                     }
+                }
+            }
+        }
+
+        // The search field, below the header.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: searchField.implicitHeight + 12
+            color: page.styleColor("ContentBackground")
+
+            SearchField {
+                id: searchField
+
+                objectName: "searchField"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: Metrics.spacingLarge
+                anchors.rightMargin: Metrics.spacingLarge
+                frame: page
+                searchManager: mainWindowSearchManager
+                editActions: rootWindow.textFieldActionsHandler
+                onLeaveDown: {
+                    if (page.activeList)
+                        page.activeList.takeFocus()
                 }
             }
         }
@@ -231,110 +319,149 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
-        // The signed-in account at a glance.
-        Item {
+        ErrorBanner {
+            objectName: "errorBanner"
+            Layout.fillWidth: true
+            frame: page
+            model: errorInfoModel
+        }
+
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            spacing: 0
 
-            Rectangle {
-                id: card
+            LeftPane {
+                objectName: "leftPane"
+                Layout.fillHeight: true
+                frame: page
+                buttons: rootWindow.leftpaneButtonsSorted
+                viewModel: page.viewModel
+                badges: badgeHandler
+            }
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                anchors.topMargin: 48
-                width: parent.width - 2 * Metrics.spacingLarge * 2
-                height: cardContent.implicitHeight + 2 * 24
-                radius: 8
-                color: page.styleColor("ContentBackground", "#ffffff")
-                border.width: Metrics.borderWidth
-                border.color: page.styleColor("Separators", "#e6e8ec")
-                Accessible.role: Accessible.Grouping
-                Accessible.name: qsTr("Signed in as %1").arg(rootWindow.ownDisplayName) + page.lc
+            // The active view.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MainList {
+                    id: peopleList
+
+                    objectName: "peopleList"
+                    anchors.fill: parent
+                    visible: page.peopleView
+                    frame: page
+                    model: page.peopleView ? mainWindowBaseModel : null
+                    selectionHandler: page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+                                      ? conversationSelectionHandler : contactSelectionHandler
+                    accessibleName: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
+                                     : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
+                                     : qsTr("Contacts")) + page.lc
+                    emptyIcon: page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
+                               : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
+                    emptyText: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
+                                : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
+                                : qsTr("No contacts yet")) + page.lc
+                    onOpenRequested: page.openSelection()
+                    onDeleteRequested: rootWindow.triggerDeleteAction(key)
+                    onTypedAhead: searchField.appendTyped(text)
+
+                    delegate: ContactRow {
+                        width: ListView.view ? ListView.view.width : 0
+                        frame: page
+                        list: peopleList
+                        rowIndex: index
+                        selected: peopleList.isRowSelected(index)
+                        name: model.displayName || model.display || ""
+                        detail: model.address || ""
+                        avatarKey: model.address || ""
+                        presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
+                        presenceText: presenceHelper && model.presenceState !== undefined
+                                      ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
+                    }
+                }
 
                 ColumnLayout {
-                    id: cardContent
+                    anchors.fill: parent
+                    visible: page.historyView
+                    spacing: 0
 
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 24
-                    spacing: Metrics.spacingMedium
-
-                    Avatar {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.bottomMargin: Metrics.spacingSmall
-                        size: 72
-                    }
-
-                    Text {
+                    HistoryTabs {
+                        objectName: "historyTabs"
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: rootWindow.ownDisplayName
-                        font.family: page.fontFamily
-                        font.pixelSize: 20
-                        font.weight: Font.Medium
-                        color: page.styleColor("Headers", "#16181b")
-                        elide: Text.ElideRight
+                        visible: page.activeView === Lumeris.LeftPaneButtonsModel.CallHistory && hasChoice
+                        frame: page
+                        tabs: rootWindow.timelinetabsSorted
+                        currentFilter: rootWindow.timelinefilterflag
+                        voicemailCount: page.voicemailCount
+                        onTabChosen: rootWindow.setFilterForTimelineTab(index)
                     }
 
-                    Text {
+                    MainList {
+                        id: historyList
+
+                        objectName: "historyList"
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: rootWindow.ownUserName
-                        font.family: page.fontFamily
-                        font.pixelSize: 13
-                        color: page.styleColor("SecondaryText", "#434952")
-                        elide: Text.ElideMiddle
-                    }
+                        Layout.fillHeight: true
+                        frame: page
+                        model: page.historyView ? proxyTimelineModel : null
+                        selectionHandler: timelineSelectionHandler
+                        accessibleName: (page.voicemailShown ? qsTr("Voicemail")
+                                         : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("Chat history")
+                                         : qsTr("Call history")) + page.lc
+                        emptyIcon: page.voicemailShown ? "voicemail"
+                                   : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? "chats" : "calls"
+                        emptyText: (page.voicemailShown ? qsTr("No voicemail")
+                                    : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
+                                    : qsTr("No calls yet")) + page.lc
+                        onOpenRequested: page.openSelection()
+                        onDeleteRequested: {
+                            if (page.voicemailShown)
+                                rootWindow.handleVoicemailDeleteKeyAction(key)
+                        }
+                        onTypedAhead: searchField.appendTyped(text)
 
-                    Rectangle {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: Metrics.spacingSmall
-                        implicitWidth: presenceRow.implicitWidth + 2 * 12
-                        implicitHeight: 28
-                        radius: height / 2
-                        color: page.styleColor("MainBackground", "#f4f5f7")
-
-                        Row {
-                            id: presenceRow
-
-                            anchors.centerIn: parent
-                            spacing: Metrics.spacingMedium
-
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 10
-                                height: 10
-                                radius: 5
-                                color: page.styleColor(rootWindow.ownPresenceColorName, "#808894")
-                            }
-
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: rootWindow.ownPresenceText + page.lc
-                                font.family: page.fontFamily
-                                font.pixelSize: 13
-                                color: page.styleColor("PrimaryText", "#16181b")
-                            }
+                        delegate: TimelineRow {
+                            width: ListView.view ? ListView.view.width : 0
+                            frame: page
+                            list: historyList
+                            rowIndex: index
+                            selected: historyList.isRowSelected(index)
+                            kind: page.entryKind(model)
+                            name: model.name || model.address || ""
+                            detail: page.entryDetail(model, kind) + page.lc
+                            timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
+                            unread: model.unread === true
                         }
                     }
                 }
-            }
 
-            Text {
-                anchors.top: card.bottom
-                anchors.topMargin: Metrics.spacingLarge
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: card.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("To sign out or exit, open the account menu at the top right.") + page.lc
-                font.family: page.fontFamily
-                font.pixelSize: 12
-                color: page.styleColor("DimmedText", "#5c6370")
+                EmptyState {
+                    objectName: "viewPlaceholder"
+                    anchors.fill: parent
+                    visible: !page.peopleView && !page.historyView
+                    frame: page
+                    icon: {
+                        switch (page.activeView) {
+                        case Lumeris.LeftPaneButtonsModel.Dialpad: return "dialpad"
+                        case Lumeris.LeftPaneButtonsModel.Web: return "web"
+                        case Lumeris.LeftPaneButtonsModel.Settings: return "settings"
+                        default: return "hub"
+                        }
+                    }
+                    text: {
+                        switch (page.activeView) {
+                        case Lumeris.LeftPaneButtonsModel.Dialpad: return qsTr("The dial pad is not available yet.") + page.lc
+                        case Lumeris.LeftPaneButtonsModel.Web: return qsTr("This web page is not available yet.") + page.lc
+                        case Lumeris.LeftPaneButtonsModel.Settings: return qsTr("Settings are not available here yet.") + page.lc
+                        default: return qsTr("The hub is not available yet.") + page.lc
+                        }
+                    }
+                }
             }
         }
     }
@@ -353,8 +480,8 @@ Window {
 
         background: Rectangle {
             implicitWidth: Metrics.menuMinimumWidth
-            color: page.styleColor("ContentBackground", "#ffffff")
-            border.color: page.styleColor("Separators", "#d0d7de")
+            color: page.styleColor("ContentBackground")
+            border.color: page.styleColor("Separators")
             border.width: Metrics.borderWidth
             radius: Metrics.radius
         }
@@ -389,7 +516,7 @@ Window {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
                         height: 1
-                        color: page.styleColor("Separators", "#d8dee4")
+                        color: page.styleColor("Separators")
                     }
 
                     RowLayout {
@@ -413,8 +540,8 @@ Window {
                             font.family: page.fontFamily
                             font.pixelSize: entry.header ? 11 : 13
                             font.weight: entry.header ? Font.Medium : Font.Normal
-                            color: entry.header ? page.styleColor("DimmedText", "#5c6370")
-                                                : page.styleColor("PrimaryText", "#16181b")
+                            color: entry.header ? page.styleColor("DimmedText")
+                                                : page.styleColor("PrimaryText")
                             elide: Text.ElideRight
                         }
 
@@ -422,13 +549,13 @@ Window {
                             text: entry.item.shortcut
                             font.family: page.fontFamily
                             font.pixelSize: 11
-                            color: page.styleColor("DimmedText", "#5c6370")
+                            color: page.styleColor("DimmedText")
                         }
                     }
                 }
 
                 background: Rectangle {
-                    color: entry.highlighted && entry.enabled ? page.styleColor("HoverBackground", "#e7eefa")
+                    color: entry.highlighted && entry.enabled ? page.styleColor("HoverBackground")
                                                               : "transparent"
                 }
             }
@@ -439,7 +566,7 @@ Window {
             height: visible ? implicitHeight : 0
             contentItem: Rectangle {
                 implicitHeight: 1
-                color: page.styleColor("Separators", "#d8dee4")
+                color: page.styleColor("Separators")
             }
         }
 
@@ -459,13 +586,13 @@ Window {
                 text: locationEntry.text
                 font.family: page.fontFamily
                 font.pixelSize: 13
-                color: page.styleColor("PrimaryText", "#16181b")
+                color: page.styleColor("PrimaryText")
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
 
             background: Rectangle {
-                color: locationEntry.highlighted ? page.styleColor("HoverBackground", "#e7eefa") : "transparent"
+                color: locationEntry.highlighted ? page.styleColor("HoverBackground") : "transparent"
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "PresenceHelper.h"
 #include "PresenceState.h"
 #include "FocusHelper.h"
+#include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "TestProvider.h"
 #include "UiController.h"
@@ -115,6 +116,7 @@ void TestMainWindowController::initTestCase()
     QVERIFY(m_provider->install());
 
     QVERIFY(setUpPageEngine(&m_owner));
+    registerQmlTypes();
     m_registry = createAppActionRegistry(&m_owner);
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 
@@ -185,10 +187,14 @@ void TestMainWindowController::pageShowsTheSignedInAccount()
 
     QQuickItem *page = controller->rootObject();
     QVERIFY(page);
-    QCOMPARE(countTexts(page, QStringLiteral("Morgan de Vries Lind")), 2);
-    QCOMPARE(countTexts(page, QStringLiteral("main@lumeris.test")), 1);
-    QCOMPARE(countTexts(page, QStringLiteral("Available")), 2);
-    QCOMPARE(countTexts(page, QStringLiteral("ML")), 2);
+    QCOMPARE(countTexts(page, QStringLiteral("Morgan de Vries Lind")), 1);
+    // The user name is the name's tooltip.
+    QQuickItem *name = page->findChild<QQuickItem *>(QStringLiteral("ownName"));
+    QVERIFY(name);
+    QCOMPARE(QQmlProperty(name, QStringLiteral("ToolTip.text"), qmlContext(name)).read().toString(),
+             QStringLiteral("main@lumeris.test"));
+    QCOMPARE(countTexts(page, QStringLiteral("Available")), 1);
+    QCOMPARE(countTexts(page, QStringLiteral("ML")), 1);
 
     const QImage image = grab(page);
     QVERIFY(!image.isNull());
@@ -208,7 +214,7 @@ void TestMainWindowController::ownPresenceFollowsTheCore()
     QCOMPARE(controller->ownPresenceState(), int(PresenceState::DoNotDisturb));
     QCOMPARE(controller->ownPresenceText(), QStringLiteral("Do not disturb"));
     QCOMPARE(controller->ownPresenceColorName(), QStringLiteral("SymbolicRed"));
-    QTRY_COMPARE(countTexts(controller->rootObject(), QStringLiteral("Do not disturb")), 2);
+    QTRY_COMPARE(countTexts(controller->rootObject(), QStringLiteral("Do not disturb")), 1);
 
     // The same state again, or no state at all, changes nothing.
     QCOMPARE(CoreControl::setOwnPresence(PresenceState::DoNotDisturb), 1);
@@ -437,7 +443,7 @@ void TestMainWindowController::presenceMenuPublishesTheChosenState()
     QVERIFY(QMetaObject::invokeMethod(busy, "triggered"));
     QTRY_COMPARE(m_session->account()->presenceState(), int(PresenceState::Busy));
     QCOMPARE(m_session->account()->ownPresence()->lastPublishedOptions(), 1);
-    QTRY_COMPARE(countTexts(page, QStringLiteral("Busy")), 2);
+    QTRY_COMPARE(countTexts(page, QStringLiteral("Busy")), 1);
 
     const QImage image = grab(page);
     QVERIFY(!image.isNull());

@@ -1,0 +1,61 @@
+import QtQuick 2.15
+import Quorvane.Styles 2.0
+
+// A round picture of a person: the avatar provider's picture for
+// `avatarKey`, or the person's initials where there is no key, with the
+// presence mark at the lower right in the style's colour for
+// `presenceColorName` (no mark when it is empty).
+Item {
+    id: avatar
+
+    property Item frame
+    property int size: 32
+    // The core key of the person; empty for the initials alone.
+    property string avatarKey: ""
+    property string initials: ""
+    property string presenceColorName: ""
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.ignored: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: avatar.frame.styleColor("AvatarBackground")
+
+        Text {
+            anchors.centerIn: parent
+            visible: picture.status !== Image.Ready
+            text: avatar.initials
+            font.family: avatar.frame.fontFamily
+            font.pixelSize: Math.round(avatar.size * 0.38)
+            font.weight: Font.Medium
+            color: avatar.frame.styleColor("PrimaryText")
+        }
+    }
+
+    Image {
+        id: picture
+
+        anchors.fill: parent
+        visible: status === Image.Ready
+        asynchronous: true
+        cache: true
+        source: avatar.avatarKey.length > 0
+                ? "image://avatars/" + avatar.avatarKey + "/_small/avatar" : ""
+        sourceSize: Qt.size(avatar.size, avatar.size)
+    }
+
+    Rectangle {
+        visible: avatar.presenceColorName.length > 0
+        width: Math.max(10, Math.round(avatar.size * 0.3))
+        height: width
+        radius: width / 2
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        color: avatar.frame.styleColor(avatar.presenceColorName)
+        border.width: 2
+        border.color: avatar.frame.styleColor("ContentBackground")
+    }
+}

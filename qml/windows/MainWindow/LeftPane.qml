@@ -1,0 +1,89 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+// Qualified: the module's own ToolTip type would hide the attached one of
+// the Controls.
+import Quorvane 2.0 as Lumeris
+
+// The column of view buttons at the window's left: one button per row of
+// the sorted left-pane model, in its order, and the settings button at the
+// bottom. The button of the active view is marked; the call history and the
+// conversations carry the badge counts.
+Rectangle {
+    id: pane
+
+    property Item frame
+    // The sorted buttons and the model that keeps the active view.
+    property var buttons: null
+    property var viewModel: null
+    property var badges: null
+
+    readonly property int activeView: viewModel ? viewModel.activeView : Lumeris.LeftPaneButtonsModel.Contacts
+    readonly property int activeWebButtonIndex: viewModel ? viewModel.activeWebButtonIndex : 0
+
+    function badgeCountFor(view) {
+        if (!badges)
+            return 0
+        if (view === Lumeris.LeftPaneButtonsModel.CallHistory)
+            return badges.missedCallCount + badges.voicemailCount
+        if (view === Lumeris.LeftPaneButtonsModel.ChatHistory || view === Lumeris.LeftPaneButtonsModel.ConferaHome)
+            return badges.missedChatCount
+        return 0
+    }
+
+    function activate(view, index) {
+        if (viewModel)
+            viewModel.setActiveView(view, index)
+    }
+
+    implicitWidth: 56
+    color: frame.styleColor("MainBackground")
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTr("Views") + frame.lc
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: Metrics.spacingMedium
+        anchors.bottomMargin: Metrics.spacingMedium
+        spacing: Metrics.spacingSmall
+
+        Repeater {
+            model: pane.buttons
+
+            delegate: NavButton {
+                objectName: "viewButton"
+                frame: pane.frame
+                // The model's path carries the theme prefix of its time; the
+                // button puts the current one in front of the bare path.
+                iconPath: (model.display || "").replace(/^image:\/\/[^\/]*\/[0-9]+\//, "")
+                active: pane.activeView === model.buttonType
+                        && (model.buttonType !== Lumeris.LeftPaneButtonsModel.Web
+                            || pane.activeWebButtonIndex === model.buttonIndex)
+                badgeCount: pane.badgeCountFor(model.buttonType)
+                toolTipText: (model.toolTip || (model.buttonType === Lumeris.LeftPaneButtonsModel.Web ? qsTr("Web page") : ""))
+                             + pane.frame.lc
+                onClicked: pane.activate(model.buttonType, model.buttonIndex)
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        NavButton {
+            objectName: "settingsButton"
+            frame: pane.frame
+            iconPath: "windows/AppNav/callsettings"
+            active: pane.activeView === Lumeris.LeftPaneButtonsModel.Settings
+            toolTipText: (pane.viewModel ? pane.viewModel.getToolTip(Lumeris.LeftPaneButtonsModel.Settings) : "") + pane.frame.lc
+            onClicked: pane.activate(Lumeris.LeftPaneButtonsModel.Settings, 0)
+        }
+    }
+
+    Rectangle {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Metrics.borderWidth
+        color: pane.frame.styleColor("Separators")
+    }
+}

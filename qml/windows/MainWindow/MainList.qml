@@ -1,0 +1,147 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Quorvane.Styles 2.0
+
+// A list of the main window over one of the controller's models and its
+// selection handler: the handler keeps the selection, the list follows its
+// current row. Arrows move, Enter opens the selection, Delete asks the page
+// to delete, and printable keys go to the search field. Shows its empty
+// state while the model has no rows.
+FocusScope {
+    id: list
+
+    property Item frame
+    property var model: null
+    property var selectionHandler: null
+    property alias delegate: view.delegate
+    property alias view: view
+    property string emptyIcon: ""
+    property string emptyText: ""
+    property string accessibleName: ""
+
+    readonly property int count: view.count
+    // Advances with every selection change, so that the rows read their
+    // selected state again.
+    property int selectionRevision: 0
+
+    // Enter on a row; Delete with the selection.
+    signal openRequested()
+    signal deleteRequested(int key)
+    // A printable key that belongs to the search field.
+    signal typedAhead(string text)
+
+    // Selects a row as a click or a key does.
+    function selectRow(row, modifiers) {
+        if (row < 0 || row >= view.count)
+            return
+        if (selectionHandler)
+            selectionHandler.select(row, modifiers)
+        view.currentIndex = row
+        view.positionViewAtIndex(row, ListView.Contain)
+    }
+    // Whether a row is selected: the wrapper model's selection model knows
+    // (Control and Shift select several rows); without one, the current row.
+    function isRowSelected(row) {
+        if (selectionRevision < 0)
+            return false
+        var selection = model && model.selectionModel ? model.selectionModel : null
+        if (!selection)
+            return row === view.currentIndex
+        return selection.isSelected(model.index(row, 0))
+    }
+    function moveBy(step) {
+        if (view.count === 0)
+            return
+        var row = view.currentIndex < 0 ? (step > 0 ? 0 : view.count - 1)
+                                        : Math.max(0, Math.min(view.count - 1, view.currentIndex + step))
+        selectRow(row, 0)
+    }
+    function takeFocus() {
+        view.forceActiveFocus(Qt.TabFocusReason)
+        if (view.currentIndex < 0 && view.count > 0)
+            selectRow(0, 0)
+    }
+
+    ListView {
+        id: view
+
+        objectName: "mainListView"
+        anchors.fill: parent
+        clip: true
+        focus: true
+        model: list.model
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false
+        currentIndex: -1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.List
+        Accessible.name: list.accessibleName
+
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+            contentItem: Rectangle {
+                implicitWidth: 6
+                radius: 3
+                color: list.frame.styleColor("ScrollBar")
+            }
+        }
+
+        Keys.onUpPressed: list.moveBy(-1)
+        Keys.onDownPressed: list.moveBy(1)
+        Keys.onPressed: {
+            switch (event.key) {
+            case Qt.Key_PageUp:
+                list.moveBy(-Math.max(1, Math.floor(view.height / 48)))
+                break
+            case Qt.Key_PageDown:
+                list.moveBy(Math.max(1, Math.floor(view.height / 48)))
+                break
+            case Qt.Key_Home:
+                list.selectRow(0, 0)
+                break
+            case Qt.Key_End:
+                list.selectRow(view.count - 1, 0)
+                break
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+                list.openRequested()
+                break
+            case Qt.Key_Delete:
+                list.deleteRequested(event.key)
+                break
+            default:
+                if (event.text.length === 1 && event.text.charCodeAt(0) > 32
+                        && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                    list.typedAhead(event.text)
+                    break
+                }
+                return
+            }
+            event.accepted = true
+        }
+    }
+
+    // The handler's current row moves the list (a selection made elsewhere,
+    // or the selection cleared by a view switch).
+    Connections {
+        target: list.selectionHandler
+        ignoreUnknownSignals: true
+        function onCurrentIndexChanged() {
+            if (view.currentIndex !== list.selectionHandler.currentIndex)
+                view.currentIndex = list.selectionHandler.currentIndex
+        }
+        function onSelectionChanged() {
+            list.selectionRevision++
+        }
+    }
+
+    EmptyState {
+        objectName: "emptyState"
+        anchors.fill: parent
+        visible: view.count === 0
+        frame: list.frame
+        icon: list.emptyIcon
+        text: list.emptyText
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// The search field of the main window: a rounded field with the search
+// icon, a clear button while it holds text, Escape to clear it and the
+// down arrow to go on to the list below. What is typed goes to the search
+// manager; it is no property of the field itself.
+FocusScope {
+    id: field
+
+    property Item frame
+    property var searchManager: null
+    // The window's edit commands (Cut, Copy, Paste, Select All).
+    property QtObject editActions: null
+
+    readonly property bool empty: input.length === 0
+
+    // The list below takes the keyboard.
+    signal leaveDown()
+
+    function clear() {
+        input.clear()
+    }
+    function focusInput() {
+        input.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
+    // Type-ahead from a list: the typed text goes on at the field's end.
+    function appendTyped(text) {
+        input.insert(input.length, text)
+        focusInput()
+    }
+
+    implicitHeight: 32
+    implicitWidth: 200
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: input.activeFocus ? field.frame.styleColor("SearchBackgroundFocus") : field.frame.styleColor("SearchBackground")
+        border.width: input.activeFocus ? Metrics.focusRingWidth : 0
+        border.color: field.frame.styleColor("FocusRing")
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Metrics.spacingMedium + Metrics.spacingSmall
+            anchors.rightMargin: Metrics.spacingSmall
+            spacing: Metrics.spacingMedium
+
+            Image {
+                source: field.frame.iconPrefix + "components/inputs/search_normal.png"
+                sourceSize: Qt.size(16, 16)
+            }
+
+            TextInput {
+                id: input
+
+                objectName: "searchInput"
+                Layout.fillWidth: true
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                focus: true
+                selectByMouse: true
+                font.family: field.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: field.frame.styleColor("PrimaryText")
+                selectionColor: field.frame.styleColor("ListSelectedBackground")
+                selectedTextColor: field.frame.styleColor("PrimaryText")
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Search") + field.frame.lc
+                Accessible.description: qsTr("Search contacts and history") + field.frame.lc
+
+                onTextEdited: {
+                    if (!field.searchManager)
+                        return
+                    field.searchManager.searchText = text
+                    if (text.length > 0 && !field.searchManager.active)
+                        field.searchManager.active = true
+                }
+                // A cleared field also clears the manager's text.
+                onTextChanged: {
+                    if (text.length === 0 && field.searchManager && field.searchManager.searchText.length > 0)
+                        field.searchManager.searchText = ""
+                }
+                onActiveFocusChanged: {
+                    if (field.editActions)
+                        field.editActions.setEnabled(activeFocus, input)
+                }
+                onSelectedTextChanged: {
+                    if (field.editActions && field.editActions.checkContext(input))
+                        field.editActions.selectedText = selectedText
+                }
+                Component.onDestruction: {
+                    if (field.editActions)
+                        field.editActions.setEnabled(false, input)
+                }
+
+                Keys.onEscapePressed: {
+                    if (length > 0) {
+                        clear()
+                        event.accepted = true
+                    } else {
+                        event.accepted = false
+                    }
+                }
+                Keys.onDownPressed: field.leaveDown()
+
+                Text {
+                    anchors.fill: parent
+                    verticalAlignment: Text.AlignVCenter
+                    visible: input.length === 0 && !input.inputMethodComposing
+                    text: qsTr("Search") + field.frame.lc
+                    elide: Text.ElideRight
+                    font: input.font
+                    color: field.frame.styleColor("DimmedText")
+                }
+            }
+
+            AbstractButton {
+                id: clearButton
+
+                objectName: "searchClearButton"
+                visible: input.length > 0
+                implicitWidth: 24
+                implicitHeight: 24
+                focusPolicy: Qt.NoFocus
+                hoverEnabled: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Clear search") + field.frame.lc
+                onClicked: {
+                    input.clear()
+                    input.forceActiveFocus()
+                }
+
+                contentItem: Image {
+                    source: field.frame.iconPrefix + "components/inputs/clear"
+                            + (clearButton.hovered ? "_hover.png" : "_normal.png")
+                    sourceSize: Qt.size(16, 16)
+                    fillMode: Image.Pad
+                }
+                background: Item {}
+            }
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// A row of the history: the kind of entry as an icon (a missed call in the
+// missed-call colour), the other party's name (Medium, and in the accent
+// colour while the entry is missed or unheard), the detail below it and
+// the time at the right. A voice mail shows its length and a dot while it
+// has not been heard.
+ListRow {
+    id: row
+
+    // "incoming", "outgoing", "missed", "voicemail" or "chat".
+    property string kind: "incoming"
+    property string name: ""
+    property string detail: ""
+    property string timeText: ""
+    property bool unread: false
+
+    readonly property string iconName: {
+        switch (kind) {
+        case "missed": return "mainlist/call_missed"
+        case "outgoing": return "mainlist/call_outgoing"
+        case "voicemail": return "mainlist/voicemail"
+        case "chat": return "mainlist/chat"
+        default: return "mainlist/call_incoming"
+        }
+    }
+    readonly property string kindText: {
+        switch (kind) {
+        case "missed": return qsTr("Missed call")
+        case "outgoing": return qsTr("Outgoing call")
+        case "voicemail": return unread ? qsTr("New voicemail") : qsTr("Voicemail")
+        case "chat": return qsTr("Chat")
+        default: return qsTr("Incoming call")
+        }
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: [name, kindText + frame.lc, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
+    Accessible.selected: selected
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Metrics.spacingMedium + Metrics.spacingSmall
+
+        Rectangle {
+            implicitWidth: 32
+            implicitHeight: 32
+            radius: 16
+            color: row.frame.styleColor("HighlightedBackground")
+
+            Image {
+                anchors.centerIn: parent
+                source: row.frame.iconPrefix + row.iconName + ".png"
+                sourceSize: Qt.size(16, 16)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+
+            Text {
+                objectName: "entryName"
+                Layout.fillWidth: true
+                text: row.name
+                elide: Text.ElideRight
+                font.family: row.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                font.weight: row.kind === "missed" || row.unread ? Font.Medium : Font.Normal
+                color: row.kind === "missed" ? row.frame.styleColor("AccentMissedCalls")
+                                             : row.frame.styleColor("PrimaryText")
+            }
+
+            Text {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: row.detail
+                elide: Text.ElideRight
+                font.family: row.frame.fontFamily
+                font.pixelSize: 12
+                color: row.frame.styleColor("SecondaryText")
+            }
+        }
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Metrics.spacingSmall
+
+            Text {
+                Layout.alignment: Qt.AlignRight
+                text: row.timeText
+                font.family: row.frame.fontFamily
+                font.pixelSize: Metrics.captionPixelSize
+                color: row.frame.styleColor("DimmedText")
+            }
+
+            Rectangle {
+                objectName: "unreadMark"
+                Layout.alignment: Qt.AlignRight
+                visible: row.unread
+                implicitWidth: 8
+                implicitHeight: 8
+                radius: 4
+                color: row.frame.styleColor("AccentUnread")
+            }
+        }
+    }
+}

@@ -1,0 +1,599 @@
+// The main window page in the real standard client over the stand-in core,
+// signed in with the demo account of the built-in provider file: the left
+// pane follows its buttons model, the contacts show their presence, the
+// history shows its filter tabs and voice mails, the keyboard moves through
+// the lists, the search field feeds the search manager, the banner shows
+// the account's problems, and every list has its empty state. Any QML
+// warning fails the test.
+//
+// With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
+// the dark style (run under xvfb-run for real pixels).
+
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreTimelineModel.h"
+#include "ErrorInfoModel.h"
+#include "LeftPaneButtonsModel.h"
+#include "LoginHandler.h"
+#include "MainWindowController.h"
+#include "MessageBoxProbe.h"
+#include "PresenceState.h"
+#include "QuickItems.h"
+#include "Screenshots.h"
+#include "SearchManager.h"
+#include "SelectionHandlerBase.h"
+#include "SignedOutClient.h"
+#include "StandardApplication.h"
+#include "UiStyle.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFont>
+#include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+// Every visible item below root (root included) with that object name.
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found += visibleItems(child, name);
+    return found;
+}
+
+QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> items = visibleItems(root, name);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+// Every text shown below root, visible ones only.
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList texts;
+    if (!root || !root->isVisible())
+        return texts;
+    if (qstrcmp(root->metaObject()->className(), "QQuickText") == 0)
+        texts.append(root->property("text").toString());
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        texts += visibleTexts(child);
+    return texts;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class tst_MainWindowPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void pageOffersItsFunctions();
+    void leftPaneFollowsTheButtonsModel();
+    void contactsShowTheirPresence();
+    void arrowsMoveThroughTheList();
+    void searchFieldFeedsTheSearchManager();
+    void historyShowsCallsAndVoicemails();
+    void chatHistoryShowsTheChats();
+    void deleteOnAVoicemailAsksFirst();
+    void bannerShowsTheAccountsProblems();
+    void badgesFollowTheTimelineCounters();
+    void listsWithoutRowsShowTheirEmptyState();
+    void lightAndDarkStyles();
+
+private:
+    MainWindowController *window() const { return m_client.application()->mainWindowController(); }
+    QQuickItem *page() const { return window() ? window()->rootObject() : nullptr; }
+    QObject *contextObject(const char *name) const
+    {
+        return window()->windowContext()->contextProperty(QString::fromLatin1(name)).value<QObject *>();
+    }
+    LeftPaneButtonsModel *buttons() const
+    {
+        return qobject_cast<LeftPaneButtonsModel *>(window()->property("leftpaneButtonsModel").value<QObject *>());
+    }
+    // Signs in with the demo account, or the account without any data.
+    bool signIn(bool emptyAccount = false);
+    void click(QQuickItem *item);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeText(const QString &text);
+    // The demo account's history records of one kind ("call", "chat"), or
+    // its voice mails.
+    QJsonArray historyOf(const QString &kind) const;
+    QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
+    // The history list after a click on the filter tab with this text.
+    QQuickItem *chooseHistoryTab(const QString &text);
+
+    SignedOutClient<> m_client{QStringLiteral("page@lumeris.test"), QStringLiteral("Paige Turner")};
+    QTemporaryDir m_providerFolder;
+    QJsonObject m_demoAccount;
+    QString m_password;
+};
+
+void tst_MainWindowPage::initTestCase()
+{
+    QVERIFY(m_client.start());
+
+    // The built-in provider file with the demo account's data, under a
+    // password of this run.
+    QFile builtIn(QStringLiteral(":/commscore/provider.json"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QJsonObject provider = QJsonDocument::fromJson(builtIn.readAll()).object();
+    QJsonArray accounts = provider.value(QStringLiteral("accounts")).toArray();
+    QVERIFY(!accounts.isEmpty());
+    m_demoAccount = accounts.first().toObject();
+    m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_demoAccount.insert(QStringLiteral("password"), m_password);
+    // A second account has nothing yet: no contacts, no history.
+    const QJsonObject emptyAccount{{"userName", "empty@lumeris.test"},
+                                   {"password", m_password},
+                                   {"displayName", "Emery Mpty"},
+                                   {"configuration", m_demoAccount.value(QStringLiteral("configuration"))}};
+    provider.insert(QStringLiteral("accounts"), QJsonArray{m_demoAccount, emptyAccount});
+    provider.insert(QStringLiteral("stepDelayMs"), 0);
+
+    QVERIFY(m_providerFolder.isValid());
+    const QString path = m_providerFolder.filePath(QStringLiteral("provider.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(provider).toJson());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(path));
+    CoreControl::setStepInterval(0);
+}
+
+void tst_MainWindowPage::cleanupTestCase()
+{
+    m_client.stop();
+}
+
+void tst_MainWindowPage::cleanup()
+{
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+    closeMessageBoxes();
+    UiStyle::instance()->setDarkMode(false);
+    QVERIFY(!m_client.application()->primaryCoreObject() || m_client.signOut());
+}
+
+bool tst_MainWindowPage::signIn(bool emptyAccount)
+{
+    LoginHandler *login = m_client.login();
+    if (!QTest::qWaitFor([login] { return login->isReadyForSignIn(); }, 5000))
+        return false;
+    const QString user = emptyAccount ? QStringLiteral("empty@lumeris.test")
+                                      : m_demoAccount.value(QStringLiteral("userName")).toString();
+    if (!login->signIn(user, m_password))
+        return false;
+    if (!QTest::qWaitFor([this] { return window() && window()->isVisible() && page(); }, 5000))
+        return false;
+    if (!QTest::qWaitForWindowExposed(window()))
+        return false;
+    window()->requestActivate();
+    return QTest::qWaitForWindowActive(window());
+}
+
+void tst_MainWindowPage::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    QTest::mouseMove(window(), centreOf(item));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
+
+void tst_MainWindowPage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void tst_MainWindowPage::typeText(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window(), character.toLatin1());
+}
+
+QJsonArray tst_MainWindowPage::historyOf(const QString &kind) const
+{
+    QJsonArray records;
+    for (const QJsonValue &record : m_demoAccount.value(QStringLiteral("history")).toArray()) {
+        if (record.toObject().value(QStringLiteral("kind")).toString() == kind)
+            records.append(record);
+    }
+    return records;
+}
+
+QQuickItem *tst_MainWindowPage::chooseHistoryTab(const QString &text)
+{
+    QTest::qWaitFor([this] { return visibleItems(page(), QStringLiteral("historyTab")).size() > 1; }, 5000);
+    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) {
+        if (tab->property("text").toString() == text)
+            click(tab);
+    }
+    return visibleItem(page(), QStringLiteral("historyList"));
+}
+
+void tst_MainWindowPage::pageOffersItsFunctions()
+{
+    QVERIFY(signIn());
+    // The controller calls these by name, without arguments.
+    for (const char *function : {"clearSearchField", "setSearchFieldFocused", "nextContact", "prevContact",
+                                 "openSelection", "windowResized", "activateHubView"}) {
+        QVERIFY2(QMetaObject::invokeMethod(page(), function), function);
+    }
+    // activateHubView made the hub the active view.
+    QCOMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Hub));
+    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+
+    // The controller hands the voice-mail count over as it comes.
+    QVERIFY(page()->property("voiceMailMessagesCount").isValid());
+    window()->updateVoiceMailMessagesCount(QVariant(3));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 3);
+    window()->updateVoiceMailMessagesCount(QVariant(QStringLiteral("not a number")));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 0);
+    window()->updateVoiceMailMessagesCount(QVariant(-4));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 0);
+}
+
+void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
+{
+    QVERIFY(signIn());
+    QAbstractItemModel *sorted = window()->property("leftpaneButtonsSorted").value<QAbstractItemModel *>();
+    QVERIFY(sorted);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("viewButton")).size(), sorted->rowCount());
+    QVERIFY(sorted->rowCount() > 0);
+    const QList<QQuickItem *> viewButtons = visibleItems(page(), QStringLiteral("viewButton"));
+
+    // Each button in the model's order opens its view, and only its button
+    // is marked.
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const int view = sorted->index(row, 0).data(LeftPaneButtonsModel::ButtonTypeRole).toInt();
+        click(viewButtons.at(row));
+        QTRY_COMPARE(buttons()->activeView(), view);
+        for (int other = 0; other < viewButtons.size(); ++other)
+            QCOMPARE(viewButtons.at(other)->property("active").toBool(), other == row);
+        const bool people = view == LeftPaneButtonsModel::Contacts || view == LeftPaneButtonsModel::Directory;
+        const bool history = view == LeftPaneButtonsModel::CallHistory || view == LeftPaneButtonsModel::ChatHistory;
+        QCOMPARE(bool(visibleItem(page(), QStringLiteral("peopleList"))), people);
+        QCOMPARE(bool(visibleItem(page(), QStringLiteral("historyList"))), history);
+    }
+
+    // The settings button is no row of the model: it opens view 9.
+    click(visibleItem(page(), QStringLiteral("settingsButton")));
+    QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Settings));
+    QVERIFY(visibleItem(page(), QStringLiteral("settingsButton"))->property("active").toBool());
+    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+}
+
+void tst_MainWindowPage::contactsShowTheirPresence()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(list);
+    const QJsonArray contacts = m_demoAccount.value(QStringLiteral("contacts")).toArray();
+    QVERIFY(!contacts.isEmpty());
+    QTRY_COMPARE(list->property("count").toInt(), contacts.size());
+    QVERIFY(!visibleItem(list, QStringLiteral("emptyState")));
+
+    // A row shows the contact's name and presence; the presence follows
+    // the core.
+    const QJsonObject contact = contacts.first().toObject();
+    QVERIFY(visibleTexts(list).contains(contact.value(QStringLiteral("displayName")).toString()));
+    QCOMPARE(contact.value(QStringLiteral("presence")).toInt(), int(PresenceState::Available));
+    const QString address = contact.value(QStringLiteral("address")).toString();
+    const int busy = visibleTexts(list).count(QStringLiteral("Busy"));
+    const int available = visibleTexts(list).count(QStringLiteral("Available"));
+    QVERIFY(available > 0);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Busy), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy + 1);
+    QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), available - 1);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Available), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy);
+}
+
+void tst_MainWindowPage::arrowsMoveThroughTheList()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QTRY_VERIFY(list->property("count").toInt() >= 3);
+
+    // From the search field the down arrow enters the list at its first row.
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    press(Qt::Key_Down);
+    QTRY_COMPARE(handler->currentIndex(), 0);
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(handler->currentIndex(), 1);
+    QCOMPARE(handler->selection().size(), 1);
+    press(Qt::Key_End);
+    QCOMPARE(handler->currentIndex(), list->property("count").toInt() - 1);
+    // Past the end the row stays.
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), list->property("count").toInt() - 1);
+    press(Qt::Key_Home);
+    QCOMPARE(handler->currentIndex(), 0);
+
+    // The controller's navigation reaches the same list.
+    window()->nextContact();
+    QCOMPARE(handler->currentIndex(), 1);
+    window()->prevContact();
+    QCOMPARE(handler->currentIndex(), 0);
+
+    // A printable key goes on in the search field.
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    press(Qt::Key_L);
+    QCOMPARE(search->searchText(), QStringLiteral("l"));
+    QCOMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("searchInput"));
+}
+
+void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("sam"));
+    QCOMPARE(search->searchText(), QStringLiteral("sam"));
+    QVERIFY(search->isActive());
+    QVERIFY(visibleItem(page(), QStringLiteral("searchClearButton")));
+
+    // Escape clears the text; the clear button and the controller do too.
+    press(Qt::Key_Escape);
+    QCOMPARE(search->searchText(), QString());
+    QVERIFY(!visibleItem(page(), QStringLiteral("searchClearButton")));
+    typeText(QStringLiteral("le"));
+    click(visibleItem(page(), QStringLiteral("searchClearButton")));
+    QCOMPARE(search->searchText(), QString());
+    typeText(QStringLiteral("ra"));
+    QSignalSpy dialpadText(window(), &MainWindowController::dialpadText);
+    window()->clearSearchField();
+    QCOMPARE(search->searchText(), QString());
+    QCOMPARE(dialpadText.count(), 1);
+}
+
+void tst_MainWindowPage::historyShowsCallsAndVoicemails()
+{
+    QVERIFY(signIn());
+    const QJsonArray calls = historyOf(QStringLiteral("call"));
+    QVERIFY(!calls.isEmpty());
+    QVERIFY(!voiceMails().isEmpty());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+
+    // The filter tabs: the calls, and the voice mails with their count.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("historyTab")).size(), 2);
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+
+    // A missed call reads in Medium weight and the missed-call colour; an
+    // answered one does not.
+    QStringList missedNames;
+    QStringList answeredNames;
+    for (const QJsonValue &call : calls) {
+        const QJsonObject record = call.toObject();
+        const QString address = record.value(QStringLiteral("address")).toString();
+        if (address.isEmpty() || record.contains(QStringLiteral("name")))
+            continue;
+        (record.value(QStringLiteral("missed")).toBool() ? missedNames : answeredNames).append(address);
+    }
+    QVERIFY(!missedNames.isEmpty());
+    QVERIFY(!answeredNames.isEmpty());
+    const QColor missedColour = UiStyle::instance()->getColor(QStringLiteral("AccentMissedCalls"));
+    for (QQuickItem *name : visibleItems(list, QStringLiteral("entryName"))) {
+        const QString text = name->property("text").toString();
+        if (!missedNames.contains(text) && !answeredNames.contains(text))
+            continue;
+        const bool missed = missedNames.contains(text);
+        QCOMPARE(name->property("color").value<QColor>() == missedColour, missed);
+        QCOMPARE(name->property("font").value<QFont>().weight() == QFont::Medium, missed);
+    }
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
+
+    window()->updateVoiceMailMessagesCount(QVariant(2));
+    QQuickItem *count = visibleItem(page(), QStringLiteral("voicemailCountBadge"));
+    QVERIFY(count);
+    QVERIFY(visibleTexts(count).contains(QStringLiteral("2")));
+
+    list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 2);
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-voicemail.png")));
+
+    // Back to the calls.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+}
+
+void tst_MainWindowPage::chatHistoryShowsTheChats()
+{
+    QVERIFY(signIn());
+    const QJsonArray chats = historyOf(QStringLiteral("chat"));
+    QVERIFY(!chats.isEmpty());
+    window()->showMessages();
+    QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::ChatHistory));
+    QQuickItem *list = visibleItem(page(), QStringLiteral("historyList"));
+    QVERIFY(list);
+    // The chat history has no filter tabs.
+    QVERIFY(!visibleItem(page(), QStringLiteral("historyTabs")));
+    QTRY_COMPARE(list->property("count").toInt(), chats.size());
+    // A chat shows its last message below the name.
+    const QString text = chats.first().toObject().value(QStringLiteral("text")).toString();
+    QTRY_VERIFY(visibleTexts(list).contains(text));
+}
+
+void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
+{
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    fprintf(stderr, "DEBUG filter %d tabs %d\n", window()->property("timelinefilterflag").toInt(), int(visibleItems(page(), QStringLiteral("historyTab")).size()));
+    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) fprintf(stderr, "tab %s %f %f %f\n", qPrintable(tab->property("text").toString()), tab->x(), tab->width(), tab->mapToScene(QPointF(0,0)).y());
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    const int before = list->property("count").toInt();
+
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("timelineSelectionHandler"));
+    QVERIFY(handler);
+    QTRY_COMPARE(handler->selection().size(), 1);
+
+    // Backspace is no delete key.
+    press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
+
+    // Delete asks; No keeps the voice mail.
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    auto *buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::No));
+    buttonBox->button(QDialogButtonBox::No)->click();
+    QTRY_VERIFY(messageBoxes().isEmpty());
+    QCOMPARE(list->property("count").toInt(), before);
+
+    // Yes deletes it.
+    QTRY_COMPARE(handler->selection().size(), 1);
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::Yes));
+    buttonBox->button(QDialogButtonBox::Yes)->click();
+    QTRY_COMPARE(list->property("count").toInt(), before - 1);
+
+    // In the call list, Delete deletes nothing.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_VERIFY(list->property("count").toInt() > 0);
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
+}
+
+void tst_MainWindowPage::bannerShowsTheAccountsProblems()
+{
+    QVERIFY(signIn());
+    auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
+    QVERIFY(errors);
+    QVERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+
+    errors->raiseKind(ErrorInfoModel::CredentialsRefused, true);
+    QCOMPARE(errors->rowCount(), 1);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("errorBanner")));
+    QQuickItem *line = visibleItem(page(), QStringLiteral("errorLine"));
+    QVERIFY(line);
+    QVERIFY(visibleTexts(line).contains(errors->index(0).data().toString()));
+    QVERIFY(visibleItem(line, QStringLiteral("errorMore")));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-banner.png")));
+
+    // "More" opens the line's message box; "Close" dismisses the line.
+    click(visibleItem(line, QStringLiteral("errorMore")));
+    QTRY_VERIFY(errors->messageBoxAt(0));
+    closeMessageBoxes();
+    click(visibleItem(line, QStringLiteral("errorClose")));
+    QTRY_COMPARE(errors->rowCount(), 0);
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+}
+
+void tst_MainWindowPage::badgesFollowTheTimelineCounters()
+{
+    QVERIFY(signIn());
+    auto *timeline = qobject_cast<CoreTimelineModel *>(contextObject("timelineModel"));
+    QVERIFY(timeline);
+    QQuickItem *callHistory = nullptr;
+    for (QQuickItem *button : visibleItems(page(), QStringLiteral("viewButton"))) {
+        if (button->property("iconPath").toString().endsWith(QLatin1String("history_call")))
+            callHistory = button;
+    }
+    QVERIFY(callHistory);
+
+    // The call history counts missed calls and new voice mails.
+    timeline->setMissedCallCount(2);
+    timeline->setVoicemailCount(1);
+    QTRY_COMPARE(callHistory->property("badgeCount").toInt(), 3);
+    QQuickItem *badge = visibleItem(callHistory, QStringLiteral("navBadge"));
+    QVERIFY(badge);
+    QVERIFY(visibleTexts(badge).contains(QStringLiteral("3")));
+    timeline->setMissedCallCount(0);
+    timeline->setVoicemailCount(0);
+    QTRY_VERIFY(!visibleItem(callHistory, QStringLiteral("navBadge")));
+}
+
+void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
+{
+    QVERIFY(signIn(true));
+    window()->showContactList();
+    QQuickItem *people = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(people);
+    QCOMPARE(people->property("count").toInt(), 0);
+    QQuickItem *empty = visibleItem(people, QStringLiteral("emptyState"));
+    QVERIFY(empty);
+    QVERIFY(visibleTexts(empty).contains(QStringLiteral("No contacts yet")));
+
+    window()->showCallHistory();
+    QQuickItem *history = visibleItem(page(), QStringLiteral("historyList"));
+    QVERIFY(history);
+    QCOMPARE(history->property("count").toInt(), 0);
+    empty = visibleItem(history, QStringLiteral("emptyState"));
+    QVERIFY(empty);
+    QVERIFY(visibleTexts(empty).contains(QStringLiteral("No calls yet")));
+
+    // The keyboard finds nothing to move to and does no harm.
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    window()->nextContact();
+    window()->openSelection();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-empty.png")));
+}
+
+void tst_MainWindowPage::lightAndDarkStyles()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("peopleList"))->property("count").toInt() > 0);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-light.png")));
+    const QColor light = page()->property("backgroundColor").value<QColor>();
+
+    // The style's own colours, so that the dark mode's rules apply.
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    QTRY_VERIFY(page()->property("backgroundColor").value<QColor>() != light);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-dark.png")));
+    window()->showCallHistory();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
+}
+
+QTEST_APPLESS_MAIN(tst_MainWindowPage)
+#include "tst_mainwindowpage.moc"
