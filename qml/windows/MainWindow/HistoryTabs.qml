@@ -21,6 +21,14 @@ Item {
     readonly property bool hasChoice: tabRepeater.count > 1
 
     signal tabChosen(int index)
+    // The list below takes the keyboard.
+    signal leaveDown()
+
+    function focusTab(index) {
+        var tab = tabRepeater.itemAt(index)
+        if (tab)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitHeight: tabRow.implicitHeight + 2 * Metrics.spacingMedium
     Accessible.role: Accessible.PageTabList
@@ -63,8 +71,9 @@ Item {
                 Keys.onReturnPressed: strip.tabChosen(index)
                 Keys.onEnterPressed: strip.tabChosen(index)
                 Keys.onSpacePressed: strip.tabChosen(index)
-                Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onLeftPressed: strip.focusTab(index - 1)
+                Keys.onRightPressed: strip.focusTab(index + 1)
+                Keys.onDownPressed: strip.leaveDown()
 
                 ToolTip.visible: hovered && ToolTip.text.length > 0
                 ToolTip.delay: 600

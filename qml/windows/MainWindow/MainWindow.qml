@@ -60,6 +60,15 @@ Window {
             return "missed"
         return entry.direction === 0 ? "outgoing" : "incoming"
     }
+    function entryIcon(entry, kind) {
+        // Read first, so that the picture follows a style change.
+        var prefix = iconPrefix
+        if (kind === "chat")
+            return prefix + "mainlist/chat.png"
+        if (kind === "voicemail")
+            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.entry)
+        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.entry)
+    }
     function entryDetail(entry, kind) {
         var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
         switch (kind) {
@@ -68,9 +77,10 @@ Window {
         case "voicemail":
             return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
         case "missed":
-            return entry.answeredElsewhere ? qsTr("Answered elsewhere") : qsTr("Missed call")
+            return qsTr("Missed call")
         default:
-            var direction = kind === "outgoing" ? qsTr("Outgoing call") : qsTr("Incoming call")
+            var direction = kind === "outgoing" ? qsTr("Outgoing call")
+                          : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
             return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
         }
     }
@@ -90,7 +100,7 @@ Window {
             activeList.moveBy(-1)
     }
     function openSelection() {
-        if (activeList && activeList.view.currentIndex >= 0)
+        if (activeList && activeList.currentRow() >= 0)
             rootWindow.handleDefaultAction()
     }
     // The window is about to change its size: menus anchored to the
@@ -399,6 +409,7 @@ Window {
                         currentFilter: rootWindow.timelinefilterflag
                         voicemailCount: page.voicemailCount
                         onTabChosen: rootWindow.setFilterForTimelineTab(index)
+                        onLeaveDown: historyList.takeFocus()
                     }
 
                     MainList {
@@ -432,6 +443,7 @@ Window {
                             rowIndex: index
                             selected: historyList.isRowSelected(index)
                             kind: page.entryKind(model)
+                            iconSource: page.entryIcon(model, kind)
                             name: model.name || model.address || ""
                             detail: page.entryDetail(model, kind) + page.lc
                             timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""

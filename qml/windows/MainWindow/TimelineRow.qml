@@ -17,15 +17,8 @@ ListRow {
     property string timeText: ""
     property bool unread: false
 
-    readonly property string iconName: {
-        switch (kind) {
-        case "missed": return "mainlist/call_missed"
-        case "outgoing": return "mainlist/call_outgoing"
-        case "voicemail": return "mainlist/voicemail"
-        case "chat": return "mainlist/chat"
-        default: return "mainlist/call_incoming"
-        }
-    }
+    // The picture of the entry's kind and direction.
+    property string iconSource: ""
     readonly property string kindText: {
         switch (kind) {
         case "missed": return qsTr("Missed call")
@@ -52,7 +45,7 @@ ListRow {
 
             Image {
                 anchors.centerIn: parent
-                source: row.frame.iconPrefix + row.iconName + ".png"
+                source: row.iconSource
                 sourceSize: Qt.size(16, 16)
             }
         }
