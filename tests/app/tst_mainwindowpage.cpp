@@ -21,6 +21,7 @@
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "SearchManager.h"
+#include "SearchPagesModel.h"
 #include "SelectionHandlerBase.h"
 #include "SignedOutClient.h"
 #include "StandardApplication.h"
@@ -372,17 +373,37 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
+    window()->showContactList();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
-    typeText(QStringLiteral("sam"));
-    QCOMPARE(search->searchText(), QStringLiteral("sam"));
+    typeText(QStringLiteral("okafor"));
+    QCOMPARE(search->searchText(), QStringLiteral("okafor"));
     QVERIFY(search->isActive());
     QVERIFY(visibleItem(page(), QStringLiteral("searchClearButton")));
+
+    // The results take the view's place: first the contacts that match,
+    // then, on its chip, the history with them.
+    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
+    QTRY_COMPARE(results->property("count").toInt(), 1);
+    QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
+    for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
+        if (chip->property("text").toString() == QLatin1String("History"))
+            click(chip);
+    }
+    QTRY_COMPARE(search->pageIndex(), int(SearchPagesModel::History));
+    QTRY_VERIFY(results->property("count").toInt() > 0);
+    QVERIFY(visibleItem(results, QStringLiteral("entryName")));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
 
     // Escape clears the text; the clear button and the controller do too.
     press(Qt::Key_Escape);
     QCOMPARE(search->searchText(), QString());
     QVERIFY(!visibleItem(page(), QStringLiteral("searchClearButton")));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("searchList")));
+    QVERIFY(visibleItem(page(), QStringLiteral("peopleList")));
     typeText(QStringLiteral("le"));
     click(visibleItem(page(), QStringLiteral("searchClearButton")));
     QCOMPARE(search->searchText(), QString());
@@ -433,7 +454,7 @@ void tst_MainWindowPage::historyShowsCallsAndVoicemails()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
 
     window()->updateVoiceMailMessagesCount(QVariant(2));
-    QQuickItem *count = visibleItem(page(), QStringLiteral("voicemailCountBadge"));
+    QQuickItem *count = visibleItem(page(), QStringLiteral("chipCountBadge"));
     QVERIFY(count);
     QVERIFY(visibleTexts(count).contains(QStringLiteral("2")));
 
