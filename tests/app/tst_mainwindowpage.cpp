@@ -34,7 +34,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -103,6 +105,8 @@ private slots:
     void deleteOnAVoicemailAsksFirst();
     void bannerShowsTheAccountsProblems();
     void badgesFollowTheTimelineCounters();
+    void badgePictureComesFromTheProvider_data();
+    void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
     void lightAndDarkStyles();
 
@@ -615,6 +619,41 @@ void tst_MainWindowPage::badgesFollowTheTimelineCounters()
     timeline->setMissedCallCount(0);
     timeline->setVoicemailCount(0);
     QTRY_VERIFY(!visibleItem(callHistory, QStringLiteral("navBadge")));
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider_data()
+{
+    QTest::addColumn<int>("badgeSize");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("standard") << 0 << 18;
+    QTest::newRow("sized") << 24 << 24;
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider()
+{
+    QFETCH(int, badgeSize);
+    QFETCH(int, pixels);
+    QVERIFY(signIn());
+    // A badge without a number draws the window's "infoBadge" picture.
+    QQmlComponent component(window()->engine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                        "import \"qrc:/windows/MainWindow\"\n"
+                                        "Badge { drawFromImage: true }\n"),
+                      QUrl(QStringLiteral("qrc:/windows/MainWindow/BadgeProbe.qml")));
+    QScopedPointer<QObject> created(component.beginCreate(window()->windowContext()));
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto *badge = qobject_cast<QQuickItem *>(created.data());
+    badge->setProperty("frame", QVariant::fromValue(page()));
+    badge->setProperty("badgeSize", badgeSize);
+    component.completeCreate();
+    badge->setParentItem(page());
+    auto *picture = badge->findChild<QQuickItem *>();
+    QVERIFY(picture);
+    QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("image://badge/infoBadge")));
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(picture->property("sourceSize").toSize(), QSize(pixels, pixels));
+    QCOMPARE(badge->width(), qreal(pixels));
+    QVERIFY(visibleTexts(badge).contains(QStringLiteral("-")));
 }
 
 void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
