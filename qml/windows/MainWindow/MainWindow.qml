@@ -80,12 +80,14 @@ Window {
         case "chat":
             return entry.text || ""
         case "voicemail":
+            //: A voice mail's length, as in "Voicemail, 0:38".
             return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
         case "missed":
             return qsTr("Missed call")
         default:
             var direction = kind === "outgoing" ? qsTr("Outgoing call")
                           : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
+            //: A call's kind and its length, as in "Outgoing call, 5:12".
             return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
         }
     }

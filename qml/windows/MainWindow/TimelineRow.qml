@@ -2,11 +2,10 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
-// A row of the history: the kind of entry as an icon (a missed call in the
-// missed-call colour), the other party's name (Medium, and in the accent
-// colour while the entry is missed or unheard), the detail below it and
-// the time at the right. A voice mail shows its length and a dot while it
-// has not been heard.
+// A row of the history: the picture of the entry's kind, the other party's
+// name (Medium while the entry is missed or not yet seen, in the missed-call
+// colour while missed), the detail below it, and the time at the right with
+// a dot while the entry has not been seen.
 ListRow {
     id: row
 
@@ -19,18 +18,9 @@ ListRow {
 
     // The picture of the entry's kind and direction.
     property string iconSource: ""
-    readonly property string kindText: {
-        switch (kind) {
-        case "missed": return qsTr("Missed call")
-        case "outgoing": return qsTr("Outgoing call")
-        case "voicemail": return unread ? qsTr("New voicemail") : qsTr("Voicemail")
-        case "chat": return qsTr("Chat")
-        default: return qsTr("Incoming call")
-        }
-    }
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: [name, kindText + frame.lc, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
+    Accessible.name: [name, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
     Accessible.selected: selected
 
     RowLayout {
