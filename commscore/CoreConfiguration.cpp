@@ -39,6 +39,11 @@ QVariant CoreConfiguration::defaultValue(int id)
     return defaults().value(id);
 }
 
+bool CoreConfiguration::managesSignInDetails() const
+{
+    return CoreProcessState::instance()->signInDetailsManaged;
+}
+
 QVariant CoreConfiguration::value(int id) const
 {
     if (id < 0 || id > MaximumId) {

@@ -32,6 +32,11 @@ public:
     // The built-in default of an id, or an invalid QVariant.
     static QVariant defaultValue(int id);
 
+    // Whether the provider's configuration service hands out the user's
+    // sign-in details itself, so that the user cannot enter them again in
+    // the settings (CoreControl::setSignInDetailsManaged).
+    bool managesSignInDetails() const;
+
 signals:
     void changed(int id);
 

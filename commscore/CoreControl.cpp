@@ -356,6 +356,7 @@ void CoreControl::reset()
     s->meetingAsksGuestName = true;
     s->addinAttachRefused = false;
     s->leaveDetailedLoggingRefused = false;
+    s->signInDetailsManaged = false;
     s->applicationModeOverride.reset();
     const QList<int> overridden = s->configurationOverrides.keys();
     for (int id : overridden)
@@ -430,6 +431,11 @@ int addTimelineEntry(CoreTimelineRecord record, int kind)
 }
 
 } // namespace
+
+void CoreControl::setSignInDetailsManaged(bool on)
+{
+    state()->signInDetailsManaged = on;
+}
 
 int CoreControl::addCallHistoryEntry(const CoreTimelineRecord &record)
 {

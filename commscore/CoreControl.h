@@ -183,6 +183,10 @@ public:
     // The provider switch of every signed-in account (CoreLiveSwitch).
     static int setLiveSwitch(bool on);
 
+    // Whether the provider's configuration service hands out the sign-in
+    // details (CoreConfiguration::managesSignInDetails); off after reset.
+    static void setSignInDetailsManaged(bool on);
+
     // The timeline of every signed-in account gains a call-history entry
     // (the record's kind is taken as a call) or a voice mail (kind 2); an
     // entry naming a contact takes the contact's name and address. Returns
@@ -221,10 +225,11 @@ public:
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
-    // default step interval, no core items, accounts not headless, presence
-    // requests dropped at once, the telephony server's presence, accounts
-    // with an audio device, the network available, no access code, settings
-    // cache discarded, no recorded commands and the
-    // provider read again (LUMERIS_PROVIDER_FILE or the built-in file).
+    // default step interval, sign-in details not managed, no core items,
+    // accounts not headless, presence requests dropped at once, the
+    // telephony server's presence, accounts with an audio device, the
+    // network available, no access code, settings cache discarded, no
+    // recorded commands and the provider read again (LUMERIS_PROVIDER_FILE
+    // or the built-in file).
     static void reset();
 };

@@ -122,6 +122,9 @@ public:
     bool detailedLogging = false;
     bool loggingOn = false;
     bool leaveDetailedLoggingRefused = false;
+    // The provider's configuration service hands out the sign-in details
+    // (CoreConfiguration::managesSignInDetails).
+    bool signInDetailsManaged = false;
     // The language value the client handed over, and how often the core was
     // asked to retranslate its texts.
     QString languageValue;

@@ -2,11 +2,13 @@
 
 #include "CheckedConnect.h"
 #include "CoreAccount.h"
+#include "CoreConfiguration.h"
 #include "CoreErrorStatus.h"
 #include "CoreSettingsStore.h"
 #include "LeftPaneButtonsModel.h"
 #include "Log.h"
 #include "MessageBoxDialog.h"
+#include "WindowServices.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -91,20 +93,26 @@ void ErrorInfoModel::fillTexts(ErrorInfoItem &row) const
 {
     switch (row.kind) {
     case CredentialsRefused: {
-        const QString hint = tr("Enter your password again under %1 > Advanced.")
-                                 .arg(LeftPaneButtonsModel::settingsWord());
-        row.acceptAction = CredentialsAction;
         if (row.variant == RetryingVariant) {
             row.acceptAction = NoAction;
             row.text = tr("Signing in again with your new details...");
             row.extendedText = tr("The client is signing in with the details you entered.");
-        } else {
-            row.text = row.variant == SignInFailedVariant
-                ? tr("Sign-in failed. %1").arg(hint)
-                : tr("Your sign-in details were not accepted. %1").arg(hint);
-            row.extendedText =
-                tr("The service refused the stored sign-in details. %1 Open the settings now?").arg(hint);
+            break;
         }
+        // Where the provider's configuration service hands out the sign-in
+        // details, the settings cannot help: the line says whom to ask and
+        // offers no way into the settings.
+        const CoreConfiguration *configuration = WindowServices::coreConfiguration();
+        const bool managed = configuration && configuration->managesSignInDetails();
+        const QString hint = managed ? tr("Contact your service provider to renew your sign-in details.")
+                                     : tr("Enter your password again under %1 > Advanced.")
+                                           .arg(LeftPaneButtonsModel::settingsWord());
+        row.acceptAction = managed ? NoAction : CredentialsAction;
+        row.text = row.variant == SignInFailedVariant ? tr("Sign-in failed. %1").arg(hint)
+                                                      : tr("Your sign-in details were not accepted. %1").arg(hint);
+        row.extendedText =
+            managed ? tr("The service refused the stored sign-in details. %1").arg(hint)
+                    : tr("The service refused the stored sign-in details. %1 Open the settings now?").arg(hint);
         break;
     }
     case ProviderNotice:

@@ -73,9 +73,9 @@ constexpr int extendedTimelineMode = 2;
 constexpr int eventSourceKind = 0x8000;
 constexpr int dialDataKind = -1;
 constexpr int dialDataNumberMode = 1;
-// Search page kinds whose selection the window follows.
-constexpr int timelineResultKind = 350;
-constexpr int contactResultKind = 333;
+// The badge counters' mode.
+constexpr int badgeMode = 1;
+
 } // namespace
 
 MainWindowController::MainWindowController(CoreSession *coreSession, UiController *uiController,
@@ -368,10 +368,12 @@ void MainWindowController::createSearch()
     else
         LOG(4) << "No account: searches are not reported to it";
 
-    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(timelineResultKind))
+    const int history = SearchManager::HistoryResultKind;
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(history))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onTimelineSelectionChanged);
-    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(contactResultKind))
+    const int contacts = SearchManager::ContactResultKind;
+    for (SelectionHandlerBase *page : m_mainWindowSearchManager->pagesOfKind(contacts))
         CHECKED_CONNECT(page, &SelectionHandlerBase::selectionChanged, this,
                         &MainWindowController::onSearchSelectionChanged);
 }
@@ -471,10 +473,10 @@ void MainWindowController::createTimelineProxy()
 
 void MainWindowController::createBadgesAndErrors()
 {
+    // The badges count only where presence, tabs or the history offer them.
     const bool counted = configurationFlag(12) || configurationFlag(TabbedModeConfiguration)
                          || configurationFlag(124) || configurationFlag(131);
-    m_badgeHandler = new BadgeHandler(counted ? m_timelineModel : nullptr,
-                                      QQmlImageProviderBase::Pixmap, this);
+    m_badgeHandler = new BadgeHandler(counted ? m_timelineModel : nullptr, badgeMode, this);
     m_errorInfoModel = new ErrorInfoModel(m_coreContext, this);
     CHECKED_CONNECT(m_errorInfoModel, &ErrorInfoModel::openSettingsRequested, this,
                     &MainWindowController::openSettingsRequested);

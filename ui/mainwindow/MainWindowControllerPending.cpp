@@ -155,7 +155,6 @@ void MainWindowController::clearActiveSelection(int ignored)
     Q_UNUSED(ignored)
     logPending("Clearing the active selection", selectionWork);
 }
-void MainWindowController::refreshFilterModels() { logPending("Re-filtering the contact lists", selectionWork); }
 void MainWindowController::onContactsChanged(int change)
 {
     Q_UNUSED(change)

@@ -4,14 +4,19 @@
 // change.
 
 #include "CoreAccount.h"
+#include "CoreConfiguration.h"
+#include "CoreControl.h"
 #include "CoreErrorStatus.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
 #include "ErrorInfoModel.h"
+#include "LeftPaneButtonsModel.h"
 #include "MessageBoxDialog.h"
+#include "WindowServices.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUuid>
@@ -66,6 +71,8 @@ private slots:
     void synchronisation();
     void suppression();
     void moreAndClose();
+    void credentialsWordingFollowsTheConfigurationService_data();
+    void credentialsWordingFollowsTheConfigurationService();
     void removingARowClosesItsBox();
     void autoShowOpensEveryNewBox();
     void noticeRunsItsActionAtOnce();
@@ -187,6 +194,61 @@ void TestErrorInfoModel::moreAndClose()
     QCOMPARE(f.model.rowCount(), 1);
     f.model.infoIgnored(0);
     QCOMPARE(f.model.rowCount(), 0);
+}
+
+void TestErrorInfoModel::credentialsWordingFollowsTheConfigurationService_data()
+{
+    QTest::addColumn<bool>("service"); // the application has a configuration service
+    QTest::addColumn<bool>("managed"); // it hands out the sign-in details
+    QTest::addColumn<bool>("settingsAction");
+
+    QTest::newRow("no service") << false << true << true;
+    QTest::newRow("details entered by the user") << true << false << true;
+    QTest::newRow("details handed out by the provider") << true << true << false;
+}
+
+// The refused-credentials line asks the application's configuration
+// service: where the provider hands out the sign-in details, the line says
+// so and its box offers no way into the settings.
+void TestErrorInfoModel::credentialsWordingFollowsTheConfigurationService()
+{
+    QFETCH(bool, service);
+    QFETCH(bool, managed);
+    QFETCH(bool, settingsAction);
+
+    CoreConfiguration configuration;
+    WindowServices::Hooks hooks;
+    if (service)
+        hooks.coreConfiguration = [&configuration] { return &configuration; };
+    WindowServices::install(hooks);
+    CoreControl::setSignInDetailsManaged(managed);
+
+    BannerFixture f;
+    QSignalSpy settings(&f.model, &ErrorInfoModel::openSettingsRequested);
+    f.model.raiseKind(ErrorInfoModel::CredentialsRefused);
+    f.model.onCredentialsState(false); // the same kind: ignored while shown
+    const QString refused = f.model.index(0, 0).data().toString();
+    f.model.removeKind(ErrorInfoModel::CredentialsRefused);
+    f.model.onCredentialsState(false);
+    const QString failed = f.model.index(0, 0).data().toString();
+
+    // Both forms carry the same advice: the settings word or none.
+    const QString settingsWord = LeftPaneButtonsModel::settingsWord();
+    QCOMPARE(refused.contains(settingsWord), settingsAction);
+    QCOMPARE(failed.contains(settingsWord), settingsAction);
+    QVERIFY(refused != failed);
+
+    f.model.showExtendedInfo(0);
+    QPointer<MessageBoxDialog> box = f.model.messageBoxAt(0);
+    QVERIFY(box);
+    QCOMPARE(box->buttonBox()->button(QDialogButtonBox::Cancel) != nullptr, settingsAction);
+    QCOMPARE(box->textLabel()->text().contains(settingsWord), settingsAction);
+    pressBoxButton(box, QDialogButtonBox::Ok);
+    QCOMPARE(settings.count(), settingsAction ? 1 : 0);
+    QTRY_VERIFY(!box);
+
+    CoreControl::setSignInDetailsManaged(false);
+    WindowServices::uninstall();
 }
 
 void TestErrorInfoModel::removingARowClosesItsBox()

@@ -3,6 +3,7 @@
 // it opens and what it stores when it goes, and the sizes it answers with
 // and without a screen.
 
+#include "BadgeHandler.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreSession.h"
@@ -134,6 +135,7 @@ void TestMainWindowLifecycle::fixedValues()
         controller->showDialpad();
         controller->setTimelineFilter(2);
     }
+    QCOMPARE(controller->badgeHandler()->mode(), 1);
     QCOMPARE(controller->getWebButtonHandler(4), nullptr);
     QCOMPARE(controller->getWebButtonHandler(-1), nullptr);
     QSignalSpy text(controller.get(), &MainWindowController::textRequested);

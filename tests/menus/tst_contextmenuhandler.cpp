@@ -1,0 +1,156 @@
+// The main window's context-menu handler and call-settings toolbar helper:
+// the signals windows connect by declaration index, the registry action it
+// checks, the search field's menu, and the menus whose entries reach the
+// window as signals.
+
+#include "ActionRegistry.h"
+#include "ContextMenuHandler.h"
+#include "MenuModel.h"
+#include "MenuNodeController.h"
+#include "TextFieldActionsHandler.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestContextMenuHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalsByIndex();
+    void checksRegistryActions();
+    void searchFieldMenuGetsTextActions();
+    void menusReachTheWindow_data();
+    void menusReachTheWindow();
+    void toolbarHelper();
+};
+
+namespace {
+
+QStringList ownSignals(const QMetaObject &meta)
+{
+    QStringList signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            signatures.append(QString::fromLatin1(meta.method(i).methodSignature()));
+    }
+    return signatures;
+}
+
+} // namespace
+
+void TestContextMenuHandler::signalsByIndex()
+{
+    const QStringList signatures = ownSignals(ContextMenuHandler::staticMetaObject);
+    QVERIFY(signatures.size() >= 21);
+    const QList<QPair<int, QString>> expected{
+        {0, "menuStarting()"},
+        {1, "popupRequested(QMenu*,QPoint,bool,MenuModel*)"},
+        {2, "actionTriggered(QString)"},
+        {10, "deleteContactsRequested()"},
+        {13, "creationTabMode3Requested()"},
+        {14, "contactCommandARequested(int)"},
+        {15, "contactCommandBRequested(int)"},
+        {20, "deleteVoiceMailsRequested()"}};
+    for (const auto &entry : expected)
+        QCOMPARE(signatures.at(entry.first), entry.second);
+    // The ones without arguments that the window connects to slots without
+    // arguments.
+    for (int index : {3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19})
+        QVERIFY2(signatures.at(index).endsWith(QLatin1String("()")), qPrintable(signatures.at(index)));
+
+    const QStringList toolbar = ownSignals(MenuNodeController::staticMetaObject);
+    QCOMPARE(toolbar.value(5), QStringLiteral("openSettingsRequested(int,int,int)"));
+}
+
+void TestContextMenuHandler::checksRegistryActions()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    ContextMenuHandler handler(nullptr, nullptr, registry, nullptr, nullptr, nullptr, nullptr);
+    QAction *onTop = registry->action(ActionRegistry::ActionAlwaysOnTop);
+    QVERIFY(onTop);
+    handler.setActionChecked(ActionRegistry::ActionAlwaysOnTop, true);
+    QVERIFY(onTop->isCheckable());
+    QVERIFY(onTop->isChecked());
+    handler.setActionChecked(ActionRegistry::ActionAlwaysOnTop, false);
+    QVERIFY(!onTop->isChecked());
+    // Ids the registry lacks, and no registry at all, change nothing.
+    handler.setActionChecked(ActionRegistry::LastActionId + 1, true);
+    ContextMenuHandler bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    bare.setActionChecked(ActionRegistry::ActionAlwaysOnTop, true);
+    QVERIFY(!onTop->isChecked());
+}
+
+void TestContextMenuHandler::searchFieldMenuGetsTextActions()
+{
+    ContextMenuHandler handler(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QVERIFY(handler.textFieldActionsHandler());
+    QCOMPARE(handler.textFieldActionsHandler()->parent(), &handler);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Own entry"));
+    handler.openSearchFieldMenu(&menu);
+    const QList<QAction *> actions = menu.actions();
+    QVERIFY(actions.size() >= 3);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Own entry"));
+    QVERIFY(actions.at(1)->isSeparator());
+    QVERIFY(!actions.last()->isSeparator());
+    handler.openSearchFieldMenu(nullptr);
+}
+
+void TestContextMenuHandler::menusReachTheWindow_data()
+{
+    QTest::addColumn<bool>("timeline");
+    QTest::addColumn<QByteArray>("reached");
+    QTest::newRow("timeline: delete") << true << QByteArray(SIGNAL(deleteVoiceMailsRequested()));
+    QTest::newRow("contacts: remove") << false << QByteArray(SIGNAL(deleteContactsRequested()));
+}
+
+void TestContextMenuHandler::menusReachTheWindow()
+{
+    QFETCH(bool, timeline);
+    QFETCH(QByteArray, reached);
+    ContextMenuHandler handler(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QStringList order;
+    std::unique_ptr<QMenu> shown;
+    connect(&handler, &ContextMenuHandler::menuStarting, this, [&order] { order << "starting"; });
+    connect(&handler, &ContextMenuHandler::popupRequested, this,
+            [&](QMenu *menu, const QPoint &position, bool deleteMenu, MenuModel *model) {
+                order << "popup";
+                shown.reset(menu);
+                QCOMPARE(position, QPoint(40, 60));
+                QVERIFY(deleteMenu);
+                QVERIFY(!model);
+            });
+    QSignalSpy command(&handler, reached.constData());
+    if (timeline)
+        handler.openTimelineMenu(QPoint(40, 60));
+    else
+        handler.openContactMenu(QPoint(40, 60));
+    QCOMPARE(order, (QStringList{"starting", "popup"}));
+    QVERIFY(shown && !shown->actions().isEmpty());
+    QCOMPARE(command.count(), 0);
+    shown->actions().first()->trigger();
+    QCOMPARE(command.count(), 1);
+}
+
+void TestContextMenuHandler::toolbarHelper()
+{
+    MenuNodeController helper(nullptr, nullptr);
+    QVERIFY(!helper.callForwardAlwaysActive());
+    QVERIFY(!helper.doNotDisturbActive());
+    auto *model = qobject_cast<MenuModel *>(helper.menuModel());
+    QVERIFY(model);
+    QCOMPARE(model->count(), 0);
+    QSignalSpy texts(&helper, &MenuNodeController::menuTextsChanged);
+    helper.retranslate();
+    QCOMPARE(texts.count(), 1);
+}
+
+QTEST_MAIN(TestContextMenuHandler)
+#include "tst_contextmenuhandler.moc"
