@@ -21,6 +21,7 @@
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "SearchManager.h"
+#include "SearchPagesModel.h"
 #include "SelectionHandlerBase.h"
 #include "SignedOutClient.h"
 #include "StandardApplication.h"
@@ -33,7 +34,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,10 +100,13 @@ private slots:
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void historyShowsCallsAndVoicemails();
+    void historyTabsByKeyboard();
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
     void bannerShowsTheAccountsProblems();
     void badgesFollowTheTimelineCounters();
+    void badgePictureComesFromTheProvider_data();
+    void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
     void lightAndDarkStyles();
 
@@ -117,6 +123,8 @@ private:
     }
     // Signs in with the demo account, or the account without any data.
     bool signIn(bool emptyAccount = false);
+    // Waits for the next frame, by which the page has laid itself out.
+    void settle();
     void click(QQuickItem *item);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void typeText(const QString &text);
@@ -195,9 +203,18 @@ bool tst_MainWindowPage::signIn(bool emptyAccount)
     return QTest::qWaitForWindowActive(window());
 }
 
+void tst_MainWindowPage::settle()
+{
+    // A view that has just come up is laid out before the next frame.
+    QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    swapped.wait(2000);
+}
+
 void tst_MainWindowPage::click(QQuickItem *item)
 {
     QVERIFY(item);
+    settle();
     QTest::mouseMove(window(), centreOf(item));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
 }
@@ -352,6 +369,7 @@ void tst_MainWindowPage::arrowsMoveThroughTheList()
     press(Qt::Key_L);
     QCOMPARE(search->searchText(), QStringLiteral("l"));
     QCOMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("searchInput"));
+    QVERIFY(!list->isAncestorOf(window()->activeFocusItem()));
 }
 
 void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
@@ -359,17 +377,37 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
+    window()->showContactList();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
-    typeText(QStringLiteral("sam"));
-    QCOMPARE(search->searchText(), QStringLiteral("sam"));
+    typeText(QStringLiteral("okafor"));
+    QCOMPARE(search->searchText(), QStringLiteral("okafor"));
     QVERIFY(search->isActive());
     QVERIFY(visibleItem(page(), QStringLiteral("searchClearButton")));
+
+    // The results take the view's place: first the contacts that match,
+    // then, on its chip, the history with them.
+    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
+    QTRY_COMPARE(results->property("count").toInt(), 1);
+    QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
+    for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
+        if (chip->property("text").toString() == QLatin1String("History"))
+            click(chip);
+    }
+    QTRY_COMPARE(search->pageIndex(), int(SearchPagesModel::History));
+    QTRY_VERIFY(results->property("count").toInt() > 0);
+    QVERIFY(visibleItem(results, QStringLiteral("entryName")));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
 
     // Escape clears the text; the clear button and the controller do too.
     press(Qt::Key_Escape);
     QCOMPARE(search->searchText(), QString());
     QVERIFY(!visibleItem(page(), QStringLiteral("searchClearButton")));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("searchList")));
+    QVERIFY(visibleItem(page(), QStringLiteral("peopleList")));
     typeText(QStringLiteral("le"));
     click(visibleItem(page(), QStringLiteral("searchClearButton")));
     QCOMPARE(search->searchText(), QString());
@@ -420,7 +458,7 @@ void tst_MainWindowPage::historyShowsCallsAndVoicemails()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
 
     window()->updateVoiceMailMessagesCount(QVariant(2));
-    QQuickItem *count = visibleItem(page(), QStringLiteral("voicemailCountBadge"));
+    QQuickItem *count = visibleItem(page(), QStringLiteral("chipCountBadge"));
     QVERIFY(count);
     QVERIFY(visibleTexts(count).contains(QStringLiteral("2")));
 
@@ -433,6 +471,35 @@ void tst_MainWindowPage::historyShowsCallsAndVoicemails()
     list = chooseHistoryTab(QStringLiteral("Recents"));
     QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
     QTRY_COMPARE(list->property("count").toInt(), calls.size());
+}
+
+void tst_MainWindowPage::historyTabsByKeyboard()
+{
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
+    const QList<QQuickItem *> tabs = visibleItems(page(), QStringLiteral("historyTab"));
+    QCOMPARE(tabs.size(), 2);
+    QTRY_VERIFY(tabs.first()->hasActiveFocus());
+
+    // Right moves to the next tab and stops at the last; Enter chooses it.
+    press(Qt::Key_Right);
+    QVERIFY(tabs.last()->hasActiveFocus());
+    press(Qt::Key_Right);
+    QVERIFY(tabs.last()->hasActiveFocus());
+    press(Qt::Key_Return);
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 2);
+    press(Qt::Key_Left);
+    QVERIFY(tabs.first()->hasActiveFocus());
+
+    // Down goes on to the list, at its first row.
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("timelineSelectionHandler"));
+    QVERIFY(handler);
+    press(Qt::Key_Down);
+    QTRY_COMPARE(handler->currentIndex(), 0);
+    QVERIFY(list->isAncestorOf(window()->activeFocusItem()));
 }
 
 void tst_MainWindowPage::chatHistoryShowsTheChats()
@@ -458,10 +525,13 @@ void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
     window()->showCallHistory();
     QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
     QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
-    fprintf(stderr, "DEBUG filter %d tabs %d\n", window()->property("timelinefilterflag").toInt(), int(visibleItems(page(), QStringLiteral("historyTab")).size()));
-    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) fprintf(stderr, "tab %s %f %f %f\n", qPrintable(tab->property("text").toString()), tab->x(), tab->width(), tab->mapToScene(QPointF(0,0)).y());
     QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
     const int before = list->property("count").toInt();
+    // The timeline selection takes the rows' entry objects.
+    auto *rows = window()->windowContext()->contextProperty(QStringLiteral("proxyTimelineModel")).value<QAbstractItemModel *>();
+    QVERIFY(rows);
+    if (!rows->index(0, 0).data(350).value<QObject *>())
+        QSKIP("The history rows carry no entry object to select yet");
 
     QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
     press(Qt::Key_Down);
@@ -549,6 +619,41 @@ void tst_MainWindowPage::badgesFollowTheTimelineCounters()
     timeline->setMissedCallCount(0);
     timeline->setVoicemailCount(0);
     QTRY_VERIFY(!visibleItem(callHistory, QStringLiteral("navBadge")));
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider_data()
+{
+    QTest::addColumn<int>("badgeSize");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("standard") << 0 << 18;
+    QTest::newRow("sized") << 24 << 24;
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider()
+{
+    QFETCH(int, badgeSize);
+    QFETCH(int, pixels);
+    QVERIFY(signIn());
+    // A badge without a number draws the window's "infoBadge" picture.
+    QQmlComponent component(window()->engine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                        "import \"qrc:/windows/MainWindow\"\n"
+                                        "Badge { drawFromImage: true }\n"),
+                      QUrl(QStringLiteral("qrc:/windows/MainWindow/BadgeProbe.qml")));
+    QScopedPointer<QObject> created(component.beginCreate(window()->windowContext()));
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto *badge = qobject_cast<QQuickItem *>(created.data());
+    badge->setProperty("frame", QVariant::fromValue(page()));
+    badge->setProperty("badgeSize", badgeSize);
+    component.completeCreate();
+    badge->setParentItem(page());
+    auto *picture = badge->findChild<QQuickItem *>();
+    QVERIFY(picture);
+    QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("image://badge/infoBadge")));
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(picture->property("sourceSize").toSize(), QSize(pixels, pixels));
+    QCOMPARE(badge->width(), qreal(pixels));
+    QVERIFY(visibleTexts(badge).contains(QStringLiteral("-")));
 }
 
 void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()

@@ -21,6 +21,14 @@ Item {
     readonly property bool hasChoice: tabRepeater.count > 1
 
     signal tabChosen(int index)
+    // The list below takes the keyboard.
+    signal leaveDown()
+
+    function focusTab(index) {
+        var tab = tabRepeater.itemAt(index)
+        if (tab)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     implicitHeight: tabRow.implicitHeight + 2 * Metrics.spacingMedium
     Accessible.role: Accessible.PageTabList
@@ -41,69 +49,18 @@ Item {
 
             model: strip.tabs
 
-            delegate: AbstractButton {
-                id: tab
-
+            delegate: FilterChip {
                 readonly property bool voicemail: model.filterType === Lumeris.TimelineEntry.VoiceMail
-                readonly property bool current: model.filterType === strip.currentFilter
-                readonly property int count: voicemail ? strip.voicemailCount : 0
 
                 objectName: "historyTab"
-                implicitHeight: 28
-                implicitWidth: tabContent.implicitWidth + 2 * 12
-                focusPolicy: Qt.StrongFocus
-                hoverEnabled: true
+                frame: strip.frame
+                current: model.filterType === strip.currentFilter
+                count: voicemail ? strip.voicemailCount : 0
                 text: (voicemail ? qsTr("Voicemail") : qsTr("Recents")) + strip.frame.lc
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                Accessible.description: count > 0 ? qsTr("%n new", "", count) + strip.frame.lc : ""
-                Accessible.selected: current
-
-                onClicked: strip.tabChosen(index)
-                Keys.onReturnPressed: strip.tabChosen(index)
-                Keys.onEnterPressed: strip.tabChosen(index)
-                Keys.onSpacePressed: strip.tabChosen(index)
-                Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-
-                ToolTip.visible: hovered && ToolTip.text.length > 0
-                ToolTip.delay: 600
                 ToolTip.text: rootWindow.timelinetabsModel ? rootWindow.timelinetabsModel.getToolTip(index) + strip.frame.lc : ""
-
-                contentItem: Item {
-                    implicitWidth: tabContent.implicitWidth
-                    implicitHeight: tabContent.implicitHeight
-
-                    RowLayout {
-                        id: tabContent
-
-                        anchors.centerIn: parent
-                        spacing: Metrics.spacingSmall + 2
-
-                        Text {
-                            text: tab.text
-                            font.family: strip.frame.fontFamily
-                            font.pixelSize: Metrics.fontPixelSize
-                            font.weight: tab.current ? Font.Medium : Font.Normal
-                            color: tab.current ? strip.frame.styleColor("SelectedTab")
-                                               : strip.frame.styleColor("UnselectedTabText")
-                        }
-
-                        Badge {
-                            objectName: "voicemailCountBadge"
-                            frame: strip.frame
-                            count: tab.count
-                        }
-                    }
-                }
-
-                background: Rectangle {
-                    radius: height / 2
-                    color: tab.current ? strip.frame.styleColor("SelectedNavIconBackground")
-                                       : tab.hovered ? strip.frame.styleColor("HoverBackground") : "transparent"
-                    border.width: tab.visualFocus ? Metrics.focusRingWidth : 0
-                    border.color: strip.frame.styleColor("FocusRing")
-                }
+                onChosen: strip.tabChosen(index)
+                onNeighbourRequested: strip.focusTab(index + step)
+                onLeaveDown: strip.leaveDown()
             }
         }
 

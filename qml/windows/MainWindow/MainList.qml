@@ -49,16 +49,22 @@ FocusScope {
             return row === view.currentIndex
         return selection.isSelected(model.index(row, 0))
     }
+    // The current row: the selection handler's, which outlives the view's
+    // own when the rows are filtered or reset.
+    function currentRow() {
+        return selectionHandler ? selectionHandler.currentIndex : view.currentIndex
+    }
     function moveBy(step) {
         if (view.count === 0)
             return
-        var row = view.currentIndex < 0 ? (step > 0 ? 0 : view.count - 1)
-                                        : Math.max(0, Math.min(view.count - 1, view.currentIndex + step))
+        var current = currentRow()
+        var row = current < 0 ? (step > 0 ? 0 : view.count - 1)
+                              : Math.max(0, Math.min(view.count - 1, current + step))
         selectRow(row, 0)
     }
     function takeFocus() {
         view.forceActiveFocus(Qt.TabFocusReason)
-        if (view.currentIndex < 0 && view.count > 0)
+        if (currentRow() < 0 && view.count > 0)
             selectRow(0, 0)
     }
 
@@ -78,13 +84,23 @@ FocusScope {
         Accessible.role: Accessible.List
         Accessible.name: list.accessibleName
 
+        // Shown while there is something to scroll; stronger while in use.
         ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+
             policy: ScrollBar.AsNeeded
             contentItem: Rectangle {
                 implicitWidth: 6
                 radius: 3
                 color: list.frame.styleColor("ScrollBar")
+                opacity: scrollBar.size < 1.0 ? (scrollBar.active ? 1 : 0.6) : 0
             }
+        }
+
+        // A reset or a new filter may move the view's own current row.
+        onCountChanged: {
+            if (currentIndex !== list.currentRow())
+                currentIndex = list.currentRow()
         }
 
         Keys.onUpPressed: list.moveBy(-1)

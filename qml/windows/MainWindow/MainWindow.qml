@@ -46,8 +46,13 @@ Window {
                                         || activeView === Lumeris.LeftPaneButtonsModel.ChatHistory
     readonly property bool voicemailShown: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
                                            && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.VoiceMail
+    // The search results take the place of the view while there is text
+    // to search for.
+    readonly property bool searchShown: mainWindowSearchManager !== null && mainWindowSearchManager.showingResults
+    property var searchResults: null
     // The list of the active view, or null for a view without one.
-    readonly property Item activeList: peopleView ? peopleList : historyView ? historyList : null
+    readonly property Item activeList: searchShown ? searchList
+                                                   : peopleView ? peopleList : historyView ? historyList : null
 
     // How a history row reads: its kind for the row's icon and colour, and
     // the line below the name.
@@ -60,19 +65,35 @@ Window {
             return "missed"
         return entry.direction === 0 ? "outgoing" : "incoming"
     }
+    function entryIcon(entry, kind) {
+        // Read first, so that the picture follows a style change.
+        var prefix = iconPrefix
+        if (kind === "chat")
+            return prefix + "mainlist/chat.png"
+        if (kind === "voicemail")
+            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.entry)
+        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.entry)
+    }
     function entryDetail(entry, kind) {
         var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
         switch (kind) {
         case "chat":
             return entry.text || ""
         case "voicemail":
+            //: A voice mail's length, as in "Voicemail, 0:38".
             return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
         case "missed":
-            return entry.answeredElsewhere ? qsTr("Answered elsewhere") : qsTr("Missed call")
+            return qsTr("Missed call")
         default:
-            var direction = kind === "outgoing" ? qsTr("Outgoing call") : qsTr("Incoming call")
+            var direction = kind === "outgoing" ? qsTr("Outgoing call")
+                          : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
+            //: A call's kind and its length, as in "Outgoing call, 5:12".
             return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
         }
+    }
+
+    function refreshSearchResults() {
+        searchResults = mainWindowSearchManager ? mainWindowSearchManager.model() : null
     }
 
     function clearSearchField() {
@@ -90,7 +111,7 @@ Window {
             activeList.moveBy(-1)
     }
     function openSelection() {
-        if (activeList && activeList.view.currentIndex >= 0)
+        if (activeList && activeList.currentRow() >= 0)
             rootWindow.handleDefaultAction()
     }
     // The window is about to change its size: menus anchored to the
@@ -137,12 +158,63 @@ Window {
     }
 
     Connections {
+        target: mainWindowSearchManager
+        ignoreUnknownSignals: true
+        // An opened search shows first the results of what the view lists.
+        function onActiveChanged(active) {
+            if (active)
+                mainWindowSearchManager.selectPageForKind(page.activeView)
+        }
+        function onPageIndexChanged() { page.refreshSearchResults() }
+        function onModelChanged() { page.refreshSearchResults() }
+        function onResultsChanged() { page.refreshSearchResults() }
+        function onShowingResultsChanged() { page.refreshSearchResults() }
+    }
+
+    Connections {
         target: rootWindow
         function onActiveViewReady(view) {
             // The call history opened with the call filter: the history
             // asks for the newest call logs.
             if (view === Lumeris.LeftPaneButtonsModel.CallHistory && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.Call)
                 rootWindow.fetchCallLogs()
+        }
+    }
+
+    // The rows of the lists; each row finds its list as its view's parent.
+    Component {
+        id: contactRow
+
+        ContactRow {
+            width: ListView.view ? ListView.view.width : 0
+            frame: page
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            name: model.displayName || model.display || ""
+            detail: model.address || ""
+            avatarKey: model.address || ""
+            presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
+            presenceText: presenceHelper && model.presenceState !== undefined
+                          ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
+        }
+    }
+
+    Component {
+        id: historyRow
+
+        TimelineRow {
+            width: ListView.view ? ListView.view.width : 0
+            frame: page
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            kind: page.entryKind(model)
+            iconSource: page.entryIcon(model, kind)
+            name: model.name || model.address || ""
+            detail: page.entryDetail(model, kind) + page.lc
+            timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
+            unread: model.unread === true
         }
     }
 
@@ -353,7 +425,7 @@ Window {
 
                     objectName: "peopleList"
                     anchors.fill: parent
-                    visible: page.peopleView
+                    visible: page.peopleView && !page.searchShown
                     frame: page
                     model: page.peopleView ? mainWindowBaseModel : null
                     selectionHandler: page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
@@ -370,24 +442,12 @@ Window {
                     onDeleteRequested: rootWindow.triggerDeleteAction(key)
                     onTypedAhead: searchField.appendTyped(text)
 
-                    delegate: ContactRow {
-                        width: ListView.view ? ListView.view.width : 0
-                        frame: page
-                        list: peopleList
-                        rowIndex: index
-                        selected: peopleList.isRowSelected(index)
-                        name: model.displayName || model.display || ""
-                        detail: model.address || ""
-                        avatarKey: model.address || ""
-                        presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
-                        presenceText: presenceHelper && model.presenceState !== undefined
-                                      ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
-                    }
+                    delegate: contactRow
                 }
 
                 ColumnLayout {
                     anchors.fill: parent
-                    visible: page.historyView
+                    visible: page.historyView && !page.searchShown
                     spacing: 0
 
                     HistoryTabs {
@@ -399,6 +459,7 @@ Window {
                         currentFilter: rootWindow.timelinefilterflag
                         voicemailCount: page.voicemailCount
                         onTabChosen: rootWindow.setFilterForTimelineTab(index)
+                        onLeaveDown: historyList.takeFocus()
                     }
 
                     MainList {
@@ -425,25 +486,72 @@ Window {
                         }
                         onTypedAhead: searchField.appendTyped(text)
 
-                        delegate: TimelineRow {
-                            width: ListView.view ? ListView.view.width : 0
-                            frame: page
-                            list: historyList
-                            rowIndex: index
-                            selected: historyList.isRowSelected(index)
-                            kind: page.entryKind(model)
-                            name: model.name || model.address || ""
-                            detail: page.entryDetail(model, kind) + page.lc
-                            timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
-                            unread: model.unread === true
+                        delegate: historyRow
+                    }
+                }
+
+                // The search results: the contacts or the history that match.
+                ColumnLayout {
+                    anchors.fill: parent
+                    visible: page.searchShown
+                    spacing: 0
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: Metrics.spacingLarge
+                        Layout.rightMargin: Metrics.spacingLarge
+                        Layout.topMargin: Metrics.spacingMedium
+                        Layout.bottomMargin: Metrics.spacingMedium
+                        spacing: Metrics.spacingSmall
+                        Accessible.role: Accessible.PageTabList
+                        Accessible.name: qsTr("Search results") + page.lc
+
+                        Repeater {
+                            id: searchPages
+
+                            // The pages of the main search, by their kind.
+                            model: [{ kind: Lumeris.SearchPagesModel.Contacts, text: qsTr("Contacts") },
+                                    { kind: Lumeris.SearchPagesModel.History, text: qsTr("History") }]
+
+                            delegate: FilterChip {
+                                objectName: "searchPageChip"
+                                frame: page
+                                text: modelData.text + page.lc
+                                current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === modelData.kind
+                                onChosen: mainWindowSearchManager.pageIndex = modelData.kind
+                                onNeighbourRequested: {
+                                    var chip = searchPages.itemAt(index + step)
+                                    if (chip)
+                                        chip.forceActiveFocus(Qt.TabFocusReason)
+                                }
+                                onLeaveDown: searchList.takeFocus()
+                            }
                         }
+
+                        Item { Layout.fillWidth: true }
+                    }
+
+                    MainList {
+                        id: searchList
+
+                        objectName: "searchList"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        frame: page
+                        model: page.searchShown ? page.searchResults : null
+                        accessibleName: qsTr("Search results") + page.lc
+                        emptyIcon: "search"
+                        emptyText: qsTr("No matches") + page.lc
+                        delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
+                        onOpenRequested: page.openSelection()
+                        onTypedAhead: searchField.appendTyped(text)
                     }
                 }
 
                 EmptyState {
                     objectName: "viewPlaceholder"
                     anchors.fill: parent
-                    visible: !page.peopleView && !page.historyView
+                    visible: !page.peopleView && !page.historyView && !page.searchShown
                     frame: page
                     icon: {
                         switch (page.activeView) {

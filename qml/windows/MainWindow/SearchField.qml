@@ -74,9 +74,10 @@ FocusScope {
                 onTextEdited: {
                     if (!field.searchManager)
                         return
-                    field.searchManager.searchText = text
+                    // Opened first, so that the text runs the search.
                     if (text.length > 0 && !field.searchManager.active)
                         field.searchManager.active = true
+                    field.searchManager.searchText = text
                 }
                 // A cleared field also clears the manager's text.
                 onTextChanged: {

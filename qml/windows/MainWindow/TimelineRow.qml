@@ -2,11 +2,10 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
-// A row of the history: the kind of entry as an icon (a missed call in the
-// missed-call colour), the other party's name (Medium, and in the accent
-// colour while the entry is missed or unheard), the detail below it and
-// the time at the right. A voice mail shows its length and a dot while it
-// has not been heard.
+// A row of the history: the picture of the entry's kind, the other party's
+// name (Medium while the entry is missed or not yet seen, in the missed-call
+// colour while missed), the detail below it, and the time at the right with
+// a dot while the entry has not been seen.
 ListRow {
     id: row
 
@@ -17,27 +16,11 @@ ListRow {
     property string timeText: ""
     property bool unread: false
 
-    readonly property string iconName: {
-        switch (kind) {
-        case "missed": return "mainlist/call_missed"
-        case "outgoing": return "mainlist/call_outgoing"
-        case "voicemail": return "mainlist/voicemail"
-        case "chat": return "mainlist/chat"
-        default: return "mainlist/call_incoming"
-        }
-    }
-    readonly property string kindText: {
-        switch (kind) {
-        case "missed": return qsTr("Missed call")
-        case "outgoing": return qsTr("Outgoing call")
-        case "voicemail": return unread ? qsTr("New voicemail") : qsTr("Voicemail")
-        case "chat": return qsTr("Chat")
-        default: return qsTr("Incoming call")
-        }
-    }
+    // The picture of the entry's kind and direction.
+    property string iconSource: ""
 
     Accessible.role: Accessible.ListItem
-    Accessible.name: [name, kindText + frame.lc, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
+    Accessible.name: [name, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
     Accessible.selected: selected
 
     RowLayout {
@@ -52,7 +35,7 @@ ListRow {
 
             Image {
                 anchors.centerIn: parent
-                source: row.frame.iconPrefix + row.iconName + ".png"
+                source: row.iconSource
                 sourceSize: Qt.size(16, 16)
             }
         }

@@ -12,6 +12,7 @@
 #include "FocusHelper.h"
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
+#include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "SignedInCore.h"
 #include "WindowPlacement.h"
@@ -72,6 +73,8 @@ private:
 void TestMainWindowLifecycle::initTestCase()
 {
     QVERIFY(m_core.start());
+    // The page names the client's own QML types.
+    registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }
 
