@@ -76,7 +76,10 @@ QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
     case NameRole:
         return entry->name();
     case EntryRole:
+    case ListEntryRole:
         return QVariant::fromValue<QObject *>(entry);
+    case ItemTypeRole:
+        return entry->entryType() == TimelineEntry::VoiceMail ? 6 : 4;
     case IdRole:
         return entry->id();
     case KindRole:

@@ -51,7 +51,12 @@ public:
         DurationRole, // seconds
         UnreadRole,
         VoiceMailSubtypeRole, // 0 for entries that are not voice mails
-        TextRole // a chat's last message
+        TextRole, // a chat's last message
+        // The roles every core list answers for the client's selection
+        // handlers: the row's kind (4 a call or chat, 6 a voice mail) and its
+        // entry.
+        ItemTypeRole = 323,
+        ListEntryRole = 350
     };
     Q_ENUM(Roles)
 

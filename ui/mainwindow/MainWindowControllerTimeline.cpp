@@ -160,12 +160,8 @@ void MainWindowController::deleteVoiceMails()
             return;
         }
         selected = page->selectionHandler()->selection();
-    } else if (QItemSelectionModel *selection =
-                   m_timelineSelectionHandler ? m_timelineSelectionHandler->selectionModel() : nullptr) {
-        // The rows carry their entries under the timeline's own role.
-        const QModelIndexList rows = selection->selectedRows();
-        for (const QModelIndex &row : rows)
-            selected.append(row.data(CoreTimelineModel::EntryRole).value<QObject *>());
+    } else if (m_timelineSelectionHandler) {
+        selected = m_timelineSelectionHandler->selection();
     }
     QStringList ids;
     for (QObject *object : qAsConst(selected)) {
