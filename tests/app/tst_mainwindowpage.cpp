@@ -293,6 +293,13 @@ void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
         const bool history = view == LeftPaneButtonsModel::CallHistory || view == LeftPaneButtonsModel::ChatHistory;
         QCOMPARE(bool(visibleItem(page(), QStringLiteral("peopleList"))), people);
         QCOMPARE(bool(visibleItem(page(), QStringLiteral("historyList"))), history);
+        // The history views bring their own filter: the chats, or the
+        // calls (or voice mails) whatever the other view had chosen.
+        const int filter = window()->property("timelinefilterflag").toInt();
+        if (view == LeftPaneButtonsModel::ChatHistory)
+            QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 1);
+        else if (view == LeftPaneButtonsModel::CallHistory)
+            QTRY_VERIFY2(window()->property("timelinefilterflag").toInt() != 1, qPrintable(QString::number(filter)));
     }
 
     // The settings button is no row of the model: it opens view 9.

@@ -173,11 +173,22 @@ Window {
 
     Connections {
         target: rootWindow
+        // The two history views share one timeline filter: each brings its
+        // own, whichever way it was opened. The call history keeps a call
+        // or voice-mail filter and otherwise takes its first tab's.
         function onActiveViewReady(view) {
-            // The call history opened with the call filter: the history
-            // asks for the newest call logs.
-            if (view === Lumeris.LeftPaneButtonsModel.CallHistory && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.Call)
-                rootWindow.fetchCallLogs()
+            var filter = rootWindow.timelinefilterflag
+            if (view === Lumeris.LeftPaneButtonsModel.ChatHistory) {
+                if (filter !== Lumeris.TimelineEntry.Chat)
+                    rootWindow.setTimelineFilter(Lumeris.TimelineEntry.Chat)
+            } else if (view === Lumeris.LeftPaneButtonsModel.CallHistory) {
+                if (filter !== Lumeris.TimelineEntry.Call && filter !== Lumeris.TimelineEntry.VoiceMail)
+                    rootWindow.setFilterForTimelineTab(0)
+                // Opened with the call filter: the history asks for the
+                // newest call logs.
+                if (rootWindow.timelinefilterflag === Lumeris.TimelineEntry.Call)
+                    rootWindow.fetchCallLogs()
+            }
         }
     }
 
