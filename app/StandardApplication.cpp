@@ -19,6 +19,7 @@
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
 #include "CoreStatusSource.h"
+#include "CoreTimelineModel.h"
 #include "EulaWindow.h"
 #include "Log.h"
 #include "LoginHandler.h"
@@ -396,6 +397,16 @@ void StandardApplication::createMainWindowController()
                         &MainWindowController::markCloseRequested);
     else
         LOG(4) << "No status source: the core's close requests reach no main window";
+    // The page shows the core's count of voice mails.
+    if (CoreTimelineModel *timeline = controller->timelineModel()) {
+        CHECKED_CONNECT(timeline, &CoreTimelineModel::voicemailCountChanged, controller,
+                        [controller, timeline] {
+                            controller->updateVoiceMailMessagesCount(timeline->voicemailCount(),
+                                                                     QVariant());
+                        });
+    } else {
+        LOG(4) << "No timeline: the page's voice mail count stays empty";
+    }
     CHECKED_CONNECT(coreSession(), &CoreSession::accountReleased, controller,
                     &MainWindowController::destroyWindow);
     // One link for every main window: the previous one's is replaced.

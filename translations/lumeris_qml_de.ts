@@ -4,62 +4,62 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../qml/windows/About/About.qml" line="+25" />
+        <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
         <translation>Sitzungs-Debugfenster</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>QML logger</source>
         <translation>QML-Logger</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Style view</source>
         <translation>Stilansicht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>XMPP debug console</source>
         <translation>XMPP-Debugkonsole</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Crash the client (debug build)</source>
         <translation>Client abstürzen lassen (Debug-Build)</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Built on open-source software</source>
         <translation>Basiert auf Open-Source-Software</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Open-source software and licences</source>
         <translation>Open-Source-Software und Lizenzen</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Scroll the licences</source>
         <translation>Lizenzen durchblättern</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -67,17 +67,17 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32" />
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Settings pages</source>
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>No settings are available.</source>
         <translation>Es sind keine Einstellungen verfügbar.</translation>
     </message>
@@ -85,12 +85,12 @@
 <context>
     <name>BrowserWindow</name>
     <message>
-        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28" />
+        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
         <source>Web page</source>
         <translation>Webseite</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading</source>
         <translation>Wird geladen</translation>
     </message>
@@ -98,12 +98,12 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136" />
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
         <source>Leave meeting</source>
         <translation>Meeting verlassen</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Leaves the meeting and closes this window</source>
         <translation>Verlässt das Meeting und schließt dieses Fenster</translation>
     </message>
@@ -111,7 +111,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15" />
+        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
         <translation>Anmeldeseite des Meetingdienstes</translation>
     </message>
@@ -119,27 +119,27 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48" />
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Diese Konnektoren verbinden %1 mit anderen Programmen auf diesem Computer. Deaktivieren Sie diejenigen, die Sie nicht verwenden möchten.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Connectors</source>
         <translation>Konnektoren</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Enable %1</source>
         <translation>%1 aktivieren</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Scroll the connectors</source>
         <translation>Konnektoren durchblättern</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
@@ -147,12 +147,12 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -160,153 +160,159 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
         <source>Agreement text</source>
         <translation>Text der Vereinbarung</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Scroll the agreement</source>
         <translation>Vereinbarung scrollen</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Klicken Sie erneut auf „Ich stimme zu“, um die Vereinbarung anzunehmen.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>I Agree</source>
         <translation>Ich stimme zu</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Möchten Sie die Einrichtung von %1 wirklich beenden?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue Setup</source>
         <translation>Einrichtung fortsetzen</translation>
     </message>
 </context>
 <context>
+    <name>FilterChip</name>
+    <message numerus="yes">
+        <location filename="../qml/windows/MainWindow/FilterChip.qml" line="+26"/>
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryTabs</name>
     <message>
-        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+27" />
+        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+35"/>
         <source>History filter</source>
         <translation>Verlaufsfilter</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+24"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Recents</source>
         <translation>Zuletzt</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3" />
-        <source>%n new</source>
-        <translation><numerusform>%n neu</numerusform><numerusform>%n neu</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80" />
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
         <source>Item gallery</source>
         <translation>Elementgalerie</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Drag area</source>
         <translation>Ziehbereich</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Click or drag me</source>
         <translation>Klicken oder ziehen Sie mich</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Clicks: %1, drags started: %2</source>
         <translation>Klicks: %1, begonnene Ziehvorgänge: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Future image</source>
         <translation>Ausstehendes Bild</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading…</source>
         <translation>Wird geladen…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>An application window and the first display</source>
         <translation>Ein Anwendungsfenster und der erste Bildschirm</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Outside press area</source>
         <translation>Bereich für Klicks außerhalb</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Open pop-up</source>
         <translation>Pop-up öffnen</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Press elsewhere to close</source>
         <translation>Zum Schließen an eine andere Stelle klicken</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Presence watcher</source>
         <translation>Präsenzbeobachter</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Tells the core which contacts a list shows; it draws nothing</source>
         <translation>Teilt dem Kern mit, welche Kontakte eine Liste anzeigt; zeichnet nichts</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Centred flow</source>
         <translation>Zentrierter Fluss</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Corner shade</source>
         <translation>Eckschattierung</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Progress ring</source>
         <translation>Fortschrittsring</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 im Bereich 0 bis 100 und 125 im Bereich 50 bis 150</translation>
     </message>
@@ -314,12 +320,12 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43"/>
         <source>Views</source>
         <translation>Ansichten</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Web page</source>
         <translation>Webseite</translation>
     </message>
@@ -327,83 +333,83 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
-        <location line="+27" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
         <source>Meeting has not yet started.</source>
         <translation>Das Meeting hat noch nicht begonnen.</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-8"/>
         <source>The owner has dismissed you from the meeting.</source>
         <translation>Der Besitzer hat Sie aus dem Meeting entfernt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The meeting was closed by the owner.</source>
         <translation>Das Meeting wurde vom Besitzer geschlossen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting ended. The meeting time limit was reached.</source>
         <translation>Das Meeting wurde beendet. Die maximale Meetingdauer wurde erreicht.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting cannot be found. Contact meeting organizer.</source>
         <translation>Das Meeting wurde nicht gefunden. Wenden Sie sich an den Organisator des Meetings.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cannot join meeting. Network connection problem.</source>
         <translation>Beitritt zum Meeting nicht möglich. Problem mit der Netzwerkverbindung.</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+116"/>
         <source>You will be taken to the meeting when it starts.</source>
         <translation>Sie werden zum Meeting weitergeleitet, sobald es beginnt.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Joining Meeting...</source>
         <translation>Beitritt zum Meeting...</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Enter your name to join the meeting</source>
         <translation>Geben Sie Ihren Namen ein, um dem Meeting beizutreten</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>First Name Last Name</source>
         <translation>Vorname Nachname</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Join Meeting</source>
         <translation>Meeting beitreten</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Mit dem Beitritt zu diesem Meeting stimmen Sie den &lt;a href="%1"&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href="%2"&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Mit dem Beitritt zu diesem Meeting stimmen Sie den &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href=&quot;%2&quot;&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Terms</source>
         <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Privacy Policy</source>
         <translation>Datenschutzrichtlinie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Terms and Privacy Policy</source>
         <translation>Nutzungsbedingungen und Datenschutzrichtlinie</translation>
     </message>
@@ -411,32 +417,32 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Zurück zur Anmeldung</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Diese Einstellungen gelten auf diesem Computer, auch vor der Anmeldung.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings of your account.</source>
         <translation>Einstellungen Ihres Kontos.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Settings pages</source>
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>No settings are available yet.</source>
         <translation>Es sind noch keine Einstellungen verfügbar.</translation>
     </message>
@@ -444,118 +450,118 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67"/>
         <source>Starting…</source>
         <translation>Wird gestartet…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Checking the network…</source>
         <translation>Netzwerk wird geprüft…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacting the server…</source>
         <translation>Server wird kontaktiert…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Preparing your account…</source>
         <translation>Ihr Konto wird vorbereitet…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in…</source>
         <translation>Anmeldung läuft…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing out…</source>
         <translation>Abmeldung läuft…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please wait…</source>
         <translation>Bitte warten…</translation>
     </message>
     <message>
-        <location line="+181" />
-        <location line="+77" />
+        <location line="+181"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Bei Ihrem Konto anmelden</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+122"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>name@company.com</source>
         <translation>name@firma.de</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show password</source>
         <translation>Passwort anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide password</source>
         <translation>Passwort ausblenden</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Passwort speichern</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel sign-in</source>
         <translation>Anmeldung abbrechen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Forgot your password?</source>
         <translation>Passwort vergessen?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -563,144 +569,163 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
         <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+344" />
+        <location line="+0"/>
+        <location line="+401"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-342" />
-        <source>Answered elsewhere</source>
-        <translation>Anderswo angenommen</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="-399"/>
         <source>Missed call</source>
         <translation>Verpasster Anruf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Ausgehender Anruf</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1"/>
         <source>Incoming call</source>
         <translation>Eingehender Anruf</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0"/>
+        <source>Answered on another device</source>
+        <translation>Auf einem anderen Gerät angenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+199"/>
         <source>Presence: %1</source>
         <translation>Präsenzstatus: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Change your presence</source>
         <translation>Ihren Präsenzstatus ändern</translation>
     </message>
     <message>
-        <location line="+51" />
-        <location line="+4" />
+        <location line="+51"/>
+        <location line="+4"/>
         <source>Account menu</source>
         <translation>Kontomenü</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Sign out or exit</source>
         <translation>Abmelden oder beenden</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Directory</source>
         <translation>Verzeichnis</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversations</source>
         <translation>Unterhaltungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+78"/>
         <source>Contacts</source>
         <translation>Kontakte</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-75"/>
         <source>No directory entries</source>
         <translation>Keine Verzeichniseinträge</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No conversations yet</source>
         <translation>Noch keine Unterhaltungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No contacts yet</source>
         <translation>Noch keine Kontakte</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+35"/>
         <source>Chat history</source>
         <translation>Chatverlauf</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call history</source>
         <translation>Anrufverlauf</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No voicemail</source>
         <translation>Keine Voicemails</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No chats yet</source>
         <translation>Noch keine Chats</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No calls yet</source>
         <translation>Noch keine Anrufe</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The dial pad is not available yet.</source>
         <translation>Das Wähltastenfeld ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This web page is not available yet.</source>
         <translation>Diese Webseite ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings are not available here yet.</source>
         <translation>Die Einstellungen sind hier noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The hub is not available yet.</source>
         <translation>Der Hub ist noch nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Presence</source>
         <translation>Präsenzstatus</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Share location...</source>
         <translation>Standort teilen...</translation>
     </message>
@@ -708,20 +733,23 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
         <source>%n new</source>
-        <translation><numerusform>%n neu</numerusform><numerusform>%n neu</numerusform></translation>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
         <source>They would like to see your presence</source>
         <translation>Diese Personen möchten Ihren Präsenzstatus sehen</translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
+        <location line="+17"/>
         <source>%n request(s)</source>
         <translation>
             <numerusform>%n Anfrage</numerusform>
@@ -729,7 +757,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Presence requests</source>
         <translation>Präsenzanfragen</translation>
     </message>
@@ -737,27 +765,27 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline the request of %1</source>
         <translation>Anfrage von %1 ablehnen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Accept</source>
         <translation>Annehmen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Let %1 see your presence</source>
         <translation>%1 Ihren Präsenzstatus sehen lassen</translation>
     </message>
@@ -765,7 +793,7 @@
 <context>
     <name>SSOLoginActivationWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26" />
+        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
         <translation>Anmeldeseite</translation>
     </message>
@@ -773,18 +801,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71" />
-        <location line="+42" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
+        <location line="+43"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="-41" />
+        <location line="-42"/>
         <source>Search contacts and history</source>
         <translation>Kontakte und Verlauf durchsuchen</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59"/>
         <source>Clear search</source>
         <translation>Suche löschen</translation>
     </message>
@@ -792,47 +820,47 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49" />
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Remote party</source>
         <translation>Gegenstelle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Started</source>
         <translation>Gestartet</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Sessions</source>
         <translation>Sitzungen</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>No sessions</source>
         <translation>Keine Sitzungen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>No signed-in account</source>
         <translation>Kein angemeldetes Konto</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Sitzungen durchblättern</translation>
     </message>
@@ -840,157 +868,157 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139" />
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
         <source>Style gallery</source>
         <translation>Stilgalerie</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Font: %1</source>
         <translation>Schriftart: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Show the item gallery</source>
         <translation>Elementgalerie anzeigen</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Text and surfaces</source>
         <translation>Text und Flächen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary text</source>
         <translation>Primärer Text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Secondary text</source>
         <translation>Sekundärer Text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dimmed text</source>
         <translation>Abgeblendeter Text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accent text</source>
         <translation>Akzenttext</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Missed call</source>
         <translation>Verpasster Anruf</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disabled text</source>
         <translation>Deaktivierter Text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Selected list row</source>
         <translation>Ausgewählte Listenzeile</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Highlighted row</source>
         <translation>Hervorgehobene Zeile</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Incoming message</source>
         <translation>Eingehende Nachricht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong</source>
         <translation>Ein Fehler ist aufgetreten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Notification</source>
         <translation>Benachrichtigung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toaster</source>
         <translation>Popup-Benachrichtigung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tooltip</source>
         <translation>Tooltip</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>App notification</source>
         <translation>App-Benachrichtigung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are sharing your screen</source>
         <translation>Sie teilen Ihren Bildschirm</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unselected tab</source>
         <translation>Nicht ausgewählte Registerkarte</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sign in</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Buttons</source>
         <translation>Schaltflächen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary</source>
         <translation>Primär</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Anrufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Badge 3</source>
         <translation>Badge 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In a call</source>
         <translation>Im Gespräch</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
         <translation>Symbole: normal, Hover, aktiv, aktiv mit Hover</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
@@ -998,150 +1026,117 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39" />
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
         <source>Import colours</source>
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
+        <location line="+1"/>
+        <location line="+8"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Export colours</source>
         <translation>Farben exportieren</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Basic</source>
         <translation>Einfach</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Colour level</source>
         <translation>Farbstufe</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+11" />
+        <location line="+10"/>
+        <location line="+11"/>
         <source>Font family</source>
         <translation>Schriftfamilie</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Colours</source>
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Scroll the colours</source>
         <translation>Farben durchblättern</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Randomize all</source>
         <translation>Alle zufällig</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Invert all</source>
         <translation>Alle invertieren</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
 </context>
 <context>
-    <name>TimelineRow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/TimelineRow.qml" line="+31" />
-        <source>Missed call</source>
-        <translation>Verpasster Anruf</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Outgoing call</source>
-        <translation>Ausgehender Anruf</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>New voicemail</source>
-        <translation>Neue Voicemail</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Incoming call</source>
-        <translation>Eingehender Anruf</translation>
-    </message>
-</context>
-<context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125" />
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloaded %1 percent</source>
         <translation>%1 Prozent heruntergeladen</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip This Version</source>
         <translation>Diese Version überspringen</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remind Me Later</source>
         <translation>Später erinnern</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>

@@ -4,62 +4,62 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../qml/windows/About/About.qml" line="+25" />
+        <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
         <translation>Session debug window</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>QML logger</source>
         <translation>QML logger</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Style view</source>
         <translation>Style view</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>XMPP debug console</source>
         <translation>XMPP debug console</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Crash the client (debug build)</source>
         <translation>Crash the client (debug build)</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. All rights reserved.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Built on open-source software</source>
         <translation>Built on open-source software</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Open-source software and licences</source>
         <translation>Open-source software and licences</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Scroll the licences</source>
         <translation>Scroll the licences</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -67,17 +67,17 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32" />
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Settings pages</source>
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>No settings are available.</source>
         <translation>No settings are available.</translation>
     </message>
@@ -85,12 +85,12 @@
 <context>
     <name>BrowserWindow</name>
     <message>
-        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28" />
+        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
         <source>Web page</source>
         <translation>Web page</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading</source>
         <translation>Loading</translation>
     </message>
@@ -98,12 +98,12 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136" />
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
         <source>Leave meeting</source>
         <translation>Leave meeting</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Leaves the meeting and closes this window</source>
         <translation>Leaves the meeting and closes this window</translation>
     </message>
@@ -111,7 +111,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15" />
+        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
         <translation>Meeting service sign-in page</translation>
     </message>
@@ -119,27 +119,27 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48" />
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Connectors</source>
         <translation>Connectors</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Enable %1</source>
         <translation>Enable %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Scroll the connectors</source>
         <translation>Scroll the connectors</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Done</source>
         <translation>Done</translation>
     </message>
@@ -147,12 +147,12 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
         <source>More</source>
         <translation>More</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -160,153 +160,159 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
         <source>Agreement text</source>
         <translation>Agreement text</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Scroll the agreement</source>
         <translation>Scroll the agreement</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Press I Agree again to accept the agreement.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>I Agree</source>
         <translation>I Agree</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Are you sure you want to quit %1 Setup?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue Setup</source>
         <translation>Continue Setup</translation>
     </message>
 </context>
 <context>
+    <name>FilterChip</name>
+    <message numerus="yes">
+        <location filename="../qml/windows/MainWindow/FilterChip.qml" line="+26"/>
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryTabs</name>
     <message>
-        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+27" />
+        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+35"/>
         <source>History filter</source>
         <translation>History filter</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+24"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Recents</source>
         <translation>Recents</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3" />
-        <source>%n new</source>
-        <translation><numerusform>%n new</numerusform><numerusform>%n new</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80" />
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
         <source>Item gallery</source>
         <translation>Item gallery</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Drag area</source>
         <translation>Drag area</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Click or drag me</source>
         <translation>Click or drag me</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Clicks: %1, drags started: %2</source>
         <translation>Clicks: %1, drags started: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Future image</source>
         <translation>Future image</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading…</source>
         <translation>Loading…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>An application window and the first display</source>
         <translation>An application window and the first display</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Outside press area</source>
         <translation>Outside press area</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Open pop-up</source>
         <translation>Open pop-up</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Press elsewhere to close</source>
         <translation>Press elsewhere to close</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Presence watcher</source>
         <translation>Presence watcher</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Tells the core which contacts a list shows; it draws nothing</source>
         <translation>Tells the core which contacts a list shows; it draws nothing</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Centred flow</source>
         <translation>Centred flow</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Corner shade</source>
         <translation>Corner shade</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Progress ring</source>
         <translation>Progress ring</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 of 0 to 100, and 125 of 50 to 150</translation>
     </message>
@@ -314,12 +320,12 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43"/>
         <source>Views</source>
         <translation>Views</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Web page</source>
         <translation>Web page</translation>
     </message>
@@ -327,83 +333,83 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
-        <location line="+27" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
         <source>Meeting has not yet started.</source>
         <translation>Meeting has not yet started.</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-8"/>
         <source>The owner has dismissed you from the meeting.</source>
         <translation>The owner has dismissed you from the meeting.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The meeting was closed by the owner.</source>
         <translation>The meeting was closed by the owner.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting ended. The meeting time limit was reached.</source>
         <translation>Meeting ended. The meeting time limit was reached.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting cannot be found. Contact meeting organizer.</source>
         <translation>Meeting cannot be found. Contact meeting organizer.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cannot join meeting. Network connection problem.</source>
         <translation>Cannot join meeting. Network connection problem.</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+116"/>
         <source>You will be taken to the meeting when it starts.</source>
         <translation>You will be taken to the meeting when it starts.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Joining Meeting...</source>
         <translation>Joining Meeting...</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Enter your name to join the meeting</source>
         <translation>Enter your name to join the meeting</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>First Name Last Name</source>
         <translation>First Name Last Name</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Join Meeting</source>
         <translation>Join Meeting</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</translation>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Terms</source>
         <translation>Terms</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Privacy Policy</source>
         <translation>Privacy Policy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Terms and Privacy Policy</source>
         <translation>Terms and Privacy Policy</translation>
     </message>
@@ -411,32 +417,32 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Back to sign-in</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>These settings apply on this computer, also before you sign in.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings of your account.</source>
         <translation>Settings of your account.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Settings pages</source>
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -444,118 +450,118 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67"/>
         <source>Starting…</source>
         <translation>Starting…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Checking the network…</source>
         <translation>Checking the network…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacting the server…</source>
         <translation>Contacting the server…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Preparing your account…</source>
         <translation>Preparing your account…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in…</source>
         <translation>Signing in…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing out…</source>
         <translation>Signing out…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please wait…</source>
         <translation>Please wait…</translation>
     </message>
     <message>
-        <location line="+181" />
-        <location line="+77" />
+        <location line="+181"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Sign in to your account</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+122"/>
         <source>User name</source>
         <translation>User name</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>name@company.com</source>
         <translation>name@company.com</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show password</source>
         <translation>Show password</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide password</source>
         <translation>Hide password</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Remember password</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel sign-in</source>
         <translation>Cancel sign-in</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Forgot your password?</source>
         <translation>Forgot your password?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -563,144 +569,163 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
         <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+344" />
+        <location line="+0"/>
+        <location line="+401"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-342" />
-        <source>Answered elsewhere</source>
-        <translation>Answered elsewhere</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="-399"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Outgoing call</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1"/>
         <source>Incoming call</source>
         <translation>Incoming call</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0"/>
+        <source>Answered on another device</source>
+        <translation>Answered on another device</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+199"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Change your presence</source>
         <translation>Change your presence</translation>
     </message>
     <message>
-        <location line="+51" />
-        <location line="+4" />
+        <location line="+51"/>
+        <location line="+4"/>
         <source>Account menu</source>
         <translation>Account menu</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Sign out or exit</source>
         <translation>Sign out or exit</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Directory</source>
         <translation>Directory</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversations</source>
         <translation>Conversations</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+78"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-75"/>
         <source>No directory entries</source>
         <translation>No directory entries</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No conversations yet</source>
         <translation>No conversations yet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No contacts yet</source>
         <translation>No contacts yet</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+35"/>
         <source>Chat history</source>
         <translation>Chat history</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call history</source>
         <translation>Call history</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No voicemail</source>
         <translation>No voicemail</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No chats yet</source>
         <translation>No chats yet</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No calls yet</source>
         <translation>No calls yet</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The dial pad is not available yet.</source>
         <translation>The dial pad is not available yet.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This web page is not available yet.</source>
         <translation>This web page is not available yet.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings are not available here yet.</source>
         <translation>Settings are not available here yet.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The hub is not available yet.</source>
         <translation>The hub is not available yet.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Presence</source>
         <translation>Presence</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Share location...</source>
         <translation>Share location...</translation>
     </message>
@@ -708,20 +733,23 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
         <source>%n new</source>
-        <translation><numerusform>%n new</numerusform><numerusform>%n new</numerusform></translation>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
         <source>They would like to see your presence</source>
         <translation>They would like to see your presence</translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
+        <location line="+17"/>
         <source>%n request(s)</source>
         <translation>
             <numerusform>%n request</numerusform>
@@ -729,7 +757,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Presence requests</source>
         <translation>Presence requests</translation>
     </message>
@@ -737,27 +765,27 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Decline</source>
         <translation>Decline</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline the request of %1</source>
         <translation>Decline the request of %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Accept</source>
         <translation>Accept</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Let %1 see your presence</source>
         <translation>Let %1 see your presence</translation>
     </message>
@@ -765,7 +793,7 @@
 <context>
     <name>SSOLoginActivationWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26" />
+        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
         <translation>Sign-in page</translation>
     </message>
@@ -773,18 +801,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71" />
-        <location line="+42" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
+        <location line="+43"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-41" />
+        <location line="-42"/>
         <source>Search contacts and history</source>
         <translation>Search contacts and history</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59"/>
         <source>Clear search</source>
         <translation>Clear search</translation>
     </message>
@@ -792,47 +820,47 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49" />
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Kind</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Remote party</source>
         <translation>Remote party</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>State</source>
         <translation>State</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Started</source>
         <translation>Started</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>No sessions</source>
         <translation>No sessions</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>No signed-in account</source>
         <translation>No signed-in account</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Scroll the sessions</translation>
     </message>
@@ -840,157 +868,157 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139" />
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
         <source>Style gallery</source>
         <translation>Style gallery</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Font: %1</source>
         <translation>Font: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Show the item gallery</source>
         <translation>Show the item gallery</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Text and surfaces</source>
         <translation>Text and surfaces</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary text</source>
         <translation>Primary text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Secondary text</source>
         <translation>Secondary text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dimmed text</source>
         <translation>Dimmed text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accent text</source>
         <translation>Accent text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disabled text</source>
         <translation>Disabled text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Selected list row</source>
         <translation>Selected list row</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Highlighted row</source>
         <translation>Highlighted row</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Incoming message</source>
         <translation>Incoming message</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong</source>
         <translation>Something went wrong</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Notification</source>
         <translation>Notification</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toaster</source>
         <translation>Toaster</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tooltip</source>
         <translation>Tooltip</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>App notification</source>
         <translation>App notification</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are sharing your screen</source>
         <translation>You are sharing your screen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unselected tab</source>
         <translation>Unselected tab</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary</source>
         <translation>Primary</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Badge 3</source>
         <translation>Badge 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In a call</source>
         <translation>In a call</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
         <translation>Icons: normal, hover, active, active hover</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
@@ -998,150 +1026,117 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39" />
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
         <source>Import colours</source>
         <translation>Import colours</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
+        <location line="+1"/>
+        <location line="+8"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Export colours</source>
         <translation>Export colours</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Basic</source>
         <translation>Basic</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Colour level</source>
         <translation>Colour level</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+11" />
+        <location line="+10"/>
+        <location line="+11"/>
         <source>Font family</source>
         <translation>Font family</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Colours</source>
         <translation>Colours</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Scroll the colours</source>
         <translation>Scroll the colours</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Randomize all</source>
         <translation>Randomize all</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Invert all</source>
         <translation>Invert all</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Defaults</source>
         <translation>Defaults</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
 </context>
 <context>
-    <name>TimelineRow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/TimelineRow.qml" line="+31" />
-        <source>Missed call</source>
-        <translation>Missed call</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Outgoing call</source>
-        <translation>Outgoing call</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>New voicemail</source>
-        <translation>New voicemail</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Incoming call</source>
-        <translation>Incoming call</translation>
-    </message>
-</context>
-<context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125" />
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
         <translation>Downloading the update</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloaded %1 percent</source>
         <translation>Downloaded %1 percent</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip This Version</source>
         <translation>Skip This Version</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remind Me Later</source>
         <translation>Remind Me Later</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update Now</source>
         <translation>Update Now</translation>
     </message>

@@ -4,62 +4,62 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../qml/windows/About/About.qml" line="+25" />
+        <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
         <translation>Ventana de depuración de sesiones</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>QML logger</source>
         <translation>Registro de QML</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Style view</source>
         <translation>Vista de estilos</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>XMPP debug console</source>
         <translation>Consola de depuración XMPP</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Crash the client (debug build)</source>
         <translation>Forzar el cierre del cliente (compilación de depuración)</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Built on open-source software</source>
         <translation>Desarrollado con software de código abierto</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Open-source software and licences</source>
         <translation>Software de código abierto y licencias</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Scroll the licences</source>
         <translation>Desplazarse por las licencias</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -67,17 +67,17 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32" />
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Settings pages</source>
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>No settings are available.</source>
         <translation>No hay ninguna configuración disponible.</translation>
     </message>
@@ -85,12 +85,12 @@
 <context>
     <name>BrowserWindow</name>
     <message>
-        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28" />
+        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
         <source>Web page</source>
         <translation>Página web</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading</source>
         <translation>Cargando</translation>
     </message>
@@ -98,12 +98,12 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136" />
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
         <source>Leave meeting</source>
         <translation>Abandonar la reunión</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Leaves the meeting and closes this window</source>
         <translation>Abandona la reunión y cierra esta ventana</translation>
     </message>
@@ -111,7 +111,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15" />
+        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
         <translation>Página de inicio de sesión del servicio de reuniones</translation>
     </message>
@@ -119,27 +119,27 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48" />
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Estos conectores vinculan %1 con otros programas de este equipo. Desactive los que no desee usar.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Connectors</source>
         <translation>Conectores</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Enable %1</source>
         <translation>Activar %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Scroll the connectors</source>
         <translation>Desplazarse por los conectores</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
@@ -147,12 +147,12 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
         <source>More</source>
         <translation>Más</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -160,153 +160,159 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
         <source>Agreement text</source>
         <translation>Texto del acuerdo</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Scroll the agreement</source>
         <translation>Desplazarse por el acuerdo</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Pulse de nuevo «Acepto» para aceptar el acuerdo.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>I Agree</source>
         <translation>Acepto</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>¿Seguro que desea salir de la configuración de %1?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue Setup</source>
         <translation>Continuar la configuración</translation>
     </message>
 </context>
 <context>
+    <name>FilterChip</name>
+    <message numerus="yes">
+        <location filename="../qml/windows/MainWindow/FilterChip.qml" line="+26"/>
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nuevo</numerusform>
+            <numerusform>%n nuevos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryTabs</name>
     <message>
-        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+27" />
+        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+35"/>
         <source>History filter</source>
         <translation>Filtro del historial</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+24"/>
         <source>Voicemail</source>
         <translation>Buzón de voz</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Recents</source>
         <translation>Recientes</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3" />
-        <source>%n new</source>
-        <translation><numerusform>%n nuevo</numerusform><numerusform>%n nuevos</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80" />
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
         <source>Item gallery</source>
         <translation>Galería de elementos</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Drag area</source>
         <translation>Área de arrastre</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Click or drag me</source>
         <translation>Haga clic o arrástreme</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Clicks: %1, drags started: %2</source>
         <translation>Clics: %1, arrastres iniciados: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Future image</source>
         <translation>Imagen pendiente</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading…</source>
         <translation>Cargando…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>An application window and the first display</source>
         <translation>Una ventana de aplicación y la primera pantalla</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Outside press area</source>
         <translation>Área de pulsación exterior</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Open pop-up</source>
         <translation>Abrir ventana emergente</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Press elsewhere to close</source>
         <translation>Pulse en otro lugar para cerrar</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Presence watcher</source>
         <translation>Observador de presencia</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Tells the core which contacts a list shows; it draws nothing</source>
         <translation>Indica al núcleo qué contactos muestra una lista; no dibuja nada</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Centred flow</source>
         <translation>Flujo centrado</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Corner shade</source>
         <translation>Sombreado de esquina</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Progress ring</source>
         <translation>Anillo de progreso</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 en el rango de 0 a 100 y 125 en el rango de 50 a 150</translation>
     </message>
@@ -314,12 +320,12 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43"/>
         <source>Views</source>
         <translation>Vistas</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Web page</source>
         <translation>Página web</translation>
     </message>
@@ -327,83 +333,83 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
-        <location line="+27" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
         <source>Meeting has not yet started.</source>
         <translation>La reunión todavía no ha comenzado.</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-8"/>
         <source>The owner has dismissed you from the meeting.</source>
         <translation>El organizador le ha expulsado de la reunión.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The meeting was closed by the owner.</source>
         <translation>El organizador ha cerrado la reunión.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting ended. The meeting time limit was reached.</source>
         <translation>La reunión ha finalizado. Se alcanzó el límite de tiempo de la reunión.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting cannot be found. Contact meeting organizer.</source>
         <translation>No se encuentra la reunión. Póngase en contacto con el organizador de la reunión.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cannot join meeting. Network connection problem.</source>
         <translation>No se puede unir a la reunión. Problema de conexión de red.</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+116"/>
         <source>You will be taken to the meeting when it starts.</source>
         <translation>Se le llevará a la reunión cuando comience.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Joining Meeting...</source>
         <translation>Uniéndose a la reunión...</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Enter your name to join the meeting</source>
         <translation>Introduzca su nombre para unirse a la reunión</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>First Name Last Name</source>
         <translation>Nombre Apellidos</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Join Meeting</source>
         <translation>Unirse a la reunión</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Al unirse a esta reunión, acepta los &lt;a href="%1"&gt;Términos&lt;/a&gt; y la &lt;a href="%2"&gt;Política de privacidad&lt;/a&gt;.</translation>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Al unirse a esta reunión, acepta los &lt;a href=&quot;%1&quot;&gt;Términos&lt;/a&gt; y la &lt;a href=&quot;%2&quot;&gt;Política de privacidad&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Terms</source>
         <translation>Términos</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Terms and Privacy Policy</source>
         <translation>Términos y Política de privacidad</translation>
     </message>
@@ -411,32 +417,32 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Volver al inicio de sesión</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Esta configuración se aplica en este equipo, también antes de iniciar sesión.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings of your account.</source>
         <translation>Configuración de su cuenta.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Settings pages</source>
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>No settings are available yet.</source>
         <translation>Todavía no hay ninguna configuración disponible.</translation>
     </message>
@@ -444,118 +450,118 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67"/>
         <source>Starting…</source>
         <translation>Iniciando…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Checking the network…</source>
         <translation>Comprobando la red…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacting the server…</source>
         <translation>Contactando con el servidor…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Preparing your account…</source>
         <translation>Preparando su cuenta…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in…</source>
         <translation>Iniciando sesión…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing out…</source>
         <translation>Cerrando sesión…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please wait…</source>
         <translation>Espere, por favor…</translation>
     </message>
     <message>
-        <location line="+181" />
-        <location line="+77" />
+        <location line="+181"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Inicie sesión en su cuenta</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menú</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>name@company.com</source>
         <translation>nombre@empresa.es</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show password</source>
         <translation>Mostrar contraseña</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide password</source>
         <translation>Ocultar contraseña</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Recordar contraseña</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel sign-in</source>
         <translation>Cancelar el inicio de sesión</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Forgot your password?</source>
         <translation>¿Ha olvidado su contraseña?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -563,144 +569,163 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
         <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Mensaje de voz, %1</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+344" />
+        <location line="+0"/>
+        <location line="+401"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-342" />
-        <source>Answered elsewhere</source>
-        <translation>Respondida en otro dispositivo</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="-399"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Llamada saliente</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1"/>
         <source>Incoming call</source>
         <translation>Llamada entrante</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0"/>
+        <source>Answered on another device</source>
+        <translation>Respondida en otro dispositivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+199"/>
         <source>Presence: %1</source>
         <translation>Presencia: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Change your presence</source>
         <translation>Cambiar su presencia</translation>
     </message>
     <message>
-        <location line="+51" />
-        <location line="+4" />
+        <location line="+51"/>
+        <location line="+4"/>
         <source>Account menu</source>
         <translation>Menú de la cuenta</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Sign out or exit</source>
         <translation>Cerrar sesión o salir</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Directory</source>
         <translation>Directorio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversations</source>
         <translation>Conversaciones</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+78"/>
         <source>Contacts</source>
         <translation>Contactos</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-75"/>
         <source>No directory entries</source>
         <translation>No hay entradas en el directorio</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No conversations yet</source>
         <translation>Aún no hay conversaciones</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No contacts yet</source>
         <translation>Aún no hay contactos</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+35"/>
         <source>Chat history</source>
         <translation>Historial de chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call history</source>
         <translation>Historial de llamadas</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No voicemail</source>
         <translation>No hay mensajes de voz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No chats yet</source>
         <translation>Aún no hay chats</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No calls yet</source>
         <translation>Aún no hay llamadas</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The dial pad is not available yet.</source>
         <translation>El teclado de marcación aún no está disponible.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This web page is not available yet.</source>
         <translation>Esta página web aún no está disponible.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings are not available here yet.</source>
         <translation>La configuración aún no está disponible aquí.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The hub is not available yet.</source>
         <translation>El hub aún no está disponible.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Presence</source>
         <translation>Presencia</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Share location...</source>
         <translation>Compartir ubicación...</translation>
     </message>
@@ -708,20 +733,23 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
         <source>%n new</source>
-        <translation><numerusform>%n nuevo</numerusform><numerusform>%n nuevos</numerusform></translation>
+        <translation>
+            <numerusform>%n nuevo</numerusform>
+            <numerusform>%n nuevos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
         <source>They would like to see your presence</source>
         <translation>Quieren ver su presencia</translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
+        <location line="+17"/>
         <source>%n request(s)</source>
         <translation>
             <numerusform>%n solicitud</numerusform>
@@ -729,7 +757,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Presence requests</source>
         <translation>Solicitudes de presencia</translation>
     </message>
@@ -737,27 +765,27 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Decline</source>
         <translation>Rechazar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline the request of %1</source>
         <translation>Rechazar la solicitud de %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Accept</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Let %1 see your presence</source>
         <translation>Permitir que %1 vea su presencia</translation>
     </message>
@@ -765,7 +793,7 @@
 <context>
     <name>SSOLoginActivationWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26" />
+        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
         <translation>Página de inicio de sesión</translation>
     </message>
@@ -773,18 +801,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71" />
-        <location line="+42" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
+        <location line="+43"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="-41" />
+        <location line="-42"/>
         <source>Search contacts and history</source>
         <translation>Buscar en contactos e historial</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59"/>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
     </message>
@@ -792,47 +820,47 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49" />
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Kind</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Remote party</source>
         <translation>Interlocutor remoto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Started</source>
         <translation>Inicio</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Sessions</source>
         <translation>Sesiones</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>No sessions</source>
         <translation>No hay sesiones</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>No signed-in account</source>
         <translation>No hay ninguna cuenta con la sesión iniciada</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Desplazarse por las sesiones</translation>
     </message>
@@ -840,157 +868,157 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139" />
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
         <source>Style gallery</source>
         <translation>Galería de estilos</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Font: %1</source>
         <translation>Fuente: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Show the item gallery</source>
         <translation>Mostrar la galería de elementos</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Text and surfaces</source>
         <translation>Texto y superficies</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary text</source>
         <translation>Texto principal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Secondary text</source>
         <translation>Texto secundario</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dimmed text</source>
         <translation>Texto atenuado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accent text</source>
         <translation>Texto de énfasis</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disabled text</source>
         <translation>Texto deshabilitado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Selected list row</source>
         <translation>Fila de lista seleccionada</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Highlighted row</source>
         <translation>Fila resaltada</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Incoming message</source>
         <translation>Mensaje entrante</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong</source>
         <translation>Se ha producido un error</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Notification</source>
         <translation>Notificación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toaster</source>
         <translation>Notificación emergente</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tooltip</source>
         <translation>Información sobre herramientas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>App notification</source>
         <translation>Notificación de la aplicación</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are sharing your screen</source>
         <translation>Está compartiendo su pantalla</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unselected tab</source>
         <translation>Pestaña no seleccionada</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Buttons</source>
         <translation>Botones</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary</source>
         <translation>Principal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Llamar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Info</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Badge 3</source>
         <translation>Distintivo 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In a call</source>
         <translation>En una llamada</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
         <translation>Iconos: normal, al pasar el cursor, activo, activo al pasar el cursor</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Palette</source>
         <translation>Paleta</translation>
     </message>
@@ -998,150 +1026,117 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39" />
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
         <source>Import colours</source>
         <translation>Importar colores</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
+        <location line="+1"/>
+        <location line="+8"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Export colours</source>
         <translation>Exportar colores</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Basic</source>
         <translation>Básico</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Standard</source>
         <translation>Estándar</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Advanced</source>
         <translation>Avanzado</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Colour level</source>
         <translation>Nivel de color</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+11" />
+        <location line="+10"/>
+        <location line="+11"/>
         <source>Font family</source>
         <translation>Familia de fuentes</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Colours</source>
         <translation>Colores</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Scroll the colours</source>
         <translation>Desplazar los colores</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Randomize all</source>
         <translation>Aleatorizar todo</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Invert all</source>
         <translation>Invertir todo</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Defaults</source>
         <translation>Valores predeterminados</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
 </context>
 <context>
-    <name>TimelineRow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/TimelineRow.qml" line="+31" />
-        <source>Missed call</source>
-        <translation>Llamada perdida</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Outgoing call</source>
-        <translation>Llamada saliente</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>New voicemail</source>
-        <translation>Nuevo mensaje de voz</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Voicemail</source>
-        <translation>Mensaje de voz</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Incoming call</source>
-        <translation>Llamada entrante</translation>
-    </message>
-</context>
-<context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125" />
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
         <translation>Descargando la actualización</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloaded %1 percent</source>
         <translation>Descargado: %1 por ciento</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip This Version</source>
         <translation>Omitir esta versión</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remind Me Later</source>
         <translation>Recordármelo más tarde</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
     </message>

@@ -4,62 +4,62 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../qml/windows/About/About.qml" line="+25" />
+        <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
         <translation>Fenêtre de débogage des sessions</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>QML logger</source>
         <translation>Journal QML</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Style view</source>
         <translation>Affichage des styles</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>XMPP debug console</source>
         <translation>Console de débogage XMPP</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Crash the client (debug build)</source>
         <translation>Faire planter le client (version de débogage)</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>%1 logo</source>
         <translation>Logo de %1</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Tous droits réservés.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Built on open-source software</source>
         <translation>Conçu à partir de logiciels open source</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Open-source software and licences</source>
         <translation>Logiciels open source et licences</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Scroll the licences</source>
         <translation>Faire défiler les licences</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -67,30 +67,30 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32" />
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Settings pages</source>
         <translation>Pages de paramètres</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>No settings are available.</source>
-        <translation>Aucun paramètre n'est disponible.</translation>
+        <translation>Aucun paramètre n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
     <name>BrowserWindow</name>
     <message>
-        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28" />
+        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
         <source>Web page</source>
         <translation>Page Web</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
@@ -98,12 +98,12 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136" />
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
         <source>Leave meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Leaves the meeting and closes this window</source>
         <translation>Quitte la réunion et ferme cette fenêtre</translation>
     </message>
@@ -111,7 +111,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15" />
+        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
         <translation>Page de connexion au service de réunion</translation>
     </message>
@@ -119,27 +119,27 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48" />
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
-        <translation>Ces connecteurs relient %1 à d'autres programmes de cet ordinateur. Désactivez ceux que vous ne souhaitez pas utiliser.</translation>
+        <translation>Ces connecteurs relient %1 à d&apos;autres programmes de cet ordinateur. Désactivez ceux que vous ne souhaitez pas utiliser.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Connectors</source>
         <translation>Connecteurs</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Enable %1</source>
         <translation>Activer %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Scroll the connectors</source>
         <translation>Faire défiler les connecteurs</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
@@ -147,12 +147,12 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
         <source>More</source>
         <translation>Plus</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -160,153 +160,159 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
         <source>Agreement text</source>
         <translation>Texte du contrat</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Scroll the agreement</source>
         <translation>Faire défiler le contrat</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Press I Agree again to accept the agreement.</source>
-        <translation>Appuyez de nouveau sur « J'accepte » pour accepter le contrat.</translation>
+        <translation>Appuyez de nouveau sur « J&apos;accepte » pour accepter le contrat.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>I Agree</source>
-        <translation>J'accepte</translation>
+        <translation>J&apos;accepte</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Voulez-vous vraiment quitter la configuration de %1 ?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue Setup</source>
         <translation>Poursuivre la configuration</translation>
     </message>
 </context>
 <context>
+    <name>FilterChip</name>
+    <message numerus="yes">
+        <location filename="../qml/windows/MainWindow/FilterChip.qml" line="+26"/>
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nouveau</numerusform>
+            <numerusform>%n nouveaux</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryTabs</name>
     <message>
-        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+27" />
+        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+35"/>
         <source>History filter</source>
-        <translation>Filtre de l'historique</translation>
+        <translation>Filtre de l&apos;historique</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+24"/>
         <source>Voicemail</source>
         <translation>Messagerie vocale</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Recents</source>
         <translation>Récents</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3" />
-        <source>%n new</source>
-        <translation><numerusform>%n nouveau</numerusform><numerusform>%n nouveaux</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80" />
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
         <source>Item gallery</source>
-        <translation>Galerie d'éléments</translation>
+        <translation>Galerie d&apos;éléments</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Drag area</source>
         <translation>Zone de glissement</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Click or drag me</source>
         <translation>Cliquez ou faites-moi glisser</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Clicks: %1, drags started: %2</source>
-        <translation>Clics : %1, glissements commencés : %2</translation>
+        <translation>Clics&#xa0;: %1, glissements commencés&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Future image</source>
         <translation>Image en attente</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading…</source>
         <translation>Chargement…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>An application window and the first display</source>
-        <translation>Une fenêtre d'application et le premier écran</translation>
+        <translation>Une fenêtre d&apos;application et le premier écran</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Outside press area</source>
         <translation>Zone de clic extérieur</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Open pop-up</source>
         <translation>Ouvrir la fenêtre contextuelle</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Press elsewhere to close</source>
         <translation>Cliquez ailleurs pour fermer</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Presence watcher</source>
         <translation>Observateur de présence</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Tells the core which contacts a list shows; it draws nothing</source>
-        <translation>Indique au noyau les contacts affichés par une liste ; ne dessine rien</translation>
+        <translation>Indique au noyau les contacts affichés par une liste&#xa0;; ne dessine rien</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Centred flow</source>
         <translation>Flux centré</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Corner shade</source>
-        <translation>Ombrage d'angle</translation>
+        <translation>Ombrage d&apos;angle</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Progress ring</source>
         <translation>Anneau de progression</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 sur une plage de 0 à 100, et 125 sur une plage de 50 à 150</translation>
     </message>
@@ -314,12 +320,12 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43"/>
         <source>Views</source>
         <translation>Vues</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Web page</source>
         <translation>Page web</translation>
     </message>
@@ -327,83 +333,83 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
-        <location line="+27" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
         <source>Meeting has not yet started.</source>
-        <translation>La réunion n'a pas encore commencé.</translation>
+        <translation>La réunion n&apos;a pas encore commencé.</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-8"/>
         <source>The owner has dismissed you from the meeting.</source>
-        <translation>L'organisateur vous a exclu de la réunion.</translation>
+        <translation>L&apos;organisateur vous a exclu de la réunion.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The meeting was closed by the owner.</source>
-        <translation>La réunion a été fermée par l'organisateur.</translation>
+        <translation>La réunion a été fermée par l&apos;organisateur.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting ended. The meeting time limit was reached.</source>
         <translation>Réunion terminée. La durée maximale de la réunion a été atteinte.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting cannot be found. Contact meeting organizer.</source>
-        <translation>Réunion introuvable. Contactez l'organisateur de la réunion.</translation>
+        <translation>Réunion introuvable. Contactez l&apos;organisateur de la réunion.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cannot join meeting. Network connection problem.</source>
         <translation>Impossible de rejoindre la réunion. Problème de connexion réseau.</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+116"/>
         <source>You will be taken to the meeting when it starts.</source>
-        <translation>Vous serez redirigé vers la réunion dès qu'elle commencera.</translation>
+        <translation>Vous serez redirigé vers la réunion dès qu&apos;elle commencera.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>%1 logo</source>
         <translation>Logo de %1</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Joining Meeting...</source>
         <translation>Connexion à la réunion...</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Enter your name to join the meeting</source>
         <translation>Saisissez votre nom pour rejoindre la réunion</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>First Name Last Name</source>
         <translation>Prénom Nom</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Join Meeting</source>
         <translation>Rejoindre la réunion</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href="%1"&gt;Conditions&lt;/a&gt; et la &lt;a href="%2"&gt;Politique de confidentialité&lt;/a&gt;.</translation>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>En rejoignant cette réunion, vous acceptez les &lt;a href=&quot;%1&quot;&gt;Conditions&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;Politique de confidentialité&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Terms</source>
         <translation>Conditions</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Terms and Privacy Policy</source>
         <translation>Conditions et politique de confidentialité</translation>
     </message>
@@ -411,151 +417,151 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Retour à la connexion</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
-        <translation>Ces paramètres s'appliquent à cet ordinateur, y compris avant la connexion.</translation>
+        <translation>Ces paramètres s&apos;appliquent à cet ordinateur, y compris avant la connexion.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings of your account.</source>
         <translation>Paramètres de votre compte.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Settings pages</source>
         <translation>Pages de paramètres</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>No settings are available yet.</source>
-        <translation>Aucun paramètre n'est encore disponible.</translation>
+        <translation>Aucun paramètre n&apos;est encore disponible.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67"/>
         <source>Starting…</source>
         <translation>Démarrage…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Checking the network…</source>
         <translation>Vérification du réseau…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacting the server…</source>
         <translation>Connexion au serveur…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Preparing your account…</source>
         <translation>Préparation de votre compte…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in…</source>
         <translation>Connexion en cours…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing out…</source>
         <translation>Déconnexion en cours…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please wait…</source>
         <translation>Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+181" />
-        <location line="+77" />
+        <location line="+181"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Connectez-vous à votre compte</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+122"/>
         <source>User name</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>name@company.com</source>
         <translation>nom@entreprise.fr</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show password</source>
         <translation>Afficher le mot de passe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide password</source>
         <translation>Masquer le mot de passe</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel sign-in</source>
         <translation>Annuler la connexion</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Forgot your password?</source>
         <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -563,144 +569,163 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
         <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Message vocal, %1</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+344" />
+        <location line="+0"/>
+        <location line="+401"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-342" />
-        <source>Answered elsewhere</source>
-        <translation>Répondu ailleurs</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="-399"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Appel sortant</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1"/>
         <source>Incoming call</source>
         <translation>Appel entrant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0"/>
+        <source>Answered on another device</source>
+        <translation>Répondu sur un autre appareil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+199"/>
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Change your presence</source>
         <translation>Modifier votre présence</translation>
     </message>
     <message>
-        <location line="+51" />
-        <location line="+4" />
+        <location line="+51"/>
+        <location line="+4"/>
         <source>Account menu</source>
         <translation>Menu du compte</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Sign out or exit</source>
         <translation>Se déconnecter ou quitter</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversations</source>
         <translation>Conversations</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+78"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-75"/>
         <source>No directory entries</source>
-        <translation>Aucune entrée dans l'annuaire</translation>
+        <translation>Aucune entrée dans l&apos;annuaire</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No conversations yet</source>
-        <translation>Aucune conversation pour l'instant</translation>
+        <translation>Aucune conversation pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No contacts yet</source>
-        <translation>Aucun contact pour l'instant</translation>
+        <translation>Aucun contact pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+35"/>
         <source>Chat history</source>
         <translation>Historique des chats</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call history</source>
         <translation>Historique des appels</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No voicemail</source>
         <translation>Aucun message vocal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No chats yet</source>
-        <translation>Aucun chat pour l'instant</translation>
+        <translation>Aucun chat pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No calls yet</source>
-        <translation>Aucun appel pour l'instant</translation>
+        <translation>Aucun appel pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The dial pad is not available yet.</source>
-        <translation>Le clavier de numérotation n'est pas encore disponible.</translation>
+        <translation>Le clavier de numérotation n&apos;est pas encore disponible.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This web page is not available yet.</source>
-        <translation>Cette page web n'est pas encore disponible.</translation>
+        <translation>Cette page web n&apos;est pas encore disponible.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings are not available here yet.</source>
         <translation>Les paramètres ne sont pas encore disponibles ici.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The hub is not available yet.</source>
-        <translation>Le hub n'est pas encore disponible.</translation>
+        <translation>Le hub n&apos;est pas encore disponible.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Presence</source>
         <translation>Présence</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Share location...</source>
         <translation>Partager la position...</translation>
     </message>
@@ -708,20 +733,23 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
         <source>%n new</source>
-        <translation><numerusform>%n nouveau</numerusform><numerusform>%n nouveaux</numerusform></translation>
+        <translation>
+            <numerusform>%n nouveau</numerusform>
+            <numerusform>%n nouveaux</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
         <source>They would like to see your presence</source>
         <translation>Ces personnes souhaitent voir votre présence</translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
+        <location line="+17"/>
         <source>%n request(s)</source>
         <translation>
             <numerusform>%n demande</numerusform>
@@ -729,7 +757,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Presence requests</source>
         <translation>Demandes de présence</translation>
     </message>
@@ -737,27 +765,27 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Decline</source>
         <translation>Refuser</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline the request of %1</source>
         <translation>Refuser la demande de %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Let %1 see your presence</source>
         <translation>Autoriser %1 à voir votre présence</translation>
     </message>
@@ -765,7 +793,7 @@
 <context>
     <name>SSOLoginActivationWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26" />
+        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
         <translation>Page de connexion</translation>
     </message>
@@ -773,18 +801,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71" />
-        <location line="+42" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
+        <location line="+43"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="-41" />
+        <location line="-42"/>
         <source>Search contacts and history</source>
-        <translation>Rechercher dans les contacts et l'historique</translation>
+        <translation>Rechercher dans les contacts et l&apos;historique</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59"/>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
     </message>
@@ -792,47 +820,47 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49" />
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Kind</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Remote party</source>
         <translation>Correspondant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Started</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Sessions</source>
         <translation>Sessions</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>No sessions</source>
         <translation>Aucune session</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>No signed-in account</source>
         <translation>Aucun compte connecté</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Faire défiler les sessions</translation>
     </message>
@@ -840,157 +868,157 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139" />
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
         <source>Style gallery</source>
         <translation>Galerie des styles</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Font: %1</source>
         <translation>Police : %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Show the item gallery</source>
-        <translation>Afficher la galerie d'éléments</translation>
+        <translation>Afficher la galerie d&apos;éléments</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Text and surfaces</source>
         <translation>Texte et surfaces</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary text</source>
         <translation>Texte principal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Secondary text</source>
         <translation>Texte secondaire</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dimmed text</source>
         <translation>Texte atténué</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accent text</source>
-        <translation>Texte d'accentuation</translation>
+        <translation>Texte d&apos;accentuation</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disabled text</source>
         <translation>Texte désactivé</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Selected list row</source>
         <translation>Ligne de liste sélectionnée</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Highlighted row</source>
         <translation>Ligne mise en surbrillance</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Incoming message</source>
         <translation>Message entrant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong</source>
-        <translation>Une erreur s'est produite</translation>
+        <translation>Une erreur s&apos;est produite</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Notification</source>
         <translation>Notification</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toaster</source>
         <translation>Notification contextuelle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tooltip</source>
         <translation>Info-bulle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>App notification</source>
-        <translation>Notification de l'application</translation>
+        <translation>Notification de l&apos;application</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are sharing your screen</source>
         <translation>Vous partagez votre écran</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unselected tab</source>
         <translation>Onglet non sélectionné</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sign in</source>
         <translation>Se connecter</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Buttons</source>
         <translation>Boutons</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary</source>
         <translation>Principal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Discussion</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Info</source>
         <translation>Infos</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Badge 3</source>
         <translation>Badge 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In a call</source>
         <translation>En communication</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
         <translation>Icônes : normale, survol, active, active survolée</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
@@ -998,150 +1026,117 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39" />
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
         <source>Import colours</source>
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
+        <location line="+1"/>
+        <location line="+8"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Export colours</source>
         <translation>Exporter les couleurs</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Basic</source>
         <translation>Basique</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Colour level</source>
         <translation>Niveau de couleur</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+11" />
+        <location line="+10"/>
+        <location line="+11"/>
         <source>Font family</source>
         <translation>Famille de polices</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Colours</source>
         <translation>Couleurs</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Scroll the colours</source>
         <translation>Faire défiler les couleurs</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Randomize all</source>
         <translation>Tout aléatoire</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Invert all</source>
         <translation>Tout inverser</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Defaults</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
 </context>
 <context>
-    <name>TimelineRow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/TimelineRow.qml" line="+31" />
-        <source>Missed call</source>
-        <translation>Appel manqué</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Outgoing call</source>
-        <translation>Appel sortant</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>New voicemail</source>
-        <translation>Nouveau message vocal</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Voicemail</source>
-        <translation>Message vocal</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Incoming call</source>
-        <translation>Appel entrant</translation>
-    </message>
-</context>
-<context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125" />
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloaded %1 percent</source>
         <translation>%1 pour cent téléchargés</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip This Version</source>
         <translation>Ignorer cette version</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remind Me Later</source>
         <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update Now</source>
         <translation>Mettre à jour maintenant</translation>
     </message>

@@ -4,62 +4,62 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../qml/windows/About/About.qml" line="+25" />
+        <location filename="../qml/windows/About/About.qml" line="+25"/>
         <source>Session debug window</source>
         <translation>Okno debugowania sesji</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>QML logger</source>
         <translation>Rejestrator QML</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Style view</source>
         <translation>Widok stylów</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>XMPP debug console</source>
         <translation>Konsola debugowania XMPP</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Crash the client (debug build)</source>
         <translation>Wywołaj awarię klienta (kompilacja debugowania)</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Built on open-source software</source>
         <translation>Zbudowano w oparciu o oprogramowanie open source</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Open-source software and licences</source>
         <translation>Oprogramowanie open source i licencje</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Scroll the licences</source>
         <translation>Przewiń licencje</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -67,17 +67,17 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32" />
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>Settings pages</source>
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>No settings are available.</source>
         <translation>Brak dostępnych ustawień.</translation>
     </message>
@@ -85,12 +85,12 @@
 <context>
     <name>BrowserWindow</name>
     <message>
-        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28" />
+        <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
         <source>Web page</source>
         <translation>Strona internetowa</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading</source>
         <translation>Wczytywanie</translation>
     </message>
@@ -98,12 +98,12 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136" />
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
         <source>Leave meeting</source>
         <translation>Opuść spotkanie</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Leaves the meeting and closes this window</source>
         <translation>Opuszcza spotkanie i zamyka to okno</translation>
     </message>
@@ -111,7 +111,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15" />
+        <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>
         <source>Meeting service sign-in page</source>
         <translation>Strona logowania do usługi spotkań</translation>
     </message>
@@ -119,27 +119,27 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48" />
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Te konektory łączą program %1 z innymi programami na tym komputerze. Wyłącz te, których nie chcesz używać.</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Connectors</source>
         <translation>Konektory</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Enable %1</source>
         <translation>Włącz: %1</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Scroll the connectors</source>
         <translation>Przewiń konektory</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
@@ -147,12 +147,12 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -160,153 +160,160 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161" />
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
         <source>Agreement text</source>
         <translation>Treść umowy</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Scroll the agreement</source>
         <translation>Przewiń umowę</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Naciśnij ponownie „Akceptuję”, aby zaakceptować umowę.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>I Agree</source>
         <translation>Akceptuję</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Confirmation</source>
         <translation>Potwierdzenie</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Czy na pewno chcesz zakończyć konfigurację programu %1?</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue Setup</source>
         <translation>Kontynuuj konfigurację</translation>
     </message>
 </context>
 <context>
+    <name>FilterChip</name>
+    <message numerus="yes">
+        <location filename="../qml/windows/MainWindow/FilterChip.qml" line="+26"/>
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nowy</numerusform>
+            <numerusform>%n nowe</numerusform>
+            <numerusform>%n nowych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryTabs</name>
     <message>
-        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+27" />
+        <location filename="../qml/windows/MainWindow/HistoryTabs.qml" line="+35"/>
         <source>History filter</source>
         <translation>Filtr historii</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+24"/>
         <source>Voicemail</source>
         <translation>Poczta głosowa</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Recents</source>
         <translation>Ostatnie</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3" />
-        <source>%n new</source>
-        <translation><numerusform>%n nowy</numerusform><numerusform>%n nowe</numerusform><numerusform>%n nowych</numerusform></translation>
     </message>
 </context>
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80" />
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
         <source>Item gallery</source>
         <translation>Galeria elementów</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Drag area</source>
         <translation>Obszar przeciągania</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Click or drag me</source>
         <translation>Kliknij lub przeciągnij mnie</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Clicks: %1, drags started: %2</source>
         <translation>Kliknięcia: %1, rozpoczęte przeciągnięcia: %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Future image</source>
         <translation>Oczekujący obraz</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Loading…</source>
         <translation>Wczytywanie…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>An application window and the first display</source>
         <translation>Okno aplikacji i pierwszy ekran</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Outside press area</source>
         <translation>Obszar kliknięcia na zewnątrz</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Open pop-up</source>
         <translation>Otwórz okno podręczne</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Press elsewhere to close</source>
         <translation>Kliknij w innym miejscu, aby zamknąć</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Presence watcher</source>
         <translation>Obserwator obecności</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Tells the core which contacts a list shows; it draws nothing</source>
         <translation>Informuje rdzeń, które kontakty wyświetla lista; niczego nie rysuje</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Centred flow</source>
         <translation>Wyśrodkowany przepływ</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Corner shade</source>
         <translation>Cieniowanie narożnika</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Progress ring</source>
         <translation>Pierścień postępu</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 w zakresie od 0 do 100 oraz 125 w zakresie od 50 do 150</translation>
     </message>
@@ -314,12 +321,12 @@
 <context>
     <name>LeftPane</name>
     <message>
-        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43" />
+        <location filename="../qml/windows/MainWindow/LeftPane.qml" line="+43"/>
         <source>Views</source>
         <translation>Widoki</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Web page</source>
         <translation>Strona internetowa</translation>
     </message>
@@ -327,83 +334,83 @@
 <context>
     <name>LiveMeetingLoginWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30" />
-        <location line="+27" />
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
+        <location line="+27"/>
         <source>Meeting has not yet started.</source>
         <translation>Spotkanie jeszcze się nie rozpoczęło.</translation>
     </message>
     <message>
-        <location line="-8" />
+        <location line="-8"/>
         <source>The owner has dismissed you from the meeting.</source>
         <translation>Właściciel usunął Cię ze spotkania.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The meeting was closed by the owner.</source>
         <translation>Spotkanie zostało zamknięte przez właściciela.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting ended. The meeting time limit was reached.</source>
         <translation>Spotkanie zakończone. Osiągnięto limit czasu spotkania.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting cannot be found. Contact meeting organizer.</source>
         <translation>Nie można znaleźć spotkania. Skontaktuj się z organizatorem spotkania.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cannot join meeting. Network connection problem.</source>
         <translation>Nie można dołączyć do spotkania. Problem z połączeniem sieciowym.</translation>
     </message>
     <message>
-        <location line="+116" />
+        <location line="+116"/>
         <source>You will be taken to the meeting when it starts.</source>
         <translation>Dołączysz do spotkania automatycznie, gdy się ono rozpocznie.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Joining Meeting...</source>
         <translation>Dołączanie do spotkania...</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Enter your name to join the meeting</source>
         <translation>Wprowadź swoje imię i nazwisko, aby dołączyć do spotkania</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>First Name Last Name</source>
         <translation>Imię i nazwisko</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+48"/>
         <source>Join Meeting</source>
         <translation>Dołącz do spotkania</translation>
     </message>
     <message>
-        <location line="+84" />
-        <source>By joining this meeting you agree to the &lt;a href="%1"&gt;Terms&lt;/a&gt; and &lt;a href="%2"&gt;Privacy Policy&lt;/a&gt;.</source>
-        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href="%1"&gt;Warunki&lt;/a&gt; i &lt;a href="%2"&gt;Politykę prywatności&lt;/a&gt;.</translation>
+        <location line="+84"/>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Terms</source>
         <translation>Warunki</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Privacy Policy</source>
         <translation>Polityka prywatności</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Terms and Privacy Policy</source>
         <translation>Warunki i polityka prywatności</translation>
     </message>
@@ -411,32 +418,32 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52" />
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
         <source>Back to sign-in</source>
         <translation>Powrót do logowania</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Te ustawienia obowiązują na tym komputerze, także przed zalogowaniem.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings of your account.</source>
         <translation>Ustawienia Twojego konta.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Settings pages</source>
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+69" />
+        <location line="+69"/>
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -444,118 +451,118 @@
 <context>
     <name>LoginWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67" />
+        <location filename="../qml/windows/LoginWindow/LoginWindow.qml" line="+67"/>
         <source>Starting…</source>
         <translation>Uruchamianie…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Checking the network…</source>
         <translation>Sprawdzanie sieci…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacting the server…</source>
         <translation>Łączenie z serwerem…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Preparing your account…</source>
         <translation>Przygotowywanie konta…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing in…</source>
         <translation>Logowanie…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Signing out…</source>
         <translation>Wylogowywanie…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Please wait…</source>
         <translation>Proszę czekać…</translation>
     </message>
     <message>
-        <location line="+181" />
-        <location line="+77" />
+        <location line="+181"/>
+        <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Sign in to your account</source>
         <translation>Zaloguj się na swoje konto</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-67"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122" />
+        <location line="+122"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>name@company.com</source>
         <translation>nazwa@firma.pl</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Password</source>
         <translation>Hasło</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show password</source>
         <translation>Pokaż hasło</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hide password</source>
         <translation>Ukryj hasło</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+72"/>
         <source>Remember password</source>
         <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+56"/>
         <source>Sign in</source>
         <translation>Zaloguj się</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel sign-in</source>
         <translation>Anuluj logowanie</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Forgot your password?</source>
         <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -563,144 +570,163 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+69" />
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
         <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+344" />
+        <location line="+0"/>
+        <location line="+401"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-342" />
-        <source>Answered elsewhere</source>
-        <translation>Odebrano gdzie indziej</translation>
-    </message>
-    <message>
-        <location line="+0" />
+        <location line="-399"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Połączenie wychodzące</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+1"/>
         <source>Incoming call</source>
         <translation>Połączenie przychodzące</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+0"/>
+        <source>Answered on another device</source>
+        <translation>Odebrano na innym urządzeniu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+133" />
+        <location line="+199"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Change your presence</source>
         <translation>Zmień swój status obecności</translation>
     </message>
     <message>
-        <location line="+51" />
-        <location line="+4" />
+        <location line="+51"/>
+        <location line="+4"/>
         <source>Account menu</source>
         <translation>Menu konta</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Sign out or exit</source>
         <translation>Wyloguj się lub zakończ</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conversations</source>
         <translation>Rozmowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
+        <location line="+78"/>
         <source>Contacts</source>
         <translation>Kontakty</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="-75"/>
         <source>No directory entries</source>
         <translation>Brak wpisów w katalogu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No conversations yet</source>
         <translation>Brak rozmów</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No contacts yet</source>
         <translation>Brak kontaktów</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+35"/>
         <source>Chat history</source>
         <translation>Historia czatów</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call history</source>
         <translation>Historia połączeń</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No voicemail</source>
         <translation>Brak wiadomości głosowych</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No chats yet</source>
         <translation>Brak czatów</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No calls yet</source>
         <translation>Brak połączeń</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+26"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Wyniki wyszukiwania</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The dial pad is not available yet.</source>
         <translation>Klawiatura numeryczna nie jest jeszcze dostępna.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This web page is not available yet.</source>
         <translation>Ta strona internetowa nie jest jeszcze dostępna.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Settings are not available here yet.</source>
         <translation>Ustawienia nie są tu jeszcze dostępne.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The hub is not available yet.</source>
         <translation>Hub nie jest jeszcze dostępny.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="+101" />
+        <location line="+101"/>
         <source>Share location...</source>
         <translation>Udostępnij lokalizację...</translation>
     </message>
@@ -708,20 +734,24 @@
 <context>
     <name>NavButton</name>
     <message numerus="yes">
-        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25" />
+        <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
         <source>%n new</source>
-        <translation><numerusform>%n nowy</numerusform><numerusform>%n nowe</numerusform><numerusform>%n nowych</numerusform></translation>
+        <translation>
+            <numerusform>%n nowy</numerusform>
+            <numerusform>%n nowe</numerusform>
+            <numerusform>%n nowych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
         <source>They would like to see your presence</source>
         <translation>Te osoby chcą widzieć Twój status obecności</translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
+        <location line="+17"/>
         <source>%n request(s)</source>
         <translation>
             <numerusform>%n prośba</numerusform>
@@ -730,7 +760,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>Presence requests</source>
         <translation>Prośby o dostęp do statusu obecności</translation>
     </message>
@@ -738,27 +768,27 @@
 <context>
     <name>PresenceRequestItem</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26" />
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestItem.qml" line="+26"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Decline</source>
         <translation>Odrzuć</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline the request of %1</source>
         <translation>Odrzuć prośbę użytkownika %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Let %1 see your presence</source>
         <translation>Zezwól użytkownikowi %1 na wyświetlanie Twojego statusu obecności</translation>
     </message>
@@ -766,7 +796,7 @@
 <context>
     <name>SSOLoginActivationWindow</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26" />
+        <location filename="../qml/windows/LoginWindow/SSOLoginActivationWindow.qml" line="+26"/>
         <source>Sign-in page</source>
         <translation>Strona logowania</translation>
     </message>
@@ -774,18 +804,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71" />
-        <location line="+42" />
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
+        <location line="+43"/>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-41" />
+        <location line="-42"/>
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59"/>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>
@@ -793,47 +823,47 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49" />
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
         <source>No.</source>
         <translation>Nr</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Kind</source>
         <translation>Rodzaj</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Remote party</source>
         <translation>Strona zdalna</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>State</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Started</source>
         <translation>Rozpoczęto</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Sessions</source>
         <translation>Sesje</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>No sessions</source>
         <translation>Brak sesji</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>No signed-in account</source>
         <translation>Brak zalogowanego konta</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Przewiń sesje</translation>
     </message>
@@ -841,157 +871,157 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139" />
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
         <source>Style gallery</source>
         <translation>Galeria stylów</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Font: %1</source>
         <translation>Czcionka: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Show the item gallery</source>
         <translation>Pokaż galerię elementów</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Text and surfaces</source>
         <translation>Tekst i powierzchnie</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary text</source>
         <translation>Tekst podstawowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Secondary text</source>
         <translation>Tekst pomocniczy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dimmed text</source>
         <translation>Tekst przyciemniony</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accent text</source>
         <translation>Tekst akcentujący</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Missed call</source>
         <translation>Nieodebrane połączenie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disabled text</source>
         <translation>Tekst wyłączony</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Selected list row</source>
         <translation>Zaznaczony wiersz listy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Highlighted row</source>
         <translation>Wyróżniony wiersz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Incoming message</source>
         <translation>Wiadomość przychodząca</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Something went wrong</source>
         <translation>Coś poszło nie tak</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Notification</source>
         <translation>Powiadomienie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Toaster</source>
         <translation>Wyskakujące powiadomienie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tooltip</source>
         <translation>Etykietka narzędzia</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>App notification</source>
         <translation>Powiadomienie aplikacji</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are sharing your screen</source>
         <translation>Udostępniasz swój ekran</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unselected tab</source>
         <translation>Niezaznaczona karta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sign in</source>
         <translation>Zaloguj się</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Buttons</source>
         <translation>Przyciski</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Primary</source>
         <translation>Podstawowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Zadzwoń</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Info</source>
         <translation>Informacje</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Badge 3</source>
         <translation>Plakietka 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>In a call</source>
         <translation>W trakcie połączenia</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Icons: normal, hover, active, active hover</source>
         <translation>Ikony: normalna, po najechaniu, aktywna, aktywna po najechaniu</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Palette</source>
         <translation>Paleta</translation>
     </message>
@@ -999,150 +1029,117 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39" />
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
         <source>Import colours</source>
         <translation>Importuj kolory</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
+        <location line="+1"/>
+        <location line="+8"/>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Export colours</source>
         <translation>Eksportuj kolory</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Basic</source>
         <translation>Podstawowy</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Standard</source>
         <translation>Standardowy</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Advanced</source>
         <translation>Zaawansowany</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Colour level</source>
         <translation>Poziom kolorów</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+11" />
+        <location line="+10"/>
+        <location line="+11"/>
         <source>Font family</source>
         <translation>Rodzina czcionek</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Colours</source>
         <translation>Kolory</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Scroll the colours</source>
         <translation>Przewiń kolory</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Randomize all</source>
         <translation>Losuj wszystkie</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Invert all</source>
         <translation>Odwróć wszystkie</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Defaults</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
 </context>
 <context>
-    <name>TimelineRow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/TimelineRow.qml" line="+31" />
-        <source>Missed call</source>
-        <translation>Połączenie nieodebrane</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Outgoing call</source>
-        <translation>Połączenie wychodzące</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>New voicemail</source>
-        <translation>Nowa wiadomość głosowa</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Voicemail</source>
-        <translation>Wiadomość głosowa</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Chat</source>
-        <translation>Czat</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Incoming call</source>
-        <translation>Połączenie przychodzące</translation>
-    </message>
-</context>
-<context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125" />
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
         <source>Downloading the update</source>
         <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Downloaded %1 percent</source>
         <translation>Pobrano %1 procent</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Skip This Version</source>
         <translation>Pomiń tę wersję</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remind Me Later</source>
         <translation>Przypomnij mi później</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Update Now</source>
         <translation>Aktualizuj teraz</translation>
     </message>

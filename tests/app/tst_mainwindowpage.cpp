@@ -242,7 +242,8 @@ QJsonArray tst_MainWindowPage::historyOf(const QString &kind) const
 
 QQuickItem *tst_MainWindowPage::chooseHistoryTab(const QString &text)
 {
-    QTest::qWaitFor([this] { return visibleItems(page(), QStringLiteral("historyTab")).size() > 1; }, 5000);
+    if (!QTest::qWaitFor([this] { return visibleItems(page(), QStringLiteral("historyTab")).size() > 1; }, 5000))
+        return nullptr;
     for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) {
         if (tab->property("text").toString() == text)
             click(tab);
@@ -532,13 +533,13 @@ void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
     window()->showCallHistory();
     QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
     QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
     const int before = list->property("count").toInt();
     // The timeline selection takes the rows' entry objects.
     auto *rows = window()->windowContext()->contextProperty(QStringLiteral("proxyTimelineModel")).value<QAbstractItemModel *>();
     QVERIFY(rows);
-    if (!rows->index(0, 0).data(350).value<QObject *>())
-        QSKIP("The history rows carry no entry object to select yet");
+    QVERIFY(rows->index(0, 0).data(350).value<QObject *>());
 
     QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
     press(Qt::Key_Down);
@@ -560,7 +561,10 @@ void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
     QTRY_VERIFY(messageBoxes().isEmpty());
     QCOMPARE(list->property("count").toInt(), before);
 
-    // Yes deletes it.
+    // Yes deletes it. The box was a window of its own: the main window
+    // takes the keys again once it is active.
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
     QTRY_COMPARE(handler->selection().size(), 1);
     press(Qt::Key_Delete);
     QTRY_COMPARE(messageBoxes().size(), 1);
@@ -571,6 +575,7 @@ void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
 
     // In the call list, Delete deletes nothing.
     list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
     QTRY_VERIFY(list->property("count").toInt() > 0);
     QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
     press(Qt::Key_Down);
@@ -623,9 +628,13 @@ void tst_MainWindowPage::badgesFollowTheTimelineCounters()
     QQuickItem *badge = visibleItem(callHistory, QStringLiteral("navBadge"));
     QVERIFY(badge);
     QVERIFY(visibleTexts(badge).contains(QStringLiteral("3")));
+    // The page's own voice mail count, which the filter tab shows, follows
+    // the core's through the application.
+    QTRY_COMPARE(page()->property("voiceMailMessagesCount").toInt(), 1);
     timeline->setMissedCallCount(0);
     timeline->setVoicemailCount(0);
     QTRY_VERIFY(!visibleItem(callHistory, QStringLiteral("navBadge")));
+    QTRY_COMPARE(page()->property("voiceMailMessagesCount").toInt(), 0);
 }
 
 void tst_MainWindowPage::badgePictureComesFromTheProvider_data()
