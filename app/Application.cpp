@@ -777,7 +777,7 @@ void Application::applyWindowIcon()
         setWindowIcon(icon);
 }
 
-void Application::forwardCommandToCore(const QString &text)
+void Application::forwardCommandToCore(QString &text)
 {
     const QString language = chooseUiLanguage();
     CoreAccount *account = m_primaryCoreObject;

@@ -164,8 +164,9 @@ public:
     Q_INVOKABLE Qt::DropAction startNativeDrag(const QString &mimeType, const QByteArray &data,
                                                const QImage &picture);
     // Hands a command text from a page (a link or a dial string) to the core
-    // library for the signed-in account, or for no account.
-    Q_INVOKABLE void forwardCommandToCore(const QString &text);
+    // library for the signed-in account, or for no account; the core may
+    // rewrite the text in place.
+    Q_INVOKABLE void forwardCommandToCore(QString &text);
     // Runs the upgrade the account's update service holds (directly in the
     // core's global mode). False without an account, without an update
     // service or when no upgrade may run now.

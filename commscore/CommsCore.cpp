@@ -142,9 +142,12 @@ bool isGlobalMode()
     return state()->globalMode;
 }
 
-bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, const QString &text,
+bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, QString &text,
                 const QString &languageCode, const QString &extra)
 {
+    const auto rewrite = state()->commandRewrites.constFind(text);
+    if (rewrite != state()->commandRewrites.constEnd())
+        text = rewrite.value();
     CoreCommandRecord record;
     record.target = handle.object();
     record.configuration = configuration;

@@ -79,7 +79,8 @@ bool isGlobalMode();
 // extra is a free text for the command's caller. False for an empty text.
 // Every call is kept for the control side (ranCommands); the text is never
 // logged, only its size.
-bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, const QString &text,
+// The core may rewrite text in place (the control API names the rewrites).
+bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, QString &text,
                 const QString &languageCode, const QString &extra);
 // The commands handed over so far, oldest first; CoreControl::reset clears them.
 QList<CoreCommandRecord> ranCommands();

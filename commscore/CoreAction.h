@@ -69,6 +69,10 @@ public:
     // The action's kind (Kind); None for an action made without one.
     int id() const { return m_id; }
 
+    // The translated text of the core's menu row for an action kind; empty
+    // for None and for ids the core does not know.
+    static QString menuText(int id);
+
 private:
     int m_id = None;
 };

@@ -363,6 +363,7 @@ void CoreControl::reset()
         setConfigurationValue(id, QVariant());
     s->forcedSignInFailure.clear();
     s->commands.clear();
+    s->commandRewrites.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
     s->managedUpdateInstall = false;
@@ -556,6 +557,11 @@ int CoreControl::reportAccountState(int accountState, int value)
 void CoreControl::setNetworkAvailable(bool available)
 {
     state()->network()->setNetworkAvailable(available);
+}
+
+void CoreControl::setCommandRewrite(const QString &from, const QString &to)
+{
+    state()->commandRewrites.insert(from, to);
 }
 
 void CoreControl::setAccessCode(const QString &code)

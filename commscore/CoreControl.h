@@ -211,6 +211,8 @@ public:
     // The access code the core answers (CommsCore::accessCode); empty after
     // reset.
     static void setAccessCode(const QString &code);
+    // The core rewrites a command text equal to `from` into `to`.
+    static void setCommandRewrite(const QString &from, const QString &to);
 
     // The main window's sources of every signed-in account: the messaging
     // connection's state (a CoreMessagingConnection::State; other values are
@@ -229,7 +231,7 @@ public:
     // accounts not headless, presence requests dropped at once, the
     // telephony server's presence, accounts with an audio device, the
     // network available, no access code, settings cache discarded, no
-    // recorded commands and the provider read again (LUMERIS_PROVIDER_FILE
+    // recorded commands or rewrites and the provider read again (LUMERIS_PROVIDER_FILE
     // or the built-in file).
     static void reset();
 };

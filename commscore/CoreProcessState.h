@@ -142,6 +142,8 @@ public:
     std::unique_ptr<QObject> meetingSettingsStore;
     // The command texts the client handed over (CommsCore::runCommand).
     QList<CoreCommandRecord> commands;
+    // Control API: command texts the core rewrites in place, by their text.
+    QHash<QString, QString> commandRewrites;
 
     QMutex settingsMutex;
 

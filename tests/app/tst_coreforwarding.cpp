@@ -17,6 +17,7 @@
 #include "LoginWindowController.h"
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
+#include "QmlHelper.h"
 #include "RequestedWindows.h"
 #include "SignedOutClient.h"
 #include "StandardApplication.h"
@@ -38,6 +39,7 @@ private slots:
     void commandWithoutAccountGoesToTheCoreUnlogged();
     void commandCarriesTheSignedInAccount();
     void emptyCommandIsRefusedByTheCore();
+    void privacyPolicyAddressMayBeRewrittenByTheCore();
     void itemActionNeedsAnAccount();
     void itemActionRunsAReadyUpgradeOnce_data();
     void itemActionRunsAReadyUpgradeOnce();
@@ -76,8 +78,9 @@ void tst_CoreForwarding::commandWithoutAccountGoesToTheCoreUnlogged()
     const QString text = QStringLiteral("tel:+4930123456789");
     const int before = CommsCore::ranCommands().size();
     // Reached through the meta-object, as the QML helper reaches it.
+    QString command = text;
     QVERIFY(QMetaObject::invokeMethod(m_client.application(), "forwardCommandToCore",
-                                      Q_ARG(QString, text)));
+                                      Q_ARG(QString &, command)));
 
     const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
     QCOMPARE(commands.size(), before + 1);
@@ -99,7 +102,8 @@ void tst_CoreForwarding::commandCarriesTheSignedInAccount()
     QVERIFY(m_client.signIn());
     CoreAccount *account = m_client.application()->primaryCoreObject();
     const QString text = QStringLiteral("sip:someone@example.test");
-    m_client.application()->forwardCommandToCore(text);
+    QString command = text;
+    m_client.application()->forwardCommandToCore(command);
 
     const CoreCommandRecord record = CommsCore::ranCommands().last();
     QCOMPARE(record.text, text);
@@ -111,10 +115,24 @@ void tst_CoreForwarding::commandCarriesTheSignedInAccount()
 void tst_CoreForwarding::emptyCommandIsRefusedByTheCore()
 {
     const int before = CommsCore::ranCommands().size();
-    m_client.application()->forwardCommandToCore(QString());
+    QString empty;
+    m_client.application()->forwardCommandToCore(empty);
     const QList<CoreCommandRecord> commands = CommsCore::ranCommands();
     QCOMPARE(commands.size(), before + 1);
     QVERIFY(!commands.last().accepted);
+}
+
+void tst_CoreForwarding::privacyPolicyAddressMayBeRewrittenByTheCore()
+{
+    const QString address = QStringLiteral("https://lumeris.test/privacy");
+    QmlHelper helper;
+    // The core names no page of its own: the address stays.
+    QCOMPARE(helper.resolvePrivacyPolicyUrl(address), address);
+    // The core puts the provider's page in its place.
+    const QString providerPage = QStringLiteral("https://provider.test/privacy?lang=en");
+    CoreControl::setCommandRewrite(address, providerPage);
+    QCOMPARE(helper.resolvePrivacyPolicyUrl(address), providerPage);
+    QCOMPARE(CommsCore::ranCommands().last().text, providerPage);
 }
 
 void tst_CoreForwarding::itemActionNeedsAnAccount()

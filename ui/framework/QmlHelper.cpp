@@ -11,6 +11,7 @@
 #include "CoreTextServices.h"
 #include "KeyboardShortcuts.h"
 #include "Log.h"
+#include "NativeMenuText.h"
 #include "QmlEngineHolder.h"
 #include "SharedHelpers.h"
 #include "SharedTextFunctions.h"
@@ -413,9 +414,7 @@ QString QmlHelper::getAvatarPresenceIcon(int state) const
 
 QString QmlHelper::getTooltip(int actionId, QObject *actionsProvider) const
 {
-    Q_UNUSED(actionsProvider)
-    LOG(2) << "No menu text source for core action" << actionId << "yet";
-    return QString();
+    return nativeMenuItemText(actionId, actionsProvider);
 }
 
 QString QmlHelper::getGroupName(const QVariant &group) const
@@ -555,8 +554,14 @@ QString QmlHelper::applyFontIfMsgHasUnicodeEmojis(QString text) const
 
 QString QmlHelper::resolvePrivacyPolicyUrl(QString url) const
 {
-    // A provider may have its own page; the stand-in core names none, so
-    // the address comes back as it is.
+    // The program's own application hands the address to the core, which may
+    // put the provider's own page in its place. The application lives above
+    // this library, so it is reached through its meta-object.
+    QObject *application = QCoreApplication::instance();
+    if (application
+        && application->metaObject()->indexOfMethod("forwardCommandToCore(QString&)") >= 0)
+        QMetaObject::invokeMethod(application, "forwardCommandToCore", Qt::DirectConnection,
+                                  Q_ARG(QString &, url));
     return url;
 }
 

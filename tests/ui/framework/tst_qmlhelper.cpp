@@ -3,6 +3,8 @@
 // links and the core's phone-number and e-mail answers.
 
 #include "Contact.h"
+#include "CoreAction.h"
+#include "CoreActionsProvider.h"
 #include "CoreConfiguration.h"
 #include "CoreGroup.h"
 #include "QmlHelper.h"
@@ -42,6 +44,8 @@ private slots:
     void midnight();
     void hubAddressesOnlyHttp_data();
     void hubAddressesOnlyHttp();
+    void tooltipsAreTheCoreMenuTexts_data();
+    void tooltipsAreTheCoreMenuTexts();
 
 private:
     QObject m_owner;
@@ -358,6 +362,31 @@ void tst_QmlHelper::midnight()
 
 // The application object of the program offers the hub-address signal; the
 // helper relays to it by name.
+void tst_QmlHelper::tooltipsAreTheCoreMenuTexts_data()
+{
+    QTest::addColumn<int>("actionId");
+    QTest::addColumn<QVariant>("offered"); // null: no provider
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("first kind") << int(CoreAction::BlfPickup) << QVariant() << QStringLiteral("Pick Up");
+    QTest::newRow("call") << int(CoreAction::Call) << QVariant() << QStringLiteral("Call");
+    QTest::newRow("last kind") << int(CoreAction::WebPop) << QVariant() << QStringLiteral("Open Web Page");
+    QTest::newRow("none") << int(CoreAction::None) << QVariant() << QString();
+    QTest::newRow("unknown") << 1000 << QVariant() << QString();
+    QTest::newRow("offered") << int(CoreAction::VideoCall) << QVariant(QVariantList{4, 6})
+                             << QStringLiteral("Video Call");
+    QTest::newRow("not offered") << int(CoreAction::Chat) << QVariant(QVariantList{4, 6}) << QString();
+}
+
+void tst_QmlHelper::tooltipsAreTheCoreMenuTexts()
+{
+    QFETCH(int, actionId);
+    QFETCH(QVariant, offered);
+    QFETCH(QString, tooltip);
+    QmlHelper helper(&m_owner);
+    CoreActionsProvider provider(&m_owner, false, offered);
+    QCOMPARE(helper.getTooltip(actionId, offered.isNull() ? nullptr : &provider), tooltip);
+}
+
 class HubApplication : public QApplication
 {
     Q_OBJECT

@@ -1,0 +1,12 @@
+#include "NativeMenuText.h"
+
+#include "CoreAction.h"
+#include "CoreActionsProvider.h"
+
+QString nativeMenuItemText(int rowId, QObject *actionSource)
+{
+    const auto *provider = qobject_cast<CoreActionsProvider *>(actionSource);
+    if (provider && !provider->hasAction(rowId))
+        return QString();
+    return CoreAction::menuText(rowId);
+}
