@@ -666,6 +666,214 @@
     </message>
 </context>
 <context>
+    <name>CoreAction</name>
+    <message>
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <source>Pick Up</source>
+        <translation>Pick Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barge In</source>
+        <translation>Barge In</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from Desk Phone</source>
+        <translation>Call from Desk Phone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Call</source>
+        <translation>Video Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share Screen</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Room</source>
+        <translation>Join Room</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite to My Room</source>
+        <translation>Invite to My Room</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send File</source>
+        <translation>Send File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Contact Page</source>
+        <translation>Open Contact Page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Presence</source>
+        <translation>Show Presence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Profile</source>
+        <translation>Show Profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from History</source>
+        <translation>Remove from History</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Favourites</source>
+        <translation>Add to Favourites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Favourites</source>
+        <translation>Remove from Favourites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Details</source>
+        <translation>Contact Details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Contact</source>
+        <translation>Edit Contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Contact</source>
+        <translation>Add Contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block Contact</source>
+        <translation>Block Contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock Contact</source>
+        <translation>Unblock Contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Address</source>
+        <translation>Copy Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Contact</source>
+        <translation>Delete Contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park Call</source>
+        <translation>Park Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer Call</source>
+        <translation>Transfer Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference Call</source>
+        <translation>Conference Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Custom Presence</source>
+        <translation>Set Custom Presence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Call</source>
+        <translation>End Call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in Number</source>
+        <translation>Dial-in Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat in Space</source>
+        <translation>Chat in Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Message</source>
+        <translation>Instant Message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Space</source>
+        <translation>Join Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Space</source>
+        <translation>Leave Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share File</source>
+        <translation>Share File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Back</source>
+        <translation>Call Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Web Page</source>
+        <translation>Open Web Page</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
         <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
@@ -2007,7 +2215,7 @@
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Work</translation>
     </message>
@@ -2068,7 +2276,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Yesterday</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Favourites</translation>
     </message>
@@ -2124,7 +2332,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>The hub is not available</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Smile</translation>
     </message>

@@ -666,6 +666,214 @@
     </message>
 </context>
 <context>
+    <name>CoreAction</name>
+    <message>
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <source>Pick Up</source>
+        <translation>Capturar llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barge In</source>
+        <translation>Intervenir en la llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Chatear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call</source>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from Desk Phone</source>
+        <translation>Llamar desde el teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Call</source>
+        <translation>Videollamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share Screen</source>
+        <translation>Compartir pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Room</source>
+        <translation>Unirse a la sala</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite to My Room</source>
+        <translation>Invitar a mi sala</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send File</source>
+        <translation>Enviar archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Contact Page</source>
+        <translation>Abrir página del contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Email</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Presence</source>
+        <translation>Mostrar presencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from History</source>
+        <translation>Eliminar del historial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Favourites</source>
+        <translation>Añadir a favoritos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Favourites</source>
+        <translation>Quitar de favoritos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Details</source>
+        <translation>Detalles del contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Contact</source>
+        <translation>Editar contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Contact</source>
+        <translation>Añadir contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block Contact</source>
+        <translation>Bloquear contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock Contact</source>
+        <translation>Desbloquear contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Contact</source>
+        <translation>Eliminar contacto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park Call</source>
+        <translation>Aparcar llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer Call</source>
+        <translation>Transferir llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference Call</source>
+        <translation>Llamada de conferencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Custom Presence</source>
+        <translation>Establecer presencia personalizada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Call</source>
+        <translation>Finalizar llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Retener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in Number</source>
+        <translation>Número de acceso telefónico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat in Space</source>
+        <translation>Chatear en el espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Message</source>
+        <translation>Mensaje instantáneo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Space</source>
+        <translation>Unirse al espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Space</source>
+        <translation>Salir del espacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share File</source>
+        <translation>Compartir archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Back</source>
+        <translation>Devolver llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Web Page</source>
+        <translation>Abrir página web</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
         <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
@@ -2007,7 +2215,7 @@
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Trabajo</translation>
     </message>
@@ -2068,7 +2276,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Ayer</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
@@ -2124,7 +2332,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>El hub no está disponible</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Sonrisa</translation>
     </message>

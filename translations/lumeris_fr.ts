@@ -666,6 +666,214 @@
     </message>
 </context>
 <context>
+    <name>CoreAction</name>
+    <message>
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <source>Pick Up</source>
+        <translation>Intercepter l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barge In</source>
+        <translation>Intervenir dans l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Discuter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from Desk Phone</source>
+        <translation>Appeler depuis le téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Call</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share Screen</source>
+        <translation>Partager l&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Room</source>
+        <translation>Rejoindre la salle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite to My Room</source>
+        <translation>Inviter dans ma salle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send File</source>
+        <translation>Envoyer un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Contact Page</source>
+        <translation>Ouvrir la page du contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Email</source>
+        <translation>Envoyer un e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Presence</source>
+        <translation>Afficher la présence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Profile</source>
+        <translation>Afficher le profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from History</source>
+        <translation>Supprimer de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Details</source>
+        <translation>Détails du contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Contact</source>
+        <translation>Modifier le contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Contact</source>
+        <translation>Ajouter un contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block Contact</source>
+        <translation>Bloquer le contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock Contact</source>
+        <translation>Débloquer le contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Contact</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park Call</source>
+        <translation>Parquer l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer Call</source>
+        <translation>Transférer l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference Call</source>
+        <translation>Conférence téléphonique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Custom Presence</source>
+        <translation>Définir une présence personnalisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Call</source>
+        <translation>Terminer l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Mettre en attente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in Number</source>
+        <translation>Numéro d&apos;accès</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat in Space</source>
+        <translation>Discuter dans l&apos;espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Message</source>
+        <translation>Message instantané</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Space</source>
+        <translation>Rejoindre l&apos;espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Space</source>
+        <translation>Quitter l&apos;espace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share File</source>
+        <translation>Partager un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Back</source>
+        <translation>Rappeler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Web Page</source>
+        <translation>Ouvrir la page Web</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
         <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
@@ -2007,7 +2215,7 @@
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Professionnel</translation>
     </message>
@@ -2068,7 +2276,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Hier</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
@@ -2124,7 +2332,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Le hub n&apos;est pas disponible</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Sourire</translation>
     </message>

@@ -666,6 +666,214 @@
     </message>
 </context>
 <context>
+    <name>CoreAction</name>
+    <message>
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <source>Pick Up</source>
+        <translation>Intercetta chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barge In</source>
+        <translation>Intrusione nella chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Chatta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call</source>
+        <translation>Chiama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from Desk Phone</source>
+        <translation>Chiama dal telefono da scrivania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Call</source>
+        <translation>Videochiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share Screen</source>
+        <translation>Condividi schermo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Room</source>
+        <translation>Partecipa alla sala</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite to My Room</source>
+        <translation>Invita nella mia sala</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send File</source>
+        <translation>Invia file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Contact Page</source>
+        <translation>Apri pagina contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Email</source>
+        <translation>Invia e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Presence</source>
+        <translation>Mostra presenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Profile</source>
+        <translation>Mostra profilo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from History</source>
+        <translation>Rimuovi dalla cronologia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Favourites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Favourites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Details</source>
+        <translation>Dettagli contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Contact</source>
+        <translation>Modifica contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Contact</source>
+        <translation>Aggiungi contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block Contact</source>
+        <translation>Blocca contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock Contact</source>
+        <translation>Sblocca contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Contact</source>
+        <translation>Elimina contatto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park Call</source>
+        <translation>Parcheggia chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer Call</source>
+        <translation>Trasferisci chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference Call</source>
+        <translation>Chiamata in conferenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Custom Presence</source>
+        <translation>Imposta presenza personalizzata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Call</source>
+        <translation>Termina chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Metti in attesa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in Number</source>
+        <translation>Numero di accesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat in Space</source>
+        <translation>Chatta nello spazio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Message</source>
+        <translation>Messaggio istantaneo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Space</source>
+        <translation>Partecipa allo spazio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Space</source>
+        <translation>Abbandona lo spazio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share File</source>
+        <translation>Condividi file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Back</source>
+        <translation>Richiama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Web Page</source>
+        <translation>Apri pagina web</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
         <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
@@ -2007,7 +2215,7 @@
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Lavoro</translation>
     </message>
@@ -2068,7 +2276,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Ieri</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
@@ -2124,7 +2332,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>L&apos;hub non è disponibile</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Sorriso</translation>
     </message>

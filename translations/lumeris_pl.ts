@@ -667,6 +667,214 @@
     </message>
 </context>
 <context>
+    <name>CoreAction</name>
+    <message>
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <source>Pick Up</source>
+        <translation>Przejmij połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Barge In</source>
+        <translation>Włącz się do połączenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat</source>
+        <translation>Czatuj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call</source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from Desk Phone</source>
+        <translation>Zadzwoń z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Call</source>
+        <translation>Połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share Screen</source>
+        <translation>Udostępnij ekran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Room</source>
+        <translation>Dołącz do pokoju</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invite to My Room</source>
+        <translation>Zaproś do mojego pokoju</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send File</source>
+        <translation>Wyślij plik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Contact Page</source>
+        <translation>Otwórz stronę kontaktu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Email</source>
+        <translation>Wyślij wiadomość e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Presence</source>
+        <translation>Pokaż obecność</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Profile</source>
+        <translation>Pokaż profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from History</source>
+        <translation>Usuń z historii</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add to Favourites</source>
+        <translation>Dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from Favourites</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Details</source>
+        <translation>Szczegóły kontaktu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Contact</source>
+        <translation>Edytuj kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Contact</source>
+        <translation>Dodaj kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block Contact</source>
+        <translation>Zablokuj kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unblock Contact</source>
+        <translation>Odblokuj kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy Address</source>
+        <translation>Kopiuj adres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Contact</source>
+        <translation>Usuń kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park Call</source>
+        <translation>Zaparkuj połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer Call</source>
+        <translation>Przekaż połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conference Call</source>
+        <translation>Połączenie konferencyjne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Custom Presence</source>
+        <translation>Ustaw niestandardową obecność</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End Call</source>
+        <translation>Zakończ połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in Number</source>
+        <translation>Numer dostępowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chat in Space</source>
+        <translation>Czatuj w przestrzeni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instant Message</source>
+        <translation>Wiadomość błyskawiczna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join Space</source>
+        <translation>Dołącz do przestrzeni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave Space</source>
+        <translation>Opuść przestrzeń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share File</source>
+        <translation>Udostępnij plik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Back</source>
+        <translation>Oddzwoń</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Web Page</source>
+        <translation>Otwórz stronę internetową</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
         <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
@@ -2011,7 +2219,7 @@
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+99"/>
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Służbowy</translation>
     </message>
@@ -2072,7 +2280,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Wczoraj</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
@@ -2128,7 +2336,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Hub jest niedostępny</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Uśmiech</translation>
     </message>
