@@ -9,6 +9,8 @@
 // follows a session whose call has just connected, so that the list can
 // select it.
 
+#include "CoreListRoles.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QVector>
@@ -23,10 +25,10 @@ class CoreActiveCommunicationsModel : public QAbstractListModel
 
 public:
     enum Role {
-        ItemTypeRole = 323,
-        ModelItemRole = 332,
-        ContactRole = 333,
-        SessionRole = 347,
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ModelItemRole = CoreListRoles::ModelItemRole,
+        ContactRole = CoreListRoles::ContactRole,
+        SessionRole = CoreListRoles::SessionRole,
         SessionIdRole = 360,
         StateRole = 361,
         DisplayNameRole = 362,

@@ -8,6 +8,8 @@
 // The model does not own the contacts (the account's context does); a
 // contact that is deleted leaves the list.
 
+#include "CoreListRoles.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QVector>
@@ -23,9 +25,9 @@ public:
     // Roles 323, 332 and 333 are the ones every list of the main window
     // answers (item type, model item, contact).
     enum Role {
-        ItemTypeRole = 323,
-        ModelItemRole = 332,
-        ContactRole = 333,
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ModelItemRole = CoreListRoles::ModelItemRole,
+        ContactRole = CoreListRoles::ContactRole,
         ContactIdRole = 334,
         DisplayNameRole = 335,
         AddressRole = 336,

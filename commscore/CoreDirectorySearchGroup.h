@@ -6,6 +6,7 @@
 // first queryRef and lives as long as the group.
 
 #include "CoreDirectoryRecord.h"
+#include "CoreListRoles.h"
 #include "CoreHandle.h"
 
 #include <QAbstractListModel>
@@ -24,9 +25,9 @@ class CoreDirectorySearchGroup : public QAbstractListModel
 
 public:
     enum Role {
-        ItemTypeRole = 323,
-        ModelItemRole = 332,
-        ContactRole = 333,
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ModelItemRole = CoreListRoles::ModelItemRole,
+        ContactRole = CoreListRoles::ContactRole,
         ContactIdRole = 334,
         DisplayNameRole = 335,
         AddressRole = 336

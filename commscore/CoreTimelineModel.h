@@ -15,6 +15,7 @@
 // in every mode; it is known, and announced, from the event-loop turn after
 // the model was made.
 
+#include "CoreListRoles.h"
 #include "CoreServiceRef.h"
 
 #include <QAbstractListModel>
@@ -55,8 +56,8 @@ public:
         // The roles every core list answers for the client's selection
         // handlers: the row's kind (4 a call or chat, 6 a voice mail) and its
         // entry.
-        ItemTypeRole = 323,
-        ListEntryRole = 350
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ListEntryRole = CoreListRoles::EntryRole
     };
     Q_ENUM(Roles)
 

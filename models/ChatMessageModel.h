@@ -9,6 +9,8 @@
 // The rows come from the chat and the transfer list that the session's
 // notification controller hands over; until then the list is empty.
 
+#include "CoreListRoles.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
@@ -31,8 +33,8 @@ public:
     enum Role {
         DateRole = 294,
         UnsupportedFeatureMessageRole = 303,
-        ItemTypeRole = 323,
-        ContactRole = 333
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ContactRole = CoreListRoles::ContactRole
     };
 
     explicit ChatMessageModel(QObject *parent = nullptr);

@@ -10,7 +10,7 @@ class ListSelectionHandler : public SelectionHandlerBase
     Q_OBJECT
 
 public:
-    enum Role { EntryRole = 350 };
+    enum Role { EntryRole = CoreListRoles::EntryRole };
 
     ListSelectionHandler(QAbstractItemModel *model, QItemSelectionModel *selectionModel,
                          QObject *parent = nullptr);

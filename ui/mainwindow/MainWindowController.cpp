@@ -523,7 +523,10 @@ void MainWindowController::createMenusAndStyle()
     m_menuHandler = new ContextMenuHandler(m_coreContext, m_uiController, m_actionRegistry, configuration(), nullptr,
                                            nullptr, m_communicationsWindowManager, this);
     ensureTextFieldActionsHandler(m_menuHandler->textFieldActionsHandler());
-    logPending("The context menus' wiring", "the main window's selection trackers");
+    // Deleting from the timeline's context menu asks first, as the Delete key does.
+    CHECKED_CONNECT(m_menuHandler, &ContextMenuHandler::deleteVoiceMailsRequested, this,
+                    &MainWindowController::deleteVoiceMails);
+    logPending("The rest of the context menus' wiring", "the main window's selection trackers");
     if (configurationFlag(ExecutiveSelectorConfiguration) && m_coreContext) {
         LOG(2) << "The main window lists the core's event sources";
         m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);

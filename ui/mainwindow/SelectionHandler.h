@@ -11,7 +11,7 @@ class SelectionHandler : public SelectionHandlerBase
     Q_OBJECT
 
 public:
-    enum Role { SessionRole = 347 };
+    enum Role { SessionRole = CoreListRoles::SessionRole };
     // Rows of this item type carry a communication session.
     static constexpr int SessionItemType = 2;
 

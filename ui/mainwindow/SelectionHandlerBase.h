@@ -7,6 +7,8 @@
 // Concrete handlers say which role yields a row's object, which rows
 // selectFirstSelectableRow may stop at, and how a selection reads as text.
 
+#include "CoreListRoles.h"
+
 #include <QItemSelection>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +24,11 @@ class SelectionHandlerBase : public QObject
 
 public:
     // Roles every served model answers.
-    enum Role { ItemTypeRole = 323, ModelItemRole = 332, ContactRole = 333 };
+    enum Role {
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ModelItemRole = CoreListRoles::ModelItemRole,
+        ContactRole = CoreListRoles::ContactRole
+    };
 
     SelectionHandlerBase(QAbstractItemModel *model, QItemSelectionModel *selectionModel,
                          QObject *parent = nullptr);

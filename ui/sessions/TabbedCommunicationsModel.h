@@ -8,6 +8,8 @@
 // The communications window manager adds and removes the tabs; a new model
 // has none.
 
+#include "CoreListRoles.h"
+
 #include <QAbstractListModel>
 
 class TabbedCommunicationsModel : public QAbstractListModel
@@ -21,7 +23,7 @@ public:
     Q_ENUM(TabKind)
 
     enum Role {
-        ItemTypeRole = 323,
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
         TabDataRole = 371,
         CommsSessionUiDataRole = 372,
         CreationUiDataRole = 373,

@@ -3,6 +3,7 @@
 // suspend, the voice-mail number chosen by language, calling the voice
 // mail, and deleting entries only after the user said yes.
 
+#include "ContextMenuHandler.h"
 #include "CoreActionsProvider.h"
 #include "CoreControl.h"
 #include "CoreAccount.h"
@@ -336,6 +337,11 @@ void TestMainWindowTimeline::deleteKeyOnly()
     QVERIFY(openBoxes().isEmpty());
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Delete);
     QCOMPARE(openBoxes().size(), 1);
+    // The timeline's context menu asks the same way.
+    auto *menus = controller->findChild<ContextMenuHandler *>();
+    QVERIFY(menus);
+    emit menus->deleteVoiceMailsRequested();
+    QCOMPARE(openBoxes().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindowTimeline)
