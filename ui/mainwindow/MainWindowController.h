@@ -14,7 +14,9 @@
 
 class ActionRegistry;
 class BadgeHandler;
+class ClipboardHelper;
 class CommsDragDropHandler;
+class ContactMouseOverWindow;
 class CommunicationsWindowManager;
 class ConfigValueEntry;
 class ContactSelectionHandler;
@@ -26,7 +28,10 @@ class CoreActiveCommunicationsModel;
 class CoreConfiguration;
 class CoreDialData;
 class CoreDirectorySearchGroup;
+class CoreSecondSelectionTracker;
+class CoreSelectionTracker;
 class CoreSession;
+class CreationViewSelectionWindow;
 class CoreSortProxy;
 class CoreTimelineFilter;
 class CoreTimelineModel;
@@ -39,7 +44,9 @@ class LeftPaneButtonsProxyModel;
 class ListSelectionHandler;
 class MenuBarHandler;
 class MenuNodeController;
+class MessageBoxDialog;
 class QSortFilterProxyModel;
+class RecentNumbersModel;
 class SearchManager;
 class SelectionHandler;
 class SelectionHandlerBase;
@@ -47,6 +54,8 @@ class SettingsModel;
 class TimelineTabsModel;
 class UiController;
 class WebButtonHandler;
+class WebButtonUiHelper;
+class WebPopAction;
 
 // The main window of the signed-in client. The application creates it after
 // sign-in, connects its signals, calls publishContextProperties (which
@@ -554,4 +563,21 @@ private:
     // Read before the page loads, applied after it.
     QPoint m_storedPosition;
     QSize m_storedSize;
+
+    // Calls and selection: the two trackers the core's actions and menus
+    // act on, the dial target, and the open call confirmation.
+    CoreSelectionTracker *m_selectionTracker = nullptr;
+    CoreSecondSelectionTracker *m_secondSelectionTracker = nullptr;
+    CoreDialData *m_dialData = nullptr;
+    QPointer<MessageBoxDialog> m_callConfirmationBox;
+
+    // Commands, own room, web buttons, hub and presence dialogs.
+    QPointer<ClipboardHelper> m_clipboardHelper;
+    WebButtonUiHelper *m_webButtonUiHelpers[4] = {nullptr, nullptr, nullptr, nullptr};
+    WebPopAction *m_hubUrlLoader = nullptr;
+    RecentNumbersModel *m_recentNumbersModel = nullptr;
+    CreationViewSelectionWindow *m_creationViewSelectionWindow = nullptr;
+
+    // The hover card over the window's lists.
+    ContactMouseOverWindow *m_contactHoverCard = nullptr;
 };
