@@ -134,6 +134,8 @@ MainWindowController::~MainWindowController()
 
     delete m_voiceMailItem;
     m_voiceMailItem = nullptr;
+    delete m_dialData;
+    m_dialData = nullptr;
     // The wrapper goes before the proxies it wraps, so that it never hears
     // of a source that is being taken apart.
     delete m_mainWindowBaseModel;
@@ -351,12 +353,6 @@ void MainWindowController::initVoiceMailItem()
         m_voiceMailActions->bindItem(m_voiceMailItem);
 }
 
-void MainWindowController::initCoreHelpers()
-{
-    logPending("The selection trackers, dial data and actions provider",
-               "the main window's selection trackers and calls");
-}
-
 void MainWindowController::createSearch()
 {
     m_mainWindowSearchManager = new SearchManager(
@@ -545,14 +541,6 @@ void MainWindowController::createMenusAndStyle()
     applyDarkMode();
 
     m_timelineModel->setTimeMark(QDateTime::currentDateTime());
-}
-
-void MainWindowController::restoreShowOfflineContacts()
-{
-    if (!m_coreContext)
-        return;
-    const ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
-    setShowOfflineContacts(stored.boolValue());
 }
 
 void MainWindowController::storeGeometry()
