@@ -528,6 +528,7 @@ void MainWindowController::createMenusAndStyle()
         m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);
     }
     m_dialpadButtonsModel = new DialpadButtonsProxyModel(this);
+    m_dialpadButtonsModel->setSourceModel(m_actionsProvider);
     m_dialpadButtonsModel->sort(0, Qt::AscendingOrder);
 
     m_favoritesOnTopSetting = new ConfigValueEntry(FavoritesOnTopSetting, false, m_coreContext, this);

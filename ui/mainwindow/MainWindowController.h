@@ -246,6 +246,9 @@ public:
     CoreSelectionTracker *selectionTracker() const { return m_selectionTracker; }
     CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
     CoreDialData *dialData() const { return m_dialData; }
+    SelectionHandler *activeSelectionHandler() const { return m_activeSelectionHandler; }
+    ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
+    MessageBoxDialog *callConfirmationBox() const { return m_callConfirmationBox.data(); }
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
     // The objects behind the page, for the application and the tests.
     LeftPaneButtonsModel *leftpaneButtonsModel() const { return m_leftpaneButtonsModel; }
