@@ -28,6 +28,7 @@ class CoreActiveCommunicationsModel;
 class CoreConfiguration;
 class CoreDialData;
 class CoreDirectorySearchGroup;
+class CoreRoom;
 class CoreSecondSelectionTracker;
 class CoreSelectionTracker;
 class CoreSession;
@@ -182,7 +183,7 @@ public:
     bool showOfflineContacts() const { return m_showOfflineContacts; }
     bool hasServiceItems() const;
     bool isEnhancedCallLogsEnabled() const;
-    QString lastDialedNumber() const { return m_lastDialedNumber; }
+    QString lastDialedNumber() const;
     QObject *executiveCallContact() const { return m_executiveCallContact; }
     void setExecutiveCallContact(QObject *contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
@@ -207,7 +208,7 @@ public:
     QObject *configXml() const;
     QObject *settingsModelObject() const;
     SettingsModel *settingsModel() const;
-    QObject *hubUrlLoader() const { return nullptr; }
+    QObject *hubUrlLoader() const;
     bool hubEnabled() const { return m_hubEnabled; }
     bool singleClickMode() const;
     bool showFavoriteConversationsOnTop() const;
@@ -215,10 +216,10 @@ public:
     bool enableMessagingPreview() const { return false; }
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
-    QDateTime coreTimestamp() const { return QDateTime(); }
+    QDateTime coreTimestamp() const;
     bool showNordicPresenceDialog() const { return m_showNordicPresenceDialog; }
     void setShowNordicPresenceDialog(bool open);
-    QAbstractItemModel *recentNumbersModel() const { return nullptr; }
+    QAbstractItemModel *recentNumbersModel() const;
     int numberOfActiveCommunications() const;
 
     QString ownDisplayName() const;
@@ -478,6 +479,22 @@ private:
     bool invokePageFunction(const char *name);
     // One log line for an operation that waits for the code that builds it.
     void logPending(const char *operation, const char *waitsFor) const;
+
+    // Commands, own room, web buttons, hub and presence dialogs.
+    void connectRegistryActions();
+    void wireMenuHandler();
+    void createMenuBar();
+    void createHubLoader();
+    void createFavoritesAndDarkModeSettings();
+    void registerShortcuts();
+    void createCreationPopup();
+    // Connects a registry action's triggered signal; false (without a log)
+    // when the registry lacks the action.
+    template <typename Slot>
+    bool connectRegistryAction(int id, Slot slot, Qt::ConnectionType type = Qt::AutoConnection);
+    ClipboardHelper *ensureClipboardHelper();
+    // The room of the user's own contact, or null.
+    CoreRoom *ownRoom() const;
 
     void createTimelineFilterModel(int filter);
     // Local setting 61, or the default language when none was chosen.
