@@ -5,6 +5,7 @@
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
+#include "ContactMouseOverWindow.h"
 #include "ContactSelectionHandler.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
@@ -135,6 +136,8 @@ MainWindowController::~MainWindowController()
     m_voiceMailItem = nullptr;
     delete m_dialData;
     m_dialData = nullptr;
+    delete m_contactHoverCard;
+    m_contactHoverCard = nullptr;
     // The wrapper goes before the proxies it wraps, so that it never hears
     // of a source that is being taken apart.
     delete m_mainWindowBaseModel;
@@ -407,7 +410,7 @@ void MainWindowController::connectTimelineSources()
     if (auto *executives = m_coreContext ? m_coreContext->executivesSource() : nullptr)
         CHECKED_CONNECT(executives, &CoreExecutivesSource::executivesChanged, this,
                         &MainWindowController::initExecutivesSearch);
-    logPending("The contact hover card", "the main window's hover cards");
+    createContactHoverCard();
 
     if (MediaAudioHelper *audio = m_uiController ? m_uiController->mediaAudioHelper() : nullptr) {
         CHECKED_CONNECT(audio, &MediaAudioHelper::deviceSwitchChanged, m_timelineModel,

@@ -251,6 +251,7 @@ public:
     ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
     MessageBoxDialog *callConfirmationBox() const;
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
+    ContactMouseOverWindow *contactHoverCard() const { return m_contactHoverCard; }
     // The objects behind the page, for the application and the tests.
     LeftPaneButtonsModel *leftpaneButtonsModel() const { return m_leftpaneButtonsModel; }
     TimelineTabsModel *timelinetabsModel() const { return m_timelinetabsModel; }
@@ -519,6 +520,9 @@ private:
     int numberOfCommunicationRows() const;
     // Asks the timeline to delete the entries whose ids the box carries.
     void deleteEntriesListedOn(QObject *box);
+
+    // Hover cards.
+    void createContactHoverCard();
 
     UiController *m_uiController = nullptr;
     CommunicationsWindowManager *m_communicationsWindowManager = nullptr;

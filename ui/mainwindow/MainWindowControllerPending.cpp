@@ -1,5 +1,5 @@
 // Operations of the main window whose behaviour comes with later work: the
-// alerts and focus, the calls, the selection trackers and hover cards, the
+// alerts and focus, the calls, the selection trackers, the
 // own room, web buttons and hub, and the commands of the window. Each exists with its
 // signature, so that pages, menus and the application can already reach
 // it, and writes one log line naming what it waits for.
@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char *alertsWork = "the main window's alerts and focus";
-constexpr const char *selectionWork = "the main window's selection trackers and hover cards";
 
 } // namespace
 
@@ -57,34 +56,3 @@ void MainWindowController::onAlwaysOnTopChanged(bool onTop)
     LOG(0) << "Always on top changed";
 }
 void MainWindowController::onFullscreenChanged() { LOG(0) << "Full screen changed"; }
-
-// --- selection trackers, contact commands and hover cards -------------------------
-
-void MainWindowController::showContactMouseOver(const QVariant &contact)
-{
-    Q_UNUSED(contact)
-    logPending("The contact hover card", selectionWork);
-}
-void MainWindowController::showChatContactMouseOver(const QVariant &contact, const QString &chatMessage,
-                                                    const QString &timestamp, bool isArchivedConversation,
-                                                    bool isMyRoom)
-{
-    Q_UNUSED(contact)
-    Q_UNUSED(chatMessage)
-    Q_UNUSED(timestamp)
-    Q_UNUSED(isArchivedConversation)
-    Q_UNUSED(isMyRoom)
-    logPending("The chat sender's hover card", selectionWork);
-}
-void MainWindowController::showSpaceMouseOver(const QVariant &group, const QString &chatMessage,
-                                              const QString &timestamp, bool isArchivedConversation,
-                                              bool isConferaSpace)
-{
-    Q_UNUSED(group)
-    Q_UNUSED(chatMessage)
-    Q_UNUSED(timestamp)
-    Q_UNUSED(isArchivedConversation)
-    Q_UNUSED(isConferaSpace)
-    logPending("The group hover card", selectionWork);
-}
-void MainWindowController::hideContactMouseOver() { LOG(0) << "No hover card to hide"; }
