@@ -183,6 +183,10 @@ void tst_MainWindowPage::cleanup()
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
     UiStyle::instance()->setDarkMode(false);
+    // Opening a contact calls it: a call still running would make signing
+    // out ask first.
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
     QVERIFY(!m_client.application()->primaryCoreObject() || m_client.signOut());
 }
 
