@@ -5,6 +5,7 @@
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
+#include "ContactMouseOverWindow.h"
 #include "ContactSelectionHandler.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
@@ -133,6 +134,10 @@ MainWindowController::~MainWindowController()
 
     delete m_voiceMailItem;
     m_voiceMailItem = nullptr;
+    delete m_dialData;
+    m_dialData = nullptr;
+    delete m_contactHoverCard;
+    m_contactHoverCard = nullptr;
     // The wrapper goes before the proxies it wraps, so that it never hears
     // of a source that is being taken apart.
     delete m_mainWindowBaseModel;
@@ -350,12 +355,6 @@ void MainWindowController::initVoiceMailItem()
         m_voiceMailActions->bindItem(m_voiceMailItem);
 }
 
-void MainWindowController::initCoreHelpers()
-{
-    logPending("The selection trackers, dial data and actions provider",
-               "the main window's selection trackers and calls");
-}
-
 void MainWindowController::createSearch()
 {
     m_mainWindowSearchManager = new SearchManager(
@@ -411,7 +410,7 @@ void MainWindowController::connectTimelineSources()
     if (auto *executives = m_coreContext ? m_coreContext->executivesSource() : nullptr)
         CHECKED_CONNECT(executives, &CoreExecutivesSource::executivesChanged, this,
                         &MainWindowController::initExecutivesSearch);
-    logPending("The contact hover card", "the main window's hover cards");
+    createContactHoverCard();
 
     if (MediaAudioHelper *audio = m_uiController ? m_uiController->mediaAudioHelper() : nullptr) {
         CHECKED_CONNECT(audio, &MediaAudioHelper::deviceSwitchChanged, m_timelineModel,
@@ -514,14 +513,6 @@ void MainWindowController::pointBaseModelAtActiveView()
         showBaseModelSource(m_conversationSourceModel, m_conversationSelectionHandler->selectionModel());
     else if (view == DirectoryView)
         showBaseModelSource(m_directoryProxy, m_contactSelectionHandler->selectionModel());
-}
-
-void MainWindowController::restoreShowOfflineContacts()
-{
-    if (!m_coreContext)
-        return;
-    const ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
-    setShowOfflineContacts(stored.boolValue());
 }
 
 void MainWindowController::storeGeometry()

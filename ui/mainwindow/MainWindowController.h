@@ -18,10 +18,12 @@ class ClipboardHelper;
 class CommsDragDropHandler;
 class ContactMouseOverWindow;
 class CommunicationsWindowManager;
+class CommunicationsWindowMenuActions;
 class ConfigValueEntry;
 class ContactSelectionHandler;
 class ContextMenuHandler;
 class CoreAccount;
+class CoreActionItem;
 class CoreActionsProvider;
 class CoreActiveCommsFilter;
 class CoreActiveCommunicationsModel;
@@ -184,7 +186,7 @@ public:
     bool hasServiceItems() const;
     bool isEnhancedCallLogsEnabled() const;
     QString lastDialedNumber() const;
-    QObject *executiveCallContact() const { return m_executiveCallContact; }
+    QObject *executiveCallContact() const;
     void setExecutiveCallContact(QObject *contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
     int leftAreaWidth() const { return m_leftAreaWidth; }
@@ -242,8 +244,15 @@ public:
     MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
     CoreTimelineModel *timelineModel() const { return m_timelineModel; }
     SearchManager *mainWindowSearchManager() const { return m_mainWindowSearchManager; }
-    QObject *secondSelectionTracker() const { return nullptr; }
+    CoreSecondSelectionTracker *secondSelectionTracker() const { return m_secondSelectionTracker; }
+    CoreSelectionTracker *selectionTracker() const { return m_selectionTracker; }
+    CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
+    CoreDialData *dialData() const { return m_dialData; }
+    SelectionHandler *activeSelectionHandler() const { return m_activeSelectionHandler; }
+    ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
+    MessageBoxDialog *callConfirmationBox() const;
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
+    ContactMouseOverWindow *contactHoverCard() const { return m_contactHoverCard; }
     // The objects behind the page, for the application and the tests.
     LeftPaneButtonsModel *leftpaneButtonsModel() const { return m_leftpaneButtonsModel; }
     TimelineTabsModel *timelinetabsModel() const { return m_timelinetabsModel; }
@@ -513,6 +522,9 @@ private:
     // Asks the timeline to delete the entries whose ids the box carries.
     void deleteEntriesListedOn(QObject *box);
 
+    // Hover cards.
+    void createContactHoverCard();
+
     UiController *m_uiController = nullptr;
     CommunicationsWindowManager *m_communicationsWindowManager = nullptr;
     ContactSelectionHandler *m_contactSelectionHandler = nullptr;
@@ -569,8 +581,6 @@ private:
     ConfigValueEntry *m_darkModeSetting = nullptr;
     bool m_showNordicPresenceDialog = false;
     CoreActiveCommunicationsModel *m_activeCommunicationsModel = nullptr;
-    QPointer<QObject> m_executiveCallContact;
-    QString m_lastDialedNumber;
     // Whether voiceMailRefreshRequested reaches the timeline model now.
     bool m_timelineRefreshConnected = false;
     // Children made when the page's objects are published.
@@ -587,6 +597,14 @@ private:
     CoreSecondSelectionTracker *m_secondSelectionTracker = nullptr;
     CoreDialData *m_dialData = nullptr;
     QPointer<MessageBoxDialog> m_callConfirmationBox;
+    // Calls and selection: helpers.
+    void initActionsProvider();
+    void openCallConfirmation(CoreActionItem *item);
+    void openCreationTab(int mode, const QList<QObject *> &objects = {}, const QString &text = QString());
+    void refreshEventSourceModel();
+    CommunicationsWindowMenuActions *callMenuActionsOf(QObject *session) const;
+    // The trackable objects of a selection's rows, read under a role.
+    static QList<QObject *> trackedObjectsOf(const QItemSelection &selection, int role);
 
     // Commands, own room, web buttons, hub and presence dialogs.
     QPointer<ClipboardHelper> m_clipboardHelper;

@@ -10,7 +10,9 @@
 #include "CheckedConnect.h"
 #include "ConfigValueEntry.h"
 #include "ContextMenuHandler.h"
+#include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
+#include "CoreActionsProvider.h"
 #include "CoreCallView.h"
 #include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
@@ -75,6 +77,7 @@ void MainWindowController::createMenusAndStyle()
     }
 
     m_dialpadButtonsModel = new DialpadButtonsProxyModel(this);
+    m_dialpadButtonsModel->setSourceModel(m_actionsProvider);
     m_dialpadButtonsModel->sort(0, Qt::AscendingOrder);
 
     if (m_coreContext)

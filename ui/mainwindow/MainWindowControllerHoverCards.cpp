@@ -1,0 +1,65 @@
+// The hover card over the main window's lists: made once with the window,
+// shown by the page for the row under the pointer while the window has the
+// focus, and hidden again when the pointer leaves.
+
+#include "MainWindowController.h"
+
+#include "ContactMouseOverWindow.h"
+#include "Log.h"
+
+#include <QGuiApplication>
+
+void MainWindowController::createContactHoverCard()
+{
+    // A top-level window of its own: the destructor deletes it.
+    m_contactHoverCard = new ContactMouseOverWindow(m_uiController);
+    if (!m_contactHoverCard->loadPage()) {
+        LOG(4) << "The hover card's page did not load; the lists show no hover cards";
+        return;
+    }
+    // Shown once, so that the first real card opens without the delay of
+    // making the window.
+    m_contactHoverCard->QWindow::show();
+    m_contactHoverCard->hide();
+}
+
+namespace {
+
+// The object a page hands over for a card, or null.
+QObject *hoverCardObject(const QVariant &value)
+{
+    return value.canConvert<QObject *>() ? value.value<QObject *>() : nullptr;
+}
+
+} // namespace
+
+void MainWindowController::showContactMouseOver(const QVariant &contact)
+{
+    showChatContactMouseOver(contact, QString(), QString(), false, false);
+}
+
+void MainWindowController::showChatContactMouseOver(const QVariant &contact, const QString &chatMessage,
+                                                    const QString &timestamp, bool isArchivedConversation,
+                                                    bool isMyRoom)
+{
+    QObject *object = hoverCardObject(contact);
+    if (!m_contactHoverCard || !object || QGuiApplication::focusWindow() != this)
+        return;
+    m_contactHoverCard->setContact(object, false, chatMessage, timestamp, isArchivedConversation, isMyRoom);
+}
+
+void MainWindowController::showSpaceMouseOver(const QVariant &group, const QString &chatMessage,
+                                              const QString &timestamp, bool isArchivedConversation,
+                                              bool isConferaSpace)
+{
+    QObject *object = hoverCardObject(group);
+    if (!m_contactHoverCard || !object || QGuiApplication::focusWindow() != this)
+        return;
+    m_contactHoverCard->setGroup(object, chatMessage, timestamp, isArchivedConversation, isConferaSpace);
+}
+
+void MainWindowController::hideContactMouseOver()
+{
+    if (m_contactHoverCard)
+        m_contactHoverCard->hideIfMouseOutside();
+}
