@@ -345,6 +345,7 @@ void TestMainWindowRoom::webButtonBounds()
     CoreControl::setConfigurationValue(CoreNavigation::webButtonEnabledId(1), true);
     std::unique_ptr<MainWindowController> controller = makeController();
     QCOMPARE(controller->getWebButtonHandler(index) != nullptr, exists);
+    QCOMPARE(controller->getWebButtonUiHelper(index) != nullptr, exists);
 }
 
 void TestMainWindowRoom::webCachePath_data()
