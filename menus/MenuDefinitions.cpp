@@ -519,9 +519,9 @@ QString MenuDefinitions::textFor(int id)
     case A::EOpenMyRoom:
         return QCoreApplication::translate("MenuDefinitions", "Open &My Room");
     case A::EShowContacts:
-        return QCoreApplication::translate("MenuDefinitions", "&Contacts");
+        return QCoreApplication::translate("MenuDefinitions", "Show &Contacts");
     case A::EShowDirectory:
-        return QCoreApplication::translate("MenuDefinitions", "&Directory");
+        return QCoreApplication::translate("MenuDefinitions", "Show &Directory");
     case A::EMarkHistoryRead:
         return QCoreApplication::translate("MenuDefinitions", "Mark All as &Read");
     case A::EShowDialpad:
