@@ -6,10 +6,50 @@
 # Under the sanitizers leak detection is on: a leak of our own code fails the
 # test; the allocations Qt and fontconfig keep until the process ends are
 # named in tests/lsan.supp.
+# A test declares its QObject classes in its own .cpp and includes the
+# file's moc output ("tst_foo.moc"); its headers declare none (shared
+# fixtures with QObject classes live in tests/support, a library of its
+# own). Such a file needs no include search: moc finds every class in the
+# file itself, so it runs on the file alone, with the test's own
+# definitions. That is a hundred times faster
+# than automatic moc, which preprocesses every included header for its
+# dependency list, and it leaves no empty moc compilation unit per test.
+function(lumeris_moc_test_sources target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    foreach(source ${ARGN})
+        get_filename_component(source_path ${source} ABSOLUTE)
+        get_filename_component(extension ${source} LAST_EXT)
+        get_filename_component(base ${source} NAME_WE)
+        file(READ ${source_path} text)
+        if(extension STREQUAL ".h" AND text MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+            message(FATAL_ERROR "${source}: a test's QObject classes go into its .cpp file or tests/support")
+        endif()
+        if(NOT text MATCHES "#include \"${base}\\.moc\"")
+            continue()
+        endif()
+        set(output ${moc_dir}/${base}.moc)
+        # The test's own definitions may switch slots on and off.
+        set(definitions $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+        add_custom_command(OUTPUT ${output}
+            COMMAND Qt5::moc "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" ${source_path} -o ${output}
+            DEPENDS ${source_path} Qt5::moc
+            COMMENT "moc ${base}.cpp"
+            COMMAND_EXPAND_LISTS
+            VERBATIM)
+        set_property(SOURCE ${source_path} APPEND PROPERTY OBJECT_DEPENDS ${output})
+        target_sources(${target} PRIVATE ${output})
+        set_source_files_properties(${output} PROPERTIES HEADER_FILE_ONLY ON)
+    endforeach()
+    target_include_directories(${target} PRIVATE ${moc_dir})
+endfunction()
+
 function(lumeris_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    lumeris_test_libraries(libs ${T_LIBS})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${libs})
+    lumeris_moc_test_sources(${name} ${T_SOURCES})
     add_test(NAME ${name} COMMAND ${name})
 
     set(home ${CMAKE_BINARY_DIR}/test-home/${name})
