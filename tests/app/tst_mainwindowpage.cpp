@@ -261,7 +261,7 @@ void tst_MainWindowPage::pageOffersItsFunctions()
     }
     // activateHubView made the hub the active view.
     QCOMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Hub));
-    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+    QVERIFY(visibleItem(page(), QStringLiteral("hubView")));
 
     // The controller hands the voice-mail count over as it comes.
     QVERIFY(page()->property("voiceMailMessagesCount").isValid());
