@@ -9,6 +9,8 @@
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
 // the dark style (run under xvfb-run for real pixels).
 
+#include "ContactMouseOverWindow.h"
+#include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreTimelineModel.h"
@@ -27,7 +29,10 @@
 #include "StandardApplication.h"
 #include "UiStyle.h"
 
+#include <QCursor>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QFile>
 #include <QFont>
 #include <QPushButton>
@@ -109,6 +114,9 @@ private slots:
     void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
     void lightAndDarkStyles();
+    void restingOnAContactShowsItsHoverCard();
+    void rightClickSelectsTheRowAndAsksForItsMenu();
+    void dialpadTakesANumber();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -134,6 +142,13 @@ private:
     QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
     // The history list after a click on the filter tab with this text.
     QQuickItem *chooseHistoryTab(const QString &text);
+    // Moves the pointer (the cursor as well as the window's view of it) to
+    // a point of the window.
+    void pointAt(const QPoint &point);
+    // The first contact row of the contacts view, once it has rows.
+    QQuickItem *firstContactRow();
+    // Saves the page with the hover card drawn where it stands.
+    bool saveWithHoverCard(const QString &name);
 
     SignedOutClient<> m_client{QStringLiteral("page@lumeris.test"), QStringLiteral("Paige Turner")};
     QTemporaryDir m_providerFolder;
@@ -714,6 +729,136 @@ void tst_MainWindowPage::lightAndDarkStyles()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-dark.png")));
     window()->showCallHistory();
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
+}
+
+void tst_MainWindowPage::pointAt(const QPoint &point)
+{
+    QCursor::setPos(window()->mapToGlobal(point));
+    QTest::mouseMove(window(), point);
+}
+
+QQuickItem *tst_MainWindowPage::firstContactRow()
+{
+    window()->showContactList();
+    if (!QTest::qWaitFor([this] { return !visibleItems(page(), QStringLiteral("contactRow")).isEmpty(); }, 5000))
+        return nullptr;
+    settle();
+    QQuickItem *first = nullptr;
+    for (QQuickItem *row : visibleItems(page(), QStringLiteral("contactRow"))) {
+        if (row->property("rowIndex").toInt() == 0)
+            first = row;
+    }
+    return first;
+}
+
+bool tst_MainWindowPage::saveWithHoverCard(const QString &name)
+{
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QImage picture = Screenshots::grabItem(page());
+    if (picture.isNull() || !card || !card->isVisible())
+        return Screenshots::save(picture, name);
+    const QImage cardPicture = Screenshots::grabItem(card->rootObject());
+    QPainter painter(&picture);
+    painter.drawImage(card->position() - window()->position(), cardPicture);
+    painter.end();
+    return Screenshots::save(picture, name);
+}
+
+void tst_MainWindowPage::restingOnAContactShowsItsHoverCard()
+{
+    QVERIFY(signIn());
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QVERIFY(card);
+    QVERIFY(!card->isVisible());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const QString name = row->property("name").toString();
+    QVERIFY(!name.isEmpty());
+
+    // Passing over a row shows nothing; resting on it shows its card.
+    pointAt(centreOf(row));
+    QTest::qWait(100);
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(card->isVisible());
+    QVERIFY(card->contact());
+    QCOMPARE(card->contact()->property("displayName").toString(), name);
+    QVERIFY(visibleTexts(card->rootObject()).contains(name));
+    // The card beside the pointer, never over it.
+    QVERIFY(!card->geometry().contains(QCursor::pos()));
+    QCOMPARE(QGuiApplication::focusWindow(), window());
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-light.png")));
+
+    // Leaving the rows lets the card go.
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    pointAt(centreOf(row));
+    QTRY_VERIFY(card->isVisible());
+    settle();
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-dark.png")));
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+}
+
+void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
+{
+    QVERIFY(signIn());
+    auto *menuHandler = qobject_cast<ContextMenuHandler *>(contextObject("menuHandler"));
+    QVERIFY(menuHandler);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    QSignalSpy menus(menuHandler, &ContextMenuHandler::popupRequested);
+
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_COMPARE(menus.count(), 1);
+    QCOMPARE(handler->currentIndex(), 0);
+    // Whatever opened goes again.
+    press(Qt::Key_Escape);
+
+    // The keyboard's menu key opens the menu of the current row.
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(menus.count(), 2);
+    QCOMPARE(handler->currentIndex(), 1);
+}
+
+void tst_MainWindowPage::dialpadTakesANumber()
+{
+    QVERIFY(signIn());
+    window()->showDialpad();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("dialpadView")));
+    QQuickItem *field = visibleItem(page(), QStringLiteral("dialpadNumber"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const QString start = field->property("text").toString();
+    QCOMPARE(start, window()->lastDialedNumber());
+
+    // Typed, by the keypad, and from the window.
+    field->setProperty("text", QString());
+    typeText(QStringLiteral("555"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    for (QQuickItem *key : visibleItems(page(), QStringLiteral("dialpadKey"))) {
+        if (key->property("text").toString() == QLatin1String("7"))
+            click(key);
+    }
+    QCOMPARE(field->property("text").toString(), QStringLiteral("5557"));
+    click(visibleItem(page(), QStringLiteral("dialpadBackspace")));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    emit window()->dialpadText(QStringLiteral("+4420 7946 0000"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("+4420 7946 0000"));
+
+    // A call button for the number.
+    QVERIFY(!visibleItems(page(), QStringLiteral("dialpadCallButton")).isEmpty());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-light.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-dark.png")));
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)

@@ -246,6 +246,7 @@ Window {
         id: contactRow
 
         ContactRow {
+            objectName: "contactRow"
             width: ListView.view ? ListView.view.width : 0
             frame: page
             list: ListView.view ? ListView.view.parent : null
@@ -265,6 +266,7 @@ Window {
         id: historyRow
 
         TimelineRow {
+            objectName: "historyRow"
             width: ListView.view ? ListView.view.width : 0
             frame: page
             list: ListView.view ? ListView.view.parent : null
