@@ -28,6 +28,11 @@ ContextMenuHandler::ContextMenuHandler(CoreAccount *context, QObject *uiControll
 
 ContextMenuHandler::~ContextMenuHandler() = default;
 
+ActionRegistry *ContextMenuHandler::actionRegistry() const
+{
+    return m_actionRegistry.data();
+}
+
 CoreAccount *ContextMenuHandler::context() const
 {
     return m_context.data();

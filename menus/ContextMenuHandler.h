@@ -33,6 +33,7 @@ public:
 
     TextFieldActionsHandler *textFieldActionsHandler() const { return m_textFieldActionsHandler; }
     CoreAccount *context() const;
+    ActionRegistry *actionRegistry() const;
     QObject *firstHelper() const { return m_firstHelper.data(); }
     QObject *secondHelper() const { return m_secondHelper.data(); }
 

@@ -3,11 +3,15 @@
 #include "ActionItemLink.h"
 #include "ActionRegistry.h"
 #include "CheckedConnect.h"
+#include "ContextMenuHandler.h"
+#include "KeyboardShortcuts.h"
 #include "Log.h"
 #include "LoginHandler.h"
 #include "MenuBarActionId.h"
 #include "MenuBarItem.h"
+#include "MenuBarWindowType.h"
 #include "MenuModel.h"
+#include "QmlWindow.h"
 #include "TextFieldActionsHandler.h"
 
 #include <QAction>
@@ -34,6 +38,23 @@ MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistr
 }
 
 MenuBarHandler::~MenuBarHandler() = default;
+
+MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
+                                                            ContextMenuHandler *menuHandler, QWindow *controller)
+{
+    if (!menuHandler)
+        LOG(4) << "Main window menu bar without a context-menu handler: the registry actions and the edit "
+                  "commands are left out";
+    auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->actionRegistry() : nullptr,
+                                       menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
+    handler->m_contextMenuHandler = menuHandler;
+    return handler;
+}
+
+ContextMenuHandler *MenuBarHandler::contextMenuHandler() const
+{
+    return m_contextMenuHandler.data();
+}
 
 void MenuBarHandler::initialise()
 {
@@ -81,6 +102,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             item->setMenuModel(child);
             model->insertItem(item, -1);
             m_items.insert(node.id, item);
+            if (node.children.isEmpty())
+                LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
             break;
         }
         case Kind::RegistryAction: {
@@ -97,14 +120,51 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             break;
         }
         case Kind::Command:
-            addCommand(model, node.id);
+            addCommand(model, node);
+            break;
+        case Kind::CoreAction:
+            addWaitingEntry(model, node, "the core action binding of the selection");
+            break;
+        case Kind::TextItem:
+            addWaitingEntry(model, node, "the session's call-menu actions");
+            break;
+        case Kind::SpecialItem: {
+            MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
+            item->setKind(MenuBarItem::SpecialKind);
+            break;
+        }
+        case Kind::DynamicList:
+            LOG(2) << "Menu list" << node.id << "waits for its list provider";
+            break;
+        case Kind::IncludedSet:
+            LOG(2) << "Menu set" << node.id << "waits for its set provider";
+            break;
+        case Kind::None:
+        case Kind::Unset:
+            LOG(4) << "Menu node" << node.id << "of kind" << int(node.kind) << "cannot be built";
             break;
         }
     }
 }
 
-MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, int id)
+MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node,
+                                             const char *waitsFor)
 {
+    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
+    item->setUserData(node.id);
+    item->setEnabled(false);
+    if (node.shortcutId)
+        item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+    model->insertItem(item, -1);
+    if (node.kind != MenuDefinitions::NodeKind::TextItem)
+        m_items.insert(node.id, item);
+    LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "stays disabled: it waits for" << waitsFor;
+    return item;
+}
+
+MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions::Node &node)
+{
+    const int id = node.id;
     MenuBarItem *item = model->createItem(MenuDefinitions::textFor(id));
     item->setUserData(id);
     switch (id) {
@@ -121,12 +181,116 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, int id)
         item->setKeySequence(QKeySequence(QKeySequence::SelectAll));
         break;
     default:
+        if (node.shortcutId)
+            item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
         break;
     }
-    CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+    if (m_windowType == MenuBarWindowType::EMainWindow)
+        wireMainWindowCommand(item, id);
+    else
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
     model->insertItem(item, -1);
     m_items.insert(id, item);
     return item;
+}
+
+const char *MenuBarHandler::windowSlotFor(int id)
+{
+    switch (id) {
+    case MenuBarActionId::EStartSearch:
+        return "startSearchFromMenu";
+    case MenuBarActionId::EShowContacts:
+        return "showContactList";
+    case MenuBarActionId::EShowDirectory:
+        return "showDirectoryView";
+    case MenuBarActionId::EShowDialpad:
+        return "showDialpad";
+    case MenuBarActionId::EShowHub:
+        return "showHubView";
+    case MenuBarActionId::EShowBusyLampField:
+        return "showBlfWindow";
+    case MenuBarActionId::EShowCallHistory:
+        return "showCallHistory";
+    case MenuBarActionId::EShowChatHistory:
+        return "showMessages";
+    default:
+        return nullptr;
+    }
+}
+
+bool MenuBarHandler::windowHasSlot(const char *slot) const
+{
+    return m_window && m_window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot)) >= 0;
+}
+
+void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    switch (id) {
+    case EExit:
+    case ESignOut: {
+        QAction *action = m_registry ? m_registry->action(id == EExit ? ActionRegistry::ActionExit
+                                                                      : ActionRegistry::ActionSignOut)
+                                     : nullptr;
+        if (!action) {
+            LOG(4) << "Menu command" << id << "has no application action to go to";
+            item->setEnabled(false);
+            return;
+        }
+        // Queued: signing out or exiting tears down the menu that triggers it.
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
+        return;
+    }
+    case ECut:
+    case ECopy:
+    case EPaste:
+    case ESelectAll:
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+        return;
+    case EAlwaysOnTop: {
+        auto *window = qobject_cast<QmlWindow *>(m_window.data());
+        if (!window) {
+            LOG(4) << "Always on Top has no window to follow";
+            item->setEnabled(false);
+            return;
+        }
+        item->setCheckable(true);
+        item->setChecked(window->isAlwaysOnTop());
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, window, [window](bool checked) {
+            window->setAlwaysOnTop(checked);
+        });
+        CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
+        return;
+    }
+    case EShowWebViewFirst:
+    case EShowWebViewSecond:
+    case EShowWebViewThird:
+    case EShowWebViewFourth: {
+        const int index = id - EShowWebViewFirst;
+        if (!windowHasSlot("showWebView(int)")) {
+            LOG(4) << "Menu command" << id << "has no web view of the window to show";
+            item->setEnabled(false);
+            return;
+        }
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, index] {
+            if (m_window)
+                QMetaObject::invokeMethod(m_window.data(), "showWebView", Q_ARG(int, index));
+        });
+        return;
+    }
+    default:
+        break;
+    }
+    const char *slot = windowSlotFor(id);
+    if (slot && windowHasSlot(QByteArray(slot).append("()").constData())) {
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, slot] {
+            if (m_window)
+                QMetaObject::invokeMethod(m_window.data(), slot);
+        });
+        return;
+    }
+    item->setEnabled(false);
+    LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
 }
 
 void MenuBarHandler::dispatchCommand(int id)

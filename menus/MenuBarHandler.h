@@ -15,6 +15,15 @@
 // enabled; Cut, Copy, Paste and Select All go to the window's text-field
 // actions handler and are enabled while it can do them. A handler made
 // with a window type alone has no tree, and every lookup answers null.
+//
+// The main window's handler (MenuBarHandlerForMainWindow) takes the
+// registry and the text-field actions handler of the window's context-menu
+// handler. Its view commands (contacts, directory, history, dial pad, web
+// buttons, hub, search) call the window's slot of that name, Sign Out and
+// Exit forward to the registry's actions, and Always on Top follows the
+// window. Entries whose target is not there yet (core actions, the lists
+// and sets that providers fill, commands without a receiver) stay disabled;
+// each writes one log record when the tree is built.
 
 #include "MenuDefinitions.h"
 
@@ -23,6 +32,7 @@
 #include <QPointer>
 
 class ActionRegistry;
+class ContextMenuHandler;
 class LoginHandler;
 class MenuBarItem;
 class MenuModel;
@@ -46,6 +56,11 @@ public:
                    TextFieldActionsHandler *textFieldActions, QWindow *window);
     ~MenuBarHandler() override;
 
+    // The main window's handler over a copy of its (filtered) definitions;
+    // `controller` (the main window) is its parent. Call initialise() next.
+    static MenuBarHandler *MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
+                                                       ContextMenuHandler *menuHandler, QWindow *controller);
+
     // Builds the item tree from the definitions; called once right after
     // construction (a second call is logged and ignored).
     void initialise();
@@ -54,6 +69,7 @@ public:
     MenuModel *menuModel() const { return m_rootModel; }
     int windowContext() const { return m_windowType; }
     const MenuDefinitions &definitions() const { return m_definitions; }
+    ContextMenuHandler *contextMenuHandler() const;
 
     // The entry registered under a node id (a menu-bar command, a submenu,
     // a registry action, a core action or a special entry), or null when
@@ -75,8 +91,16 @@ private slots:
 
 private:
     void buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes);
-    MenuBarItem *addCommand(MenuModel *model, int id);
+    MenuBarItem *addCommand(MenuModel *model, const MenuDefinitions::Node &node);
+    // An entry whose receiver is not built yet: shown, disabled, logged once.
+    MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node, const char *waitsFor);
     void dispatchCommand(int id);
+    // Main window: the window's slot behind a view command, or null.
+    static const char *windowSlotFor(int id);
+    // Main window: wires the commands the window answers; the rest are
+    // disabled and logged.
+    void wireMainWindowCommand(MenuBarItem *item, int id);
+    bool windowHasSlot(const char *slot) const;
     void connectCommandSources();
     // The login object of the window (its invokable loginHandler()), or null.
     LoginHandler *windowLoginHandler() const;
@@ -87,6 +111,7 @@ private:
     QPointer<ActionRegistry> m_registry;
     QPointer<TextFieldActionsHandler> m_textFieldActions;
     QPointer<QWindow> m_window;
+    QPointer<ContextMenuHandler> m_contextMenuHandler;
     QPointer<MenuModel> m_rootModel;
     QHash<int, QPointer<MenuBarItem>> m_items;
     bool m_initialised = false;

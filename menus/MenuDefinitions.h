@@ -1,13 +1,18 @@
 #pragma once
 
 // The static menu definition of one kind of window: which submenus its menu
-// bar has and, in each, which commands, application actions and separators,
-// in order. A menu-bar handler keeps a copy and builds its item tree from it.
+// bar has and, in each, which commands, application actions, core actions,
+// lists and separators, in order. A menu-bar handler keeps a copy and builds
+// its item tree from it; the main window filters its copy by the client
+// configuration first (MenuDefinitionFilter).
 //
 // Ids: submenus use MenuBarMenuId, the window's own commands MenuBarActionId,
-// and application actions the action registry's ids (10000 and up).
-// Definitions exist for the login window (MenuBarWindowType::ELoginWindow);
-// any other window type gets an empty definition, which is logged.
+// application actions the action registry's ids (10000 and up), core
+// actions the core's action numbers, text items MenuBarTextId, dynamic lists
+// 196 to 206, special entries 208 to 211 and included sets the set ids below.
+// Definitions exist for the main window (set 44), the login window and the
+// live-meeting login window, and for the item sets 49 to 55; any other window
+// type or set gets an empty definition, which is logged.
 
 #include <QList>
 #include <QString>
@@ -15,28 +20,82 @@
 class MenuDefinitions
 {
 public:
-    // The set of definitions every window uses unless told otherwise.
+    // As a constructor argument: the window type's own menu bar.
     static constexpr int DefaultMenuSet = 56;
+    // The menu bars of the window types and the item sets the bars include.
+    enum MenuSetId {
+        MainWindowBar = 44,
+        CommunicationsWindowBar = 45,
+        GlobalCommunicationsWindowBar = 46,
+        LoginWindowBar = 47,
+        LiveMeetingLoginWindowBar = 48,
+        ContactActionsSet = 49,
+        ContactActionsShortSet = 50,
+        ContactEditSet = 51,
+        CallOptionsSet = 52,
+        CallActionsSet = 53,
+        SessionCallActionsSet = 54,
+        SessionContactActionsSet = 55,
+        NoSet = DefaultMenuSet
+    };
 
-    enum class NodeKind { Submenu, Command, RegistryAction, Separator };
+    // What a node stands for; the numbers are the item kinds of menu items
+    // (MenuBarItem::kind).
+    enum class NodeKind {
+        None = 56,
+        CoreAction = 57,
+        RegistryAction = 58,
+        Command = 59,
+        TextItem = 60,
+        DynamicList = 61,
+        Submenu = 62,
+        IncludedSet = 63,
+        SpecialItem = 64,
+        Separator = 65,
+        Unset = 66
+    };
+
+    // The id of a separator node.
+    static constexpr int SeparatorId = -2147483647 - 1;
 
     struct Node
     {
         NodeKind kind = NodeKind::Separator;
-        // MenuBarMenuId, MenuBarActionId or a registry action id; 0 for a separator.
-        int id = 0;
+        // MenuBarMenuId, MenuBarActionId, a registry action id, a core action
+        // id, a list, set or special id; SeparatorId for a separator.
+        int id = SeparatorId;
         QList<Node> children;
+        // KeyboardShortcuts id; 0 for none.
+        int shortcutId = 0;
+        // The window types (MenuBarWindowType bits) in which the entry shows;
+        // -1 for all.
+        int visibilityContext = -1;
+        // The set the node belongs to: NoSet except for the nodes of set 54.
+        int setId = NoSet;
+
+        bool operator==(const Node &other) const;
+        bool operator!=(const Node &other) const { return !(*this == other); }
     };
 
     // No definitions (no window type, no nodes).
     MenuDefinitions() = default;
+    // menuSet DefaultMenuSet gives the window type's own menu bar.
     MenuDefinitions(int windowType, int menuSet);
 
     int windowType() const { return m_windowType; }
+    // The set asked for at construction (DefaultMenuSet for the default).
     int menuSet() const { return m_menuSet; }
-    // The top-level submenus, in menu-bar order.
+    // The menu bar's set of a window type, or NoSet for a type without one.
+    static int defaultSetFor(int windowType);
+    // The top-level nodes, in menu-bar order (submenus for a menu bar, the
+    // entries for an item set).
     const QList<Node> &nodes() const { return m_nodes; }
+    // For the configuration filter, which removes nodes in place.
+    QList<Node> &nodes() { return m_nodes; }
     bool isEmpty() const { return m_nodes.isEmpty(); }
+
+    // How many nodes of the kind and id the tree holds.
+    int countNodes(NodeKind kind, int id) const;
 
     // The translated menu text of a submenu or a window command (with its
     // mnemonic marker); empty for an id without a text of its own
@@ -46,6 +105,8 @@ public:
 private:
     void defineLoginWindow();
     void defineLiveMeetingLoginWindow();
+    void defineSet(int set);
+    Node buildSubmenu(int menuId, int buildContext) const;
 
     int m_windowType = -1;
     int m_menuSet = DefaultMenuSet;

@@ -1,6 +1,7 @@
 #include "CommsSessionUiData.h"
 
 #include "CommunicationSession.h"
+#include "CommunicationsWindowMenuActions.h"
 #include "CoreSettingsStore.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int askBeforeLeavingSetting = 38;
 CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *parent)
     : QObject(parent)
     , m_session(session)
+    , m_menuActions(new CommunicationsWindowMenuActions(this))
 {
 }
 

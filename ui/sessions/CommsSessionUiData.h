@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class CommunicationSession;
+class CommunicationsWindowMenuActions;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -24,6 +25,9 @@ public:
     // otherwise not while a call of the session is being set up or runs.
     bool mayLeaveWithoutAsking() const;
 
+    // The session's call-menu actions (never null; owned).
+    CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
+
     // Whether the session's user interface is shown (as a tab or a window).
     bool isShown() const { return m_shown; }
     void setShown(bool shown) { m_shown = shown; }
@@ -35,5 +39,6 @@ signals:
 
 private:
     QPointer<CommunicationSession> m_session;
+    CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;
 };

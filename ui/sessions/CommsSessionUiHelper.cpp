@@ -1,7 +1,12 @@
 #include "CommsSessionUiHelper.h"
 
 #include "CommunicationsWindowManager.h"
+#include "CommunicationsWindowMenuActions.h"
 #include "CoreAccount.h"
+#include "Log.h"
+
+#include <QAction>
+#include <QMenu>
 
 CommsSessionUiHelper::CommsSessionUiHelper(CoreAccount *coreContext, CommunicationsWindowManager *manager,
                                            QObject *accountObject, QObject *parent)
@@ -22,4 +27,33 @@ CoreAccount *CommsSessionUiHelper::coreContext() const
 CommunicationsWindowManager *CommsSessionUiHelper::communicationsWindowManager() const
 {
     return m_manager.data();
+}
+
+QObject *CommsSessionUiHelper::callMenuAction(CommunicationsWindowMenuActions *actions, int id) const
+{
+    if (!actions) {
+        LOG(3) << "Call menu action" << id << "asked without the session's actions";
+        return nullptr;
+    }
+    return actions->action(id);
+}
+
+QString CommsSessionUiHelper::callActionIcon(CommunicationsWindowMenuActions *actions, int id) const
+{
+    auto *action = qobject_cast<QAction *>(callMenuAction(actions, id));
+    if (!action)
+        return QString();
+    return action->property(CommunicationsWindowMenuActions::iconSourceProperty()).toString();
+}
+
+QList<QObject *> CommsSessionUiHelper::callSubMenu(CommunicationsWindowMenuActions *actions, int id) const
+{
+    QList<QObject *> entries;
+    auto *action = qobject_cast<QAction *>(callMenuAction(actions, id));
+    if (!action || !action->menu())
+        return entries;
+    const QList<QAction *> menuActions = action->menu()->actions();
+    for (QAction *entry : menuActions)
+        entries.append(entry);
+    return entries;
 }

@@ -5,10 +5,13 @@
 // works for the signed-in account, with the communications window manager
 // while there is one.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class CommunicationsWindowManager;
+class CommunicationsWindowMenuActions;
 class CoreAccount;
 
 class CommsSessionUiHelper : public QObject
@@ -26,6 +29,14 @@ public:
     CoreAccount *coreContext() const;
     CommunicationsWindowManager *communicationsWindowManager() const;
     QObject *accountObject() const { return m_accountObject.data(); }
+
+    // The call-menu lookups of the pages (CommunicationsWindowMenuActions
+    // ids): the action object, its icon source and the entries of its
+    // submenu. Null, empty or an empty list without actions or for an id the
+    // session has no action for.
+    Q_INVOKABLE QObject *callMenuAction(CommunicationsWindowMenuActions *actions, int id) const;
+    Q_INVOKABLE QString callActionIcon(CommunicationsWindowMenuActions *actions, int id) const;
+    Q_INVOKABLE QList<QObject *> callSubMenu(CommunicationsWindowMenuActions *actions, int id) const;
 
 private:
     QPointer<CoreAccount> m_coreContext;

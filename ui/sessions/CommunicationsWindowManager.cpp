@@ -1,17 +1,21 @@
 #include "CommunicationsWindowManager.h"
 
 #include "CheckedConnect.h"
+#include "CommsSessionController.h"
 #include "CommsSessionUiData.h"
+#include "CommunicationsWindowMenuActions.h"
 #include "CommunicationSession.h"
 #include "CoreAccount.h"
 #include "CoreSessionControl.h"
 #include "Log.h"
+#include "WebAddress.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
                                                          CoreHandle coreInterface, QObject *startupState)
     : QObject(nullptr)
     , m_notificationTracker(notificationTracker)
     , m_coreInterface(coreInterface)
+    , m_sessionController(new CommsSessionController(this))
 {
     Q_UNUSED(startupState)
 }
@@ -85,6 +89,36 @@ bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *se
 QStringList CommunicationsWindowManager::webTabIds() const
 {
     return m_webTabIds;
+}
+
+CommunicationsWindowMenuActions *CommunicationsWindowManager::menuActionsForSession(QObject *session) const
+{
+    CommsSessionUiData *data = uiDataFor(qobject_cast<CommunicationSession *>(session));
+    return data ? data->menuActions() : nullptr;
+}
+
+void CommunicationsWindowManager::openCreationTab(int mode, const QList<QObject *> &objects, const QString &text)
+{
+    CreationRequest request;
+    request.mode = mode;
+    for (QObject *object : objects)
+        request.objects.append(object);
+    request.text = text;
+    m_creationRequests.append(request);
+    // The text may be typed by the user: its length only.
+    LOG(2) << "Creation tab of mode" << mode << "with" << objects.size() << "objects and a text of length"
+           << text.size() << "kept: creation tabs are not shown yet";
+}
+
+void CommunicationsWindowManager::openWebTab(const QString &url)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    if (!isWebAddress(address)) {
+        LOG(3) << "Web tab refused for an address of scheme" << address.scheme();
+        return;
+    }
+    openWebTabWithTitle(nullptr, address, QString());
+    LOG(2) << "The web tab waits for the communications window's tabs to show it";
 }
 
 void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url,

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+class CommsSessionController;
 class CommsSessionUiData;
+class CommunicationsWindowMenuActions;
 class CommunicationSession;
 class CoreAccount;
 class NotificationWindowTracker;
@@ -50,8 +52,26 @@ public:
     // Whether any of the manager's detached windows is kept always on top;
     // sessions are not shown in detached windows yet, so false.
     bool anyWindowAlwaysOnTop() const { return false; }
-    // The web tabs the add-ins opened and not closed, by id.
+    // The web tabs the add-ins and the main window opened and not closed,
+    // by id.
     QStringList webTabIds() const;
+
+    // The call-menu actions of a communication session's UI data; null for
+    // anything that is no session of the manager.
+    CommunicationsWindowMenuActions *menuActionsForSession(QObject *session) const;
+    // The handler of the session events of the main window's lists (owned).
+    CommsSessionController *sessionController() const { return m_sessionController; }
+
+    // A creation request of the main window: the mode (CreationUiModes), the
+    // core objects it starts with and a text.
+    struct CreationRequest
+    {
+        int mode = -1;
+        QList<QPointer<QObject>> objects;
+        QString text;
+    };
+    // The creation requests not yet taken by a creation tab, oldest first.
+    QList<CreationRequest> pendingCreationRequests() const { return m_creationRequests; }
 
 public slots:
     // Requests of the add-ins.
@@ -59,6 +79,12 @@ public slots:
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
     void closeTab(const QString &id);
     void applyCoreViewMode();
+    // Opens a creation tab of the mode (CreationUiModes); creation tabs are
+    // not shown yet, so the request is kept and logged.
+    void openCreationTab(int mode, const QList<QObject *> &objects, const QString &text);
+    // Opens a web tab for an http or https address (others are refused and
+    // logged); the tab's id is kept like the add-ins' tabs.
+    void openWebTab(const QString &url);
     // Follows a boolean state of the main window.
     void setMainWindowFlag(bool on);
 
@@ -78,6 +104,8 @@ private:
     CoreHandle m_coreInterface;
     QList<CommsSessionUiData *> m_sessionUiData;
     QList<QString> m_webTabIds;
+    QList<CreationRequest> m_creationRequests;
+    CommsSessionController *m_sessionController = nullptr;
     int m_nextWebTab = 1;
     bool m_mainWindowFlag = false;
 };

@@ -13,3 +13,11 @@ QAction *CommunicationsWindowMenuActions::action(int id) const
 {
     return m_actions.value(id);
 }
+
+void CommunicationsWindowMenuActions::setAction(int id, QAction *action)
+{
+    if (action)
+        m_actions.insert(id, action);
+    else
+        m_actions.remove(id);
+}

@@ -55,6 +55,11 @@ public:
 
     // The action registered under the id, or null when the session has none.
     QAction *action(int id) const;
+    // Registers the session's action for an id (replacing an earlier one;
+    // null removes it). The object does not take the action over.
+    void setAction(int id, QAction *action);
+    // The dynamic property of an action that names its icon for the pages.
+    static const char *iconSourceProperty() { return "lumerisIconSource"; }
 
 private:
     QMap<int, QPointer<QAction>> m_actions;
