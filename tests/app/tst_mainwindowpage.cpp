@@ -117,6 +117,7 @@ private slots:
     void restingOnAContactShowsItsHoverCard();
     void rightClickSelectsTheRowAndAsksForItsMenu();
     void dialpadTakesANumber();
+    void webButtonWithoutAnAddressSaysSo();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -859,6 +860,31 @@ void tst_MainWindowPage::dialpadTakesANumber()
     UiStyle::instance()->setDarkMode(true);
     settle();
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-dark.png")));
+}
+
+void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
+{
+    QVERIFY(signIn());
+    // No web engine until a web page is shown.
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+    QAbstractItemModel *sorted = window()->property("leftpaneButtonsSorted").value<QAbstractItemModel *>();
+    QVERIFY(sorted);
+    int buttonIndex = -1;
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const QModelIndex index = sorted->index(row, 0);
+        if (index.data(LeftPaneButtonsModel::ButtonTypeRole).toInt() == LeftPaneButtonsModel::Web)
+            buttonIndex = index.data(LeftPaneButtonsModel::ButtonIndexRole).toInt();
+    }
+    QVERIFY2(buttonIndex >= 0, "the demo account has a web button");
+    QVERIFY(window()->getWebButtonHandler(buttonIndex));
+    QVERIFY(window()->getWebButtonHandler(buttonIndex)->property("configUrl").toString().isEmpty());
+
+    window()->showWebView(buttonIndex);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("webView")));
+    QQuickItem *error = visibleItem(page(), QStringLiteral("webError"));
+    QVERIFY(error);
+    QVERIFY(!error->property("text").toString().isEmpty());
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)

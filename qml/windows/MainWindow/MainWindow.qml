@@ -704,6 +704,7 @@ Window {
                     address: page.textOf(page.webButtonUiHelper, ["address", "url"])
                              || page.textOf(page.webButtonHandler, ["configUrl"])
                     problem: page.textOf(page.webButtonHandler, ["error"])
+                    linkHandler: page.webButtonUiHelper
                 }
 
                 WebView {

@@ -16,6 +16,9 @@ Item {
     property string address: ""
     // What the page's source reports as its problem, if anything.
     property string problem: ""
+    // Takes the links the page opens in a new window (handleLink(url)),
+    // or null to leave them unopened.
+    property var linkHandler: null
 
     readonly property bool loadable: /^https?:\/\//i.test(address)
     readonly property string errorText: problem.length > 0 ? problem
@@ -88,6 +91,15 @@ Item {
                 active: view.shown && view.loadable && view.problem.length === 0
                 source: "WebContent.qml"
                 onLoaded: item.url = Qt.binding(function() { return view.address })
+
+                Connections {
+                    target: content.item
+                    ignoreUnknownSignals: true
+                    function onNewViewRequested(request) {
+                        if (view.linkHandler)
+                            view.linkHandler.handleLink(String(request.requestedUrl))
+                    }
+                }
             }
 
             EmptyState {
