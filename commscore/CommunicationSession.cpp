@@ -5,12 +5,12 @@
 #include "CoreItem.h"
 
 CommunicationSession::CommunicationSession(QObject *parent)
-    : QObject(parent)
+    : CoreTrackable(parent)
 {
 }
 
 CommunicationSession::CommunicationSession(int sessionId, State state, QObject *parent)
-    : QObject(parent)
+    : CoreTrackable(parent)
     , m_sessionId(sessionId)
     , m_state(state)
 {

@@ -6,15 +6,18 @@
 // through that object. The account's session control makes and ends them
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
+#include "CoreTrackable.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class Call;
 class Contact;
 class CoreItem;
 
-class CommunicationSession : public QObject
+class CommunicationSession : public CoreTrackable
 {
     Q_OBJECT
     Q_PROPERTY(int sessionId READ sessionId CONSTANT)
@@ -50,6 +53,11 @@ public:
     // Control API; the session does not own either.
     void setContact(Contact *contact);
     void setCall(Call *call);
+    // The other party as a text (a name, or the number or address called
+    // when no contact belongs to it); empty when unknown.
+    QString remoteParty() const { return m_remoteParty; }
+    // Control API.
+    void setRemoteParty(const QString &party) { m_remoteParty = party; }
     // The time of the session's chat (its latest activity); invalid while
     // the session has no chat.
     QDateTime chatTime() const { return m_chatTime; }
@@ -68,5 +76,6 @@ private:
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
     QPointer<Call> m_call;
+    QString m_remoteParty;
     QDateTime m_chatTime;
 };

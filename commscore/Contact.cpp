@@ -4,7 +4,7 @@
 #include "Log.h"
 
 Contact::Contact(QObject *parent)
-    : QObject(parent)
+    : CoreTrackable(parent)
 {
 }
 
@@ -122,4 +122,14 @@ void Contact::applyProperties(const QVariantMap &values, const QVariantMap &remo
         setValue(it.key().toInt(), QVariant());
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         setValue(it.key().toInt(), it.value());
+}
+
+void Contact::applyCommandA(int value)
+{
+    m_commandAValues.append(value);
+}
+
+void Contact::applyCommandB(int value)
+{
+    m_commandBValues.append(value);
 }

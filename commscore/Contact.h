@@ -12,6 +12,7 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include "ContactProperties.h"
+#include "CoreTrackable.h"
 
 #include <QHash>
 #include <QImage>
@@ -20,7 +21,7 @@
 #include <QObject>
 #include <QVariant>
 
-class Contact : public QObject
+class Contact : public CoreTrackable
 {
     Q_OBJECT
     Q_PROPERTY(QString displayName READ displayName NOTIFY valueChanged)
@@ -114,6 +115,14 @@ public:
     void setOption(int key, const QVariant &value);
     RequestAnswer requestAnswer() const { return m_requestAnswer; }
 
+    // The two per-contact commands of the contact list's menu, each with the
+    // value the menu entry carries; the stand-in keeps the values given, in
+    // order, for the control API.
+    Q_INVOKABLE void applyCommandA(int value);
+    Q_INVOKABLE void applyCommandB(int value);
+    QList<int> commandAValues() const { return m_commandAValues; }
+    QList<int> commandBValues() const { return m_commandBValues; }
+
 signals:
     // The contact's state (presence, availability) changed.
     void stateChanged();
@@ -137,6 +146,8 @@ private:
     QHash<int, QVariant> m_values;
     QHash<int, QVariant> m_options;
     int m_presenceState = 0;
+    QList<int> m_commandAValues;
+    QList<int> m_commandBValues;
     int m_contactKey = 0;
     bool m_needsCompletion = false;
     int m_presencePolicy = -1;

@@ -35,6 +35,7 @@
 #include "CoreProcessState.h"
 #include "CoreUpdateService.h"
 #include "CoreWebPortalSource.h"
+#include "CoreAccountSelectionParts.h"
 #include "CoreAccountSources.h"
 #include "CoreContactsModel.h"
 #include "Log.h"
@@ -214,6 +215,33 @@ void CoreAccount::dropConfiguration()
 {
     delete m_configuration;
     m_configuration = nullptr;
+}
+
+CoreAccountSelectionParts *CoreAccount::selectionParts() const
+{
+    if (!m_selectionParts)
+        m_selectionParts = new CoreAccountSelectionParts(const_cast<CoreAccount *>(this));
+    return m_selectionParts;
+}
+
+CoreCallAs *CoreAccount::callAs() const
+{
+    return selectionParts()->callAs;
+}
+
+CoreMessagingError *CoreAccount::messagingError() const
+{
+    return selectionParts()->messagingError;
+}
+
+CoreContactsChangeSource *CoreAccount::contactsChangeSource() const
+{
+    return selectionParts()->contactsChangeSource;
+}
+
+CoreSearchConsumer *CoreAccount::searchConsumer() const
+{
+    return selectionParts()->searchConsumer;
 }
 
 CoreAccountSources *CoreAccount::mainWindowSources() const

@@ -52,7 +52,12 @@ class CoreTimelineData;
 class CoreAccountSources;
 class CoreCommunicationsManager;
 class CoreErrorSource;
+class CoreAccountSelectionParts;
+class CoreCallAs;
+class CoreContactsChangeSource;
 class CoreExecutivesSource;
+class CoreMessagingError;
+class CoreSearchConsumer;
 class CoreItemUpdateSource;
 class CoreMessagingConnection;
 class CoreRefreshSuspendSource;
@@ -156,6 +161,14 @@ public:
     CoreExecutivesSource *executivesSource() const;
     CoreItemUpdateSource *itemUpdateSource() const;
     CoreSearchSource *searchSource() const;
+    // The parts the main window's calls and selection use, made on first
+    // use and owned by the account (never null): the call-as identity, the
+    // messaging error, the change source of the contact data and the search
+    // consumer.
+    CoreCallAs *callAs() const;
+    CoreMessagingError *messagingError() const;
+    CoreContactsChangeSource *contactsChangeSource() const;
+    CoreSearchConsumer *searchConsumer() const;
     // What the main window told the account, for the control API: whether
     // the call history is in front, the timeline filter (-1 before any) and
     // how many searches ran.
@@ -312,4 +325,6 @@ private:
     CoreTimelineData *m_timelineData = nullptr;
     CoreAccountSources *mainWindowSources() const;
     mutable CoreAccountSources *m_mainWindowSources = nullptr;
+    CoreAccountSelectionParts *selectionParts() const;
+    mutable CoreAccountSelectionParts *m_selectionParts = nullptr;
 };

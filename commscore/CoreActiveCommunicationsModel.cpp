@@ -38,7 +38,7 @@ QString activeSessionName(const CommunicationSession *session)
         return contact->displayName();
     if (const CoreItem *item = session->item())
         return item->displayName();
-    return QString();
+    return session->remoteParty();
 }
 
 } // namespace

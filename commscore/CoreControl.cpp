@@ -30,6 +30,7 @@
 #include "SubSession.h"
 #include "Log.h"
 
+#include "CoreContactsChangeSource.h"
 #include "CoreMessagingConnection.h"
 #include "CoreRefreshSuspendSource.h"
 #include "CoreSearchSource.h"
@@ -64,12 +65,7 @@ int askSessions(Ask ask)
 // session that has one.
 CoreSessionControl *signedInSessionControl()
 {
-    const QList<QPointer<CoreSession>> sessions = state()->sessions;
-    for (const QPointer<CoreSession> &session : sessions) {
-        if (session && session->account() && session->account()->sessionControl())
-            return session->account()->sessionControl();
-    }
-    return nullptr;
+    return CoreSessionControl::signedIn();
 }
 
 } // namespace
@@ -318,6 +314,31 @@ bool CoreControl::endCommunicationSession(int sessionId)
 {
     CoreSessionControl *control = signedInSessionControl();
     return control && control->endSession(sessionId);
+}
+
+int CoreControl::startCall(const QString &remoteParty, bool incoming)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    if (!control)
+        return 0;
+    auto *account = qobject_cast<CoreAccount *>(control->parent());
+    Contact *contact = account ? account->contextHandle()->findContact(remoteParty) : nullptr;
+    return control->startCall(contact, remoteParty, incoming);
+}
+
+bool CoreControl::endCall(int sessionId)
+{
+    return endCommunicationSession(sessionId);
+}
+
+QList<int> CoreControl::communicationSessionIds()
+{
+    QList<int> ids;
+    if (CoreSessionControl *control = signedInSessionControl()) {
+        for (CommunicationSession *session : control->sessions())
+            ids.append(session->sessionId());
+    }
+    return ids;
 }
 
 bool CoreControl::requestSessionActivation(int sessionId)
@@ -610,6 +631,16 @@ int CoreControl::setMessagingError(bool error)
         CoreAccount *account = session->account();
         if (account)
             account->messagingConnection()->setError(error);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::announceContactsChange(int change)
+{
+    return askSessions([change](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->contactsChangeSource()->announce(change);
         return account != nullptr;
     });
 }

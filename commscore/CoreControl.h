@@ -5,6 +5,7 @@
 // functions act on the core process state (see CoreProcessGuard) and are for
 // the GUI thread.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -140,6 +141,15 @@ public:
     static bool setCommunicationSessionState(int sessionId, int state);
     static bool endCommunicationSession(int sessionId);
     static bool requestSessionActivation(int sessionId);
+    // A call of the signed-in account with a party (a contact's identifier
+    // or address, or a number): a ringing session whose call rings
+    // (incoming) or dials out; answers its id (0 without a signed-in account
+    // with a session control). endCall ends the call's session (false for
+    // an unknown id); communicationSessionIds lists the running sessions,
+    // oldest first, calls started by the client's call actions included.
+    static int startCall(const QString &remoteParty, bool incoming);
+    static bool endCall(int sessionId);
+    static QList<int> communicationSessionIds();
     // The signed-in account asks the client to show a session.
     static bool requestSessionShow(int sessionId, bool activate);
 
@@ -224,6 +234,10 @@ public:
     static int setRefreshSuspended(bool suspended);
     static int announceTimelineChange();
     static int setDirectorySearchAvailable(bool available);
+    // The provider reports a change of the contact data to every signed-in
+    // account (CoreContactsChangeSource::contactsChanged with the change);
+    // returns how many accounts reported.
+    static int announceContactsChange(int change);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

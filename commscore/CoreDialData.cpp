@@ -1,7 +1,7 @@
 #include "CoreDialData.h"
 
 CoreDialData::CoreDialData(int kind, QObject *parent)
-    : QObject(parent)
+    : CoreTrackable(parent)
     , m_kind(kind)
 {
 }

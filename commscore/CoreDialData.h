@@ -5,11 +5,13 @@
 // as the dial target while the user types a number. Made by
 // CoreService::createDialData; the caller owns it.
 
+#include "CoreTrackable.h"
+
 #include <QHash>
 #include <QObject>
 #include <QVariant>
 
-class CoreDialData : public QObject
+class CoreDialData : public CoreTrackable
 {
     Q_OBJECT
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)

@@ -40,3 +40,10 @@ void CoreSearchQuery::setSearching(bool searching)
     m_searching = searching;
     emit searchingChanged(searching);
 }
+
+QVariant CoreSearchQuery::data(int flags) const
+{
+    return QVariantMap{{QStringLiteral("kind"), m_kind},
+                       {QStringLiteral("text"), m_searchText},
+                       {QStringLiteral("flags"), flags}};
+}

@@ -31,6 +31,9 @@ public:
     QString searchText() const { return m_searchText; }
     bool isSearching() const { return m_searching; }
     QVariant capability(int question) const;
+    // What the query stands for, for the core's own use: its kind and text
+    // (keys "kind" and "text") and the flags asked with.
+    QVariant data(int flags) const;
 
 public slots:
     void run(const QString &text);

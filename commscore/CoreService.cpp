@@ -1,8 +1,12 @@
 #include "CoreService.h"
 
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreContactsChangeSource.h"
 #include "CoreContactsModel.h"
 #include "CoreDialData.h"
 #include "CoreEventSourceModel.h"
+#include "Log.h"
 
 CoreService::CoreService(QObject *parent)
     : QObject(parent)
@@ -143,4 +147,19 @@ QAbstractItemModel *CoreService::eventSourceModel(int kind)
 CoreDialData *CoreService::createDialData(int kind) const
 {
     return new CoreDialData(kind);
+}
+
+void CoreService::deleteContact(const CoreHandle &contact)
+{
+    auto *deleted = contact.as<Contact>();
+    if (!deleted) {
+        LOG_CAT(3, "core") << "No contact to delete";
+        return;
+    }
+    m_contactList->removeContact(deleted);
+    ++m_deletedContactCount;
+    LOG_CAT(2, "core") << "Contact deleted";
+    deleted->deleteLater();
+    if (auto *account = qobject_cast<CoreAccount *>(parent()))
+        account->contactsChangeSource()->announce(CoreContactsChangeSource::ContactDeleted);
 }

@@ -52,6 +52,12 @@ public:
     virtual QAbstractItemModel *eventSourceModel(int kind);
     // A new dial-data object of a kind; the caller owns it.
     CoreDialData *createDialData(int kind) const;
+    // Deletes a contact of the user's (a Contact): it leaves the contact
+    // list and goes away on a later event-loop turn, and the account's
+    // contacts change source tells. An empty reference does nothing.
+    void deleteContact(const CoreHandle &contact);
+    // Control API: how many contacts were deleted.
+    int deletedContactCount() const { return m_deletedContactCount; }
 
     // Control API: items and accounts (owned by the service), and what the
     // client asked for, in order.
@@ -77,4 +83,5 @@ private:
     QList<int> m_openedItems;
     QList<int> m_itemOperations;
     QList<int> m_accountOperations;
+    int m_deletedContactCount = 0;
 };

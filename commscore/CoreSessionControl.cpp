@@ -1,6 +1,11 @@
 #include "CoreSessionControl.h"
 
+#include "Call.h"
 #include "CommunicationSession.h"
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreProcessState.h"
+#include "CoreSession.h"
 #include "Log.h"
 
 CoreSessionControl::CoreSessionControl(QObject *parent)
@@ -66,6 +71,33 @@ int CoreSessionControl::startSession(int state)
     if (m_sessions.contains(session))
         emit sessionWindowRequested(session, true, 0);
     return sessionId;
+}
+
+int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming)
+{
+    const int sessionId = startSession(CommunicationSession::Ringing);
+    CommunicationSession *started = session(sessionId);
+    if (!started)
+        return sessionId;
+    // The session does not own its call: the call goes with the session.
+    auto *call = new Call(started);
+    call->setState(incoming ? Call::Ringing : Call::Dialing);
+    started->setContact(contact);
+    started->setRemoteParty(contact ? contact->displayName() : remoteParty);
+    started->setCall(call);
+    LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
+                       << (contact ? "with a contact" : "with a number or address");
+    return sessionId;
+}
+
+CoreSessionControl *CoreSessionControl::signedIn()
+{
+    const QList<QPointer<CoreSession>> sessions = CoreProcessState::instance()->sessions;
+    for (const QPointer<CoreSession> &core : sessions) {
+        if (core && core->account() && core->account()->sessionControl())
+            return core->account()->sessionControl();
+    }
+    return nullptr;
 }
 
 bool CoreSessionControl::setSessionState(int sessionId, int state)

@@ -32,6 +32,15 @@ public:
     // The commands executed so far, each as action, target and detail.
     QList<QStringList> executedCommands() const { return m_executedCommands; }
 
+    // A call with a party: a new session, ringing, whose call dials out
+    // (outgoing) or rings (incoming). The party is a contact, or else a
+    // number or address (remoteParty) that names no contact. Answers the
+    // session's id.
+    int startCall(Contact *contact, const QString &remoteParty, bool incoming);
+    // The session control of the signed-in account (of the first started
+    // core session that has one), or null.
+    static CoreSessionControl *signedIn();
+
 signals:
     void sessionStarted(CommunicationSession *session);
     // A new session wants a window of its own (activate: bring it forward;

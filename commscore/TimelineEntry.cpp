@@ -6,7 +6,7 @@ TimelineEntry::TimelineEntry(QObject *parent)
 }
 
 TimelineEntry::TimelineEntry(EntryType entryType, const CoreTimelineRecord &record, QObject *parent)
-    : QObject(parent)
+    : CoreTrackable(parent)
     , m_entryType(entryType)
     , m_record(record)
 {

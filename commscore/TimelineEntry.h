@@ -8,11 +8,12 @@
 // owns them.
 
 #include "CoreTimelineRecord.h"
+#include "CoreTrackable.h"
 
 #include <QDateTime>
 #include <QObject>
 
-class TimelineEntry : public QObject
+class TimelineEntry : public CoreTrackable
 {
     Q_OBJECT
     Q_PROPERTY(EntryType entryType READ entryType CONSTANT)

@@ -135,6 +135,8 @@ MainWindowController::~MainWindowController()
 
     delete m_voiceMailItem;
     m_voiceMailItem = nullptr;
+    delete m_dialData;
+    m_dialData = nullptr;
     delete m_contactHoverCard;
     m_contactHoverCard = nullptr;
     // The wrapper goes before the proxies it wraps, so that it never hears
@@ -354,12 +356,6 @@ void MainWindowController::initVoiceMailItem()
         m_voiceMailActions->bindItem(m_voiceMailItem);
 }
 
-void MainWindowController::initCoreHelpers()
-{
-    logPending("The selection trackers, dial data and actions provider",
-               "the main window's selection trackers and calls");
-}
-
 void MainWindowController::createSearch()
 {
     m_mainWindowSearchManager = new SearchManager(
@@ -535,6 +531,7 @@ void MainWindowController::createMenusAndStyle()
         m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);
     }
     m_dialpadButtonsModel = new DialpadButtonsProxyModel(this);
+    m_dialpadButtonsModel->setSourceModel(m_actionsProvider);
     m_dialpadButtonsModel->sort(0, Qt::AscendingOrder);
 
     m_favoritesOnTopSetting = new ConfigValueEntry(FavoritesOnTopSetting, false, m_coreContext, this);
@@ -548,14 +545,6 @@ void MainWindowController::createMenusAndStyle()
     applyDarkMode();
 
     m_timelineModel->setTimeMark(QDateTime::currentDateTime());
-}
-
-void MainWindowController::restoreShowOfflineContacts()
-{
-    if (!m_coreContext)
-        return;
-    const ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
-    setShowOfflineContacts(stored.boolValue());
 }
 
 void MainWindowController::storeGeometry()

@@ -22,6 +22,7 @@ class ConfigValueEntry;
 class ContactSelectionHandler;
 class ContextMenuHandler;
 class CoreAccount;
+class CoreActionItem;
 class CoreActionsProvider;
 class CoreActiveCommsFilter;
 class CoreActiveCommunicationsModel;
@@ -183,7 +184,7 @@ public:
     bool hasServiceItems() const;
     bool isEnhancedCallLogsEnabled() const;
     QString lastDialedNumber() const { return m_lastDialedNumber; }
-    QObject *executiveCallContact() const { return m_executiveCallContact; }
+    QObject *executiveCallContact() const;
     void setExecutiveCallContact(QObject *contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
     int leftAreaWidth() const { return m_leftAreaWidth; }
@@ -241,7 +242,13 @@ public:
     MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
     CoreTimelineModel *timelineModel() const { return m_timelineModel; }
     SearchManager *mainWindowSearchManager() const { return m_mainWindowSearchManager; }
-    QObject *secondSelectionTracker() const { return nullptr; }
+    CoreSecondSelectionTracker *secondSelectionTracker() const { return m_secondSelectionTracker; }
+    CoreSelectionTracker *selectionTracker() const { return m_selectionTracker; }
+    CoreActionsProvider *actionsProvider() const { return m_actionsProvider; }
+    CoreDialData *dialData() const { return m_dialData; }
+    SelectionHandler *activeSelectionHandler() const { return m_activeSelectionHandler; }
+    ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
+    MessageBoxDialog *callConfirmationBox() const { return m_callConfirmationBox.data(); }
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
     ContactMouseOverWindow *contactHoverCard() const { return m_contactHoverCard; }
     // The objects behind the page, for the application and the tests.
@@ -556,7 +563,6 @@ private:
     ConfigValueEntry *m_darkModeSetting = nullptr;
     bool m_showNordicPresenceDialog = false;
     CoreActiveCommunicationsModel *m_activeCommunicationsModel = nullptr;
-    QPointer<QObject> m_executiveCallContact;
     QString m_lastDialedNumber;
     // Whether voiceMailRefreshRequested reaches the timeline model now.
     bool m_timelineRefreshConnected = false;
@@ -574,6 +580,13 @@ private:
     CoreSecondSelectionTracker *m_secondSelectionTracker = nullptr;
     CoreDialData *m_dialData = nullptr;
     QPointer<MessageBoxDialog> m_callConfirmationBox;
+    // Calls and selection: helpers.
+    void initActionsProvider();
+    void openCallConfirmation(CoreActionItem *item);
+    void openCreationTab(int mode, const QList<QObject *> &objects = {}, const QString &text = QString());
+    void refreshEventSourceModel();
+    // The trackable objects of a selection's rows, read under a role.
+    static QList<QObject *> trackedObjectsOf(const QItemSelection &selection, int role);
 
     // Commands, own room, web buttons, hub and presence dialogs.
     QPointer<ClipboardHelper> m_clipboardHelper;

@@ -1,6 +1,6 @@
 // Operations of the main window whose behaviour comes with later work: the
-// alerts and focus, the calls, the selection trackers, the
-// own room, web buttons and hub, and the commands of the window. Each exists with its
+// alerts and focus, the own room, web buttons and hub, and the commands of
+// the window. Each exists with its
 // signature, so that pages, menus and the application can already reach
 // it, and writes one log line naming what it waits for.
 
@@ -11,8 +11,6 @@
 namespace {
 
 constexpr const char *alertsWork = "the main window's alerts and focus";
-constexpr const char *callsWork = "the main window's calls";
-constexpr const char *selectionWork = "the main window's selection trackers and hover cards";
 constexpr const char *roomWork = "the main window's own room, web buttons and hub";
 
 } // namespace
@@ -59,134 +57,6 @@ void MainWindowController::onAlwaysOnTopChanged(bool onTop)
     LOG(0) << "Always on top changed";
 }
 void MainWindowController::onFullscreenChanged() { LOG(0) << "Full screen changed"; }
-
-// --- calls, actions, executives and creation tabs ---------------------------------
-
-QObject *MainWindowController::getCallMenuAction(QObject *session, int actionId)
-{
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call-menu action", callsWork);
-    return nullptr;
-}
-QString MainWindowController::getCallActionIcon(QObject *session, int actionId)
-{
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call-action icon", callsWork);
-    return QString();
-}
-QList<QObject *> MainWindowController::getCallSubMenu(QObject *session, int actionId)
-{
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call sub-menu", callsWork);
-    return {};
-}
-void MainWindowController::openCreationTabFromPopup(int mode)
-{
-    Q_UNUSED(mode)
-    logPending("A creation tab from the popup", callsWork);
-}
-void MainWindowController::openCreationTabMode0() { logPending("A creation tab", callsWork); }
-void MainWindowController::openCreationTabMode1() { logPending("A creation tab", callsWork); }
-void MainWindowController::openCreationTabMode2() { logPending("A creation tab", callsWork); }
-void MainWindowController::openCreationTabMode3() { logPending("A creation tab", callsWork); }
-void MainWindowController::openCreationTabMode4() { logPending("A creation tab", callsWork); }
-void MainWindowController::openCreationTabWithParticipants(const QVariantList &first, const QVariantList &second)
-{
-    Q_UNUSED(first)
-    Q_UNUSED(second)
-    logPending("A creation tab with participants", callsWork);
-}
-void MainWindowController::onCallAsExecutiveChosen(QObject *item)
-{
-    Q_UNUSED(item)
-    logPending("Calling as an executive", callsWork);
-}
-void MainWindowController::confirmAndCallNumber(const QString &number, bool *accepted, bool ask)
-{
-    Q_UNUSED(ask)
-    if (accepted)
-        *accepted = false;
-    LOG(1) << "Calling a number of" << number.size() << "characters waits for" << callsWork;
-}
-void MainWindowController::dialNumber(const QString &number)
-{
-    LOG(1) << "Dialling a number of" << number.size() << "characters waits for" << callsWork;
-}
-void MainWindowController::initExecutivesSearch() { logPending("The executives search", callsWork); }
-void MainWindowController::handleSessionEvent(const QVariant &item)
-{
-    Q_UNUSED(item)
-    logPending("A session event from the list", callsWork);
-}
-void MainWindowController::handleDefaultAction() { logPending("The selection's default action", callsWork); }
-void MainWindowController::triggerDefaultAction(const QString &ignored, bool ignoredFlag)
-{
-    Q_UNUSED(ignored)
-    Q_UNUSED(ignoredFlag)
-    logPending("The default action", callsWork);
-}
-void MainWindowController::setDialpadLastDialedNumber(const QString &number)
-{
-    LOG(1) << "Remembering a dialled number of" << number.size() << "characters waits for" << callsWork;
-}
-void MainWindowController::setEmailAddressForConferaChat(const QString &address)
-{
-    LOG(1) << "An address of" << address.size() << "characters for a chat waits for" << callsWork;
-}
-
-// --- selection trackers, contact commands and hover cards -------------------------
-
-void MainWindowController::applyToSelectedContactsA(int value)
-{
-    Q_UNUSED(value)
-    logPending("A value for the selected contacts", selectionWork);
-}
-void MainWindowController::applyToSelectedContactsB(int value)
-{
-    Q_UNUSED(value)
-    logPending("A value for the selected contacts", selectionWork);
-}
-void MainWindowController::deleteSelectedContacts() { logPending("Deleting the selected contacts", selectionWork); }
-void MainWindowController::clearActiveSelection(int ignored)
-{
-    Q_UNUSED(ignored)
-    logPending("Clearing the active selection", selectionWork);
-}
-void MainWindowController::onContactsChanged(int change)
-{
-    Q_UNUSED(change)
-    logPending("Following the contact data", selectionWork);
-}
-void MainWindowController::onSearchSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    LOG(0) << "The contact selection changed";
-}
-void MainWindowController::onActiveSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    LOG(0) << "The active selection changed";
-}
-void MainWindowController::onTimelineSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    LOG(0) << "The timeline selection changed";
-}
-void MainWindowController::onConversationSelectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    LOG(0) << "The conversation selection changed";
-}
-void MainWindowController::forwardSearchSelectionToCore() { logPending("Handing the search selection to the core", selectionWork); }
-void MainWindowController::onCoreItemChanged(QObject *item)
-{
-    Q_UNUSED(item)
-    LOG(0) << "A core item changed";
-}
-void MainWindowController::triggerDeleteAction(int key)
-{
-    Q_UNUSED(key)
-    logPending("Deleting contacts by key", selectionWork);
-}
 
 // --- own room, service links, web buttons, hub and presence dialogs ----------------
 

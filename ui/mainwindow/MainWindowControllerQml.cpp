@@ -177,14 +177,6 @@ bool MainWindowController::isEnhancedCallLogsEnabled() const
     return false;
 }
 
-void MainWindowController::setExecutiveCallContact(QObject *contact)
-{
-    if (contact == m_executiveCallContact)
-        return;
-    m_executiveCallContact = contact;
-    emit executiveCallContactChanged();
-}
-
 QAbstractItemModel *MainWindowController::activeCommsFilterModel() const
 {
     return m_activeCommsFilter;
@@ -411,14 +403,6 @@ QString MainWindowController::presenceColorName(int state)
 
 // --- operations told here ---------------------------------------------------------
 
-void MainWindowController::setCallMode(int mode)
-{
-    if (mode == m_callMode)
-        return;
-    m_callMode = mode;
-    emit callModeChanged();
-}
-
 void MainWindowController::markCloseRequested()
 {
     LOG(2) << "Closing the main window was requested";
@@ -457,33 +441,11 @@ void MainWindowController::setMainWindowFocused(bool focused)
     emit mainWindowFocusedChanged(focused);
 }
 
-void MainWindowController::setShowOfflineContacts(bool show)
-{
-    if (show != m_showOfflineContacts) {
-        m_showOfflineContacts = show;
-        emit showOfflineContactsChanged();
-    }
-    logPending("Filtering the contact list by presence", "the main window's contact commands");
-}
-
 void MainWindowController::applyDarkMode()
 {
     if (UiStyle *style = UiStyle::instance())
         style->setDarkMode(isDarkModeEnabled());
     emit isDarkModeEnabledChanged();
-}
-
-void MainWindowController::onMessagingStateChanged(QObject *connection)
-{
-    Q_UNUSED(connection)
-    logPending("Following the messaging state", "the main window's contact commands");
-}
-
-void MainWindowController::setActionsProviderMode(int mode)
-{
-    Q_UNUSED(mode)
-    if (m_actionsProvider)
-        logPending("The actions provider's mode", "the main window's calls");
 }
 
 void MainWindowController::triggerSignOut()

@@ -251,11 +251,3 @@ void MainWindowController::onActionTriggered(const QString &action)
     LOG(0) << "Action triggered:" << action.size() << "characters";
     logPending("Ending the search after a call action", "the main window's calls");
 }
-
-void MainWindowController::refreshFilterModels()
-{
-    for (CoreSortProxy *proxy : {m_contactsProxy, m_directoryProxy, m_directorySecondProxy}) {
-        if (proxy)
-            proxy->refresh();
-    }
-}

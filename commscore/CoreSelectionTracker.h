@@ -1,0 +1,84 @@
+#pragma once
+
+// The core's view of what the user selected: the objects that the core's
+// actions and menus act on. The client adds and removes the objects of its
+// list selections (CoreTrackable objects only; others are ignored) and the
+// tracker keeps them in the order they came, without duplicates. An object
+// added with a flag (the dial data as the dial target, flag 1) counts as
+// tracked while any flag holds it; removing it with that flag lets it go.
+// changed follows every call that changed the tracked objects. Objects that
+// are deleted leave the tracker (changed follows).
+//
+// CoreSelectionTracker follows the active communications, with the user's
+// own text (from the own contact); CoreSecondSelectionTracker follows the
+// contact, search, timeline and conversation lists.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class CoreConfiguration;
+
+class CoreSelectionTrackerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent = nullptr);
+    ~CoreSelectionTrackerBase() override;
+
+    void addOne(QObject *object, int flag);
+    void addList(const QList<QObject *> &objects);
+    void removeOne(QObject *object, int flag);
+    void removeList(const QList<QObject *> &objects);
+    void reset();
+    // The tracked objects that are still alive, in the order they came.
+    QList<QObject *> objects() const;
+    bool contains(const QObject *object) const;
+
+    CoreConfiguration *configuration() const;
+
+signals:
+    void changed();
+
+private:
+    struct Tracked
+    {
+        QPointer<QObject> object;
+        // The flags that hold the object; 0 for a plain list object.
+        QVector<int> flags;
+        bool plain = false;
+    };
+    int indexOf(const QObject *object) const;
+    bool addTracked(QObject *object, int flag, bool plain);
+    bool removeTracked(QObject *object, int flag, bool plain);
+    void onObjectDestroyed(QObject *object);
+
+    QPointer<CoreConfiguration> m_configuration;
+    QVector<Tracked> m_tracked;
+};
+
+class CoreSelectionTracker : public CoreSelectionTrackerBase
+{
+    Q_OBJECT
+
+public:
+    CoreSelectionTracker(CoreConfiguration *configuration, const QString &ownText, QObject *parent);
+    ~CoreSelectionTracker() override;
+
+    QString ownText() const { return m_ownText; }
+
+private:
+    QString m_ownText;
+};
+
+class CoreSecondSelectionTracker : public CoreSelectionTrackerBase
+{
+    Q_OBJECT
+
+public:
+    CoreSecondSelectionTracker(CoreConfiguration *configuration, QObject *parent);
+    ~CoreSecondSelectionTracker() override;
+};

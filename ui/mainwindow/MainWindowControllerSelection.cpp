@@ -1,0 +1,342 @@
+// The main window's selection as the core sees it: the two selection
+// trackers kept in step with the lists (a selection in one list family
+// empties the other), the dial target, the contact commands (the two
+// per-contact commands, deleting, hiding offline contacts), the refresh
+// after changed contact data, the search selection handed to the core and
+// the messaging state.
+
+#include "MainWindowController.h"
+
+#include "CheckedConnect.h"
+#include "ConfigValueEntry.h"
+#include "Contact.h"
+#include "ContactSelectionHandler.h"
+#include "CoreAccount.h"
+#include "CoreCallAs.h"
+#include "CoreConfiguration.h"
+#include "CoreContactsModel.h"
+#include "CoreDialData.h"
+#include "CoreHandle.h"
+#include "CoreMessagingConnection.h"
+#include "CoreMessagingError.h"
+#include "CoreSearchConsumer.h"
+#include "CoreSearchQuery.h"
+#include "CoreSelectionTracker.h"
+#include "CoreService.h"
+#include "CoreSortProxy.h"
+#include "CoreTrackable.h"
+#include "LeftPaneButtonsModel.h"
+#include "ListSelectionHandler.h"
+#include "Log.h"
+#include "MainWindowSettingIds.h"
+#include "MessageBoxFunctions.h"
+#include "SearchGroup.h"
+#include "SearchManager.h"
+#include "SelectionHandler.h"
+#include "UiController.h"
+
+#include <QPointer>
+
+using namespace MainWindowIds;
+
+namespace {
+
+// The roles under which the lists' rows carry their core objects.
+constexpr int sessionObjectRole = 347;
+constexpr int contactObjectRole = 333;
+constexpr int entryObjectRole = 350;
+// The flag with which the dial data stands in for a list selection.
+constexpr int dialDataFlag = 1;
+// Hides the offline contacts of the contact list.
+constexpr int hideOfflineContactsFlag = 16;
+// What the search groups' queries are asked for before the core gets them.
+constexpr int searchDataFlags = 0x10000;
+// A contact name in the delete question is cut to this many characters.
+constexpr int deletedNameLength = 30;
+// The messaging connection's state while connected.
+constexpr int messagingConnectedState = 3;
+
+} // namespace
+
+void MainWindowController::initCoreHelpers()
+{
+    QString ownText;
+    if (m_coreContext) {
+        if (auto *own = m_coreContext->coreService()->item(0).item())
+            ownText = own->displayName();
+    }
+    m_selectionTracker = new CoreSelectionTracker(configuration(), ownText, this);
+    m_secondSelectionTracker = new CoreSecondSelectionTracker(configuration(), this);
+    initActionsProvider();
+    if (!m_coreContext) {
+        LOG(4) << "No account: no dial data for typed numbers";
+        return;
+    }
+    m_dialData = m_coreContext->coreService()->createDialData(-1);
+    if (m_dialData)
+        m_dialData->setMode(1);
+    else
+        LOG(4) << "The core made no dial data for typed numbers";
+}
+
+void MainWindowController::restoreShowOfflineContacts()
+{
+    if (!m_coreContext)
+        return;
+    const ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
+    setShowOfflineContacts(stored.boolValue());
+}
+
+QList<QObject *> MainWindowController::trackedObjectsOf(const QItemSelection &selection, int role)
+{
+    QList<QObject *> objects;
+    const QModelIndexList indexes = selection.indexes();
+    for (const QModelIndex &index : indexes) {
+        QObject *object = index.data(role).value<QObject *>();
+        if (qobject_cast<CoreTrackable *>(object))
+            objects.append(object);
+    }
+    return objects;
+}
+
+void MainWindowController::onActiveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    const QList<QObject *> removed = trackedObjectsOf(deselected, sessionObjectRole);
+    const QList<QObject *> added = trackedObjectsOf(selected, sessionObjectRole);
+    if (m_activeSelectionHandler->selection().isEmpty()) {
+        m_selectionTracker->reset();
+        return;
+    }
+    // Ctrl-click adds a communication to what is selected in the contacts.
+    if (!(m_activeSelectionHandler->lastModifiers() & Qt::ControlModifier)) {
+        m_contactSelectionHandler->clearSelection();
+        m_secondSelectionTracker->reset();
+    }
+    m_conversationSelectionHandler->clearSelection();
+    if (m_timelineSelectionHandler)
+        m_timelineSelectionHandler->clearSelection();
+    m_selectionTracker->removeList(removed);
+    m_selectionTracker->addList(added);
+}
+
+void MainWindowController::onSearchSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    auto *handler = qobject_cast<ContactSelectionHandler *>(sender());
+    if (!handler) {
+        LOG(4) << "A contact selection change from a list that is no contact list: ignored";
+        return;
+    }
+    const QList<QObject *> removed = trackedObjectsOf(deselected, contactObjectRole);
+    const QList<QObject *> added = trackedObjectsOf(selected, contactObjectRole);
+    if (!handler->selection().isEmpty()) {
+        if (!(handler->lastModifiers() & Qt::ControlModifier)) {
+            m_activeSelectionHandler->clearSelection();
+            m_selectionTracker->reset();
+        }
+        // A chosen contact takes the place of a typed number.
+        m_secondSelectionTracker->removeOne(m_dialData, dialDataFlag);
+        m_secondSelectionTracker->removeList(removed);
+        m_secondSelectionTracker->addList(added);
+    } else {
+        m_secondSelectionTracker->reset();
+    }
+    if (m_callConfirmationBox)
+        m_callConfirmationBox->deleteLater();
+}
+
+void MainWindowController::onTimelineSelectionChanged(const QItemSelection &selected,
+                                                      const QItemSelection &deselected)
+{
+    auto *handler = qobject_cast<ListSelectionHandler *>(sender());
+    if (!handler) {
+        LOG(4) << "A timeline selection change from a list that is no timeline: ignored";
+        return;
+    }
+    const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
+    const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
+    if (handler->selection().isEmpty()) {
+        m_secondSelectionTracker->reset();
+        return;
+    }
+    m_activeSelectionHandler->clearSelection();
+    m_selectionTracker->reset();
+    m_secondSelectionTracker->removeList(removed);
+    m_secondSelectionTracker->addList(added);
+}
+
+void MainWindowController::onConversationSelectionChanged(const QItemSelection &selected,
+                                                          const QItemSelection &deselected)
+{
+    const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
+    const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
+    if (m_conversationSelectionHandler->selection().isEmpty()) {
+        m_secondSelectionTracker->reset();
+        return;
+    }
+    m_activeSelectionHandler->clearSelection();
+    m_selectionTracker->reset();
+    m_secondSelectionTracker->removeList(removed);
+    m_secondSelectionTracker->addList(added);
+}
+
+void MainWindowController::clearActiveSelection(int ignored)
+{
+    Q_UNUSED(ignored)
+    m_activeSelectionHandler->clearSelection();
+}
+
+void MainWindowController::applyToSelectedContactsA(int value)
+{
+    const QList<QObject *> selected = m_contactSelectionHandler->selection();
+    for (QObject *object : selected) {
+        if (auto *contact = qobject_cast<Contact *>(object))
+            contact->applyCommandA(value);
+    }
+}
+
+void MainWindowController::applyToSelectedContactsB(int value)
+{
+    const QList<QObject *> selected = m_contactSelectionHandler->selection();
+    for (QObject *object : selected) {
+        if (auto *contact = qobject_cast<Contact *>(object))
+            contact->applyCommandB(value);
+    }
+}
+
+void MainWindowController::deleteSelectedContacts()
+{
+    auto *searchHandler = m_mainWindowSearchManager
+                              ? qobject_cast<ContactSelectionHandler *>(m_mainWindowSearchManager->selectionHandler())
+                              : nullptr;
+    const QList<QObject *> selected =
+        searchHandler ? searchHandler->selectedContacts() : m_contactSelectionHandler->selectedContacts();
+    if (selected.isEmpty())
+        return;
+    LOG(1) << "Deleting" << selected.size() << "contacts asks first";
+
+    QString question;
+    if (selected.size() == 1) {
+        auto *contact = qobject_cast<Contact *>(selected.first());
+        if (!contact) {
+            LOG(4) << "The selected entry to delete is no contact";
+            return;
+        }
+        QString name = contact->displayName();
+        if (name.size() > deletedNameLength)
+            name = name.left(deletedNameLength) + QStringLiteral("...");
+        //: Asks before deleting one contact; %1 is its name
+        question = tr("Do you want to delete %1 from your contacts?").arg(name);
+    } else {
+        //: Asks before deleting several selected contacts
+        question = tr("Do you want to delete the selected contacts?");
+    }
+    // The dialog runs its own event loop: a contact may go meanwhile.
+    QList<QPointer<QObject>> guarded;
+    for (QObject *object : selected)
+        guarded.append(object);
+
+    const bool onTop = m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
+    const int answer = showMessageBoxWithFocus(tr("Delete"), question, true, onTop,
+                                               QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr,
+                                               QDialogButtonBox::No);
+    if (answer != 1)
+        return;
+    if (!m_coreContext)
+        return;
+    CoreService *service = m_coreContext->coreService();
+    for (const QPointer<QObject> &object : qAsConst(guarded)) {
+        if (auto *contact = qobject_cast<Contact *>(object.data()))
+            service->deleteContact(CoreHandle(contact));
+        else if (!object)
+            LOG(2) << "A contact went away during the confirmation: skipped";
+    }
+}
+
+void MainWindowController::triggerDeleteAction(int key)
+{
+    if (key == Qt::Key_Delete)
+        deleteSelectedContacts();
+}
+
+void MainWindowController::setShowOfflineContacts(bool show)
+{
+    m_contactSelectionHandler->clearSelection();
+    if (m_coreContext) {
+        if (CoreContactsModel *contacts = m_coreContext->coreService()->contactList())
+            contacts->setFilterFlags(show ? 0 : hideOfflineContactsFlag);
+        ConfigValueEntry stored(ShowOfflineContactsSetting, true, m_coreContext);
+        stored.setBoolValue(show);
+    }
+    m_showOfflineContacts = show;
+    emit showOfflineContactsChanged();
+}
+
+void MainWindowController::onContactsChanged(int change)
+{
+    const int view = activeView();
+    if (view == ContactsView && m_contactsProxy)
+        m_contactsProxy->refresh();
+    if (view == DirectoryView) {
+        if (m_directoryProxy)
+            m_directoryProxy->refresh();
+        if (m_directorySecondProxy)
+            m_directorySecondProxy->refresh();
+    }
+    // TODO(selection): hand the change to the busy-lamp field once it exists.
+    Q_UNUSED(change)
+    if (m_coreContext && m_coreContext->callAs())
+        emit executiveCallContactChanged();
+    refreshEventSourceModel();
+    emit contactsChanged();
+}
+
+void MainWindowController::refreshFilterModels()
+{
+    for (CoreSortProxy *proxy : {m_contactsProxy, m_directoryProxy, m_directorySecondProxy}) {
+        if (proxy)
+            proxy->invalidate();
+    }
+    refreshEventSourceModel();
+}
+
+void MainWindowController::refreshEventSourceModel()
+{
+    if (auto *filter = qobject_cast<CoreSortProxy *>(m_eventSourceModel))
+        filter->invalidate();
+}
+
+void MainWindowController::forwardSearchSelectionToCore()
+{
+    CoreSearchConsumer *consumer = m_coreContext ? m_coreContext->searchConsumer() : nullptr;
+    if (!consumer || !m_mainWindowSearchManager)
+        return;
+    // TODO(selection): the groups of the search's second page come first.
+    if (SearchGroup *group = m_mainWindowSearchManager->defaultGroup()) {
+        if (CoreSearchQuery *query = group->coreQuery())
+            consumer->consume(query->data(searchDataFlags));
+    }
+}
+
+void MainWindowController::onCoreItemChanged(QObject *item)
+{
+    if (!item)
+        return;
+    // TODO(selection): ask the item's own test first.
+    emit coreItemUpdated();
+}
+
+void MainWindowController::onMessagingStateChanged(QObject *connection)
+{
+    auto *messaging = qobject_cast<CoreMessagingConnection *>(connection);
+    const bool connected = messaging && messaging->state() == messagingConnectedState;
+    if (!m_coreContext || connected == m_messagingConnected)
+        return;
+    m_messagingConnected = connected;
+    CoreMessagingError *error = m_coreContext->messagingError();
+    const bool failed = error && error->hasError();
+    if (failed != m_xmppError) {
+        m_xmppError = failed;
+        emit xmppErrorChanged();
+    }
+    emit xmppConnectedChanged();
+}
