@@ -37,6 +37,12 @@
 #include "CoreWebPortalSource.h"
 #include "CoreAccountSelectionParts.h"
 #include "CoreAccountSources.h"
+#include "CommsCore.h"
+#include "CoreCallView.h"
+#include "CoreService.h"
+#include "CoreRoom.h"
+#include "CoreServiceBridge.h"
+#include "CoreTimestampSource.h"
 #include "CoreContactsModel.h"
 #include "Log.h"
 #include "LogPrivacy.h"
@@ -94,6 +100,9 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
     m_timelineData = new CoreTimelineData(this);
+    m_serviceBridge = new CoreServiceBridge(this);
+    m_timestampSource = new CoreTimestampSource(this);
+    m_callView = new CoreCallView(this);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
             &CoreContactsModel::addContact);
@@ -242,6 +251,44 @@ CoreContactsChangeSource *CoreAccount::contactsChangeSource() const
 CoreSearchConsumer *CoreAccount::searchConsumer() const
 {
     return selectionParts()->searchConsumer;
+}
+
+CoreRoom *CoreAccount::myRoom() const
+{
+    return m_rooms.value(0, nullptr);
+}
+
+CoreRoom *CoreAccount::roomObject(int index) const
+{
+    return index >= 0 && index < 3 ? myRoom() : nullptr;
+}
+
+CoreRoom *CoreAccount::addRoom(const QString &name, const QString &address, const QString &dialInNumber,
+                               const QString &accessCode)
+{
+    auto *room = new CoreRoom(name, address, dialInNumber, accessCode, this);
+    m_rooms.append(room);
+    if (m_rooms.size() == 1) {
+        if (CoreItem *own = m_coreService->item(0).item())
+            own->setRoomObject(room);
+    }
+    return room;
+}
+
+bool CoreAccount::isImEnabled() const
+{
+    return m_configuration && m_configuration->boolValue(384);
+}
+
+QString CoreAccount::dataFolderPath() const
+{
+    return CommsCore::dataDirectory();
+}
+
+void CoreAccount::onRoomDetailsCopied(int kind)
+{
+    ++m_roomDetailsCopies;
+    LOG_CAT(1, "core") << "Room details of kind" << kind << "were copied";
 }
 
 CoreAccountSources *CoreAccount::mainWindowSources() const

@@ -29,6 +29,10 @@ class CorePreviewSource;
 class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
+class CoreCallView;
+class CoreRoom;
+class CoreServiceBridge;
+class CoreTimestampSource;
 class CoreConfiguration;
 class CoreNotifier;
 class CoreRelaySource;
@@ -132,6 +136,28 @@ public:
     CoreWebPortalSource *webPortalSource() const { return m_webPortalSource; }
     CoreLinkHandlingPart *linkHandlingPart() const { return m_linkHandlingPart; }
 
+    // The account's meeting rooms in the provider's order (owned by the
+    // account). The first is the user's own room, which the user's own item
+    // also answers (CoreItem::roomObject); null when the provider gives the
+    // account none. The own room plays the three parts of the room feature
+    // that the main window's commands use: roomObject answers it for 0 to 2,
+    // and null for any other index or without a room.
+    CoreRoom *myRoom() const;
+    CoreRoom *roomObject(int index) const;
+    QList<CoreRoom *> rooms() const { return m_rooms; }
+    // The link to the messaging service's own client, the core's clock and
+    // the view of the current call; owned by the account, never null.
+    CoreServiceBridge *serviceBridge() const { return m_serviceBridge; }
+    CoreTimestampSource *timestampSource() const { return m_timestampSource; }
+    CoreCallView *callView() const { return m_callView; }
+    // Whether the account's messaging (instant messages) is on: client
+    // configuration 384.
+    bool isImEnabled() const;
+    // The folder of the account's data on this computer.
+    QString dataFolderPath() const;
+    // How often the client reported copied room details (control API).
+    int roomDetailsCopyCount() const { return m_roomDetailsCopies; }
+
     // The parts that commands from outside use (made on first use, owned by
     // the account): the status source, the executor of pending commands and
     // the first (line) and second (directory) state parts.
@@ -216,6 +242,10 @@ public:
     void setOnline(bool online);
     // The account loses its client configuration (a provider that sent none).
     void dropConfiguration();
+    // Adds a meeting room (owned by the account); the first one becomes the
+    // user's own room.
+    CoreRoom *addRoom(const QString &name, const QString &address, const QString &dialInNumber,
+                      const QString &accessCode);
 
     // The client hands the account its account helper; not owned.
     void setAccountHelper(QObject *helper) { m_accountHelper = helper; }
@@ -274,6 +304,8 @@ public slots:
     void setCallHistoryViewActive(bool active);
     void setTimelineFilter(int filter);
     void onSearchRun();
+    // The client copied details of the own room for the user (kind: which).
+    void onRoomDetailsCopied(int kind);
 
 private:
     friend class CoreControl;
@@ -323,6 +355,11 @@ private:
     bool m_startupStateSeen = false;
     QStringList m_notices;
     CoreTimelineData *m_timelineData = nullptr;
+    QList<CoreRoom *> m_rooms;
+    CoreServiceBridge *m_serviceBridge = nullptr;
+    CoreTimestampSource *m_timestampSource = nullptr;
+    CoreCallView *m_callView = nullptr;
+    int m_roomDetailsCopies = 0;
     CoreAccountSources *mainWindowSources() const;
     mutable CoreAccountSources *m_mainWindowSources = nullptr;
     CoreAccountSelectionParts *selectionParts() const;

@@ -33,6 +33,11 @@ signals:
     void communicationAdded(CommunicationSession *session);
     void communicationRemoved(CommunicationSession *session);
     void communicationChanged(CommunicationSession *session);
+    // The core asks the client to bring its main window forward, or to
+    // empty its search field (CoreControl::requestMainWindowActivation,
+    // CoreControl::requestSearchReset).
+    void activationRequested();
+    void searchResetRequested();
 
 private:
     void watch(CommunicationSession *session);

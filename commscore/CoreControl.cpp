@@ -16,9 +16,12 @@
 #include "CorePresenceSource.h"
 #include "PresenceState.h"
 #include "CoreNotices.h"
+#include "CoreRoom.h"
+#include "CoreServiceBridge.h"
 #include "CoreSessionControl.h"
 #include "CoreColorSource.h"
 #include "CoreColorState.h"
+#include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
 #include "CoreProcessState.h"
 #include "CoreServices.h"
@@ -368,6 +371,7 @@ void CoreControl::raiseCoreNotice(const QString &text)
 void CoreControl::reset()
 {
     CoreNavigation::reset();
+    CoreRoom::setGuestLobbyEnabled(false);
     CoreProcessState *s = state();
     s->accountKind = 0;
     s->signOutWithoutConfirmation = false;
@@ -641,6 +645,52 @@ int CoreControl::announceContactsChange(int change)
         CoreAccount *account = session->account();
         if (account)
             account->contactsChangeSource()->announce(change);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::addRoom(const QString &name, const QString &address, const QString &dialInNumber,
+                         const QString &accessCode)
+{
+    return askSessions([&](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->addRoom(name, address, dialInNumber, accessCode);
+        return account != nullptr;
+    });
+}
+
+int CoreControl::setServiceLastDialedNumber(const QString &number)
+{
+    return askSessions([&number](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->serviceBridge()->setLastDialedNumber(number);
+        return account != nullptr;
+    });
+}
+
+void CoreControl::setRoomGuestLobbyEnabled(bool on)
+{
+    CoreRoom::setGuestLobbyEnabled(on);
+}
+
+int CoreControl::requestMainWindowActivation()
+{
+    return askSessions([](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            emit account->communicationsManager()->activationRequested();
+        return account != nullptr;
+    });
+}
+
+int CoreControl::requestSearchReset()
+{
+    return askSessions([](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            emit account->communicationsManager()->searchResetRequested();
         return account != nullptr;
     });
 }

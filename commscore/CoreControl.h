@@ -239,12 +239,27 @@ public:
     // returns how many accounts reported.
     static int announceContactsChange(int change);
 
+    // The own room and the service link of every signed-in account: adds a
+    // meeting room (the first becomes the user's own room), sets the number
+    // the service last dialled, and whether rooms keep guests in a lobby
+    // (the core's feature test, for every account). Each returns how many
+    // accounts took it.
+    static int addRoom(const QString &name, const QString &address, const QString &dialInNumber,
+                       const QString &accessCode);
+    static int setServiceLastDialedNumber(const QString &number);
+    static void setRoomGuestLobbyEnabled(bool on);
+    // The communications manager of every signed-in account asks for the
+    // main window in front, or for an empty search field; each returns how
+    // many accounts asked.
+    static int requestMainWindowActivation();
+    static int requestSearchReset();
+
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,
     // default step interval, sign-in details not managed, no core items,
     // accounts not headless, presence requests dropped at once, the
     // telephony server's presence, accounts with an audio device, the
-    // network available, no access code, settings cache discarded, no
+    // network available, no access code, rooms without a lobby, settings cache discarded, no
     // recorded commands or rewrites and the provider read again (LUMERIS_PROVIDER_FILE
     // or the built-in file).
     static void reset();

@@ -1,5 +1,7 @@
 #include "CoreItem.h"
 
+#include "CoreRoom.h"
+
 CoreItem::CoreItem(int id, const QString &displayName, const QString &address, QObject *parent)
     : CoreActionTarget(0, parent)
     , m_id(id)
@@ -54,4 +56,14 @@ void CoreItem::setPresenceSource(QObject *source)
         return;
     m_presenceSource = source;
     emit presenceSourceChanged();
+}
+
+CoreRoom *CoreItem::roomObject() const
+{
+    return m_roomObject.data();
+}
+
+void CoreItem::setRoomObject(CoreRoom *room)
+{
+    m_roomObject = room;
 }

@@ -7,11 +7,14 @@
 #include "CoreActionTarget.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+class CoreRoom;
 
 class CoreItem : public CoreActionTarget
 {
@@ -40,6 +43,10 @@ public:
     QString alternateText() const { return m_alternateText; }
     // The item's presence object, or null.
     QObject *presenceSource() const { return m_presenceSource; }
+    // The meeting room of the person (the user's own item: the own room),
+    // or null.
+    CoreRoom *roomObject() const;
+    void setRoomObject(CoreRoom *room);
 
     void follow();
     void unfollow();
@@ -78,6 +85,7 @@ private:
     QList<AddressEntry> m_addressList;
     QString m_alternateText;
     QObject *m_presenceSource = nullptr;
+    QPointer<CoreRoom> m_roomObject;
     int m_itemValue = 0;
     int m_itemFlag = 0;
     QString m_text;

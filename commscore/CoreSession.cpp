@@ -210,6 +210,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
         }
     }
+    for (const ProviderDirectory::Room &room : provider.rooms(userName))
+        m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     const QVector<CoreTimelineRecord> timeline =
         provider.timeline(userName, QDateTime::currentDateTimeUtc());
     for (const CoreTimelineRecord &record : timeline)

@@ -133,3 +133,14 @@ void CoreTimelineData::onEntryChanged()
     if (auto *entry = qobject_cast<TimelineEntry *>(sender()))
         emit entryChanged(entry);
 }
+
+QString CoreTimelineData::lastDialedNumber() const
+{
+    // Entries are newest first.
+    for (const TimelineEntry *entry : m_entries) {
+        const CoreTimelineRecord record = entry->record();
+        if (record.kind == 0 && record.direction == 0 && !record.address.isEmpty())
+            return record.address;
+    }
+    return QString();
+}

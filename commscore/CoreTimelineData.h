@@ -27,6 +27,8 @@ public:
     QList<TimelineEntry *> entries() const { return m_entries; }
     TimelineEntry *entry(const QString &id) const;
     int indexOf(const QString &id) const;
+    // The address of the newest outgoing call; empty when there is none.
+    QString lastDialedNumber() const;
 
     // Makes the entry of a record (owned by the timeline) and announces it.
     // With a directory, an entry that names a contact takes the contact's

@@ -122,6 +122,7 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
+        account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
         QStringList contactIds;
         for (const Person &contact : qAsConst(account.contacts))
             contactIds.append(contact.id);
@@ -192,6 +193,33 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         people.append(person);
     }
     return people;
+}
+
+QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &value)
+{
+    QVector<Room> rooms;
+    const QJsonArray entries = value.toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        Room room;
+        room.name = entry.value(QStringLiteral("name")).toString().trimmed();
+        room.address = entry.value(QStringLiteral("address")).toString().trimmed();
+        room.dialInNumber = entry.value(QStringLiteral("dialInNumber")).toString().trimmed();
+        room.accessCode = entry.value(QStringLiteral("accessCode")).toString().trimmed();
+        if (room.name.isEmpty()) {
+            // Only the place: the entry holds an access code.
+            LOG_CAT(3, "core") << "Provider room entry" << i << "has no name and is skipped";
+            continue;
+        }
+        rooms.append(room);
+    }
+    return rooms;
+}
+
+QVector<ProviderDirectory::Room> ProviderDirectory::rooms(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->rooms : QVector<Room>();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const

@@ -19,11 +19,14 @@
 //                         "presence": 12 } ],            // PresenceState value
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
-//         "history": [ ... ], "voiceMails": [ ... ] }  // see ProviderTimeline
+//         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
+//         "rooms": [ { "name": "...", "address": "https://...",
+//                      "dialInNumber": "...", "accessCode": "..." } ] }
+//                                                        // the first: the own room
 //     ]
 //   }
-// Values are booleans, whole numbers or texts. The passwords are data of the
-// simulated provider: they never reach the log.
+// Values are booleans, whole numbers or texts. The passwords and the rooms'
+// access codes are data of the simulated provider: they never reach the log.
 
 #include "CoreTimelineRecord.h"
 #include "ProviderTimeline.h"
@@ -76,7 +79,17 @@ public:
         int presence = 0;
     };
 
+    // A meeting room of an account; a room needs a name.
+    struct Room
+    {
+        QString name;
+        QString address;
+        QString dialInNumber;
+        QString accessCode;
+    };
+
     bool hasAccount(const QString &userName) const;
+    QVector<Room> rooms(const QString &userName) const;
     QVector<Person> contacts(const QString &userName) const;
     QVector<Person> presenceRequests(const QString &userName) const;
     QString displayName(const QString &userName) const;
@@ -99,10 +112,12 @@ private:
         QHash<int, QVariant> context;
         QVector<Person> contacts;
         QVector<Person> presenceRequests;
+        QVector<Room> rooms;
         ProviderTimeline timeline;
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
+    static QVector<Room> readRooms(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;
     static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,

@@ -69,9 +69,8 @@ constexpr int positionRole = 357;
 constexpr int plainTimelineMode = 0;
 constexpr int timelineMode = 1;
 constexpr int extendedTimelineMode = 2;
-// The kind of event-source model the main window lists, and what the
-// dial-data factory and the actions factory take for the voice mail.
-constexpr int eventSourceKind = 0x8000;
+// What the dial-data factory and the actions factory take for the voice
+// mail.
 constexpr int dialDataKind = -1;
 constexpr int dialDataNumberMode = 1;
 // The badge counters' mode.
@@ -514,37 +513,6 @@ void MainWindowController::pointBaseModelAtActiveView()
         showBaseModelSource(m_conversationSourceModel, m_conversationSelectionHandler->selectionModel());
     else if (view == DirectoryView)
         showBaseModelSource(m_directoryProxy, m_contactSelectionHandler->selectionModel());
-}
-
-void MainWindowController::createMenusAndStyle()
-{
-    logPending("The registry actions, menu bar and shortcuts", "the main window's commands");
-    m_menuHandler = new ContextMenuHandler(m_coreContext, m_uiController, m_actionRegistry, configuration(), nullptr,
-                                           nullptr, m_communicationsWindowManager, this);
-    ensureTextFieldActionsHandler(m_menuHandler->textFieldActionsHandler());
-    // Deleting from the timeline's context menu asks first, as the Delete key does.
-    CHECKED_CONNECT(m_menuHandler, &ContextMenuHandler::deleteVoiceMailsRequested, this,
-                    &MainWindowController::deleteVoiceMails);
-    logPending("The rest of the context menus' wiring", "the main window's selection trackers");
-    if (configurationFlag(ExecutiveSelectorConfiguration) && m_coreContext) {
-        LOG(2) << "The main window lists the core's event sources";
-        m_eventSourceModel = m_coreContext->coreService()->eventSourceModel(eventSourceKind);
-    }
-    m_dialpadButtonsModel = new DialpadButtonsProxyModel(this);
-    m_dialpadButtonsModel->setSourceModel(m_actionsProvider);
-    m_dialpadButtonsModel->sort(0, Qt::AscendingOrder);
-
-    m_favoritesOnTopSetting = new ConfigValueEntry(FavoritesOnTopSetting, false, m_coreContext, this);
-    CHECKED_CONNECT(m_favoritesOnTopSetting, &ConfigValueEntry::changed, this,
-                    &MainWindowController::showFavoriteConversationsOnTopChanged);
-    m_darkModeSetting = new ConfigValueEntry(DarkModeSetting, false, m_coreContext, this);
-    if (CoreNavigation::darkModeBlocked() && m_darkModeSetting->boolValue())
-        m_darkModeSetting->setBoolValue(false);
-    else
-        CHECKED_CONNECT(m_darkModeSetting, &ConfigValueEntry::changed, this, &MainWindowController::applyDarkMode);
-    applyDarkMode();
-
-    m_timelineModel->setTimeMark(QDateTime::currentDateTime());
 }
 
 void MainWindowController::storeGeometry()

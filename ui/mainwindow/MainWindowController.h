@@ -29,6 +29,7 @@ class CoreActiveCommunicationsModel;
 class CoreConfiguration;
 class CoreDialData;
 class CoreDirectorySearchGroup;
+class CoreRoom;
 class CoreSecondSelectionTracker;
 class CoreSelectionTracker;
 class CoreSession;
@@ -183,7 +184,7 @@ public:
     bool showOfflineContacts() const { return m_showOfflineContacts; }
     bool hasServiceItems() const;
     bool isEnhancedCallLogsEnabled() const;
-    QString lastDialedNumber() const { return m_lastDialedNumber; }
+    QString lastDialedNumber() const;
     QObject *executiveCallContact() const;
     void setExecutiveCallContact(QObject *contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
@@ -208,7 +209,7 @@ public:
     QObject *configXml() const;
     QObject *settingsModelObject() const;
     SettingsModel *settingsModel() const;
-    QObject *hubUrlLoader() const { return nullptr; }
+    QObject *hubUrlLoader() const;
     bool hubEnabled() const { return m_hubEnabled; }
     bool singleClickMode() const;
     bool showFavoriteConversationsOnTop() const;
@@ -216,10 +217,10 @@ public:
     bool enableMessagingPreview() const { return false; }
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
-    QDateTime coreTimestamp() const { return QDateTime(); }
+    QDateTime coreTimestamp() const;
     bool showNordicPresenceDialog() const { return m_showNordicPresenceDialog; }
     void setShowNordicPresenceDialog(bool open);
-    QAbstractItemModel *recentNumbersModel() const { return nullptr; }
+    QAbstractItemModel *recentNumbersModel() const;
     int numberOfActiveCommunications() const;
 
     QString ownDisplayName() const;
@@ -248,7 +249,7 @@ public:
     CoreDialData *dialData() const { return m_dialData; }
     SelectionHandler *activeSelectionHandler() const { return m_activeSelectionHandler; }
     ListSelectionHandler *conversationSelectionHandler() const { return m_conversationSelectionHandler; }
-    MessageBoxDialog *callConfirmationBox() const { return m_callConfirmationBox.data(); }
+    MessageBoxDialog *callConfirmationBox() const;
     bool isMainWindowFocused() const { return m_mainWindowFocused; }
     ContactMouseOverWindow *contactHoverCard() const { return m_contactHoverCard; }
     // The objects behind the page, for the application and the tests.
@@ -487,6 +488,22 @@ private:
     // One log line for an operation that waits for the code that builds it.
     void logPending(const char *operation, const char *waitsFor) const;
 
+    // Commands, own room, web buttons, hub and presence dialogs.
+    void connectRegistryActions();
+    void wireMenuHandler();
+    void createMenuBar();
+    void createHubLoader();
+    void createFavoritesAndDarkModeSettings();
+    void registerShortcuts();
+    void createCreationPopup();
+    // Connects a registry action's triggered signal; false (without a log)
+    // when the registry lacks the action.
+    template <typename Slot>
+    bool connectRegistryAction(int id, Slot slot, Qt::ConnectionType type = Qt::AutoConnection);
+    ClipboardHelper *ensureClipboardHelper();
+    // The room of the user's own contact, or null.
+    CoreRoom *ownRoom() const;
+
     void createTimelineFilterModel(int filter);
     // Local setting 61, or the default language when none was chosen.
     static QString uiLanguage();
@@ -563,7 +580,6 @@ private:
     ConfigValueEntry *m_darkModeSetting = nullptr;
     bool m_showNordicPresenceDialog = false;
     CoreActiveCommunicationsModel *m_activeCommunicationsModel = nullptr;
-    QString m_lastDialedNumber;
     // Whether voiceMailRefreshRequested reaches the timeline model now.
     bool m_timelineRefreshConnected = false;
     // Children made when the page's objects are published.

@@ -50,7 +50,7 @@ bool callActionAsks(int kind)
     return kind == 4 || kind == 6;
 }
 // The name of the dynamic property that remembers the last dialled text.
-constexpr char lastDialedNumberProperty[] = "lumerisLastDialedNumber";
+constexpr char rememberedNumberProperty[] = "lumerisLastDialedNumber";
 
 // A number as the user or another program gave it, cleaned for dialling: an
 // address with the "sip:" scheme goes through as given; any other text keeps
@@ -87,7 +87,7 @@ void MainWindowController::initActionsProvider()
 void MainWindowController::setDialpadLastDialedNumber(const QString &number)
 {
     LOG(0) << "Dialled:" << LogPrivacy::kindAndLength("a number", number);
-    setProperty(lastDialedNumberProperty, number);
+    setProperty(rememberedNumberProperty, number);
     if (!m_dialData)
         return;
     const QString normalised = CommsCore::formatAddress(number, CommsCore::AddressNormalised);
@@ -394,4 +394,9 @@ void MainWindowController::openCreationTabFromPopup(int mode)
 {
     // TODO(calls): hide the new-tab popup first once it exists.
     openCreationTab(mode);
+}
+
+MessageBoxDialog *MainWindowController::callConfirmationBox() const
+{
+    return m_callConfirmationBox.data();
 }

@@ -30,6 +30,7 @@
 #include "LeftPaneButtonsProxyModel.h"
 #include "ListSelectionHandler.h"
 #include "Log.h"
+#include "MenuBarHandler.h"
 #include "MediaAudioHelper.h"
 #include "MenuNodeController.h"
 #include "PresenceHelper.h"
@@ -93,6 +94,7 @@ bool MainWindowController::publishContextProperties()
         {"badgeHandler", m_badgeHandler},
         {"errorInfoModel", m_errorInfoModel},
         {"menuHandler", m_menuHandler},
+        {"menuBarHandler", m_menuBarHandler},
         {"profilePictureHelper", m_uiController ? m_uiController->profilePictureHelper() : nullptr},
         {"mediaAudioHelper", m_uiController ? m_uiController->mediaAudioHelper() : nullptr},
         {"guestHelper", nullptr},
@@ -140,11 +142,6 @@ bool MainWindowController::isSearchView() const
 {
     const QAbstractItemModel *source = m_mainWindowBaseModel ? m_mainWindowBaseModel->sourceModel() : nullptr;
     return source == static_cast<const QAbstractItemModel *>(m_directoryGroup);
-}
-
-bool MainWindowController::myRoomReady() const
-{
-    return false;
 }
 
 bool MainWindowController::conferaConnected() const
@@ -254,12 +251,6 @@ bool MainWindowController::showFavoriteConversationsOnTop() const
 bool MainWindowController::isDarkModeEnabled() const
 {
     return m_darkModeSetting && m_darkModeSetting->boolValue();
-}
-
-QString MainWindowController::webCachePath() const
-{
-    logPending("The web cache path", "the main window's web buttons");
-    return QString();
 }
 
 void MainWindowController::setShowNordicPresenceDialog(bool open)
@@ -423,14 +414,6 @@ void MainWindowController::fetchCallLogs()
 void MainWindowController::requestEmptyText()
 {
     emit textRequested(QString());
-}
-
-void MainWindowController::setHubEnabled(bool enabled)
-{
-    if (enabled == m_hubEnabled)
-        return;
-    m_hubEnabled = enabled;
-    emit hubEnabledChanged();
 }
 
 void MainWindowController::setMainWindowFocused(bool focused)

@@ -1,0 +1,57 @@
+#pragma once
+
+// A meeting room of the signed-in account: its name, its address (the link
+// guests open), the dial-in number and the access code callers key in. The
+// account owns its rooms (CoreAccount::myRoom, CoreAccount::roomObject); the
+// user's own item answers its room (CoreItem::roomObject).
+//
+// The access code works like a PIN: it never reaches the log.
+
+#include <QObject>
+#include <QString>
+
+class CoreRoom : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString address READ address CONSTANT)
+    Q_PROPERTY(QString dialInNumber READ dialInNumber CONSTANT)
+
+public:
+    CoreRoom(const QString &name, const QString &address, const QString &dialInNumber,
+             const QString &accessCode, QObject *parent = nullptr);
+    ~CoreRoom() override;
+
+    QString name() const { return m_name; }
+    QString address() const { return m_address; }
+    QString dialInNumber() const { return m_dialInNumber; }
+    QString accessCode() const { return m_accessCode; }
+
+    // Whether guests wait in the room's lobby until the host lets them in;
+    // false until the control API turns it on. Decides which notice the
+    // main window shows before the room is confirmed.
+    static bool guestLobbyEnabled();
+    static void setGuestLobbyEnabled(bool on);
+
+    // What the client asked of the room, for the control API.
+    int startCount() const { return m_startCount; }
+    int confirmCount() const { return m_confirmCount; }
+
+public slots:
+    // Opens the room as its host.
+    void start();
+    // The user agreed to the room's notice.
+    virtual void confirm();
+
+signals:
+    void started();
+    void confirmed();
+
+private:
+    QString m_name;
+    QString m_address;
+    QString m_dialInNumber;
+    QString m_accessCode;
+    int m_startCount = 0;
+    int m_confirmCount = 0;
+};
