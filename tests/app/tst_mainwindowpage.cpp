@@ -817,15 +817,21 @@ void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
     QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
     QTRY_COMPARE(menus.count(), 1);
     QCOMPARE(handler->currentIndex(), 0);
-    // Whatever opened goes again.
+    // The window shows the menu; Escape closes it.
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
     press(Qt::Key_Escape);
-
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+    // Back in the list by the mouse, on to the next row by the keyboard.
+    click(row);
     // The keyboard's menu key opens the menu of the current row.
     press(Qt::Key_Down);
     QCOMPARE(handler->currentIndex(), 1);
     press(Qt::Key_F10, Qt::ShiftModifier);
     QTRY_COMPARE(menus.count(), 2);
     QCOMPARE(handler->currentIndex(), 1);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }
 
 void tst_MainWindowPage::dialpadTakesANumber()
