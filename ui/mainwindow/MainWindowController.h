@@ -18,6 +18,7 @@ class ClipboardHelper;
 class CommsDragDropHandler;
 class ContactMouseOverWindow;
 class CommunicationsWindowManager;
+class CommunicationsWindowMenuActions;
 class ConfigValueEntry;
 class ContactSelectionHandler;
 class ContextMenuHandler;
@@ -601,6 +602,7 @@ private:
     void openCallConfirmation(CoreActionItem *item);
     void openCreationTab(int mode, const QList<QObject *> &objects = {}, const QString &text = QString());
     void refreshEventSourceModel();
+    CommunicationsWindowMenuActions *callMenuActionsOf(QObject *session) const;
     // The trackable objects of a selection's rows, read under a role.
     static QList<QObject *> trackedObjectsOf(const QItemSelection &selection, int role);
 

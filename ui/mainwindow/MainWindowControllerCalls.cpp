@@ -6,7 +6,13 @@
 #include "MainWindowController.h"
 
 #include "CheckedConnect.h"
+#include "CommsSessionController.h"
+#include "CommsSessionUiHelper.h"
+#include "CommunicationSession.h"
+#include "CommunicationsWindowManager.h"
 #include "Contact.h"
+#include "ContactMouseOverWindow.h"
+#include "CreationViewSelectionWindow.h"
 #include "CoreAccount.h"
 #include "CoreActionItem.h"
 #include "CoreActionsProvider.h"
@@ -14,6 +20,7 @@
 #include "CoreCallAs.h"
 #include "CoreDialData.h"
 #include "CoreItem.h"
+#include "CoreRoom.h"
 #include "CoreSelectionTracker.h"
 #include "CoreService.h"
 #include "ContactSelectionHandler.h"
@@ -183,8 +190,12 @@ void MainWindowController::handleDefaultAction()
         LOG(3) << "No actions provider for the default action";
         return;
     }
-    // TODO(calls): confirm only where the core's static feature test and the
-    // account's messaging query say so, once the core offers both.
+    // With the core's feature switch and messaging on, a call from the list
+    // asks first; otherwise the default action runs at once.
+    if (!CoreRoom::guestLobbyEnabled() || !m_coreContext || !m_coreContext->isImEnabled()) {
+        triggerDefaultAction();
+        return;
+    }
     CoreActionItem *item = m_actionsProvider->defaultActionItem();
     if (!item)
         return;
@@ -252,7 +263,8 @@ void MainWindowController::setCallMode(int mode)
 {
     if (m_actionsProvider) {
         m_actionsProvider->setDefaultCallAction(mode);
-        // TODO(calls): hand the mode to the hover card once it exists.
+        if (m_contactHoverCard)
+            m_contactHoverCard->setDefaultCallActionId(mode);
     }
     if (mode == m_callMode)
         return;
@@ -305,51 +317,59 @@ void MainWindowController::initExecutivesSearch()
     }
     if (!callAs->isAvailable())
         return;
-    // TODO(calls): the search kind follows the core's static feature test.
+    // An embedded search: its results are the executives to call as.
     m_executivesSearchManager =
         new SearchManager(m_coreContext, m_coreContext->searchSource(), nullptr, true, nullptr, this);
 }
 
 // --- call-menu lookups and session events -----------------------------------------
 
+CommunicationsWindowMenuActions *MainWindowController::callMenuActionsOf(QObject *session) const
+{
+    if (!qobject_cast<CommunicationSession *>(session) || !m_communicationsWindowManager)
+        return nullptr;
+    return m_communicationsWindowManager->menuActionsForSession(session);
+}
+
 QObject *MainWindowController::getCallMenuAction(QObject *session, int actionId)
 {
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call-menu action", "the communications window manager's menu actions");
-    return nullptr;
+    CommunicationsWindowMenuActions *actions = callMenuActionsOf(session);
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    return actions && helper ? helper->callMenuAction(actions, actionId) : nullptr;
 }
 
 QString MainWindowController::getCallActionIcon(QObject *session, int actionId)
 {
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call-action icon", "the communications window manager's menu actions");
-    return QString();
+    CommunicationsWindowMenuActions *actions = callMenuActionsOf(session);
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    return actions && helper ? helper->callActionIcon(actions, actionId) : QString();
 }
 
 QList<QObject *> MainWindowController::getCallSubMenu(QObject *session, int actionId)
 {
-    Q_UNUSED(session)
-    Q_UNUSED(actionId)
-    logPending("The call sub-menu", "the communications window manager's menu actions");
-    return {};
+    CommunicationsWindowMenuActions *actions = callMenuActionsOf(session);
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    return actions && helper ? helper->callSubMenu(actions, actionId) : QList<QObject *>();
 }
 
 void MainWindowController::handleSessionEvent(const QVariant &item)
 {
-    Q_UNUSED(item)
-    logPending("A session event from the list", "the communications window manager's session controller");
+    auto *session = qobject_cast<CommunicationSession *>(item.value<QObject *>());
+    CommsSessionController *controller =
+        m_communicationsWindowManager ? m_communicationsWindowManager->sessionController() : nullptr;
+    if (session && controller)
+        controller->onSessionEvent(session);
 }
 
 // --- creation tabs -----------------------------------------------------------------
 
 void MainWindowController::openCreationTab(int mode, const QList<QObject *> &objects, const QString &text)
 {
-    Q_UNUSED(mode)
-    Q_UNUSED(objects)
-    Q_UNUSED(text)
-    logPending("A creation tab", "the communications window manager's creation tabs");
+    if (!m_communicationsWindowManager) {
+        LOG(3) << "No communications window manager for a creation tab of mode" << mode;
+        return;
+    }
+    m_communicationsWindowManager->openCreationTab(mode, objects, text);
 }
 
 void MainWindowController::openCreationTabMode0()
@@ -392,7 +412,8 @@ void MainWindowController::openCreationTabWithParticipants(const QVariantList &f
 
 void MainWindowController::openCreationTabFromPopup(int mode)
 {
-    // TODO(calls): hide the new-tab popup first once it exists.
+    if (m_creationViewSelectionWindow)
+        m_creationViewSelectionWindow->hide();
     openCreationTab(mode);
 }
 

@@ -11,6 +11,7 @@
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
 #include "ContextMenuHandler.h"
+#include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreCallView.h"

@@ -17,6 +17,7 @@
 #include "CoreContactsModel.h"
 #include "CoreDialData.h"
 #include "CoreHandle.h"
+#include "CoreItem.h"
 #include "CoreMessagingConnection.h"
 #include "CoreMessagingError.h"
 #include "CoreSearchConsumer.h"
@@ -282,7 +283,7 @@ void MainWindowController::onContactsChanged(int change)
         if (m_directorySecondProxy)
             m_directorySecondProxy->refresh();
     }
-    // TODO(selection): hand the change to the busy-lamp field once it exists.
+    // The busy-lamp field's list, which takes the change too, is not built yet.
     Q_UNUSED(change)
     if (m_coreContext && m_coreContext->callAs())
         emit executiveCallContactChanged();
@@ -310,7 +311,8 @@ void MainWindowController::forwardSearchSelectionToCore()
     CoreSearchConsumer *consumer = m_coreContext ? m_coreContext->searchConsumer() : nullptr;
     if (!consumer || !m_mainWindowSearchManager)
         return;
-    // TODO(selection): the groups of the search's second page come first.
+    // The result pages keep no groups of their own: the default group is
+    // the search's one group.
     if (SearchGroup *group = m_mainWindowSearchManager->defaultGroup()) {
         if (CoreSearchQuery *query = group->coreQuery())
             consumer->consume(query->data(searchDataFlags));
@@ -319,10 +321,10 @@ void MainWindowController::forwardSearchSelectionToCore()
 
 void MainWindowController::onCoreItemChanged(QObject *item)
 {
-    if (!item)
-        return;
-    // TODO(selection): ask the item's own test first.
-    emit coreItemUpdated();
+    // Only a change of an item on the user's list shows in the lists.
+    auto *coreItem = qobject_cast<CoreItem *>(item);
+    if (coreItem && coreItem->isListed())
+        emit coreItemUpdated();
 }
 
 void MainWindowController::onMessagingStateChanged(QObject *connection)
