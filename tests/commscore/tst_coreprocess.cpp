@@ -5,10 +5,13 @@
 #include "CoreProcessGuard.h"
 #include "CoreServices.h"
 #include "MemoryLogAppender.h"
+#include "ProviderDirectory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +29,17 @@ public:
     QList<int> events;
     QStringList details;
 };
+
+// Writes a provider file with the given content into the folder; its path,
+// or empty when it could not be written.
+QString writeProviderFile(const QTemporaryDir &folder, const QString &content)
+{
+    const QString path = folder.filePath("provider.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0)
+        return QString();
+    return path;
+}
 
 } // namespace
 
@@ -46,6 +60,8 @@ private slots:
     void errorTextsNameTheirNumber();
     void stepDelayComesFromTheProviderFile_data();
     void stepDelayComesFromTheProviderFile();
+    void roomsComeFromTheProviderFile_data();
+    void roomsComeFromTheProviderFile();
 };
 
 void TestCoreProcess::guardDropsTheProcessState()
@@ -269,11 +285,8 @@ void TestCoreProcess::stepDelayComesFromTheProviderFile()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("provider.json");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({%1 "accounts": []})").arg(member).toUtf8());
-    file.close();
+    const QString path = writeProviderFile(folder, QStringLiteral(R"({%1 "accounts": []})").arg(member));
+    QVERIFY(!path.isEmpty());
 
     CoreProcessGuard guard;
     QCOMPARE(CoreControl::loadProviderFile(path), accepted);
@@ -285,6 +298,43 @@ void TestCoreProcess::stepDelayComesFromTheProviderFile()
     CoreControl::reset();
     CoreControl::loadProviderFile(path);
     QCOMPARE(CoreControl::stepInterval(), stepMs);
+}
+
+void TestCoreProcess::roomsComeFromTheProviderFile_data()
+{
+    QTest::addColumn<QString>("rooms");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("none") << QString() << QStringList();
+    QTest::newRow("one")
+        << R"("rooms": [{"name": "Room A", "address": "https://meet.test/a", "dialInNumber": "+1 555 0100",
+                         "accessCode": "918273"}],)"
+        << QStringList{"Room A|https://meet.test/a|+1 555 0100|918273"};
+    QTest::newRow("a room without a name is skipped")
+        << R"("rooms": [{"address": "https://meet.test/x", "accessCode": "918273"},
+                        {"name": " Room B ", "address": "https://meet.test/b"}],)"
+        << QStringList{"Room B|https://meet.test/b||"};
+}
+
+void TestCoreProcess::roomsComeFromTheProviderFile()
+{
+    QFETCH(QString, rooms);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = writeProviderFile(
+        folder, QStringLiteral(R"({"accounts": [{"userName": "a@lumeris.test", "password": "pw", %1 "contacts": []}]})")
+                    .arg(rooms));
+    QVERIFY(!path.isEmpty());
+
+    MemoryLogAppender log;
+    ProviderDirectory provider;
+    QString error;
+    QVERIFY2(provider.load(path, &error), qPrintable(error));
+    QStringList read;
+    for (const ProviderDirectory::Room &room : provider.rooms(QStringLiteral("a@lumeris.test")))
+        read << QStringList{room.name, room.address, room.dialInNumber, room.accessCode}.join('|');
+    QCOMPARE(read, expected);
+    QVERIFY(!log.contains(QStringLiteral("918273")));
 }
 
 QTEST_GUILESS_MAIN(TestCoreProcess)

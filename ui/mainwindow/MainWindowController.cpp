@@ -33,6 +33,7 @@
 #include "CoreTimelineFilter.h"
 #include "CoreTimelineModel.h"
 #include "CoreWrapperModel.h"
+#include "CreationViewSelectionWindow.h"
 #include "DialpadButtonsProxyModel.h"
 #include "ErrorInfoModel.h"
 #include "LeftPaneButtonsModel.h"
@@ -51,6 +52,7 @@
 #include "UiController.h"
 #include "UiStyle.h"
 #include "WebButtonHandler.h"
+#include "WebButtonUiHelper.h"
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
@@ -131,6 +133,8 @@ MainWindowController::MainWindowController(CoreSession *coreSession, UiControlle
 MainWindowController::~MainWindowController()
 {
     storeGeometry();
+    delete m_creationViewSelectionWindow;
+    m_creationViewSelectionWindow = nullptr;
 
     delete m_voiceMailItem;
     m_voiceMailItem = nullptr;
@@ -228,8 +232,12 @@ void MainWindowController::createWebButtons()
                                              QString::fromLatin1(DefaultLanguage), index, this);
         handler->setActiveLang(uiLanguage());
         m_webButtonHandlers[index] = handler;
+        auto *helper = new WebButtonUiHelper(handler, this);
+        m_webButtonUiHelpers[index] = helper;
+        CHECKED_CONNECT(helper, &WebButtonUiHelper::commandRequested, this,
+                        &MainWindowController::webButtonCommandRequested);
+        CHECKED_CONNECT(helper, &WebButtonUiHelper::openLinkRequested, this, &MainWindowController::openWebTab);
     }
-    logPending("The web buttons' page helpers", "the web buttons of the main window");
 }
 
 void MainWindowController::connectAlertsAndManager()

@@ -10,11 +10,14 @@
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
+#include "CreationUiModes.h"
+#include "CreationViewSelectionWindow.h"
 #include "ContextMenuHandler.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreCallView.h"
+#include "CoreContactsChangeSource.h"
 #include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
 #include "AccountContext.h"
@@ -27,6 +30,10 @@
 #include "KeyboardShortcuts.h"
 #include "Log.h"
 #include "MainWindowSettingIds.h"
+#include "MenuBarHandler.h"
+#include "MenuBarWindowType.h"
+#include "MenuDefinitionFilter.h"
+#include "MenuDefinitions.h"
 #include "PresenceHelper.h"
 #include "UiController.h"
 #include "WebPopAction.h"
@@ -45,6 +52,8 @@ constexpr int hubConfiguration = 459;
 constexpr int hubAddressConfiguration = 461;
 // Local setting: whether the user keeps the hub shown.
 constexpr int hubShownSetting = 78;
+// The set of menu definitions of the main window.
+constexpr int mainWindowMenuSet = 56;
 // The settings pages the call-settings actions open.
 constexpr int incomingCallSettingsPage = 2;
 constexpr int outgoingCallSettingsPage = 3;
@@ -55,8 +64,9 @@ void MainWindowController::createMenusAndStyle()
 {
     connectRegistryActions();
 
-    m_menuHandler = new ContextMenuHandler(m_coreContext, m_uiController, m_actionRegistry, configuration(), nullptr,
-                                           nullptr, m_communicationsWindowManager, this);
+    m_menuHandler = new ContextMenuHandler(m_coreContext, m_uiController, m_actionRegistry, configuration(),
+                                           m_selectionTracker, m_secondSelectionTracker,
+                                           m_communicationsWindowManager, this);
     m_menuHandler->setActionChecked(ActionRegistry::ActionAlwaysOnTop, isAlwaysOnTop());
     wireMenuHandler();
     ensureTextFieldActionsHandler(m_menuHandler->textFieldActionsHandler());
@@ -121,7 +131,9 @@ void MainWindowController::connectRegistryActions()
     if (!connectRegistryAction(ActionRegistry::ActionAlwaysOnTop, &MainWindowController::setAlwaysOnTopAndRemember))
         LOG(4) << "No always-on-top action: the window's menu cannot change it";
 
-    logPending("Following the core's contact changes", "the core's contacts-change source");
+    if (CoreContactsChangeSource *contacts = m_coreContext ? m_coreContext->contactsChangeSource() : nullptr)
+        CHECKED_CONNECT(contacts, &CoreContactsChangeSource::contactsChanged, this,
+                        &MainWindowController::onContactsChanged);
 
     if (configurationFlag(MessagingConfiguration)) {
         if (!connectRegistryAction(ActionRegistry::ActionShowOfflineContacts,
@@ -201,7 +213,10 @@ void MainWindowController::wireMenuHandler()
 
 void MainWindowController::createMenuBar()
 {
-    logPending("The main window's menu bar", "the main window's menu definitions");
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, mainWindowMenuSet);
+    MenuDefinitionFilter(configuration(), &definitions, 0).filterAll();
+    m_menuBarHandler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, this);
+    m_menuBarHandler->initialise();
 }
 
 void MainWindowController::createHubLoader()
@@ -252,5 +267,14 @@ void MainWindowController::registerShortcuts()
 
 void MainWindowController::createCreationPopup()
 {
-    logPending("The new-tab popup", "the creation-mode popup window");
+    // A window of its own (no parent): the destructor deletes it.
+    m_creationViewSelectionWindow =
+        new CreationViewSelectionWindow(m_coreContext, m_coreContext && m_coreContext->isImEnabled());
+    CHECKED_CONNECT(m_creationViewSelectionWindow->modesModel(), &CreationUiModes::modeSelected, this,
+                    &MainWindowController::openCreationTabFromPopup);
+    m_creationViewSelectionWindow->setAlwaysOnTop(isAlwaysOnTop());
+    CHECKED_CONNECT(this, &QmlWindow::alwaysOnTopChanged, m_creationViewSelectionWindow,
+                    &QmlWindow::setAlwaysOnTop);
+    m_creationViewSelectionWindow->loadPage();
+    m_creationViewSelectionWindow->hide();
 }

@@ -5,6 +5,7 @@
 #include "MainWindowController.h"
 
 #include "CoreConfiguration.h"
+#include "CreationViewSelectionWindow.h"
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
@@ -182,6 +183,10 @@ void MainWindowController::setQuickValueAndNotify(int value)
 
 void MainWindowController::showNewTabButtonPopup(const QPoint &anchor)
 {
-    Q_UNUSED(anchor)
-    logPending("The new-tab popup", "the creation-mode popup window");
+    if (!m_creationViewSelectionWindow) {
+        LOG(4) << "No new-tab popup to show";
+        return;
+    }
+    const QPoint global = mapToGlobal(anchor);
+    m_creationViewSelectionWindow->moveToAnchor(global.x(), global.y());
 }

@@ -1,7 +1,7 @@
 // Operations of the main window whose behaviour comes with later work: the
-// alerts and focus. Each exists with its signature, so that pages, menus and
-// the application can already reach it, and writes one log line naming what
-// it waits for.
+// alerts and focus. Each exists with its signature, so that pages, menus
+// and the application can already reach it, and writes one log line naming
+// what it waits for.
 
 #include "MainWindowController.h"
 

@@ -43,6 +43,7 @@
 #include "UiController.h"
 #include "UiStyle.h"
 #include "WebButtonHandler.h"
+#include "WebButtonUiHelper.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -501,6 +502,7 @@ QObject *MainWindowController::getWebButtonHandler(int index) const
 
 QObject *MainWindowController::getWebButtonUiHelper(int index) const
 {
-    Q_UNUSED(index)
-    return nullptr;
+    if (index < 0 || index >= 4)
+        return nullptr;
+    return m_webButtonUiHelpers[index];
 }

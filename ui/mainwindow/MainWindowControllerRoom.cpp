@@ -51,7 +51,7 @@ constexpr const char *externalLinkQueryItem = "url";
 // Where the single-colour icons that the themed loader serves are stored.
 constexpr const char *themedIconFolder = ":/png_input_images/";
 // What the dial pad remembers of the last number dialled through it.
-constexpr const char *lastDialedNumberProperty = "lumerisLastDialedNumber";
+constexpr const char *rememberedDialedNumberProperty = "lumerisLastDialedNumber";
 
 } // namespace
 
@@ -177,7 +177,7 @@ QString MainWindowController::lastDialedNumber() const
         if (!number.isEmpty())
             return number;
     }
-    const QString remembered = property(lastDialedNumberProperty).toString();
+    const QString remembered = property(rememberedDialedNumberProperty).toString();
     LOG(0) << "The remembered dialled number has" << remembered.size() << "characters";
     return remembered;
 }
@@ -186,7 +186,11 @@ QString MainWindowController::lastDialedNumber() const
 
 void MainWindowController::openWebTab(const QString &url)
 {
-    LOG(1) << "A web tab of" << url.size() << "characters waits for the communication window's web tabs";
+    if (!m_communicationsWindowManager) {
+        LOG(4) << "No communications window manager: a web tab of" << url.size() << "characters cannot open";
+        return;
+    }
+    m_communicationsWindowManager->openWebTab(url);
 }
 
 // --- hub and links ----------------------------------------------------------------

@@ -29,7 +29,7 @@ const QStringList contextPropertyNames = {
     "activeModel", "activeSelectionHandler", "mainWindowBaseModel", "contactSelectionHandler",
     "mainWindowSearchManager", "actionsProvider", "timelineSelectionHandler",
     "conversationSelectionHandler", "timelineModel", "proxyTimelineModel", "badgeHandler",
-    "errorInfoModel", "menuHandler", "profilePictureHelper", "mediaAudioHelper", "guestHelper",
+    "errorInfoModel", "menuHandler", "menuBarHandler", "profilePictureHelper", "mediaAudioHelper", "guestHelper",
     "conferaConversationModel", "conferaModelMentions", "conferaModelFlagged",
     "conferaConversationsFilter", "commsDragDropHandler", "presenceHelper", "focusHelper"};
 
