@@ -415,27 +415,147 @@ MenuDefinitions::Node MenuDefinitions::buildSubmenu(int menuId, int buildContext
 
 QString MenuDefinitions::textFor(int id)
 {
+    namespace A = MenuBarActionId;
+    namespace M = MenuBarMenuId;
     switch (id) {
-    case MenuBarMenuId::EApplication: {
+    case M::EApplication: {
         const QString name = QCoreApplication::applicationName();
         return name.isEmpty() ? QCoreApplication::translate("MenuDefinitions", "&File") : QLatin1Char('&') + name;
     }
-    case MenuBarMenuId::EEdit:
+    case M::EEdit:
         return QCoreApplication::translate("MenuDefinitions", "&Edit");
-    case MenuBarMenuId::EHelp:
+    case M::EHelp:
         return QCoreApplication::translate("MenuDefinitions", "&Help");
-    case MenuBarActionId::ESignIn:
+    case M::EContacts:
+        return QCoreApplication::translate("MenuDefinitions", "&Contacts", "menu title");
+    case M::ECall:
+        return QCoreApplication::translate("MenuDefinitions", "C&all", "menu title");
+    case M::ECommunications:
+    case M::ESession:
+        return QCoreApplication::translate("MenuDefinitions", "C&ommunications", "menu title");
+    case M::EMeetingView:
+    case M::EView:
+        return QCoreApplication::translate("MenuDefinitions", "&View", "menu title");
+    case M::EMeetingCall:
+        return QCoreApplication::translate("MenuDefinitions", "&Meeting", "menu title");
+    case M::EContactGroups:
+        return QCoreApplication::translate("MenuDefinitions", "Contact &Groups", "menu title");
+    case M::ERedial:
+        return QCoreApplication::translate("MenuDefinitions", "&Redial", "menu title");
+    case M::EVoiceMail:
+        return QCoreApplication::translate("MenuDefinitions", "&Voice Mail", "menu title");
+    case M::ECallHistory:
+        return QCoreApplication::translate("MenuDefinitions", "Call &History", "menu title");
+    case M::EChatHistory:
+        return QCoreApplication::translate("MenuDefinitions", "C&hat History", "menu title");
+    case M::EVoiceMailHistory:
+        return QCoreApplication::translate("MenuDefinitions", "Voice &Mail History", "menu title");
+    case M::EMyRoom:
+        return QCoreApplication::translate("MenuDefinitions", "My &Room", "menu title");
+    case M::ELayout:
+        return QCoreApplication::translate("MenuDefinitions", "&Layout", "menu title");
+    case M::ESharing:
+        return QCoreApplication::translate("MenuDefinitions", "&Sharing", "menu title");
+    case M::ETransferTo:
+        return QCoreApplication::translate("MenuDefinitions", "&Transfer To", "menu title");
+    case M::EConferenceWith:
+        return QCoreApplication::translate("MenuDefinitions", "&Conference With", "menu title");
+    case M::ECallRecording:
+        return QCoreApplication::translate("MenuDefinitions", "Call &Recording", "menu title");
+    case M::EContactActions:
+        return QCoreApplication::translate("MenuDefinitions", "&Contact", "menu title");
+    case M::EAddToGroup:
+        return QCoreApplication::translate("MenuDefinitions", "&Add to Group", "menu title");
+    case M::ERemoveFromGroup:
+        return QCoreApplication::translate("MenuDefinitions", "Re&move from Group", "menu title");
+    case M::ECallWith:
+        return QCoreApplication::translate("MenuDefinitions", "Call &With", "menu title");
+    case A::ESignIn:
         return QCoreApplication::translate("MenuDefinitions", "&Sign In");
-    case MenuBarActionId::ECancelSignIn:
+    case A::ECancelSignIn:
         return QCoreApplication::translate("MenuDefinitions", "&Cancel Sign-In");
-    case MenuBarActionId::ECut:
+    case A::ECut:
         return QCoreApplication::translate("MenuDefinitions", "Cu&t");
-    case MenuBarActionId::ECopy:
+    case A::ECopy:
         return QCoreApplication::translate("MenuDefinitions", "&Copy");
-    case MenuBarActionId::EPaste:
+    case A::EPaste:
         return QCoreApplication::translate("MenuDefinitions", "&Paste");
-    case MenuBarActionId::ESelectAll:
+    case A::ESelectAll:
         return QCoreApplication::translate("MenuDefinitions", "Select &All");
+    case A::EExit:
+        return QCoreApplication::translate("MenuDefinitions", "E&xit");
+    case A::ESignOut:
+        return QCoreApplication::translate("MenuDefinitions", "Sign &Out");
+    case A::EOpenRoom:
+        return QCoreApplication::translate("MenuDefinitions", "Open &Room");
+    case A::EToggleCallControl:
+        return QCoreApplication::translate("MenuDefinitions", "Call &Controls");
+    case A::EStepUp:
+        return QCoreApplication::translate("MenuDefinitions", "Volume &Up");
+    case A::EStepDown:
+        return QCoreApplication::translate("MenuDefinitions", "Volume &Down");
+    case A::ECallOptionFirst:
+        return QCoreApplication::translate("MenuDefinitions", "Call Option &1");
+    case A::ECallOptionSecond:
+        return QCoreApplication::translate("MenuDefinitions", "Call Option &2");
+    case A::ECallOptionThird:
+        return QCoreApplication::translate("MenuDefinitions", "Call Option &3");
+    case A::EToggleCoreCallFeature:
+        return QCoreApplication::translate("MenuDefinitions", "Call &Feature");
+    case A::ECompactTabs:
+        return QCoreApplication::translate("MenuDefinitions", "&Compact Tabs");
+    case A::ENextTab:
+        return QCoreApplication::translate("MenuDefinitions", "&Next Tab");
+    case A::EPreviousTab:
+        return QCoreApplication::translate("MenuDefinitions", "&Previous Tab");
+    case A::EAlwaysOnTop:
+        return QCoreApplication::translate("MenuDefinitions", "Always on &Top");
+    case A::ELayoutFirst:
+        return QCoreApplication::translate("MenuDefinitions", "&Compact Layout");
+    case A::ELayoutSecond:
+        return QCoreApplication::translate("MenuDefinitions", "&Wide Layout");
+    case A::EStartSearch:
+        return QCoreApplication::translate("MenuDefinitions", "&Search");
+    case A::EOpenMyRoom:
+        return QCoreApplication::translate("MenuDefinitions", "Open &My Room");
+    case A::EShowContacts:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Contacts");
+    case A::EShowDirectory:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Directory");
+    case A::EMarkHistoryRead:
+        return QCoreApplication::translate("MenuDefinitions", "Mark All as &Read");
+    case A::EShowDialpad:
+        return QCoreApplication::translate("MenuDefinitions", "Dial &Pad");
+    case A::EShowWebViewFirst:
+    case A::EShowWebViewSecond:
+    case A::EShowWebViewThird:
+    case A::EShowWebViewFourth:
+        return QCoreApplication::translate("MenuDefinitions", "Web Page &%1").arg(id - A::EShowWebViewFirst + 1);
+    case A::EShowHub:
+        return QCoreApplication::translate("MenuDefinitions", "&Hub");
+    case A::EShowBusyLampField:
+        return QCoreApplication::translate("MenuDefinitions", "&Busy Lamp Field");
+    case A::EShowCallHistory:
+        return QCoreApplication::translate("MenuDefinitions", "Show Call &History");
+    case A::EClearCallHistory:
+    case A::EClearVoiceMailHistory:
+        return QCoreApplication::translate("MenuDefinitions", "C&lear History");
+    case A::EShowChatHistory:
+        return QCoreApplication::translate("MenuDefinitions", "Show C&hat History");
+    case A::EMarkChatHistoryRead:
+        return QCoreApplication::translate("MenuDefinitions", "Mark All Chats as &Read");
+    case A::EShowVoiceMails:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Voice Mails");
+    case A::ENewChat:
+        return QCoreApplication::translate("MenuDefinitions", "New &Chat");
+    case A::ENewCall:
+        return QCoreApplication::translate("MenuDefinitions", "New C&all");
+    case A::ENewContact:
+        return QCoreApplication::translate("MenuDefinitions", "New &Contact");
+    case A::ENewGroup:
+        return QCoreApplication::translate("MenuDefinitions", "New &Group");
+    case A::ERequestCall:
+        return QCoreApplication::translate("MenuDefinitions", "&Request a Call");
     default:
         return QString();
     }

@@ -291,7 +291,8 @@ void TestLoginWindowParts::loginWindowMenuDefinitions()
 void TestLoginWindowParts::otherWindowsHaveNoDefinitions()
 {
     MemoryLogAppender log;
-    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    // A window type without a menu bar of its own.
+    const MenuDefinitions definitions(64, MenuDefinitions::DefaultMenuSet);
     QVERIFY(definitions.isEmpty());
     QVERIFY(log.contains(QStringLiteral("No menu definitions")));
 

@@ -29,6 +29,8 @@ CreationViewSelectionWindow::CreationViewSelectionWindow(CoreAccount *coreContex
 {
     setResizeMode(QQuickView::SizeViewToRootObject);
     setFlags(flags() | Qt::ToolTip);
+    // A choice closes the popup at once, whoever acts on it.
+    CHECKED_CONNECT(m_modes, &CreationUiModes::modeSelected, this, &QWindow::hide);
     if (coreContext) {
         if (CoreMessagingConnection *connection = coreContext->messagingConnection())
             CHECKED_CONNECT(connection, &CoreMessagingConnection::stateChanged, this,

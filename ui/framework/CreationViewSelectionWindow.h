@@ -3,8 +3,8 @@
 // The small popup under the main window's "new" button: it lists the kinds
 // of creation tab the user may open (CreationUiModes) and reports the choice
 // through the model's modeSelected. Made once by the main window and
-// reused: shown under the button by moveToAnchor, hidden by Escape or when
-// it loses the focus (the main window hides it after a choice).
+// reused: shown under the button by moveToAnchor, hidden by a choice, by
+// Escape or when it loses the focus.
 
 #include "QmlWindow.h"
 

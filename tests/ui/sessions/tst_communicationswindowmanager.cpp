@@ -1,15 +1,68 @@
-#include "CommunicationsWindowManager.h"
-#include "NotificationWindowTracker.h"
+// The communications window manager and the session helper as the main
+// window calls them: the call-menu actions of a session, the session events
+// of the lists, creation and web tab requests, and the call-menu lookups.
 
+#include "CommsSessionController.h"
+#include "CommsSessionUiData.h"
+#include "CommsSessionUiHelper.h"
+#include "CommunicationSession.h"
+#include "CommunicationsWindowManager.h"
+#include "CommunicationsWindowMenuActions.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "CoreSessionControl.h"
+#include "NotificationWindowTracker.h"
+#include "TestProvider.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 class TestCommunicationsWindowManager : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void initializeWithoutAccountFails();
+    void menuActionsOnlyForItsSessions();
+    void sessionEventShowsTheSession();
+    void creationRequestsAreKept();
+    void webTabsOnlyForWebAddresses_data();
+    void webTabsOnlyForWebAddresses();
+    void callMenuLookups();
+
+private:
+    CommunicationSession *startSession(CommunicationsWindowManager *manager);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    QObject m_owner;
+    CoreSession *m_session = nullptr;
 };
+
+void TestCommunicationsWindowManager::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("sessions@lumeris.test"), QStringLiteral("Ada Berg"));
+    QVERIFY(m_provider->install());
+    m_session = m_provider->signIn(&m_owner);
+    QVERIFY(m_session && m_session->account());
+}
+
+CommunicationSession *TestCommunicationsWindowManager::startSession(CommunicationsWindowManager *manager)
+{
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    if (!id)
+        return nullptr;
+    CommunicationSession *session = m_session->account()->sessionControl()->session(id);
+    return manager->uiDataFor(session) ? session : nullptr;
+}
 
 void TestCommunicationsWindowManager::initializeWithoutAccountFails()
 {
@@ -17,6 +70,122 @@ void TestCommunicationsWindowManager::initializeWithoutAccountFails()
     CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
     QVERIFY(!manager.initialize(nullptr, nullptr));
     QVERIFY(manager.allSessionUiData().isEmpty());
+}
+
+void TestCommunicationsWindowManager::menuActionsOnlyForItsSessions()
+{
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QVERIFY(manager.initialize(m_session->account(), nullptr));
+    CommunicationSession *session = startSession(&manager);
+    QVERIFY(session);
+
+    CommunicationsWindowMenuActions *actions = manager.menuActionsForSession(session);
+    QVERIFY(actions);
+    QCOMPARE(actions, manager.uiDataFor(session)->menuActions());
+
+    QObject notASession;
+    CommunicationSession stranger(999, CommunicationSession::Connected);
+    QVERIFY(!manager.menuActionsForSession(nullptr));
+    QVERIFY(!manager.menuActionsForSession(&notASession));
+    QVERIFY(!manager.menuActionsForSession(&stranger));
+    CoreControl::endCommunicationSession(session->sessionId());
+}
+
+void TestCommunicationsWindowManager::sessionEventShowsTheSession()
+{
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QVERIFY(manager.initialize(m_session->account(), nullptr));
+    CommunicationSession *session = startSession(&manager);
+    QVERIFY(session);
+    QSignalSpy shown(manager.uiDataFor(session), &CommsSessionUiData::showRequested);
+
+    QVERIFY(manager.sessionController());
+    QObject notASession;
+    manager.sessionController()->onSessionEvent(&notASession);
+    manager.sessionController()->onSessionEvent(nullptr);
+    QCOMPARE(shown.count(), 0);
+    manager.sessionController()->onSessionEvent(session);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).at(0).toBool(), true);
+    QVERIFY(manager.isSessionUiShown(session));
+    CoreControl::endCommunicationSession(session->sessionId());
+}
+
+void TestCommunicationsWindowManager::creationRequestsAreKept()
+{
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    auto *contact = new QObject;
+    manager.openCreationTab(1, {contact}, QStringLiteral("hello"));
+    manager.openCreationTab(3, {}, QString());
+    delete contact;
+
+    const QList<CommunicationsWindowManager::CreationRequest> requests = manager.pendingCreationRequests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).mode, 1);
+    QCOMPARE(requests.at(0).text, QStringLiteral("hello"));
+    QCOMPARE(requests.at(0).objects.size(), 1);
+    // The request does not keep a gone object alive or dangling.
+    QVERIFY(!requests.at(0).objects.at(0));
+    QCOMPARE(requests.at(1).mode, 3);
+    QVERIFY(requests.at(1).objects.isEmpty());
+}
+
+void TestCommunicationsWindowManager::webTabsOnlyForWebAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://portal.lumeris.test/page?x=1" << true;
+    QTest::newRow("http") << "http://portal.lumeris.test/" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("custom scheme") << "lumeris-command:exit" << false;
+    QTest::newRow("no host") << "https://" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestCommunicationsWindowManager::webTabsOnlyForWebAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, opened);
+    NotificationWindowTracker tracker;
+    CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
+    QSignalSpy reported(&manager, &CommunicationsWindowManager::tabReported);
+    manager.openWebTab(url);
+    QCOMPARE(manager.webTabIds().size(), opened ? 1 : 0);
+    QCOMPARE(reported.count(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(reported.at(0).at(2).toBool(), true);
+}
+
+void TestCommunicationsWindowManager::callMenuLookups()
+{
+    CommsSessionUiHelper helper(m_session->account(), nullptr, nullptr);
+    CommunicationsWindowMenuActions actions;
+    QAction hold(QStringLiteral("Hold"));
+    hold.setProperty(CommunicationsWindowMenuActions::iconSourceProperty(), QStringLiteral("call/hold"));
+    QAction transfer(QStringLiteral("Transfer"));
+    QMenu targets;
+    QAction *first = targets.addAction(QStringLiteral("First"));
+    QAction *second = targets.addAction(QStringLiteral("Second"));
+    transfer.setMenu(&targets);
+    actions.setAction(CommunicationsWindowMenuActions::ActionHold, &hold);
+    actions.setAction(CommunicationsWindowMenuActions::ActionTransferCall, &transfer);
+
+    QCOMPARE(helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionHold), &hold);
+    QCOMPARE(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionHold), QStringLiteral("call/hold"));
+    QVERIFY(helper.callSubMenu(&actions, CommunicationsWindowMenuActions::ActionHold).isEmpty());
+    QCOMPARE(helper.callSubMenu(&actions, CommunicationsWindowMenuActions::ActionTransferCall),
+             (QList<QObject *>{first, second}));
+
+    // No actions, or an id the session has no action for.
+    QVERIFY(!helper.callMenuAction(nullptr, CommunicationsWindowMenuActions::ActionHold));
+    QVERIFY(helper.callActionIcon(nullptr, CommunicationsWindowMenuActions::ActionHold).isEmpty());
+    QVERIFY(helper.callSubMenu(nullptr, CommunicationsWindowMenuActions::ActionTransferCall).isEmpty());
+    QVERIFY(!helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionMute));
+    QVERIFY(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionMute).isEmpty());
 }
 
 QTEST_MAIN(TestCommunicationsWindowManager)

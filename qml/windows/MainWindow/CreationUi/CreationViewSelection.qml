@@ -19,7 +19,7 @@ Rectangle {
     }
 
     function isChatMode(mode) {
-        return mode !== Lumeris.CreationUiModes.NewContact
+        return Number(mode) !== Lumeris.CreationUiModes.NewContact
     }
 
     implicitWidth: Math.max(Metrics.menuMinimumWidth, column.implicitWidth + 2 * Metrics.spacingSmall)

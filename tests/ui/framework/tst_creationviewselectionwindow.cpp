@@ -1,0 +1,173 @@
+// The new-tab popup with its real page over a signed-in account: the page
+// loads without a QML warning, lists the creation modes the configuration
+// and the messaging service allow, reports one choice and hides, hides on
+// Escape and on the loss of focus, and sits centred under its anchor.
+
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreSession.h"
+#include "CreationUiModes.h"
+#include "CreationViewSelectionWindow.h"
+#include "PageEngine.h"
+#include "QmlTypeRegistration.h"
+#include "QmlWarningCollector.h"
+#include "QuickItems.h"
+#include "Screenshots.h"
+#include "SharedQmlEngine.h"
+#include "TestProvider.h"
+
+#include <QFocusEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestCreationViewSelectionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void listsTheAllowedModes_data();
+    void listsTheAllowedModes();
+    void aPickEmitsOnceAndHides();
+    void escapeAndFocusLossHide_data();
+    void escapeAndFocusLossHide();
+    void sitsCentredUnderItsAnchor();
+
+private:
+    CreationViewSelectionWindow *shownPopup(bool xmppEnabled);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    QObject m_owner;
+    CoreSession *m_session = nullptr;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    std::unique_ptr<CreationViewSelectionWindow> m_window;
+};
+
+void TestCreationViewSelectionWindow::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("popup@lumeris.test"), QStringLiteral("Noor Ek"));
+    QVERIFY(m_provider->install());
+    QVERIFY(setUpPageEngine(&m_owner));
+    registerQmlTypes();
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    m_session = m_provider->signIn(&m_owner);
+    QVERIFY(m_session && m_session->account());
+}
+
+void TestCreationViewSelectionWindow::cleanupTestCase()
+{
+    m_warnings.reset();
+}
+
+void TestCreationViewSelectionWindow::cleanup()
+{
+    m_window.reset();
+    for (int id : {157, 492})
+        CoreControl::setConfigurationValue(id, QVariant());
+    const QString warnings = m_warnings->text();
+    m_warnings->clear();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+CreationViewSelectionWindow *TestCreationViewSelectionWindow::shownPopup(bool xmppEnabled)
+{
+    m_window = std::make_unique<CreationViewSelectionWindow>(m_session->account(), xmppEnabled);
+    if (!m_window->loadPage())
+        return nullptr;
+    m_window->moveToAnchor(300, 100);
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return m_window.get();
+}
+
+void TestCreationViewSelectionWindow::listsTheAllowedModes_data()
+{
+    QTest::addColumn<bool>("groupChats");
+    QTest::addColumn<bool>("xmppEnabled");
+    QTest::addColumn<QList<int>>("shown");
+
+    QTest::newRow("group chats with messaging") << true << true << QList<int>{0, 2, 3};
+    QTest::newRow("no group chats") << false << true << QList<int>{2, 3};
+    QTest::newRow("no messaging service") << true << false << QList<int>{3};
+}
+
+void TestCreationViewSelectionWindow::listsTheAllowedModes()
+{
+    QFETCH(bool, groupChats);
+    QFETCH(bool, xmppEnabled);
+    QFETCH(QList<int>, shown);
+    CoreControl::setConfigurationValue(157, groupChats);
+    CoreControl::setConfigurationValue(492, groupChats);
+    CreationViewSelectionWindow *popup = shownPopup(xmppEnabled);
+    QVERIFY(popup);
+    QCOMPARE(popup->isXmppEnabled(), xmppEnabled);
+    QCOMPARE(popup->windowContext()->contextProperty(QStringLiteral("creationUiModes")).value<QObject *>(),
+             popup->modesModel());
+    for (int mode = 0; mode <= 4; ++mode) {
+        QQuickItem *row = QuickItems::findItem(popup->contentItem(), QStringLiteral("creationMode%1").arg(mode));
+        QCOMPARE(row && row->isVisible(), shown.contains(mode));
+    }
+    if (!Screenshots::folder().isEmpty())
+        QVERIFY(Screenshots::save(Screenshots::grabItem(popup->rootObject()),
+                                  QStringLiteral("creationpopup-%1.png").arg(QTest::currentDataTag())
+                                      .replace(QLatin1Char(' '), QLatin1Char('-'))));
+}
+
+void TestCreationViewSelectionWindow::aPickEmitsOnceAndHides()
+{
+    CreationViewSelectionWindow *popup = shownPopup(true);
+    QVERIFY(popup);
+    QSignalSpy picked(popup->modesModel(), &CreationUiModes::modeSelected);
+    QQuickItem *row = QuickItems::findItem(popup->contentItem(), QStringLiteral("creationMode3"));
+    QVERIFY(row);
+    const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_COMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).value<CreationUiModes::Mode>(), CreationUiModes::NewContact);
+    QVERIFY(!popup->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(picked.count(), 1);
+}
+
+void TestCreationViewSelectionWindow::escapeAndFocusLossHide_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("focus lost") << false;
+}
+
+void TestCreationViewSelectionWindow::escapeAndFocusLossHide()
+{
+    QFETCH(bool, escape);
+    CreationViewSelectionWindow *popup = shownPopup(true);
+    QVERIFY(popup);
+    QSignalSpy picked(popup->modesModel(), &CreationUiModes::modeSelected);
+    if (escape) {
+        QTest::keyClick(popup, Qt::Key_Escape);
+    } else {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(popup, &out);
+    }
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(picked.count(), 0);
+}
+
+void TestCreationViewSelectionWindow::sitsCentredUnderItsAnchor()
+{
+    CreationViewSelectionWindow *popup = shownPopup(true);
+    QVERIFY(popup);
+    QVERIFY(popup->width() > 0);
+    QCOMPARE(popup->position(), QPoint(300 - popup->width() / 2, 106));
+}
+
+QTEST_MAIN(TestCreationViewSelectionWindow)
+#include "tst_creationviewselectionwindow.moc"
