@@ -18,6 +18,7 @@
 #include "LeftPaneButtonsModel.h"
 #include "LoginHandler.h"
 #include "MainWindowController.h"
+#include "MessageBoxDialog.h"
 #include "MessageBoxProbe.h"
 #include "PresenceState.h"
 #include "QuickItems.h"
@@ -118,6 +119,9 @@ private slots:
     void rightClickSelectsTheRowAndAsksForItsMenu();
     void dialpadTakesANumber();
     void webButtonWithoutAnAddressSaysSo();
+    void openingAContactCallsIt_data();
+    void openingAContactCallsIt();
+    void menuBarShowsTheWindowsMenus();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -759,10 +763,16 @@ bool tst_MainWindowPage::saveWithHoverCard(const QString &name)
     if (picture.isNull() || !card || !card->isVisible())
         return Screenshots::save(picture, name);
     const QImage cardPicture = Screenshots::grabItem(card->rootObject());
-    QPainter painter(&picture);
-    painter.drawImage(card->position() - window()->position(), cardPicture);
+    // A canvas that holds the window and the card beside it.
+    const QPoint offset = card->position() - window()->position();
+    QImage canvas(qMax(picture.width(), offset.x() + cardPicture.width()),
+                  qMax(picture.height(), offset.y() + cardPicture.height()), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, picture);
+    painter.drawImage(offset, cardPicture);
     painter.end();
-    return Screenshots::save(picture, name);
+    return Screenshots::save(canvas, name);
 }
 
 void tst_MainWindowPage::restingOnAContactShowsItsHoverCard()
@@ -891,6 +901,75 @@ void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
     QVERIFY(error);
     QVERIFY(!error->property("text").toString().isEmpty());
     QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+}
+
+void tst_MainWindowPage::openingAContactCallsIt_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("double click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void tst_MainWindowPage::openingAContactCallsIt()
+{
+    QFETCH(bool, byKeyboard);
+    QVERIFY(signIn());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const QList<int> before = CoreControl::communicationSessionIds();
+
+    if (byKeyboard) {
+        click(row);
+        press(Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
+    }
+    // A call may ask first; the answer "Call" starts it.
+    if (QTest::qWaitFor([this] { return window()->callConfirmationBox() != nullptr; }, 500)) {
+        MessageBoxDialog *box = window()->callConfirmationBox();
+        QTRY_VERIFY(box->isVisible());
+        QPushButton *call = buttonWithText(box, QStringLiteral("Call"));
+        QVERIFY(call);
+        call->click();
+    }
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
+    for (int id : CoreControl::communicationSessionIds()) {
+        if (!before.contains(id))
+            QVERIFY(CoreControl::endCall(id));
+    }
+}
+
+void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(!entries.first()->property("text").toString().contains(QLatin1Char('&')));
+
+    // A click opens the entry's menu; Escape closes it.
+    click(entries.first());
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    settle();
+    // The window with its menu, which lies above the page.
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-light.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // By the keyboard: focus on an entry, Down opens its menu.
+    entries.last()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left);
+    QVERIFY(entries.size() < 2 || entries.at(entries.size() - 2)->hasActiveFocus());
+    press(Qt::Key_Down);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)

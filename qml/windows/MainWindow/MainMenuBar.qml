@@ -68,7 +68,7 @@ Rectangle {
                 visible: item !== null && item.visible
                 enabled: item !== null && item.enabled
                 Layout.fillHeight: true
-                implicitWidth: visible ? label.implicitWidth + 2 * Metrics.spacingMedium : 0
+                implicitWidth: visible ? label.implicitWidth + 3 * Metrics.spacingSmall : 0
                 hoverEnabled: true
                 focusPolicy: Qt.TabFocus
                 text: item ? bar.plainText(item.text) : ""
