@@ -202,6 +202,10 @@ void tst_MainWindowPage::cleanup()
 {
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
+    // A call that a case started (openSelection calls the selected contact)
+    // would keep the account from signing out.
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
     UiStyle::instance()->setDarkMode(false);
     QVERIFY(!m_client.application()->primaryCoreObject() || m_client.signOut());
 }
