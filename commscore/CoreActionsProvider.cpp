@@ -140,6 +140,13 @@ bool CoreActionsProvider::isSessionAction(int actionId)
     }
 }
 
+bool CoreActionsProvider::endsSearch(const QString &action)
+{
+    bool isNumber = false;
+    const int id = action.toInt(&isNumber);
+    return isNumber && startsCall(id);
+}
+
 bool CoreActionsProvider::choiceFlag()
 {
     return actionsChoiceFlag();
@@ -212,6 +219,7 @@ void CoreActionsProvider::triggerAction(int actionId)
     execute(target, CoreActionValue(actionId, 0, QVariant()));
     if (startsCall(actionId))
         startCallFor(target);
+    emit actionRun(QString::number(actionId));
 }
 
 void CoreActionsProvider::setActionEnabled(int actionId, bool enabled)

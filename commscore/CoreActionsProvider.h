@@ -51,6 +51,9 @@ public:
     // The two kinds of actions the core carries out without the client.
     static bool isCallAction(int actionId);
     static bool isSessionAction(int actionId);
+    // Whether an action that actionRun names ends the user's search: the
+    // call actions do.
+    static bool endsSearch(const QString &action);
     // Changes how an item's addresses are offered: the alternate text joins
     // the choice, and adding an item to the list does not follow it.
     static bool choiceFlag();
@@ -118,6 +121,8 @@ signals:
     void actionTriggered(const CoreActionValue &action, QObject *target);
     void confirmationRequested(QObject *target, const CoreActionValue &action, QObject *session);
     void modeChanged();
+    // An action of the provider ran (its id in decimal).
+    void actionRun(const QString &action);
     // The target, the availability of an action or the default changed.
     void targetChanged();
 

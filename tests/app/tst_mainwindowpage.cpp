@@ -207,6 +207,10 @@ void tst_MainWindowPage::cleanup()
     for (int id : CoreControl::communicationSessionIds())
         CoreControl::endCall(id);
     UiStyle::instance()->setDarkMode(false);
+    // Opening a contact calls it: a call still running would make signing
+    // out ask first.
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
     QVERIFY(!m_client.application()->primaryCoreObject() || m_client.signOut());
 }
 

@@ -89,6 +89,9 @@ void MainWindowController::initActionsProvider()
         return;
     }
     m_actionsProvider->setTracker(m_secondSelectionTracker);
+    if (!CHECKED_CONNECT(m_actionsProvider, &CoreActionsProvider::actionRun, this,
+                         &MainWindowController::onActionTriggered))
+        LOG(4) << "The window does not hear of the actions that ran";
 }
 
 void MainWindowController::setDialpadLastDialedNumber(const QString &number)

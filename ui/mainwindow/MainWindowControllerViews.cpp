@@ -5,6 +5,7 @@
 
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
+#include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
 #include "CoreNavigation.h"
 #include "CoreSortProxy.h"
@@ -249,5 +250,7 @@ void MainWindowController::selectFirst()
 void MainWindowController::onActionTriggered(const QString &action)
 {
     LOG(0) << "Action triggered:" << action.size() << "characters";
-    logPending("Ending the search after a call action", "the main window's calls");
+    // A call started from the search's results ends the search.
+    if (CoreActionsProvider::endsSearch(action) && m_mainWindowSearchManager)
+        m_mainWindowSearchManager->setActive(false);
 }

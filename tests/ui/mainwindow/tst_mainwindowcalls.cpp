@@ -21,6 +21,7 @@
 #include "CoreWrapperModel.h"
 #include "MainWindowController.h"
 #include "MessageBoxDialog.h"
+#include "SearchManager.h"
 #include "SignedInCore.h"
 #include "UiController.h"
 
@@ -147,6 +148,7 @@ void TestMainWindowCalls::dialNumberUsesTheFirstCallActionThatMayRun()
     // A selected contact gives way to the dialled number.
     selectContact(controller.get(), addContact(QStringLiteral("Selected Before")));
 
+    controller->mainWindowSearchManager()->setActive(true);
     controller->dialNumber(QStringLiteral("+4930555"));
     QCOMPARE(controller->dialData()->item(20).toString(), QStringLiteral("+4930555"));
     QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{controller->dialData()});
@@ -154,9 +156,12 @@ void TestMainWindowCalls::dialNumberUsesTheFirstCallActionThatMayRun()
     QCOMPARE(executedIds(), triggered ? QList<int>{triggered} : QList<int>{});
     if (!triggered) {
         QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+        QVERIFY(controller->mainWindowSearchManager()->isActive());
         return;
     }
     QCOMPARE(CoreActionsProvider::executions().first().target.data(), controller->dialData());
+    // A call ends the search.
+    QVERIFY(!controller->mainWindowSearchManager()->isActive());
     // The call shows in the active communications and ends through the core.
     QAbstractItemModel *active = controller->activeCommsFilterModel();
     QCOMPARE(active->rowCount(), 1);
