@@ -264,11 +264,12 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
     emit m_client.application()->settingsModel()->collectedValuesReady({{QStringLiteral("a"), 1}});
     QCOMPARE(host->settingsValues().size(), 1);
 
-    // Always on top follows registry action 10018 exactly once.
+    // Always on top follows registry action 10018 exactly once in the
+    // application and once in the main window, which takes the choice.
     QCOMPARE(receiverCount(m_client.application()->actionRegistry()->action(
                                ActionRegistry::ActionAlwaysOnTop),
                            SIGNAL(triggered(bool))),
-             1);
+             2);
 }
 
 void tst_CentralWiring::releaseUndoesTheWiringInOrder()

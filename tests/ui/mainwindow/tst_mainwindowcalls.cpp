@@ -323,12 +323,14 @@ void TestMainWindowCalls::callModeChoosesTheDefault()
 void TestMainWindowCalls::executiveIdentity()
 {
     std::unique_ptr<MainWindowController> controller = makeController();
+    // A new contact is a change of the contact data, which the window
+    // announces on its own: it comes before the count starts.
+    Contact *boss = addContact(QStringLiteral("Bo Chef"));
     QSignalSpy changed(controller.get(), &MainWindowController::executiveCallContactChanged);
     QCOMPARE(controller->executiveCallContact(), nullptr);
     QObject notAContact;
     controller->setExecutiveCallContact(&notAContact);
     QCOMPARE(changed.count(), 0);
-    Contact *boss = addContact(QStringLiteral("Bo Chef"));
     controller->setExecutiveCallContact(boss);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(controller->executiveCallContact(), boss);
