@@ -202,10 +202,6 @@ void tst_MainWindowPage::cleanup()
 {
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
-    // A call that a case started (openSelection calls the selected contact)
-    // would keep the account from signing out.
-    for (int id : CoreControl::communicationSessionIds())
-        CoreControl::endCall(id);
     UiStyle::instance()->setDarkMode(false);
     // Opening a contact calls it: a call still running would make signing
     // out ask first.
