@@ -9,6 +9,8 @@
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
 // the dark style (run under xvfb-run for real pixels).
 
+#include "ContactMouseOverWindow.h"
+#include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreTimelineModel.h"
@@ -16,6 +18,7 @@
 #include "LeftPaneButtonsModel.h"
 #include "LoginHandler.h"
 #include "MainWindowController.h"
+#include "MessageBoxDialog.h"
 #include "MessageBoxProbe.h"
 #include "PresenceState.h"
 #include "QuickItems.h"
@@ -27,7 +30,10 @@
 #include "StandardApplication.h"
 #include "UiStyle.h"
 
+#include <QCursor>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QFile>
 #include <QFont>
 #include <QPushButton>
@@ -109,6 +115,13 @@ private slots:
     void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
     void lightAndDarkStyles();
+    void restingOnAContactShowsItsHoverCard();
+    void rightClickSelectsTheRowAndAsksForItsMenu();
+    void dialpadTakesANumber();
+    void webButtonWithoutAnAddressSaysSo();
+    void openingAContactCallsIt_data();
+    void openingAContactCallsIt();
+    void menuBarShowsTheWindowsMenus();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -134,6 +147,13 @@ private:
     QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
     // The history list after a click on the filter tab with this text.
     QQuickItem *chooseHistoryTab(const QString &text);
+    // Moves the pointer (the cursor as well as the window's view of it) to
+    // a point of the window.
+    void pointAt(const QPoint &point);
+    // The first contact row of the contacts view, once it has rows.
+    QQuickItem *firstContactRow();
+    // Saves the page with the hover card drawn where it stands.
+    bool saveWithHoverCard(const QString &name);
 
     SignedOutClient<> m_client{QStringLiteral("page@lumeris.test"), QStringLiteral("Paige Turner")};
     QTemporaryDir m_providerFolder;
@@ -265,7 +285,7 @@ void tst_MainWindowPage::pageOffersItsFunctions()
     }
     // activateHubView made the hub the active view.
     QCOMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Hub));
-    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+    QVERIFY(visibleItem(page(), QStringLiteral("hubView")));
 
     // The controller hands the voice-mail count over as it comes.
     QVERIFY(page()->property("voiceMailMessagesCount").isValid());
@@ -718,6 +738,242 @@ void tst_MainWindowPage::lightAndDarkStyles()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-dark.png")));
     window()->showCallHistory();
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
+}
+
+void tst_MainWindowPage::pointAt(const QPoint &point)
+{
+    QCursor::setPos(window()->mapToGlobal(point));
+    QTest::mouseMove(window(), point);
+}
+
+QQuickItem *tst_MainWindowPage::firstContactRow()
+{
+    window()->showContactList();
+    if (!QTest::qWaitFor([this] { return !visibleItems(page(), QStringLiteral("contactRow")).isEmpty(); }, 5000))
+        return nullptr;
+    settle();
+    QQuickItem *first = nullptr;
+    for (QQuickItem *row : visibleItems(page(), QStringLiteral("contactRow"))) {
+        if (row->property("rowIndex").toInt() == 0)
+            first = row;
+    }
+    return first;
+}
+
+bool tst_MainWindowPage::saveWithHoverCard(const QString &name)
+{
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QImage picture = Screenshots::grabItem(page());
+    if (picture.isNull() || !card || !card->isVisible())
+        return Screenshots::save(picture, name);
+    const QImage cardPicture = Screenshots::grabItem(card->rootObject());
+    // A canvas that holds the window and the card beside it.
+    const QPoint offset = card->position() - window()->position();
+    QImage canvas(qMax(picture.width(), offset.x() + cardPicture.width()),
+                  qMax(picture.height(), offset.y() + cardPicture.height()), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, picture);
+    painter.drawImage(offset, cardPicture);
+    painter.end();
+    return Screenshots::save(canvas, name);
+}
+
+void tst_MainWindowPage::restingOnAContactShowsItsHoverCard()
+{
+    QVERIFY(signIn());
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QVERIFY(card);
+    QVERIFY(!card->isVisible());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const QString name = row->property("name").toString();
+    QVERIFY(!name.isEmpty());
+
+    // Passing over a row shows nothing; resting on it shows its card.
+    pointAt(centreOf(row));
+    QTest::qWait(100);
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(card->isVisible());
+    QVERIFY(card->contact());
+    QCOMPARE(card->contact()->property("displayName").toString(), name);
+    QVERIFY(visibleTexts(card->rootObject()).contains(name));
+    // The card beside the pointer, never over it.
+    QVERIFY(!card->geometry().contains(QCursor::pos()));
+    QCOMPARE(QGuiApplication::focusWindow(), window());
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-light.png")));
+
+    // Leaving the rows lets the card go.
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    pointAt(centreOf(row));
+    QTRY_VERIFY(card->isVisible());
+    settle();
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-dark.png")));
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+}
+
+void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
+{
+    QVERIFY(signIn());
+    auto *menuHandler = qobject_cast<ContextMenuHandler *>(contextObject("menuHandler"));
+    QVERIFY(menuHandler);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    QSignalSpy menus(menuHandler, &ContextMenuHandler::popupRequested);
+
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_COMPARE(menus.count(), 1);
+    QCOMPARE(handler->currentIndex(), 0);
+    // The window shows the menu; Escape closes it.
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+    // Back in the list by the mouse, on to the next row by the keyboard.
+    click(row);
+    // The keyboard's menu key opens the menu of the current row.
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(menus.count(), 2);
+    QCOMPARE(handler->currentIndex(), 1);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+void tst_MainWindowPage::dialpadTakesANumber()
+{
+    QVERIFY(signIn());
+    window()->showDialpad();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("dialpadView")));
+    QQuickItem *field = visibleItem(page(), QStringLiteral("dialpadNumber"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const QString start = field->property("text").toString();
+    QCOMPARE(start, window()->lastDialedNumber());
+
+    // Typed, by the keypad, and from the window.
+    field->setProperty("text", QString());
+    typeText(QStringLiteral("555"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    for (QQuickItem *key : visibleItems(page(), QStringLiteral("dialpadKey"))) {
+        if (key->property("text").toString() == QLatin1String("7"))
+            click(key);
+    }
+    QCOMPARE(field->property("text").toString(), QStringLiteral("5557"));
+    click(visibleItem(page(), QStringLiteral("dialpadBackspace")));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    emit window()->dialpadText(QStringLiteral("+4420 7946 0000"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("+4420 7946 0000"));
+
+    // A call button for the number.
+    QVERIFY(!visibleItems(page(), QStringLiteral("dialpadCallButton")).isEmpty());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-light.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-dark.png")));
+}
+
+void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
+{
+    QVERIFY(signIn());
+    // No web engine until a web page is shown.
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+    QAbstractItemModel *sorted = window()->property("leftpaneButtonsSorted").value<QAbstractItemModel *>();
+    QVERIFY(sorted);
+    int buttonIndex = -1;
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const QModelIndex index = sorted->index(row, 0);
+        if (index.data(LeftPaneButtonsModel::ButtonTypeRole).toInt() == LeftPaneButtonsModel::Web)
+            buttonIndex = index.data(LeftPaneButtonsModel::ButtonIndexRole).toInt();
+    }
+    QVERIFY2(buttonIndex >= 0, "the demo account has a web button");
+    QVERIFY(window()->getWebButtonHandler(buttonIndex));
+    QVERIFY(window()->getWebButtonHandler(buttonIndex)->property("configUrl").toString().isEmpty());
+
+    window()->showWebView(buttonIndex);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("webView")));
+    QQuickItem *error = visibleItem(page(), QStringLiteral("webError"));
+    QVERIFY(error);
+    QVERIFY(!error->property("text").toString().isEmpty());
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+}
+
+void tst_MainWindowPage::openingAContactCallsIt_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("double click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void tst_MainWindowPage::openingAContactCallsIt()
+{
+    QFETCH(bool, byKeyboard);
+    QVERIFY(signIn());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const QList<int> before = CoreControl::communicationSessionIds();
+
+    if (byKeyboard) {
+        click(row);
+        press(Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
+    }
+    // A call may ask first; the answer "Call" starts it.
+    if (QTest::qWaitFor([this] { return window()->callConfirmationBox() != nullptr; }, 500)) {
+        MessageBoxDialog *box = window()->callConfirmationBox();
+        QTRY_VERIFY(box->isVisible());
+        QPushButton *call = buttonWithText(box, QStringLiteral("Call"));
+        QVERIFY(call);
+        call->click();
+    }
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
+    for (int id : CoreControl::communicationSessionIds()) {
+        if (!before.contains(id))
+            QVERIFY(CoreControl::endCall(id));
+    }
+}
+
+void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(!entries.first()->property("text").toString().contains(QLatin1Char('&')));
+
+    // A click opens the entry's menu; Escape closes it.
+    click(entries.first());
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    settle();
+    // The window with its menu, which lies above the page.
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-light.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // By the keyboard: focus on an entry, Down opens its menu.
+    entries.last()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left);
+    QVERIFY(entries.size() < 2 || entries.at(entries.size() - 2)->hasActiveFocus());
+    press(Qt::Key_Down);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)

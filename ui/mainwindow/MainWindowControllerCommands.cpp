@@ -8,6 +8,7 @@
 #include "ActionRegistry.h"
 #include "CallbackObject.h"
 #include "CheckedConnect.h"
+#include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
 #include "CreationUiModes.h"
 #include "CreationViewSelectionWindow.h"

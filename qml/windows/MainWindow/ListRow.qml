@@ -4,7 +4,11 @@ import Quorvane.Styles 2.0
 // The frame of a row of a main-window list: 48 pixels high, hover and
 // selection in the style's colours, the focus ring on the current row while
 // the list has the keyboard. A press selects the row (with Control and
-// Shift as the selection handler reads them); a double click opens it.
+// Shift as the selection handler reads them); a double click opens it; a
+// right click selects it (unless it is selected already) and asks the list
+// for the context menu. When the pointer rests on a row with a hover
+// object, the list is asked for its hover card, which goes again when the
+// pointer leaves.
 Rectangle {
     id: row
 
@@ -13,6 +17,11 @@ Rectangle {
     property int rowIndex: -1
     property bool selected: false
     default property alias content: body.data
+    // The contact (or conversation) the hover card shows; null for none.
+    property var hoverObject: null
+    // A chat preview's message and time for the card.
+    property string hoverMessage: ""
+    property string hoverTime: ""
 
     readonly property bool current: list && list.view.currentIndex === rowIndex
     readonly property bool hovered: mouse.containsMouse
@@ -44,11 +53,47 @@ Rectangle {
 
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: {
+            restTimer.stop()
             row.list.view.forceActiveFocus(Qt.MouseFocusReason)
+            if (mouse.button === Qt.RightButton) {
+                if (!row.selected)
+                    row.list.selectRow(row.rowIndex, 0)
+                var point = mapToItem(null, mouse.x, mouse.y)
+                row.list.contextMenuRequested(Qt.point(Math.max(1, Math.round(point.x)),
+                                                       Math.max(1, Math.round(point.y))))
+                return
+            }
             row.list.selectRow(row.rowIndex, mouse.modifiers)
         }
-        onDoubleClicked: row.list.openRequested()
+        onDoubleClicked: {
+            if (mouse.button === Qt.LeftButton)
+                row.list.openRequested()
+        }
+        onPositionChanged: {
+            if (row.hoverObject)
+                restTimer.restart()
+        }
+        onContainsMouseChanged: {
+            if (containsMouse) {
+                if (row.hoverObject)
+                    restTimer.restart()
+            } else {
+                restTimer.stop()
+                row.list.hoverEnded()
+            }
+        }
+    }
+
+    // The pointer rested on the row.
+    Timer {
+        id: restTimer
+
+        interval: 600
+        onTriggered: {
+            if (mouse.containsMouse && row.hoverObject)
+                row.list.hoverRequested(row.hoverObject, row.hoverMessage, row.hoverTime)
+        }
     }
 }

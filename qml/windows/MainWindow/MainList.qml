@@ -29,6 +29,12 @@ FocusScope {
     signal deleteRequested(int key)
     // A printable key that belongs to the search field.
     signal typedAhead(string text)
+    // A row's context menu, at a point of the window (a right click, or the
+    // Menu key or Shift+F10 on the current row).
+    signal contextMenuRequested(point position)
+    // The pointer rests on a row with a hover object, or left the rows.
+    signal hoverRequested(var object, string message, string time)
+    signal hoverEnded()
 
     // Selects a row as a click or a key does.
     function selectRow(row, modifiers) {
@@ -61,6 +67,17 @@ FocusScope {
         var row = current < 0 ? (step > 0 ? 0 : view.count - 1)
                               : Math.max(0, Math.min(view.count - 1, current + step))
         selectRow(row, 0)
+    }
+    // The context menu of the current row, below the row's middle.
+    function requestMenuAtCurrentRow() {
+        var row = currentRow()
+        if (row < 0)
+            return
+        view.positionViewAtIndex(row, ListView.Contain)
+        var item = view.itemAtIndex(row)
+        var point = item ? item.mapToItem(null, item.width / 2, item.height / 2)
+                         : view.mapToItem(null, view.width / 2, view.height / 2)
+        contextMenuRequested(Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))))
     }
     function takeFocus() {
         view.forceActiveFocus(Qt.TabFocusReason)
@@ -125,6 +142,14 @@ FocusScope {
                 break
             case Qt.Key_Delete:
                 list.deleteRequested(event.key)
+                break
+            case Qt.Key_Menu:
+                list.requestMenuAtCurrentRow()
+                break
+            case Qt.Key_F10:
+                if (!(event.modifiers & Qt.ShiftModifier))
+                    return
+                list.requestMenuAtCurrentRow()
                 break
             default:
                 if (event.text.length === 1 && event.text.charCodeAt(0) > 32

@@ -7,12 +7,18 @@ import Quorvane.Styles 2.0
 // the Controls.
 import Quorvane 2.0 as Lumeris
 
-// The main window of the signed-in client. From the top: the signed-in
-// user with the own presence (the presence helper's menu) and the account
-// menu; the banner of the account's current problems; the search field;
-// then the column of view buttons at the left and the active view beside
-// it: the contacts or the directory, the call history with its filter tabs
-// and voice mails, the chat history, or the view's placeholder.
+// The main window of the signed-in client. From the top: the menu bar
+// (when the window has one); the signed-in user with the own presence (the
+// presence helper's menu), the own room and the account menu; the banner
+// of the account's current problems; the search field; then the column of
+// view buttons at the left and the active view beside it: the contacts or
+// the directory, the call history with its filter tabs and voice mails,
+// the chat history, the dial pad, a web button's page or the hub.
+//
+// In the lists a double click or Enter carries out the selection's default
+// action (a call for a contact), a right click or the Menu key opens the
+// row's context menu, Delete deletes, and the pointer resting on a contact
+// shows its hover card.
 //
 // The controller calls the page functions clearSearchField,
 // setSearchFieldFocused, nextContact, prevContact, openSelection,
@@ -147,6 +153,49 @@ Window {
         }
     }
 
+    // The lists' context menus: the contacts' for people, the timeline's
+    // for history entries.
+    function openListMenu(list, position) {
+        if (typeof menuHandler === "undefined" || !menuHandler)
+            return
+        rootWindow.hideContactMouseOver()
+        var history = list === historyList
+                      || (list === searchList && mainWindowSearchManager
+                          && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History)
+        if (history)
+            menuHandler.openTimelineMenu(position)
+        else if (page.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
+            menuHandler.openContactMenu(position)
+    }
+    function showHoverCard(object, message, time) {
+        if (message.length > 0)
+            rootWindow.showChatContactMouseOver(object, message, time, false, false)
+        else
+            rootWindow.showContactMouseOver(object)
+    }
+    // The own room's button shows its tooltip text as the core has it now.
+    property string myRoomToolTip: ""
+
+    // The web button of the web view, and what it shows.
+    readonly property int webButtonIndex: viewModel ? viewModel.activeWebButtonIndex : -1
+    readonly property QtObject webButtonUiHelper: activeView === Lumeris.LeftPaneButtonsModel.Web && webButtonIndex >= 0
+                                                  ? rootWindow.getWebButtonUiHelper(webButtonIndex) : null
+    readonly property QtObject webButtonHandler: activeView === Lumeris.LeftPaneButtonsModel.Web && webButtonIndex >= 0
+                                                 ? rootWindow.getWebButtonHandler(webButtonIndex) : null
+    function textOf(object, names) {
+        if (!object)
+            return ""
+        for (var i = 0; i < names.length; ++i) {
+            var value = object[names[i]]
+            if (value !== undefined && value !== null && String(value).length > 0)
+                return String(value)
+        }
+        return ""
+    }
+
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : -1
+
     implicitWidth: rootWindow.maxWidthExcludingTabs
     implicitHeight: rootWindow.getMinimumHeight()
     backgroundColor: styleColor("ContentBackground")
@@ -197,6 +246,7 @@ Window {
         id: contactRow
 
         ContactRow {
+            objectName: "contactRow"
             width: ListView.view ? ListView.view.width : 0
             frame: page
             list: ListView.view ? ListView.view.parent : null
@@ -208,6 +258,7 @@ Window {
             presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
+            hoverObject: model.contact !== undefined ? model.contact : null
         }
     }
 
@@ -215,6 +266,7 @@ Window {
         id: historyRow
 
         TimelineRow {
+            objectName: "historyRow"
             width: ListView.view ? ListView.view.width : 0
             frame: page
             list: ListView.view ? ListView.view.parent : null
@@ -226,12 +278,25 @@ Window {
             detail: page.entryDetail(model, kind) + page.lc
             timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
             unread: model.unread === true
+            hoverObject: model.contact !== undefined ? model.contact : null
+            hoverMessage: kind === "chat" ? (model.text || "") : ""
+            hoverTime: kind === "chat" ? timeText : ""
         }
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        MainMenuBar {
+            id: menuBar
+
+            objectName: "menuBar"
+            Layout.fillWidth: true
+            visible: page.menuModel !== null && count > 0
+            frame: page
+            menuModel: page.menuModel
+        }
 
         // Header: the signed-in user and the account menu.
         Rectangle {
@@ -328,6 +393,52 @@ Window {
                             border.width: presenceButton.visualFocus ? Metrics.focusRingWidth : 0
                             border.color: page.styleColor("FocusRing")
                         }
+                    }
+                }
+
+                ToolButton {
+                    id: myRoomButton
+
+                    objectName: "myRoomButton"
+                    visible: rootWindow.myRoomReady
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
+                    Accessible.name: qsTr("My room") + page.lc
+                    Accessible.description: page.myRoomToolTip
+                    ToolTip.visible: hovered && page.myRoomToolTip.length > 0 && !page.contextMenuOpen
+                    ToolTip.delay: 600
+                    ToolTip.text: page.myRoomToolTip
+
+                    onHoveredChanged: {
+                        if (hovered)
+                            page.myRoomToolTip = rootWindow.getMyRoomToolTip()
+                    }
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            page.myRoomToolTip = rootWindow.getMyRoomToolTip()
+                    }
+                    onClicked: rootWindow.startMyRoom()
+                    Keys.onReturnPressed: rootWindow.startMyRoom()
+                    Keys.onEnterPressed: rootWindow.startMyRoom()
+                    Keys.onSpacePressed: rootWindow.startMyRoom()
+
+                    contentItem: Image {
+                        source: page.iconPrefix + "mainwindow/actions/room_normal.png"
+                        sourceSize: Qt.size(16, 16)
+                        fillMode: Image.Pad
+                        horizontalAlignment: Image.AlignHCenter
+                        verticalAlignment: Image.AlignVCenter
+                    }
+
+                    background: Rectangle {
+                        radius: Metrics.radius
+                        color: myRoomButton.down ? page.styleColor("HighlightedBackground")
+                                                 : myRoomButton.hovered ? page.styleColor("HoverBackground")
+                                                                        : "transparent"
+                        border.width: myRoomButton.visualFocus ? Metrics.focusRingWidth : 0
+                        border.color: page.styleColor("FocusRing")
                     }
                 }
 
@@ -452,6 +563,9 @@ Window {
                     onOpenRequested: page.openSelection()
                     onDeleteRequested: rootWindow.triggerDeleteAction(key)
                     onTypedAhead: searchField.appendTyped(text)
+                    onContextMenuRequested: page.openListMenu(peopleList, position)
+                    onHoverRequested: page.showHoverCard(object, message, time)
+                    onHoverEnded: rootWindow.hideContactMouseOver()
 
                     delegate: contactRow
                 }
@@ -496,6 +610,9 @@ Window {
                                 rootWindow.handleVoicemailDeleteKeyAction(key)
                         }
                         onTypedAhead: searchField.appendTyped(text)
+                        onContextMenuRequested: page.openListMenu(historyList, position)
+                        onHoverRequested: page.showHoverCard(object, message, time)
+                        onHoverEnded: rootWindow.hideContactMouseOver()
 
                         delegate: historyRow
                     }
@@ -556,30 +673,60 @@ Window {
                         delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
                         onOpenRequested: page.openSelection()
                         onTypedAhead: searchField.appendTyped(text)
+                        onContextMenuRequested: page.openListMenu(searchList, position)
+                        onHoverRequested: page.showHoverCard(object, message, time)
+                        onHoverEnded: rootWindow.hideContactMouseOver()
                     }
+                }
+
+                DialpadView {
+                    id: dialpadView
+
+                    objectName: "dialpadView"
+                    anchors.fill: parent
+                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Dialpad && !page.searchShown
+                    frame: page
+                    buttons: rootWindow.dialpadButtonsModel
+                    onVisibleChanged: {
+                        if (visible)
+                            takeFocus()
+                    }
+                }
+
+                WebView {
+                    objectName: "webView"
+                    anchors.fill: parent
+                    shown: visible
+                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Web && !page.searchShown
+                    frame: page
+                    title: page.textOf(page.webButtonUiHelper, ["title", "name"])
+                           || page.textOf(page.webButtonHandler, ["tooltip"])
+                    address: page.textOf(page.webButtonUiHelper, ["address", "url"])
+                             || page.textOf(page.webButtonHandler, ["configUrl"])
+                    problem: page.textOf(page.webButtonHandler, ["error"])
+                    linkHandler: page.webButtonUiHelper
+                }
+
+                WebView {
+                    objectName: "hubView"
+                    anchors.fill: parent
+                    shown: visible
+                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Hub && !page.searchShown
+                    frame: page
+                    title: qsTr("Hub") + page.lc
+                    address: rootWindow.hubEnabled && rootWindow.hubUrlLoader ? String(rootWindow.hubUrlLoader.url) : ""
+                    problem: rootWindow.hubEnabled ? "" : qsTr("The hub is switched off.") + page.lc
                 }
 
                 EmptyState {
                     objectName: "viewPlaceholder"
                     anchors.fill: parent
-                    visible: !page.peopleView && !page.historyView && !page.searchShown
+                    visible: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                              || page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub) && !page.searchShown
                     frame: page
-                    icon: {
-                        switch (page.activeView) {
-                        case Lumeris.LeftPaneButtonsModel.Dialpad: return "dialpad"
-                        case Lumeris.LeftPaneButtonsModel.Web: return "web"
-                        case Lumeris.LeftPaneButtonsModel.Settings: return "settings"
-                        default: return "hub"
-                        }
-                    }
-                    text: {
-                        switch (page.activeView) {
-                        case Lumeris.LeftPaneButtonsModel.Dialpad: return qsTr("The dial pad is not available yet.") + page.lc
-                        case Lumeris.LeftPaneButtonsModel.Web: return qsTr("This web page is not available yet.") + page.lc
-                        case Lumeris.LeftPaneButtonsModel.Settings: return qsTr("Settings are not available here yet.") + page.lc
-                        default: return qsTr("The hub is not available yet.") + page.lc
-                        }
-                    }
+                    icon: page.activeView === Lumeris.LeftPaneButtonsModel.Settings ? "settings" : "hub"
+                    text: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                           ? qsTr("Settings are not available here yet.") : qsTr("The hub is not available yet.")) + page.lc
                 }
             }
         }

@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// The window's menu bar: one entry per top-level menu of the menu-bar
+// handler's model, each opening its menu below itself as the window's
+// menus open (rootWindow.openMenu with the menu's model). Alt moves the
+// keyboard to the first entry; Left and Right move along the bar, and
+// Enter, Space or Down open the menu.
+Rectangle {
+    id: bar
+
+    property Item frame
+    // The menu-bar handler's model of top-level menus.
+    property var menuModel: null
+
+    readonly property int count: entries.count
+
+    function openEntry(index) {
+        var entry = entries.itemAt(index)
+        if (!entry || !entry.item || !entry.item.menuModel)
+            return
+        var point = entry.mapToItem(null, 0, entry.height)
+        rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
+                            false, entry.item.menuModel)
+    }
+    function focusEntry(index) {
+        var entry = entries.itemAt((index + entries.count) % Math.max(1, entries.count))
+        if (entry)
+            entry.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
+    // The text without its mnemonic marks ("&&" stays one "&").
+    function plainText(text) {
+        return text.replace(/&&/g, "\u0001").replace(/&/g, "").replace(/\u0001/g, "&")
+    }
+
+    implicitHeight: visible ? 28 : 0
+    color: frame.styleColor("ContentBackground")
+    Accessible.role: Accessible.MenuBar
+    Accessible.name: qsTr("Menu bar") + frame.lc
+
+    Connections {
+        target: rootWindow
+        function onAltPressedChanged() {
+            if (rootWindow.altPressed && bar.visible)
+                bar.focusEntry(0)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Metrics.spacingSmall
+        anchors.rightMargin: Metrics.spacingSmall
+        spacing: 0
+
+        Repeater {
+            id: entries
+
+            model: bar.menuModel
+
+            delegate: AbstractButton {
+                id: entry
+
+                readonly property QtObject item: model.menuItem
+
+                objectName: "menuBarEntry"
+                visible: item !== null && item.visible
+                enabled: item !== null && item.enabled
+                Layout.fillHeight: true
+                implicitWidth: visible ? label.implicitWidth + 3 * Metrics.spacingSmall : 0
+                hoverEnabled: true
+                focusPolicy: Qt.TabFocus
+                text: item ? bar.plainText(item.text) : ""
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: text
+
+                onClicked: bar.openEntry(index)
+                Keys.onReturnPressed: bar.openEntry(index)
+                Keys.onEnterPressed: bar.openEntry(index)
+                Keys.onSpacePressed: bar.openEntry(index)
+                Keys.onDownPressed: bar.openEntry(index)
+                Keys.onLeftPressed: bar.focusEntry(index - 1)
+                Keys.onRightPressed: bar.focusEntry(index + 1)
+
+                contentItem: Text {
+                    id: label
+
+                    text: entry.text
+                    font.family: bar.frame.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: entry.enabled ? bar.frame.styleColor("PrimaryText") : bar.frame.styleColor("DisabledText")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: entry.down || entry.hovered ? bar.frame.styleColor("HoverBackground") : "transparent"
+                    border.width: entry.visualFocus ? Metrics.focusRingWidth : 0
+                    border.color: bar.frame.styleColor("FocusRing")
+                }
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+    }
+}

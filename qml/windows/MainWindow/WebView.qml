@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// A web page in the main window: a web button's page or the hub. A title
+// bar with the page's name and address, then the page itself. The web
+// engine is made only while the view is shown with an http or https
+// address (never at start-up); without an address the view says so.
+Item {
+    id: view
+
+    property Item frame
+    // Whether the view is on screen.
+    property bool shown: false
+    property string title: ""
+    property string address: ""
+    // What the page's source reports as its problem, if anything.
+    property string problem: ""
+    // Takes the links the page opens in a new window (handleLink(url)),
+    // or null to leave them unopened.
+    property var linkHandler: null
+
+    readonly property bool loadable: /^https?:\/\//i.test(address)
+    readonly property string errorText: problem.length > 0 ? problem
+                                        : address.length === 0 ? qsTr("This page has no address.") + frame.lc
+                                        : !loadable ? qsTr("This page's address cannot be opened here.") + frame.lc
+                                        : ""
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Metrics.spacingLarge
+            Layout.rightMargin: Metrics.spacingLarge
+            Layout.topMargin: Metrics.spacingMedium
+            Layout.bottomMargin: Metrics.spacingMedium
+            spacing: Metrics.spacingMedium
+
+            Image {
+                source: view.frame.iconPrefix + "mainwindow/actions/web_normal.png"
+                sourceSize: Qt.size(16, 16)
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Text {
+                    objectName: "webTitle"
+                    Layout.fillWidth: true
+                    text: view.title
+                    elide: Text.ElideRight
+                    font.family: view.frame.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    font.weight: Font.Medium
+                    color: view.frame.styleColor("PrimaryText")
+                }
+                Text {
+                    objectName: "webAddress"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: view.address
+                    elide: Text.ElideMiddle
+                    font.family: view.frame.fontFamily
+                    font.pixelSize: 11
+                    color: view.frame.styleColor("DimmedText")
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: Metrics.borderWidth
+            color: view.frame.styleColor("Separators")
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                id: content
+
+                objectName: "webContent"
+                anchors.fill: parent
+                active: view.shown && view.loadable && view.problem.length === 0
+                source: "WebContent.qml"
+                onLoaded: item.url = Qt.binding(function() { return view.address })
+
+                Connections {
+                    target: content.item
+                    ignoreUnknownSignals: true
+                    function onNewViewRequested(request) {
+                        if (view.linkHandler)
+                            view.linkHandler.handleLink(String(request.requestedUrl))
+                    }
+                }
+            }
+
+            EmptyState {
+                objectName: "webError"
+                anchors.fill: parent
+                visible: view.errorText.length > 0
+                frame: view.frame
+                icon: "web"
+                text: view.errorText
+            }
+        }
+    }
+}
