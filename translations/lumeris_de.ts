@@ -511,6 +511,35 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22"/>
+        <location line="+26"/>
+        <source>Dial in: %1</source>
+        <translation>Einwahl: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Access code: %1</source>
+        <translation>Zugangscode: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Join my meeting: %1</source>
+        <translation>An meinem Meeting teilnehmen: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are invited to %1.</source>
+        <translation>Sie sind zu %1 eingeladen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hello,</source>
+        <translation>Hallo,</translation>
+    </message>
+</context>
+<context>
     <name>CommandAction</name>
     <message>
         <location filename="../app/CommandAction.cpp" line="+278"/>
@@ -655,7 +684,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+66"/>
+        <location filename="../menus/ContextMenuHandler.cpp" line="+71"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -945,7 +974,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+354"/>
+        <location filename="../commscore/CoreSession.cpp" line="+356"/>
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
@@ -1332,7 +1361,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-183"/>
+        <location filename="../commscore/CoreSession.cpp" line="-185"/>
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
@@ -1409,7 +1438,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+341"/>
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1479,7 +1508,7 @@
         <translation>Präsenzstatus unbekannt</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+392"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398"/>
         <source>Directory</source>
         <translation>Verzeichnis</translation>
     </message>
@@ -1497,15 +1526,70 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229"/>
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
+        <translation>Möchten Sie %1 aus Ihren Kontakten löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete the selected contacts?</source>
+        <extracomment>Asks before deleting several selected contacts</extracomment>
+        <translation>Möchten Sie die ausgewählten Kontakte löschen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
+        <source>Call</source>
+        <extracomment>Title of the box that asks before calling a number from elsewhere
+----------
+Button that starts the call the box asks about
+----------
+Title of the box that asks before calling the selected contact</extracomment>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+55"/>
+        <source>Do you want to call %1?</source>
+        <extracomment>Asks before calling a number; %1 is the number
+----------
+Asks before calling a contact; %1 is the name</extracomment>
+        <translation>Möchten Sie %1 anrufen?</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
+        <translation>Ein neuer Gastlink ersetzt den aktuellen: Gäste mit dem alten Link, auch diejenigen, die in der Lobby Ihres Raums warten, können nicht mehr teilnehmen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
+        <translation>Ein neuer Gastlink ersetzt den aktuellen: Gäste mit dem alten Link können nicht mehr teilnehmen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset Guest Link</source>
+        <translation>Gastlink zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Link</source>
+        <translation>Link zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1518,6 +1602,132 @@
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contacts</source>
+        <comment>menu title</comment>
+        <translation>&amp;Kontakte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;all</source>
+        <comment>menu title</comment>
+        <translation>A&amp;nruf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;ommunications</source>
+        <comment>menu title</comment>
+        <translation>K&amp;ommunikation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <comment>menu title</comment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meeting</source>
+        <comment>menu title</comment>
+        <translation>&amp;Meeting</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact &amp;Groups</source>
+        <comment>menu title</comment>
+        <translation>Kontakt&amp;gruppen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redial</source>
+        <comment>menu title</comment>
+        <translation>&amp;Wahlwiederholung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voice Mail</source>
+        <comment>menu title</comment>
+        <translation>&amp;Voicemail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;History</source>
+        <comment>menu title</comment>
+        <translation>Anruf&amp;verlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;hat History</source>
+        <comment>menu title</comment>
+        <translation>C&amp;hatverlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice &amp;Mail History</source>
+        <comment>menu title</comment>
+        <translation>Voicemail-Ver&amp;lauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My &amp;Room</source>
+        <comment>menu title</comment>
+        <translation>Mein &amp;Raum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Layout</source>
+        <comment>menu title</comment>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sharing</source>
+        <comment>menu title</comment>
+        <translation>&amp;Freigabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Transfer To</source>
+        <comment>menu title</comment>
+        <translation>&amp;Weiterverbinden mit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Conference With</source>
+        <comment>menu title</comment>
+        <translation>&amp;Konferenz mit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Recording</source>
+        <comment>menu title</comment>
+        <translation>Anruf&amp;aufzeichnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Kontakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>Zu Gruppe &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>Aus Gruppe &amp;entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;With</source>
+        <comment>menu title</comment>
+        <translation>Anrufen &amp;mit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1548,6 +1758,181 @@
         <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign &amp;Out</source>
+        <translation>&amp;Abmelden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Room</source>
+        <translation>&amp;Raum öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Controls</source>
+        <translation>Anruf&amp;steuerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Up</source>
+        <translation>&amp;Lauter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Down</source>
+        <translation>Lei&amp;ser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;1</source>
+        <translation>Anrufoption &amp;1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;2</source>
+        <translation>Anrufoption &amp;2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;3</source>
+        <translation>Anrufoption &amp;3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Feature</source>
+        <translation>Anruf&amp;funktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Tabs</source>
+        <translation>&amp;Kompakte Registerkarten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächste Registerkarte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Vorherige Registerkarte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on &amp;Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Layout</source>
+        <translation>&amp;Kompaktes Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wide Layout</source>
+        <translation>&amp;Breites Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;My Room</source>
+        <translation>&amp;Meinen Raum öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Contacts</source>
+        <translation>&amp;Kontakte anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Directory</source>
+        <translation>&amp;Verzeichnis anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All as &amp;Read</source>
+        <translation>Alle als &amp;gelesen markieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial &amp;Pad</source>
+        <translation>&amp;Wähltastatur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page &amp;%1</source>
+        <translation>Webseite &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hub</source>
+        <translation>&amp;Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Busy Lamp Field</source>
+        <translation>&amp;Besetztlampenfeld</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Call &amp;History</source>
+        <translation>Anruf&amp;verlauf anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear History</source>
+        <translation>Verlauf &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show C&amp;hat History</source>
+        <translation>C&amp;hatverlauf anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All Chats as &amp;Read</source>
+        <translation>Alle Chats als &amp;gelesen markieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Voice Mails</source>
+        <translation>&amp;Voicemails anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Chat</source>
+        <translation>Neuer &amp;Chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New C&amp;all</source>
+        <translation>Neuer &amp;Anruf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Contact</source>
+        <translation>Neuer &amp;Kontakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Group</source>
+        <translation>Neue &amp;Gruppe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Request a Call</source>
+        <translation>Anruf an&amp;fordern</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2031,31 @@
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBoxes</name>
+    <message>
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is full</comment>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
+        <translation>Ihr Voicemail-Postfach ist voll. Löschen Sie Nachrichten, um Platz für neue zu schaffen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is almost full</comment>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is almost full.</source>
+        <translation>Ihr Voicemail-Postfach ist fast voll.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3654,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Für diese Web-Schaltfläche ist keine gültige Webadresse hinterlegt.</translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonUiHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <source>Web page %1</source>
+        <translation>Webseite %1</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,35 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22"/>
+        <location line="+26"/>
+        <source>Dial in: %1</source>
+        <translation>Número de acceso: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Access code: %1</source>
+        <translation>Código de acceso: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Join my meeting: %1</source>
+        <translation>Únase a mi reunión: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are invited to %1.</source>
+        <translation>Se le ha invitado a %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hello,</source>
+        <translation>Hola:</translation>
+    </message>
+</context>
+<context>
     <name>CommandAction</name>
     <message>
         <location filename="../app/CommandAction.cpp" line="+278"/>
@@ -655,7 +684,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+66"/>
+        <location filename="../menus/ContextMenuHandler.cpp" line="+71"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -945,7 +974,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+354"/>
+        <location filename="../commscore/CoreSession.cpp" line="+356"/>
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
@@ -1332,7 +1361,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-183"/>
+        <location filename="../commscore/CoreSession.cpp" line="-185"/>
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
@@ -1409,7 +1438,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+341"/>
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325"/>
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -1479,7 +1508,7 @@
         <translation>Presencia desconocida</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+392"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398"/>
         <source>Directory</source>
         <translation>Directorio</translation>
     </message>
@@ -1497,15 +1526,70 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229"/>
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
+        <translation>¿Desea eliminar a %1 de sus contactos?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete the selected contacts?</source>
+        <extracomment>Asks before deleting several selected contacts</extracomment>
+        <translation>¿Desea eliminar los contactos seleccionados?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
+        <source>Call</source>
+        <extracomment>Title of the box that asks before calling a number from elsewhere
+----------
+Button that starts the call the box asks about
+----------
+Title of the box that asks before calling the selected contact</extracomment>
+        <translation>Llamar</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+55"/>
+        <source>Do you want to call %1?</source>
+        <extracomment>Asks before calling a number; %1 is the number
+----------
+Asks before calling a contact; %1 is the name</extracomment>
+        <translation>¿Desea llamar a %1?</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
+        <translation>Un nuevo enlace de invitado sustituye al actual: los invitados con el enlace anterior, incluidos los que esperan en el vestíbulo de su sala, ya no podrán unirse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
+        <translation>Un nuevo enlace de invitado sustituye al actual: los invitados con el enlace anterior ya no podrán unirse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset Guest Link</source>
+        <translation>Restablecer enlace de invitado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Link</source>
+        <translation>Restablecer enlace</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1518,6 +1602,132 @@
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contacts</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contactos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;all</source>
+        <comment>menu title</comment>
+        <translation>&amp;Llamada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;ommunications</source>
+        <comment>menu title</comment>
+        <translation>C&amp;omunicaciones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <comment>menu title</comment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meeting</source>
+        <comment>menu title</comment>
+        <translation>&amp;Reunión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact &amp;Groups</source>
+        <comment>menu title</comment>
+        <translation>&amp;Grupos de contactos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redial</source>
+        <comment>menu title</comment>
+        <translation>&amp;Rellamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voice Mail</source>
+        <comment>menu title</comment>
+        <translation>&amp;Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;History</source>
+        <comment>menu title</comment>
+        <translation>&amp;Historial de llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;hat History</source>
+        <comment>menu title</comment>
+        <translation>Historial de &amp;chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice &amp;Mail History</source>
+        <comment>menu title</comment>
+        <translation>Historial del buzón de &amp;voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My &amp;Room</source>
+        <comment>menu title</comment>
+        <translation>&amp;Mi sala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Layout</source>
+        <comment>menu title</comment>
+        <translation>&amp;Diseño</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sharing</source>
+        <comment>menu title</comment>
+        <translation>&amp;Compartir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Transfer To</source>
+        <comment>menu title</comment>
+        <translation>&amp;Transferir a</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Conference With</source>
+        <comment>menu title</comment>
+        <translation>&amp;Conferencia con</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Recording</source>
+        <comment>menu title</comment>
+        <translation>&amp;Grabación de llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Añadir al grupo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Quitar del grupo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;With</source>
+        <comment>menu title</comment>
+        <translation>Llamar &amp;con</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1548,6 +1758,181 @@
         <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign &amp;Out</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Room</source>
+        <translation>&amp;Abrir sala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Controls</source>
+        <translation>&amp;Controles de llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Up</source>
+        <translation>S&amp;ubir volumen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Down</source>
+        <translation>&amp;Bajar volumen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;1</source>
+        <translation>Opción de llamada &amp;1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;2</source>
+        <translation>Opción de llamada &amp;2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;3</source>
+        <translation>Opción de llamada &amp;3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Feature</source>
+        <translation>&amp;Función de llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Tabs</source>
+        <translation>Pestañas &amp;compactas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next Tab</source>
+        <translation>Pestaña &amp;siguiente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Pestaña &amp;anterior</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on &amp;Top</source>
+        <translation>Siempre en primer &amp;plano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Layout</source>
+        <translation>Diseño &amp;compacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wide Layout</source>
+        <translation>Diseño &amp;ancho</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;My Room</source>
+        <translation>Abrir &amp;mi sala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Contacts</source>
+        <translation>Mostrar &amp;contactos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Directory</source>
+        <translation>Mostrar &amp;directorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All as &amp;Read</source>
+        <translation>Marcar todo como &amp;leído</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial &amp;Pad</source>
+        <translation>&amp;Teclado de marcación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page &amp;%1</source>
+        <translation>Página web &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hub</source>
+        <translation>&amp;Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Busy Lamp Field</source>
+        <translation>&amp;Campo de luces de ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Call &amp;History</source>
+        <translation>Mostrar &amp;historial de llamadas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear History</source>
+        <translation>&amp;Borrar historial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show C&amp;hat History</source>
+        <translation>Mostrar historial de c&amp;hat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All Chats as &amp;Read</source>
+        <translation>Marcar todos los chats como &amp;leídos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Voice Mails</source>
+        <translation>Mostrar mensajes de &amp;voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Chat</source>
+        <translation>Nuevo &amp;chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New C&amp;all</source>
+        <translation>Nueva &amp;llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Contact</source>
+        <translation>Nuevo c&amp;ontacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Group</source>
+        <translation>Nuevo &amp;grupo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Request a Call</source>
+        <translation>&amp;Solicitar una llamada</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2031,31 @@
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBoxes</name>
+    <message>
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is full</comment>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
+        <translation>Su buzón de voz está lleno. Elimine mensajes para dejar espacio a los nuevos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is almost full</comment>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is almost full.</source>
+        <translation>Su buzón de voz está casi lleno.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3654,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Este botón web no tiene una dirección web válida.</translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonUiHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <source>Web page %1</source>
+        <translation>Página web %1</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,35 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22"/>
+        <location line="+26"/>
+        <source>Dial in: %1</source>
+        <translation>Numéro d&apos;accès&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Access code: %1</source>
+        <translation>Code d&apos;accès&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Join my meeting: %1</source>
+        <translation>Rejoignez ma réunion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are invited to %1.</source>
+        <translation>Vous êtes invité à %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hello,</source>
+        <translation>Bonjour,</translation>
+    </message>
+</context>
+<context>
     <name>CommandAction</name>
     <message>
         <location filename="../app/CommandAction.cpp" line="+278"/>
@@ -655,7 +684,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+66"/>
+        <location filename="../menus/ContextMenuHandler.cpp" line="+71"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -945,7 +974,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+354"/>
+        <location filename="../commscore/CoreSession.cpp" line="+356"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -1332,7 +1361,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-183"/>
+        <location filename="../commscore/CoreSession.cpp" line="-185"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -1409,7 +1438,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+341"/>
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325"/>
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>
@@ -1479,7 +1508,7 @@
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+392"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398"/>
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
@@ -1497,15 +1526,70 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229"/>
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
+        <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete the selected contacts?</source>
+        <extracomment>Asks before deleting several selected contacts</extracomment>
+        <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
+        <source>Call</source>
+        <extracomment>Title of the box that asks before calling a number from elsewhere
+----------
+Button that starts the call the box asks about
+----------
+Title of the box that asks before calling the selected contact</extracomment>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+55"/>
+        <source>Do you want to call %1?</source>
+        <extracomment>Asks before calling a number; %1 is the number
+----------
+Asks before calling a contact; %1 is the name</extracomment>
+        <translation>Voulez-vous appeler %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l&apos;ancien lien, y compris ceux qui patientent dans le hall d&apos;attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
+        <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l&apos;ancien lien ne peuvent plus rejoindre la réunion.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset Guest Link</source>
+        <translation>Réinitialiser le lien invité</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Link</source>
+        <translation>Réinitialiser le lien</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1518,6 +1602,132 @@
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contacts</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;all</source>
+        <comment>menu title</comment>
+        <translation>A&amp;ppel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;ommunications</source>
+        <comment>menu title</comment>
+        <translation>C&amp;ommunications</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <comment>menu title</comment>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meeting</source>
+        <comment>menu title</comment>
+        <translation>&amp;Réunion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact &amp;Groups</source>
+        <comment>menu title</comment>
+        <translation>&amp;Groupes de contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redial</source>
+        <comment>menu title</comment>
+        <translation>&amp;Recomposer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voice Mail</source>
+        <comment>menu title</comment>
+        <translation>&amp;Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;History</source>
+        <comment>menu title</comment>
+        <translation>&amp;Historique des appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;hat History</source>
+        <comment>menu title</comment>
+        <translation>Historique des c&amp;hats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice &amp;Mail History</source>
+        <comment>menu title</comment>
+        <translation>Historique de la messagerie &amp;vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My &amp;Room</source>
+        <comment>menu title</comment>
+        <translation>Ma &amp;salle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Layout</source>
+        <comment>menu title</comment>
+        <translation>&amp;Disposition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sharing</source>
+        <comment>menu title</comment>
+        <translation>&amp;Partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Transfer To</source>
+        <comment>menu title</comment>
+        <translation>&amp;Transférer à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Conference With</source>
+        <comment>menu title</comment>
+        <translation>&amp;Conférence avec</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Recording</source>
+        <comment>menu title</comment>
+        <translation>&amp;Enregistrement des appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Ajouter au groupe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Retirer du groupe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;With</source>
+        <comment>menu title</comment>
+        <translation>Appeler a&amp;vec</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1548,6 +1758,181 @@
         <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign &amp;Out</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Room</source>
+        <translation>&amp;Ouvrir la salle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Controls</source>
+        <translation>&amp;Commandes d&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Up</source>
+        <translation>&amp;Augmenter le volume</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Down</source>
+        <translation>&amp;Baisser le volume</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;1</source>
+        <translation>Option d&apos;appel &amp;1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;2</source>
+        <translation>Option d&apos;appel &amp;2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;3</source>
+        <translation>Option d&apos;appel &amp;3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Feature</source>
+        <translation>&amp;Fonction d&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Tabs</source>
+        <translation>Onglets &amp;compacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next Tab</source>
+        <translation>Onglet &amp;suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Onglet &amp;précédent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on &amp;Top</source>
+        <translation>&amp;Toujours au premier plan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Layout</source>
+        <translation>Disposition &amp;compacte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wide Layout</source>
+        <translation>Disposition &amp;large</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;My Room</source>
+        <translation>Ouvrir &amp;ma salle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Contacts</source>
+        <translation>Afficher les &amp;contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Directory</source>
+        <translation>Afficher l&apos;&amp;annuaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All as &amp;Read</source>
+        <translation>Tout marquer comme &amp;lu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial &amp;Pad</source>
+        <translation>&amp;Clavier de numérotation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page &amp;%1</source>
+        <translation>Page Web &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hub</source>
+        <translation>&amp;Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Busy Lamp Field</source>
+        <translation>&amp;Voyants d&apos;occupation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Call &amp;History</source>
+        <translation>Afficher l&apos;&amp;historique des appels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear History</source>
+        <translation>&amp;Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show C&amp;hat History</source>
+        <translation>Afficher l&apos;historique des c&amp;hats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All Chats as &amp;Read</source>
+        <translation>Marquer tous les chats comme &amp;lus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Voice Mails</source>
+        <translation>Afficher les messages &amp;vocaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Chat</source>
+        <translation>Nouveau &amp;chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New C&amp;all</source>
+        <translation>Nouvel &amp;appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Contact</source>
+        <translation>Nouveau c&amp;ontact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Group</source>
+        <translation>Nouveau &amp;groupe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Request a Call</source>
+        <translation>&amp;Demander un appel</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2031,31 @@
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Ne plus afficher ce message</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBoxes</name>
+    <message>
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is full</comment>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
+        <translation>Votre boîte vocale est pleine. Supprimez des messages pour libérer de l&apos;espace pour les nouveaux.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is almost full</comment>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is almost full.</source>
+        <translation>Votre boîte vocale est presque pleine.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3654,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Ce bouton web n&apos;a pas d&apos;adresse web valide.</translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonUiHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <source>Web page %1</source>
+        <translation>Page Web %1</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,35 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22"/>
+        <location line="+26"/>
+        <source>Dial in: %1</source>
+        <translation>Numero di accesso: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Access code: %1</source>
+        <translation>Codice di accesso: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Join my meeting: %1</source>
+        <translation>Partecipa alla mia riunione: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are invited to %1.</source>
+        <translation>Ha ricevuto un invito a %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hello,</source>
+        <translation>Buongiorno,</translation>
+    </message>
+</context>
+<context>
     <name>CommandAction</name>
     <message>
         <location filename="../app/CommandAction.cpp" line="+278"/>
@@ -655,7 +684,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+66"/>
+        <location filename="../menus/ContextMenuHandler.cpp" line="+71"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -945,7 +974,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+354"/>
+        <location filename="../commscore/CoreSession.cpp" line="+356"/>
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
@@ -1332,7 +1361,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-183"/>
+        <location filename="../commscore/CoreSession.cpp" line="-185"/>
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l&apos;accesso attivo.</translation>
     </message>
@@ -1409,7 +1438,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+341"/>
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1479,7 +1508,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+392"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398"/>
         <source>Directory</source>
         <translation>Rubrica</translation>
     </message>
@@ -1497,15 +1526,70 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229"/>
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
+        <translation>Eliminare %1 dai contatti?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete the selected contacts?</source>
+        <extracomment>Asks before deleting several selected contacts</extracomment>
+        <translation>Eliminare i contatti selezionati?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
+        <source>Call</source>
+        <extracomment>Title of the box that asks before calling a number from elsewhere
+----------
+Button that starts the call the box asks about
+----------
+Title of the box that asks before calling the selected contact</extracomment>
+        <translation>Chiama</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+55"/>
+        <source>Do you want to call %1?</source>
+        <extracomment>Asks before calling a number; %1 is the number
+----------
+Asks before calling a contact; %1 is the name</extracomment>
+        <translation>Chiamare %1?</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
+        <translation>Un nuovo link ospite sostituisce quello attuale: gli ospiti con il vecchio link, compresi quelli in attesa nella sala d&apos;attesa della stanza, non potranno più partecipare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
+        <translation>Un nuovo link ospite sostituisce quello attuale: gli ospiti con il vecchio link non potranno più partecipare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset Guest Link</source>
+        <translation>Reimposta link ospite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Link</source>
+        <translation>Reimposta link</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1518,6 +1602,132 @@
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contacts</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contatti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;all</source>
+        <comment>menu title</comment>
+        <translation>C&amp;hiamata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;ommunications</source>
+        <comment>menu title</comment>
+        <translation>C&amp;omunicazioni</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <comment>menu title</comment>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meeting</source>
+        <comment>menu title</comment>
+        <translation>&amp;Riunione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact &amp;Groups</source>
+        <comment>menu title</comment>
+        <translation>&amp;Gruppi di contatti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redial</source>
+        <comment>menu title</comment>
+        <translation>&amp;Ripeti chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voice Mail</source>
+        <comment>menu title</comment>
+        <translation>&amp;Segreteria telefonica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;History</source>
+        <comment>menu title</comment>
+        <translation>Cronologia &amp;chiamate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;hat History</source>
+        <comment>menu title</comment>
+        <translation>Cronologia c&amp;hat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice &amp;Mail History</source>
+        <comment>menu title</comment>
+        <translation>Cronologia segreteria &amp;telefonica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My &amp;Room</source>
+        <comment>menu title</comment>
+        <translation>La mia &amp;stanza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Layout</source>
+        <comment>menu title</comment>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sharing</source>
+        <comment>menu title</comment>
+        <translation>&amp;Condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Transfer To</source>
+        <comment>menu title</comment>
+        <translation>&amp;Trasferisci a</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Conference With</source>
+        <comment>menu title</comment>
+        <translation>&amp;Conferenza con</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Recording</source>
+        <comment>menu title</comment>
+        <translation>&amp;Registrazione chiamate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Contatto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Aggiungi al gruppo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>Ri&amp;muovi dal gruppo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;With</source>
+        <comment>menu title</comment>
+        <translation>Chiama &amp;con</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1548,6 +1758,181 @@
         <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign &amp;Out</source>
+        <translation>&amp;Disconnetti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Room</source>
+        <translation>&amp;Apri stanza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Controls</source>
+        <translation>&amp;Controlli chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Up</source>
+        <translation>Al&amp;za volume</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Down</source>
+        <translation>A&amp;bbassa volume</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;1</source>
+        <translation>Opzione di chiamata &amp;1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;2</source>
+        <translation>Opzione di chiamata &amp;2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;3</source>
+        <translation>Opzione di chiamata &amp;3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Feature</source>
+        <translation>&amp;Funzione di chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Tabs</source>
+        <translation>Schede &amp;compatte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next Tab</source>
+        <translation>Scheda &amp;successiva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous Tab</source>
+        <translation>Scheda &amp;precedente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on &amp;Top</source>
+        <translation>Sempre in pri&amp;mo piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Layout</source>
+        <translation>Layout &amp;compatto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wide Layout</source>
+        <translation>Layout &amp;ampio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;My Room</source>
+        <translation>Apri la &amp;mia stanza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Contacts</source>
+        <translation>Mostra &amp;contatti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Directory</source>
+        <translation>Mostra &amp;rubrica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All as &amp;Read</source>
+        <translation>Segna tutto come &amp;letto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial &amp;Pad</source>
+        <translation>&amp;Tastierino</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page &amp;%1</source>
+        <translation>Pagina Web &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hub</source>
+        <translation>&amp;Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Busy Lamp Field</source>
+        <translation>&amp;Spie di occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Call &amp;History</source>
+        <translation>Mostra &amp;cronologia chiamate</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear History</source>
+        <translation>Cance&amp;lla cronologia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show C&amp;hat History</source>
+        <translation>Mostra cronologia c&amp;hat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All Chats as &amp;Read</source>
+        <translation>Segna tutte le chat come &amp;lette</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Voice Mails</source>
+        <translation>Mostra messaggi della &amp;segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Chat</source>
+        <translation>Nuova &amp;chat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New C&amp;all</source>
+        <translation>Nuova c&amp;hiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Contact</source>
+        <translation>Nuovo c&amp;ontatto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Group</source>
+        <translation>Nuovo &amp;gruppo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Request a Call</source>
+        <translation>&amp;Richiedi una chiamata</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2031,31 @@
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Non mostrare più questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBoxes</name>
+    <message>
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is full</comment>
+        <translation>Segreteria telefonica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
+        <translation>La casella della segreteria telefonica è piena. Eliminare alcuni messaggi per liberare spazio per quelli nuovi.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is almost full</comment>
+        <translation>Segreteria telefonica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is almost full.</source>
+        <translation>La casella della segreteria telefonica è quasi piena.</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3654,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Questo pulsante web non ha un indirizzo web valido.</translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonUiHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <source>Web page %1</source>
+        <translation>Pagina Web %1</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,35 @@
     </message>
 </context>
 <context>
+    <name>ClipboardHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22"/>
+        <location line="+26"/>
+        <source>Dial in: %1</source>
+        <translation>Numer do wdzwaniania: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Access code: %1</source>
+        <translation>Kod dostępu: %1</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Join my meeting: %1</source>
+        <translation>Dołącz do mojego spotkania: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You are invited to %1.</source>
+        <translation>Zapraszam na %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Hello,</source>
+        <translation>Dzień dobry,</translation>
+    </message>
+</context>
+<context>
     <name>CommandAction</name>
     <message>
         <location filename="../app/CommandAction.cpp" line="+278"/>
@@ -656,7 +685,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+66"/>
+        <location filename="../menus/ContextMenuHandler.cpp" line="+71"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -946,7 +975,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+354"/>
+        <location filename="../commscore/CoreSession.cpp" line="+356"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -1333,7 +1362,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-183"/>
+        <location filename="../commscore/CoreSession.cpp" line="-185"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -1410,7 +1439,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+341"/>
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -1480,7 +1509,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+392"/>
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398"/>
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
@@ -1499,15 +1528,70 @@
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229"/>
+        <source>Do you want to delete %1 from your contacts?</source>
+        <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
+        <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to delete the selected contacts?</source>
+        <extracomment>Asks before deleting several selected contacts</extracomment>
+        <translation>Czy chcesz usunąć zaznaczone kontakty?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
+        <source>Call</source>
+        <extracomment>Title of the box that asks before calling a number from elsewhere
+----------
+Button that starts the call the box asks about
+----------
+Title of the box that asks before calling the selected contact</extracomment>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <location line="+55"/>
+        <source>Do you want to call %1?</source>
+        <extracomment>Asks before calling a number; %1 is the number
+----------
+Asks before calling a contact; %1 is the name</extracomment>
+        <translation>Czy chcesz zadzwonić do: %1?</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
+        <translation>Nowy link dla gości zastąpi bieżący: goście ze starym linkiem, także ci oczekujący w poczekalni Twojego pokoju, nie będą mogli już dołączyć.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
+        <translation>Nowy link dla gości zastąpi bieżący: goście ze starym linkiem nie będą mogli już dołączyć.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset Guest Link</source>
+        <translation>Zresetuj link dla gości</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset Link</source>
+        <translation>Zresetuj link</translation>
     </message>
 </context>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+93"/>
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -1520,6 +1604,132 @@
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contacts</source>
+        <comment>menu title</comment>
+        <translation>&amp;Kontakty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;all</source>
+        <comment>menu title</comment>
+        <translation>&amp;Połączenie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;ommunications</source>
+        <comment>menu title</comment>
+        <translation>K&amp;omunikacja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <comment>menu title</comment>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meeting</source>
+        <comment>menu title</comment>
+        <translation>&amp;Spotkanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact &amp;Groups</source>
+        <comment>menu title</comment>
+        <translation>&amp;Grupy kontaktów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redial</source>
+        <comment>menu title</comment>
+        <translation>Ponowne &amp;wybieranie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Voice Mail</source>
+        <comment>menu title</comment>
+        <translation>Poczta &amp;głosowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;History</source>
+        <comment>menu title</comment>
+        <translation>&amp;Historia połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;hat History</source>
+        <comment>menu title</comment>
+        <translation>Historia &amp;czatów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice &amp;Mail History</source>
+        <comment>menu title</comment>
+        <translation>Historia poczty &amp;głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My &amp;Room</source>
+        <comment>menu title</comment>
+        <translation>Mój &amp;pokój</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Layout</source>
+        <comment>menu title</comment>
+        <translation>&amp;Układ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sharing</source>
+        <comment>menu title</comment>
+        <translation>&amp;Udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Transfer To</source>
+        <comment>menu title</comment>
+        <translation>Przekaż &amp;do</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Conference With</source>
+        <comment>menu title</comment>
+        <translation>&amp;Konferencja z</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Recording</source>
+        <comment>menu title</comment>
+        <translation>&amp;Nagrywanie połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contact</source>
+        <comment>menu title</comment>
+        <translation>&amp;Kontakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add to Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Dodaj do grupy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move from Group</source>
+        <comment>menu title</comment>
+        <translation>&amp;Usuń z grupy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;With</source>
+        <comment>menu title</comment>
+        <translation>Zadzwoń &amp;przez</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1550,6 +1760,181 @@
         <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>Zaznacz w&amp;szystko</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sign &amp;Out</source>
+        <translation>&amp;Wyloguj się</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;Room</source>
+        <translation>&amp;Otwórz pokój</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Controls</source>
+        <translation>&amp;Sterowanie połączeniem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Up</source>
+        <translation>&amp;Zwiększ głośność</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Volume &amp;Down</source>
+        <translation>Z&amp;mniejsz głośność</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;1</source>
+        <translation>Opcja połączenia &amp;1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;2</source>
+        <translation>Opcja połączenia &amp;2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Option &amp;3</source>
+        <translation>Opcja połączenia &amp;3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call &amp;Feature</source>
+        <translation>&amp;Funkcja połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Tabs</source>
+        <translation>&amp;Kompaktowe karty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Następna karta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Poprzednia karta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on &amp;Top</source>
+        <translation>Zawsze na &amp;wierzchu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compact Layout</source>
+        <translation>Układ &amp;kompaktowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wide Layout</source>
+        <translation>Układ &amp;szeroki</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Szukaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open &amp;My Room</source>
+        <translation>Otwórz &amp;mój pokój</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Contacts</source>
+        <translation>Pokaż &amp;kontakty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Directory</source>
+        <translation>Pokaż &amp;katalog</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All as &amp;Read</source>
+        <translation>Oznacz wszystko jako &amp;przeczytane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial &amp;Pad</source>
+        <translation>&amp;Klawiatura numeryczna</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page &amp;%1</source>
+        <translation>Strona internetowa &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hub</source>
+        <translation>&amp;Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Busy Lamp Field</source>
+        <translation>Pole &amp;sygnalizacji zajętości</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Call &amp;History</source>
+        <translation>Pokaż &amp;historię połączeń</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;lear History</source>
+        <translation>&amp;Wyczyść historię</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show C&amp;hat History</source>
+        <translation>Pokaż historię &amp;czatów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mark All Chats as &amp;Read</source>
+        <translation>Oznacz wszystkie czaty jako &amp;przeczytane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Voice Mails</source>
+        <translation>Pokaż &amp;wiadomości głosowe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Chat</source>
+        <translation>Nowy &amp;czat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New C&amp;all</source>
+        <translation>Nowe &amp;połączenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Contact</source>
+        <translation>Nowy &amp;kontakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Group</source>
+        <translation>Nowa &amp;grupa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Request a Call</source>
+        <translation>&amp;Poproś o połączenie</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +2033,31 @@
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>Nie pokazuj tego &amp;komunikatu ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBoxes</name>
+    <message>
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is full</comment>
+        <translation>Poczta głosowa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
+        <translation>Skrzynka poczty głosowej jest pełna. Usuń wiadomości, aby zrobić miejsce na nowe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Voice Mail</source>
+        <comment>title of the notice that the voice mail box is almost full</comment>
+        <translation>Poczta głosowa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your voice mail box is almost full.</source>
+        <translation>Skrzynka poczty głosowej jest prawie pełna.</translation>
     </message>
 </context>
 <context>
@@ -3250,6 +3660,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Ten przycisk internetowy nie ma prawidłowego adresu internetowego.</translation>
+    </message>
+</context>
+<context>
+    <name>WebButtonUiHelper</name>
+    <message>
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <source>Web page %1</source>
+        <translation>Strona internetowa %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,51 @@
     </message>
 </context>
 <context>
+    <name>ContactMouseOver</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <source>%1 (archived)</source>
+        <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
+        <translation>%1 (archivado)</translation>
+    </message>
+</context>
+<context>
+    <name>CreationViewSelection</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/CreationUi/CreationViewSelection.qml" line="+35"/>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>DialpadView</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <source>Dial pad</source>
+        <translation>Teclado de marcación</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Number to call</source>
+        <translation>Número al que llamar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enter a number or address</source>
+        <translation>Introduzca un número o una dirección</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Delete the last character</source>
+        <translation>Borrar el último carácter</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Call</source>
+        <translation>Llamar</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBanner</name>
     <message>
         <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
@@ -567,21 +612,29 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Mensaje de voz, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+401"/>
+        <location line="+509"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-399"/>
+        <location line="-507"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -607,7 +660,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+258"/>
         <source>Presence: %1</source>
         <translation>Presencia: %1</translation>
     </message>
@@ -617,7 +670,12 @@
         <translation>Cambiar su presencia</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
+        <source>My room</source>
+        <translation>Mi sala</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <location line="+4"/>
         <source>Account menu</source>
         <translation>Menú de la cuenta</translation>
@@ -639,12 +697,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Contacts</source>
         <translation>Contactos</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-81"/>
         <source>No directory entries</source>
         <translation>No hay entradas en el directorio</translation>
     </message>
@@ -659,7 +717,7 @@
         <translation>Aún no hay contactos</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Chat history</source>
         <translation>Historial de chat</translation>
     </message>
@@ -684,7 +742,7 @@
         <translation>Aún no hay llamadas</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
@@ -700,27 +758,27 @@
         <translation>Sin coincidencias</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>The dial pad is not available yet.</source>
-        <translation>El teclado de marcación aún no está disponible.</translation>
+        <location line="+44"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This web page is not available yet.</source>
-        <translation>Esta página web aún no está disponible.</translation>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>El hub está desactivado.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Settings are not available here yet.</source>
         <translation>La configuración aún no está disponible aquí.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The hub is not available yet.</source>
         <translation>El hub aún no está disponible.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Presence</source>
         <translation>Presencia</translation>
     </message>
@@ -1139,6 +1197,19 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/WebView.qml" line="+25"/>
+        <source>This page has no address.</source>
+        <translation>Esta página no tiene dirección.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This page&apos;s address cannot be opened here.</source>
+        <translation>La dirección de esta página no se puede abrir aquí.</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,51 @@
     </message>
 </context>
 <context>
+    <name>ContactMouseOver</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <source>%1 (archived)</source>
+        <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
+        <translation>%1 (w archiwum)</translation>
+    </message>
+</context>
+<context>
+    <name>CreationViewSelection</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/CreationUi/CreationViewSelection.qml" line="+35"/>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+</context>
+<context>
+    <name>DialpadView</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <source>Dial pad</source>
+        <translation>Klawiatura numeryczna</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Number to call</source>
+        <translation>Numer do wybrania</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enter a number or address</source>
+        <translation>Wprowadź numer lub adres</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Delete the last character</source>
+        <translation>Usuń ostatni znak</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Call</source>
+        <translation>Zadzwoń</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBanner</name>
     <message>
         <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
@@ -568,21 +613,29 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
+        <source>Menu bar</source>
+        <translation>Pasek menu</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+84"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+401"/>
+        <location line="+509"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-399"/>
+        <location line="-507"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -608,7 +661,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+258"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -618,7 +671,12 @@
         <translation>Zmień swój status obecności</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
+        <source>My room</source>
+        <translation>Mój pokój</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <location line="+4"/>
         <source>Account menu</source>
         <translation>Menu konta</translation>
@@ -640,12 +698,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+78"/>
+        <location line="+84"/>
         <source>Contacts</source>
         <translation>Kontakty</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-81"/>
         <source>No directory entries</source>
         <translation>Brak wpisów w katalogu</translation>
     </message>
@@ -660,7 +718,7 @@
         <translation>Brak kontaktów</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Chat history</source>
         <translation>Historia czatów</translation>
     </message>
@@ -685,7 +743,7 @@
         <translation>Brak połączeń</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
@@ -701,27 +759,27 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>The dial pad is not available yet.</source>
-        <translation>Klawiatura numeryczna nie jest jeszcze dostępna.</translation>
+        <location line="+44"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>This web page is not available yet.</source>
-        <translation>Ta strona internetowa nie jest jeszcze dostępna.</translation>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>Hub jest wyłączony.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>Settings are not available here yet.</source>
         <translation>Ustawienia nie są tu jeszcze dostępne.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The hub is not available yet.</source>
         <translation>Hub nie jest jeszcze dostępny.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>
@@ -1142,6 +1200,19 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Aktualizuj teraz</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/WebView.qml" line="+25"/>
+        <source>This page has no address.</source>
+        <translation>Ta strona nie ma adresu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This page&apos;s address cannot be opened here.</source>
+        <translation>Nie można tutaj otworzyć adresu tej strony.</translation>
     </message>
 </context>
 </TS>
