@@ -64,8 +64,8 @@ void MenuBarHandler::initialise()
     }
     m_initialised = true;
     auto *root = new MenuModel(this, m_windowType);
-    buildNodes(root, m_definitions.nodes());
     m_rootModel = root;
+    buildNodes(root, m_definitions.nodes());
     connectCommandSources();
     updateLoginCommands();
     updateEditCommands();
@@ -102,8 +102,13 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             item->setMenuModel(child);
             model->insertItem(item, -1);
             m_items.insert(node.id, item);
-            if (node.children.isEmpty())
+            if (node.children.isEmpty()) {
+                // An empty row with an arrow would look broken: it shows
+                // once its provider fills it.
+                if (model != m_rootModel)
+                    item->setVisible(false);
                 LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
+            }
             break;
         }
         case Kind::RegistryAction: {

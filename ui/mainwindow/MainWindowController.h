@@ -605,6 +605,9 @@ private:
     CommunicationsWindowMenuActions *callMenuActionsOf(QObject *session) const;
     // The trackable objects of a selection's rows, read under a role.
     static QList<QObject *> trackedObjectsOf(const QItemSelection &selection, int role);
+    // The second tracker follows a timeline or conversation list's change.
+    void followEntrySelection(SelectionHandlerBase *handler, const QItemSelection &selected,
+                              const QItemSelection &deselected);
 
     // Commands, own room, web buttons, hub and presence dialogs.
     QPointer<ClipboardHelper> m_clipboardHelper;

@@ -153,24 +153,23 @@ void MainWindowController::onTimelineSelectionChanged(const QItemSelection &sele
         LOG(4) << "A timeline selection change from a list that is no timeline: ignored";
         return;
     }
-    const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
-    const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
-    if (handler->selection().isEmpty()) {
-        m_secondSelectionTracker->reset();
-        return;
-    }
-    m_activeSelectionHandler->clearSelection();
-    m_selectionTracker->reset();
-    m_secondSelectionTracker->removeList(removed);
-    m_secondSelectionTracker->addList(added);
+    followEntrySelection(handler, selected, deselected);
 }
 
 void MainWindowController::onConversationSelectionChanged(const QItemSelection &selected,
                                                           const QItemSelection &deselected)
 {
+    followEntrySelection(m_conversationSelectionHandler, selected, deselected);
+}
+
+void MainWindowController::followEntrySelection(SelectionHandlerBase *handler, const QItemSelection &selected,
+                                                const QItemSelection &deselected)
+{
+    // Timeline and conversation rows feed the second tracker beside any
+    // contact selection; only the active communications give way.
     const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
     const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
-    if (m_conversationSelectionHandler->selection().isEmpty()) {
+    if (handler->selection().isEmpty()) {
         m_secondSelectionTracker->reset();
         return;
     }

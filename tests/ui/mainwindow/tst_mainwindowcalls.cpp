@@ -21,6 +21,7 @@
 #include "CoreWrapperModel.h"
 #include "MainWindowController.h"
 #include "MessageBoxDialog.h"
+#include "../../app/MessageBoxProbe.h"
 #include "SearchManager.h"
 #include "SignedInCore.h"
 #include "UiController.h"
@@ -32,16 +33,6 @@
 #include <QTest>
 
 namespace {
-
-QList<MessageBoxDialog *> openBoxes()
-{
-    QList<MessageBoxDialog *> boxes;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<MessageBoxDialog *>(widget))
-            boxes.append(box);
-    }
-    return boxes;
-}
 
 QAbstractButton *acceptButton(MessageBoxDialog *box)
 {
@@ -99,7 +90,7 @@ void TestMainWindowCalls::initTestCase()
 
 void TestMainWindowCalls::cleanup()
 {
-    for (MessageBoxDialog *box : openBoxes())
+    for (MessageBoxDialog *box : messageBoxes())
         delete box;
     for (int id : CoreControl::communicationSessionIds())
         CoreControl::endCall(id);
@@ -197,7 +188,7 @@ void TestMainWindowCalls::numbersFromElsewhere()
     QCoreApplication::processEvents();
     QCOMPARE(controller->dialData()->item(20).toString(), dialled);
     QCOMPARE(executedIds(), dialled.isEmpty() ? QList<int>{} : QList<int>{4});
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(messageBoxes().isEmpty());
     // Without a flag to set it still goes.
     controller->confirmAndCallNumber(number, nullptr, false);
 }
@@ -219,8 +210,8 @@ void TestMainWindowCalls::askedNumberDialsOnlyOnCall()
     std::unique_ptr<MainWindowController> controller = makeController();
     controller->confirmAndCallNumber(QStringLiteral("0800-111"), nullptr, true);
     QCoreApplication::processEvents();
-    QCOMPARE(openBoxes().size(), 1);
-    MessageBoxDialog *box = openBoxes().first();
+    QCOMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().first();
     QVERIFY(box->textLabel()->text().contains(QStringLiteral("0800111")));
     QVERIFY(executedIds().isEmpty());
     if (answer == QLatin1String("call"))
@@ -285,7 +276,7 @@ void TestMainWindowCalls::secondConfirmationReplacesFirst()
     QVERIFY(!first);
     QPointer<MessageBoxDialog> second = controller->callConfirmationBox();
     QVERIFY(second);
-    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(messageBoxes().size(), 1);
     QVERIFY(executedIds().isEmpty());
 
     acceptButton(second)->click();

@@ -18,6 +18,7 @@
 #include "ListSelectionHandler.h"
 #include "MainWindowController.h"
 #include "MessageBoxDialog.h"
+#include "../../app/MessageBoxProbe.h"
 #include "SignalInspector.h"
 #include "TimelineEntry.h"
 #include "SignedInCore.h"
@@ -74,16 +75,6 @@ TimelineEntry *addCall(CoreAccount *account, bool unread)
     return account->timelineData()->addEntry(record);
 }
 
-QList<MessageBoxDialog *> openBoxes()
-{
-    QList<MessageBoxDialog *> boxes;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<MessageBoxDialog *>(widget))
-            boxes.append(box);
-    }
-    return boxes;
-}
-
 } // namespace
 
 class TestMainWindowTimeline : public QObject
@@ -117,7 +108,7 @@ void TestMainWindowTimeline::cleanup()
 {
     CoreControl::setConfigurationValue(110, QVariant());
     SignedInCore::setGlobalSetting(61, QVariant());
-    for (MessageBoxDialog *box : openBoxes())
+    for (MessageBoxDialog *box : messageBoxes())
         delete box;
 }
 
@@ -292,7 +283,7 @@ void TestMainWindowTimeline::deletionWaitsForYes()
 
     // Nothing selected: no question.
     controller->deleteVoiceMails();
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(messageBoxes().isEmpty());
 
     QStringList ids;
     for (int i = 0; i < selected; ++i)
@@ -304,8 +295,8 @@ void TestMainWindowTimeline::deletionWaitsForYes()
             controller->timelineSelectionHandler()->select(row, int(Qt::ControlModifier));
     }
     controller->deleteVoiceMails();
-    QCOMPARE(openBoxes().size(), 1);
-    MessageBoxDialog *box = openBoxes().first();
+    QCOMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().first();
     auto *buttons = box->findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
     if (answer == QLatin1String("yes"))
@@ -334,14 +325,14 @@ void TestMainWindowTimeline::deleteKeyOnly()
             controller->timelineSelectionHandler()->select(row, 0);
     }
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Backspace);
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(messageBoxes().isEmpty());
     controller->handleVoicemailDeleteKeyAction(Qt::Key_Delete);
-    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(messageBoxes().size(), 1);
     // The timeline's context menu asks the same way.
     auto *menus = controller->findChild<ContextMenuHandler *>();
     QVERIFY(menus);
     emit menus->deleteVoiceMailsRequested();
-    QCOMPARE(openBoxes().size(), 2);
+    QCOMPARE(messageBoxes().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindowTimeline)
