@@ -141,7 +141,8 @@ void tst_StyleViewWindow::escapeEndsTheWindow()
 {
     QPointer<StyleViewWindow> window = shownWindow();
     QVERIFY(window);
-    QTest::keyClick(window.data(), Qt::Key_Escape);
+    // The press alone: the window may be gone before a release could reach it.
+    QTest::keyPress(window.data(), Qt::Key_Escape);
     QTRY_VERIFY(!window);
     QVERIFY(!StyleViewWindow::instance());
 
