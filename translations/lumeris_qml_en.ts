@@ -629,12 +629,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+509"/>
+        <location line="+559"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-557"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -660,7 +660,17 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+180"/>
+        <source>Call in progress</source>
+        <translation>Call in progress</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>
@@ -686,7 +696,12 @@
         <translation>Sign out or exit</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
+        <source>Communications under way</source>
+        <translation>Communications under way</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Directory</source>
         <translation>Directory</translation>
     </message>
@@ -778,7 +793,7 @@
         <translation>The hub is not available yet.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Presence</source>
         <translation>Presence</translation>
     </message>

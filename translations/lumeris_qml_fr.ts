@@ -629,12 +629,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+509"/>
+        <location line="+559"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-557"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -660,7 +660,17 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+180"/>
+        <source>Call in progress</source>
+        <translation>Appel en cours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>
@@ -686,7 +696,12 @@
         <translation>Se déconnecter ou quitter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
+        <source>Communications under way</source>
+        <translation>Communications en cours</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
@@ -778,7 +793,7 @@
         <translation>Le hub n&apos;est pas encore disponible.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Presence</source>
         <translation>Présence</translation>
     </message>

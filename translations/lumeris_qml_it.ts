@@ -629,12 +629,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+509"/>
+        <location line="+559"/>
         <source>Voicemail</source>
         <translation>Messaggio vocale</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-557"/>
         <source>Missed call</source>
         <translation>Chiamata persa</translation>
     </message>
@@ -660,7 +660,17 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+180"/>
+        <source>Call in progress</source>
+        <translation>Chiamata in corso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversazione</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Presence: %1</source>
         <translation>Presenza: %1</translation>
     </message>
@@ -686,7 +696,12 @@
         <translation>Disconnetti o esci</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
+        <source>Communications under way</source>
+        <translation>Comunicazioni in corso</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Directory</source>
         <translation>Rubrica</translation>
     </message>
@@ -778,7 +793,7 @@
         <translation>L&apos;hub non è ancora disponibile.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Presence</source>
         <translation>Presenza</translation>
     </message>

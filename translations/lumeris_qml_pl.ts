@@ -630,12 +630,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+509"/>
+        <location line="+559"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-557"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -661,7 +661,17 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+180"/>
+        <source>Call in progress</source>
+        <translation>Trwa połączenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Rozmowa</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -687,7 +697,12 @@
         <translation>Wyloguj się lub zakończ</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
+        <source>Communications under way</source>
+        <translation>Trwające komunikacje</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
@@ -779,7 +794,7 @@
         <translation>Hub nie jest jeszcze dostępny.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>

@@ -937,10 +937,13 @@ void tst_MainWindowPage::openingAContactCallsIt()
         call->click();
     }
     QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
+    // The call shows above the list until it ends.
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
     for (int id : CoreControl::communicationSessionIds()) {
         if (!before.contains(id))
             QVERIFY(CoreControl::endCall(id));
     }
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
 }
 
 void tst_MainWindowPage::menuBarShowsTheWindowsMenus()

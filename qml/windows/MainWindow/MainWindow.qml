@@ -263,6 +263,23 @@ Window {
     }
 
     Component {
+        id: ongoingRow
+
+        ContactRow {
+            objectName: "ongoingRow"
+            width: ListView.view ? ListView.view.width : 0
+            frame: page
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            name: model.displayName || model.display || ""
+            avatarKey: name
+            presenceText: (model.hasCall ? qsTr("Call in progress") : qsTr("Conversation")) + page.lc
+            presenceColorName: "SymbolicRed"
+        }
+    }
+
+    Component {
         id: historyRow
 
         TimelineRow {
@@ -537,196 +554,230 @@ Window {
                 badges: badgeHandler
             }
 
-            // The active view.
-            Item {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                spacing: 0
 
+                // The communications under way, above every view.
                 MainList {
-                    id: peopleList
+                    id: ongoingList
 
-                    objectName: "peopleList"
-                    anchors.fill: parent
-                    visible: page.peopleView && !page.searchShown
+                    objectName: "ongoingList"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: count > 0 ? Math.min(count, 3) * 48 + 1 : 0
+                    visible: count > 0
                     frame: page
-                    model: page.peopleView ? mainWindowBaseModel : null
-                    selectionHandler: page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
-                                      ? conversationSelectionHandler : contactSelectionHandler
-                    accessibleName: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
-                                     : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
-                                     : qsTr("Contacts")) + page.lc
-                    emptyIcon: page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
-                               : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
-                    emptyText: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
-                                : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
-                                : qsTr("No contacts yet")) + page.lc
-                    onOpenRequested: page.openSelection()
-                    onDeleteRequested: rootWindow.triggerDeleteAction(key)
-                    onTypedAhead: searchField.appendTyped(text)
-                    onContextMenuRequested: page.openListMenu(peopleList, position)
-                    onHoverRequested: page.showHoverCard(object, message, time)
-                    onHoverEnded: rootWindow.hideContactMouseOver()
+                    model: activeModel
+                    selectionHandler: activeSelectionHandler
+                    accessibleName: qsTr("Communications under way") + page.lc
+                    onOpenRequested: {
+                        var row = currentRow()
+                        if (row >= 0)
+                            rootWindow.handleSessionEvent(activeModel.data(activeModel.index(row, 0), 347))
+                    }
+                    delegate: ongoingRow
 
-                    delegate: contactRow
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 1
+                        color: page.styleColor("Separators")
+                    }
                 }
 
-                ColumnLayout {
-                    anchors.fill: parent
-                    visible: page.historyView && !page.searchShown
-                    spacing: 0
-
-                    HistoryTabs {
-                        objectName: "historyTabs"
-                        Layout.fillWidth: true
-                        visible: page.activeView === Lumeris.LeftPaneButtonsModel.CallHistory && hasChoice
-                        frame: page
-                        tabs: rootWindow.timelinetabsSorted
-                        currentFilter: rootWindow.timelinefilterflag
-                        voicemailCount: page.voicemailCount
-                        onTabChosen: rootWindow.setFilterForTimelineTab(index)
-                        onLeaveDown: historyList.takeFocus()
-                    }
+                // The active view.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
 
                     MainList {
-                        id: historyList
+                        id: peopleList
 
-                        objectName: "historyList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        objectName: "peopleList"
+                        anchors.fill: parent
+                        visible: page.peopleView && !page.searchShown
                         frame: page
-                        model: page.historyView ? proxyTimelineModel : null
-                        selectionHandler: timelineSelectionHandler
-                        accessibleName: (page.voicemailShown ? qsTr("Voicemail")
-                                         : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("Chat history")
-                                         : qsTr("Call history")) + page.lc
-                        emptyIcon: page.voicemailShown ? "voicemail"
-                                   : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? "chats" : "calls"
-                        emptyText: (page.voicemailShown ? qsTr("No voicemail")
-                                    : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
-                                    : qsTr("No calls yet")) + page.lc
+                        model: page.peopleView ? mainWindowBaseModel : null
+                        selectionHandler: page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+                                          ? conversationSelectionHandler : contactSelectionHandler
+                        accessibleName: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
+                                         : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
+                                         : qsTr("Contacts")) + page.lc
+                        emptyIcon: page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
+                                   : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
+                        emptyText: (page.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
+                                    : page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
+                                    : qsTr("No contacts yet")) + page.lc
                         onOpenRequested: page.openSelection()
-                        onDeleteRequested: {
-                            if (page.voicemailShown)
-                                rootWindow.handleVoicemailDeleteKeyAction(key)
-                        }
+                        onDeleteRequested: rootWindow.triggerDeleteAction(key)
                         onTypedAhead: searchField.appendTyped(text)
-                        onContextMenuRequested: page.openListMenu(historyList, position)
+                        onContextMenuRequested: page.openListMenu(peopleList, position)
                         onHoverRequested: page.showHoverCard(object, message, time)
                         onHoverEnded: rootWindow.hideContactMouseOver()
 
-                        delegate: historyRow
+                        delegate: contactRow
                     }
-                }
 
-                // The search results: the contacts or the history that match.
-                ColumnLayout {
-                    anchors.fill: parent
-                    visible: page.searchShown
-                    spacing: 0
+                    ColumnLayout {
+                        anchors.fill: parent
+                        visible: page.historyView && !page.searchShown
+                        spacing: 0
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: Metrics.spacingLarge
-                        Layout.rightMargin: Metrics.spacingLarge
-                        Layout.topMargin: Metrics.spacingMedium
-                        Layout.bottomMargin: Metrics.spacingMedium
-                        spacing: Metrics.spacingSmall
-                        Accessible.role: Accessible.PageTabList
-                        Accessible.name: qsTr("Search results") + page.lc
+                        HistoryTabs {
+                            objectName: "historyTabs"
+                            Layout.fillWidth: true
+                            visible: page.activeView === Lumeris.LeftPaneButtonsModel.CallHistory && hasChoice
+                            frame: page
+                            tabs: rootWindow.timelinetabsSorted
+                            currentFilter: rootWindow.timelinefilterflag
+                            voicemailCount: page.voicemailCount
+                            onTabChosen: rootWindow.setFilterForTimelineTab(index)
+                            onLeaveDown: historyList.takeFocus()
+                        }
 
-                        Repeater {
-                            id: searchPages
+                        MainList {
+                            id: historyList
 
-                            // The pages of the main search, by their kind.
-                            model: [{ kind: Lumeris.SearchPagesModel.Contacts, text: qsTr("Contacts") },
-                                    { kind: Lumeris.SearchPagesModel.History, text: qsTr("History") }]
-
-                            delegate: FilterChip {
-                                objectName: "searchPageChip"
-                                frame: page
-                                text: modelData.text + page.lc
-                                current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === modelData.kind
-                                onChosen: mainWindowSearchManager.pageIndex = modelData.kind
-                                onNeighbourRequested: {
-                                    var chip = searchPages.itemAt(index + step)
-                                    if (chip)
-                                        chip.forceActiveFocus(Qt.TabFocusReason)
-                                }
-                                onLeaveDown: searchList.takeFocus()
+                            objectName: "historyList"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            frame: page
+                            model: page.historyView ? proxyTimelineModel : null
+                            selectionHandler: timelineSelectionHandler
+                            accessibleName: (page.voicemailShown ? qsTr("Voicemail")
+                                             : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("Chat history")
+                                             : qsTr("Call history")) + page.lc
+                            emptyIcon: page.voicemailShown ? "voicemail"
+                                       : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? "chats" : "calls"
+                            emptyText: (page.voicemailShown ? qsTr("No voicemail")
+                                        : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
+                                        : qsTr("No calls yet")) + page.lc
+                            onOpenRequested: page.openSelection()
+                            onDeleteRequested: {
+                                if (page.voicemailShown)
+                                    rootWindow.handleVoicemailDeleteKeyAction(key)
                             }
+                            onTypedAhead: searchField.appendTyped(text)
+                            onContextMenuRequested: page.openListMenu(historyList, position)
+                            onHoverRequested: page.showHoverCard(object, message, time)
+                            onHoverEnded: rootWindow.hideContactMouseOver()
+
+                            delegate: historyRow
+                        }
+                    }
+
+                    // The search results: the contacts or the history that match.
+                    ColumnLayout {
+                        anchors.fill: parent
+                        visible: page.searchShown
+                        spacing: 0
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Metrics.spacingLarge
+                            Layout.rightMargin: Metrics.spacingLarge
+                            Layout.topMargin: Metrics.spacingMedium
+                            Layout.bottomMargin: Metrics.spacingMedium
+                            spacing: Metrics.spacingSmall
+                            Accessible.role: Accessible.PageTabList
+                            Accessible.name: qsTr("Search results") + page.lc
+
+                            Repeater {
+                                id: searchPages
+
+                                // The pages of the main search, by their kind.
+                                model: [{ kind: Lumeris.SearchPagesModel.Contacts, text: qsTr("Contacts") },
+                                        { kind: Lumeris.SearchPagesModel.History, text: qsTr("History") }]
+
+                                delegate: FilterChip {
+                                    objectName: "searchPageChip"
+                                    frame: page
+                                    text: modelData.text + page.lc
+                                    current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === modelData.kind
+                                    onChosen: mainWindowSearchManager.pageIndex = modelData.kind
+                                    onNeighbourRequested: {
+                                        var chip = searchPages.itemAt(index + step)
+                                        if (chip)
+                                            chip.forceActiveFocus(Qt.TabFocusReason)
+                                    }
+                                    onLeaveDown: searchList.takeFocus()
+                                }
+                            }
+
+                            Item { Layout.fillWidth: true }
                         }
 
-                        Item { Layout.fillWidth: true }
+                        MainList {
+                            id: searchList
+
+                            objectName: "searchList"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            frame: page
+                            model: page.searchShown ? page.searchResults : null
+                            accessibleName: qsTr("Search results") + page.lc
+                            emptyIcon: "search"
+                            emptyText: qsTr("No matches") + page.lc
+                            delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
+                            onOpenRequested: page.openSelection()
+                            onTypedAhead: searchField.appendTyped(text)
+                            onContextMenuRequested: page.openListMenu(searchList, position)
+                            onHoverRequested: page.showHoverCard(object, message, time)
+                            onHoverEnded: rootWindow.hideContactMouseOver()
+                        }
                     }
 
-                    MainList {
-                        id: searchList
+                    DialpadView {
+                        id: dialpadView
 
-                        objectName: "searchList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        objectName: "dialpadView"
+                        anchors.fill: parent
+                        visible: page.activeView === Lumeris.LeftPaneButtonsModel.Dialpad && !page.searchShown
                         frame: page
-                        model: page.searchShown ? page.searchResults : null
-                        accessibleName: qsTr("Search results") + page.lc
-                        emptyIcon: "search"
-                        emptyText: qsTr("No matches") + page.lc
-                        delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
-                        onOpenRequested: page.openSelection()
-                        onTypedAhead: searchField.appendTyped(text)
-                        onContextMenuRequested: page.openListMenu(searchList, position)
-                        onHoverRequested: page.showHoverCard(object, message, time)
-                        onHoverEnded: rootWindow.hideContactMouseOver()
+                        buttons: rootWindow.dialpadButtonsModel
+                        onVisibleChanged: {
+                            if (visible)
+                                takeFocus()
+                        }
                     }
-                }
 
-                DialpadView {
-                    id: dialpadView
-
-                    objectName: "dialpadView"
-                    anchors.fill: parent
-                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Dialpad && !page.searchShown
-                    frame: page
-                    buttons: rootWindow.dialpadButtonsModel
-                    onVisibleChanged: {
-                        if (visible)
-                            takeFocus()
+                    WebView {
+                        objectName: "webView"
+                        anchors.fill: parent
+                        shown: visible
+                        visible: page.activeView === Lumeris.LeftPaneButtonsModel.Web && !page.searchShown
+                        frame: page
+                        title: page.textOf(page.webButtonUiHelper, ["title", "name"])
+                               || page.textOf(page.webButtonHandler, ["tooltip"])
+                        address: page.textOf(page.webButtonUiHelper, ["address", "url"])
+                                 || page.textOf(page.webButtonHandler, ["configUrl"])
+                        problem: page.textOf(page.webButtonHandler, ["error"])
+                        linkHandler: page.webButtonUiHelper
                     }
-                }
 
-                WebView {
-                    objectName: "webView"
-                    anchors.fill: parent
-                    shown: visible
-                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Web && !page.searchShown
-                    frame: page
-                    title: page.textOf(page.webButtonUiHelper, ["title", "name"])
-                           || page.textOf(page.webButtonHandler, ["tooltip"])
-                    address: page.textOf(page.webButtonUiHelper, ["address", "url"])
-                             || page.textOf(page.webButtonHandler, ["configUrl"])
-                    problem: page.textOf(page.webButtonHandler, ["error"])
-                    linkHandler: page.webButtonUiHelper
-                }
+                    WebView {
+                        objectName: "hubView"
+                        anchors.fill: parent
+                        shown: visible
+                        visible: page.activeView === Lumeris.LeftPaneButtonsModel.Hub && !page.searchShown
+                        frame: page
+                        title: qsTr("Hub") + page.lc
+                        address: rootWindow.hubEnabled && rootWindow.hubUrlLoader ? String(rootWindow.hubUrlLoader.url) : ""
+                        problem: rootWindow.hubEnabled ? "" : qsTr("The hub is switched off.") + page.lc
+                    }
 
-                WebView {
-                    objectName: "hubView"
-                    anchors.fill: parent
-                    shown: visible
-                    visible: page.activeView === Lumeris.LeftPaneButtonsModel.Hub && !page.searchShown
-                    frame: page
-                    title: qsTr("Hub") + page.lc
-                    address: rootWindow.hubEnabled && rootWindow.hubUrlLoader ? String(rootWindow.hubUrlLoader.url) : ""
-                    problem: rootWindow.hubEnabled ? "" : qsTr("The hub is switched off.") + page.lc
-                }
-
-                EmptyState {
-                    objectName: "viewPlaceholder"
-                    anchors.fill: parent
-                    visible: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
-                              || page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub) && !page.searchShown
-                    frame: page
-                    icon: page.activeView === Lumeris.LeftPaneButtonsModel.Settings ? "settings" : "hub"
-                    text: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
-                           ? qsTr("Settings are not available here yet.") : qsTr("The hub is not available yet.")) + page.lc
+                    EmptyState {
+                        objectName: "viewPlaceholder"
+                        anchors.fill: parent
+                        visible: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                                  || page.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub) && !page.searchShown
+                        frame: page
+                        icon: page.activeView === Lumeris.LeftPaneButtonsModel.Settings ? "settings" : "hub"
+                        text: (page.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                               ? qsTr("Settings are not available here yet.") : qsTr("The hub is not available yet.")) + page.lc
+                    }
                 }
             }
         }
