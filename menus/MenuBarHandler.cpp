@@ -218,6 +218,8 @@ const char *MenuBarHandler::windowSlotFor(int id)
         return "showCallHistory";
     case MenuBarActionId::EShowChatHistory:
         return "showMessages";
+    case MenuBarActionId::EOpenMyRoom:
+        return "startMyRoom";
     default:
         return nullptr;
     }

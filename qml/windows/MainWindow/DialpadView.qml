@@ -28,12 +28,17 @@ FocusScope {
     function takeFocus() {
         if (numberField.text.length === 0) {
             var last = rootWindow.lastDialedNumber
-            if (last.length > 0)
+            if (last.length > 0) {
                 setNumber(last)
+                // Typing replaces the offered number.
+                numberField.selectAll()
+            }
         }
         numberField.forceActiveFocus(Qt.TabFocusReason)
     }
     function append(key) {
+        if (numberField.selectedText.length > 0)
+            numberField.remove(numberField.selectionStart, numberField.selectionEnd)
         numberField.insert(numberField.cursorPosition, key)
         numberField.forceActiveFocus(Qt.MouseFocusReason)
     }
@@ -196,9 +201,10 @@ FocusScope {
             }
         }
 
-        // The call buttons; without any call action, one that dials.
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
+        // The call buttons; without any call action, one that dials. They
+        // wrap onto a second line when the pane is narrow.
+        Flow {
+            Layout.fillWidth: true
             spacing: Metrics.spacingMedium
 
             Repeater {

@@ -6,6 +6,7 @@
 #include "ActionRegistry.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
+#include "CoreRoom.h"
 #include "LeftPaneButtonsModel.h"
 #include "MainWindowController.h"
 #include "MenuBarActionId.h"
@@ -35,6 +36,7 @@ private slots:
     void buildsUnderTheWindow();
     void viewCommandsReachTheWindow_data();
     void viewCommandsReachTheWindow();
+    void openMyRoomStartsTheOwnRoom();
     void signOutAndExitGoToTheApplication_data();
     void signOutAndExitGoToTheApplication();
     void alwaysOnTopFollowsTheWindow();
@@ -130,6 +132,22 @@ void TestMainWindowMenuBar::viewCommandsReachTheWindow()
         QCOMPARE(m_controller->leftpaneButtonsModel()->activeWebButtonIndex(), webButton);
 }
 
+void TestMainWindowMenuBar::openMyRoomStartsTheOwnRoom()
+{
+    CoreAccount *account = m_core.session()->account();
+    CoreRoom *room = account->myRoom();
+    if (!room)
+        room = account->addRoom(QStringLiteral("Test room"), QStringLiteral("https://rooms.lumeris.test/t"),
+                                QString(), QString());
+    QVERIFY(room);
+    const int before = room->startCount();
+    MenuBarItem *entry = item(MenuBarActionId::EOpenMyRoom);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(room->startCount(), before + 1);
+}
+
 void TestMainWindowMenuBar::signOutAndExitGoToTheApplication_data()
 {
     QTest::addColumn<int>("id");
@@ -167,7 +185,6 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
 {
     QTest::addColumn<int>("id");
     QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
-    QTest::newRow("open my room") << int(MenuBarActionId::EOpenMyRoom);
     QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails);
     QTest::newRow("next tab") << int(MenuBarActionId::ENextTab);
     QTest::newRow("special entry of the redial list") << 211;
