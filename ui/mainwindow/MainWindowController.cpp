@@ -334,6 +334,14 @@ void MainWindowController::createTimeline()
         m_timelineModel->applyConfiguration157();
 }
 
+CoreDialData *MainWindowController::createNumberDialData() const
+{
+    CoreDialData *data = m_coreContext ? m_coreContext->coreService()->createDialData(dialDataKind) : nullptr;
+    if (data)
+        data->setMode(dialDataNumberMode);
+    return data;
+}
+
 void MainWindowController::initVoiceMailItem()
 {
     CoreConfiguration *values = configuration();
@@ -346,12 +354,11 @@ void MainWindowController::initVoiceMailItem()
         LOG(4) << "No account: the voice-mail number has no dial data";
         return;
     }
-    m_voiceMailItem = m_coreContext->coreService()->createDialData(dialDataKind);
+    m_voiceMailItem = createNumberDialData();
     if (!m_voiceMailItem) {
         LOG(4) << "The core made no dial data for the voice mail";
         return;
     }
-    m_voiceMailItem->setMode(dialDataNumberMode);
     m_voiceMailItem->setItem(VoiceMailNumberItem, number);
     if (!m_uiController) {
         LOG(4) << "No UI controller: the voice mail cannot be called";

@@ -508,6 +508,9 @@ private:
     void createTimelineFilterModel(int filter);
     // Local setting 61, or the default language when none was chosen.
     static QString uiLanguage();
+    // New dial data of the core in number mode (the caller owns it); null
+    // without an account or when the core makes none.
+    CoreDialData *createNumberDialData() const;
     CoreConfiguration *configuration() const;
     bool configurationFlag(int id) const;
     void triggerRegistryAction(int id);

@@ -27,6 +27,7 @@
 #include "ListSelectionHandler.h"
 #include "Log.h"
 #include "LogPrivacy.h"
+#include "MainWindowSettingIds.h"
 #include "MenuBarItem.h"
 #include "MessageBoxDialog.h"
 #include "MessageBoxFunctions.h"
@@ -35,6 +36,8 @@
 
 #include <QMetaObject>
 #include <QRegularExpression>
+
+using namespace MainWindowIds;
 
 namespace {
 
@@ -45,8 +48,6 @@ const QVariantList mainWindowActionIds{3, 4, 6, 5, 18, 19, 23, 8, 36, 35};
 constexpr int dialTargetItem = 20;
 constexpr int dialSecondNumberItem = 75;
 constexpr int dialEmailItem = 79;
-// The flag with which the dial data stands in for a list selection.
-constexpr int dialTargetFlag = 1;
 // The call actions dialNumber looks for, and those whose default use asks.
 bool isDialAction(int actionId)
 {
@@ -105,7 +106,7 @@ void MainWindowController::setDialpadLastDialedNumber(const QString &number)
     m_dialData->setItem(dialSecondNumberItem, normalised);
     m_dialData->setItem(dialEmailItem, QString());
     if (!number.isEmpty() && m_secondSelectionTracker)
-        m_secondSelectionTracker->addOne(m_dialData, dialTargetFlag);
+        m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
 }
 
 void MainWindowController::setEmailAddressForConferaChat(const QString &address)
@@ -120,7 +121,7 @@ void MainWindowController::setEmailAddressForConferaChat(const QString &address)
     m_dialData->setItem(dialSecondNumberItem, QString());
     m_dialData->setItem(dialEmailItem, address);
     if (m_secondSelectionTracker)
-        m_secondSelectionTracker->addOne(m_dialData, dialTargetFlag);
+        m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
 }
 
 void MainWindowController::dialNumber(const QString &number)
@@ -135,7 +136,7 @@ void MainWindowController::dialNumber(const QString &number)
     if (m_secondSelectionTracker) {
         m_secondSelectionTracker->reset();
         m_dialData->setItem(dialTargetItem, number);
-        m_secondSelectionTracker->addOne(m_dialData, dialTargetFlag);
+        m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
     } else {
         m_dialData->setItem(dialTargetItem, number);
     }

@@ -13,7 +13,6 @@
 #include "CreationUiModes.h"
 #include "CreationViewSelectionWindow.h"
 #include "ContextMenuHandler.h"
-#include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreActionsProvider.h"
 #include "CoreCallView.h"

@@ -13,14 +13,8 @@ void MainWindowController::createContactHoverCard()
 {
     // A top-level window of its own: the destructor deletes it.
     m_contactHoverCard = new ContactMouseOverWindow(m_uiController);
-    if (!m_contactHoverCard->loadPage()) {
+    if (!m_contactHoverCard->loadPage())
         LOG(4) << "The hover card's page did not load; the lists show no hover cards";
-        return;
-    }
-    // Shown once, so that the first real card opens without the delay of
-    // making the window.
-    m_contactHoverCard->QWindow::show();
-    m_contactHoverCard->hide();
 }
 
 namespace {

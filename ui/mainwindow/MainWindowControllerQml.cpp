@@ -18,6 +18,7 @@
 #include "CoreActiveCommunicationsModel.h"
 #include "CoreConfiguration.h"
 #include "CoreDirectorySearchGroup.h"
+#include "CoreMessagingConnection.h"
 #include "CoreService.h"
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
@@ -152,7 +153,9 @@ bool MainWindowController::conferaConnected() const
 
 bool MainWindowController::xmppConnected() const
 {
-    return m_messagingConnected;
+    // Asked each time: the connection may change before its signal arrives.
+    CoreMessagingConnection *messaging = m_coreContext ? m_coreContext->messagingConnection() : nullptr;
+    return messaging && messaging->state() == CoreMessagingConnection::Connected;
 }
 
 bool MainWindowController::serviceAvailable() const

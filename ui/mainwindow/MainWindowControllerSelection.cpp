@@ -18,6 +18,7 @@
 #include "CoreDialData.h"
 #include "CoreHandle.h"
 #include "CoreItem.h"
+#include "CoreListRoles.h"
 #include "CoreMessagingConnection.h"
 #include "CoreMessagingError.h"
 #include "CoreSearchConsumer.h"
@@ -43,19 +44,15 @@ using namespace MainWindowIds;
 namespace {
 
 // The roles under which the lists' rows carry their core objects.
-constexpr int sessionObjectRole = 347;
-constexpr int contactObjectRole = 333;
-constexpr int entryObjectRole = 350;
-// The flag with which the dial data stands in for a list selection.
-constexpr int dialDataFlag = 1;
+constexpr int sessionObjectRole = CoreListRoles::SessionRole;
+constexpr int contactObjectRole = CoreListRoles::ContactRole;
+constexpr int entryObjectRole = CoreListRoles::EntryRole;
 // Hides the offline contacts of the contact list.
 constexpr int hideOfflineContactsFlag = 16;
 // What the search groups' queries are asked for before the core gets them.
 constexpr int searchDataFlags = 0x10000;
 // A contact name in the delete question is cut to this many characters.
 constexpr int deletedNameLength = 30;
-// The messaging connection's state while connected.
-constexpr int messagingConnectedState = 3;
 
 } // namespace
 
@@ -73,10 +70,8 @@ void MainWindowController::initCoreHelpers()
         LOG(4) << "No account: no dial data for typed numbers";
         return;
     }
-    m_dialData = m_coreContext->coreService()->createDialData(-1);
-    if (m_dialData)
-        m_dialData->setMode(1);
-    else
+    m_dialData = createNumberDialData();
+    if (!m_dialData)
         LOG(4) << "The core made no dial data for typed numbers";
 }
 
@@ -135,7 +130,7 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
             m_selectionTracker->reset();
         }
         // A chosen contact takes the place of a typed number.
-        m_secondSelectionTracker->removeOne(m_dialData, dialDataFlag);
+        m_secondSelectionTracker->removeOne(m_dialData, DialTargetFlag);
         m_secondSelectionTracker->removeList(removed);
         m_secondSelectionTracker->addList(added);
     } else {
@@ -329,7 +324,7 @@ void MainWindowController::onCoreItemChanged(QObject *item)
 void MainWindowController::onMessagingStateChanged(QObject *connection)
 {
     auto *messaging = qobject_cast<CoreMessagingConnection *>(connection);
-    const bool connected = messaging && messaging->state() == messagingConnectedState;
+    const bool connected = messaging && messaging->state() == CoreMessagingConnection::Connected;
     if (!m_coreContext || connected == m_messagingConnected)
         return;
     m_messagingConnected = connected;

@@ -52,6 +52,9 @@ constexpr int SettingsView = 9;
 
 // The dial-data item that holds the voice-mail number.
 constexpr int VoiceMailNumberItem = 20;
+// The flag with which dial data stands in for a list selection in the
+// second selection tracker.
+constexpr int DialTargetFlag = 1;
 
 // The UI language when none was chosen.
 constexpr const char *DefaultLanguage = "en";
