@@ -91,6 +91,17 @@ function(lumeris_setup_pch)
     lumeris_add_pch_holder(lumeris_pch DEFINING_MODULES Core HEADERS ${lumeris_pch_headers})
     lumeris_add_pch_holder(lumeris_test_pch DEFINING_MODULES ${lumeris_test_pch_qt_modules}
         HEADERS ${lumeris_pch_headers} <QtTest/QTest> <QtTest/QSignalSpy>)
+    lumeris_test_code_options(lumeris_test_pch)
+endfunction()
+
+# Under the sanitizers the vptr check instruments every polymorphic access and
+# call, which costs the tests' own files about a tenth of their compile time.
+# The client's code, which the tests exercise, keeps the check; only the
+# tests' own code (and their precompiled header, which must match it) drops it.
+function(lumeris_test_code_options target)
+    if(LUMERIS_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+    endif()
 endfunction()
 
 # The Qt modules target links, directly or through the project's targets
@@ -158,6 +169,9 @@ function(lumeris_speed_up_targets)
                 endif()
             endforeach()
             target_precompile_headers(${target} REUSE_FROM ${holder})
+            if(holder STREQUAL "lumeris_test_pch")
+                lumeris_test_code_options(${target})
+            endif()
         endif()
         get_target_property(no_unity ${target} LUMERIS_NO_UNITY)
         if(LUMERIS_UNITY_BUILD AND type STREQUAL "STATIC_LIBRARY" AND NOT no_unity)
