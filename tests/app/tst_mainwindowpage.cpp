@@ -175,6 +175,9 @@ void tst_MainWindowPage::initTestCase()
     m_demoAccount = accounts.first().toObject();
     m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_demoAccount.insert(QStringLiteral("password"), m_password);
+    // No web engine in these tests: without their addresses the web buttons'
+    // views show their error text instead of loading a page.
+    m_demoAccount.remove(QStringLiteral("context"));
     // A second account has nothing yet: no contacts, no history.
     const QJsonObject emptyAccount{{"userName", "empty@lumeris.test"},
                                    {"password", m_password},
