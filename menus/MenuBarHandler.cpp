@@ -136,6 +136,8 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
         case Kind::SpecialItem: {
             MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
             item->setKind(MenuBarItem::SpecialKind);
+            // A header without its list would be an empty row.
+            item->setVisible(false);
             break;
         }
         case Kind::DynamicList:
