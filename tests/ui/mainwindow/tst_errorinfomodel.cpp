@@ -180,6 +180,7 @@ private slots:
     void removingARowClosesItsBox();
     void autoShowOpensEveryNewBox();
     void noticeRunsItsActionAtOnce();
+    void languageChangeKeepsRowsAndVariants_data();
     void languageChangeKeepsRowsAndVariants();
     void withoutCoreContext();
 
@@ -787,22 +788,43 @@ void TestErrorInfoModel::noticeRunsItsActionAtOnce()
     QCOMPARE(f.model.rowCount(), 1);
 }
 
+void TestErrorInfoModel::languageChangeKeepsRowsAndVariants_data()
+{
+    QTest::addColumn<BannerStep>("raise");
+    QTest::newRow("refused") << BannerStep([](SessionBannerFixture &f) {
+        f.model->raiseKind(ErrorInfoModel::CredentialsRefused);
+    });
+    QTest::newRow("sign-in failed") << BannerStep([](SessionBannerFixture &f) {
+        f.account->errorSource()->reportCredentialsState(false);
+    });
+    QTest::newRow("signing in again") << BannerStep([](SessionBannerFixture &f) {
+        f.account->errorSource()->reportCredentialsState(true);
+    });
+    QTest::newRow("sign-in failed, from the status") << BannerStep([](SessionBannerFixture &f) {
+        f.status->setCredentialsRefused(true, true);
+    });
+}
+
 void TestErrorInfoModel::languageChangeKeepsRowsAndVariants()
 {
-    BannerFixture f;
-    f.model.onCredentialsState(true);
-    f.model.raiseKind(ErrorInfoModel::ProviderNotice);
-    const QString retrying = f.model.index(0, 0).data().toString();
-    const QString notice = f.model.index(1, 0).data().toString();
-    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    QFETCH(BannerStep, raise);
+    SessionBannerFixture f;
+    f.makeModel();
+    raise(f);
+    f.model->raiseKind(ErrorInfoModel::ProviderNotice);
+    const QString credentials = f.model->index(0, 0).data().toString();
+    const QString details = f.model->index(0, 0).data(Qt::StatusTipRole).toString();
+    const QString notice = f.model->index(1, 0).data().toString();
+    QSignalSpy changed(f.model.get(), &QAbstractItemModel::dataChanged);
 
     QEvent event(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(f.model.rowCount(), 2);
+    QCOMPARE(f.model->rowCount(), 2);
     // The credentials line keeps the form it was raised with.
-    QCOMPARE(f.model.index(0, 0).data().toString(), retrying);
-    QCOMPARE(f.model.index(1, 0).data().toString(), notice);
+    QCOMPARE(f.model->index(0, 0).data().toString(), credentials);
+    QCOMPARE(f.model->index(0, 0).data(Qt::StatusTipRole).toString(), details);
+    QCOMPARE(f.model->index(1, 0).data().toString(), notice);
 }
 
 void TestErrorInfoModel::withoutCoreContext()
