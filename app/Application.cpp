@@ -511,6 +511,7 @@ void Application::installWindowServices()
         return CommsCore::is2dRendererEnabled() ? WindowGrabImageProvider::optionalImageProvider() : nullptr;
     };
     hooks.coreConfiguration = [this] { return coreConfiguration(); };
+    hooks.extensionMissing = [this] { return configFlag364(); };
     WindowServices::install(std::move(hooks));
 }
 

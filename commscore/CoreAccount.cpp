@@ -40,6 +40,8 @@
 #include "CommsCore.h"
 #include "CoreCallView.h"
 #include "CoreService.h"
+#include "CoreSession.h"
+#include "LoginHandler.h"
 #include "CoreRoom.h"
 #include "CoreServiceBridge.h"
 #include "CoreTimestampSource.h"
@@ -49,6 +51,7 @@
 #include "PresenceState.h"
 
 #include <QMetaEnum>
+#include <QTimer>
 
 CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
                          const QHash<int, QVariant> &configurationValues,
@@ -144,6 +147,12 @@ void CoreAccount::prepare()
         return;
     m_prepared = true;
     LOG_CAT(1, "core") << "Account prepared for" << LogPrivacy::kindAndLength("a user name", m_userName);
+    // The account settles once the client has wired it; its status says so
+    // on the next turn, after the client's windows are up.
+    QTimer::singleShot(0, m_errorStatus, [status = QPointer<CoreErrorStatus>(m_errorStatus)] {
+        if (status)
+            status->setState(CoreErrorStatus::SettledState);
+    });
 }
 
 void CoreAccount::enableOption497()
@@ -316,6 +325,12 @@ CoreMessagingConnection *CoreAccount::messagingConnection() const
 CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
 {
     return mainWindowSources()->refreshSuspendSource;
+}
+
+LoginHandler *CoreAccount::loginObject() const
+{
+    auto *session = qobject_cast<CoreSession *>(parent());
+    return session ? session->loginHandler() : nullptr;
 }
 
 CoreErrorSource *CoreAccount::errorSource() const

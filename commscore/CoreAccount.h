@@ -23,6 +23,7 @@ class CoreAppearance;
 class CoreAudioDevice;
 class CoreLiveSwitch;
 class CoreErrorStatus;
+class LoginHandler;
 class CoreOwnPresence;
 class CorePresenceSource;
 class CorePreviewSource;
@@ -114,6 +115,9 @@ public:
     CoreLiveSwitch *liveSwitch() const { return m_liveSwitch; }
     // The error and notice status the banner strip reads; never null.
     CoreErrorStatus *errorStatus() const { return m_errorStatus; }
+    // The banner strip's login object: the login object of the account's
+    // core session; null for an account made outside a session.
+    LoginHandler *loginObject() const;
     // The account's timeline (call history, chats, voice mails) that its
     // timeline models show; owned by the account, never null.
     CoreTimelineData *timelineData() const { return m_timelineData; }

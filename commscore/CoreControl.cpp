@@ -38,6 +38,13 @@
 #include "CoreRefreshSuspendSource.h"
 #include "CoreSearchSource.h"
 #include "CoreTimelineChangeSource.h"
+#include "CoreConnectionState.h"
+#include "CoreDeviceCheckSource.h"
+#include "CoreErrorSource.h"
+#include "CoreErrorStatus.h"
+#include "CorePasswordExpiry.h"
+#include "CoreUpdateService.h"
+#include "LoginHandler.h"
 
 #include <QMetaEnum>
 #include <QPair>
@@ -382,6 +389,8 @@ void CoreControl::reset()
     s->addinAttachRefused = false;
     s->leaveDetailedLoggingRefused = false;
     s->signInDetailsManaged = false;
+    s->deviceProblem = false;
+    s->platformSupported = true;
     s->applicationModeOverride.reset();
     const QList<int> overridden = s->configurationOverrides.keys();
     for (int id : overridden)
@@ -723,4 +732,192 @@ int CoreControl::setDirectorySearchAvailable(bool available)
             account->searchSource()->setDirectoryAvailable(available);
         return account != nullptr;
     });
+}
+
+// --- the banner strip's sources ----------------------------------------------
+
+namespace {
+
+template<typename Change>
+int changeErrorStatus(Change change)
+{
+    return askAccounts([&change](CoreAccount *account) {
+        change(account->errorStatus());
+        return true;
+    });
+}
+
+} // namespace
+
+int CoreControl::setBannerConnection(BannerConnection which, bool active, bool watched, int state, bool error)
+{
+    return changeErrorStatus([=](CoreErrorStatus *status) {
+        CoreConnectionState *connection = which == BannerConnection::MessagingLink ? status->messagingLink()
+            : which == BannerConnection::Telephony                                  ? status->telephonyConnection()
+                                                                                    : status->callSettingsConnection();
+        connection->setValues(active, watched, state, error);
+    });
+}
+
+int CoreControl::setMessagingClientReady(bool ready)
+{
+    return changeErrorStatus([ready](CoreErrorStatus *status) { status->messagingClient()->setValue(ready); });
+}
+
+int CoreControl::setAccountErrorState(int state)
+{
+    return changeErrorStatus([state](CoreErrorStatus *status) { status->setState(state); });
+}
+
+int CoreControl::setBannerSuppressed(bool suppressed)
+{
+    return changeErrorStatus([suppressed](CoreErrorStatus *status) { status->setSuppressed(suppressed); });
+}
+
+int CoreControl::setCredentialsRefused(bool refused, bool fresh)
+{
+    return changeErrorStatus([=](CoreErrorStatus *status) { status->setCredentialsRefused(refused, fresh); });
+}
+
+int CoreControl::reportCredentialsState(bool retrying)
+{
+    return askAccounts([retrying](CoreAccount *account) {
+        account->errorSource()->reportCredentialsState(retrying);
+        return true;
+    });
+}
+
+int CoreControl::clearCredentialsState()
+{
+    return askAccounts([](CoreAccount *account) {
+        account->errorSource()->clearCredentials();
+        return true;
+    });
+}
+
+int CoreControl::setAccountSetupComplete(bool complete)
+{
+    return askAccounts([complete](CoreAccount *account) {
+        account->errorStatus()->setSetupComplete(complete);
+        account->errorSource()->refreshSetup();
+        return true;
+    });
+}
+
+int CoreControl::setUndeliveredMessages(bool on, int count)
+{
+    return changeErrorStatus([=](CoreErrorStatus *status) { status->setUndeliveredMessages(on, count); });
+}
+
+int CoreControl::raiseProviderNotice()
+{
+    return changeErrorStatus([](CoreErrorStatus *status) { status->raiseNotice(); });
+}
+
+int CoreControl::setFeatureSupported(int feature, int level, bool on)
+{
+    return changeErrorStatus([=](CoreErrorStatus *status) { status->setFeatureSupported(feature, level, on); });
+}
+
+int CoreControl::setPasswordDaysLeft(int days)
+{
+    return changeErrorStatus([days](CoreErrorStatus *status) { status->passwordExpiry()->setDaysLeft(days); });
+}
+
+int CoreControl::setPasswordClock(const QDateTime &now)
+{
+    return changeErrorStatus([&now](CoreErrorStatus *status) { status->passwordExpiry()->setCurrentDateTime(now); });
+}
+
+int CoreControl::recheckPasswordExpiry()
+{
+    return changeErrorStatus([](CoreErrorStatus *status) { status->passwordExpiry()->requestRecheck(); });
+}
+
+int CoreControl::clearPasswordReminder(bool cleared)
+{
+    return changeErrorStatus([cleared](CoreErrorStatus *status) { status->passwordExpiry()->clearReminder(cleared); });
+}
+
+int CoreControl::withdrawPasswordReminder()
+{
+    return changeErrorStatus([](CoreErrorStatus *status) { status->passwordExpiry()->withdrawReminder(); });
+}
+
+int CoreControl::setCallForwarding(bool on)
+{
+    return changeErrorStatus([on](CoreErrorStatus *status) { status->callForwarding()->setValue(on); });
+}
+
+int CoreControl::checkDevice(int device)
+{
+    return changeErrorStatus([device](CoreErrorStatus *status) { status->deviceCheckSource()->check(device); });
+}
+
+int CoreControl::clearDeviceCheck()
+{
+    return changeErrorStatus([](CoreErrorStatus *status) { status->deviceCheckSource()->clear(); });
+}
+
+int CoreControl::setNetworkQualityPoor(bool poor)
+{
+    return changeErrorStatus([poor](CoreErrorStatus *status) {
+        CoreHandle handle = status->networkQualityHandle();
+        if (auto *flag = handle.as<CoreLiveSwitch>())
+            flag->setValue(poor);
+    });
+}
+
+int CoreControl::setSignInAgainDue(bool due)
+{
+    return askAccounts([due](CoreAccount *account) {
+        LoginHandler *login = account->loginObject();
+        if (login)
+            login->setSignInAgainDue(due);
+        return login != nullptr;
+    });
+}
+
+int CoreControl::reportUpgradeResult(bool ok)
+{
+    return askAccounts([ok](CoreAccount *account) {
+        account->updateService()->reportUpgradeResult(ok);
+        return true;
+    });
+}
+
+int CoreControl::reportUpgradeReady()
+{
+    return askAccounts([](CoreAccount *account) {
+        account->updateService()->reportUpgradeReady();
+        return true;
+    });
+}
+
+int CoreControl::reportUpgradeDone()
+{
+    return askAccounts([](CoreAccount *account) {
+        account->updateService()->reportUpgradeDone();
+        return true;
+    });
+}
+
+int CoreControl::setItemSourceReady(int source, bool ready)
+{
+    return askSessions([=](CoreSession *session) {
+        if (!session->account())
+            return false;
+        session->setItemSourceReady(source, ready);
+        return true;
+    });
+}
+
+void CoreControl::setDeviceProblem(bool on)
+{
+    CoreDeviceMonitor::setProblem(on);
+}
+
+void CoreControl::setPlatformSupported(bool on)
+{
+    CoreErrorStatus::setPlatformSupported(on);
 }

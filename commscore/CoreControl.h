@@ -5,6 +5,7 @@
 // functions act on the core process state (see CoreProcessGuard) and are for
 // the GUI thread.
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -253,6 +254,45 @@ public:
     // many accounts asked.
     static int requestMainWindowActivation();
     static int requestSearchReset();
+
+    // The banner strip's sources of every signed-in account: its error
+    // status (CoreErrorStatus) and the parts the status holds, the
+    // credentials state (CoreErrorSource), the login object, the update
+    // service and the core session's item sources. Each returns how many
+    // accounts took it. setAccountErrorState sets the status's state value
+    // (12: settled) and announces a change; setAccountSetupComplete also
+    // asks the credentials state to check the settings again.
+    enum class BannerConnection { MessagingLink, Telephony, CallSettings };
+    static int setBannerConnection(BannerConnection which, bool active, bool watched, int state, bool error);
+    static int setMessagingClientReady(bool ready);
+    static int setAccountErrorState(int state);
+    static int setBannerSuppressed(bool suppressed);
+    static int setCredentialsRefused(bool refused, bool fresh);
+    static int reportCredentialsState(bool retrying);
+    static int clearCredentialsState();
+    static int setAccountSetupComplete(bool complete);
+    static int setUndeliveredMessages(bool on, int count);
+    static int raiseProviderNotice();
+    static int setFeatureSupported(int feature, int level, bool on);
+    static int setPasswordDaysLeft(int days);
+    // An invalid date and time gives the reminder's clock back to the system.
+    static int setPasswordClock(const QDateTime &now);
+    static int recheckPasswordExpiry();
+    static int clearPasswordReminder(bool cleared);
+    static int withdrawPasswordReminder();
+    static int setCallForwarding(bool on);
+    static int checkDevice(int device);
+    static int clearDeviceCheck();
+    static int setNetworkQualityPoor(bool poor);
+    static int setSignInAgainDue(bool due);
+    static int reportUpgradeResult(bool ok);
+    static int reportUpgradeReady();
+    static int reportUpgradeDone();
+    static int setItemSourceReady(int source, bool ready);
+    // Process-wide: a media device has a problem (CoreDeviceMonitor), the
+    // core supports this computer; no problem and supported after reset.
+    static void setDeviceProblem(bool on);
+    static void setPlatformSupported(bool on);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

@@ -1,8 +1,24 @@
 #include "CoreErrorStatus.h"
 
+#include "CoreConnectionState.h"
+#include "CoreDeviceCheckSource.h"
+#include "CoreLiveSwitch.h"
+#include "CorePasswordExpiry.h"
+#include "CoreProcessState.h"
+
 CoreErrorStatus::CoreErrorStatus(QObject *parent)
     : QObject(parent)
+    , m_messagingClient(new CoreLiveSwitch(this))
+    , m_messagingLink(new CoreConnectionState(this))
+    , m_telephony(new CoreConnectionState(this))
+    , m_callSettings(new CoreConnectionState(this))
+    , m_password(new CorePasswordExpiry(this))
+    , m_callForwarding(new CoreLiveSwitch(this))
+    , m_deviceChecks(new CoreDeviceCheckSource(this))
+    , m_networkQuality(new CoreLiveSwitch(this))
 {
+    // The messaging client is ready once the account is signed in.
+    m_messagingClient->setValue(true);
 }
 
 CoreErrorStatus::~CoreErrorStatus() = default;
@@ -12,6 +28,22 @@ bool CoreErrorStatus::credentialsAccepted(bool *freshRefusal) const
     if (freshRefusal)
         *freshRefusal = m_credentialsRefused && m_freshRefusal;
     return !m_credentialsRefused;
+}
+
+bool CoreErrorStatus::supportsFeature(int feature, int level) const
+{
+    return m_features.contains(qMakePair(feature, level));
+}
+
+CoreHandle CoreErrorStatus::networkQualityHandle() const
+{
+    return CoreHandle(m_networkQuality);
+}
+
+bool CoreErrorStatus::isPlatformSupported()
+{
+    const CoreProcessState *state = CoreProcessState::existing();
+    return !state || state->platformSupported;
 }
 
 void CoreErrorStatus::setState(int state)
@@ -36,6 +68,31 @@ void CoreErrorStatus::raiseNotice()
 {
     m_noticePending = true;
     emit noticeRaised();
+}
+
+void CoreErrorStatus::setSetupComplete(bool complete)
+{
+    m_setupComplete = complete;
+}
+
+void CoreErrorStatus::setUndeliveredMessages(bool on, int count)
+{
+    m_undelivered = on;
+    m_undeliveredCount = count;
+    emit undeliveredMessagesChanged(on);
+}
+
+void CoreErrorStatus::setFeatureSupported(int feature, int level, bool on)
+{
+    if (on)
+        m_features.insert(qMakePair(feature, level));
+    else
+        m_features.remove(qMakePair(feature, level));
+}
+
+void CoreErrorStatus::setPlatformSupported(bool on)
+{
+    CoreProcessState::instance()->platformSupported = on;
 }
 
 void CoreErrorStatus::onNoticeAction()

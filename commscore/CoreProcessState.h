@@ -125,6 +125,11 @@ public:
     // The provider's configuration service hands out the sign-in details
     // (CoreConfiguration::managesSignInDetails).
     bool signInDetailsManaged = false;
+    // The banner strip's process-wide answers: a media device has a problem
+    // (CoreDeviceMonitor), and the core supports this computer
+    // (CoreErrorStatus::isPlatformSupported).
+    bool deviceProblem = false;
+    bool platformSupported = true;
     // The language value the client handed over, and how often the core was
     // asked to retranslate its texts.
     QString languageValue;

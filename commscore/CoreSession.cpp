@@ -412,3 +412,12 @@ bool CoreSession::requireReauthentication()
     emit reauthenticationRequired();
     return true;
 }
+
+void CoreSession::setItemSourceReady(int source, bool ready)
+{
+    const bool changed = ready ? m_itemSourcesDown.remove(source) : !m_itemSourcesDown.contains(source);
+    if (!ready)
+        m_itemSourcesDown.insert(source);
+    if (changed)
+        emit itemSourceChanged();
+}

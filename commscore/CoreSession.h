@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -70,10 +71,17 @@ public:
     bool endMeeting(int closeCode);
     bool isUiReady() const { return m_uiReady; }
 
+    // Whether the session's item sources are loaded (by number; all are
+    // until the control API says otherwise); itemSourceChanged follows a
+    // change.
+    bool isItemSourceReady(int source) const { return !m_itemSourcesDown.contains(source); }
+    void setItemSourceReady(int source, bool ready);
+
     bool detailedLogging() const { return m_detailedLogging; }
     bool diagnosticOption() const { return m_diagnosticOption; }
 
 signals:
+    void itemSourceChanged();
     void started();
     void accountReady(CoreAccount *account);
     void accountReleased(CoreAccount *account);
@@ -150,6 +158,7 @@ private:
     void leave(bool quitAfterwards);
 
     LoginHandler *m_loginHandler = nullptr;
+    QSet<int> m_itemSourcesDown;
     CoreAccount *m_account = nullptr;
     CoreConfiguration *m_preLoginConfiguration;
     CoreNotifier *m_notifier;

@@ -56,9 +56,19 @@ public:
     // 0 while no upgrade has run in this process, 1 after one ran.
     int updateState() const { return m_runs.isEmpty() ? 0 : 1; }
 
+    // How the upgrade the client requested goes, for the banner strip
+    // (control API): the request failed (false) or was taken, the upgrade is
+    // ready to install, the installation is done.
+    void reportUpgradeResult(bool ok) { emit upgradeResult(ok); }
+    void reportUpgradeReady() { emit upgradeReady(); }
+    void reportUpgradeDone() { emit upgradeDone(); }
+
 signals:
     void updateNoteChanged(const QString &note);
     void updateStarted(CoreUpdateService::RunKind kind);
+    void upgradeResult(bool ok);
+    void upgradeReady();
+    void upgradeDone();
 
 private:
     QString m_updateNote;

@@ -330,3 +330,10 @@ LoginFollowUp *LoginHandler::followUpObject() const
 {
     return m_followUp && m_followUp->isPending() ? m_followUp.data() : nullptr;
 }
+
+void LoginHandler::setSignInAgainDue(bool due)
+{
+    m_signInAgainDue = due;
+    if (due)
+        emit signInAgainRaised();
+}

@@ -136,6 +136,10 @@ public:
     bool stateTest4() const; // an account may still come: no sign-out and no exit runs
     bool stateTest5() const; // an account is signed in
     bool stateTest6() const; // a sign-out runs
+    // The provider wants the user to sign in again soon (the banner strip
+    // follows it); the control API sets it, and raising it announces it.
+    bool isSignInAgainDue() const { return m_signInAgainDue; }
+    void setSignInAgainDue(bool due);
 
 signals:
     void stateChanged(int state);
@@ -164,6 +168,7 @@ signals:
     // For the core session: the credentials were accepted / the sign-out began.
     void signInSucceeded(const QString &userName);
     void signOutStarted();
+    void signInAgainRaised();
 
     void userNameChanged();
     void failureReasonChanged();
@@ -198,6 +203,7 @@ private:
     bool m_rememberPasswordAvailable = false;
     bool m_rememberPassword = false;
     bool m_pageReady = false;
+    bool m_signInAgainDue = false;
     bool m_questionPending = false;
     int m_lastQuestionAnswer = -2;
     QPointer<LoginFollowUp> m_followUp;

@@ -49,6 +49,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <functional>
+
 namespace {
 
 // Every visible item below root (root included) with that object name.
@@ -110,6 +112,7 @@ private slots:
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
     void bannerShowsTheAccountsProblems();
+    void bannerFollowsTheCoreSources();
     void badgesFollowTheTimelineCounters();
     void badgePictureComesFromTheProvider_data();
     void badgePictureComesFromTheProvider();
@@ -634,6 +637,47 @@ void tst_MainWindowPage::bannerShowsTheAccountsProblems()
     click(visibleItem(line, QStringLiteral("errorClose")));
     QTRY_COMPARE(errors->rowCount(), 0);
     QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+}
+
+// The core's sources raise and clear their lines through the control API,
+// the main window's own connections (item source, credentials state)
+// included.
+void tst_MainWindowPage::bannerFollowsTheCoreSources()
+{
+    QVERIFY(signIn());
+    auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
+    QVERIFY(errors);
+    struct Source
+    {
+        int kind;
+        std::function<int()> raise;
+        std::function<int()> clear;
+    };
+    const QList<Source> sources{
+        {ErrorInfoModel::ContactsUnavailable, [] { return CoreControl::setItemSourceReady(4, false); },
+         [] { return CoreControl::setItemSourceReady(4, true); }},
+        {ErrorInfoModel::CredentialsRefused, [] { return CoreControl::reportCredentialsState(false); },
+         [] { return CoreControl::clearCredentialsState(); }},
+        {ErrorInfoModel::SetupIncomplete, [] { return CoreControl::setAccountSetupComplete(false); },
+         [] { return CoreControl::setAccountSetupComplete(true); }},
+        {ErrorInfoModel::CallForwardingOn, [] { return CoreControl::setCallForwarding(true); },
+         [] { return CoreControl::setCallForwarding(false); }},
+    };
+    for (const Source &source : sources) {
+        QCOMPARE(source.raise(), 1);
+        QCOMPARE(errors->rowCount(), 1);
+        QCOMPARE(errors->kindAt(0), source.kind);
+        QTRY_VERIFY(visibleItem(page(), QStringLiteral("errorBanner")));
+        QQuickItem *line = visibleItem(page(), QStringLiteral("errorLine"));
+        QVERIFY(line);
+        QVERIFY(visibleTexts(line).contains(errors->index(0).data().toString()));
+        QVERIFY(visibleItem(line, QStringLiteral("errorMore")));
+        if (source.kind == ErrorInfoModel::CallForwardingOn)
+            QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-banner-forwarding.png")));
+        QCOMPARE(source.clear(), 1);
+        QCOMPARE(errors->rowCount(), 0);
+        QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+    }
 }
 
 void tst_MainWindowPage::badgesFollowTheTimelineCounters()

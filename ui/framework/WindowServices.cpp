@@ -99,3 +99,8 @@ CoreConfiguration *WindowServices::coreConfiguration()
 {
     return ask(hooks().coreConfiguration);
 }
+
+bool WindowServices::extensionMissing()
+{
+    return hooks().extensionMissing && hooks().extensionMissing();
+}

@@ -56,6 +56,8 @@ public:
         std::function<QObject *()> windowGrabImages;
         // The signed-in account's client configuration; null without one.
         std::function<CoreConfiguration *()> coreConfiguration;
+        // Whether the add-in the provider set up for the client is missing.
+        std::function<bool()> extensionMissing;
     };
 
     WindowServices() = delete;
@@ -78,4 +80,6 @@ public:
     static QObject *avatarImages();
     static QObject *windowGrabImages();
     static CoreConfiguration *coreConfiguration();
+    // False without the hook.
+    static bool extensionMissing();
 };

@@ -493,12 +493,18 @@ void MainWindowController::createBadgesAndErrors()
     m_errorInfoModel = new ErrorInfoModel(m_coreContext, this);
     CHECKED_CONNECT(m_errorInfoModel, &ErrorInfoModel::openSettingsRequested, this,
                     &MainWindowController::openSettingsRequested);
+    // The contact list's item source and the credentials state reach only
+    // the main window's banner.
+    if (m_coreSession)
+        CHECKED_CONNECT(m_coreSession, &CoreSession::itemSourceChanged, m_errorInfoModel,
+                        &ErrorInfoModel::onItemSourceChanged);
     if (CoreErrorSource *errors = m_coreContext ? m_coreContext->errorSource() : nullptr) {
         CHECKED_CONNECT(errors, &CoreErrorSource::credentialsStateChanged, m_errorInfoModel,
                         &ErrorInfoModel::onCredentialsState);
         CHECKED_CONNECT(errors, &CoreErrorSource::credentialsCleared, m_errorInfoModel,
                         &ErrorInfoModel::onCredentialsCleared);
-        CHECKED_CONNECT(errors, &CoreErrorSource::errorsChanged, m_errorInfoModel, &ErrorInfoModel::synchronize);
+        CHECKED_CONNECT(errors, &CoreErrorSource::setupRefreshRequested, m_errorInfoModel,
+                        &ErrorInfoModel::refreshSetupLine);
     } else {
         LOG(4) << "No error source: the banners follow only the account's status";
     }
