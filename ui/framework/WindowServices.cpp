@@ -99,3 +99,8 @@ CoreConfiguration *WindowServices::coreConfiguration()
 {
     return ask(hooks().coreConfiguration);
 }
+
+CallModeMenu *WindowServices::callModeMenu()
+{
+    return ask(hooks().callModeMenu);
+}

@@ -22,6 +22,7 @@
 #include <functional>
 
 class ActionRegistry;
+class CallModeMenu;
 class CoreConfiguration;
 class CoreNotifier;
 class DesktopFunctions;
@@ -56,6 +57,9 @@ public:
         std::function<QObject *()> windowGrabImages;
         // The signed-in account's client configuration; null without one.
         std::function<CoreConfiguration *()> coreConfiguration;
+        // The application's call-mode menu; null before the signed-in
+        // account is wired and after it is released.
+        std::function<CallModeMenu *()> callModeMenu;
     };
 
     WindowServices() = delete;
@@ -78,4 +82,5 @@ public:
     static QObject *avatarImages();
     static QObject *windowGrabImages();
     static CoreConfiguration *coreConfiguration();
+    static CallModeMenu *callModeMenu();
 };
