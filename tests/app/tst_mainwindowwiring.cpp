@@ -13,6 +13,7 @@
 #include "CoreSettingsStore.h"
 #include "CoreStatusSource.h"
 #include "MessageBoxProbe.h"
+#include "Screenshots.h"
 #include "PresenceRequestDialog.h"
 #include "MainWindowController.h"
 #include "SignalInspector.h"
@@ -118,6 +119,9 @@ void tst_MainWindowWiring::alertsBringTheWindowForwardAndBack()
     const int alert = CoreControl::startAlert(QStringLiteral("+31 20 555 0101"));
     QVERIFY(alert > 0);
     QTRY_VERIFY(window->isVisible() && !window->windowStates().testFlag(Qt::WindowMinimized));
+    if (!Screenshots::folder().isEmpty())
+        QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
+                                  QStringLiteral("main-window-alert.png")));
     QVERIFY(CoreControl::stopAlert(alert));
     QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowMinimized));
     QCOMPARE(account->serviceBridge()->requests().constLast(), QStringLiteral("restoreAfterAlert"));

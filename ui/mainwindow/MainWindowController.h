@@ -81,8 +81,10 @@ class WebPopAction;
 // menu with Sign Out and Exit (registry actions 10014 and 10015).
 //
 // The window never closes through its close button: it is hidden, or
-// minimised when the desktop has no system tray to bring it back from. It
-// stores its place and sizes when it goes.
+// minimised when the desktop has no system tray to bring it back from or the
+// user listed the program as one that minimises on close. It stores its
+// place and sizes when it goes. A ringing line brings it forward; when the
+// last alert is over it goes back where it was.
 class MainWindowController : public QmlWindow
 {
     Q_OBJECT
