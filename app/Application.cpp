@@ -512,6 +512,7 @@ void Application::installWindowServices()
     };
     hooks.coreConfiguration = [this] { return coreConfiguration(); };
     hooks.extensionMissing = [this] { return configFlag364(); };
+    hooks.callModeMenu = [this] { return callModeMenu(); };
     WindowServices::install(std::move(hooks));
 }
 
@@ -734,8 +735,13 @@ bool Application::startCoreSession()
 
 bool Application::isAlwaysOnTop() const
 {
-    // The UI controller reports no window that stays on top yet.
-    return false;
+    // The boxes stay above the main window when the user keeps it on top,
+    // and above a communications window that stays on top.
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        if (mainWindow->isAlwaysOnTop())
+            return true;
+    }
+    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
 }
 
 QObject *Application::createAccountHelper()
@@ -1347,10 +1353,13 @@ void Application::onSessionActivationRequested(CommunicationSession *session)
                 LOG(0) << "Session activation: leaving (tab)";
                 return;
             }
-            // The main window has no dial pad to open for the session yet;
-            // it is brought forward instead.
-            if (MainWindowController *mainWindow = m_mainWindowController)
-                mainWindow->showAndActivate(false);
+            // Opening the dial pad must not make the window forget that an
+            // alert found it minimised.
+            if (MainWindowController *mainWindow = m_mainWindowController) {
+                const bool minimised = mainWindow->wasMinimisedBeforeAlert();
+                mainWindow->showDialpad();
+                mainWindow->resetAlertMinimised(minimised);
+            }
         }
     }
     LOG(0) << "Session activation: leaving";

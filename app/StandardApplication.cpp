@@ -472,9 +472,13 @@ void StandardApplication::connectCallModeMenu(CoreAccount &account)
         callControl->setCallMode(menu->currentChoice());
         CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, callControl,
                         &CoreCallControl::setCallMode);
-        // The main window raises itself for alerts once it can; until then
-        // an alert leaves the window where it is.
-        LOG(1) << "Call alerts do not raise the main window yet";
+        // The call control asks with a session number; the window keeps
+        // session ids as text. Direct: the answer comes back through the
+        // pointer.
+        CHECKED_CONNECT(callControl, &CoreCallControl::alertRequested, mainWindow,
+                        [mainWindow](int sessionId, bool *raised) {
+                            mainWindow->raiseForAlert(QString::number(sessionId), raised);
+                        });
     }
     if (CorePendingCommandTarget *target = account.pendingCommandTarget()) {
         target->setCallMode(menu->currentChoice());

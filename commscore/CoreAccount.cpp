@@ -37,6 +37,8 @@
 #include "CoreWebPortalSource.h"
 #include "CoreAccountSelectionParts.h"
 #include "CoreAccountSources.h"
+#include "CoreAlertingListModel.h"
+#include "CoreCommunicationsManager.h"
 #include "CommsCore.h"
 #include "CoreCallView.h"
 #include "CoreService.h"
@@ -381,4 +383,16 @@ void CoreAccount::setTimelineFilter(int filter)
 void CoreAccount::onSearchRun()
 {
     ++mainWindowSources()->searchRunCount;
+}
+
+bool CoreAccount::isAlerting() const
+{
+    return communicationsManager()->hasAlertingCommunication();
+}
+
+CoreAlertingListModel *CoreAccount::alertingList() const
+{
+    if (!m_alertingList)
+        m_alertingList = new CoreAlertingListModel(communicationsManager(), const_cast<CoreAccount *>(this));
+    return m_alertingList;
 }

@@ -68,6 +68,7 @@ class CoreMessagingConnection;
 class CoreRefreshSuspendSource;
 class CoreSearchSource;
 class CoreTimelineChangeSource;
+class CoreAlertingListModel;
 
 class CoreAccount : public QObject
 {
@@ -272,6 +273,12 @@ public:
     bool startupStateSeen() const { return m_startupStateSeen; }
     QStringList notices() const { return m_notices; }
 
+    // The main window's alerts: whether a line alerts now (an incoming call
+    // rings) and the list of the alerting lines (made on first use, owned by
+    // the account, never null).
+    bool isAlerting() const;
+    CoreAlertingListModel *alertingList() const;
+
 signals:
     void presenceStateChanged();
     // The core replaced the presence source (the stand-in keeps one for the
@@ -368,4 +375,6 @@ private:
     mutable CoreAccountSources *m_mainWindowSources = nullptr;
     CoreAccountSelectionParts *selectionParts() const;
     mutable CoreAccountSelectionParts *m_selectionParts = nullptr;
+    // The alerting lines.
+    mutable CoreAlertingListModel *m_alertingList = nullptr;
 };

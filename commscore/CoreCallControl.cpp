@@ -32,3 +32,10 @@ void CoreCallControl::setCallMode(int mode)
     m_callMode = mode;
     LOG_CAT(1, "core") << "Call mode" << mode;
 }
+
+bool CoreCallControl::requestAlert(int sessionId)
+{
+    bool raised = false;
+    emit alertRequested(sessionId, &raised);
+    return raised;
+}

@@ -28,6 +28,11 @@ public:
 
     int callMode() const { return m_callMode; }
 
+    // Asks the client to bring its window forward for a session's alert
+    // (alertRequested); true when a receiver reported that it took care of
+    // the alert. Used by the control API when an incoming call starts to ring.
+    bool requestAlert(int sessionId);
+
 signals:
     // The core wants the client's window in front for a session's alert;
     // the receiver sets *raised when it did so.

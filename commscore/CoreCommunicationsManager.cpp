@@ -1,5 +1,6 @@
 #include "CoreCommunicationsManager.h"
 
+#include "Call.h"
 #include "CommunicationSession.h"
 #include "CoreSessionControl.h"
 
@@ -27,6 +28,24 @@ CoreCommunicationsManager::~CoreCommunicationsManager() = default;
 QList<CommunicationSession *> CoreCommunicationsManager::communications() const
 {
     return m_sessionControl ? m_sessionControl->sessions() : QList<CommunicationSession *>();
+}
+
+bool CoreCommunicationsManager::isAlerting(const CommunicationSession *session)
+{
+    if (!session || session->state() != CommunicationSession::Ringing)
+        return false;
+    const Call *call = session->call();
+    return !call || call->state() == Call::Ringing;
+}
+
+bool CoreCommunicationsManager::hasAlertingCommunication() const
+{
+    const QList<CommunicationSession *> sessions = communications();
+    for (const CommunicationSession *session : sessions) {
+        if (isAlerting(session))
+            return true;
+    }
+    return false;
 }
 
 void CoreCommunicationsManager::watch(CommunicationSession *session)

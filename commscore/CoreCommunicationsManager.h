@@ -27,6 +27,12 @@ public:
     // The id (decimal) of the session that alerts, or empty.
     QString alertingSessionId() const { return m_alertingSessionId; }
 
+    // Whether a session alerts the user: it rings, and its call (when it
+    // has one) is an incoming one; a call that dials out does not alert.
+    static bool isAlerting(const CommunicationSession *session);
+    // Whether any of the communications alerts the user now.
+    bool hasAlertingCommunication() const;
+
 signals:
     void alertingSessionChanged(const QString &sessionId);
     void noMoreAlerting();

@@ -19,6 +19,7 @@
 #include "CoreRoom.h"
 #include "CoreServiceBridge.h"
 #include "CoreSessionControl.h"
+#include "CoreCallControl.h"
 #include "CoreColorSource.h"
 #include "CoreColorState.h"
 #include "CoreCommunicationsManager.h"
@@ -339,6 +340,24 @@ int CoreControl::startCall(const QString &remoteParty, bool incoming)
 bool CoreControl::endCall(int sessionId)
 {
     return endCommunicationSession(sessionId);
+}
+
+int CoreControl::startAlert(const QString &remoteParty)
+{
+    const int sessionId = startCall(remoteParty, true);
+    CoreSessionControl *control = signedInSessionControl();
+    auto *account = control ? qobject_cast<CoreAccount *>(control->parent()) : nullptr;
+    if (sessionId && account)
+        account->callControl()->requestAlert(sessionId);
+    return sessionId;
+}
+
+bool CoreControl::stopAlert(int sessionId)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    if (!control || !CoreCommunicationsManager::isAlerting(control->session(sessionId)))
+        return false;
+    return control->endSession(sessionId);
 }
 
 QList<int> CoreControl::communicationSessionIds()

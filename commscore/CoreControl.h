@@ -153,6 +153,13 @@ public:
     static QList<int> communicationSessionIds();
     // The signed-in account asks the client to show a session.
     static bool requestSessionShow(int sessionId, bool activate);
+    // An alert: an incoming call with a party starts to ring and the
+    // account's call control asks the client to bring its window forward
+    // (CoreCallControl::requestAlert); answers the session's id (0 without a
+    // signed-in account with a session control). stopAlert ends the ringing
+    // session (the caller gave up); false for an id that does not alert.
+    static int startAlert(const QString &remoteParty);
+    static bool stopAlert(int sessionId);
 
     // A process-wide core notice (CoreNotices::noticeRaised).
     static void raiseCoreNotice(const QString &text);

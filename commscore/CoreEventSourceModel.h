@@ -1,7 +1,8 @@
 #pragma once
 
 // The core service's list of event sources of one kind (kind 0x8000: the
-// sources of the main window's event banner): one row per source with its
+// sources of the main window's event banner; kind 17: the core's pending
+// events of the account): one row per source with its
 // title and whether it is on. The control API adds, changes and removes
 // rows; the client only reads it.
 

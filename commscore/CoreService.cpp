@@ -137,6 +137,11 @@ CoreItem *CoreService::setOpenedObject(int itemId, int id, const QString &displa
 
 QAbstractItemModel *CoreService::eventSourceModel(int kind)
 {
+    if (kind == CoreEventsKind) {
+        if (!m_coreEvents)
+            m_coreEvents = new CoreEventSourceModel(kind, this);
+        return m_coreEvents;
+    }
     if (kind != EventSourceKind)
         return nullptr;
     if (!m_eventSources)

@@ -49,6 +49,9 @@ public:
     // The event sources of a kind: EventSourceKind has a model (made on first
     // use, owned by the service); other kinds have none (null).
     static constexpr int EventSourceKind = 0x8000;
+    // The core's pending events of the signed-in account have a model of
+    // their own kind as well (made on first use, owned by the service).
+    static constexpr int CoreEventsKind = 17;
     virtual QAbstractItemModel *eventSourceModel(int kind);
     // A new dial-data object of a kind; the caller owns it.
     CoreDialData *createDialData(int kind) const;
@@ -75,6 +78,8 @@ public:
 private:
     CoreContactsModel *m_contactList;
     QAbstractItemModel *m_eventSources = nullptr;
+    // The core's pending events.
+    QAbstractItemModel *m_coreEvents = nullptr;
     QHash<int, QPointer<CoreItem>> m_items;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;

@@ -3,6 +3,8 @@
 #include "CoreItem.h"
 #include "Log.h"
 
+#include <QWindow>
+
 CoreServiceBridge::CoreServiceBridge(QObject *parent)
     : QObject(parent)
 {
@@ -24,6 +26,13 @@ void CoreServiceBridge::crossLaunch(const CoreItemRef &ownContact)
 {
     CoreItem *item = ownContact.item();
     record(QStringLiteral("crossLaunch"), {item ? QString::number(item->id()) : QString()});
+}
+
+void CoreServiceBridge::restoreAfterAlert(QWindow *window)
+{
+    record(QStringLiteral("restoreAfterAlert"), {});
+    if (window)
+        window->showMinimized();
 }
 
 void CoreServiceBridge::record(const QString &kind, const QStringList &arguments)

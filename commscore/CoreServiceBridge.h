@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWindow;
+
 class CoreServiceBridge : public QObject
 {
     Q_OBJECT
@@ -26,10 +28,16 @@ public:
     void openConversation(const QString &conversationId, const QString &messageId, int flags);
     void openItem(const QString &first, const QString &second);
     void crossLaunch(const CoreItemRef &ownContact);
+    // The client hands its main window back after an alert that brought it
+    // forward: the core puts it back out of the way (recorded as
+    // "restoreAfterAlert"). The simulated provider does not know whether the
+    // window was hidden or minimised before, and minimises it, so that it
+    // stays within reach. A null window is recorded and left alone.
+    void restoreAfterAlert(QWindow *window);
 
     // Control API and what the client asked for, oldest first: one entry
-    // per request ("conversation", "item", "crossLaunch"). The texts of a
-    // request stay out of the log.
+    // per request ("conversation", "item", "crossLaunch", "restoreAfterAlert").
+    // The texts of a request stay out of the log.
     void setLastDialedNumber(const QString &number) { m_lastDialedNumber = number; }
     QStringList requests() const { return m_requests; }
     QStringList lastRequestArguments() const { return m_lastArguments; }

@@ -54,7 +54,7 @@ void CoreSessionControl::addinRequestB(const QString &addinId, const QString &ta
                        << "characters, operation" << operation.size() << first << second << flag;
 }
 
-int CoreSessionControl::startSession(int state)
+int CoreSessionControl::startSession(int state, const std::function<void(CommunicationSession *)> &prepare)
 {
     if (state < CommunicationSession::Idle || state >= CommunicationSession::Ended) {
         LOG_CAT(4, "core") << "A session cannot start in state" << state;
@@ -62,6 +62,8 @@ int CoreSessionControl::startSession(int state)
     }
     auto *session = new CommunicationSession(m_nextSessionId++,
                                              static_cast<CommunicationSession::State>(state), this);
+    if (prepare)
+        prepare(session);
     m_sessions.append(session);
     LOG_CAT(2, "core") << "Session" << session->sessionId() << "started in state" << state;
     const int sessionId = session->sessionId();
@@ -75,18 +77,19 @@ int CoreSessionControl::startSession(int state)
 
 int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming)
 {
-    const int sessionId = startSession(CommunicationSession::Ringing);
-    CommunicationSession *started = session(sessionId);
-    if (!started)
-        return sessionId;
-    // The session does not own its call: the call goes with the session.
-    auto *call = new Call(started);
-    call->setState(incoming ? Call::Ringing : Call::Dialing);
-    started->setContact(contact);
-    started->setRemoteParty(contact ? contact->displayName() : remoteParty);
-    started->setCall(call);
-    LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
-                       << (contact ? "with a contact" : "with a number or address");
+    // The session comes with its call, so that whoever hears of it knows
+    // whether it rings here or dials out.
+    const int sessionId = startSession(CommunicationSession::Ringing, [&](CommunicationSession *started) {
+        // The session does not own its call: the call goes with the session.
+        auto *call = new Call(started);
+        call->setState(incoming ? Call::Ringing : Call::Dialing);
+        started->setContact(contact);
+        started->setRemoteParty(contact ? contact->displayName() : remoteParty);
+        started->setCall(call);
+    });
+    if (sessionId)
+        LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
+                           << (contact ? "with a contact" : "with a number or address");
     return sessionId;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Complete for the receivers, whose connections register the signals'
 // argument types.
 #include "CommunicationSession.h"
@@ -73,8 +75,9 @@ private:
     friend class MeetingAccount;
     // Starts a session in the given state (a CommunicationSession::State);
     // the new session's id, or 0 when the state is not one a running session
-    // can have.
-    int startSession(int state);
+    // can have. prepare completes the session (its call, its party) before
+    // anyone hears of it.
+    int startSession(int state, const std::function<void(CommunicationSession *)> &prepare = {});
     bool setSessionState(int sessionId, int state);
     bool endSession(int sessionId);
     bool requestActivation(int sessionId);

@@ -61,6 +61,18 @@ bool CallModeMenu::setCurrentChoice(int mode)
     return true;
 }
 
+bool CallModeMenu::isCurrentChoiceChecked() const
+{
+    if (!m_group)
+        return false;
+    const QList<QAction *> actions = m_group->actions();
+    for (const QAction *action : actions) {
+        if (action->data().toInt() == m_currentChoice)
+            return action->isChecked();
+    }
+    return false;
+}
+
 QMenu *CallModeMenu::menu()
 {
     if (m_menu)

@@ -31,6 +31,10 @@ public:
     // call modes are refused.
     bool setCurrentChoice(int mode);
 
+    // Whether the menu offers the current choice checked: false until the
+    // native menu is built.
+    bool isCurrentChoiceChecked() const;
+
     // The native menu, built on first use; owned by this object.
     QMenu *menu();
     // Sets the menu's texts again (after a language change).

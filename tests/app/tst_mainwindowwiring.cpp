@@ -1,13 +1,20 @@
 // The standard client's main window over the stand-in core: what the
-// application wires to it after sign-in, and that signing in and out again
-// and again leaves no object and no connection behind.
+// application wires to it after sign-in (the core's requests and alerts, the
+// always-on-top choice its message boxes follow), and that signing in and
+// out again and again leaves no object and no connection behind.
 
 #include "AccountContext.h"
 #include "CallModeMenu.h"
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CorePendingCommandTarget.h"
+#include "CoreControl.h"
+#include "CoreServiceBridge.h"
+#include "CoreSettingsStore.h"
 #include "CoreStatusSource.h"
+#include "MessageBoxProbe.h"
+#include "Screenshots.h"
+#include "PresenceRequestDialog.h"
 #include "MainWindowController.h"
 #include "SignalInspector.h"
 #include "SignedOutClient.h"
@@ -37,6 +44,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void coreRequestsReachTheWindow();
+    void alertsBringTheWindowForwardAndBack();
+    void messageBoxesFollowTheMainWindowOnTop();
     void signingInAndOutLeavesNothingBehind();
 
 private:
@@ -92,6 +101,71 @@ void tst_MainWindowWiring::coreRequestsReachTheWindow()
     QVERIFY(SignalInspector::isConnected(account->contextHandle(), "valueChanged(int)"));
 
     QVERIFY(m_client.signOut());
+}
+
+void tst_MainWindowWiring::alertsBringTheWindowForwardAndBack()
+{
+    // The account's call control reports alerts to the window with the
+    // call-mode configuration only.
+    CoreControl::setConfigurationValue(8, true);
+    QVERIFY(m_client.signIn());
+    MainWindowController *window = m_client.application()->mainWindowController();
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showMinimized();
+    QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowMinimized));
+
+    const int alert = CoreControl::startAlert(QStringLiteral("+31 20 555 0101"));
+    QVERIFY(alert > 0);
+    QTRY_VERIFY(window->isVisible() && !window->windowStates().testFlag(Qt::WindowMinimized));
+    if (!Screenshots::folder().isEmpty())
+        QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
+                                  QStringLiteral("main-window-alert.png")));
+    QVERIFY(CoreControl::stopAlert(alert));
+    QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowMinimized));
+    QCOMPARE(account->serviceBridge()->requests().constLast(), QStringLiteral("restoreAfterAlert"));
+
+    QVERIFY(m_client.signOut());
+    CoreControl::setConfigurationValue(8, QVariant());
+}
+
+void tst_MainWindowWiring::messageBoxesFollowTheMainWindowOnTop()
+{
+    QVERIFY(m_client.signIn());
+    StandardApplication *application = m_client.application();
+    MainWindowController *window = application->mainWindowController();
+    QVERIFY(!application->isAlwaysOnTop());
+
+    // Kept on top for the moment only (nothing remembered): the boxes follow
+    // the window's state.
+    QVERIFY(window->QmlWindow::setAlwaysOnTop(true));
+    QVERIFY(application->isAlwaysOnTop());
+    application->showNotice(1);
+    QList<MessageBoxDialog *> boxes = messageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    closeMessageBoxes();
+    QVERIFY(window->QmlWindow::setAlwaysOnTop(false));
+    QVERIFY(!application->isAlwaysOnTop());
+    application->showNotice(1);
+    boxes = messageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!boxes.constFirst()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    closeMessageBoxes();
+
+    // The menu entry: the presence request dialog follows the window.
+    QAction *onTop = application->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop);
+    onTop->trigger();
+    QVERIFY(window->isAlwaysOnTop());
+    QVERIFY(application->presenceRequestDialog()->isAlwaysOnTop());
+    onTop->trigger();
+    QVERIFY(!window->isAlwaysOnTop());
+    QVERIFY(!application->presenceRequestDialog()->isAlwaysOnTop());
+
+    QVERIFY(m_client.signOut());
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(97), QVariant()));
 }
 
 QList<int> tst_MainWindowWiring::snapshot() const

@@ -1,7 +1,7 @@
 // The stand-in core's models behind the main window's lists: the user's
 // contacts with their offline filter, the sort proxy and the wrapper, the
-// active communications with their alerting session and the single-click
-// filter, the directory search group and its query, dial data and the
+// active communications with their alerting session and alerting lines and
+// the single-click filter, the directory search group and its query, dial data and the
 // event sources. Every model runs under QAbstractItemModelTester.
 
 #include "AccountContext.h"
@@ -12,6 +12,8 @@
 #include "CoreAccount.h"
 #include "CoreActiveCommsFilter.h"
 #include "CoreActiveCommunicationsModel.h"
+#include "CoreAlertingListModel.h"
+#include "CoreCallControl.h"
 #include "CoreCommunicationsManager.h"
 #include "CoreContactsModel.h"
 #include "CoreControl.h"
@@ -58,6 +60,7 @@ private slots:
     void wrapperSwapsSourceAndKeepsSelectionModel();
 
     void alertingSessionOrder();
+    void alertingLinesFollowTheSessions();
     void activeCommunicationsFollowTheSessions();
     void activeFilterModes_data();
     void activeFilterModes();
@@ -290,6 +293,43 @@ void tst_CoreMainWindowModels::alertingSessionOrder()
     QCOMPARE(events.size(), 3);
 }
 
+void tst_CoreMainWindowModels::alertingLinesFollowTheSessions()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account && account->sessionControl());
+    CoreAlertingListModel *lines = account->alertingList();
+    QCOMPARE(account->alertingList(), lines);
+    QAbstractItemModelTester tester(lines, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy count(lines, &CoreAlertingListModel::countChanged);
+    QList<int> alertRequests;
+    QObject receiver;
+    connect(account->callControl(), &CoreCallControl::alertRequested, &receiver,
+            [&alertRequests](int sessionId, bool *) { alertRequests.append(sessionId); });
+
+    // A call that dials out rings, but alerts nobody.
+    QVERIFY(CoreControl::startCall(QStringLiteral("+31 20 555 0199"), false) > 0);
+    QVERIFY(!account->isAlerting());
+    QCOMPARE(lines->rowCount(), 0);
+
+    const int first = CoreControl::startAlert(QStringLiteral("+31 20 555 0101"));
+    QVERIFY(first > 0);
+    QCOMPARE(alertRequests, QList<int>{first});
+    const int second = CoreControl::startCommunicationSession(CommunicationSession::Ringing);
+    QVERIFY(account->isAlerting());
+    QCOMPARE(column(*lines, CoreAlertingListModel::SessionIdRole),
+             (QStringList{QString::number(first), QString::number(second)}));
+    QCOMPARE(count.count(), 2);
+
+    // Answered, the first stops alerting; only an alerting line can be stopped.
+    QVERIFY(CoreControl::setCommunicationSessionState(first, CommunicationSession::Connected));
+    QCOMPARE(column(*lines, CoreAlertingListModel::SessionIdRole), QStringList{QString::number(second)});
+    QVERIFY(!CoreControl::stopAlert(first));
+    QVERIFY(CoreControl::stopAlert(second));
+    QCOMPARE(lines->rowCount(), 0);
+    QCOMPARE(count.count(), 4);
+    QVERIFY(!account->isAlerting());
+}
+
 void tst_CoreMainWindowModels::activeCommunicationsFollowTheSessions()
 {
     CoreAccount *account = signIn();
@@ -465,6 +505,10 @@ void tst_CoreMainWindowModels::eventSourceModelOfItsKindOnly()
     QAbstractItemModel *model = service.eventSourceModel(CoreService::EventSourceKind);
     QVERIFY(model);
     QCOMPARE(service.eventSourceModel(CoreService::EventSourceKind), model);
+    // The core's pending events have a list of their own.
+    QAbstractItemModel *events = service.eventSourceModel(CoreService::CoreEventsKind);
+    QVERIFY(events && events != model);
+    QCOMPARE(service.eventSourceModel(CoreService::CoreEventsKind), events);
     auto *sources = qobject_cast<CoreEventSourceModel *>(model);
     QVERIFY(sources);
     QAbstractItemModelTester tester(sources, QAbstractItemModelTester::FailureReportingMode::QtTest);

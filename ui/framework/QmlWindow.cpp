@@ -362,6 +362,11 @@ void QmlWindow::setAltPressed(bool pressed)
     emit altPressedChanged();
 }
 
+bool QmlWindow::hasCoreEvents() const
+{
+    return false;
+}
+
 QSize QmlWindow::minimumSize() const
 {
     return QSize();

@@ -108,6 +108,10 @@ public:
     void setAltPressed(bool pressed);
     MenuModel *menuModel() const { return m_menuModel.data(); }
 
+    // Whether the core holds events for the window's content; false unless
+    // a window overrides it.
+    virtual bool hasCoreEvents() const;
+
     // The window's size bounds; subclasses with a minimum or maximum size
     // override them (applied by updateWindowMetrics).
     virtual QSize minimumSize() const;

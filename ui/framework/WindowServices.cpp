@@ -104,3 +104,8 @@ bool WindowServices::extensionMissing()
 {
     return hooks().extensionMissing && hooks().extensionMissing();
 }
+
+CallModeMenu *WindowServices::callModeMenu()
+{
+    return ask(hooks().callModeMenu);
+}

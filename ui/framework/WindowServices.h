@@ -22,6 +22,7 @@
 #include <functional>
 
 class ActionRegistry;
+class CallModeMenu;
 class CoreConfiguration;
 class CoreNotifier;
 class DesktopFunctions;
@@ -58,6 +59,9 @@ public:
         std::function<CoreConfiguration *()> coreConfiguration;
         // Whether the add-in the provider set up for the client is missing.
         std::function<bool()> extensionMissing;
+        // The application's call-mode menu; null before the signed-in
+        // account is wired and after it is released.
+        std::function<CallModeMenu *()> callModeMenu;
     };
 
     WindowServices() = delete;
@@ -82,4 +86,5 @@ public:
     static CoreConfiguration *coreConfiguration();
     // False without the hook.
     static bool extensionMissing();
+    static CallModeMenu *callModeMenu();
 };

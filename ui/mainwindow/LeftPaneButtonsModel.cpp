@@ -338,3 +338,30 @@ void LeftPaneButtonsModel::refreshLayout()
     emit layoutAboutToBeChanged();
     emit layoutChanged();
 }
+
+QString LeftPaneButtonsModel::topicWord(int view)
+{
+    switch (view) {
+    case ConferaHome:
+        return QStringLiteral("service-home");
+    case Contacts:
+        return QStringLiteral("contacts");
+    case ConferaHomeHub:
+    case CallHistory:
+        return QStringLiteral("call-history");
+    case ChatHistory:
+        return QStringLiteral("chat-history");
+    case Dialpad:
+        return QStringLiteral("dial-pad");
+    case Directory:
+        return QStringLiteral("directory");
+    case Web:
+        return QStringLiteral("web-pages");
+    case Hub:
+        return QStringLiteral("hub");
+    case Settings:
+        return QStringLiteral("settings");
+    default:
+        return QString();
+    }
+}

@@ -70,6 +70,9 @@ public:
     Q_INVOKABLE QString getToolTip(int view) const;
     // The translated name of the settings view, also used in banner texts.
     static QString settingsWord();
+    // The help topic of a view (untranslated; the call history and the
+    // service's hub share one); empty for ids outside the views.
+    static QString topicWord(int view);
     // The provider's default button, by name.
     Q_INVOKABLE QString getConfDefaultButtonAsString() const;
     Q_INVOKABLE int confNameToButtonType(const QString &name) const;

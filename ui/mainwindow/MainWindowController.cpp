@@ -12,6 +12,7 @@
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
 #include "CoreActiveCommunicationsModel.h"
+#include "CoreAlertingListModel.h"
 #include "CoreCommunicationsManager.h"
 #include "CoreConfiguration.h"
 #include "CoreContactsModel.h"
@@ -250,6 +251,16 @@ void MainWindowController::connectAlertsAndManager()
     } else {
         LOG(4) << "No communications manager: alerts do not reach the main window";
     }
+    // The last alert is over when the core's list of alerting lines empties.
+    if (m_coreContext)
+        CHECKED_CONNECT(m_coreContext->alertingList(), &CoreAlertingListModel::countChanged, this,
+                        &MainWindowController::onAlertingEnded);
+    // The platform reports a change of activation through activeChanged
+    // only; the window's event handler takes it as the activation change.
+    CHECKED_CONNECT(this, &QWindow::activeChanged, this, [this] {
+        QEvent change(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(this, &change);
+    });
     CHECKED_CONNECT(this, &QmlWindow::alwaysOnTopChanged, this, &MainWindowController::onAlwaysOnTopChanged);
     CHECKED_CONNECT(this, &QmlWindow::isFullscreenChanged, this, &MainWindowController::onFullscreenChanged);
     if (m_communicationsWindowManager) {
@@ -456,7 +467,7 @@ void MainWindowController::connectTimelineSources()
                         &MainWindowController::showNoticeA);
         CHECKED_CONNECT(m_timelineModel, &CoreTimelineModel::noticeBRequested, this,
                         &MainWindowController::showNoticeB);
-        logPending("The timeline's notice boxes", "the main window's alerts");
+        createNoticeBoxes();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class ActionRegistry;
@@ -48,6 +49,7 @@ class ListSelectionHandler;
 class MenuBarHandler;
 class MenuNodeController;
 class MessageBoxDialog;
+class NoticeBoxes;
 class QSortFilterProxyModel;
 class RecentNumbersModel;
 class SearchManager;
@@ -79,8 +81,10 @@ class WebPopAction;
 // menu with Sign Out and Exit (registry actions 10014 and 10015).
 //
 // The window never closes through its close button: it is hidden, or
-// minimised when the desktop has no system tray to bring it back from. It
-// stores its place and sizes when it goes.
+// minimised when the desktop has no system tray to bring it back from or the
+// user listed the program as one that minimises on close. It stores its
+// place and sizes when it goes. A ringing line brings it forward; when the
+// last alert is over it goes back where it was.
 class MainWindowController : public QmlWindow
 {
     Q_OBJECT
@@ -621,4 +625,46 @@ private:
 
     // The hover card over the window's lists.
     ContactMouseOverWindow *m_contactHoverCard = nullptr;
+
+    // Alerts, focus, always-on-top, closing and the window-base answers.
+public:
+    // Whether the window was minimised when a session first asked for it
+    // without a ringing line, whether it was minimised or hidden when a
+    // line started to ring, and the session of the first.
+    bool wasMinimisedBeforeAlert() const { return m_minimisedBeforeAlert; }
+    bool wasHiddenWhenAlerted() const { return m_hiddenWhenAlerted; }
+    QString alertingSessionId() const { return m_alertingSessionId; }
+    // The timeline's notice boxes; null without client configuration 153.
+    NoticeBoxes *noticeBoxes() const { return m_noticeBoxes; }
+    // The help topic of what the window shows: the active view's topic, or
+    // the shown settings page's in the settings view.
+    QString contextTopic() const;
+    QString helpTopic() const override;
+    // Whether the core holds pending events (its event-source model of
+    // kind 17 has rows).
+    bool hasCoreEvents() const override;
+    // The always-on-top setter remembers the choice (setAlwaysOnTopAndRemember).
+    bool setAlwaysOnTop(bool on) override;
+    // The file that asks for the close button to minimise the window, and
+    // whether it names the program (the first of the arguments) on a line.
+    static QString closeToMinimiseFilePath();
+    static bool closeToMinimiseListed(const QString &filePath, const QStringList &arguments);
+
+public slots:
+    // Unless a line alerts, sets what wasMinimisedBeforeAlert answers.
+    void resetAlertMinimised(bool value);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // Whether the core context reports an alerting line.
+    bool isLineAlerting() const;
+    bool isMinimisedOrHidden() const;
+    void createNoticeBoxes();
+
+    NoticeBoxes *m_noticeBoxes = nullptr;
+    bool m_minimisedBeforeAlert = false;
+    bool m_hiddenWhenAlerted = false;
+    QString m_alertingSessionId;
 };

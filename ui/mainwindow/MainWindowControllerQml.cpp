@@ -50,7 +50,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSortFilterProxyModel>
-#include <QSystemTrayIcon>
 
 namespace {
 
@@ -430,8 +429,12 @@ void MainWindowController::setMainWindowFocused(bool focused)
 
 void MainWindowController::applyDarkMode()
 {
-    if (UiStyle *style = UiStyle::instance())
-        style->setDarkMode(isDarkModeEnabled());
+    UiStyle *style = UiStyle::instance();
+    if (!style) {
+        LOG(4) << "No style object for the dark mode";
+        return;
+    }
+    style->setDarkMode(isDarkModeEnabled());
     emit isDarkModeEnabledChanged();
 }
 
@@ -482,18 +485,6 @@ void MainWindowController::openPresenceSettingsSection17()
 void MainWindowController::openPresenceSettingsSection18()
 {
     emit openSettingsRequested(presenceSettingsPage, presenceSettingsSecondSection, -1);
-}
-
-bool MainWindowController::canClose()
-{
-    // The main window stays while the client runs: it goes out of the way,
-    // and the tray icon or a second start brings it back. Without a tray,
-    // a hidden window could not be reached, so it is minimised instead.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        hide();
-    else
-        showMinimized();
-    return false;
 }
 
 QObject *MainWindowController::getWebButtonHandler(int index) const
