@@ -212,7 +212,7 @@ void CommsDragDropHandler::openDropDialog(CommunicationSession *target, const QS
         text = target->isGroup() ? tr("Add %1 to the group? %2")
                                        .arg(draggedName,
                                             chatOnly ? tr("They join the group chat.") : tr("They join the group call."))
-                                 : tr("Merge the two communications? %1").arg(consequence);
+                                 : tr("Start one communication with everyone? %1").arg(consequence);
     } else {
         title = tr("Transfer");
         text = tr("Transfer %1 to %2?").arg(draggedName, targetName);
