@@ -65,6 +65,19 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     contact->setValue(Contact::IdentifierValue, id);
     contact->setValue(Contact::AddressValue, address);
     contact->setValue(ContactProperties::DisplayName, displayName);
+    contact->setContactKey(m_nextContactKey++);
     emit contactAdded(contact);
     return contact;
+}
+
+Contact *AccountContext::contactByKey(int key) const
+{
+    if (key <= 0)
+        return nullptr;
+    const QList<Contact *> contacts = findChildren<Contact *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Contact *contact : contacts) {
+        if (contact != m_ownContact && contact->contactKey() == key)
+            return contact;
+    }
+    return nullptr;
 }

@@ -36,6 +36,9 @@ public:
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+    // The contact store: the directory's contact with this core key (keys
+    // are given from 1 up as contacts are added), or null.
+    Contact *contactByKey(int key) const;
 
     // Translates the context's own texts again (after a language change);
     // retranslateCount tells how often that was asked.
@@ -51,4 +54,5 @@ private:
     QHash<int, QVariant> m_values;
     Contact *m_ownContact;
     int m_retranslateCount = 0;
+    int m_nextContactKey = 1;
 };

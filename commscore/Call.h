@@ -52,6 +52,11 @@ public:
     RecordingState recordingState() const { return m_recordingState; }
     // Control API: moves the call on; stateChanged follows a change.
     void setState(State state);
+    // The kind of call: 1 audio (the default), 2 and 5 the two kinds of
+    // video call; other numbers are audio kinds of the provider.
+    int callType() const { return m_callType; }
+    void setCallType(int type) { m_callType = type; }
+    static bool isVideoType(int type) { return type == 2 || type == 5; }
 
 signals:
     void stateChanged(int state);
@@ -62,4 +67,5 @@ private:
     State m_state = Idle;
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;
+    int m_callType = 1;
 };

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class Call;
 class Contact;
@@ -22,6 +23,12 @@ class CommunicationSession : public CoreTrackable
     Q_OBJECT
     Q_PROPERTY(int sessionId READ sessionId CONSTANT)
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    // What a page asks before it offers a drop onto the session (read when
+    // a drag enters; not followed).
+    Q_PROPERTY(bool canAddParticipants READ canAddParticipants CONSTANT)
+    Q_PROPERTY(bool hasVideoCall READ hasVideoCall CONSTANT)
+    Q_PROPERTY(bool isOwnRoom READ isOwnRoom CONSTANT)
+    Q_PROPERTY(bool groupVideoEnabled READ groupVideoEnabled CONSTANT)
 
 public:
     enum State {
@@ -64,6 +71,64 @@ public:
     // Control API.
     void setChatTime(const QDateTime &time) { m_chatTime = time; }
 
+    // What drops of contacts and communications onto the session ask and do.
+    // A conference joins several parties under one call; a group is a
+    // conversation of several people.
+    bool isConference() const { return m_conference; }
+    bool isGroup() const { return m_group; }
+    bool isChatActive() const { return m_chatActive; }
+    // Whether the session's call is a video call (call types 2 and 5),
+    // whether the session is the user's own room, and whether video calls
+    // with several people are on for it.
+    bool hasVideoCall() const;
+    bool isOwnRoom() const { return m_ownRoom; }
+    bool groupVideoEnabled() const { return m_groupVideo; }
+    // Ends the session's chat (the call, if any, goes on).
+    void endChat();
+    // Whether more people may join the session, and which of their
+    // addresses it needs: bit 1 a chat address, bit 2 a call address.
+    bool canAddParticipants() const { return m_canAddParticipants; }
+    int requirementFlags() const { return m_requirementFlags; }
+    // Adds the contacts of the listed keys ("," between them) with an
+    // optional text for them.
+    void addParticipants(const QString &contactKeys, const QString &text);
+    // Whether the session can be merged into another, and the merge.
+    bool canMerge() const { return m_canMerge; }
+    void merge();
+    // Whether the signed-in user owns (hosts) the session.
+    bool isOwner() const { return m_owner; }
+    // Whether the session can be escalated to a meeting and the provider
+    // offers that for it; escalationEnabled is the provider's global switch.
+    bool canEscalate() const { return m_canEscalate; }
+    bool offersEscalation() const { return m_offersEscalation; }
+    static bool escalationEnabled();
+    // The session that a transfer hands this one's call to (second: this
+    // session is the one transferred).
+    void setTransferPartner(CommunicationSession *partner, bool transferred);
+    CommunicationSession *transferPartner() const { return m_transferPartner.data(); }
+    // Transfers the call to a number, or, with an empty number, to the
+    // transfer partner's call.
+    void transfer(const QString &number);
+
+    // Control API and what the client asked, for tests and the demo.
+    void setConference(bool on) { m_conference = on; }
+    void setGroup(bool on) { m_group = on; }
+    void setChatActive(bool on) { m_chatActive = on; }
+    void setOwnRoom(bool on) { m_ownRoom = on; }
+    void setGroupVideoEnabled(bool on) { m_groupVideo = on; }
+    void setCanAddParticipants(bool on) { m_canAddParticipants = on; }
+    void setRequirementFlags(int flags) { m_requirementFlags = flags; }
+    void setCanMerge(bool on) { m_canMerge = on; }
+    void setOwner(bool on) { m_owner = on; }
+    void setEscalation(bool canEscalate, bool offered) { m_canEscalate = canEscalate; m_offersEscalation = offered; }
+    static void setEscalationEnabled(bool on);
+    QStringList addedParticipants() const { return m_addedParticipants; }
+    int mergeCount() const { return m_mergeCount; }
+    int endChatCount() const { return m_endChatCount; }
+    bool isTransferredSide() const { return m_transferredSide; }
+    // The numbers transferred to; an empty entry is a transfer to the partner.
+    QStringList transfers() const { return m_transfers; }
+
 signals:
     void stateChanged(int state);
 
@@ -78,4 +143,21 @@ private:
     QPointer<Call> m_call;
     QString m_remoteParty;
     QDateTime m_chatTime;
+    bool m_conference = false;
+    bool m_group = false;
+    bool m_chatActive = false;
+    bool m_ownRoom = false;
+    bool m_groupVideo = false;
+    bool m_canAddParticipants = true;
+    int m_requirementFlags = 0;
+    bool m_canMerge = false;
+    bool m_owner = false;
+    bool m_canEscalate = false;
+    bool m_offersEscalation = false;
+    QPointer<CommunicationSession> m_transferPartner;
+    bool m_transferredSide = false;
+    QStringList m_addedParticipants;
+    int m_mergeCount = 0;
+    int m_endChatCount = 0;
+    QStringList m_transfers;
 };

@@ -2,6 +2,7 @@
 
 #include "ContactProperties.h"
 #include "Log.h"
+#include "PresenceState.h"
 
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)
@@ -132,4 +133,17 @@ void Contact::applyCommandA(int value)
 void Contact::applyCommandB(int value)
 {
     m_commandBValues.append(value);
+}
+
+int Contact::availability() const
+{
+    if (m_presenceState == PresenceState::Unknown)
+        return AvailabilityUnknown;
+    return m_presenceState == PresenceState::Offline ? AvailabilityOffline : AvailabilityReachable;
+}
+
+QString Contact::callAddress() const
+{
+    const QList<QPair<int, QString>> numbers = phoneNumbers();
+    return numbers.isEmpty() ? address() : numbers.first().second;
 }

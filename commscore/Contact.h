@@ -103,6 +103,13 @@ public:
     // stateChanged follows a change. Set by the core's side.
     int presenceState() const { return m_presenceState; }
     void setPresenceState(int state);
+    // The contact's availability as the core's presence object tells it:
+    // 0 unknown, 1 reachable, 2 offline.
+    enum Availability { AvailabilityUnknown = 0, AvailabilityReachable = 1, AvailabilityOffline = 2 };
+    int availability() const;
+    // The address a call to the contact goes to: its first phone number,
+    // else its address; empty when it has neither.
+    QString callAddress() const;
 
     // The steps of accepting a presence request, in this order; the last
     // answers the request when the first two came before it.

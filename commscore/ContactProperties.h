@@ -21,6 +21,8 @@ enum Property {
     PersonalPhone = 22,
     Extension = 23,
     Pager = 24,
+    // The number a call is transferred to when it is dropped on the contact.
+    TransferNumber = 25,
     Email = 34
 };
 Q_ENUM_NS(Property)

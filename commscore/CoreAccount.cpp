@@ -45,6 +45,7 @@
 #include "CoreSession.h"
 #include "LoginHandler.h"
 #include "CoreRoom.h"
+#include "CoreRoomDataFetcher.h"
 #include "CoreServiceBridge.h"
 #include "CoreTimestampSource.h"
 #include "CoreContactsModel.h"
@@ -395,4 +396,36 @@ CoreAlertingListModel *CoreAccount::alertingList() const
     if (!m_alertingList)
         m_alertingList = new CoreAlertingListModel(communicationsManager(), const_cast<CoreAccount *>(this));
     return m_alertingList;
+}
+
+CoreRoomDataFetcher *CoreAccount::roomDataFetcher() const
+{
+    if (!m_roomDataFetcher) {
+        m_roomDataFetcher = new CoreRoomDataFetcher(const_cast<CoreAccount *>(this));
+        // The provider answers with the own room's link.
+        if (CoreRoom *room = myRoom())
+            m_roomDataFetcher->setResult(room->address());
+    }
+    return m_roomDataFetcher;
+}
+
+QString CoreAccount::conferenceNumberText(const QString &numbers) const
+{
+    QStringList parts{numbers};
+    for (const QString &text : m_conferenceTexts) {
+        if (!text.isEmpty())
+            parts.append(text);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+void CoreAccount::setConferenceTexts(const QString &first, const QString &second)
+{
+    m_conferenceTexts = QStringList{first, second};
+}
+
+void CoreAccount::runPersonalLinkOperation(const QString &link)
+{
+    ++m_personalLinkOperations;
+    LOG_CAT(1, "core") << "Personal-link operation with a link of" << link.size() << "characters";
 }

@@ -32,6 +32,7 @@ class QAbstractItemModel;
 class CoreCallControl;
 class CoreCallView;
 class CoreRoom;
+class CoreRoomDataFetcher;
 class CoreServiceBridge;
 class CoreTimestampSource;
 class CoreConfiguration;
@@ -279,6 +280,19 @@ public:
     bool isAlerting() const;
     CoreAlertingListModel *alertingList() const;
 
+    // Room invitations: the fetcher of the own room's current data (never
+    // null) and whether a fetch is needed before an invitation (control API
+    // setter; false until set), the dial-in text of a room's numbers with
+    // the account's two conference texts, and the personal-link operation
+    // with a fetched link (how often it ran, for the control API).
+    CoreRoomDataFetcher *roomDataFetcher() const;
+    bool isRoomDataFetchNeeded() const { return m_roomDataFetchNeeded; }
+    void setRoomDataFetchNeeded(bool on) { m_roomDataFetchNeeded = on; }
+    QString conferenceNumberText(const QString &numbers) const;
+    void setConferenceTexts(const QString &first, const QString &second);
+    void runPersonalLinkOperation(const QString &link);
+    int personalLinkOperationCount() const { return m_personalLinkOperations; }
+
 signals:
     void presenceStateChanged();
     // The core replaced the presence source (the stand-in keeps one for the
@@ -377,4 +391,10 @@ private:
     mutable CoreAccountSelectionParts *m_selectionParts = nullptr;
     // The alerting lines.
     mutable CoreAlertingListModel *m_alertingList = nullptr;
+
+    // Room invitations.
+    mutable CoreRoomDataFetcher *m_roomDataFetcher = nullptr;
+    bool m_roomDataFetchNeeded = false;
+    QStringList m_conferenceTexts;
+    int m_personalLinkOperations = 0;
 };

@@ -7,6 +7,7 @@
 //
 // The access code works like a PIN: it never reaches the log.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,21 @@ public:
     QString address() const { return m_address; }
     QString dialInNumber() const { return m_dialInNumber; }
     QString accessCode() const { return m_accessCode; }
+
+    // The room's state as the core reports it (2: the room is set up and
+    // can be joined), its title (the name when none was set) and its
+    // further text fields by id (54 and 55: more dial-in lines, 57: the
+    // id of the live meeting under way); an empty text for other ids.
+    enum { ReadyState = 2 };
+    int state() const { return m_state; }
+    QString title() const { return m_title.isEmpty() ? m_name : m_title; }
+    QString field(int id) const { return m_fields.value(id); }
+    // Control API.
+    void setState(int state) { m_state = state; }
+    void setTitle(const QString &title) { m_title = title; }
+    void setField(int id, const QString &text) { m_fields.insert(id, text); }
+    void setAddress(const QString &address) { m_address = address; }
+    void setName(const QString &name) { m_name = name; }
 
     // Whether guests wait in the room's lobby until the host lets them in;
     // false until the control API turns it on. Decides which notice the
@@ -52,6 +68,9 @@ private:
     QString m_address;
     QString m_dialInNumber;
     QString m_accessCode;
+    int m_state = ReadyState;
+    QString m_title;
+    QHash<int, QString> m_fields;
     int m_startCount = 0;
     int m_confirmCount = 0;
 };

@@ -149,3 +149,34 @@ void CoreSessionControl::executeCommand(const QString &action, const QString &ta
     m_executedCommands.append({action, target, detail});
     emit commandExecuted(action, target, detail);
 }
+
+CommunicationSession *CoreSessionControl::sessionForContactKey(int contactKey) const
+{
+    if (contactKey <= 0)
+        return nullptr;
+    for (CommunicationSession *candidate : m_sessions) {
+        if (candidate->contact() && candidate->contact()->contactKey() == contactKey)
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool CoreSessionControl::acceptsSession(CommunicationSession *candidate) const
+{
+    return candidate && m_sessions.contains(candidate) && candidate->state() != CommunicationSession::Ended;
+}
+
+void CoreSessionControl::createCommunication(const QList<Contact *> &contacts, int kind, const QString &subject,
+                                             const QString &text, const QString &address, int first,
+                                             int second)
+{
+    QList<int> keys;
+    for (const Contact *contact : contacts) {
+        if (contact)
+            keys.append(contact->contactKey());
+    }
+    LOG_CAT(2, "core") << "New communication of kind" << kind << "with" << keys.size() << "contacts"
+                       << "(texts of" << subject.size() << text.size() << address.size() << "characters,"
+                       << first << second << ")";
+    m_createdCommunications.append(keys);
+}

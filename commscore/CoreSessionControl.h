@@ -39,6 +39,18 @@ public:
     // number or address (remoteParty) that names no contact. Answers the
     // session's id.
     int startCall(Contact *contact, const QString &remoteParty, bool incoming);
+    // The session service's part for drops: the running session whose
+    // party is the contact with this key (the oldest one), or null; whether
+    // the service takes a session into a merge; and a new communication
+    // with contacts (kind 1: a chat or call chosen by the core; the texts
+    // and numbers are the core's options, empty and 0 from the client).
+    CommunicationSession *sessionForContactKey(int contactKey) const;
+    bool acceptsSession(CommunicationSession *session) const;
+    void createCommunication(const QList<Contact *> &contacts, int kind, const QString &subject,
+                             const QString &text, const QString &address, int first, int second);
+    // What createCommunication was asked, each as the contacts' keys.
+    QList<QList<int>> createdCommunications() const { return m_createdCommunications; }
+
     // The session control of the signed-in account (of the first started
     // core session that has one), or null.
     static CoreSessionControl *signedIn();
@@ -89,4 +101,5 @@ private:
     int m_refreshCount = 0;
     int m_addinRequestCount = 0;
     QList<QStringList> m_executedCommands;
+    QList<QList<int>> m_createdCommunications;
 };

@@ -9,10 +9,13 @@
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
 // the dark style (run under xvfb-run for real pixels).
 
+#include "CommunicationSession.h"
+#include "Contact.h"
 #include "ContactMouseOverWindow.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
+#include "CoreSessionControl.h"
 #include "CoreTimelineModel.h"
 #include "ErrorInfoModel.h"
 #include "LeftPaneButtonsModel.h"
@@ -125,6 +128,7 @@ private slots:
     void openingAContactCallsIt_data();
     void openingAContactCallsIt();
     void menuBarShowsTheWindowsMenus();
+    void contactsDropOntoACallUnderWay();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -155,6 +159,9 @@ private:
     void pointAt(const QPoint &point);
     // The first contact row of the contacts view, once it has rows.
     QQuickItem *firstContactRow();
+    // Opens a contact row (Enter or a double click), answers "Call" when
+    // the call asks first, and gives the new session's id (0 for none).
+    int callFromRow(QQuickItem *row, bool byKeyboard);
     // Saves the page with the hover card drawn where it stands.
     bool saveWithHoverCard(const QString &name);
 
@@ -967,30 +974,107 @@ void tst_MainWindowPage::openingAContactCallsIt()
     QVERIFY(signIn());
     QQuickItem *row = firstContactRow();
     QVERIFY(row);
-    const QList<int> before = CoreControl::communicationSessionIds();
+    const int sessionId = callFromRow(row, byKeyboard);
+    QVERIFY(sessionId > 0);
+    // The call shows above the list until it ends.
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+    QVERIFY(CoreControl::endCall(sessionId));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
+}
 
+int tst_MainWindowPage::callFromRow(QQuickItem *row, bool byKeyboard)
+{
+    const QList<int> before = CoreControl::communicationSessionIds();
     if (byKeyboard) {
         click(row);
         press(Qt::Key_Return);
     } else {
         QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
     }
-    // A call may ask first; the answer "Call" starts it.
     if (QTest::qWaitFor([this] { return window()->callConfirmationBox() != nullptr; }, 500)) {
         MessageBoxDialog *box = window()->callConfirmationBox();
-        QTRY_VERIFY(box->isVisible());
         QPushButton *call = buttonWithText(box, QStringLiteral("Call"));
-        QVERIFY(call);
+        if (!QTest::qWaitFor([box] { return box->isVisible(); }, 5000) || !call)
+            return 0;
         call->click();
     }
-    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
-    // The call shows above the list until it ends.
-    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+    if (!QTest::qWaitFor([&before] { return CoreControl::communicationSessionIds().size() > before.size(); }, 5000))
+        return 0;
     for (int id : CoreControl::communicationSessionIds()) {
         if (!before.contains(id))
-            QVERIFY(CoreControl::endCall(id));
+            return id;
     }
-    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
+    return 0;
+}
+
+void tst_MainWindowPage::contactsDropOntoACallUnderWay()
+{
+    const QString contactFormat = QStringLiteral("application/lmrs.contact");
+    const QString activeFormat = QStringLiteral("application/lmrs.activecomm.contact");
+    QVERIFY(signIn());
+    QQuickItem *first = firstContactRow();
+    QVERIFY(first);
+    const int sessionId = callFromRow(first, false);
+    QVERIFY(sessionId > 0);
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(sessionId);
+    QVERIFY(session && session->contact());
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+
+    // Contact rows and the rows of the calls under way are drag sources,
+    // each of its own format; the calls take drops.
+    QCOMPARE(first->property("dragFormat").toString(), contactFormat);
+    QCOMPARE(visibleItem(page(), QStringLiteral("ongoingRow"))->property("dragFormat").toString(), activeFormat);
+    QVERIFY(visibleItem(page(), QStringLiteral("ongoingDropArea")));
+
+    // The second contact, alone selected, is what a drag carries.
+    QQuickItem *second = nullptr;
+    for (QQuickItem *row : visibleItems(page(), QStringLiteral("contactRow"))) {
+        if (row->property("rowIndex").toInt() == 1)
+            second = row;
+    }
+    QVERIFY(second);
+    QVERIFY(QMetaObject::invokeMethod(contextObject("activeSelectionHandler"), "clearSelection"));
+    click(second);
+    auto *dropped = qobject_cast<Contact *>(second->property("hoverObject").value<QObject *>());
+    QVERIFY(dropped);
+    const QString key = QString::number(dropped->contactKey());
+    QVariant data;
+    QVERIFY(QMetaObject::invokeMethod(page(), "dragData", Q_RETURN_ARG(QVariant, data),
+                                      Q_ARG(QVariant, contactFormat)));
+    QCOMPARE(data.toMap(), (QVariantMap{{contactFormat, key}}));
+
+    const auto dropAllowed = [this, session](const QVariantMap &offered) {
+        QVariant allowed;
+        QMetaObject::invokeMethod(page(), "sessionDropAllowed", Q_RETURN_ARG(QVariant, allowed),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(session)),
+                                  Q_ARG(QVariant, offered));
+        return allowed.toBool();
+    };
+    QVERIFY(dropAllowed(data.toMap()));
+    // A call dragged onto itself (with no contact selected: the drag is
+    // then one of communications), and a payload that is not contact keys.
+    const QString ownKey = QString::number(session->contact()->contactKey());
+    QVERIFY(QMetaObject::invokeMethod(contextObject("contactSelectionHandler"), "clearSelection"));
+    QVERIFY(!dropAllowed({{activeFormat, ownKey}}));
+    QVERIFY(!dropAllowed({{contactFormat, key + QStringLiteral(";") + ownKey}}));
+    QVERIFY(!dropAllowed({{QStringLiteral("text/plain"), key}}));
+
+    // The drop asks what to do; "Merge" invites the contact into the call.
+    QVariant handled;
+    QVERIFY(QMetaObject::invokeMethod(page(), "dropOnSession", Q_RETURN_ARG(QVariant, handled),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(session)),
+                                      Q_ARG(QVariant, data)));
+    QVERIFY(handled.toBool());
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().first();
+    QTRY_VERIFY(box->isVisible());
+    QPushButton *merge = buttonWithText(box, QStringLiteral("Merge"));
+    QVERIFY(merge);
+    QVERIFY(session->addedParticipants().isEmpty());
+    merge->click();
+    QTRY_VERIFY(messageBoxes().isEmpty());
+    QCOMPARE(session->addedParticipants(), QStringList{ownKey + QLatin1Char(',') + key});
+    QVERIFY(CoreControl::endCall(sessionId));
 }
 
 void tst_MainWindowPage::menuBarShowsTheWindowsMenus()

@@ -1,44 +1,49 @@
 #pragma once
 
-// The drag-and-drop decisions of a window's communications: whether a drag
-// of contacts (their keys, as the selection handlers write them: decimal
-// numbers joined with ",") may be dropped, and the drop itself, which is
-// handed on as contactsDropped. Client configuration 112 allows drops; the
-// window passes it in.
+// Drops of contacts and active communications onto a communication
+// session (a row of the active-communications list or a communications
+// window): whether a drop may happen, and the drop itself: an invitation,
+// or a dialog that offers to transfer, merge or start a new communication.
+//
+// Payloads are contact keys joined with "," (DragDropHandlerBase checks
+// them); `fromContactList` tells a drag of contacts from a contact list
+// from a drag of active communications. Every decision reads the core's
+// objects anew: the handler keeps nothing between drops.
 
-#include <QObject>
-#include <QPointer>
-#include <QStringList>
+#include "DragDropHandlerBase.h"
 
-class CoreAccount;
-
-class CommsDragDropHandler : public QObject
+class CommsDragDropHandler : public DragDropHandlerBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool allowed READ isAllowed CONSTANT)
 
 public:
-    // sessionUiHelper (a CommsSessionUiHelper) may be null.
-    CommsDragDropHandler(CoreAccount *context, bool allowed, QObject *sessionUiHelper,
+    // transferEnabled: client configuration 112.
+    CommsDragDropHandler(CoreAccount *coreContext, bool transferEnabled, CommsSessionUiHelper *sessionTitles,
                          QObject *parent = nullptr);
     ~CommsDragDropHandler() override;
 
-    bool isAllowed() const { return m_allowed; }
+public slots:
+    // The drop dialog's actions; keys are the target's contact key and the
+    // dropped key. The transfer hands the second key's call over to the
+    // first key's call.
+    void transferBetweenCommunications(const QString &keys);
+    void mergeCommunications(const QString &keys);
+    void startCommunicationWithContacts(const QString &keys);
 
-    // The contact keys a drag text carries; empty when any part of it is not
-    // a positive number.
-    static QStringList contactKeys(const QString &dragText);
-
-    Q_INVOKABLE bool checkDropAllowed(const QString &dragText) const;
-    // Hands an allowed drop on (target: the session or list it landed on,
-    // may be null); false, and nothing handed on, otherwise.
-    Q_INVOKABLE bool handleDrop(const QString &dragText, QObject *target);
-
-signals:
-    void contactsDropped(const QStringList &contactKeys, QObject *target);
+public:
+    Q_INVOKABLE void handleDropOnCommunication(QObject *session, const QString &keys, bool fromContactList);
+    Q_INVOKABLE bool checkDropAllowed(QObject *session, const QString &keys, bool fromContactList);
+    // The two payloads joined with "," (either alone when the other is empty).
+    Q_INVOKABLE QString mergeSelections(const QString &first, const QString &second);
+    // Whether a contact of the keys that the contact store knows is offline.
+    Q_INVOKABLE bool isAnyContactOffline(const QString &keys);
 
 private:
-    QPointer<CoreAccount> m_context;
-    QPointer<QObject> m_sessionUiHelper;
-    const bool m_allowed;
+    enum DropKind { NoDrop = 0, OneCommunication = 1, OneContact = 2, Communications = 3, Contacts = 4 };
+    static DropKind dropKind(const QStringList &keys, bool fromContactList);
+    bool anyOffline(const QStringList &keys) const;
+    bool addressRuleAllows(CommunicationSession *target, const QStringList &keys) const;
+    bool communicationDropAllowed(CommunicationSession *target, const QString &key) const;
+    void invite(CommunicationSession *target, const QStringList &keys, bool fromContactList);
+    void openDropDialog(CommunicationSession *target, const QString &droppedKey);
 };

@@ -57,7 +57,7 @@ namespace {
 constexpr int presenceSettingsPage = 5;
 constexpr int presenceSettingsSection = 17;
 constexpr int presenceSettingsSecondSection = 18;
-// The client configuration that allows dragging onto communications.
+// The client configuration that allows transferring calls by a drop.
 constexpr int dragDropConfiguration = 112;
 
 } // namespace

@@ -35,10 +35,10 @@
 
 namespace {
 
-// Client configuration of the my-room tooltip: whether it shows the room's
-// address and its dial-in number.
-constexpr int roomTooltipAddressConfiguration = 97;
-constexpr int roomTooltipDialInConfiguration = 95;
+// Client configuration of the my-room tooltip: no heading for a room
+// without a title, and no link.
+constexpr int roomTooltipNoTitleConfiguration = 97;
+constexpr int roomTooltipNoLinkConfiguration = 95;
 // Where the web views of the window keep their data, under the account's
 // data folder.
 constexpr const char *webCacheFolder = "/webcache";
@@ -70,10 +70,8 @@ bool MainWindowController::myRoomReady() const
 
 QString MainWindowController::getMyRoomToolTip()
 {
-    QString text;
-    ClipboardHelper::buildMyRoomText(&text, ownContact(), configurationFlag(roomTooltipAddressConfiguration),
-                                     configurationFlag(roomTooltipDialInConfiguration));
-    return text;
+    return ClipboardHelper::roomToolTip(ownContact(), configurationFlag(roomTooltipNoTitleConfiguration),
+                                        configurationFlag(roomTooltipNoLinkConfiguration));
 }
 
 void MainWindowController::startMyRoom()
@@ -101,19 +99,23 @@ ClipboardHelper *MainWindowController::ensureClipboardHelper()
     if (m_clipboardHelper)
         return m_clipboardHelper;
     m_clipboardHelper = new ClipboardHelper(m_coreContext, this);
-    if (!m_coreContext)
-        LOG(4) << "No account: copied room details are not reported";
-    else
-        CHECKED_CONNECT(m_clipboardHelper.data(), &ClipboardHelper::detailsCopied, m_coreContext.data(),
-                        &CoreAccount::onRoomDetailsCopied);
+    if (!m_coreContext) {
+        LOG(4) << "No account: copied room invitations are not reported";
+    } else {
+        CoreAccount *account = m_coreContext.data();
+        CHECKED_CONNECT(m_clipboardHelper.data(), &ClipboardHelper::invitationCopied, account,
+                        [account] { account->onRoomDetailsCopied(0); });
+    }
     return m_clipboardHelper;
 }
 
-void MainWindowController::copyMyRoomInfoA() { ensureClipboardHelper()->copyRoomDetails(); }
-void MainWindowController::copyMyRoomInfoB() { ensureClipboardHelper()->copyRoomLink(); }
-void MainWindowController::copyMyRoomInfoC() { ensureClipboardHelper()->copyLinkMessage(); }
-void MainWindowController::copyMyRoomInfoD() { ensureClipboardHelper()->copyGuestInvitation(); }
-void MainWindowController::copyMyRoomInfoE() { ensureClipboardHelper()->copyInvitationMessage(); }
+// The room's operation, then the menu's copy and mail of the room link and
+// of the guest invitation.
+void MainWindowController::copyMyRoomInfoA() { ensureClipboardHelper()->runRoomOperation(); }
+void MainWindowController::copyMyRoomInfoB() { ensureClipboardHelper()->copyInvitationFromRoom(); }
+void MainWindowController::copyMyRoomInfoC() { ensureClipboardHelper()->emailInvitationFromRoom(); }
+void MainWindowController::copyMyRoomInfoD() { ensureClipboardHelper()->copyInvitation(); }
+void MainWindowController::copyMyRoomInfoE() { ensureClipboardHelper()->emailInvitationAfterFetch(); }
 
 void MainWindowController::showMyRoomNotice()
 {

@@ -1,6 +1,8 @@
 #include "CommsSessionUiHelper.h"
 
+#include "CommunicationSession.h"
 #include "CommunicationsWindowManager.h"
+#include "Contact.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CoreAccount.h"
 #include "Log.h"
@@ -56,4 +58,18 @@ QList<QObject *> CommsSessionUiHelper::callSubMenu(CommunicationsWindowMenuActio
     for (QAction *entry : menuActions)
         entries.append(entry);
     return entries;
+}
+
+QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
+{
+    if (!session || !m_coreContext)
+        return QString();
+    QString title;
+    if (session->isConference() || session->isGroup())
+        title = tr("Group conversation");
+    else if (const Contact *contact = session->contact())
+        title = contact->displayName();
+    if (title.isEmpty())
+        title = session->remoteParty();
+    return title.isEmpty() ? tr("Conversation") : title;
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+class CommunicationSession;
 class CommunicationsWindowManager;
 class CommunicationsWindowMenuActions;
 class CoreAccount;
@@ -37,6 +38,13 @@ public:
     Q_INVOKABLE QObject *callMenuAction(CommunicationsWindowMenuActions *actions, int id) const;
     Q_INVOKABLE QString callActionIcon(CommunicationsWindowMenuActions *actions, int id) const;
     Q_INVOKABLE QList<QObject *> callSubMenu(CommunicationsWindowMenuActions *actions, int id) const;
+
+    // The title of a session in words: the other party's name for a
+    // one-to-one session (the number or address called when no contact
+    // belongs to it), a fixed text for a conference or group; a fixed text
+    // when nothing else names it. Empty for a null session or without an
+    // account.
+    QString sessionTitle(CommunicationSession *session) const;
 
 private:
     QPointer<CoreAccount> m_coreContext;

@@ -22,6 +22,9 @@ Rectangle {
     // A chat preview's message and time for the card.
     property string hoverMessage: ""
     property string hoverTime: ""
+    // The drag format of the row (empty: the row is no drag source); the
+    // frame gives the drag's data when a drag starts.
+    property string dragFormat: ""
 
     readonly property bool current: list && list.view.currentIndex === rowIndex
     readonly property bool hovered: mouse.containsMouse
@@ -48,12 +51,39 @@ Rectangle {
         border.color: row.frame.styleColor("FocusRing")
     }
 
+    // What a drag of the row moves: the system drag carries the frame's
+    // data for the row's format, so other lists and windows can take it.
+    Item {
+        id: dragProxy
+
+        width: 1
+        height: 1
+        Drag.dragType: Drag.Automatic
+        Drag.supportedActions: Qt.CopyAction
+    }
+
+    Connections {
+        target: mouse.drag
+
+        function onActiveChanged() {
+            if (mouse.drag.active) {
+                dragProxy.Drag.mimeData = row.frame.dragData(row.dragFormat)
+                dragProxy.Drag.active = true
+            } else {
+                dragProxy.Drag.active = false
+                dragProxy.x = 0
+                dragProxy.y = 0
+            }
+        }
+    }
+
     MouseArea {
         id: mouse
 
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: row.dragFormat.length > 0 ? dragProxy : null
         onPressed: {
             restTimer.stop()
             row.list.view.forceActiveFocus(Qt.MouseFocusReason)

@@ -167,6 +167,62 @@ Window {
         else if (page.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
             menuHandler.openContactMenu(position)
     }
+    // Drags between the lists: contacts and communications under way
+    // travel as contact keys joined with ",", of both lists' selections.
+    readonly property string contactDragFormat: "application/lmrs.contact"
+    readonly property string activeDragFormat: "application/lmrs.activecomm.contact"
+
+    function dragData(format) {
+        var data = {}
+        if (commsDragDropHandler)
+            data[format] = commsDragDropHandler.mergeSelections(
+                        activeSelectionHandler ? activeSelectionHandler.selectionAsString() : "",
+                        contactSelectionHandler ? contactSelectionHandler.selectionAsString() : "")
+        return data
+    }
+
+    // The texts a drag (or drop) event offers in the two formats.
+    function dragDataOf(event) {
+        var data = {}
+        var formats = [contactDragFormat, activeDragFormat]
+        for (var i = 0; i < formats.length; ++i) {
+            if (event.formats.indexOf(formats[i]) >= 0)
+                data[formats[i]] = event.getDataAsString(formats[i])
+        }
+        return data
+    }
+
+    function dropFromContactList(data) {
+        return data[contactDragFormat] !== undefined
+                || (contactSelectionHandler !== null && contactSelectionHandler.selectionAsString().length > 0)
+    }
+
+    function dropText(data) {
+        return data[activeDragFormat] !== undefined ? data[activeDragFormat] : (data[contactDragFormat] || "")
+    }
+
+    // Whether a drag with the data may be dropped on the session: the
+    // session takes people, a video call only in the own room or with
+    // group video, and the handler agrees.
+    function sessionDropAllowed(session, data) {
+        if (!session || !commsDragDropHandler)
+            return false
+        if (data[activeDragFormat] === undefined && data[contactDragFormat] === undefined)
+            return false
+        if (!session.canAddParticipants)
+            return false
+        if (session.hasVideoCall && !session.isOwnRoom && !session.groupVideoEnabled)
+            return false
+        return commsDragDropHandler.checkDropAllowed(session, dropText(data), dropFromContactList(data))
+    }
+
+    function dropOnSession(session, data) {
+        if (!sessionDropAllowed(session, data))
+            return false
+        commsDragDropHandler.handleDropOnCommunication(session, dropText(data), dropFromContactList(data))
+        return true
+    }
+
     function showHoverCard(object, message, time) {
         if (message.length > 0)
             rootWindow.showChatContactMouseOver(object, message, time, false, false)
@@ -259,6 +315,7 @@ Window {
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
             hoverObject: model.contact !== undefined ? model.contact : null
+            dragFormat: page.contactDragFormat
         }
     }
 
@@ -276,6 +333,18 @@ Window {
             avatarKey: name
             presenceText: (model.hasCall ? qsTr("Call in progress") : qsTr("Conversation")) + page.lc
             presenceColorName: "SymbolicRed"
+            dragFormat: page.activeDragFormat
+
+            DropArea {
+                objectName: "ongoingDropArea"
+                anchors.fill: parent
+                keys: [page.contactDragFormat, page.activeDragFormat]
+                onEntered: drag.accepted = page.sessionDropAllowed(model.session, page.dragDataOf(drag))
+                onDropped: {
+                    if (page.dropOnSession(model.session, page.dragDataOf(drop)))
+                        drop.accept(Qt.CopyAction)
+                }
+            }
         }
     }
 

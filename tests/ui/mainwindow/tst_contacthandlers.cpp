@@ -1,8 +1,8 @@
 // The handlers around the contact lists: which rows the contact selection
 // takes, the contacts it reports (never the user's own) and its drag text,
-// and the drop decisions on that text.
+// which the drop handlers take.
 
-#include "CommsDragDropHandler.h"
+#include "DragDropHandlerBase.h"
 #include "Contact.h"
 #include "ContactSelectionHandler.h"
 #include "CoreContactsModel.h"
@@ -20,9 +20,7 @@ private slots:
     void selectableRows_data();
     void selectableRows();
     void selectedContactsLeaveOutTheOwnContact();
-    void dropDecisions_data();
-    void dropDecisions();
-    void selectionTextDrops();
+    void selectionTextIsADragPayload();
 };
 
 namespace {
@@ -95,49 +93,18 @@ void TestContactHandlers::selectedContactsLeaveOutTheOwnContact()
     QVERIFY(handler.selectionAsString().isEmpty());
 }
 
-void TestContactHandlers::dropDecisions_data()
-{
-    QTest::addColumn<bool>("allowed");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("keys");
-    QTest::newRow("two contacts") << true << "12,7" << QStringList{"12", "7"};
-    QTest::newRow("blanks around") << true << " 5 , 6 " << QStringList{"5", "6"};
-    QTest::newRow("empty") << true << "" << QStringList();
-    QTest::newRow("one part not a number") << true << "12,x" << QStringList();
-    QTest::newRow("empty part") << true << "12,,7" << QStringList();
-    QTest::newRow("zero") << true << "0" << QStringList();
-    QTest::newRow("negative") << true << "-3" << QStringList();
-    QTest::newRow("drops off") << false << "12" << QStringList();
-}
-
-void TestContactHandlers::dropDecisions()
-{
-    QFETCH(bool, allowed);
-    QFETCH(QString, text);
-    QFETCH(QStringList, keys);
-    CommsDragDropHandler handler(nullptr, allowed, nullptr);
-    QSignalSpy dropped(&handler, &CommsDragDropHandler::contactsDropped);
-    QObject target;
-    QCOMPARE(handler.checkDropAllowed(text), !keys.isEmpty());
-    QCOMPARE(handler.handleDrop(text, &target), !keys.isEmpty());
-    QCOMPARE(dropped.count(), keys.isEmpty() ? 0 : 1);
-    if (!keys.isEmpty()) {
-        QCOMPARE(dropped.at(0).at(0).toStringList(), keys);
-        QCOMPARE(dropped.at(0).at(1).value<QObject *>(), &target);
-    }
-}
-
-void TestContactHandlers::selectionTextDrops()
+void TestContactHandlers::selectionTextIsADragPayload()
 {
     QObject owner;
     CoreContactsModel model;
     model.addContact(keyedContact(&owner, QStringLiteral("Ann"), 12, 1));
+    model.addContact(keyedContact(&owner, QStringLiteral("Bo"), 7, 1));
     QItemSelectionModel selection(&model);
     ContactSelectionHandler contacts(&model, &selection, CoreServiceRef());
-    CommsDragDropHandler drops(nullptr, true, nullptr);
-    QVERIFY(!drops.checkDropAllowed(contacts.selectionAsString()));
-    contacts.setCurrentIndex(0);
-    QVERIFY(drops.checkDropAllowed(contacts.selectionAsString()));
+    QVERIFY(DragDropHandlerBase::validatedKeys(contacts.selectionAsString()).isEmpty());
+    contacts.select(0, 0);
+    contacts.select(1, Qt::ControlModifier);
+    QCOMPARE(DragDropHandlerBase::validatedKeys(contacts.selectionAsString()), (QStringList{"12", "7"}));
 }
 
 QTEST_MAIN(TestContactHandlers)

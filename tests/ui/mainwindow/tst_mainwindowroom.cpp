@@ -1,6 +1,6 @@
 // The main window's own room over the stand-in core: the my-room tooltip,
-// starting the room, its details on the clipboard (the access code never in
-// the log), the reset notice that confirms only when accepted, the last
+// starting the room, its invitations on the clipboard and in a mail (the
+// access code and the link never in the log), the reset notice that confirms only when accepted, the last
 // dialled number, the links the window opens, the web-button bounds, the
 // web cache path, the themed image widths and the presence dialogs.
 
@@ -27,10 +27,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -64,7 +66,9 @@ private slots:
     void startMyRoom();
     void copies_data();
     void copies();
-    void copyWithoutARoomLeavesTheClipboard();
+    void mails_data();
+    void mails();
+    void roomOperation();
     void resetNoticeConfirmsOnlyWhenAccepted_data();
     void resetNoticeConfirmsOnlyWhenAccepted();
     void lastDialedNumber_data();
@@ -115,31 +119,30 @@ std::unique_ptr<MainWindowController> TestMainWindowRoom::makeController(UiContr
 
 void TestMainWindowRoom::tooltip_data()
 {
-    QTest::addColumn<bool>("withAddress");
-    QTest::addColumn<bool>("withDialIn");
+    QTest::addColumn<bool>("ownRoom");
+    QTest::addColumn<bool>("noTitle");
+    QTest::addColumn<bool>("noLink");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("name only") << false << false << roomName;
-    QTest::newRow("with the address") << true << false << roomName + "\n" + roomAddress;
-    QTest::newRow("with the dial-in number") << false << true << roomName + "\nDial in: +1 555 0199";
-    QTest::newRow("all") << true << true << roomName + "\n" + roomAddress + "\nDial in: +1 555 0199";
+    const QString details = "My Room\nTitle: " + roomName + "\nNumber: +1 555 0199\nAccess code: 735194";
+    QTest::newRow("all") << true << false << false << details + "\nLink: " + roomAddress;
+    QTest::newRow("no link") << true << false << true << details;
+    QTest::newRow("no title flag with a room") << true << true << false << details + "\nLink: " + roomAddress;
+    QTest::newRow("no room: the heading") << false << false << false << "My Room";
+    QTest::newRow("no room, no title") << false << true << false << "";
 }
 
 void TestMainWindowRoom::tooltip()
 {
-    QFETCH(bool, withAddress);
-    QFETCH(bool, withDialIn);
+    QFETCH(bool, ownRoom);
+    QFETCH(bool, noTitle);
+    QFETCH(bool, noLink);
     QFETCH(QString, expected);
-    CoreControl::setConfigurationValue(97, withAddress);
-    CoreControl::setConfigurationValue(95, withDialIn);
+    CoreControl::setConfigurationValue(97, noTitle);
+    CoreControl::setConfigurationValue(95, noLink);
+    if (!ownRoom)
+        account()->coreService()->item(0).item()->setRoomObject(nullptr);
     std::unique_ptr<MainWindowController> controller = makeController();
-    QVERIFY(controller->myRoomReady());
     QCOMPARE(controller->getMyRoomToolTip(), expected);
-    // The access code is not for a tooltip.
-    QVERIFY(!controller->getMyRoomToolTip().contains(roomAccessCode));
-
-    QString untouched = QStringLiteral("kept");
-    QVERIFY(!ClipboardHelper::buildMyRoomText(&untouched, nullptr, true, true));
-    QCOMPARE(untouched, QStringLiteral("kept"));
 }
 
 void TestMainWindowRoom::startMyRoom_data()
@@ -165,27 +168,27 @@ void TestMainWindowRoom::copies_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("kind");
-    QTest::newRow("details") << "copyMyRoomInfoA"
-                             << roomName + "\n" + roomAddress + "\nDial in: +1 555 0199\nAccess code: 735194" << 0;
-    QTest::newRow("link") << "copyMyRoomInfoB" << roomAddress << 1;
-    QTest::newRow("link message") << "copyMyRoomInfoC" << "Join my meeting: " + roomAddress << 2;
-    QTest::newRow("guest invitation")
-        << "copyMyRoomInfoD"
-        << "You are invited to " + roomName + ".\n" + roomAddress + "\nDial in: +1 555 0199\nAccess code: 735194"
-        << 3;
-    QTest::newRow("invitation message")
-        << "copyMyRoomInfoE"
-        << "Hello,\n\nYou are invited to " + roomName + ".\n" + roomAddress
-               + "\nDial in: +1 555 0199\nAccess code: 735194"
-        << 4;
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("reports");
+    const QString anchor = "<a href=\"" + roomAddress + "\">" + roomAddress + "</a>";
+    QTest::newRow("room link")
+        << "copyMyRoomInfoB"
+        << "\n\nYou are invited to my meeting room.\n\nJoin my meeting room:\n" + roomAddress
+               + "\n\nNew to meetings? Get ready at https://meetings.lumeris.test/ready/\n\nSee you there."
+        << "<br><br>You are invited to my meeting room.<br><br><b>Join my meeting room:</b><br>" + anchor
+               + "<br><br>New to meetings? Get ready at <a href=\"https://meetings.lumeris.test/ready/\">"
+                 "https://meetings.lumeris.test/ready/</a><br><br>See you there."
+        << 0;
+    QTest::newRow("guest invitation") << "copyMyRoomInfoD" << "Join the meeting online:\n" + roomAddress
+                                      << "<b>Join the meeting online:</b><br>" + anchor << 1;
 }
 
 void TestMainWindowRoom::copies()
 {
     QFETCH(QString, operation);
     QFETCH(QString, expected);
-    QFETCH(int, kind);
+    QFETCH(QString, html);
+    QFETCH(int, reports);
     std::unique_ptr<MainWindowController> controller = makeController();
     const int reported = account()->roomDetailsCopyCount();
     QGuiApplication::clipboard()->clear();
@@ -193,30 +196,55 @@ void TestMainWindowRoom::copies()
 
     QVERIFY(QMetaObject::invokeMethod(controller.get(), operation.toLatin1().constData()));
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-    QCOMPARE(account()->roomDetailsCopyCount(), reported + 1);
-    QVERIFY(!log.contains(roomAccessCode));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), html);
+    QCOMPARE(account()->roomDetailsCopyCount(), reported + reports);
     QVERIFY(!log.contains(roomAddress));
 
     // The helper is made once and keeps reporting to the account.
-    auto *helper = controller->findChild<ClipboardHelper *>();
-    QVERIFY(helper);
-    QSignalSpy copied(helper, &ClipboardHelper::detailsCopied);
     QVERIFY(QMetaObject::invokeMethod(controller.get(), operation.toLatin1().constData()));
     QCOMPARE(controller->findChildren<ClipboardHelper *>().size(), 1);
-    QCOMPARE(copied.count(), 1);
-    QCOMPARE(copied.first().value(0).toInt(), kind);
-    QCOMPARE(account()->roomDetailsCopyCount(), reported + 2);
+    QCOMPARE(account()->roomDetailsCopyCount(), reported + 2 * reports);
 }
 
-void TestMainWindowRoom::copyWithoutARoomLeavesTheClipboard()
+void TestMainWindowRoom::mails_data()
 {
-    ClipboardHelper helper(nullptr, nullptr);
-    QSignalSpy copied(&helper, &ClipboardHelper::detailsCopied);
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QVERIFY(!helper.copyRoomDetails());
-    QVERIFY(!helper.copyRoomLink());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QCOMPARE(copied.count(), 0);
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("room link") << "copyMyRoomInfoC"
+                               << "\n\nYou are invited to my meeting room.\n\nJoin my meeting room:\n" + roomAddress
+                                      + "\n\nNew to meetings? Get ready at https://meetings.lumeris.test/ready/"
+                                        "\n\nSee you there.";
+    QTest::newRow("guest invitation") << "copyMyRoomInfoE" << "Join the meeting online:\n" + roomAddress;
+}
+
+void TestMainWindowRoom::mails()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, body);
+    UrlRecorder mailer;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mailer, "open");
+    std::unique_ptr<MainWindowController> controller = makeController();
+    MemoryLogAppender log;
+    QVERIFY(QMetaObject::invokeMethod(controller.get(), operation.toLatin1().constData()));
+    // The mail program is asked after the command returned.
+    QCOMPARE(mailer.urls.size(), 0);
+    QTRY_COMPARE(mailer.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    const QUrl mail = mailer.urls.first();
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    const QUrlQuery query(mail);
+    QCOMPARE(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), body);
+    QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), "Join me in " + roomName);
+    QVERIFY(!log.contains(roomAddress));
+    QVERIFY(!log.contains(QStringLiteral("meet.lumeris.test")));
+}
+
+void TestMainWindowRoom::roomOperation()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    const int before = account()->personalLinkOperationCount();
+    controller->copyMyRoomInfoA();
+    QCOMPARE(account()->personalLinkOperationCount(), before + 1);
 }
 
 void TestMainWindowRoom::resetNoticeConfirmsOnlyWhenAccepted_data()
