@@ -53,6 +53,16 @@ public:
     // Control API: moves the call on; stateChanged follows a change.
     void setState(State state);
 
+    // The two steps that make the call a pickup of a monitored line's call,
+    // in this order: the line whose call is taken, then the party the call
+    // goes to. The stand-in keeps both for the control API.
+    void setPickupLine(const QString &target);
+    void setRemoteParty(const QString &target);
+    QString pickupLine() const { return m_pickupLine; }
+    QString remoteParty() const { return m_remoteParty; }
+    // Whether setPickupLine came before setRemoteParty.
+    bool isPickupPrepared() const { return m_pickupPrepared; }
+
 signals:
     void stateChanged(int state);
     void mutedChanged(bool muted);
@@ -62,4 +72,7 @@ private:
     State m_state = Idle;
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;
+    QString m_pickupLine;
+    QString m_remoteParty;
+    bool m_pickupPrepared = false;
 };

@@ -43,7 +43,9 @@
 #include "CoreRoom.h"
 #include "CoreServiceBridge.h"
 #include "CoreTimestampSource.h"
+#include "CoreBusyLampSource.h"
 #include "CoreContactsModel.h"
+#include "CoreDialService.h"
 #include "Log.h"
 #include "LogPrivacy.h"
 #include "PresenceState.h"
@@ -103,6 +105,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
+    m_dialService = new CoreDialService(this);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
             &CoreContactsModel::addContact);
@@ -144,6 +147,32 @@ void CoreAccount::prepare()
         return;
     m_prepared = true;
     LOG_CAT(1, "core") << "Account prepared for" << LogPrivacy::kindAndLength("a user name", m_userName);
+    // With its monitored lines the busy-lamp field asks for its window once
+    // the client is wired.
+    if (m_busyLampSource)
+        m_busyLampSource->announce();
+}
+
+CoreBusyLampSource *CoreAccount::ensureBusyLampSource()
+{
+    if (!m_busyLampSource) {
+        m_busyLampSource = new CoreBusyLampSource(this);
+        m_coreService->setItemModel(CoreService::MonitoredLinesKind, m_busyLampSource->lines());
+    }
+    return m_busyLampSource;
+}
+
+QString CoreAccount::pickupText() const
+{
+    return m_busyLampSource ? m_busyLampSource->pickupText() : QString();
+}
+
+void CoreAccount::markClosing()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    emit closing();
 }
 
 void CoreAccount::enableOption497()

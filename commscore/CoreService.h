@@ -8,6 +8,7 @@
 #include "CoreItemRef.h"
 #include "CoreServiceAccountRef.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -50,6 +51,12 @@ public:
     // use, owned by the service); other kinds have none (null).
     static constexpr int EventSourceKind = 0x8000;
     virtual QAbstractItemModel *eventSourceModel(int kind);
+    // The list of a kind: MonitoredLinesKind is the contact model of the
+    // busy-lamp field's lines while the account has them; null otherwise.
+    static constexpr int MonitoredLinesKind = 0x4000;
+    QAbstractItemModel *itemModel(int kind) const;
+    // The core's side: the list of a kind (not owned; null removes it).
+    void setItemModel(int kind, QAbstractItemModel *model);
     // A new dial-data object of a kind; the caller owns it.
     CoreDialData *createDialData(int kind) const;
     // Deletes a contact of the user's (a Contact): it leaves the contact
@@ -75,6 +82,7 @@ public:
 private:
     CoreContactsModel *m_contactList;
     QAbstractItemModel *m_eventSources = nullptr;
+    QHash<int, QPointer<QAbstractItemModel>> m_itemModels;
     QHash<int, QPointer<CoreItem>> m_items;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;

@@ -17,6 +17,7 @@ class BadgeHandler;
 class ClipboardHelper;
 class CommsDragDropHandler;
 class ContactMouseOverWindow;
+class BlfWindow;
 class CommunicationsWindowManager;
 class CommunicationsWindowMenuActions;
 class ConfigValueEntry;
@@ -621,4 +622,12 @@ private:
 
     // The hover card over the window's lists.
     ContactMouseOverWindow *m_contactHoverCard = nullptr;
+
+    // The busy-lamp-field window, made by openBlfWindow and deleted with
+    // the controller; placeBlfWindow puts it beside the main window.
+    void placeBlfWindow();
+    QPointer<BlfWindow> m_blfWindow;
+
+public:
+    BlfWindow *blfWindow() const;
 };

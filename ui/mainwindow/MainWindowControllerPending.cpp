@@ -15,12 +15,6 @@ constexpr const char *alertsWork = "the main window's alerts and focus";
 
 // --- alerts, focus and window state -----------------------------------------------
 
-void MainWindowController::showBlfWindow() { logPending("Showing the busy-lamp field", alertsWork); }
-void MainWindowController::openBlfWindow(bool open)
-{
-    Q_UNUSED(open)
-    logPending("Opening the busy-lamp field", alertsWork);
-}
 bool MainWindowController::setAlwaysOnTopAndRemember(bool onTop)
 {
     logPending("Remembering always on top", alertsWork);
