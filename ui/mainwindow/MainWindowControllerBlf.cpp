@@ -43,6 +43,10 @@ void MainWindowController::openBlfWindow(bool open)
     m_blfWindow = new BlfWindow(lines, m_coreContext.data(), m_menuHandler, m_uiController,
                                 m_communicationsWindowManager, alwaysOnTop, dragDropAllowed);
     placeBlfWindow();
+    // The window opens beside the main window at sign-in; the keyboard stays
+    // with the main window.
+    if (m_blfWindow->isVisible() && isVisible() && windowState() != Qt::WindowMinimized)
+        requestActivate();
 }
 
 void MainWindowController::showBlfWindow()
