@@ -10,6 +10,7 @@
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreAccountHelper.h"
+#include "CoreBusyLampSource.h"
 #include "CoreCallControl.h"
 #include "CoreColorSource.h"
 #include "CoreConfiguration.h"
@@ -389,9 +390,14 @@ void StandardApplication::createMainWindowController()
     } else {
         LOG(4) << "No account context: the main window's lists do not follow it";
     }
-    // The core offers no add-in link requests, busy-lamp, view or property
-    // parts for the account yet, so their links to the main window wait for
-    // them.
+    // The busy-lamp field asks for its window while the account has lines.
+    if (CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr) {
+        if (lines->isAvailable())
+            CHECKED_CONNECT(lines, &CoreBusyLampSource::windowRequested, controller,
+                            &MainWindowController::openBlfWindow);
+    }
+    // The core offers no add-in link requests, view or property parts for
+    // the account yet, so their links to the main window wait for them.
     if (CoreStatusSource *status = account ? account->statusSource() : nullptr)
         CHECKED_CONNECT(status, &CoreStatusSource::closeRequested, controller,
                         &MainWindowController::markCloseRequested);

@@ -14,3 +14,14 @@ void Call::setState(State state)
     m_state = state;
     emit stateChanged(state);
 }
+
+void Call::setPickupLine(const QString &target)
+{
+    m_pickupLine = target;
+    m_pickupPrepared = m_remoteParty.isEmpty();
+}
+
+void Call::setRemoteParty(const QString &target)
+{
+    m_remoteParty = target;
+}

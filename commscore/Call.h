@@ -58,6 +58,16 @@ public:
     void setCallType(int type) { m_callType = type; }
     static bool isVideoType(int type) { return type == 2 || type == 5; }
 
+    // The two steps that make the call a pickup of a monitored line's call,
+    // in this order: the line whose call is taken, then the party the call
+    // goes to. The stand-in keeps both for the control API.
+    void setPickupLine(const QString &target);
+    void setRemoteParty(const QString &target);
+    QString pickupLine() const { return m_pickupLine; }
+    QString remoteParty() const { return m_remoteParty; }
+    // Whether setPickupLine came before setRemoteParty.
+    bool isPickupPrepared() const { return m_pickupPrepared; }
+
 signals:
     void stateChanged(int state);
     void mutedChanged(bool muted);
@@ -68,4 +78,8 @@ private:
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;
     int m_callType = 1;
+
+    QString m_pickupLine;
+    QString m_remoteParty;
+    bool m_pickupPrepared = false;
 };

@@ -58,6 +58,14 @@ void Contact::setPresenceState(int state)
     emit stateChanged();
 }
 
+void Contact::setLineState(int state)
+{
+    if (state == m_lineState)
+        return;
+    m_lineState = state;
+    emit lineStateChanged();
+}
+
 void Contact::setPresencePolicy(int policy)
 {
     m_presencePolicy = policy;

@@ -27,6 +27,8 @@ class Contact : public CoreTrackable
     Q_PROPERTY(QString displayName READ displayName NOTIFY valueChanged)
     Q_PROPERTY(QString address READ address NOTIFY valueChanged)
     Q_PROPERTY(int presenceState READ presenceState NOTIFY stateChanged)
+    Q_PROPERTY(int lineState READ lineState NOTIFY lineStateChanged)
+    Q_PROPERTY(int contactKey READ contactKey NOTIFY valueChanged)
 
 public:
     // How a presence request was answered.
@@ -51,7 +53,9 @@ public:
         CallAddressKindValue = 59,
         // 0 for the signed-in user's own contact; others are 1 unless set.
         ContactKindValue = 60,
-        NicknameValue = 61
+        NicknameValue = 61,
+        // The text a busy-lamp-field pickup of the contact's line targets.
+        PickupTargetValue = 25
     };
     QVariant value(int key) const { return m_values.value(key); }
     // valueChanged follows a change.
@@ -130,7 +134,16 @@ public:
     QList<int> commandAValues() const { return m_commandAValues; }
     QList<int> commandBValues() const { return m_commandBValues; }
 
+    // The state of the contact's monitored line (busy-lamp field), a
+    // LineState; lineStateChanged follows a change. Set by the core's side.
+    enum LineState { LineUnknown = 0, LineIdle = 1, LineOutgoing = 2, LineRinging = 3, LineBusy = 4 };
+    Q_ENUM(LineState)
+    int lineState() const { return m_lineState; }
+    void setLineState(int state);
+
 signals:
+    // The monitored line's state changed.
+    void lineStateChanged();
     // The contact's state (presence, availability) changed.
     void stateChanged();
     // One of the contact's values changed.
@@ -156,6 +169,7 @@ private:
     QList<int> m_commandAValues;
     QList<int> m_commandBValues;
     int m_contactKey = 0;
+    int m_lineState = LineUnknown;
     bool m_needsCompletion = false;
     int m_presencePolicy = -1;
     bool m_inContactList = false;

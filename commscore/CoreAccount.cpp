@@ -48,7 +48,9 @@
 #include "CoreRoomDataFetcher.h"
 #include "CoreServiceBridge.h"
 #include "CoreTimestampSource.h"
+#include "CoreBusyLampSource.h"
 #include "CoreContactsModel.h"
+#include "CoreDialService.h"
 #include "Log.h"
 #include "LogPrivacy.h"
 #include "PresenceState.h"
@@ -109,6 +111,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
+    m_dialService = new CoreDialService(this);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
             &CoreContactsModel::addContact);
@@ -156,6 +159,32 @@ void CoreAccount::prepare()
         if (status)
             status->setState(CoreErrorStatus::SettledState);
     });
+    // With its monitored lines the busy-lamp field asks for its window once
+    // the client is wired.
+    if (m_busyLampSource)
+        m_busyLampSource->announce();
+}
+
+CoreBusyLampSource *CoreAccount::ensureBusyLampSource()
+{
+    if (!m_busyLampSource) {
+        m_busyLampSource = new CoreBusyLampSource(this);
+        m_coreService->setItemModel(CoreService::MonitoredLinesKind, m_busyLampSource->lines());
+    }
+    return m_busyLampSource;
+}
+
+QString CoreAccount::pickupText() const
+{
+    return m_busyLampSource ? m_busyLampSource->pickupText() : QString();
+}
+
+void CoreAccount::markClosing()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    emit closing();
 }
 
 void CoreAccount::enableOption497()

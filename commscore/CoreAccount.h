@@ -70,6 +70,9 @@ class CoreRefreshSuspendSource;
 class CoreSearchSource;
 class CoreTimelineChangeSource;
 class CoreAlertingListModel;
+// The busy-lamp field and what its window uses.
+class CoreBusyLampSource;
+class CoreDialService;
 
 class CoreAccount : public QObject
 {
@@ -176,7 +179,6 @@ public:
     // yet; callers skip their step when a part is null.
     QObject *notificationPart() const { return nullptr; }
     QObject *viewService() const { return nullptr; }
-    QObject *busyLampSource() const { return nullptr; }
     QObject *propertySource() const { return nullptr; }
     QObject *uiServices() const { return nullptr; }
     QObject *addinParent() const { return nullptr; }
@@ -207,6 +209,19 @@ public:
     bool callHistoryViewActive() const;
     int timelineFilter() const;
     int searchRunCount() const;
+
+    // The busy-lamp field: the account's monitored lines (made when the
+    // provider gives the account some, null otherwise; owned by the
+    // account), the dial service its window asks for call details (owned,
+    // never null) and the text a line pickup starts with.
+    CoreBusyLampSource *busyLampSource() const { return m_busyLampSource; }
+    CoreBusyLampSource *ensureBusyLampSource();
+    CoreDialService *dialService() const { return m_dialService; }
+    QString pickupText() const;
+    // Set when the account starts to close, just before closing(): windows
+    // of the account close for good from then on.
+    bool isClosing() const { return m_closing; }
+    void markClosing();
 
     // The kind of account (set when the account is made, see
     // CoreControl::setAccountKind).
@@ -315,6 +330,8 @@ signals:
     // The provider asks the client to offer its web portal to the user
     // (CoreControl::requestPortalOffer).
     void portalOfferRequested();
+    // The account closes (isClosing is already true).
+    void closing();
     // The account went offline (blocked true) or online again; the int
     // names the service (-1: all).
     void blockedChanged(int service, bool blocked);
@@ -397,4 +414,9 @@ private:
     bool m_roomDataFetchNeeded = false;
     QStringList m_conferenceTexts;
     int m_personalLinkOperations = 0;
+
+    // The busy-lamp field.
+    CoreBusyLampSource *m_busyLampSource = nullptr;
+    CoreDialService *m_dialService = nullptr;
+    bool m_closing = false;
 };

@@ -1,5 +1,6 @@
 #include "CoreCallControl.h"
 
+#include "Call.h"
 #include "CoreConfiguration.h"
 #include "Log.h"
 
@@ -38,4 +39,24 @@ bool CoreCallControl::requestAlert(int sessionId)
     bool raised = false;
     emit alertRequested(sessionId, &raised);
     return raised;
+}
+
+Call *CoreCallControl::createCall(const QString &target, int mode, int flags)
+{
+    if (target.isEmpty())
+        return nullptr;
+    LOG_CAT(1, "core") << "Call made with mode" << mode << "and flags" << flags;
+    auto *call = new Call(this);
+    m_calls.append(call);
+    return call;
+}
+
+QList<Call *> CoreCallControl::createdCalls() const
+{
+    QList<Call *> calls;
+    for (const QPointer<Call> &call : m_calls) {
+        if (call)
+            calls.append(call.data());
+    }
+    return calls;
 }

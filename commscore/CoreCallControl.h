@@ -4,11 +4,13 @@
 // for in the user's chosen call mode, uses the client's table of display
 // texts, and asks the client to bring its window forward for an alert.
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class Call;
 class CoreConfiguration;
 
 class CoreCallControl : public QObject
@@ -33,6 +35,13 @@ public:
     // the alert. Used by the control API when an incoming call starts to ring.
     bool requestAlert(int sessionId);
 
+    // A new call to a target (owned by the call control), not yet placed;
+    // mode and flags are the core's (1 and 0: a call the user places now).
+    // Null for an empty target.
+    Call *createCall(const QString &target, int mode, int flags);
+    // Control API: the calls made, oldest first.
+    QList<Call *> createdCalls() const;
+
 signals:
     // The core wants the client's window in front for a session's alert;
     // the receiver sets *raised when it did so.
@@ -45,4 +54,5 @@ private:
     const QMap<QString, QString> *m_strings = nullptr;
     QPointer<CoreConfiguration> m_configuration;
     int m_callMode = 0;
+    QList<QPointer<Call>> m_calls;
 };

@@ -1,5 +1,13 @@
 #include "CoreControl.h"
 
+#include "CoreService.h"
+
+#include "CoreItemRef.h"
+
+#include "CoreItem.h"
+
+#include "CoreBusyLampSource.h"
+
 #include "CoreNavigation.h"
 
 #include "CoreActionsProvider.h"
@@ -674,6 +682,53 @@ int CoreControl::announceContactsChange(int change)
         if (account)
             account->contactsChangeSource()->announce(change);
         return account != nullptr;
+    });
+}
+
+int CoreControl::addBlfLine(const QString &contactId, const QString &pickupTarget)
+{
+    return askSessions([&](CoreSession *session) {
+        CoreAccount *account = session->account();
+        Contact *contact = account ? account->contextHandle()->findContact(contactId) : nullptr;
+        if (!contact)
+            return false;
+        const CoreItemRef item =
+            account->coreService()->itemByAttribute(CoreItem::ContactIdField,
+                                                    contact->value(Contact::IdentifierValue));
+        contact->setValue(Contact::PickupTargetValue, pickupTarget);
+        account->ensureBusyLampSource()->addLine(contact, item.item());
+        return true;
+    });
+}
+
+int CoreControl::removeBlfLine(int contactKey)
+{
+    return askSessions([contactKey](CoreSession *session) {
+        CoreAccount *account = session->account();
+        CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
+        Contact *contact = lines ? lines->line(contactKey) : nullptr;
+        if (!contact)
+            return false;
+        lines->removeLine(contact);
+        return true;
+    });
+}
+
+int CoreControl::ringBlfLine(int contactKey, const QString &text)
+{
+    return askSessions([contactKey, &text](CoreSession *session) {
+        CoreAccount *account = session->account();
+        CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
+        return lines && lines->ring(lines->line(contactKey), text);
+    });
+}
+
+int CoreControl::stopBlfLine(int contactKey)
+{
+    return askSessions([contactKey](CoreSession *session) {
+        CoreAccount *account = session->account();
+        CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
+        return lines && lines->stop(lines->line(contactKey));
     });
 }
 

@@ -300,6 +300,15 @@ public:
     // core supports this computer; no problem and supported after reset.
     static void setDeviceProblem(bool on);
     static void setPlatformSupported(bool on);
+    // The busy-lamp field of every signed-in account: a contact of the
+    // account (its identifier or address) becomes a monitored line with a
+    // pickup target, or stops being one; a line (by contact key) rings with
+    // a text about the call, or stops. Each returns how many accounts took
+    // it; an unknown contact or line counts for none.
+    static int addBlfLine(const QString &contactId, const QString &pickupTarget);
+    static int removeBlfLine(int contactKey);
+    static int ringBlfLine(int contactKey, const QString &text);
+    static int stopBlfLine(int contactKey);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

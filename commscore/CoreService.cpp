@@ -168,3 +168,16 @@ void CoreService::deleteContact(const CoreHandle &contact)
     if (auto *account = qobject_cast<CoreAccount *>(parent()))
         account->contactsChangeSource()->announce(CoreContactsChangeSource::ContactDeleted);
 }
+
+QAbstractItemModel *CoreService::itemModel(int kind) const
+{
+    return m_itemModels.value(kind).data();
+}
+
+void CoreService::setItemModel(int kind, QAbstractItemModel *model)
+{
+    if (model)
+        m_itemModels.insert(kind, model);
+    else
+        m_itemModels.remove(kind);
+}

@@ -8,6 +8,7 @@
 #include "CoreItemRef.h"
 #include "CoreServiceAccountRef.h"
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -53,6 +54,12 @@ public:
     // their own kind as well (made on first use, owned by the service).
     static constexpr int CoreEventsKind = 17;
     virtual QAbstractItemModel *eventSourceModel(int kind);
+    // The list of a kind: MonitoredLinesKind is the contact model of the
+    // busy-lamp field's lines while the account has them; null otherwise.
+    static constexpr int MonitoredLinesKind = 0x4000;
+    QAbstractItemModel *itemModel(int kind) const;
+    // The core's side: the list of a kind (not owned; null removes it).
+    void setItemModel(int kind, QAbstractItemModel *model);
     // A new dial-data object of a kind; the caller owns it.
     CoreDialData *createDialData(int kind) const;
     // Deletes a contact of the user's (a Contact): it leaves the contact
@@ -80,6 +87,8 @@ private:
     QAbstractItemModel *m_eventSources = nullptr;
     // The core's pending events.
     QAbstractItemModel *m_coreEvents = nullptr;
+
+    QHash<int, QPointer<QAbstractItemModel>> m_itemModels;
     QHash<int, QPointer<CoreItem>> m_items;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;

@@ -6,6 +6,7 @@
 #include "Contact.h"
 #include "Contact.h"
 #include "CoreAccount.h"
+#include "CoreBusyLampSource.h"
 #include "CoreConfiguration.h"
 #include "CoreCredentialStore.h"
 #include "CoreItem.h"
@@ -201,7 +202,13 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);
+        // The core's key of a provider contact is its item id.
+        contact->setContactKey(contactItemId);
         CoreItem *item = m_account->coreService()->addItem(contactItemId++, person.displayName, person.address);
+        if (!person.busyLampLine.isEmpty()) {
+            contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
+            m_account->ensureBusyLampSource()->addLine(contact, item);
+        }
         item->setField(CoreItem::ContactIdField, person.id);
         item->setListed(true);
         if (!person.address.isEmpty()) {
@@ -210,6 +217,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
         }
     }
+    if (CoreBusyLampSource *lines = m_account->busyLampSource())
+        lines->setPickupText(provider.pickupText(userName));
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     const QVector<CoreTimelineRecord> timeline =
@@ -268,6 +277,7 @@ void CoreSession::onSignOutStarted()
     CoreAccount *account = m_account;
     m_account = nullptr;
     LOG_CAT(2, "core") << "Account released";
+    account->markClosing();
     emit accountReleased(account);
     // Receivers of accountReleased may still use the account on this turn.
     account->deleteLater();

@@ -120,6 +120,7 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
                                      MaximumContextKey, QStringLiteral("context"));
         account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+        account.pickupText = entry.value(QStringLiteral("pickupText")).toString().trimmed();
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
@@ -184,6 +185,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.address = entry.value(QStringLiteral("address")).toString().trimmed();
         person.displayName = entry.value(QStringLiteral("displayName")).toString();
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
+        person.busyLampLine = entry.value(QStringLiteral("busyLampLine")).toString().trimmed();
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;
@@ -220,6 +222,12 @@ QVector<ProviderDirectory::Room> ProviderDirectory::rooms(const QString &userNam
 {
     const Account *account = findAccount(userName);
     return account ? account->rooms : QVector<Room>();
+}
+
+QString ProviderDirectory::pickupText(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->pickupText : QString();
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const

@@ -16,7 +16,9 @@
 //         "configuration": { "<id>": value, ... },      // ids 0..499
 //         "context": { "<key>": value, ... },           // account context values
 //         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
-//                         "presence": 12 } ],            // PresenceState value
+//                         "presence": 12,                // PresenceState value
+//                         "busyLampLine": "..." } ],     // a monitored line's pickup target
+//         "pickupText": "...",                          // what a line pickup starts with
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
 //         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
@@ -77,6 +79,9 @@ public:
         QString address;
         QString displayName;
         int presence = 0;
+        // The pickup target of the contact's line when the account monitors
+        // it (busy-lamp field); empty otherwise.
+        QString busyLampLine;
     };
 
     // A meeting room of an account; a room needs a name.
@@ -93,6 +98,8 @@ public:
     QVector<Person> contacts(const QString &userName) const;
     QVector<Person> presenceRequests(const QString &userName) const;
     QString displayName(const QString &userName) const;
+    // The text a busy-lamp-field pickup starts with; empty when none.
+    QString pickupText(const QString &userName) const;
     QHash<int, QVariant> accountConfiguration(const QString &userName) const;
     QHash<int, QVariant> accountContext(const QString &userName) const;
     // The account's call history, chats and voice mails, with times given
@@ -111,6 +118,7 @@ private:
         QHash<int, QVariant> configuration;
         QHash<int, QVariant> context;
         QVector<Person> contacts;
+        QString pickupText;
         QVector<Person> presenceRequests;
         QVector<Room> rooms;
         ProviderTimeline timeline;

@@ -2,6 +2,7 @@
 
 #include "ActionRegistry.h"
 #include "CoreAccount.h"
+#include "CoreAction.h"
 #include "CoreConfiguration.h"
 #include "Log.h"
 #include "TextFieldActionsHandler.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
 
 ContextMenuHandler::ContextMenuHandler(CoreAccount *context, QObject *uiController,
                                        ActionRegistry *actionRegistry, CoreConfiguration *configuration,
@@ -63,6 +65,31 @@ QMenu *ContextMenuHandler::startMenu()
     auto *menu = new QMenu;
     connect(menu, &QMenu::aboutToHide, this, &ContextMenuHandler::menuFinished);
     return menu;
+}
+
+void ContextMenuHandler::openBlfLineMenu(QObject *window, const QPoint &position, QObject *contact,
+                                         bool allowPickup)
+{
+    if (!window || !contact || !allowPickup) {
+        LOG(1) << "No busy-lamp line menu to show";
+        return;
+    }
+    QMenu *menu = startMenu();
+    QPointer<QObject> line = contact;
+    for (const int kind : {int(CoreAction::BlfPickup), int(CoreAction::BlfBargeIn)}) {
+        QAction *action = menu->addAction(CoreAction::menuText(kind));
+        action->setData(kind);
+        connect(action, &QAction::triggered, this, [this, action, line] {
+            if (line)
+                emit pickupRequested(action, line.data());
+        });
+    }
+    // The window shows and deletes the menu (QmlWindow::openMenu).
+    if (!QMetaObject::invokeMethod(window, "openMenu", Q_ARG(QMenu *, menu), Q_ARG(QPoint, position),
+                                   Q_ARG(bool, true), Q_ARG(MenuModel *, nullptr))) {
+        LOG(4) << "The window could not show the busy-lamp line menu";
+        delete menu;
+    }
 }
 
 void ContextMenuHandler::openTimelineMenu(const QPoint &position)

@@ -50,6 +50,11 @@ public:
     // The contact list's context menu at a point of the window: Remove
     // Contact for the selected contacts.
     Q_INVOKABLE void openContactMenu(const QPoint &position);
+    // A busy-lamp line's context menu, shown by `window` (a QML window) at a
+    // point of it: the two pickups (core action kinds 1 and 2 as the
+    // actions' data) while pickups are allowed; choosing one reports
+    // pickupRequested with the line's contact.
+    Q_INVOKABLE void openBlfLineMenu(QObject *window, const QPoint &position, QObject *contact, bool allowPickup);
 
 signals:
     // Declaration order matters: windows connect these by index.

@@ -2,6 +2,7 @@
 
 #include "ActionRegistry.h"
 #include "BadgeHandler.h"
+#include "BlfWindow.h"
 #include "CheckedConnect.h"
 #include "CommunicationsWindowManager.h"
 #include "ConfigValueEntry.h"
@@ -143,6 +144,7 @@ MainWindowController::~MainWindowController()
     m_dialData = nullptr;
     delete m_contactHoverCard;
     m_contactHoverCard = nullptr;
+    delete m_blfWindow.data();
     // The wrapper goes before the proxies it wraps, so that it never hears
     // of a source that is being taken apart.
     delete m_mainWindowBaseModel;

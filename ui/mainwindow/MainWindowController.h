@@ -18,6 +18,7 @@ class BadgeHandler;
 class ClipboardHelper;
 class CommsDragDropHandler;
 class ContactMouseOverWindow;
+class BlfWindow;
 class CommunicationsWindowManager;
 class CommunicationsWindowMenuActions;
 class ConfigValueEntry;
@@ -667,4 +668,11 @@ private:
     bool m_minimisedBeforeAlert = false;
     bool m_hiddenWhenAlerted = false;
     QString m_alertingSessionId;
+    // The busy-lamp-field window, made by openBlfWindow and deleted with
+    // the controller; placeBlfWindow puts it beside the main window.
+    void placeBlfWindow();
+    QPointer<BlfWindow> m_blfWindow;
+
+public:
+    BlfWindow *blfWindow() const;
 };

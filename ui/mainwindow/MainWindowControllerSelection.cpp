@@ -7,6 +7,7 @@
 
 #include "MainWindowController.h"
 
+#include "BlfWindow.h"
 #include "CheckedConnect.h"
 #include "ConfigValueEntry.h"
 #include "Contact.h"
@@ -277,8 +278,8 @@ void MainWindowController::onContactsChanged(int change)
         if (m_directorySecondProxy)
             m_directorySecondProxy->refresh();
     }
-    // The busy-lamp field's list, which takes the change too, is not built yet.
-    Q_UNUSED(change)
+    if (m_blfWindow)
+        m_blfWindow->forwardToListModel(change);
     if (m_coreContext && m_coreContext->callAs())
         emit executiveCallContactChanged();
     refreshEventSourceModel();

@@ -219,9 +219,10 @@ void MainWindowController::applyStoredSettingToWebButtons()
             handler->setActiveLang(language);
     }
     CoreConfiguration *values = configuration();
-    if (!m_voiceMailItem || !values)
-        return;
-    const QString number = voiceMailNumberFor(values->value(VoiceMailNumbersConfiguration), language);
-    if (!number.isEmpty())
-        m_voiceMailItem->setItem(VoiceMailNumberItem, number);
+    if (m_voiceMailItem && values) {
+        const QString number = voiceMailNumberFor(values->value(VoiceMailNumbersConfiguration), language);
+        if (!number.isEmpty())
+            m_voiceMailItem->setItem(VoiceMailNumberItem, number);
+    }
+    placeBlfWindow();
 }

@@ -1,0 +1,22 @@
+#include "CoreBlfListModel.h"
+
+#include "CoreAccount.h"
+#include "CoreContactsModel.h"
+
+CoreBlfListModel::CoreBlfListModel(CoreAccount *context, int option, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_context(context)
+    , m_option(option)
+{
+    setSortRole(CoreContactsModel::SortNameRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(true);
+}
+
+CoreBlfListModel::~CoreBlfListModel() = default;
+
+void CoreBlfListModel::forwardChange(int change)
+{
+    m_forwarded.append(change);
+    invalidate();
+}
