@@ -4,17 +4,17 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../ui/framework/AboutWindow.cpp" line="+94" />
+        <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
         <translation>Erstellt mit Qt %1 (%2)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Edition: %1</source>
         <translation>Edition: %1</translation>
     </message>
     <message>
-        <location line="+54" />
+        <location line="+54"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -22,22 +22,22 @@
 <context>
     <name>AccountErrorDialog</name>
     <message>
-        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21" />
+        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
         <source>Enter a name for this account:</source>
         <translation>Geben Sie einen Namen für dieses Konto ein:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enter a new name for this account:</source>
         <translation>Geben Sie einen neuen Namen für dieses Konto ein:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Name Account</source>
         <translation>Konto benennen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Rename Account</source>
         <translation>Konto umbenennen</translation>
     </message>
@@ -45,225 +45,225 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Über %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Settings</source>
         <comment>application menu</comment>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Services</source>
         <comment>call services settings</comment>
         <translation>Anrufdienste</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Incoming Call Settings</source>
         <comment>calls</comment>
         <translation>Einstellungen für eingehende Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing Call Settings</source>
         <comment>calls</comment>
         <translation>Einstellungen für ausgehende Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show Main Window</source>
         <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Add to Contacts</source>
         <translation>Zu Kontakten hinzufügen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Call</source>
         <comment>calls</comment>
         <translation>Anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Mit %1 anrufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call from Desk Phone</source>
         <comment>second call entry</comment>
         <translation>Vom Tischtelefon anrufen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Dial a Number</source>
         <comment>calls</comment>
         <translation>Nummer wählen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sort by Name</source>
         <comment>contact list option</comment>
         <translation>Nach Name sortieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sort by Availability</source>
         <comment>contact list option</comment>
         <translation>Nach Verfügbarkeit sortieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show Offline Contacts</source>
         <comment>contact list option</comment>
         <translation>Offline-Kontakte anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show Profile Pictures</source>
         <comment>contact list option</comment>
         <translation>Profilbilder anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sign Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Help</source>
         <comment>context help</comment>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Web Portal</source>
         <comment>application menu</comment>
         <translation>Webportal</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Always on Top</source>
         <translation>Immer im Vordergrund</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Start a Meeting</source>
         <comment>personal room</comment>
         <translation>Meeting starten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Copy Meeting Link</source>
         <comment>personal room</comment>
         <translation>Meeting-Link kopieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email Meeting Link</source>
         <comment>personal room</comment>
         <translation>Meeting-Link per E-Mail senden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Copy Guest Invitation</source>
         <comment>personal room</comment>
         <translation>Gasteinladung kopieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Email Guest Invitation</source>
         <comment>personal room</comment>
         <translation>Gasteinladung per E-Mail senden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Reset Guest Link</source>
         <comment>personal room</comment>
         <translation>Gastlink zurücksetzen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 1</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 2</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 3</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 3</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 4</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 4</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 5</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 5</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 6</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 6</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Chat History Entry 7</source>
         <comment>chat history</comment>
         <translation>Chatverlauf-Eintrag 7</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting Room Option 1</source>
         <translation>Meetingraum-Option 1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting Room Option 2</source>
         <translation>Meetingraum-Option 2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting Room Option 3</source>
         <translation>Meetingraum-Option 3</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting Room Action 1</source>
         <translation>Meetingraum-Aktion 1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting Room Action 2</source>
         <translation>Meetingraum-Aktion 2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Voice Mail</source>
         <comment>calls</comment>
         <translation>Voicemail anrufen</translation>
@@ -272,7 +272,7 @@
 <context>
     <name>AddinNotificationWindow</name>
     <message>
-        <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23" />
+        <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
         <translation>Konnektoren</translation>
     </message>
@@ -280,17 +280,17 @@
 <context>
     <name>AlternateApplication</name>
     <message>
-        <location filename="../app/AlternateApplication.cpp" line="+38" />
+        <location filename="../app/AlternateApplication.cpp" line="+38"/>
         <source>Switch Meeting</source>
         <translation>Meeting wechseln</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You are in a meeting. Do you want to leave it and join the new one?</source>
         <translation>Sie nehmen bereits an einem Meeting teil. Möchten Sie es verlassen und dem neuen Meeting beitreten?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Leave and Join</source>
         <translation>Verlassen und beitreten</translation>
     </message>
@@ -298,7 +298,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13" />
+        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
         <source>%1 Settings</source>
         <translation>%1-Einstellungen</translation>
     </message>
@@ -306,129 +306,129 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1673" />
+        <location filename="../app/Application.cpp" line="+1683"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Die Anmeldung war nicht erfolgreich. Überprüfen Sie Ihren Benutzernamen und Ihr Passwort, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Your account is locked. Contact your service provider to unlock it.</source>
         <translation>Ihr Konto ist gesperrt. Wenden Sie sich an Ihren Dienstanbieter, um es entsperren zu lassen.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The proxy server refused the connection. Check your proxy settings, then sign in again.</source>
         <translation>Der Proxyserver hat die Verbindung abgelehnt. Überprüfen Sie Ihre Proxyeinstellungen, und melden Sie sich dann erneut an.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>You were signed out because your credentials are no longer accepted. Sign in again.</source>
         <translation>Sie wurden abgemeldet, da Ihre Anmeldedaten nicht mehr akzeptiert werden. Melden Sie sich erneut an.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>You were signed out. Sign in again.</source>
         <translation>Sie wurden abgemeldet. Melden Sie sich erneut an.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Sign-in Failed</source>
         <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Signed Out</source>
         <translation>Abgemeldet</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Network Unavailable</source>
         <translation>Netzwerk nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The network is not available. The client connects again as soon as it is back.</source>
         <translation>Das Netzwerk ist nicht verfügbar. Der Client stellt die Verbindung wieder her, sobald es wieder verfügbar ist.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Service Not Available</source>
         <translation>Dienst nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your service does not include this client. Contact your service provider.</source>
         <translation>Ihr Dienst umfasst diesen Client nicht. Wenden Sie sich an Ihren Dienstanbieter.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Connection Problem</source>
         <translation>Verbindungsproblem</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The connection to the server was interrupted. The client tries to connect again.</source>
         <translation>Die Verbindung zum Server wurde unterbrochen. Der Client versucht, die Verbindung wiederherzustellen.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Server Unreachable</source>
         <translation>Server nicht erreichbar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The server cannot be reached or could not be trusted. Try again later.</source>
         <translation>Der Server ist nicht erreichbar oder konnte nicht als vertrauenswürdig eingestuft werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Service Unavailable</source>
         <translation>Dienst nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The service is not available at the moment. Try again later.</source>
         <translation>Der Dienst ist momentan nicht verfügbar. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The communications session could not start. Check that your data folder can be written, then start the client again.</source>
         <translation>Die Kommunikationssitzung konnte nicht gestartet werden. Stellen Sie sicher, dass in Ihren Datenordner geschrieben werden kann, und starten Sie den Client dann neu.</translation>
     </message>
     <message>
-        <location line="+151" />
+        <location line="+151"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Das Fenster kann nicht dargestellt werden. Melden Sie sich ab und wieder an, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The window cannot be drawn. Exit the client and start it again to continue.</source>
         <translation>Das Fenster kann nicht dargestellt werden. Beenden Sie den Client und starten Sie ihn neu, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Display Problem</source>
         <translation>Anzeigeproblem</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Your changes take effect the next time you sign in.</source>
         <comment>notice after a setting</comment>
         <translation>Ihre Änderungen werden bei der nächsten Anmeldung wirksam.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Your changes take effect the next time you start the client.</source>
         <comment>notice after a setting</comment>
         <translation>Ihre Änderungen werden beim nächsten Start des Clients wirksam.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The diagnostic files were written. You find them in the diagnostics folder.</source>
         <comment>notice after diagnostics</comment>
         <translation>Die Diagnosedateien wurden geschrieben. Sie finden sie im Diagnoseordner.</translation>
@@ -437,75 +437,135 @@
 <context>
     <name>ApplicationSettingsFiles</name>
     <message>
-        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130" />
+        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Installing the upgrade. Please wait...</source>
         <translation>Das Upgrade wird installiert. Bitte warten...</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The upgrade was installed successfully.</source>
         <translation>Das Upgrade wurde erfolgreich installiert.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The upgrade was installed. It takes effect on the next start.</source>
         <translation>Das Upgrade wurde installiert. Es wird beim nächsten Start wirksam.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The upgrade could not be installed.</source>
         <translation>Das Upgrade konnte nicht installiert werden.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>You can retry the installation or install the downloaded file yourself.</source>
         <translation>Sie können die Installation wiederholen oder die heruntergeladene Datei selbst installieren.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Upgrading </source>
         <translation>Upgrade von </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Upgrade failed</source>
         <translation>Upgrade fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Retry installation</source>
         <translation>Installation wiederholen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Open the downloaded installer</source>
         <translation>Heruntergeladenes Installationsprogramm öffnen</translation>
     </message>
 </context>
 <context>
+    <name>BlfDragDropHandler</name>
+    <message>
+        <location filename="../ui/mainwindow/BlfDragDropHandler.cpp" line="+55"/>
+        <location line="+6"/>
+        <source>Transfer</source>
+        <translation>Übergeben</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Transfer %1 to %2?</source>
+        <translation>%1 an %2 übergeben?</translation>
+    </message>
+</context>
+<context>
+    <name>BlfHideConfirmDialog</name>
+    <message>
+        <location filename="../ui/framework/BlfHideConfirmDialog.cpp" line="+63"/>
+        <source>Hide Busy Lamp Field</source>
+        <translation>Besetztlampenfeld ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show this message again</source>
+        <translation>Diese Meldung wieder anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
+        <translation>Das Fenster „%1“ wird ausgeblendet. Sie können es über das Menü des Hauptfensters wieder einblenden oder in den Einstellungen wieder auf „%2“ setzen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Busy Lamp Field</source>
+        <translation>Besetztlampenfeld</translation>
+    </message>
+</context>
+<context>
+    <name>BlfWindow</name>
+    <message>
+        <location filename="../ui/mainwindow/BlfWindow.cpp" line="+147"/>
+        <source>Busy Lamp Field</source>
+        <translation>Besetztlampenfeld</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is ringing</source>
+        <translation>%1 klingelt</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
         <translation>Von diesem Computer anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call from My Desk Phone</source>
         <translation>Von meinem Tischtelefon anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Me Back First</source>
         <translation>Zuerst mich zurückrufen</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+76"/>
         <source>Call Mode</source>
         <translation>Anrufmodus</translation>
     </message>
@@ -513,86 +573,231 @@
 <context>
     <name>ClipboardHelper</name>
     <message>
-        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+22" />
-        <location line="+26" />
-        <source>Dial in: %1</source>
-        <translation>Einwahl: %1</translation>
+        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+140"/>
+        <source>Meeting ID: %1</source>
+        <translation>Meeting-ID: %1</translation>
     </message>
     <message>
-        <location line="-24" />
+        <location line="+2"/>
+        <source>Meeting passcode: %1</source>
+        <translation>Meeting-Kennwort: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Join %1 by phone:</source>
+        <translation>Per Telefon an %1 teilnehmen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+60"/>
         <source>Access code: %1</source>
         <translation>Zugangscode: %1</translation>
     </message>
     <message>
-        <location line="+40" />
-        <source>Join my meeting: %1</source>
-        <translation>An meinem Meeting teilnehmen: %1</translation>
+        <location line="-53"/>
+        <source>Join the meeting online:</source>
+        <translation>Online am Meeting teilnehmen:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>You are invited to %1.</source>
-        <translation>Sie sind zu %1 eingeladen.</translation>
+        <location line="+11"/>
+        <source>New to meetings? Get ready at %1</source>
+        <translation>Neu bei Meetings? Bereiten Sie sich unter %1 vor</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>Hello,</source>
-        <translation>Hallo,</translation>
+        <location line="+3"/>
+        <source>You are invited to my meeting room.</source>
+        <translation>Sie sind in meinen Meetingraum eingeladen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Join my meeting room:</source>
+        <translation>Treten Sie meinem Meetingraum bei:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>See you there.</source>
+        <translation>Bis dann.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Join me in %1</source>
+        <translation>Treffen Sie mich in %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invitation to %1</source>
+        <translation>Einladung zu %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>My Room</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title: %1</source>
+        <translation>Titel: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number: %1</source>
+        <translation>Nummer: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandAction</name>
     <message>
-        <location filename="../app/CommandAction.cpp" line="+278" />
+        <location filename="../app/CommandAction.cpp" line="+278"/>
         <source>Command not carried out</source>
         <comment>command action time-out title</comment>
         <translation>Befehl nicht ausgeführt</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The command for %1 could not be carried out: the connection is not ready. Please try again later.</source>
         <comment>command action time-out text</comment>
         <translation>Der Befehl für %1 konnte nicht ausgeführt werden: Die Verbindung ist nicht bereit. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
+    <name>CommsDragDropHandler</name>
+    <message>
+        <location filename="../ui/mainwindow/CommsDragDropHandler.cpp" line="+203"/>
+        <source>Transfer or Merge</source>
+        <translation>Übergeben oder zusammenführen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer %1 to %2, or merge the two into one communication?</source>
+        <translation>%1 an %2 übergeben oder beide zu einer Kommunikation zusammenführen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+42"/>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Invite %1 into this call, or start a new communication with both of you?</source>
+        <translation>%1 zu diesem Anruf einladen oder eine neue Kommunikation mit Ihnen beiden beginnen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Conversation</source>
+        <translation>Zur Unterhaltung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A group chat starts with all of you.</source>
+        <translation>Ein Gruppenchat mit allen Beteiligten wird gestartet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A conference call starts with all of you.</source>
+        <translation>Eine Telefonkonferenz mit allen Beteiligten wird gestartet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add %1 to the group? %2</source>
+        <translation>%1 zur Gruppe hinzufügen? %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They join the group chat.</source>
+        <translation>Die Person nimmt dann am Gruppenchat teil.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>They join the group call.</source>
+        <translation>Die Person nimmt dann am Gruppenanruf teil.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start one communication with everyone? %1</source>
+        <translation>Eine gemeinsame Kommunikation mit allen beginnen? %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Transfer</source>
+        <translation>Übergeben</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Transfer %1 to %2?</source>
+        <translation>%1 an %2 übergeben?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Invite</source>
+        <translation>Einladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>New Communication</source>
+        <translation>Neue Kommunikation</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiHelper</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <source>Group conversation</source>
+        <translation>Gruppenunterhaltung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Conversation</source>
+        <translation>Unterhaltung</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116" />
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Connecting…</source>
         <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>In a call</source>
         <translation>Im Gespräch</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>On hold</source>
         <translation>Gehalten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This communication has ended</source>
         <translation>Diese Kommunikation wurde beendet</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Communication %1</source>
         <translation>Kommunikation %1</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Communication</source>
         <translation>Kommunikation</translation>
     </message>
@@ -600,7 +805,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+39" />
+        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Beim Meetingdienst anmelden</translation>
     </message>
@@ -608,52 +813,52 @@
 <context>
     <name>ContactPickDialog</name>
     <message>
-        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136" />
+        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Invite the contacts below</source>
         <translation>Die folgenden Kontakte einladen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Start without inviting</source>
         <translation>Ohne Einladungen starten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Limit the number of participants</source>
         <translation>Teilnehmerzahl begrenzen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Contacts:</source>
         <translation>&amp;Kontakte:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Accept all</source>
         <translation>Alle annehmen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>At most %n participants</source>
         <translation>
             <numerusform>Höchstens %n Teilnehmer</numerusform>
@@ -661,22 +866,22 @@
         </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Name the session</source>
         <translation>Sitzung benennen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Set up the session</source>
         <translation>Sitzung einrichten</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+107"/>
         <source>Invitations</source>
         <translation>Einladungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The contacts are invited as soon as the session has started.</source>
         <translation>Die Kontakte werden eingeladen, sobald die Sitzung begonnen hat.</translation>
     </message>
@@ -684,12 +889,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+71" />
+        <location filename="../menus/ContextMenuHandler.cpp" line="+98"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Remove Contact</source>
         <translation>Kontakt entfernen</translation>
     </message>
@@ -697,207 +902,207 @@
 <context>
     <name>CoreAction</name>
     <message>
-        <location filename="../commscore/CoreAction.cpp" line="+20" />
+        <location filename="../commscore/CoreAction.cpp" line="+20"/>
         <source>Pick Up</source>
         <translation>Anruf heranholen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Barge In</source>
         <translation>Aufschalten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat</source>
         <translation>Chatten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call</source>
         <translation>Anrufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call from Desk Phone</source>
         <translation>Vom Tischtelefon anrufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Video Call</source>
         <translation>Videoanruf</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Share Screen</source>
         <translation>Bildschirm freigeben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Join Room</source>
         <translation>Raum beitreten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Invite to My Room</source>
         <translation>In meinen Raum einladen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Send File</source>
         <translation>Datei senden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Open Contact Page</source>
         <translation>Kontaktseite öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Send Email</source>
         <translation>E-Mail senden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show Presence</source>
         <translation>Präsenz anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show Profile</source>
         <translation>Profil anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove from History</source>
         <translation>Aus Verlauf entfernen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add to Favourites</source>
         <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remove from Favourites</source>
         <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Contact Details</source>
         <translation>Kontaktdetails</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Contact</source>
         <translation>Kontakt bearbeiten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Add Contact</source>
         <translation>Kontakt hinzufügen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Block Contact</source>
         <translation>Kontakt blockieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Unblock Contact</source>
         <translation>Kontaktblockierung aufheben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Copy Address</source>
         <translation>Adresse kopieren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Delete Contact</source>
         <translation>Kontakt löschen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Park Call</source>
         <translation>Anruf parken</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Transfer Call</source>
         <translation>Anruf weiterverbinden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conference Call</source>
         <translation>Telefonkonferenz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set Custom Presence</source>
         <translation>Benutzerdefinierte Präsenz festlegen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Answer</source>
         <translation>Annehmen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>End Call</source>
         <translation>Anruf beenden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hold</source>
         <translation>Halten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dial-in Number</source>
         <translation>Einwahlnummer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat in Space</source>
         <translation>Im Space chatten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Instant Message</source>
         <translation>Sofortnachricht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Join Space</source>
         <translation>Space beitreten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Leave Space</source>
         <translation>Space verlassen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Share File</source>
         <translation>Datei teilen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Call Back</source>
         <translation>Zurückrufen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Open Web Page</source>
         <translation>Webseite öffnen</translation>
     </message>
@@ -905,91 +1110,91 @@
 <context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+80" />
+        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
         <translation>Die Verbindung zum Server konnte nicht hergestellt werden, während der Netzwerkproxy ermittelt wurde. Überprüfen Sie Ihre Netzwerk- und Proxyeinstellungen, und melden Sie sich dann erneut an.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Proxy Sign-In</source>
         <translation>Proxyanmeldung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The proxy server %1 on port %2 needs a user name and password.</source>
         <translation>Der Proxyserver %1 an Port %2 benötigt einen Benutzernamen und ein Passwort.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Continue Signing In?</source>
         <translation>Anmeldung fortsetzen?</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Sign-In Question</source>
         <translation>Frage zur Anmeldung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Another device is signed in with this account. Sign in here and end the other sign-in?</source>
         <translation>Mit diesem Konto ist ein anderes Gerät angemeldet. Möchten Sie sich hier anmelden und die andere Anmeldung beenden?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The server asks you to confirm this sign-in before it continues.</source>
         <translation>Der Server bittet Sie, diese Anmeldung zu bestätigen, bevor er fortfährt.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Sign In Here</source>
         <translation>Hier anmelden</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Continue</source>
         <translation>Fortfahren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Stop</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>The server needs your attention before this session can go on. Select OK to continue.</source>
         <translation>Der Server benötigt Ihre Aufmerksamkeit, bevor diese Sitzung fortgesetzt werden kann. Wählen Sie „OK“, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sign-In</source>
-        <comment>title of the account's notice</comment>
+        <comment>title of the account&apos;s notice</comment>
         <translation>Anmeldung</translation>
     </message>
 </context>
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+356" />
+        <location filename="../commscore/CoreSession.cpp" line="+366"/>
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>Das aktuelle Passwort ist falsch.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Ihr Anbieter erlaubt diesem Client nicht, das Passwort zu ändern.</translation>
     </message>
@@ -997,7 +1202,7 @@
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+63" />
+        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Lumeris-Dateien</translation>
@@ -1006,27 +1211,27 @@
 <context>
     <name>CreationUiModes</name>
     <message>
-        <location filename="../ui/framework/CreationUiModes.cpp" line="+64" />
+        <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
         <translation>Neuer Gruppenchat</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New space</source>
         <translation>Neuer Bereich</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New conversation</source>
         <translation>Neue Unterhaltung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New contact</source>
         <translation>Neuer Kontakt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New meeting</source>
         <translation>Neues Meeting</translation>
     </message>
@@ -1034,147 +1239,147 @@
 <context>
     <name>EditableListItem</name>
     <message>
-        <location filename="../ui/framework/EditableListItem.cpp" line="+23" />
+        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
         <source>Display name</source>
         <translation>Anzeigename</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>First name</source>
         <translation>Vorname</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Last name</source>
         <translation>Nachname</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Work phone</source>
         <translation>Telefon (geschäftlich)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extension</source>
         <translation>Durchwahl</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mobile phone</source>
         <translation>Mobiltelefon</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Personal phone</source>
         <translation>Telefon (privat)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Street</source>
         <translation>Straße</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>City</source>
         <translation>Ort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Postal code</source>
         <translation>Postleitzahl</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Country</source>
         <translation>Land</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Chat address</source>
         <translation>Chat-Adresse</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conference phone</source>
         <translation>Konferenztelefon</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conference ID</source>
         <translation>Konferenz-ID</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Conference PIN</source>
         <translation>Konferenz-PIN</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Web address</source>
         <translation>Webadresse</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Title</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Department</source>
         <translation>Abteilung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>First name (phonetic)</source>
         <translation>Vorname (phonetisch)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Last name (phonetic)</source>
         <translation>Nachname (phonetisch)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Region</source>
         <translation>Region</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Location</source>
         <translation>Standort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Yahoo ID</source>
         <translation>Yahoo ID</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Pager</source>
         <translation>Pager</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User ID</source>
         <translation>Benutzer-ID</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Group ID</source>
         <translation>Gruppen-ID</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Meeting email</source>
         <translation>E-Mail für Besprechungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Meeting user ID</source>
         <translation>Benutzer-ID für Besprechungen</translation>
     </message>
@@ -1182,145 +1387,349 @@
 <context>
     <name>ErrorInfoModel</name>
     <message>
-        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+108" />
+        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+196"/>
         <source>Enter your password again under %1 &gt; Advanced.</source>
         <translation>Geben Sie Ihr Passwort unter %1 &gt; Erweitert erneut ein.</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-10"/>
         <source>Signing in again with your new details...</source>
         <translation>Erneute Anmeldung mit Ihren neuen Daten...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The client is signing in with the details you entered.</source>
         <translation>Der Client meldet sich mit den von Ihnen eingegebenen Daten an.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Contact your service provider to renew your sign-in details.</source>
         <translation>Wenden Sie sich an Ihren Dienstanbieter, um Ihre Anmeldedaten zu erneuern.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
         <source>Sign-in failed. %1</source>
         <translation>Anmeldung fehlgeschlagen. %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your sign-in details were not accepted. %1</source>
         <translation>Ihre Anmeldedaten wurden nicht akzeptiert. %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The service refused the stored sign-in details. %1</source>
         <translation>Der Dienst hat die gespeicherten Anmeldedaten abgelehnt. %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The service refused the stored sign-in details. %1 Open the settings now?</source>
         <translation>Der Dienst hat die gespeicherten Anmeldedaten abgelehnt. %1 Einstellungen jetzt öffnen?</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+7"/>
+        <source>Calls are not available right now.</source>
+        <comment>banner line</comment>
+        <translation>Anrufe sind zurzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection to the telephone service is down. The client keeps trying; calls work again as soon as the service answers.</source>
+        <comment>banner details</comment>
+        <translation>Die Verbindung zum Telefondienst ist unterbrochen. Der Client versucht es weiter; Anrufe funktionieren wieder, sobald der Dienst antwortet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Chat and presence are not available right now.</source>
+        <comment>banner line</comment>
+        <translation>Chat und Präsenz sind zurzeit nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The connection to the messaging service is down. The client keeps trying; chat and presence work again as soon as the service answers.</source>
+        <comment>banner details</comment>
+        <translation>Die Verbindung zum Messaging-Dienst ist unterbrochen. Der Client versucht es weiter; Chat und Präsenz funktionieren wieder, sobald der Dienst antwortet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your call forwarding settings cannot be reached.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Einstellungen zur Anrufweiterleitung sind nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The call forwarding settings of your account cannot be read or changed right now. Try again later.</source>
+        <comment>banner details</comment>
+        <translation>Die Einstellungen zur Anrufweiterleitung Ihres Kontos können zurzeit nicht gelesen oder geändert werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your voice mail settings cannot be reached.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Voicemail-Einstellungen sind nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The voice mail settings of your account cannot be read or changed right now. Try again later.</source>
+        <comment>banner details</comment>
+        <translation>Die Voicemail-Einstellungen Ihres Kontos können zurzeit nicht gelesen oder geändert werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is a problem with your audio device.</source>
+        <comment>banner line</comment>
+        <translation>Es gibt ein Problem mit Ihrem Audiogerät.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that your headset, microphone and speakers are connected and switched on.</source>
+        <comment>banner details</comment>
+        <translation>Prüfen Sie, ob Headset, Mikrofon und Lautsprecher angeschlossen und eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your account lacks details. Enter them under %1.</source>
+        <comment>banner line</comment>
+        <translation>In Ihrem Konto fehlen Angaben. Geben Sie sie unter %1 ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some services of your account, such as voice mail, need details that only you can enter. Enter them under %1 &gt; Advanced.</source>
+        <comment>banner details</comment>
+        <translation>Einige Dienste Ihres Kontos, etwa die Voicemail, benötigen Angaben, die nur Sie eingeben können. Geben Sie sie unter %1 &gt; Erweitert ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your calls and messages are not encrypted.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Anrufe und Nachrichten sind nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your service provider offers encryption but has not switched it on for your account. Others on the network may be able to listen in.</source>
+        <comment>banner details</comment>
+        <translation>Ihr Dienstanbieter bietet Verschlüsselung an, hat sie für Ihr Konto aber nicht aktiviert. Andere Personen im Netzwerk können möglicherweise mithören.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your network connection is poor.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Netzwerkverbindung ist schlecht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls may break up or drop. Move closer to your wireless access point or use a wired connection.</source>
+        <comment>banner details</comment>
+        <translation>Anrufe können abgehackt klingen oder abbrechen. Gehen Sie näher an Ihren WLAN-Zugangspunkt oder verwenden Sie eine kabelgebundene Verbindung.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your contacts cannot be loaded right now.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Kontakte können zurzeit nicht geladen werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The contact list shows again as soon as the service answers.</source>
+        <comment>banner details</comment>
+        <translation>Die Kontaktliste wird wieder angezeigt, sobald der Dienst antwortet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your password has expired. Change it now.</source>
+        <comment>banner line</comment>
+        <translation>Ihr Kennwort ist abgelaufen. Ändern Sie es jetzt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your password expires soon. Change it now.</source>
+        <comment>banner line</comment>
+        <translation>Ihr Kennwort läuft bald ab. Ändern Sie es jetzt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update could not be prepared.</source>
+        <comment>banner line</comment>
+        <translation>Das Update konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preparing the update failed. The client tries again later.</source>
+        <comment>banner details</comment>
+        <translation>Die Vorbereitung des Updates ist fehlgeschlagen. Der Client versucht es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An update is ready to install.</source>
+        <comment>banner line</comment>
+        <translation>Ein Update ist zur Installation bereit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The update is installed when you quit the client.</source>
+        <comment>banner details</comment>
+        <translation>Das Update wird installiert, wenn Sie den Client beenden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your calls are forwarded.</source>
+        <comment>banner line</comment>
+        <translation>Ihre Anrufe werden weitergeleitet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming calls are forwarded to another number. Switch call forwarding off?</source>
+        <comment>banner details</comment>
+        <translation>Eingehende Anrufe werden an eine andere Nummer weitergeleitet. Anrufweiterleitung ausschalten?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The add-in of your service provider is missing.</source>
+        <comment>banner line</comment>
+        <translation>Das Add-in Ihres Dienstanbieters fehlt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cannot find the add-in your service provider set up for it. Ask your administrator to install it again.</source>
+        <comment>banner details</comment>
+        <translation>%1 findet das Add-in nicht, das Ihr Dienstanbieter dafür eingerichtet hat. Bitten Sie Ihren Administrator, es erneut zu installieren.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Your service provider has a message for you.</source>
         <translation>Ihr Dienstanbieter hat eine Nachricht für Sie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your operating system is no longer supported.</source>
+        <comment>banner line</comment>
+        <translation>Ihr Betriebssystem wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some features may stop working. The supported systems are listed at %1.</source>
+        <comment>banner details</comment>
+        <translation>Einige Funktionen könnten nicht mehr funktionieren. Die unterstützten Systeme sind unter %1 aufgeführt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Some of your messages could not be delivered.</source>
+        <comment>banner line</comment>
+        <translation>Einige Ihrer Nachrichten konnten nicht zugestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages not delivered: %1</source>
+        <comment>banner line</comment>
+        <translation>Nicht zugestellte Nachrichten: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sign in again to keep your services running.</source>
+        <comment>banner line</comment>
+        <translation>Melden Sie sich erneut an, damit Ihre Dienste weiterlaufen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your service provider asks you to sign in again. Sign out and sign in with your details when it suits you.</source>
+        <comment>banner details</comment>
+        <translation>Ihr Dienstanbieter bittet Sie, sich erneut anzumelden. Melden Sie sich ab und mit Ihren Zugangsdaten wieder an, wenn es Ihnen passt.</translation>
     </message>
 </context>
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+67" />
+        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Endbenutzervereinbarung</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>This agreement is between you and the maker of Lumeris. It covers your use of the Lumeris desktop client (“the software”). By choosing &lt;b&gt;I Agree&lt;/b&gt; you accept it. If you do not accept it, choose &lt;b&gt;Cancel&lt;/b&gt; and do not use the software.</source>
         <translation>Diese Vereinbarung wird zwischen Ihnen und dem Hersteller von Lumeris geschlossen. Sie gilt für Ihre Nutzung des Lumeris-Desktop-Clients („die Software“). Indem Sie &lt;b&gt;Ich stimme zu&lt;/b&gt; wählen, nehmen Sie sie an. Wenn Sie sie nicht annehmen, wählen Sie &lt;b&gt;Abbrechen&lt;/b&gt; und verwenden Sie die Software nicht.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>1. What you may do</source>
         <translation>1. Was Sie tun dürfen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You may install and use the software on computers that you own or control, to use the communication services that your service provider gives you. You may keep copies for backup.</source>
         <translation>Sie dürfen die Software auf Computern installieren und verwenden, die Ihnen gehören oder über die Sie die Kontrolle haben, um die Kommunikationsdienste zu nutzen, die Ihr Dienstanbieter Ihnen bereitstellt. Sie dürfen Kopien zu Sicherungszwecken aufbewahren.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>2. What you may not do</source>
         <translation>2. Was Sie nicht tun dürfen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>You may not sell, rent or lend the software, remove its notices, or use it to break the law, to harm others or to get into systems and accounts that are not yours.</source>
         <translation>Sie dürfen die Software nicht verkaufen, vermieten oder verleihen, ihre Hinweise nicht entfernen und sie nicht verwenden, um gegen Gesetze zu verstoßen, anderen zu schaden oder sich Zugang zu Systemen und Konten zu verschaffen, die nicht Ihnen gehören.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>3. Your service</source>
         <translation>3. Ihr Dienst</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Calls, messages, presence, meetings and voicemail are provided by your service provider under its own terms. Charges, availability and support for the service are between you and your service provider.</source>
         <translation>Anrufe, Nachrichten, Präsenz, Besprechungen und Voicemail werden von Ihrem Dienstanbieter zu dessen eigenen Bedingungen bereitgestellt. Gebühren, Verfügbarkeit und Support für den Dienst sind eine Angelegenheit zwischen Ihnen und Ihrem Dienstanbieter.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>4. Emergency calls</source>
         <translation>4. Notrufe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The software is not a replacement for an ordinary telephone. Emergency calls may not work, or may not give your location, when your network, power or service is down. Keep another way to call for help.</source>
         <translation>Die Software ist kein Ersatz für ein gewöhnliches Telefon. Notrufe funktionieren möglicherweise nicht oder übermitteln Ihren Standort nicht, wenn Ihr Netzwerk, die Stromversorgung oder der Dienst ausgefallen ist. Halten Sie eine andere Möglichkeit bereit, um Hilfe zu rufen.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>5. Your data</source>
         <translation>5. Ihre Daten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The software keeps your settings and a log of its own work on your computer. The log never holds your password. What your service provider stores about your use of the service is governed by its privacy terms.</source>
         <translation>Die Software speichert Ihre Einstellungen und ein Protokoll ihrer eigenen Tätigkeit auf Ihrem Computer. Das Protokoll enthält niemals Ihr Passwort. Was Ihr Dienstanbieter über Ihre Nutzung des Dienstes speichert, richtet sich nach dessen Datenschutzbestimmungen.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>6. Updates</source>
         <translation>6. Updates</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The software may offer updates. An update may change or remove features. This agreement also covers updates unless they come with terms of their own.</source>
         <translation>Die Software kann Updates anbieten. Ein Update kann Funktionen ändern oder entfernen. Diese Vereinbarung gilt auch für Updates, sofern diese nicht mit eigenen Bedingungen bereitgestellt werden.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>7. No warranty</source>
         <translation>7. Keine Gewährleistung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The software is provided “as is”, without any warranty, to the extent the law allows. The maker is not liable for indirect or consequential loss arising from its use, to the extent the law allows. Nothing in this agreement limits rights that the law of your country gives you and that cannot be limited by agreement.</source>
         <translation>Die Software wird, soweit gesetzlich zulässig, „wie besehen“ und ohne jegliche Gewährleistung bereitgestellt. Der Hersteller haftet, soweit gesetzlich zulässig, nicht für indirekte Schäden oder Folgeschäden, die aus ihrer Nutzung entstehen. Keine Bestimmung dieser Vereinbarung schränkt Rechte ein, die Ihnen das Recht Ihres Landes gewährt und die nicht durch Vereinbarung eingeschränkt werden können.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>8. Ending the agreement</source>
         <translation>8. Beendigung der Vereinbarung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This agreement ends if you break it. You may end it at any time by removing the software. When it ends you must stop using the software.</source>
         <translation>Diese Vereinbarung endet, wenn Sie gegen sie verstoßen. Sie können sie jederzeit beenden, indem Sie die Software entfernen. Wenn sie endet, müssen Sie die Nutzung der Software einstellen.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>If you have questions about this agreement, contact your service provider.</source>
         <translation>Wenn Sie Fragen zu dieser Vereinbarung haben, wenden Sie sich an Ihren Dienstanbieter.</translation>
     </message>
@@ -1328,32 +1737,32 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253" />
+        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chats</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contacts</source>
         <translation>Kontakte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call history</source>
         <translation>Anrufverlauf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Dial pad</source>
         <translation>Wähltastatur</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Directory</source>
         <translation>Verzeichnis</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1361,28 +1770,28 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-185" />
+        <location filename="../commscore/CoreSession.cpp" line="-194"/>
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location filename="../commscore/LoginHandler.cpp" line="+230" />
+        <location line="+7"/>
+        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
         <source>The user name or password is incorrect.</source>
         <translation>Der Benutzername oder das Passwort ist falsch.</translation>
     </message>
     <message>
-        <location filename="../commscore/LoginHandler.cpp" line="-180" />
+        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
         <source>Enter your user name.</source>
         <translation>Geben Sie Ihren Benutzernamen ein.</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Enter your password.</source>
         <translation>Geben Sie Ihr Passwort ein.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Sign-in was cancelled.</source>
         <translation>Die Anmeldung wurde abgebrochen.</translation>
     </message>
@@ -1390,47 +1799,47 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+341" />
+        <location filename="../app/LoginWindowController.cpp" line="+341"/>
         <source>User name and password</source>
         <translation>Benutzername und Passwort</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Access code</source>
         <translation>Zugangscode</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Smart card</source>
         <translation>Smartcard</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Company single sign-on</source>
         <translation>Firmen-Single-Sign-On</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Web sign-in</source>
         <translation>Web-Anmeldung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Certificate</source>
         <translation>Zertifikat</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Phone number and PIN</source>
         <translation>Telefonnummer und PIN</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Guest access</source>
         <translation>Gastzugang</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Standard sign-in</source>
         <translation>Standardanmeldung</translation>
     </message>
@@ -1438,87 +1847,88 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+325" />
+        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+327"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Away</source>
         <translation>Abwesend</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>On the phone</source>
         <translation>Am Telefon</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Be right back</source>
         <translation>Bin gleich zurück</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Busy</source>
         <translation>Beschäftigt</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Presenting</source>
         <translation>Präsentiert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>In a call</source>
         <translation>Im Gespräch</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>In a meeting</source>
         <translation>In einem Meeting</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Out of office</source>
         <translation>Außer Haus</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Do not disturb</source>
         <translation>Nicht stören</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Presence unknown</source>
         <translation>Präsenzstatus unbekannt</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+398" />
+        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+418"/>
+        <location filename="../ui/mainwindow/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Verzeichnis</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+175" />
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+175"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>Möchten Sie den ausgewählten Eintrag löschen?</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to delete the %n selected entries?</source>
         <translation>
             <numerusform>Möchten Sie den %n ausgewählten Eintrag löschen?</numerusform>
@@ -1526,28 +1936,28 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+229" />
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+224"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Möchten Sie %1 aus Ihren Kontakten löschen?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Do you want to delete the selected contacts?</source>
         <extracomment>Asks before deleting several selected contacts</extracomment>
         <translation>Möchten Sie die ausgewählten Kontakte löschen?</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2" />
+        <location line="+8"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+170" />
-        <location line="+10" />
-        <location line="+45" />
-        <location line="+10" />
+        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+171"/>
+        <location line="+10"/>
+        <location line="+45"/>
+        <location line="+10"/>
         <source>Call</source>
         <extracomment>Title of the box that asks before calling a number from elsewhere
 ----------
@@ -1557,8 +1967,8 @@ Title of the box that asks before calling the selected contact</extracomment>
         <translation>Anrufen</translation>
     </message>
     <message>
-        <location line="-63" />
-        <location line="+55" />
+        <location line="-63"/>
+        <location line="+55"/>
         <source>Do you want to call %1?</source>
         <extracomment>Asks before calling a number; %1 is the number
 ----------
@@ -1566,22 +1976,22 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Möchten Sie %1 anrufen?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+121" />
-        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room's lobby, can no longer join.</source>
+        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+123"/>
+        <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
         <translation>Ein neuer Gastlink ersetzt den aktuellen: Gäste mit dem alten Link, auch diejenigen, die in der Lobby Ihres Raums warten, können nicht mehr teilnehmen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A new guest link replaces the current one: guests with the old link can no longer join.</source>
         <translation>Ein neuer Gastlink ersetzt den aktuellen: Gäste mit dem alten Link können nicht mehr teilnehmen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Reset Guest Link</source>
         <translation>Gastlink zurücksetzen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Reset Link</source>
         <translation>Link zurücksetzen</translation>
     </message>
@@ -1589,348 +1999,348 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+423" />
+        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Contacts</source>
         <comment>menu title</comment>
         <translation>&amp;Kontakte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>C&amp;all</source>
         <comment>menu title</comment>
         <translation>A&amp;nruf</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>C&amp;ommunications</source>
         <comment>menu title</comment>
         <translation>K&amp;ommunikation</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;View</source>
         <comment>menu title</comment>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Meeting</source>
         <comment>menu title</comment>
         <translation>&amp;Meeting</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Contact &amp;Groups</source>
         <comment>menu title</comment>
         <translation>Kontakt&amp;gruppen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Redial</source>
         <comment>menu title</comment>
         <translation>&amp;Wahlwiederholung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Voice Mail</source>
         <comment>menu title</comment>
         <translation>&amp;Voicemail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call &amp;History</source>
         <comment>menu title</comment>
         <translation>Anruf&amp;verlauf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>C&amp;hat History</source>
         <comment>menu title</comment>
         <translation>C&amp;hatverlauf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Voice &amp;Mail History</source>
         <comment>menu title</comment>
         <translation>Voicemail-Ver&amp;lauf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>My &amp;Room</source>
         <comment>menu title</comment>
         <translation>Mein &amp;Raum</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Layout</source>
         <comment>menu title</comment>
         <translation>&amp;Layout</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Sharing</source>
         <comment>menu title</comment>
         <translation>&amp;Freigabe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Transfer To</source>
         <comment>menu title</comment>
         <translation>&amp;Weiterverbinden mit</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Conference With</source>
         <comment>menu title</comment>
         <translation>&amp;Konferenz mit</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call &amp;Recording</source>
         <comment>menu title</comment>
         <translation>Anruf&amp;aufzeichnung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Contact</source>
         <comment>menu title</comment>
         <translation>&amp;Kontakt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Add to Group</source>
         <comment>menu title</comment>
         <translation>Zu Gruppe &amp;hinzufügen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Re&amp;move from Group</source>
         <comment>menu title</comment>
         <translation>Aus Gruppe &amp;entfernen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call &amp;With</source>
         <comment>menu title</comment>
         <translation>Anrufen &amp;mit</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Sign In</source>
         <translation>&amp;Anmelden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Cancel Sign-In</source>
         <translation>Anmeldung a&amp;bbrechen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sign &amp;Out</source>
         <translation>&amp;Abmelden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open &amp;Room</source>
         <translation>&amp;Raum öffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call &amp;Controls</source>
         <translation>Anruf&amp;steuerung</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Volume &amp;Up</source>
         <translation>&amp;Lauter</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Volume &amp;Down</source>
         <translation>Lei&amp;ser</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Option &amp;1</source>
         <translation>Anrufoption &amp;1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Option &amp;2</source>
         <translation>Anrufoption &amp;2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Option &amp;3</source>
         <translation>Anrufoption &amp;3</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call &amp;Feature</source>
         <translation>Anruf&amp;funktion</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Compact Tabs</source>
         <translation>&amp;Kompakte Registerkarten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Next Tab</source>
         <translation>&amp;Nächste Registerkarte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Previous Tab</source>
         <translation>&amp;Vorherige Registerkarte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Always on &amp;Top</source>
         <translation>&amp;Immer im Vordergrund</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Compact Layout</source>
         <translation>&amp;Kompaktes Layout</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Wide Layout</source>
         <translation>&amp;Breites Layout</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open &amp;My Room</source>
         <translation>&amp;Meinen Raum öffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show &amp;Contacts</source>
         <translation>&amp;Kontakte anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show &amp;Directory</source>
         <translation>&amp;Verzeichnis anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Mark All as &amp;Read</source>
         <translation>Alle als &amp;gelesen markieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Dial &amp;Pad</source>
         <translation>&amp;Wähltastatur</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Web Page &amp;%1</source>
         <translation>Webseite &amp;%1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Hub</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Busy Lamp Field</source>
         <translation>&amp;Besetztlampenfeld</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show Call &amp;History</source>
         <translation>Anruf&amp;verlauf anzeigen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>C&amp;lear History</source>
         <translation>Verlauf &amp;löschen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show C&amp;hat History</source>
         <translation>C&amp;hatverlauf anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Mark All Chats as &amp;Read</source>
         <translation>Alle Chats als &amp;gelesen markieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Show &amp;Voice Mails</source>
         <translation>&amp;Voicemails anzeigen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New &amp;Chat</source>
         <translation>Neuer &amp;Chat</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New C&amp;all</source>
         <translation>Neuer &amp;Anruf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New &amp;Contact</source>
         <translation>Neuer &amp;Kontakt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New &amp;Group</source>
         <translation>Neue &amp;Gruppe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>Anruf an&amp;fordern</translation>
     </message>
@@ -1938,97 +2348,97 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MessageBoxDialog</name>
     <message>
-        <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149" />
+        <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Reset</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore De&amp;faults</source>
         <translation>Standard&amp;werte wiederherstellen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Save A&amp;ll</source>
         <translation>A&amp;lle speichern</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Yes to &amp;All</source>
         <translation>Ja, a&amp;lle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>N&amp;o to All</source>
         <translation>N&amp;ein, keine</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A&amp;bort</source>
         <translation>A&amp;bbrechen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Retry</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Ignore</source>
         <translation>&amp;Ignorieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Diese Meldung nicht mehr anzeigen</translation>
     </message>
@@ -2036,24 +2446,24 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NoticeBoxes</name>
     <message>
-        <location filename="../menus/NoticeBoxes.cpp" line="+15" />
+        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
         <source>Voice Mail</source>
         <comment>title of the notice that the voice mail box is full</comment>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your voice mail box is full. Delete messages to make room for new ones.</source>
         <translation>Ihr Voicemail-Postfach ist voll. Löschen Sie Nachrichten, um Platz für neue zu schaffen.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Voice Mail</source>
         <comment>title of the notice that the voice mail box is almost full</comment>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Ihr Voicemail-Postfach ist fast voll.</translation>
     </message>
@@ -2061,106 +2471,106 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151" />
+        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
         <translation>&amp;Aktuelles Passwort:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;New password:</source>
         <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>C&amp;onfirm new password:</source>
         <translation>Neues Passwort &amp;bestätigen:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remember my password</source>
         <translation>Passwort speichern</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+112" />
+        <location line="+1"/>
+        <location line="+112"/>
         <source>Current password</source>
         <translation>Aktuelles Passwort</translation>
     </message>
     <message>
-        <location line="-111" />
-        <location line="+112" />
+        <location line="-111"/>
+        <location line="+112"/>
         <source>New password</source>
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <location line="-111" />
-        <location line="+112" />
+        <location line="-111"/>
+        <location line="+112"/>
         <source>Confirm new password</source>
         <translation>Neues Passwort bestätigen</translation>
     </message>
     <message>
-        <location line="-98" />
+        <location line="-98"/>
         <source>Password Not Changed</source>
         <translation>Passwort nicht geändert</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+5" />
+        <location line="+1"/>
+        <location line="+5"/>
         <source>Change Password</source>
         <translation>Passwort ändern</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Enter your current password, then your new password twice.</source>
         <translation>Geben Sie Ihr aktuelles Passwort und dann zweimal Ihr neues Passwort ein.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Changing your password...</source>
         <translation>Ihr Passwort wird geändert...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Your password could not be changed. Try again later.</source>
         <translation>Ihr Passwort konnte nicht geändert werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Your password must be changed before you can go on using your account.</source>
         <translation>Sie müssen Ihr Passwort ändern, bevor Sie Ihr Konto weiter verwenden können.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Enter a new password.</source>
         <translation>Geben Sie ein neues Passwort ein.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The new passwords do not match.</source>
         <translation>Die neuen Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>Your password has been changed.</source>
         <translation>Ihr Passwort wurde geändert.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Error code:</source>
         <translation>Fehlercode:</translation>
     </message>
@@ -2168,183 +2578,183 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257" />
-        <location line="+451" />
+        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
+        <location line="+451"/>
         <source>Do not disturb</source>
         <translation>Nicht stören</translation>
     </message>
     <message>
-        <location line="-451" />
-        <location line="+322" />
+        <location line="-451"/>
+        <location line="+322"/>
         <source>Presence</source>
         <translation>Präsenzstatus</translation>
     </message>
     <message>
-        <location line="-313" />
-        <location line="+41" />
+        <location line="-313"/>
+        <location line="+41"/>
         <source>Presence settings...</source>
         <translation>Präsenzeinstellungen...</translation>
     </message>
     <message>
-        <location line="-39" />
+        <location line="-39"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Advanced presence</source>
         <translation>Erweiterter Präsenzstatus</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Custom states</source>
         <translation>Benutzerdefinierte Status</translation>
     </message>
     <message>
-        <location line="+308" />
+        <location line="+308"/>
         <source>Your presence is set automatically again.</source>
         <translation>Ihr Präsenzstatus wird wieder automatisch festgelegt.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your presence cannot be set automatically at the moment.</source>
         <translation>Ihr Präsenzstatus kann momentan nicht automatisch festgelegt werden.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Inactive (set by you)</source>
         <translation>Inaktiv (von Ihnen festgelegt)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Away (set by you)</source>
         <translation>Abwesend (von Ihnen festgelegt)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Away</source>
         <translation>Abwesend</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+94" />
+        <location line="+4"/>
+        <location line="+94"/>
         <source>On a call</source>
         <translation>Im Gespräch</translation>
     </message>
     <message>
-        <location line="-91" />
+        <location line="-91"/>
         <source>Available (set by you)</source>
         <translation>Verfügbar (von Ihnen festgelegt)</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+33" />
+        <location line="+0"/>
+        <location line="+33"/>
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location line="-31" />
+        <location line="-31"/>
         <source>Be right back</source>
         <translation>Bin gleich zurück</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Busy (set by you)</source>
         <translation>Beschäftigt (von Ihnen festgelegt)</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Busy</source>
         <translation>Beschäftigt</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Presenting</source>
         <translation>Präsentiert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Away from the office</source>
         <translation>Nicht im Büro</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Focusing</source>
         <translation>Konzentriert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>On a video call</source>
         <translation>Im Videoanruf</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Out to lunch</source>
         <translation>Mittagspause</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>On vacation</source>
         <translation>Im Urlaub</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Working remotely</source>
         <translation>Remote tätig</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Out of office</source>
         <translation>Außer Haus</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Stepped out</source>
         <translation>Kurz weg</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+60" />
+        <location line="+2"/>
+        <location line="+60"/>
         <source>In a meeting</source>
         <translation>In einem Meeting</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-58"/>
         <source>Commuting</source>
         <translation>Auf dem Arbeitsweg</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Out for the day</source>
         <translation>Heute nicht mehr erreichbar</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Turn off do not disturb</source>
         <translation>„Nicht stören“ deaktivieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>For %1 minutes</source>
         <translation>Für %1 Minuten</translation>
     </message>
     <message numerus="yes">
-        <location line="+1" />
+        <location line="+1"/>
         <source>For %n hour(s)</source>
         <translation>
             <numerusform>Für %n Stunde</numerusform>
@@ -2352,27 +2762,27 @@ Asks before calling a contact; %1 is the name</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sharing the screen</source>
         <translation>Teilt den Bildschirm</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>%1 until %2</source>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Active %1 minutes ago</source>
         <translation>Vor %1 Minuten aktiv</translation>
     </message>
     <message numerus="yes">
-        <location line="+2" />
+        <location line="+2"/>
         <source>Active %n hour(s) ago</source>
         <translation>
             <numerusform>Vor %n Stunde aktiv</numerusform>
@@ -2380,17 +2790,17 @@ Asks before calling a contact; %1 is the name</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Last active %1</source>
         <translation>Zuletzt aktiv: %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>tomorrow at %1</source>
         <translation>morgen um %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
     </message>
@@ -2398,78 +2808,78 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180" />
+        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
         <source>Where are you working from?</source>
         <translation>Von wo aus arbeiten Sie?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
         <translation>Ihr Standort wird zusammen mit Ihrer Präsenz übermittelt. Wählen Sie den erkannten Standort oder beschreiben Sie, wo Sie sich befinden.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+61" />
+        <location line="+1"/>
+        <location line="+61"/>
         <source>Detected location</source>
         <translation>Erkannter Standort</translation>
     </message>
     <message>
-        <location line="-60" />
+        <location line="-60"/>
         <source>Somewhere else:</source>
         <translation>Anderer Ort:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ask me again next time</source>
         <translation>Beim nächsten Mal erneut fragen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Describe your location</source>
         <translation>Beschreiben Sie Ihren Standort</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>No time zone</source>
         <translation>Keine Zeitzone</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Time zones:</source>
         <translation>Zeitzonen:</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>This computer</source>
         <translation>Dieser Computer</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Last used</source>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+86"/>
         <source>Shown to others: %1 %2</source>
         <translation>Für andere sichtbar: %1 %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Detected location: %1 %2</source>
         <translation>Erkannter Standort: %1 %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No location is shown</source>
         <translation>Es wird kein Standort angezeigt</translation>
     </message>
@@ -2477,7 +2887,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61" />
+        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
         <source>Presence requests</source>
         <translation>Präsenzanfragen</translation>
     </message>
@@ -2485,27 +2895,27 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProceedConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64" />
+        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to proceed with %1?</source>
         <translation>Möchten Sie mit %1 fortfahren?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Show this message again</source>
         <translation>Diese Meldung erneut anzeigen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Proceed</source>
         <translation>Fortfahren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Dismiss</source>
         <translation>Verwerfen</translation>
     </message>
@@ -2513,24 +2923,24 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+111" />
+        <location filename="../app/ProcessEntry.cpp" line="+111"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Die Anbietereinstellungen können nicht verwendet werden, daher kann der Client nicht gestartet werden.
 %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The provider settings name application mode %1, which this client does not know, so it cannot start.</source>
         <translation>Die Anbietereinstellungen geben den Anwendungsmodus %1 an, der diesem Client unbekannt ist, daher kann er nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Lumeris is already running, but it did not take this command line.</source>
         <translation>Lumeris wird bereits ausgeführt, hat diese Befehlszeile aber nicht übernommen.</translation>
     </message>
@@ -2538,12 +2948,12 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+33" />
+        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2551,22 +2961,22 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptForm</name>
     <message>
-        <location filename="../ui/framework/PromptForm.cpp" line="+70" />
+        <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
         <translation>&amp;Benutzername:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -2574,50 +2984,50 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/SharedHelpers.cpp" line="+100" />
+        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
         <source>Calling service</source>
         <translation>Anrufdienst</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Messaging service</source>
         <translation>Messaging-Dienst</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Directory service</source>
         <translation>Verzeichnisdienst</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meeting service</source>
         <translation>Besprechungsdienst</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Other service</source>
         <translation>Anderer Dienst</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 h %2 min</source>
         <extracomment>A duration: %1 hours (days counted in hours), %2 minutes.</extracomment>
         <translation>%1 Std. %2 Min.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 min</source>
         <extracomment>A duration in minutes.</extracomment>
         <translation>%1 Min.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 s</source>
         <extracomment>A duration in seconds.</extracomment>
         <translation>%1 Sek.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>This message was removed.</source>
         <translation>Diese Nachricht wurde entfernt.</translation>
     </message>
@@ -2625,44 +3035,44 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+100" />
+        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Geschäftlich</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Mobile</source>
         <translation>Mobil</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Home</source>
         <translation>Privat</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Extension</source>
         <translation>Durchwahl</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Pager</source>
         <translation>Pager</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location line="+105" />
+        <location line="+105"/>
         <source> (%1)</source>
         <extracomment>A keyboard shortcut hint after a title; %1 is the key sequence.</extracomment>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location line="+106" />
-        <location line="+35" />
+        <location line="+106"/>
+        <location line="+35"/>
         <source>%1 %2</source>
         <extracomment>A date and a time: %1 is the date, %2 the time.
 ----------
@@ -2670,239 +3080,239 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="-28" />
+        <location line="-28"/>
         <source>until %1</source>
         <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
         <translation>bis %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Yesterday</source>
         <translation>Gestern</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+90"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Other contacts</source>
         <translation>Weitere Kontakte</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Moderators</source>
         <translation>Moderatoren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Participants</source>
         <translation>Teilnehmer</translation>
     </message>
     <message>
-        <location line="+79" />
-        <location line="+3" />
+        <location line="+79"/>
+        <location line="+3"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Number withheld</source>
         <translation>Rufnummer unterdrückt</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Anonymous</source>
         <translation>Anonym</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Voice mail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Conference</source>
         <translation>Konferenz</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Open the hub</source>
         <translation>Hub öffnen</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>The hub is not available</source>
         <translation>Der Hub ist nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+44" />
+        <location line="+44"/>
         <source>Smile</source>
         <translation>Lächeln</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Laugh</source>
         <translation>Lachen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Wink</source>
         <translation>Zwinkern</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sad</source>
         <translation>Traurig</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cry</source>
         <translation>Weinen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Angry</source>
         <translation>Wütend</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Surprised</source>
         <translation>Überrascht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tongue out</source>
         <translation>Zunge raus</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Kiss</source>
         <translation>Kuss</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cool</source>
         <translation>Cool</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Confused</source>
         <translation>Verwirrt</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Embarrassed</source>
         <translation>Verlegen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sleepy</source>
         <translation>Müde</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sick</source>
         <translation>Krank</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Angel</source>
         <translation>Engel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Devil</source>
         <translation>Teufel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Heart</source>
         <translation>Herz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Broken heart</source>
         <translation>Gebrochenes Herz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Thumbs up</source>
         <translation>Daumen hoch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Thumbs down</source>
         <translation>Daumen runter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Clap</source>
         <translation>Klatschen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Party</source>
         <translation>Party</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Coffee</source>
         <translation>Kaffee</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Beer</source>
         <translation>Bier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cake</source>
         <translation>Kuchen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Gift</source>
         <translation>Geschenk</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sun</source>
         <translation>Sonne</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Rain</source>
         <translation>Regen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Star</source>
         <translation>Stern</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Flower</source>
         <translation>Blume</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+81"/>
         <source>You</source>
         <translation>Sie</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>This feature is not supported in this version.</source>
         <translation>Diese Funktion wird in dieser Version nicht unterstützt.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>No messages yet</source>
         <translation>Noch keine Nachrichten</translation>
     </message>
@@ -2910,38 +3320,38 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>RecentNumbersModel</name>
     <message>
-        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71" />
+        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
         <source>Do Not Transfer</source>
         <translation>Nicht weiterverbinden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Add a Number...</source>
         <translation>Nummer hinzufügen...</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1, %2: %3</source>
         <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
         <translation>%1, %2: %3</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>Work</source>
         <translation>Geschäftlich</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Mobile</source>
         <translation>Mobil</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Home</source>
         <translation>Privat</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Extension</source>
         <translation>Durchwahl</translation>
     </message>
@@ -2949,29 +3359,29 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>RequestedWindows</name>
     <message>
-        <location filename="../app/RequestedWindows.cpp" line="+92" />
+        <location filename="../app/RequestedWindows.cpp" line="+92"/>
         <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
         <translation>%1 kann Ihren Dienst momentan nicht erreichen. Anrufe, Chat und Präsenzstatus funktionieren möglicherweise erst wieder, wenn die Verbindung wiederhergestellt ist.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Your service is not available at the moment. Calls, chat and presence may not work until it returns.</source>
         <comment>status notice without the application name</comment>
         <translation>Ihr Dienst ist momentan nicht verfügbar. Anrufe, Chat und Präsenzstatus funktionieren möglicherweise erst wieder, wenn er wieder verfügbar ist.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Service status</source>
         <translation>Dienststatus</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Command finished</source>
         <comment>title of the command notice</comment>
         <translation>Befehl abgeschlossen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The command you started has finished.</source>
         <translation>Der von Ihnen gestartete Befehl wurde abgeschlossen.</translation>
     </message>
@@ -2979,22 +3389,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+63" />
+        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Submit</source>
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Password required</source>
         <translation>Passwort erforderlich</translation>
     </message>
@@ -3002,13 +3412,13 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ResultDialogTexts</name>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>The server needs your password to go on.</source>
         <comment>password result</comment>
         <translation>Der Server benötigt Ihr Passwort, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The password was not accepted. Enter it again.</source>
         <comment>password result</comment>
         <translation>Das Passwort wurde nicht akzeptiert. Geben Sie es erneut ein.</translation>
@@ -3017,7 +3427,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9" />
+        <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
         <translation>Sitzungs-Debug</translation>
     </message>
@@ -3025,42 +3435,42 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/SettingsPage.cpp" line="+47" />
+        <location filename="../settings/SettingsPage.cpp" line="+47"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Audio and Video</source>
         <translation>Audio und Video</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Incoming Calls</source>
         <translation>Eingehende Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Outgoing Calls</source>
         <translation>Ausgehende Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Call Services</source>
         <translation>Anrufdienste</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Extensions</source>
         <translation>Erweiterungen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Advanced</source>
         <translation>Erweitert</translation>
     </message>
@@ -3068,160 +3478,160 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>SharedTexts</name>
     <message>
-        <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13" />
+        <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>No</source>
         <comment>Answer for a switch that is off</comment>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Not available</source>
         <comment>Menu entry shown in place of a command that cannot be used</comment>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Meetings</source>
         <translation>Meetings</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The network is not available.</source>
         <comment>Error message shown to the user</comment>
         <translation>Das Netzwerk ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The user name or password is not correct.</source>
         <comment>Error message shown to the user</comment>
         <translation>Der Benutzername oder das Passwort ist nicht korrekt.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The server ended the session.</source>
         <comment>Error message after the provider closed the connection</comment>
         <translation>Der Server hat die Sitzung beendet.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is too large to send.</source>
         <comment>Error message shown to the user</comment>
         <translation>Die Datei ist zu groß zum Senden.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The contact could not be found.</source>
         <comment>Error message shown to the user</comment>
         <translation>Der Kontakt wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The meeting has already ended.</source>
         <comment>Error message shown to the user</comment>
         <translation>Das Meeting ist bereits beendet.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The operation could not be completed.</source>
         <comment>Error message shown to the user</comment>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>0</source>
         <comment>Signed offset of zero</comment>
         <translation>0</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>+%1</source>
         <comment>Positive signed offset</comment>
         <translation>+%1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Out of range</source>
         <comment>Offset too small to show</comment>
         <translation>Außerhalb des Bereichs</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>-%1</source>
         <comment>Negative signed offset</comment>
         <translation>-%1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 participants</source>
         <comment>Session information</comment>
         <translation>%1 Teilnehmer</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The session is in use elsewhere (error %1).</source>
         <comment>Session information</comment>
         <translation>Die Sitzung wird an anderer Stelle verwendet (Fehler %1).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The session failed (error %1).</source>
         <comment>Session information</comment>
         <translation>Die Sitzung ist fehlgeschlagen (Fehler %1).</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 waiting</source>
         <comment>Session information</comment>
         <translation>%1 wartend</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 bytes</source>
         <translation>%1 Byte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
@@ -3229,58 +3639,58 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+166" />
+        <location filename="../app/StandardApplication.cpp" line="+167"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The login window could not be opened. Start the client again; if this happens again, reinstall it.</source>
         <translation>Das Anmeldefenster konnte nicht geöffnet werden. Starten Sie den Client neu. Falls dies erneut auftritt, installieren Sie ihn neu.</translation>
     </message>
     <message>
-        <location line="+392" />
+        <location line="+401"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Es ist noch ein Anruf aktiv. Wenn Sie das Programm beenden, wird der Anruf getrennt. Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A call is still in progress. Signing out ends it. Do you want to sign out?</source>
         <translation>Es ist noch ein Anruf aktiv. Wenn Sie sich abmelden, wird der Anruf getrennt. Möchten Sie sich abmelden?</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+181" />
+        <location line="+13"/>
+        <location line="+181"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-170" />
+        <location line="-170"/>
         <source>Sign Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+74"/>
         <source>Usage Policy</source>
         <translation>Nutzungsrichtlinie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your service provider asks you to accept its usage policy before you use the service.</source>
         <translation>Ihr Dienstanbieter bittet Sie, seine Nutzungsrichtlinie zu akzeptieren, bevor Sie den Dienst nutzen.</translation>
     </message>
     <message>
-        <location line="+85" />
+        <location line="+85"/>
         <source>Sign In Again</source>
         <translation>Erneut anmelden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your service provider asks you to sign in again. Sign out now and sign in with your current password.</source>
         <translation>Ihr Dienstanbieter bittet Sie, sich erneut anzumelden. Melden Sie sich jetzt ab und mit Ihrem aktuellen Passwort wieder an.</translation>
     </message>
@@ -3288,22 +3698,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>TextFieldActionsHandler</name>
     <message>
-        <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186" />
+        <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
         <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
     </message>
@@ -3311,20 +3721,20 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>TextSelectionRange</name>
     <message>
-        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39" />
-        <location line="+6" />
+        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-3" />
+        <location line="-3"/>
         <source>%1 %2</source>
         <extracomment>The time of a copied chat message: %1 is the date, %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>[%1] %2: %3</source>
         <extracomment>A copied chat message: %1 is the date and time, %2 the sender, %3 the message text.</extracomment>
         <translation>[%1] %2: %3</translation>
@@ -3333,12 +3743,12 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>TimelineTabsModel</name>
     <message>
-        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96" />
+        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
         <source>Recent calls</source>
         <translation>Letzte Anrufe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Voice messages</source>
         <translation>Sprachnachrichten</translation>
     </message>
@@ -3346,31 +3756,31 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+93" />
+        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please confirm</source>
         <extracomment>Title of the box that asks before an operation on a contact or an account</extracomment>
         <translation>Bitte bestätigen</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>the default program for calls from other programs</source>
         <extracomment>Second part of the start-up questions: what the program would become</extracomment>
         <translation>das Standardprogramm für Anrufe aus anderen Programmen</translation>
     </message>
     <message>
-        <location line="+185" />
+        <location line="+185"/>
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>Die Sitzung wurde auf dieses Gerät verschoben.</translation>
     </message>
     <message numerus="yes">
-        <location line="-3" />
+        <location line="-3"/>
         <source>%n session(s) were moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>
@@ -3379,7 +3789,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n session(s) could not be moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>
@@ -3388,102 +3798,102 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Sessions moved</source>
         <extracomment>Title of the notice about sessions moved between devices</extracomment>
         <translation>Sitzungen verschoben</translation>
     </message>
     <message>
-        <location line="+104" />
+        <location line="+104"/>
         <source>Do you want to continue with %1?</source>
-        <extracomment>Asks before an operation on an account; %1 is the account's name</extracomment>
+        <extracomment>Asks before an operation on an account; %1 is the account&apos;s name</extracomment>
         <translation>Möchten Sie mit %1 fortfahren?</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Continue</source>
         <extracomment>Button that goes on with the operation on an account</extracomment>
         <translation>Fortfahren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Cancel</source>
         <extracomment>Button that leaves an account as it is</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Do you want %1 to become %2?</source>
-        <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>Möchten Sie %1 als %2 festlegen?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Default program</source>
         <extracomment>Title of the first start-up question</extracomment>
         <translation>Standardprogramm</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Should %1 be %2?</source>
-        <extracomment>Start-up question; %1 is the program's name, %2 what it would become</extracomment>
+        <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>Soll %1 als %2 verwendet werden?</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Default calling program</source>
         <extracomment>Title of the second start-up question</extracomment>
         <translation>Standardprogramm für Anrufe</translation>
     </message>
     <message>
-        <location line="+205" />
+        <location line="+205"/>
         <source>Do you want to delete %1?</source>
-        <extracomment>Asks before a contact is deleted; %1 is the contact's name</extracomment>
+        <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Möchten Sie %1 löschen?</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Several entries selected</source>
         <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
         <translation>Mehrere Einträge ausgewählt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Do you want to do this for all selected entries?</source>
         <extracomment>Asks before an action on several selected entries</extracomment>
         <translation>Möchten Sie dies für alle ausgewählten Einträge tun?</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Call in progress</source>
         <extracomment>Title of the box that asks before a call action</extracomment>
         <translation>Laufender Anruf</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>New call</source>
         <translation>Neuer Anruf</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This conversation has a call in progress. Do you want to go on?</source>
-        <extracomment>Asks before a call action while this session's call runs</extracomment>
+        <extracomment>Asks before a call action while this session&apos;s call runs</extracomment>
         <translation>In dieser Unterhaltung findet ein Anruf statt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>This conversation has a call. Do you want to go on?</source>
         <extracomment>Asks before a call action on a session with a call</extracomment>
         <translation>Diese Unterhaltung enthält einen Anruf. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Another call is in progress and will be put on hold. Do you want to go on?</source>
         <extracomment>Asks before a call action while another call runs</extracomment>
         <translation>Ein anderer Anruf ist aktiv und wird gehalten. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Do you want to start the call?</source>
         <extracomment>Asks before a call action</extracomment>
         <translation>Möchten Sie den Anruf starten?</translation>
@@ -3492,38 +3902,38 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57" />
+        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
         <translation>Erforderliches Update</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Update Available</source>
         <translation>Update verfügbar</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>A required update of %1 is available. This version can no longer be used. Download the update now?</source>
         <translation>Ein erforderliches Update für %1 ist verfügbar. Diese Version kann nicht mehr verwendet werden. Möchten Sie das Update jetzt herunterladen?</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>A new version of %1 is available. Download it now?</source>
         <translation>Eine neue Version von %1 ist verfügbar. Möchten Sie sie jetzt herunterladen?</translation>
     </message>
     <message>
-        <location line="+45" />
-        <location line="+20" />
+        <location line="+45"/>
+        <location line="+20"/>
         <source>Download the Update</source>
         <translation>Update herunterladen</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-19"/>
         <source>The download page opens in your web browser. Install the update from there; %1 closes now.</source>
         <translation>Die Downloadseite wird in Ihrem Webbrowser geöffnet. Installieren Sie das Update von dort aus; %1 wird jetzt geschlossen.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The web browser could not be started. Open this address to download the update:
 %1</source>
         <translation>Der Webbrowser konnte nicht gestartet werden. Öffnen Sie diese Adresse, um das Update herunterzuladen:
@@ -3533,34 +3943,34 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+255" />
-        <location line="+14" />
-        <location line="+10" />
+        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Update</source>
         <translation>Update</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-23"/>
         <source>An update of %1 is in progress. Try again when it has finished.</source>
         <translation>Ein Update von %1 wird gerade durchgeführt. Versuchen Sie es erneut, wenn es abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Updates of %1 on this computer are managed for all its users. Ask your administrator to install the new version.</source>
         <translation>Updates von %1 werden auf diesem Computer für alle Benutzer zentral verwaltet. Bitten Sie Ihren Administrator, die neue Version zu installieren.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>%1 closes now so that the update can be installed.</source>
         <translation>%1 wird jetzt geschlossen, damit das Update installiert werden kann.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Your administrator is updating %1. Save your work: %1 closes when the update starts.</source>
         <translation>Ihr Administrator aktualisiert %1. Speichern Sie Ihre Arbeit: %1 wird geschlossen, wenn das Update beginnt.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>An update is being installed on this computer. Save your work: the program may close when the update starts.</source>
         <translation>Auf diesem Computer wird ein Update installiert. Speichern Sie Ihre Arbeit: Das Programm wird möglicherweise geschlossen, wenn das Update beginnt.</translation>
     </message>
@@ -3568,82 +3978,82 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184" />
+        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
         <translation>%1 wird aktualisiert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Required Update</source>
         <translation>Erforderliches Update</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Update Available</source>
         <translation>Update verfügbar</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>You're up to date</source>
+        <location line="+6"/>
+        <source>You&apos;re up to date</source>
         <translation>Sie verwenden die neueste Version</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A new version is available</source>
         <translation>Eine neue Version ist verfügbar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The update is ready to install</source>
         <translation>Das Update ist bereit zur Installation</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Downloading the update…</source>
         <translation>Update wird heruntergeladen…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A required update is available</source>
         <translation>Ein erforderliches Update ist verfügbar</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 %2 is the newest version available.</source>
         <translation>%1 %2 ist die neueste verfügbare Version.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Update now to get the latest features and fixes, or be reminded later.</source>
         <translation>Aktualisieren Sie jetzt, um die neuesten Funktionen und Fehlerbehebungen zu erhalten, oder lassen Sie sich später erinnern.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The update has been downloaded. Install it now; the program closes while the update is installed.</source>
         <translation>Das Update wurde heruntergeladen. Installieren Sie es jetzt; das Programm wird während der Installation des Updates geschlossen.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This version can no longer be used. Download and install the update to continue.</source>
         <translation>Diese Version kann nicht mehr verwendet werden. Laden Sie das Update herunter und installieren Sie es, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -3651,7 +4061,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>WebButtonLink</name>
     <message>
-        <location filename="../commscore/WebButtonLink.cpp" line="+58" />
+        <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Für diese Web-Schaltfläche ist keine gültige Webadresse hinterlegt.</translation>
     </message>
@@ -3659,7 +4069,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>WebButtonUiHelper</name>
     <message>
-        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40" />
+        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
         <source>Web page %1</source>
         <translation>Webseite %1</translation>
     </message>
@@ -3667,12 +4077,12 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160" />
+        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Webportal</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Your provider offers a web portal for your account. Do you want to open it now?</source>
         <translation>Ihr Anbieter stellt ein Webportal für Ihr Konto bereit. Möchten Sie es jetzt öffnen?</translation>
     </message>

@@ -83,6 +83,62 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53"/>
+        <source>Busy Lamp Field</source>
+        <translation>Busy Lamp Field</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Monitored lines</source>
+        <translation>Monitored lines</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No monitored lines</source>
+        <translation>No monitored lines</translation>
+    </message>
+</context>
+<context>
+    <name>BlfLineRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfLineRow.qml" line="+25"/>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Calling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ringing</source>
+        <translation>Ringing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Pick up the call on %1</source>
+        <translation>Pick up the call on %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick Up</source>
+        <translation>Pick Up</translation>
+    </message>
+</context>
+<context>
     <name>BrowserWindow</name>
     <message>
         <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
@@ -164,7 +220,7 @@
 <context>
     <name>DialpadView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+59"/>
         <source>Dial pad</source>
         <translation>Dial pad</translation>
     </message>
@@ -184,7 +240,7 @@
         <translation>Delete the last character</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Call</source>
         <translation>Call</translation>
     </message>
@@ -629,12 +685,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+559"/>
+        <location line="+628"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-557"/>
+        <location line="-626"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -660,7 +716,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+237"/>
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -670,7 +726,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+107"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>

@@ -83,6 +83,62 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53"/>
+        <source>Busy Lamp Field</source>
+        <translation>Campo de lámparas de ocupado</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Monitored lines</source>
+        <translation>Líneas supervisadas</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No monitored lines</source>
+        <translation>No hay líneas supervisadas</translation>
+    </message>
+</context>
+<context>
+    <name>BlfLineRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfLineRow.qml" line="+25"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Llamando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ringing</source>
+        <translation>Sonando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Pick up the call on %1</source>
+        <translation>Capturar la llamada en %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick Up</source>
+        <translation>Capturar</translation>
+    </message>
+</context>
+<context>
     <name>BrowserWindow</name>
     <message>
         <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
@@ -164,7 +220,7 @@
 <context>
     <name>DialpadView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+59"/>
         <source>Dial pad</source>
         <translation>Teclado de marcación</translation>
     </message>
@@ -184,7 +240,7 @@
         <translation>Borrar el último carácter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Call</source>
         <translation>Llamar</translation>
     </message>
@@ -629,12 +685,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+559"/>
+        <location line="+628"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-557"/>
+        <location line="-626"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -660,7 +716,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+237"/>
         <source>Call in progress</source>
         <translation>Llamada en curso</translation>
     </message>
@@ -670,7 +726,7 @@
         <translation>Conversación</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+107"/>
         <source>Presence: %1</source>
         <translation>Presencia: %1</translation>
     </message>

@@ -83,6 +83,62 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53"/>
+        <source>Busy Lamp Field</source>
+        <translation>Tableau de supervision des lignes</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Monitored lines</source>
+        <translation>Lignes supervisées</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No monitored lines</source>
+        <translation>Aucune ligne supervisée</translation>
+    </message>
+</context>
+<context>
+    <name>BlfLineRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfLineRow.qml" line="+25"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Appel sortant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ringing</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Pick up the call on %1</source>
+        <translation>Intercepter l&apos;appel sur %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick Up</source>
+        <translation>Intercepter</translation>
+    </message>
+</context>
+<context>
     <name>BrowserWindow</name>
     <message>
         <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
@@ -164,7 +220,7 @@
 <context>
     <name>DialpadView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+59"/>
         <source>Dial pad</source>
         <translation>Clavier de numérotation</translation>
     </message>
@@ -184,7 +240,7 @@
         <translation>Supprimer le dernier caractère</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Call</source>
         <translation>Appeler</translation>
     </message>
@@ -629,12 +685,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+559"/>
+        <location line="+628"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-557"/>
+        <location line="-626"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -660,7 +716,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+237"/>
         <source>Call in progress</source>
         <translation>Appel en cours</translation>
     </message>
@@ -670,7 +726,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+107"/>
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>

@@ -83,6 +83,62 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53"/>
+        <source>Busy Lamp Field</source>
+        <translation>Pannello di monitoraggio linee</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Monitored lines</source>
+        <translation>Linee monitorate</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No monitored lines</source>
+        <translation>Nessuna linea monitorata</translation>
+    </message>
+</context>
+<context>
+    <name>BlfLineRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfLineRow.qml" line="+25"/>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Chiamata in uscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ringing</source>
+        <translation>Squilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Busy</source>
+        <translation>Occupato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Pick up the call on %1</source>
+        <translation>Intercetta la chiamata su %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick Up</source>
+        <translation>Intercetta</translation>
+    </message>
+</context>
+<context>
     <name>BrowserWindow</name>
     <message>
         <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
@@ -164,7 +220,7 @@
 <context>
     <name>DialpadView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+59"/>
         <source>Dial pad</source>
         <translation>Tastierino</translation>
     </message>
@@ -184,7 +240,7 @@
         <translation>Elimina l&apos;ultimo carattere</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Call</source>
         <translation>Chiama</translation>
     </message>
@@ -629,12 +685,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+559"/>
+        <location line="+628"/>
         <source>Voicemail</source>
         <translation>Messaggio vocale</translation>
     </message>
     <message>
-        <location line="-557"/>
+        <location line="-626"/>
         <source>Missed call</source>
         <translation>Chiamata persa</translation>
     </message>
@@ -660,7 +716,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+237"/>
         <source>Call in progress</source>
         <translation>Chiamata in corso</translation>
     </message>
@@ -670,7 +726,7 @@
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+107"/>
         <source>Presence: %1</source>
         <translation>Presenza: %1</translation>
     </message>

@@ -83,6 +83,62 @@
     </message>
 </context>
 <context>
+    <name>BlfContainer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfContainer.qml" line="+53"/>
+        <source>Busy Lamp Field</source>
+        <translation>Panel zajętości linii</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Monitored lines</source>
+        <translation>Monitorowane linie</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No monitored lines</source>
+        <translation>Brak monitorowanych linii</translation>
+    </message>
+</context>
+<context>
+    <name>BlfLineRow</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/Blf/BlfLineRow.qml" line="+25"/>
+        <source>Available</source>
+        <translation>Dostępny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Nawiązywanie połączenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ringing</source>
+        <translation>Dzwoni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Busy</source>
+        <translation>Zajęty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Pick up the call on %1</source>
+        <translation>Przejmij połączenie na %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pick Up</source>
+        <translation>Przejmij</translation>
+    </message>
+</context>
+<context>
     <name>BrowserWindow</name>
     <message>
         <location filename="../qml/windows/BrowserWindow/BrowserWindow.qml" line="+28"/>
@@ -164,7 +220,7 @@
 <context>
     <name>DialpadView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+54"/>
+        <location filename="../qml/windows/MainWindow/DialpadView.qml" line="+59"/>
         <source>Dial pad</source>
         <translation>Klawiatura numeryczna</translation>
     </message>
@@ -184,7 +240,7 @@
         <translation>Usuń ostatni znak</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>Call</source>
         <translation>Zadzwoń</translation>
     </message>
@@ -630,12 +686,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+559"/>
+        <location line="+628"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-557"/>
+        <location line="-626"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -661,7 +717,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+237"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -671,7 +727,7 @@
         <translation>Rozmowa</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+107"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
