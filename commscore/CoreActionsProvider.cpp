@@ -1,6 +1,7 @@
 #include "CoreActionsProvider.h"
 
 #include "AccountContext.h"
+#include "Call.h"
 #include "Contact.h"
 #include "CoreAccount.h"
 #include "CoreAction.h"
@@ -66,6 +67,8 @@ void startCallFor(QObject *target)
             party = item->address();
         else if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
             party = entry->address();
+        else if (auto *call = qobject_cast<Call *>(candidate))
+            party = call->remoteParty(); // a call prepared to pick up a line
         if (party.trimmed().isEmpty())
             continue;
         Contact *known = account ? account->contextHandle()->findContact(party) : nullptr;

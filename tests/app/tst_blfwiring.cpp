@@ -3,8 +3,15 @@
 // with the lines, and signing out closes it for good.
 
 #include "BlfWindow.h"
+#include "Call.h"
+#include "CoreAccount.h"
+#include "CoreBusyLampSource.h"
+#include "CoreCallControl.h"
+#include "CoreContactsModel.h"
 #include "CoreControl.h"
 #include "MainWindowController.h"
+#include "QuickItems.h"
+#include "Screenshots.h"
 #include "SignedOutClient.h"
 
 #include <QAbstractItemModel>
@@ -13,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTest>
 
 class tst_BlfWiring : public QObject
@@ -23,6 +31,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void signInOpensTheWindowAndSignOutClosesIt();
+    void aRingingLineIsPickedUpFromTheWindow();
 
 private:
     // Gives the test account two monitored lines and one plain contact, and
@@ -81,6 +90,48 @@ void tst_BlfWiring::signInOpensTheWindowAndSignOutClosesIt()
     QTRY_VERIFY(!window);
     const QString warnings = m_client.warnings()->text();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+void tst_BlfWiring::aRingingLineIsPickedUpFromTheWindow()
+{
+    QVERIFY(m_client.signIn());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QVERIFY(mainWindow);
+    QTRY_VERIFY(mainWindow->blfWindow());
+    QPointer<BlfWindow> window = mainWindow->blfWindow();
+    QTRY_VERIFY(window->isExposed());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    QVERIFY(account && account->busyLampSource());
+    QAbstractItemModel *lines = window->selectionModel();
+    QObject *first = lines->index(0, 0).data(CoreContactsModel::ContactRole).value<QObject *>();
+    QVERIFY(first);
+    const int key = first->property("contactKey").toInt();
+
+    QCOMPARE(CoreControl::ringBlfLine(key, QStringLiteral("Call for Ada Berg")), 1);
+    QQuickItem *button = QuickItems::findItem(window->rootObject(), QStringLiteral("pickupButton"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    const QImage ringing = Screenshots::grabItem(window->contentItem());
+    QVERIFY(Screenshots::save(ringing, QStringLiteral("blf-window-ringing.png")));
+
+    // A click on the row's button picks the call up as the provider's pickup
+    // code followed by the line.
+    const QList<int> before = CoreControl::communicationSessionIds();
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window.data(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(account->callControl()->createdCalls().size(), 1);
+    QCOMPARE(account->callControl()->createdCalls().constFirst()->pickupLine(),
+             CoreBusyLampSource::combinePickupTarget(account->pickupText(), QStringLiteral("201")));
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), before.size() + 1);
+    const QImage pickedUp = Screenshots::grabItem(mainWindow->contentItem());
+    QVERIFY(Screenshots::save(pickedUp, QStringLiteral("blf-picked-up-main-window.png")));
+
+    CoreControl::stopBlfLine(key);
+    for (int id : CoreControl::communicationSessionIds()) {
+        if (!before.contains(id))
+            CoreControl::endCall(id);
+    }
+    QVERIFY(m_client.signOut());
 }
 
 QTEST_APPLESS_MAIN(tst_BlfWiring)
