@@ -20,15 +20,9 @@ bool BlfSelectionHandler::isSelectableRow(const QModelIndex &index) const
 
 QString BlfSelectionHandler::selectionAsString() const
 {
-    QString text;
+    QList<const Contact *> contacts;
     const QList<QObject *> objects = selectedObjects();
-    for (QObject *object : objects) {
-        auto *contact = qobject_cast<Contact *>(object);
-        if (!contact)
-            continue;
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += QString::number(contact->contactKey());
-    }
-    return text;
+    for (QObject *object : objects)
+        contacts.append(qobject_cast<Contact *>(object));
+    return contactKeysText(contacts);
 }

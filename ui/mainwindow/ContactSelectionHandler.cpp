@@ -35,9 +35,9 @@ QList<QObject *> ContactSelectionHandler::selectedContacts() const
 
 QString ContactSelectionHandler::selectionAsString() const
 {
-    QStringList keys;
-    const QList<QObject *> contacts = selectedContacts();
-    for (QObject *object : contacts)
-        keys.append(QString::number(static_cast<Contact *>(object)->contactKey()));
-    return keys.join(QLatin1Char(','));
+    QList<const Contact *> contacts;
+    const QList<QObject *> objects = selectedContacts();
+    for (QObject *object : objects)
+        contacts.append(static_cast<Contact *>(object));
+    return contactKeysText(contacts);
 }

@@ -35,18 +35,13 @@ QList<QObject *> SelectionHandler::selectionAsContacts() const
 
 QString SelectionHandler::selectionAsString() const
 {
-    QString text;
+    QList<const Contact *> contacts;
     const QList<QObject *> sessions = selection();
     for (QObject *object : sessions) {
         auto *session = qobject_cast<CommunicationSession *>(object);
-        const Contact *contact = session ? session->contact() : nullptr;
-        if (!contact)
-            continue;
-        if (!text.isEmpty())
-            text += QLatin1Char(',');
-        text += QString::number(contact->contactKey());
+        contacts.append(session ? session->contact() : nullptr);
     }
-    return text;
+    return contactKeysText(contacts);
 }
 
 void SelectionHandler::reselectFirstActiveCall()

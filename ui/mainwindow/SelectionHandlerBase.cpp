@@ -1,6 +1,7 @@
 #include "SelectionHandlerBase.h"
 
 #include "CheckedConnect.h"
+#include "Contact.h"
 #include "Log.h"
 
 #include <QAbstractItemModel>
@@ -144,4 +145,14 @@ void SelectionHandlerBase::clearSelection()
 {
     if (m_selectionModel)
         m_selectionModel->clear();
+}
+
+QString SelectionHandlerBase::contactKeysText(const QList<const Contact *> &contacts)
+{
+    QStringList keys;
+    for (const Contact *contact : contacts) {
+        if (contact)
+            keys.append(QString::number(contact->contactKey()));
+    }
+    return keys.join(QLatin1Char(','));
 }

@@ -16,6 +16,8 @@
 class QAbstractItemModel;
 class QItemSelectionModel;
 
+class Contact;
+
 class SelectionHandlerBase : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,9 @@ protected:
     // The objects under objectRole() of the selected rows whose item type is
     // not 0, each once.
     QList<QObject *> selectedObjects() const;
+    // The drag text of contacts: their keys in decimal, in order, joined by
+    // commas; null entries are skipped.
+    static QString contactKeysText(const QList<const Contact *> &contacts);
 
 private:
     void selectFirstMatch(int role, const QVariant &value);
