@@ -29,6 +29,17 @@ inline QList<MessageBoxDialog *> messageBoxes()
     return boxes;
 }
 
+// The first message box that is on screen now; null when none is.
+inline MessageBoxDialog *visibleMessageBox()
+{
+    const QList<MessageBoxDialog *> boxes = messageBoxes();
+    for (MessageBoxDialog *box : boxes) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
 inline QString boxText(const MessageBoxDialog *box)
 {
     return box && box->textLabel() ? box->textLabel()->text() : QString();

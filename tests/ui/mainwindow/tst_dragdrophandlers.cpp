@@ -15,6 +15,7 @@
 #include "CoreControl.h"
 #include "CoreSessionControl.h"
 #include "MessageBoxDialog.h"
+#include "../../app/MessageBoxProbe.h"
 #include "PresenceState.h"
 #include "SignedInCore.h"
 
@@ -23,25 +24,6 @@
 #include <QTest>
 
 namespace {
-
-MessageBoxDialog *openBox()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<MessageBoxDialog *>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
-QPushButton *boxButton(MessageBoxDialog *box, const QString &text)
-{
-    for (QAbstractButton *button : box->buttonBox()->buttons()) {
-        if (button->text() == text)
-            return qobject_cast<QPushButton *>(button);
-    }
-    return nullptr;
-}
 
 QString keyOf(const Contact *contact)
 {
@@ -95,7 +77,7 @@ void TestDragDropHandlers::cleanup()
 {
     for (int id : CoreControl::communicationSessionIds())
         CoreControl::endCommunicationSession(id);
-    while (MessageBoxDialog *box = openBox())
+    while (MessageBoxDialog *box = visibleMessageBox())
         delete box;
     CommunicationSession::setEscalationEnabled(false);
 }
@@ -186,7 +168,7 @@ void TestDragDropHandlers::hostilePayloadsAreRefused()
         QVERIFY(keys.first() == keyOf(first));
         QVERIFY(keys.last() == keyOf(first) || keys.last() == keyOf(second));
     }
-    QVERIFY(!openBox());
+    QVERIFY(!visibleMessageBox());
 
     BlfDragDropHandler blf(account(), true, m_titles);
     callWith(first);
@@ -349,8 +331,8 @@ void TestDragDropHandlers::transferDialog()
     CommsDragDropHandler handler(account(), true, m_titles);
     QVERIFY(handler.checkDropAllowed(target, keyOf(ann), false));
     handler.handleDropOnCommunication(target, keyOf(ann), false);
-    QTRY_VERIFY(openBox());
-    MessageBoxDialog *box = openBox();
+    QTRY_VERIFY(visibleMessageBox());
+    MessageBoxDialog *box = visibleMessageBox();
     QVERIFY(box->windowTitle().contains(QLatin1String("Transfer")));
     QPushButton *cancel = box->buttonBox()->button(QDialogButtonBox::Cancel);
     QVERIFY(cancel);
@@ -361,11 +343,11 @@ void TestDragDropHandlers::transferDialog()
     if (button.isEmpty()) {
         box->closeBox();
     } else {
-        QPushButton *chosen = boxButton(box, button);
+        QPushButton *chosen = buttonWithText(box, button);
         QVERIFY(chosen);
         chosen->click();
     }
-    QTRY_VERIFY(!openBox());
+    QTRY_VERIFY(!visibleMessageBox());
     QCOMPARE(dragged->transfers().size(), transferred ? 1 : 0);
     if (transferred) {
         QCOMPARE(dragged->transfers().first(), QString());
@@ -385,10 +367,10 @@ void TestDragDropHandlers::transferAfterTheSessionsEndedDoesNothing()
     CommunicationSession *target = callWith(bo);
     CommsDragDropHandler handler(account(), true, m_titles);
     handler.handleDropOnCommunication(target, keyOf(ann), false);
-    QTRY_VERIFY(openBox());
+    QTRY_VERIFY(visibleMessageBox());
     // The dragged call ends: the box goes with it.
     dragged->call()->setState(Call::Ended);
-    QTRY_VERIFY(!openBox());
+    QTRY_VERIFY(!visibleMessageBox());
     QVERIFY(CoreControl::endCommunicationSession(dragged->sessionId()));
     handler.transferBetweenCommunications(keyOf(bo) + QLatin1Char(',') + keyOf(ann));
     QVERIFY(target->transfers().isEmpty());
@@ -447,14 +429,14 @@ void TestDragDropHandlers::blfTransferActsOnlyOnTheTransferButton()
     lamp->setValue(ContactProperties::TransferNumber, QStringLiteral("2001"));
     BlfDragDropHandler handler(account(), true, m_titles);
     handler.handleDrop(lamp, keyOf(ann));
-    QTRY_VERIFY(openBox());
-    MessageBoxDialog *box = openBox();
+    QTRY_VERIFY(visibleMessageBox());
+    MessageBoxDialog *box = visibleMessageBox();
     QVERIFY(box->buttonBox()->button(QDialogButtonBox::Cancel)->isDefault());
     if (transfer)
-        boxButton(box, QStringLiteral("Transfer"))->click();
+        buttonWithText(box, QStringLiteral("Transfer"))->click();
     else
         box->buttonBox()->button(QDialogButtonBox::Cancel)->click();
-    QTRY_VERIFY(!openBox());
+    QTRY_VERIFY(!visibleMessageBox());
     QCOMPARE(call->transfers(), transfer ? QStringList{QStringLiteral("2001")} : QStringList());
 }
 

@@ -21,6 +21,7 @@
 #include "ErrorInfoModel.h"
 #include "LeftPaneButtonsModel.h"
 #include "MessageBoxDialog.h"
+#include "../../app/MessageBoxProbe.h"
 #include "WindowServices.h"
 
 #include <QAbstractItemModelTester>
@@ -142,10 +143,9 @@ QDateTime bannerNow()
 
 void closeOpenBoxes()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<MessageBoxDialog *>(widget))
-            box->close();
-    }
+    const QList<MessageBoxDialog *> boxes = messageBoxes();
+    for (MessageBoxDialog *box : boxes)
+        box->close();
 }
 
 } // namespace

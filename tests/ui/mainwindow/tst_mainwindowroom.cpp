@@ -17,6 +17,7 @@
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxDialog.h"
+#include "../../app/MessageBoxProbe.h"
 #include "PresenceHelper.h"
 #include "SignedInCore.h"
 #include "ThemedIconLoader.h"
@@ -40,16 +41,6 @@ const QString roomName = QStringLiteral("Morgan's Room");
 const QString roomAddress = QStringLiteral("https://meet.lumeris.test/morgan");
 const QString roomDialIn = QStringLiteral("+1 555 0199");
 const QString roomAccessCode = QStringLiteral("735194");
-
-MessageBoxDialog *openBox()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<MessageBoxDialog *>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -107,7 +98,7 @@ void TestMainWindowRoom::cleanup()
     CoreControl::setServiceLastDialedNumber(QString());
     CoreControl::setRoomGuestLobbyEnabled(false);
     account()->coreService()->item(0).item()->setRoomObject(account()->myRoom());
-    while (MessageBoxDialog *box = openBox())
+    while (MessageBoxDialog *box = visibleMessageBox())
         delete box;
 }
 
@@ -267,8 +258,8 @@ void TestMainWindowRoom::resetNoticeConfirmsOnlyWhenAccepted()
     std::unique_ptr<MainWindowController> controller = makeController();
     QSignalSpy confirmed(account()->myRoom(), &CoreRoom::confirmed);
     controller->showMyRoomNotice();
-    QTRY_VERIFY(openBox());
-    MessageBoxDialog *box = openBox();
+    QTRY_VERIFY(visibleMessageBox());
+    MessageBoxDialog *box = visibleMessageBox();
     QCOMPARE(box->textLabel()->text().contains(QStringLiteral("lobby")), lobby);
     QSignalSpy closed(box, &MessageBoxDialog::closed);
     if (answer == QLatin1String("accept")) {
