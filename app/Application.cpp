@@ -600,6 +600,11 @@ bool Application::start()
     installTranslator(3, QString(), QString());
     installTranslator(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_") + language,
                       QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    // Installing a translator posts a language change. Delivered later, it
+    // would re-evaluate every binding of the first window, although that
+    // window is made with these translations already: deliver it now, while
+    // no page exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     m_addinHost = new AddinHost(this);
     CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,

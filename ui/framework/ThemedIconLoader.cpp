@@ -5,6 +5,8 @@
 #include "Log.h"
 #include "UiStyle.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 
 namespace {
@@ -62,6 +64,16 @@ QImage ThemedIconLoader::requestImage(const QString &id, QSize *size, const QSiz
     return loadRecoloredImage(id, size, requestedSize);
 }
 
+QImage ThemedIconLoader::readIconFile(const QString &path)
+{
+    // The format comes from the file name. Left to guess, the image reader
+    // would first load every image plugin and ask each of them, which the
+    // first window's icons would wait for.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage ThemedIconLoader::loadRecoloredImage(const QString &id, QSize *size,
                                             const QSize &requestedSize)
 {
@@ -77,9 +89,9 @@ QImage ThemedIconLoader::loadRecoloredImage(const QString &id, QSize *size,
     }
 
     const QString folder = QString::fromLatin1(iconFolder);
-    QImage image(folder + icon.scaleFolder + icon.sourcePath);
+    QImage image = readIconFile(folder + icon.scaleFolder + icon.sourcePath);
     if (image.isNull())
-        image = QImage(folder + icon.sourcePath);
+        image = readIconFile(folder + icon.sourcePath);
     image = recolored(image, icon.color);
     if (image.isNull()) {
         LOG(4) << "Icon image cannot be loaded for" << path;

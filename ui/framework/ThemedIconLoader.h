@@ -45,6 +45,9 @@ public:
     // Paints every pixel whose red, green and blue are all 0 in color, with
     // the pixel's own alpha; all other pixels stay as they are.
     static QImage recolored(const QImage &image, const QColor &color);
+    // Reads an icon file in the format its name gives (PNG for every icon);
+    // a null image when it cannot be read.
+    static QImage readIconFile(const QString &path);
 
     int generation() const { return m_generation.load(); }
 

@@ -255,7 +255,9 @@ Controls.Window {
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                         mipmap: true
-                        source: page.uiStyle ? page.uiStyle.logoSource : ""
+                        // Hidden images load nothing: the first frame waits
+                        // for every image that has a source.
+                        source: page.settingsShown && page.uiStyle ? page.uiStyle.logoSource : ""
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
@@ -484,7 +486,7 @@ Controls.Window {
                                     Layout.preferredHeight: 16
                                     sourceSize.width: 16
                                     sourceSize.height: 16
-                                    source: page.iconPrefix === "" ? ""
+                                    source: !page.showFailure || page.iconPrefix === "" ? ""
                                             : page.iconPrefix + "components/status/error_normal.png"
                                     Accessible.ignored: true
                                 }
@@ -540,7 +542,7 @@ Controls.Window {
                                     height: 12
                                     sourceSize.width: 12
                                     sourceSize.height: 12
-                                    source: page.iconPrefix === "" ? ""
+                                    source: !rememberBox.checked || page.iconPrefix === "" ? ""
                                             : page.iconPrefix + "components/inputs/check_active.png"
                                     Accessible.ignored: true
                                 }
