@@ -21,7 +21,8 @@ Window {
     // Appended to every visible text, so that a language change reads them again.
     readonly property string lc: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
-    readonly property string iconPrefix: brandedImgs.pathPrefix()
+    // The themed icons are drawn anew for every colour change.
+    property string iconPrefix: brandedImgs.pathPrefix()
     readonly property string sessionTitle: rootWindow.title
     readonly property int sessionState: rootWindow.sessionState
     readonly property bool creationWindow: rootWindow.isCreationWindow
@@ -35,12 +36,17 @@ Window {
     readonly property string contactDragFormat: "application/lmrs.contact"
     readonly property string activeDragFormat: "application/lmrs.activecomm.contact"
 
+    // The first letters of the first and last word of a name; empty when
+    // the title is no name (a number or an address), which then shows the
+    // picture of a call.
     function initials(text) {
         var words = text.trim().split(/\s+/)
-        if (words.length === 0 || words[0].length === 0)
+        var first = words.length > 0 ? words[0].charAt(0) : ""
+        if (first.length === 0 || first.toUpperCase() === first.toLowerCase())
             return ""
-        var first = words[0].charAt(0)
         var last = words.length > 1 ? words[words.length - 1].charAt(0) : ""
+        if (last.toUpperCase() === last.toLowerCase())
+            last = ""
         return (first + last).toUpperCase()
     }
 
@@ -93,6 +99,12 @@ Window {
     implicitHeight: 598
     backgroundColor: styleColor("MainBackground")
 
+    Connections {
+        target: uiStyle
+        ignoreUnknownSignals: true
+        function onColorsChanged() { Qt.callLater(function() { page.iconPrefix = brandedImgs.pathPrefix() }) }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -122,12 +134,21 @@ Window {
                     Accessible.ignored: true
 
                     Text {
+                        id: headerInitials
+
                         anchors.centerIn: parent
                         text: page.initials(page.sessionTitle)
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.subtitlePixelSize
                         font.weight: Font.Medium
                         color: page.styleColor("PrimaryText")
+                    }
+
+                    Image {
+                        anchors.centerIn: parent
+                        visible: headerInitials.text.length === 0
+                        source: visible ? page.iconPrefix + "presence/avatar_callonly_small.png" : ""
+                        sourceSize: Qt.size(20, 20)
                     }
                 }
 
@@ -256,12 +277,21 @@ Window {
                     Accessible.ignored: true
 
                     Text {
+                        id: stageInitials
+
                         anchors.centerIn: parent
                         text: page.initials(page.sessionTitle)
                         font.family: page.fontFamily
                         font.pixelSize: 36
                         font.weight: Font.Medium
                         color: page.styleColor("PrimaryText")
+                    }
+
+                    Image {
+                        anchors.centerIn: parent
+                        visible: stageInitials.text.length === 0
+                        source: visible ? page.iconPrefix + "presence/avatar_callonly_regular.png" : ""
+                        sourceSize: Qt.size(48, 48)
                     }
                 }
 

@@ -171,6 +171,8 @@ void tst_CommunicationsWindow::cleanupTestCase()
 
 CommunicationsWindow *tst_CommunicationsWindow::makeWindow(TabbedCommunicationsModel *model)
 {
+    // Titled by the other party, as the manager's UI data are.
+    m_uiData->setTitleSource(m_uiController->commsSessionUiHelper());
     m_window = new CommunicationsWindow(m_session->account(), m_uiData.get(), nullptr, m_uiController.get(), false,
                                         m_uiController->commsSessionUiHelper(), model);
     return m_window.data();
@@ -252,7 +254,6 @@ void tst_CommunicationsWindow::titleHeldWhileAttentionPending()
     CommunicationsWindow *window = makeWindow();
     QVERIFY(window->loadPage());
     // The tab's title names the other party.
-    m_uiData->setTitleSource(m_uiController->commsSessionUiHelper());
     QCOMPARE(m_uiData->title(), QStringLiteral("+49 30 1234567"));
     QCOMPARE(window->title(), QStringLiteral("+49 30 1234567"));
 
@@ -584,10 +585,18 @@ void tst_CommunicationsWindow::pageControlsFollowTheSession()
 
     QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
                               QStringLiteral("communicationswindow-call.png")));
+    QQuickItem *header = findItem(window->contentItem(), QStringLiteral("sessionHeader"));
+    const QColor lightHeader = header->property("color").value<QColor>();
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(true);
+    QTRY_VERIFY(header->property("color").value<QColor>() != lightHeader);
+    // The icons drawn for the dark colours.
+    QTest::qWait(100);
     QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
                               QStringLiteral("communicationswindow-call-dark.png")));
+    UiStyle::instance()->setDefaults(2, false);
     UiStyle::instance()->setDarkMode(false);
+    QTRY_COMPARE(header->property("color").value<QColor>(), lightHeader);
 
     // A session action the page binds to when the window is made.
     QAction muteAction;
