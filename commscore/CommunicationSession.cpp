@@ -3,7 +3,11 @@
 #include "Call.h"
 #include "Contact.h"
 #include "CoreItem.h"
+#include "CoreSessionControl.h"
 #include "Log.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 bool g_sessionEscalationEnabled = false;
@@ -111,4 +115,36 @@ void CommunicationSession::transfer(const QString &number)
 bool CommunicationSession::hasVideoCall() const
 {
     return m_call && Call::isVideoType(m_call->callType());
+}
+
+void CommunicationSession::requestActivation(int first, int second, int third, bool flag, bool secondFlag)
+{
+    emit activationRequested(first, second, third, flag, secondFlag);
+}
+
+void CommunicationSession::requestBringToFront()
+{
+    emit bringToFrontRequested();
+}
+
+void CommunicationSession::requestMaximize()
+{
+    emit maximizeRequested();
+}
+
+void CommunicationSession::close()
+{
+    auto *control = qobject_cast<CoreSessionControl *>(parent());
+    if (!control || !control->sessions().contains(this)) {
+        LOG_CAT(3, "core") << "Session" << m_sessionId << "is not running; nothing to close";
+        return;
+    }
+    emit closeRequested();
+    // Deferred: the request may come from a page of this session's window,
+    // which the session's end takes down.
+    QPointer<CommunicationSession> self(this);
+    QTimer::singleShot(0, control, [control, self] {
+        if (self)
+            control->closeSession(self->sessionId());
+    });
 }

@@ -129,8 +129,36 @@ public:
     // The numbers transferred to; an empty entry is a transfer to the partner.
     QStringList transfers() const { return m_transfers; }
 
+    // The session's requests to the window that shows it, and what that
+    // window reports about the session's state.
+    // Bits of stateFlags: what the session's media do now.
+    enum StateFlag {
+        VideoFlag = 0x1,       // the session shows video
+        SharingFlag = 0x2,     // a share runs in the session
+        RecordingFlag = 0x4,   // the call is being recorded
+        HoldFlag = 0x8         // the call is held
+    };
+    int stateFlags() const { return m_stateFlags; }
+    // Control API: the flags (no signal; the window reads them when asked).
+    void setStateFlags(int flags) { m_stateFlags = flags; }
+    // Control API: the provider asks the session's window to come forward
+    // (activationRequested), to the foreground (bringToFrontRequested) or to
+    // be maximised the next time it is activated (maximizeRequested).
+    void requestActivation(int first, int second, int third, bool flag, bool secondFlag);
+    void requestBringToFront();
+    void requestMaximize();
+    // The user ends the session: the session control removes it on the next
+    // event-loop turn (closeRequested first). Nothing for a session that is
+    // no running session of a session control.
+    void close();
+
 signals:
     void stateChanged(int state);
+    // The session's requests to its window (see requestActivation and close).
+    void activationRequested(int first, int second, int third, bool flag, bool secondFlag);
+    void bringToFrontRequested();
+    void maximizeRequested();
+    void closeRequested();
 
 private:
     friend class CoreSessionControl;
@@ -160,4 +188,5 @@ private:
     int m_mergeCount = 0;
     int m_endChatCount = 0;
     QStringList m_transfers;
+    int m_stateFlags = 0;
 };

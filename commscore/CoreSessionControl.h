@@ -55,6 +55,10 @@ public:
     // core session that has one), or null.
     static CoreSessionControl *signedIn();
 
+    // The user closed a session (CommunicationSession::close): it ends like
+    // an ended session. False for an id that runs no session.
+    bool closeSession(int sessionId) { return endSession(sessionId); }
+
 signals:
     void sessionStarted(CommunicationSession *session);
     // A new session wants a window of its own (activate: bring it forward;

@@ -5,6 +5,10 @@
 
 class CommunicationSession;
 class CommunicationsWindowMenuActions;
+class CommsSessionUiHelper;
+class MessageBoxDialog;
+class QWindow;
+class TextFieldActionsHandler;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -41,4 +45,57 @@ private:
     QPointer<CommunicationSession> m_session;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;
+
+    // What the session's communications window uses: the title, the
+    // attention and maximise requests, the text-field actions, the host
+    // window and the closing rule.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+
+public:
+    // The tab's title, as the title source built it last (empty before).
+    QString title() const { return m_title; }
+    // Where updateTitle takes the title from; updates it at once.
+    void setTitleSource(CommsSessionUiHelper *helper);
+    // The text-field actions of the window that shows the session (owned).
+    TextFieldActionsHandler *textFieldActionsHandler() const;
+    // The state of the session's contact card (ContactCardModes); 0 none.
+    int contactCardUiState() const { return m_contactCardUiState; }
+    void setContactCardUiState(int state) { m_contactCardUiState = state; }
+    // The window that shows the session's page; null when none or gone.
+    QWindow *hostWindow() const { return m_hostWindow.data(); }
+    void setHostWindow(QWindow *window);
+    // The session asks its window for attention (flags: 1 and 2 taskbar
+    // hints, 4 maximise on the next activation), and whether a pending
+    // maximise still holds.
+    void requestAttention(int flags);
+    void setMaximizeOnActivation(bool maximize);
+    // The user closes the session's tab or window. While a call runs and
+    // the user wants to be asked (stored setting 38), a question opens and
+    // false is answered: only its acceptance ends the session. Otherwise
+    // the session ends (deferred) and true is answered; true also once the
+    // session is gone.
+    bool closeUi();
+    // The open end-call question, or null.
+    MessageBoxDialog *endQuestion() const;
+
+public slots:
+    // Rebuilds the title from the title source; without a session or a
+    // source the title stays.
+    void updateTitle();
+    // The participant hover card goes (the window lost its activation).
+    void hideParticipantMouseOver();
+
+signals:
+    void titleChanged(const QString &title);
+    void attentionRequested(int flags);
+    void maximizeOnActivationChanged(bool maximize);
+    void participantMouseOverHidden();
+
+private:
+    QString m_title;
+    QPointer<CommsSessionUiHelper> m_titleSource;
+    mutable TextFieldActionsHandler *m_textFieldActions = nullptr;
+    int m_contactCardUiState = 0;
+    QPointer<QWindow> m_hostWindow;
+    QPointer<MessageBoxDialog> m_endQuestion;
 };

@@ -3,11 +3,14 @@
 #include "CheckedConnect.h"
 #include "CommsSessionController.h"
 #include "CommsSessionUiData.h"
+#include "CommunicationsWindow.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CommunicationSession.h"
 #include "CoreAccount.h"
 #include "CoreSessionControl.h"
 #include "Log.h"
+#include "TabbedCommunicationsModel.h"
+#include "UiController.h"
 #include "WebAddress.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
@@ -18,10 +21,14 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     , m_sessionController(new CommsSessionController(this))
 {
     Q_UNUSED(startupState)
+    m_tabsModel = new TabbedCommunicationsModel(this);
 }
 
 CommunicationsWindowManager::~CommunicationsWindowManager()
 {
+    // The windows' pages bind to the UI data: the windows go first.
+    while (!m_detachedWindows.isEmpty())
+        delete m_detachedWindows.takeLast().data();
     m_coreInterface.release();
 }
 
@@ -42,6 +49,8 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, UiControl
                     &CommunicationsWindowManager::addSession, Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionEnded, this,
                     &CommunicationsWindowManager::removeSession, Qt::UniqueConnection);
+    CHECKED_CONNECT(control, &CoreSessionControl::sessionWindowRequested, this,
+                    &CommunicationsWindowManager::onSessionWindowRequested, Qt::UniqueConnection);
     const QList<CommunicationSession *> sessions = control->sessions();
     for (CommunicationSession *session : sessions)
         addSession(session);
@@ -72,6 +81,89 @@ bool CommunicationsWindowManager::showSessionUi(CommunicationSession *session, b
     data->setShown(true);
     emit data->showRequested(activate);
     return true;
+}
+
+bool CommunicationsWindowManager::anyWindowAlwaysOnTop() const
+{
+    for (const QPointer<CommunicationsWindow> &window : m_detachedWindows) {
+        if (window && window->isAlwaysOnTop())
+            return true;
+    }
+    return false;
+}
+
+QList<CommunicationsWindow *> CommunicationsWindowManager::detachedWindows() const
+{
+    QList<CommunicationsWindow *> windows;
+    for (const QPointer<CommunicationsWindow> &window : m_detachedWindows) {
+        if (window)
+            windows.append(window.data());
+    }
+    return windows;
+}
+
+CommunicationsWindow *CommunicationsWindowManager::detachedWindowFor(CommunicationSession *session) const
+{
+    if (!session)
+        return nullptr;
+    for (const QPointer<CommunicationsWindow> &window : m_detachedWindows) {
+        if (window && window->coreSession() == session)
+            return window.data();
+    }
+    return nullptr;
+}
+
+CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessionUiData *uiData,
+                                                                      CreationUiData *creationData, bool activate)
+{
+    if (!uiData && !creationData) {
+        LOG(4) << "A communications window needs a session or a creation tab";
+        return nullptr;
+    }
+    CommunicationsWindow *window = uiData ? detachedWindowFor(uiData->session()) : nullptr;
+    if (!window) {
+        UiController *controller = m_uiController;
+        window = new CommunicationsWindow(m_coreContext.data(), uiData, uiData ? nullptr : creationData, controller,
+                                          controller && controller->isAnyCommunicationsWindowOnTop(),
+                                          controller ? controller->commsSessionUiHelper() : nullptr, m_tabsModel);
+        CHECKED_CONNECT(window, &QObject::destroyed, this, &CommunicationsWindowManager::onDetachedWindowDestroyed);
+        m_detachedWindows.append(window);
+        if (!window->loadPage())
+            LOG(4) << "The communications window's page did not load";
+        if (uiData) {
+            uiData->setShown(true);
+            CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
+        }
+    }
+    window->showAndActivate(activate);
+    return window;
+}
+
+void CommunicationsWindowManager::onSessionWindowRequested(CommunicationSession *session, bool activate,
+                                                           int reason)
+{
+    CommsSessionUiData *data = uiDataFor(session);
+    if (!data) {
+        LOG(4) << "A window was asked for a session without UI data";
+        return;
+    }
+    // Calls come up in a window of their own; the other sessions wait for
+    // the main window's tabs.
+    if (!session->call()) {
+        LOG(1) << "Session" << session->sessionId() << "has no call; no window opens for it (reason" << reason
+               << ")";
+        return;
+    }
+    openDetachedWindow(data, nullptr, activate);
+}
+
+void CommunicationsWindowManager::onDetachedWindowDestroyed(QObject *window)
+{
+    m_detachedWindows.removeAll(QPointer<CommunicationsWindow>());
+    for (int i = m_detachedWindows.size() - 1; i >= 0; --i) {
+        if (m_detachedWindows.at(i).data() == window)
+            m_detachedWindows.removeAt(i);
+    }
 }
 
 bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
@@ -166,7 +258,10 @@ void CommunicationsWindowManager::addSession(CommunicationSession *session)
 {
     if (!session || uiDataFor(session))
         return;
-    m_sessionUiData.append(new CommsSessionUiData(session, this));
+    auto *data = new CommsSessionUiData(session, this);
+    m_sessionUiData.append(data);
+    if (m_uiController)
+        data->setTitleSource(m_uiController->commsSessionUiHelper());
 }
 
 void CommunicationsWindowManager::removeSession(CommunicationSession *session)
@@ -174,6 +269,8 @@ void CommunicationsWindowManager::removeSession(CommunicationSession *session)
     CommsSessionUiData *data = uiDataFor(session);
     if (!data)
         return;
+    // The window's page binds to the UI data: the window goes first.
+    delete detachedWindowFor(session);
     m_sessionUiData.removeOne(data);
     delete data;
 }

@@ -10,6 +10,9 @@
 
 class CommsSessionController;
 class CommsSessionUiData;
+class CommunicationsWindow;
+class CreationUiData;
+class TabbedCommunicationsModel;
 class CommunicationsWindowMenuActions;
 class CommunicationSession;
 class CoreAccount;
@@ -49,9 +52,8 @@ public:
     bool activateTabbedSession(CommunicationSession *session);
 
     bool mainWindowFlag() const { return m_mainWindowFlag; }
-    // Whether any of the manager's detached windows is kept always on top;
-    // sessions are not shown in detached windows yet, so false.
-    bool anyWindowAlwaysOnTop() const { return false; }
+    // Whether any of the manager's detached windows is kept always on top.
+    bool anyWindowAlwaysOnTop() const;
     // The web tabs the add-ins and the main window opened and not closed,
     // by id.
     QStringList webTabIds() const;
@@ -93,6 +95,27 @@ signals:
     void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
     // A tab opened (true) or closed (false): its id, its title.
     void tabReported(const QString &id, const QString &title, bool open);
+
+public:
+    // The communications windows of sessions and creation tabs: the tabs
+    // model they consult, the windows open now (oldest first), a session's
+    // window (null when it has none). A call's session gets its window when
+    // the core asks for one; the window goes when the session ends.
+    TabbedCommunicationsModel *tabbedCommunicationsModel() const { return m_tabsModel; }
+    QList<CommunicationsWindow *> detachedWindows() const;
+    CommunicationsWindow *detachedWindowFor(CommunicationSession *session) const;
+    // Opens (or, for a session that has one, reuses) the window of a
+    // session's UI data or of a creation tab and shows it; null when
+    // neither is given.
+    Q_INVOKABLE CommunicationsWindow *openDetachedWindow(CommsSessionUiData *uiData, CreationUiData *creationData,
+                                                         bool activate);
+
+private:
+    void onSessionWindowRequested(CommunicationSession *session, bool activate, int reason);
+    void onDetachedWindowDestroyed(QObject *window);
+
+    TabbedCommunicationsModel *m_tabsModel = nullptr;
+    QList<QPointer<CommunicationsWindow>> m_detachedWindows;
 
 private:
     void addSession(CommunicationSession *session);

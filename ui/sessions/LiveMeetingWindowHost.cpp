@@ -72,8 +72,10 @@ void LiveMeetingWindowHost::openSessionWindow(CommunicationSession *session, boo
         LOG(2) << "The meeting window opens without an account";
     if (!m_uiController)
         LOG(2) << "The meeting window opens without a UI controller";
-    auto *window = new CommunicationsWindow(m_primaryObject.data(), uiData, m_uiController.data(),
-                                            false, nullptr);
+    // The meeting-guest client has no tabs.
+    auto *window = new CommunicationsWindow(
+        m_primaryObject.data(), uiData, nullptr, m_uiController.data(), false,
+        m_uiController ? m_uiController->commsSessionUiHelper() : nullptr, nullptr, nullptr);
     m_window = window;
     if (!window->loadPage())
         LOG(4) << "The meeting window's page did not load";

@@ -31,3 +31,8 @@ QHash<int, QByteArray> TabbedCommunicationsModel::roleNames() const
         {SettingsTabDataRole, QByteArrayLiteral("settingsTabData")},
     };
 }
+
+void TabbedCommunicationsModel::setDraggedTabData(QObject *tab)
+{
+    m_draggedTab = tab;
+}

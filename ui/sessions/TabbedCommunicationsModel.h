@@ -11,6 +11,7 @@
 #include "CoreListRoles.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 
 class TabbedCommunicationsModel : public QAbstractListModel
 {
@@ -42,6 +43,12 @@ public:
     // The tab made active last; null when there is none.
     QObject *activeTab() const { return nullptr; }
 
+    // The tab being dragged back into the tab bar (null when none, or once
+    // it is gone). A communications window whose tab it is closes without
+    // asking the tab.
+    QObject *draggedTabData() const { return m_draggedTab.data(); }
+    Q_INVOKABLE void setDraggedTabData(QObject *tab);
+
 signals:
     void countChanged(int count);
     void hasSessionsChanged(bool hasSessions);
@@ -52,4 +59,7 @@ signals:
     void selectPreviousTab();
     void activeTabChanged(QObject *activeTabUiData);
     void settingsTabClosing();
+
+private:
+    QPointer<QObject> m_draggedTab;
 };

@@ -13,8 +13,14 @@
 #include "CoreProcessGuard.h"
 #include "CoreSession.h"
 #include "CoreSessionControl.h"
+#include "CoreSettingsStore.h"
+#include "CommunicationsWindow.h"
 #include "NotificationWindowTracker.h"
+#include "PageEngine.h"
+#include "QmlWarningCollector.h"
+#include "TabbedCommunicationsModel.h"
 #include "TestProvider.h"
+#include "UiController.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,6 +42,7 @@ private slots:
     void webTabsOnlyForWebAddresses_data();
     void webTabsOnlyForWebAddresses();
     void callMenuLookups();
+    void callSessionOpensItsWindow();
 
 private:
     CommunicationSession *startSession(CommunicationsWindowManager *manager);
@@ -43,6 +50,7 @@ private:
     std::unique_ptr<CoreProcessGuard> m_core;
     std::unique_ptr<TestProvider> m_provider;
     QObject m_owner;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
     CoreSession *m_session = nullptr;
 };
 
@@ -53,6 +61,8 @@ void TestCommunicationsWindowManager::initTestCase()
     QVERIFY(m_provider->install());
     m_session = m_provider->signIn(&m_owner);
     QVERIFY(m_session && m_session->account());
+    QVERIFY(setUpPageEngine(&m_owner));
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }
 
 CommunicationSession *TestCommunicationsWindowManager::startSession(CommunicationsWindowManager *manager)
@@ -186,6 +196,72 @@ void TestCommunicationsWindowManager::callMenuLookups()
     QVERIFY(helper.callSubMenu(nullptr, CommunicationsWindowMenuActions::ActionTransferCall).isEmpty());
     QVERIFY(!helper.callMenuAction(&actions, CommunicationsWindowMenuActions::ActionMute));
     QVERIFY(helper.callActionIcon(&actions, CommunicationsWindowMenuActions::ActionMute).isEmpty());
+}
+
+void TestCommunicationsWindowManager::callSessionOpensItsWindow()
+{
+    NotificationWindowTracker tracker;
+    auto manager = std::make_unique<CommunicationsWindowManager>(&tracker, CoreHandle(), nullptr);
+    CoreAccount *account = m_session->account();
+    UiController controller(account, account->coreServiceRef(), manager.get(), nullptr);
+    QVERIFY(manager->initialize(account, &controller));
+
+    // A session without a call waits for the main window's tabs.
+    const int chat = CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    QVERIFY(chat > 0);
+    QVERIFY(manager->detachedWindows().isEmpty());
+
+    // A call comes up in its own window, titled by the other party.
+    const int call = CoreControl::startCall(QStringLiteral("+49 40 555 0101"), true);
+    QVERIFY(call > 0);
+    CommunicationSession *session = account->sessionControl()->session(call);
+    QPointer<CommunicationsWindow> window = manager->detachedWindowFor(session);
+    QVERIFY(window);
+    QCOMPARE(manager->detachedWindows(), QList<CommunicationsWindow *>{window.data()});
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->rootObject());
+    QCOMPARE(window->title(), QStringLiteral("+49 40 555 0101"));
+    QCOMPARE(window->sessionUiData(), manager->uiDataFor(session));
+    QCOMPARE(window->property("tabbedCommunicationsModel").value<QObject *>(),
+             static_cast<QObject *>(manager->tabbedCommunicationsModel()));
+    QVERIFY(manager->isSessionUiShown(session));
+    QVERIFY(!manager->anyWindowAlwaysOnTop());
+
+    // Asked again, the same window comes forward.
+    QCOMPARE(manager->openDetachedWindow(manager->uiDataFor(session), nullptr, true), window.data());
+    QVERIFY(!manager->openDetachedWindow(nullptr, nullptr, true));
+    window->hide();
+    QVERIFY(manager->showSessionUi(session, false));
+    QTRY_VERIFY(window->isVisible());
+
+    // The call's end takes the window along, before its UI data.
+    QVERIFY(CoreControl::endCall(call));
+    QVERIFY(window.isNull());
+    QVERIFY(manager->detachedWindows().isEmpty());
+    QVERIFY(!manager->uiDataFor(session));
+
+    // A window the user closes leaves the list; the manager's end takes the
+    // others along.
+    const int second = CoreControl::startCall(QStringLiteral("+49 40 555 0102"), false);
+    const int third = CoreControl::startCall(QStringLiteral("+49 40 555 0103"), false);
+    QCOMPARE(manager->detachedWindows().size(), 2);
+    QPointer<CommunicationsWindow> secondWindow =
+        manager->detachedWindowFor(account->sessionControl()->session(second));
+    QPointer<CommunicationsWindow> thirdWindow = manager->detachedWindowFor(account->sessionControl()->session(third));
+    // The question of the running call is not asked while settings say so.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(38), false));
+    secondWindow->close();
+    QTRY_VERIFY(secondWindow.isNull());
+    QCOMPARE(manager->detachedWindows(), QList<CommunicationsWindow *>{thirdWindow.data()});
+    // Closing the window ended its session.
+    QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(second));
+    QVERIFY(scope.write(scope.makeKey(38), QVariant()));
+    manager.reset();
+    QVERIFY(thirdWindow.isNull());
+    CoreControl::endCall(third);
+    CoreControl::endCommunicationSession(chat);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
 QTEST_MAIN(TestCommunicationsWindowManager)

@@ -1,0 +1,136 @@
+// The standard client over the stand-in core: a call started through the
+// control API opens its communications window, titled by the other party and
+// with its page; the dark-mode setting reaches the window; the call's end
+// takes the window along, and so does signing out with a call running.
+// With LUMERIS_SCREENSHOT_DIR set, the screen (the main window with the call's
+// window) is saved there in the light and the dark style.
+
+#include "ConfigValueEntry.h"
+#include "CommunicationSession.h"
+#include "CommunicationsWindow.h"
+#include "CommunicationsWindowManager.h"
+#include "CoreAccount.h"
+#include "CoreControl.h"
+#include "CoreSettingsStore.h"
+#include "MainWindowController.h"
+#include "QuickItems.h"
+#include "Screenshots.h"
+#include "SignedOutClient.h"
+#include "UiStyle.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+int communicationsWindowCount()
+{
+    int count = 0;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<CommunicationsWindow *>(window))
+            ++count;
+    }
+    return count;
+}
+
+// The whole screen where the platform can grab it (under X), else the
+// window's page.
+QImage screenOrPage(CommunicationsWindow *window)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage whole = screen ? screen->grabWindow(0).toImage() : QImage();
+    return whole.isNull() ? Screenshots::grabItem(window->rootObject()) : whole;
+}
+
+} // namespace
+
+class tst_CallWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void callOpensItsWindow();
+    void signingOutTakesTheWindowAlong();
+
+private:
+    SignedOutClient<> m_client{QStringLiteral("callwindow@lumeris.test"), QStringLiteral("Call Window")};
+};
+
+void tst_CallWindow::initTestCase()
+{
+    QVERIFY(m_client.start());
+}
+
+void tst_CallWindow::cleanupTestCase()
+{
+    m_client.stop();
+}
+
+void tst_CallWindow::callOpensItsWindow()
+{
+    QVERIFY(m_client.signIn());
+    StandardApplication *application = m_client.application();
+    CommunicationsWindowManager *manager = application->communicationsWindowManager();
+    QVERIFY(manager);
+    MainWindowController *mainWindow = application->mainWindowController();
+    QVERIFY(mainWindow);
+    mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+
+    const int id = CoreControl::startCall(QStringLiteral("+49 30 901820"), false);
+    QVERIFY(id > 0);
+    QCOMPARE(manager->detachedWindows().size(), 1);
+    QPointer<CommunicationsWindow> window = manager->detachedWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->title(), QStringLiteral("+49 30 901820"));
+    QCOMPARE(window->coreSession()->sessionId(), id);
+    QVERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("mediaArea")));
+    QTRY_VERIFY(window->isActive());
+    if (!Screenshots::folder().isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(Screenshots::save(screenOrPage(window), QStringLiteral("client-call-window-light.png")));
+    }
+
+    // The account's dark-mode setting reaches the window.
+    ConfigValueEntry darkMode(43, false, application->primaryCoreObject());
+    // The pictures show the default palette, which the dark style derives
+    // from (the provider's own colours stay as they are).
+    if (!Screenshots::folder().isEmpty())
+        UiStyle::instance()->setDefaults(2, false);
+    darkMode.setBoolValue(true);
+    QTRY_VERIFY(window->isDarkModeEnabled());
+    QTRY_VERIFY(mainWindow->isDarkModeEnabled());
+    if (!Screenshots::folder().isEmpty()) {
+        QTest::qWait(1000);
+        QVERIFY(Screenshots::save(screenOrPage(window), QStringLiteral("client-call-window-dark.png")));
+    }
+    darkMode.setBoolValue(false);
+    QTRY_VERIFY(!window->isDarkModeEnabled());
+
+    // The call's end closes the window.
+    QVERIFY(CoreControl::endCall(id));
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(manager->detachedWindows().isEmpty());
+    QVERIFY(m_client.signOut());
+}
+
+void tst_CallWindow::signingOutTakesTheWindowAlong()
+{
+    // Signing out without the question about the running call.
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(38), false));
+    QVERIFY(m_client.signIn());
+    QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901821"), true) > 0);
+    QCOMPARE(communicationsWindowCount(), 1);
+    QVERIFY(m_client.signOut());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_COMPARE(communicationsWindowCount(), 0);
+    QVERIFY(scope.write(scope.makeKey(38), QVariant()));
+}
+
+QTEST_APPLESS_MAIN(tst_CallWindow)
+#include "tst_callwindow.moc"
