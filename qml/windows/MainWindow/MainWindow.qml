@@ -356,8 +356,6 @@ Window {
         id: historyRow
 
         TimelineRow {
-            id: timelineRow
-
             objectName: "historyRow"
             width: ListView.view ? ListView.view.width : 0
             frame: page
@@ -374,13 +372,12 @@ Window {
             hoverMessage: kind === "chat" ? (model.text || "") : ""
             hoverTime: kind === "chat" ? timeText : ""
 
-            Binding {
-                target: page
-                property: "videoVoiceMail"
-                when: timelineRow.selected
-                value: timelineRow.kind === "voicemail" && model.entry && model.entry.subtype === 1 ? model.entry : null
-                restoreMode: Binding.RestoreNone
+            function offerToPlayer() {
+                if (selected)
+                    page.videoVoiceMail = kind === "voicemail" && model.entry && model.entry.subtype === 1 ? model.entry : null
             }
+            onSelectedChanged: offerToPlayer()
+            Component.onCompleted: offerToPlayer()
         }
     }
 

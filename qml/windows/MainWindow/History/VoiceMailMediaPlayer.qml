@@ -97,7 +97,21 @@ Rectangle {
                 text: (video.playing ? qsTr("Pause") : qsTr("Play")) + player.frame.lc
                 font.family: player.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
+                font.weight: Font.Medium
                 Accessible.name: text
+                contentItem: Text {
+                    text: parent.text
+                    font: parent.font
+                    color: player.frame.styleColor("AccentText")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    implicitWidth: 64
+                    implicitHeight: 32
+                    radius: Metrics.radius
+                    color: parent.hovered ? player.frame.styleColor("HoverBackground") : "transparent"
+                }
                 onClicked: {
                     if (video.playing) {
                         video.pause()
