@@ -25,6 +25,7 @@
 #include "UiStyle.h"
 #include "Video.h"
 
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -289,7 +290,16 @@ void TestMediaAreas::screenshot()
     widget->setX(484);
     widget->setSize(QSizeF(476, 300));
     QTest::qWait(600);
-    QVERIFY(CoreMediaControl::deliverShareFrame(m_sessionId, CoreVideoRenderer::testPatternFrame(90, QSize(1280, 800))));
+    // A shared screen: a document window on a desktop.
+    QImage screen(1280, 800, QImage::Format_RGB32);
+    screen.fill(QColor(0x3a, 0x6e, 0xa5));
+    QPainter painter(&screen);
+    painter.fillRect(QRect(160, 80, 960, 640), Qt::white);
+    painter.fillRect(QRect(160, 80, 960, 48), QColor(0xe6, 0xe8, 0xec));
+    for (int line = 0; line < 12; ++line)
+        painter.fillRect(QRect(220, 170 + line * 42, line % 4 == 3 ? 520 : 820, 14), QColor(0x9a, 0xa1, 0xab));
+    painter.end();
+    QVERIFY(CoreMediaControl::deliverShareFrame(m_sessionId, screen));
     QVERIFY(Screenshots::save(Screenshots::grabItem(m_window->contentItem()), QStringLiteral("media-areas-1.png")));
     QTest::qWait(400);
     QVERIFY(Screenshots::save(Screenshots::grabItem(m_window->contentItem()), QStringLiteral("media-areas-2.png")));
