@@ -4,7 +4,9 @@
 #include "Contact.h"
 #include "CoreItem.h"
 #include "CoreSessionControl.h"
+#include "CoreVideoRenderer.h"
 #include "Log.h"
+#include "ShareBase.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -147,4 +149,56 @@ void CommunicationSession::close()
         if (self)
             control->closeSession(self->sessionId());
     });
+void CommunicationSession::attachVideoRenderer(bool local, CoreVideoRenderer *renderer)
+{
+    QPointer<CoreVideoRenderer> &slot = local ? m_localRenderer : m_remoteRenderer;
+    if (slot == renderer)
+        return;
+    if (slot)
+        slot->stopTestPattern();
+    slot = renderer;
+    if (renderer && m_videoTestPattern)
+        renderer->startTestPattern(40);
+}
+
+CoreVideoRenderer *CommunicationSession::videoRenderer(bool local) const
+{
+    return local ? m_localRenderer.data() : m_remoteRenderer.data();
+}
+
+ShareBase *CommunicationSession::share() const
+{
+    return m_share.data();
+}
+
+QObject *CommunicationSession::shareObject() const
+{
+    return m_share.data();
+}
+
+void CommunicationSession::setShare(ShareBase *share)
+{
+    if (share == m_share)
+        return;
+    if (m_share)
+        m_share->deleteLater();
+    m_share = share;
+    if (share)
+        share->setParent(this);
+    emit shareChanged();
+}
+
+void CommunicationSession::setVideoTestPattern(bool on)
+{
+    if (on == m_videoTestPattern)
+        return;
+    m_videoTestPattern = on;
+    for (CoreVideoRenderer *renderer : {m_localRenderer.data(), m_remoteRenderer.data()}) {
+        if (!renderer)
+            continue;
+        if (on)
+            renderer->startTestPattern(40);
+        else
+            renderer->stopTestPattern();
+    }
 }

@@ -17,6 +17,8 @@
 class Call;
 class Contact;
 class CoreItem;
+class CoreVideoRenderer;
+class ShareBase;
 
 class CommunicationSession : public CoreTrackable
 {
@@ -29,6 +31,8 @@ class CommunicationSession : public CoreTrackable
     Q_PROPERTY(bool hasVideoCall READ hasVideoCall CONSTANT)
     Q_PROPERTY(bool isOwnRoom READ isOwnRoom CONSTANT)
     Q_PROPERTY(bool groupVideoEnabled READ groupVideoEnabled CONSTANT)
+    // Media: the screen share shown in the session's share view.
+    Q_PROPERTY(QObject *share READ shareObject NOTIFY shareChanged)
 
 public:
     enum State {
@@ -152,6 +156,19 @@ public:
     // no running session of a session control.
     void close();
 
+    // Media: the renderers that show the session's own (local) and remote
+    // video, and its screen share. A renderer attached to a side replaces
+    // the one before (which stops getting frames); the stand-in then sends
+    // its moving test pattern unless the control side switched it off.
+    void attachVideoRenderer(bool local, CoreVideoRenderer *renderer);
+    CoreVideoRenderer *videoRenderer(bool local) const;
+    ShareBase *share() const;
+    QObject *shareObject() const;
+    // Control API: the session owns the share it is given (null ends it).
+    void setShare(ShareBase *share);
+    void setVideoTestPattern(bool on);
+    bool isVideoTestPatternOn() const { return m_videoTestPattern; }
+
 signals:
     void stateChanged(int state);
     // The session's requests to its window (see requestActivation and close).
@@ -159,6 +176,7 @@ signals:
     void bringToFrontRequested();
     void maximizeRequested();
     void closeRequested();
+    void shareChanged();
 
 private:
     friend class CoreSessionControl;
@@ -189,4 +207,9 @@ private:
     int m_endChatCount = 0;
     QStringList m_transfers;
     int m_stateFlags = 0;
+    // Media.
+    QPointer<CoreVideoRenderer> m_localRenderer;
+    QPointer<CoreVideoRenderer> m_remoteRenderer;
+    QPointer<ShareBase> m_share;
+    bool m_videoTestPattern = true;
 };

@@ -30,6 +30,9 @@ struct CoreTimelineRecord
     bool unread = false;
     // Voice mails: 0 a plain (audio) message, 1 a video message, 2 a fax.
     int subtype = 0;
+    // Voice mails: where the message's media is (an address as text); the
+    // player reads it from there. Empty when the provider gave none.
+    QString mediaLocation;
     // Chats: the last message, as a preview.
     QString text;
 };

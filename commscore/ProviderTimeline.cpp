@@ -199,6 +199,8 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
             *reason = QStringLiteral("its subtype is not \"audio\", \"video\" or \"fax\"");
             return false;
         }
+        if (!readText(object, "media", &record.mediaLocation, reason))
+            return false;
     }
     return true;
 }

@@ -17,7 +17,8 @@
 //   "voiceMails": [
 //     { "id": "v-1", "minutesAgo": 90, "contact": "c-1002",
 //       "subtype": "audio",                        // "audio", "video" or "fax"
-//       "durationSeconds": 42, "unread": true }
+//       "durationSeconds": 42, "unread": true,
+//       "media": "https://..." }                   // where its media is
 //   ]
 //
 // A damaged entry (not an object, no id or a repeated one, an unknown kind,

@@ -3,13 +3,21 @@
 // The screen share of a communication session: the object the share view
 // items and the share commands act on. The preview source (CorePreviewSource)
 // hands shares out by id; their preview is whatever the control side set.
+//
+// A share sends every frame of the shared screen with frameReceived and
+// places it in the viewer's area through its translation, zoom and content
+// size; the viewer reports its area with setViewWidth and setViewHeight.
+// Unless the control side fixes a zoom, the stand-in fits the content into
+// the view and centres it.
 
 #include <QImage>
 #include <QObject>
+#include <QSizeF>
 
 class ShareBase : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
 
 public:
     explicit ShareBase(QObject *parent = nullptr);
@@ -19,6 +27,52 @@ public:
     virtual QImage previewImage() const { return m_previewImage; }
     void setPreviewImage(const QImage &image) { m_previewImage = image; }
 
+    // Where the content sits in the view: its top-left corner in view
+    // pixels, its scale and its unscaled size.
+    virtual double translationX() const { return m_translationX; }
+    virtual double translationY() const { return m_translationY; }
+    virtual double zoomFactor() const { return m_zoomFactor; }
+    virtual QSizeF contentSize() const { return m_contentSize; }
+    // The viewer's area, in pixels.
+    virtual void setViewWidth(double width);
+    virtual void setViewHeight(double height);
+    double viewWidth() const { return m_viewWidth; }
+    double viewHeight() const { return m_viewHeight; }
+    // The viewer is ready for frames; a viewer calls it once after attaching.
+    virtual void start();
+    int startCount() const { return m_startCount; }
+
+    // The share's progress as the provider reports it; 0 until it does.
+    int state() const { return m_state; }
+
+    // Control side. A frame becomes the content (its size the content size)
+    // and the preview, and goes to the viewers.
+    void deliverFrame(const QImage &frame);
+    void setState(int state);
+    // A fixed placement in place of fitting the content into the view;
+    // fitToView returns to fitting.
+    void setTranslation(double x, double y);
+    void setZoomFactor(double zoom);
+    void fitToView();
+    void setContentSize(const QSizeF &size);
+
+signals:
+    void frameReceived(const QImage &frame);
+    // The placement changed: viewers draw the last frame again.
+    void repaintRequested();
+    void stateChanged(int state);
+
 private:
+    void updatePlacement();
+
     QImage m_previewImage;
+    double m_translationX = 0.0;
+    double m_translationY = 0.0;
+    double m_zoomFactor = 1.0;
+    QSizeF m_contentSize;
+    double m_viewWidth = 0.0;
+    double m_viewHeight = 0.0;
+    bool m_fitToView = true;
+    int m_startCount = 0;
+    int m_state = 0;
 };

@@ -7,7 +7,25 @@ TimelineEntryVoiceMail::TimelineEntryVoiceMail(QObject *parent)
 
 TimelineEntryVoiceMail::TimelineEntryVoiceMail(const CoreTimelineRecord &record, QObject *parent)
     : TimelineEntry(VoiceMail, record, parent)
+    , m_mediaLocation(record.mediaLocation)
 {
 }
 
 TimelineEntryVoiceMail::~TimelineEntryVoiceMail() = default;
+
+void TimelineEntryVoiceMail::setMediaPosition(qint64 position)
+{
+    position = qMax<qint64>(0, position);
+    if (position == m_mediaPosition)
+        return;
+    m_mediaPosition = position;
+    emit mediaPositionChanged(position);
+}
+
+void TimelineEntryVoiceMail::setMediaLocation(const QString &location)
+{
+    if (location == m_mediaLocation)
+        return;
+    m_mediaLocation = location;
+    emit mediaLocationChanged();
+}

@@ -18,6 +18,7 @@
 #include "CoreSessionControl.h"
 #include "CoreTimelineModel.h"
 #include "ErrorInfoModel.h"
+#include "FullScreenVideo.h"
 #include "LeftPaneButtonsModel.h"
 #include "LoginHandler.h"
 #include "MainWindowController.h"
@@ -32,6 +33,7 @@
 #include "SignedOutClient.h"
 #include "StandardApplication.h"
 #include "UiStyle.h"
+#include "VoicemailVideoWindow.h"
 
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -114,6 +116,7 @@ private slots:
     void historyTabsByKeyboard();
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
+    void aVideoVoicemailPlaysFullScreen();
     void bannerShowsTheAccountsProblems();
     void bannerFollowsTheCoreSources();
     void badgesFollowTheTimelineCounters();
@@ -562,6 +565,63 @@ void tst_MainWindowPage::chatHistoryShowsTheChats()
     // A chat shows its last message below the name.
     const QString text = chats.first().toObject().value(QStringLiteral("text")).toString();
     QTRY_VERIFY(visibleTexts(list).contains(text));
+}
+
+// Only a video voice mail brings the player; a double click on its picture
+// shows it full screen, and Escape brings it back to the player, which goes
+// on from where the full screen left it.
+void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
+{
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    int videos = 0;
+    for (const QJsonValue &mail : voiceMails())
+        videos += mail.toObject().value(QStringLiteral("subtype")).toString() == QLatin1String("video") ? 1 : 0;
+    QVERIFY(videos > 0);
+
+    QQuickItem *player = nullptr;
+    int playerRows = 0;
+    for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
+        click(row);
+        settle();
+        if (QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"))) {
+            player = shown;
+            ++playerRows;
+            break;
+        }
+    }
+    QCOMPARE(playerRows, 1);
+    auto *handle = qobject_cast<FullScreenVideo *>(QuickItems::findItem(player, QStringLiteral("fullScreenVideo")));
+    QVERIFY(handle && handle->entry());
+    VoicemailVideoWindow *fullScreen = handle->videoWindow();
+    QVERIFY(fullScreen && !fullScreen->isVisible());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-video-voicemail.png")));
+
+    // Play in the player, then full screen from there.
+    click(visibleItem(player, QStringLiteral("playButton")));
+    QQuickItem *video = visibleItem(player, QStringLiteral("video"));
+    QVERIFY(video);
+    QTRY_VERIFY(video->property("position").toLongLong() > 0);
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(video));
+    QTRY_VERIFY(fullScreen->isVisible());
+    QCOMPARE(fullScreen->windowStates() & Qt::WindowFullScreen, Qt::WindowFullScreen);
+    QQuickItem *fullVideo = QuickItems::findItem(fullScreen->rootObject(), QStringLiteral("video"));
+    QVERIFY(fullVideo);
+    QTRY_VERIFY(fullVideo->property("playing").toBool());
+    QTRY_VERIFY(fullVideo->property("position").toLongLong() > video->property("position").toLongLong());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(fullScreen->rootObject()), QStringLiteral("video-voicemail-full-screen.png")));
+
+    fullScreen->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(fullScreen));
+    QTest::keyClick(fullScreen, Qt::Key_Escape);
+    QTRY_VERIFY(!fullScreen->isVisible());
+    QTRY_VERIFY(video->isVisible());
+    QVERIFY(video->property("playing").toBool());
+    QVERIFY(video->property("position").toLongLong() >= fullVideo->property("position").toLongLong());
 }
 
 void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()

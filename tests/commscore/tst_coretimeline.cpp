@@ -188,6 +188,8 @@ void TestCoreTimeline::damagedProviderEntries_data()
     QTest::newRow("unknown voice-mail subtype")
         << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"letter"})") << true;
     QTest::newRow("voice mail without party") << QByteArray(R"({"id":"x","minutesAgo":1})") << true;
+    QTest::newRow("voice-mail media not a text")
+        << QByteArray(R"({"id":"x","minutesAgo":1,"address":"+1 555 0199","subtype":"video","media":7})") << true;
 }
 
 void TestCoreTimeline::damagedProviderEntries()
@@ -265,14 +267,18 @@ void TestCoreTimeline::builtInDemoTimeline()
     QSet<int> kinds;
     int missed = 0;
     int bareNumbers = 0;
+    int playableVideos = 0;
     for (const CoreTimelineRecord &record : timeline.records(QDateTime::currentDateTimeUtc())) {
         kinds.insert(record.kind);
+        playableVideos += record.kind == TimelineEntry::VoiceMail && record.subtype == 1
+                && !record.mediaLocation.isEmpty() ? 1 : 0;
         missed += record.missed && record.kind == TimelineEntry::Call ? 1 : 0;
         bareNumbers += record.contactId.isEmpty() ? 1 : 0;
     }
     QCOMPARE(kinds, QSet<int>({0, 1, 2}));
     QVERIFY(missed > 0);
     QVERIFY(bareNumbers > 0);
+    QVERIFY(playableVideos > 0);
 }
 
 void TestCoreTimeline::rowsOfTheModes_data()

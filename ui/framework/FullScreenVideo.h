@@ -1,12 +1,14 @@
 #pragma once
 
 // The hand-over point between a voice-mail video in a page and the
-// full-screen video window: the page calls enterFullScreen, the window
-// answers with exitFullScreen, and both read the voice-mail entry from the
-// item. It draws nothing.
+// full-screen video window: the page sets the entry and calls
+// enterFullScreen; the window (which the item makes and owns, hidden until
+// then) answers with exitFullScreen. It draws nothing.
 
 #include <QPointer>
 #include <QQuickItem>
+
+class VoicemailVideoWindow;
 
 class FullScreenVideo : public QQuickItem
 {
@@ -18,8 +20,12 @@ public:
     ~FullScreenVideo() override;
 
     // The voice-mail entry shown; null when none is set or it has gone.
-    QObject *entry() const { return m_entry; }
+    QObject *entry() const;
+    // Anything but a voice-mail entry counts as none.
     void setEntry(QObject *entry);
+
+    // The full-screen window; null only if it could not be made.
+    VoicemailVideoWindow *videoWindow() const;
 
 signals:
     void enterFullScreen(bool continuePlayback);
@@ -27,5 +33,5 @@ signals:
     void entryChanged(QObject *entry);
 
 private:
-    QPointer<QObject> m_entry;
+    QPointer<VoicemailVideoWindow> m_window;
 };

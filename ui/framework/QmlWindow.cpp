@@ -607,6 +607,23 @@ void QmlWindow::setFullscreen(bool fullScreen)
     setFullscreen(fullScreen, false);
 }
 
+void QmlWindow::showFullScreenNow()
+{
+    m_fullScreenTimer.stop();
+    if (!m_isFullscreen)
+        m_preFullScreenState = windowStates();
+    m_requestedFullScreen = true;
+    m_fullScreenForced = false;
+    showFullScreen();
+}
+
+void QmlWindow::forgetFullScreenRequest()
+{
+    m_fullScreenTimer.stop();
+    m_requestedFullScreen = false;
+    m_fullScreenForced = false;
+}
+
 void QmlWindow::showInPreviousState()
 {
     if (m_requestedFullScreen)

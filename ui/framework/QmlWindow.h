@@ -96,6 +96,12 @@ public:
 
     // A full-screen request waits for its 200 ms to pass.
     bool isFullScreenChangePending() const { return m_fullScreenTimer.isActive(); }
+    // For windows that exist only to be full screen: enters full screen at
+    // once and takes that as the window's request; forgetFullScreenRequest
+    // drops a change still waiting and takes "not full screen" as the
+    // request, for a window that hides in place of leaving full screen.
+    void showFullScreenNow();
+    void forgetFullScreenRequest();
 
     bool isAlwaysOnTop() const { return m_alwaysOnTop; }
     bool isFullscreen() const { return m_isFullscreen; }

@@ -5,6 +5,7 @@
 #include "Contact.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CoreAccount.h"
+#include "Video.h"
 #include "Log.h"
 
 #include <QAction>
@@ -72,4 +73,16 @@ QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const
     if (title.isEmpty())
         title = session->remoteParty();
     return title.isEmpty() ? tr("Conversation") : title;
+}
+
+bool CommsSessionUiHelper::setVideoRenderer(bool local, QQuickItem *videoItem, QObject *session)
+{
+    auto *video = qobject_cast<Video *>(videoItem);
+    auto *communicationSession = qobject_cast<CommunicationSession *>(session);
+    if (!video || !communicationSession) {
+        LOG(4) << "Video renderer not attached:" << (video ? "no session" : "no video item");
+        return false;
+    }
+    communicationSession->attachVideoRenderer(local, video->renderer());
+    return true;
 }

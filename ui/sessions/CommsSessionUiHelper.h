@@ -14,6 +14,7 @@ class CommunicationSession;
 class CommunicationsWindowManager;
 class CommunicationsWindowMenuActions;
 class CoreAccount;
+class QQuickItem;
 
 class CommsSessionUiHelper : public QObject
 {
@@ -45,6 +46,11 @@ public:
     // when nothing else names it. Empty for a null session or without an
     // account.
     QString sessionTitle(CommunicationSession *session) const;
+
+    // Media: attaches the renderer of a page's Video item to the session's
+    // own (local) or remote video. False, logged, without a Video item or a
+    // session. Pages call it again after the item made a new renderer.
+    Q_INVOKABLE bool setVideoRenderer(bool local, QQuickItem *videoItem, QObject *session);
 
 private:
     QPointer<CoreAccount> m_coreContext;

@@ -6,6 +6,7 @@ import Quorvane.Styles 2.0
 // Qualified: the module's own ToolTip type would hide the attached one of
 // the Controls.
 import Quorvane 2.0 as Lumeris
+import "History"
 
 // The main window of the signed-in client. From the top: the menu bar
 // (when the window has one); the signed-in user with the own presence (the
@@ -50,6 +51,9 @@ Window {
                                        || activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
     readonly property bool historyView: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
                                         || activeView === Lumeris.LeftPaneButtonsModel.ChatHistory
+    // The video voice mail whose row was selected last, for the player
+    // under the history list; null while the last selected row is another.
+    property QtObject videoVoiceMail: null
     readonly property bool voicemailShown: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
                                            && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.VoiceMail
     // The search results take the place of the view while there is text
@@ -367,6 +371,13 @@ Window {
             hoverObject: model.contact !== undefined ? model.contact : null
             hoverMessage: kind === "chat" ? (model.text || "") : ""
             hoverTime: kind === "chat" ? timeText : ""
+
+            function offerToPlayer() {
+                if (selected)
+                    page.videoVoiceMail = kind === "voicemail" && model.entry && model.entry.subtype === 1 ? model.entry : null
+            }
+            onSelectedChanged: offerToPlayer()
+            Component.onCompleted: offerToPlayer()
         }
     }
 
@@ -734,6 +745,18 @@ Window {
                             onHoverEnded: rootWindow.hideContactMouseOver()
 
                             delegate: historyRow
+                        }
+
+                        Loader {
+                            objectName: "voiceMailPlayerLoader"
+                            Layout.fillWidth: true
+                            active: page.historyView && page.videoVoiceMail !== null
+                            visible: active
+                            sourceComponent: VoiceMailMediaPlayer {
+                                objectName: "voiceMailPlayer"
+                                frame: page
+                                historyEntry: page.videoVoiceMail
+                            }
                         }
                     }
 
