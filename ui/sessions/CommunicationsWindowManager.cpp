@@ -8,6 +8,7 @@
 #include "CoreAccount.h"
 #include "CoreSessionControl.h"
 #include "Log.h"
+#include "UiController.h"
 #include "WebAddress.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
@@ -166,7 +167,10 @@ void CommunicationsWindowManager::addSession(CommunicationSession *session)
 {
     if (!session || uiDataFor(session))
         return;
-    m_sessionUiData.append(new CommsSessionUiData(session, this));
+    auto *data = new CommsSessionUiData(session, this);
+    // The share windows of the session name it through the UI helper.
+    data->setCommsSessionUiHelper(m_uiController ? m_uiController->commsSessionUiHelper() : nullptr);
+    m_sessionUiData.append(data);
 }
 
 void CommunicationsWindowManager::removeSession(CommunicationSession *session)
