@@ -10,6 +10,7 @@
 #include "CoreAccount.h"
 #include "CoreControl.h"
 #include "CoreSessionControl.h"
+#include "CoreSettingsStore.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "ShareControlPanelWindow.h"
@@ -20,6 +21,9 @@
 #include "UiStyle.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -46,8 +50,6 @@ void tst_ShareWindows::initTestCase()
 
 void tst_ShareWindows::cleanupTestCase()
 {
-    if (UiStyle::instance())
-        UiStyle::instance()->setDarkMode(false);
     QVERIFY(m_client.signOut());
     m_client.stop();
 }
@@ -62,13 +64,19 @@ void tst_ShareWindows::aSharingCallOpensItsWindows_data()
 void tst_ShareWindows::aSharingCallOpensItsWindows()
 {
     QFETCH(bool, dark);
-    QVERIFY(UiStyle::instance());
-    UiStyle::instance()->setDarkMode(dark);
     const QString style = dark ? QStringLiteral("dark") : QStringLiteral("light");
-
     CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
     CoreAccount *account = m_client.application()->primaryCoreObject();
     QVERIFY(manager && account);
+    // The style's own colours, so that the dark mode's rules apply, and the
+    // user's dark-mode choice (account setting 43) as the settings page
+    // stores it.
+    QVERIFY(UiStyle::instance());
+    UiStyle::instance()->setDefaults(2, false);
+    CoreSettingsScope settings = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account);
+    QVERIFY(settings.write(settings.makeKey(43), dark));
+    QVERIFY(UiStyle::instance());
+    QTRY_COMPARE(UiStyle::instance()->darkMode(), dark);
     const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
     QVERIFY(id);
     CommunicationSession *session = account->sessionControl()->session(id);
@@ -108,6 +116,12 @@ void tst_ShareWindows::aSharingCallOpensItsWindows()
     QVERIFY(QTest::qWaitForWindowExposed(smileys));
     QVERIFY(Screenshots::save(Screenshots::grabItem(smileys->contentItem()),
                               QStringLiteral("smiley-selector-%1.png").arg(style)));
+    // Under a real X server: the whole screen, with each window in its place.
+    if (!Screenshots::folder().isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(200);
+        QVERIFY(Screenshots::save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                  QStringLiteral("share-windows-screen-%1.png").arg(style)));
+    }
 
     // The share ends and the session with it: the windows go.
     QVERIFY(CoreControl::endCommunicationSession(id));
@@ -119,5 +133,5 @@ void tst_ShareWindows::aSharingCallOpensItsWindows()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
 }
 
-QTEST_MAIN(tst_ShareWindows)
+QTEST_APPLESS_MAIN(tst_ShareWindows)
 #include "tst_sharewindows.moc"

@@ -11,6 +11,7 @@
 #include "ShareObjectAccess.h"
 #include "ShareSelectorWindow.h"
 #include "SmileySelectorWindow.h"
+#include "WindowServices.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QGuiApplication>
@@ -209,9 +210,11 @@ void CommsSessionUiData::openShareTargetSelector()
                         &CommsSessionUiData::showShareControlPanel);
     }
     ShareSelectorWindow *selector = m_shareSelector.data();
-    if (!selector->isVisible() && host) {
-        QPoint place = host->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
-        if (QScreen *screen = host->screen()) {
+    // Over the session's window, or over the main window without one.
+    QWindow *anchor = host ? host : WindowServices::mainWindow();
+    if (!selector->isVisible() && anchor) {
+        QPoint place = anchor->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+        if (QScreen *screen = anchor->screen()) {
             selector->setScreen(screen);
             if (place.isNull())
                 place = screen->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);

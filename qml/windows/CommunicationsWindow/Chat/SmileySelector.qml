@@ -97,6 +97,8 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: cell.smiley
+                // The colour emoji font where the desktop has one.
+                font.family: "Noto Color Emoji"
                 font.pixelSize: 20
                 color: page.styleColor("PrimaryText")
             }

@@ -177,6 +177,27 @@ Window {
                     padding: 0
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: qsTr("Show preview") + page.lc
+                    indicator: Rectangle {
+                        implicitWidth: 28
+                        implicitHeight: 16
+                        x: previewSwitch.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        radius: 8
+                        color: previewSwitch.checked ? page.styleColor("WidgetOn") : page.styleColor("WidgetOff")
+                        border.width: previewSwitch.visualFocus ? Metrics.focusRingWidth : 0
+                        border.color: page.styleColor("FocusRing")
+
+                        Rectangle {
+                            x: previewSwitch.checked ? parent.width - width - 2 : 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            radius: 6
+                            color: page.styleColor("WidgetReverse")
+                            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                        }
+                    }
+
                     onToggled: {
                         page.setPreviewShown(checked)
                         checked = Qt.binding(function() { return page.previewShown })
@@ -205,6 +226,9 @@ Window {
 
             Lumeris.ViewShareUss {
                 id: preview
+
+                // The share has sent its first picture.
+                property bool started: false
                 objectName: "sharePreview"
                 anchors.fill: parent
                 share: page.share
@@ -217,6 +241,7 @@ Window {
                     if (typeof preview.resizeViewShare === "function")
                         preview.resizeViewShare(width, height)
                 }
+                onShareStarted: started = true
                 onWidthChanged: resizeToItem()
                 onHeightChanged: resizeToItem()
                 Component.onCompleted: resizeToItem()
@@ -225,8 +250,9 @@ Window {
             Text {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Metrics.spacingLarge
-                visible: !page.share
-                text: qsTr("Nothing is shared yet") + page.lc
+                visible: !preview.started
+                text: (page.share ? qsTr("Waiting for the first picture of your share")
+                                  : qsTr("Nothing is shared yet")) + page.lc
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.family: "Roboto"
