@@ -458,3 +458,11 @@ void CoreAccount::runPersonalLinkOperation(const QString &link)
     ++m_personalLinkOperations;
     LOG_CAT(1, "core") << "Personal-link operation with a link of" << link.size() << "characters";
 }
+
+void CoreAccount::setMeetingServiceConnected(bool connected)
+{
+    if (m_meetingServiceConnected == connected)
+        return;
+    m_meetingServiceConnected = connected;
+    emit meetingServiceConnectionChanged(connected);
+}

@@ -308,6 +308,11 @@ public:
     void runPersonalLinkOperation(const QString &link);
     int personalLinkOperationCount() const { return m_personalLinkOperations; }
 
+    // The meeting service: whether the account's connection to it is up
+    // (the simulated provider starts without one; the control side sets it).
+    bool isMeetingServiceConnected() const { return m_meetingServiceConnected; }
+    void setMeetingServiceConnected(bool connected);
+
 signals:
     void presenceStateChanged();
     // The core replaced the presence source (the stand-in keeps one for the
@@ -335,6 +340,8 @@ signals:
     // The account went offline (blocked true) or online again; the int
     // names the service (-1: all).
     void blockedChanged(int service, bool blocked);
+    // The connection to the meeting service went up or down.
+    void meetingServiceConnectionChanged(bool connected);
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -419,4 +426,7 @@ private:
     CoreBusyLampSource *m_busyLampSource = nullptr;
     CoreDialService *m_dialService = nullptr;
     bool m_closing = false;
+
+    // The meeting service's connection.
+    bool m_meetingServiceConnected = false;
 };

@@ -995,3 +995,13 @@ void CoreControl::setPlatformSupported(bool on)
 {
     CoreErrorStatus::setPlatformSupported(on);
 }
+
+int CoreControl::setMeetingServiceConnected(bool connected)
+{
+    return askSessions([connected](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (account)
+            account->setMeetingServiceConnected(connected);
+        return account != nullptr;
+    });
+}

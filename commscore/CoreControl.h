@@ -309,6 +309,9 @@ public:
     static int removeBlfLine(int contactKey);
     static int ringBlfLine(int contactKey, const QString &text);
     static int stopBlfLine(int contactKey);
+    // The connection of every signed-in account to the meeting service
+    // goes up or down; returns how many accounts took it.
+    static int setMeetingServiceConnected(bool connected);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

@@ -35,6 +35,8 @@ CreationViewSelectionWindow::CreationViewSelectionWindow(CoreAccount *coreContex
         if (CoreMessagingConnection *connection = coreContext->messagingConnection())
             CHECKED_CONNECT(connection, &CoreMessagingConnection::stateChanged, this,
                             &CreationViewSelectionWindow::xmppConnectedChanged);
+        CHECKED_CONNECT(coreContext, &CoreAccount::meetingServiceConnectionChanged, this,
+                        &CreationViewSelectionWindow::conferaConnectedChanged);
         m_darkModeSetting = new ConfigValueEntry(creationPopupDarkModeSetting, false, coreContext, this);
         CHECKED_CONNECT(m_darkModeSetting, &ConfigValueEntry::changed, this,
                         &CreationViewSelectionWindow::setDarkModeEnabled);
@@ -63,8 +65,7 @@ void CreationViewSelectionWindow::moveToAnchor(int x, int y)
 
 bool CreationViewSelectionWindow::isConferaConnected() const
 {
-    // The simulated provider has no meeting service to be connected to.
-    return false;
+    return m_coreContext && m_coreContext->isMeetingServiceConnected();
 }
 
 bool CreationViewSelectionWindow::isXmppConnected() const

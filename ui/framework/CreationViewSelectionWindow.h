@@ -17,7 +17,7 @@ class CreationUiModes;
 class CreationViewSelectionWindow : public QmlWindow
 {
     Q_OBJECT
-    Q_PROPERTY(bool conferaConnected READ isConferaConnected NOTIFY xmppConnectedChanged)
+    Q_PROPERTY(bool conferaConnected READ isConferaConnected NOTIFY conferaConnectedChanged)
     Q_PROPERTY(bool xmppConnected READ isXmppConnected NOTIFY xmppConnectedChanged)
     Q_PROPERTY(bool xmppEnabled READ isXmppEnabled CONSTANT)
     Q_PROPERTY(bool isDarkModeEnabled READ isDarkModeEnabled NOTIFY isDarkModeEnabledChanged)
@@ -43,6 +43,7 @@ public:
     bool isDarkModeEnabled() const { return m_darkMode; }
 
 signals:
+    void conferaConnectedChanged();
     void xmppConnectedChanged();
     void isDarkModeEnabledChanged(bool enabled);
 

@@ -1,16 +1,26 @@
 #include "CommsSessionUiData.h"
 
-#include "CommunicationSession.h"
-#include "CommunicationsWindowMenuActions.h"
-#include "CoreSettingsStore.h"
 #include "CheckedConnect.h"
 #include "CommsSessionUiHelper.h"
+#include "CommunicationSession.h"
+#include "CommunicationsWindow.h"
+#include "CommunicationsWindowMenuActions.h"
+#include "CoreSettingsStore.h"
 #include "Log.h"
 #include "MessageBoxDialog.h"
 #include "MessageBoxFunctions.h"
 #include "TextFieldActionsHandler.h"
 
 #include <QWindow>
+#include "ShareControlPanelWindow.h"
+#include "ShareObjectAccess.h"
+#include "ShareSelectorWindow.h"
+#include "SmileySelectorWindow.h"
+#include "WindowServices.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -24,12 +34,28 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *p
     , m_session(session)
     , m_menuActions(new CommunicationsWindowMenuActions(this))
 {
+    // The session's share may come and go while the session lives.
+    if (session) {
+        session->installEventFilter(this);
+        const int shareIndex = session->metaObject()->indexOfProperty("share");
+        const QMetaMethod shareChanged =
+            shareIndex < 0 ? QMetaMethod() : session->metaObject()->property(shareIndex).notifySignal();
+        if (shareChanged.isValid())
+            connect(session, shareChanged, this, metaObject()->method(metaObject()->indexOfSlot("bindShareSignals()")));
+    }
+    bindShareSignals();
 }
 
 CommsSessionUiData::~CommsSessionUiData()
 {
     if (m_endQuestion)
         m_endQuestion->deleteLater();
+    // The windows have no parent: they go with the session's UI at the latest.
+    if (m_shareControlPanel)
+        disconnect(m_shareControlPanel, &QObject::destroyed, this, nullptr);
+    delete m_shareControlPanel.data();
+    delete m_shareSelector.data();
+    delete m_smileySelector.data();
 }
 
 CommunicationSession *CommsSessionUiData::session() const
@@ -129,4 +155,202 @@ bool CommsSessionUiData::closeUi()
 MessageBoxDialog *CommsSessionUiData::endQuestion() const
 {
     return m_endQuestion.data();
+// --- share windows and the smiley selector ----------------------------------
+
+namespace {
+
+// The share states the windows follow.
+constexpr int ownShareRunning = 5;
+constexpr int targetAccepted = 6;
+constexpr int selectionOver = 7;
+
+} // namespace
+
+void CommsSessionUiData::setCommsSessionUiHelper(CommsSessionUiHelper *helper)
+{
+    m_commsSessionUiHelper = helper;
+}
+
+ShareControlPanelWindow *CommsSessionUiData::shareControlPanel() const
+{
+    return m_shareControlPanel.data();
+}
+
+ShareSelectorWindow *CommsSessionUiData::shareSelector() const
+{
+    return m_shareSelector.data();
+}
+
+SmileySelectorWindow *CommsSessionUiData::smileySelector() const
+{
+    return m_smileySelector.data();
+}
+
+bool CommsSessionUiData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_session && event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "share")
+        bindShareSignals();
+    return QObject::eventFilter(watched, event);
+}
+
+void CommsSessionUiData::bindShareSignals()
+{
+    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    if (share == m_boundShare)
+        return;
+    if (m_boundShare)
+        disconnect(m_boundShare, nullptr, this, nullptr);
+    m_boundShare = share;
+    if (!share)
+        return;
+    const QMetaMethod stateChanged = ShareObjectAccess::stateSignal(share);
+    const QMetaMethod follow = metaObject()->method(metaObject()->indexOfSlot("onShareStateForPanel()"));
+    if (!stateChanged.isValid() || !connect(share, stateChanged, this, follow))
+        LOG(4) << "The share windows cannot follow the share's state";
+    onShareStateForPanel();
+}
+
+QWindow *CommsSessionUiData::hostWindow() const
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        auto *host = qobject_cast<CommunicationsWindow *>(window);
+        if (host && host->sessionUiData() == this)
+            return host;
+    }
+    return nullptr;
+}
+
+void CommsSessionUiData::onShareStateForPanel()
+{
+    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    if (!share)
+        return;
+    const int state = ShareObjectAccess::state(share);
+    if (state == ownShareRunning)
+        showShareControlPanel();
+    else if (state == selectionOver)
+        closeShareSelectorWindow();
+}
+
+void CommsSessionUiData::showShareControlPanel()
+{
+    if (m_shareControlPanel)
+        return;
+    CommsSessionUiHelper *helper = m_commsSessionUiHelper.data();
+    auto *panel = new ShareControlPanelWindow(m_session.data(), helper, helper ? helper->coreContext() : nullptr);
+    m_shareControlPanel = panel;
+    CHECKED_CONNECT(panel, &ShareControlPanelWindow::showShareSelector, this,
+                    &CommsSessionUiData::openShareTargetSelector, Qt::QueuedConnection);
+    CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    panel->show();
+    QWindow *host = hostWindow();
+    QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        panel->moveNextTo(screen->availableGeometry());
+}
+
+void CommsSessionUiData::closeShareControlPanel()
+{
+    if (!m_shareControlPanel)
+        return;
+    disconnect(m_shareControlPanel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    delete m_shareControlPanel.data();
+}
+
+void CommsSessionUiData::onShareControlPanelGone()
+{
+    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    if (!share) {
+        LOG(4) << "The share panel closed without a share to stop";
+        return;
+    }
+    if (ShareObjectAccess::state(share) == ownShareRunning && !ShareObjectAccess::start(share, false))
+        LOG(4) << "The own share cannot be stopped";
+}
+
+void CommsSessionUiData::openShareTargetSelector()
+{
+    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    if (!share) {
+        LOG(4) << "No share to choose a target for";
+        return;
+    }
+    QWindow *host = hostWindow();
+    if (!m_shareSelector) {
+        auto *selector = new ShareSelectorWindow(m_session.data(), host && (host->flags() & Qt::WindowStaysOnTopHint));
+        if (!selector->loadPage(ShareSelectorWindow::pageUrl(), false) || !selector->rootObject()) {
+            LOG(4) << "The share selector's page could not be made";
+            delete selector;
+            return;
+        }
+        m_shareSelector = selector;
+        m_shareDialogVisible = true;
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::dismissed, this,
+                        &CommsSessionUiData::closeShareTargetSelector);
+        // Closed by its title bar: no longer open either.
+        CHECKED_CONNECT(selector, &QObject::destroyed, this, &CommsSessionUiData::closeShareTargetSelector);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::accepted, this,
+                        &CommsSessionUiData::closeShareTargetSelector);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::accepted, selector, &QObject::deleteLater,
+                        Qt::QueuedConnection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, selector, &QObject::deleteLater,
+                        Qt::QueuedConnection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, this,
+                        &CommsSessionUiData::showShareControlPanel);
+    }
+    ShareSelectorWindow *selector = m_shareSelector.data();
+    // Over the session's window, or over the main window without one.
+    QWindow *anchor = host ? host : WindowServices::mainWindow();
+    if (!selector->isVisible() && anchor) {
+        QPoint place = anchor->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+        if (QScreen *screen = anchor->screen()) {
+            selector->setScreen(screen);
+            if (place.isNull())
+                place = screen->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+        }
+        selector->setPosition(place);
+    }
+    selector->show();
+}
+
+void CommsSessionUiData::closeShareTargetSelector()
+{
+    m_shareDialogVisible = false;
+}
+
+void CommsSessionUiData::closeShareSelectorWindow()
+{
+    if (m_shareSelector)
+        m_shareSelector->deleteLater();
+}
+
+void CommsSessionUiData::showSmileySelector(QObject *anchor)
+{
+    SmileySelectorWindow *window = m_smileySelector.data();
+    if (window) {
+        if (window->isVisible())
+            return;
+        // The window's own connections stay; only the last anchor's go.
+        if (m_smileyAnchor)
+            disconnect(window, nullptr, m_smileyAnchor.data(), nullptr);
+    } else {
+        window = new SmileySelectorWindow();
+        m_smileySelector = window;
+        if (!window->loadPage())
+            LOG(4) << "The smiley selector opens without its page";
+    }
+    m_smileyAnchor = anchor;
+    if (anchor) {
+        if (!connect(window, SIGNAL(smileySelected(QString)), anchor, SIGNAL(replaceSmiley(QString))))
+            LOG(4) << "The smiley selector's choice has no receiver";
+        if (!connect(window, SIGNAL(windowHidden()), anchor, SIGNAL(smileysHidden())))
+            LOG(4) << "The smiley selector's hiding has no receiver";
+        if (!connect(window, SIGNAL(destroyed()), anchor, SIGNAL(smileysHidden())))
+            LOG(4) << "The smiley selector's end has no receiver";
+    } else {
+        LOG(4) << "The smiley selector opens without a chat input to fill";
+    }
+    window->showAtSize();
 }

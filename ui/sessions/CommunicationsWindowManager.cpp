@@ -262,6 +262,8 @@ void CommunicationsWindowManager::addSession(CommunicationSession *session)
     m_sessionUiData.append(data);
     if (m_uiController)
         data->setTitleSource(m_uiController->commsSessionUiHelper());
+    // The share windows of the session name it through the UI helper.
+    data->setCommsSessionUiHelper(m_uiController ? m_uiController->commsSessionUiHelper() : nullptr);
 }
 
 void CommunicationsWindowManager::removeSession(CommunicationSession *session)

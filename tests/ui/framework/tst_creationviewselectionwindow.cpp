@@ -38,6 +38,7 @@ private slots:
     void escapeAndFocusLossHide_data();
     void escapeAndFocusLossHide();
     void sitsCentredUnderItsAnchor();
+    void followsTheServiceConnections();
 
 private:
     CreationViewSelectionWindow *shownPopup(bool xmppEnabled);
@@ -73,6 +74,8 @@ void TestCreationViewSelectionWindow::cleanup()
     m_window.reset();
     for (int id : {157, 492})
         CoreControl::setConfigurationValue(id, QVariant());
+    CoreControl::setMeetingServiceConnected(false);
+    CoreControl::setMessagingState(0);
     const QString warnings = m_warnings->text();
     m_warnings->clear();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
@@ -167,6 +170,38 @@ void TestCreationViewSelectionWindow::sitsCentredUnderItsAnchor()
     QVERIFY(popup);
     QVERIFY(popup->width() > 0);
     QCOMPARE(popup->position(), QPoint(300 - popup->width() / 2, 106));
+}
+
+// Both flags are asked of the account each time and announced when the
+// account's connection changes; a connection that only connects or
+// authenticates is not up.
+void TestCreationViewSelectionWindow::followsTheServiceConnections()
+{
+    CreationViewSelectionWindow *popup = shownPopup(true);
+    QVERIFY(popup);
+    QCOMPARE(popup->property("conferaConnected").toBool(), false);
+    QCOMPARE(popup->property("xmppConnected").toBool(), false);
+    QSignalSpy confera(popup, &CreationViewSelectionWindow::conferaConnectedChanged);
+    QSignalSpy xmpp(popup, &CreationViewSelectionWindow::xmppConnectedChanged);
+
+    QCOMPARE(CoreControl::setMeetingServiceConnected(true), 1);
+    QCOMPARE(confera.count(), 1);
+    QCOMPARE(popup->property("conferaConnected").toBool(), true);
+
+    QCOMPARE(CoreControl::setMessagingState(2), 1);
+    QCOMPARE(xmpp.count(), 1);
+    QCOMPARE(popup->property("xmppConnected").toBool(), false);
+    QCOMPARE(CoreControl::setMessagingState(3), 1);
+    QCOMPARE(popup->property("xmppConnected").toBool(), true);
+
+    QCOMPARE(CoreControl::setMeetingServiceConnected(false), 1);
+    QCOMPARE(popup->property("conferaConnected").toBool(), false);
+    QCOMPARE(confera.count(), 2);
+
+    // Without an account neither service counts as connected.
+    CreationViewSelectionWindow alone(nullptr, true);
+    QCOMPARE(alone.isConferaConnected(), false);
+    QCOMPARE(alone.isXmppConnected(), false);
 }
 
 QTEST_MAIN(TestCreationViewSelectionWindow)
