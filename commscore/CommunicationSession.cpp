@@ -3,6 +3,7 @@
 #include "Call.h"
 #include "Contact.h"
 #include "CoreItem.h"
+#include "LiveMeetingSession.h"
 #include "Log.h"
 
 namespace {
@@ -111,4 +112,14 @@ void CommunicationSession::transfer(const QString &number)
 bool CommunicationSession::hasVideoCall() const
 {
     return m_call && Call::isVideoType(m_call->callType());
+}
+
+LiveMeetingSession *CommunicationSession::liveMeetingSession() const
+{
+    return m_liveMeetingSession.data();
+}
+
+void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
+{
+    m_liveMeetingSession = meeting;
 }

@@ -17,6 +17,7 @@
 class Call;
 class Contact;
 class CoreItem;
+class LiveMeetingSession;
 
 class CommunicationSession : public CoreTrackable
 {
@@ -129,6 +130,12 @@ public:
     // The numbers transferred to; an empty entry is a transfer to the partner.
     QStringList transfers() const { return m_transfers; }
 
+    // The session's live meeting (the meeting's technical data and its
+    // owner commands), or null for a session that is no live meeting.
+    // Control API: the session does not own it.
+    LiveMeetingSession *liveMeetingSession() const;
+    void setLiveMeetingSession(LiveMeetingSession *meeting);
+
 signals:
     void stateChanged(int state);
 
@@ -160,4 +167,6 @@ private:
     int m_mergeCount = 0;
     int m_endChatCount = 0;
     QStringList m_transfers;
+    // The live meeting of setLiveMeetingSession.
+    QPointer<LiveMeetingSession> m_liveMeetingSession;
 };
