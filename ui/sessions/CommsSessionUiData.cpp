@@ -1,8 +1,14 @@
 #include "CommsSessionUiData.h"
 
+#include "Call.h"
+#include "CallDebugWindow.h"
+#include "CheckedConnect.h"
 #include "CommunicationSession.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CoreSettingsStore.h"
+#include "LiveMeetingSession.h"
+#include "LiveMeetingSessionWindow.h"
+#include "Log.h"
 
 namespace {
 
@@ -31,4 +37,55 @@ bool CommsSessionUiData::mayLeaveWithoutAsking() const
     if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
         return true;
     return !m_session || !m_session->hasActiveCall();
+}
+
+CallDebugWindow *CommsSessionUiData::callDebugWindow() const
+{
+    return m_callDebugWindow.data();
+}
+
+LiveMeetingSessionWindow *CommsSessionUiData::sessionDebugWindow() const
+{
+    return m_sessionDebugWindow.data();
+}
+
+void CommsSessionUiData::showCallDebugInfoWindow()
+{
+    LOG_SCOPE();
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (!call || call->state() == Call::Ended)
+        return;
+    if (m_callDebugWindow) {
+        m_callDebugWindow->show();
+        return;
+    }
+    CallDebugWindow *window = createCallDebugWindow(CountedRef<Call>(call));
+    // The window goes with the call or with this object, whichever ends first.
+    CHECKED_CONNECT(call, &QObject::destroyed, window, &QObject::deleteLater);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QObject::deleteLater);
+    m_callDebugWindow = window;
+    window->loadPage();
+}
+
+void CommsSessionUiData::showLMSessionDebugWindow()
+{
+    LiveMeetingSession *meeting = m_session ? m_session->liveMeetingSession() : nullptr;
+    if (!meeting) {
+        LOG_CAT(4, "ui") << "No live meeting for the session debug window";
+        return;
+    }
+    if (!m_sessionDebugWindow) {
+        m_sessionDebugWindow = new LiveMeetingSessionWindow();
+        m_sessionDebugWindow->setSession(meeting);
+        m_sessionDebugWindow->connectSession();
+    }
+    m_sessionDebugWindow->show();
+}
+
+void CommsSessionUiData::onDebugWindowRequested()
+{
+    if (m_session && m_session->call() && m_shown)
+        showCallDebugInfoWindow();
+    if (m_session && m_session->liveMeetingSession())
+        showLMSessionDebugWindow();
 }
