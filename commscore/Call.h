@@ -7,6 +7,8 @@
 // The stand-in core starts no calls yet; a call object always reports the
 // initial values below until the core drives it.
 
+#include "RefCounter.h"
+
 #include <QObject>
 
 class Call : public QObject
@@ -68,6 +70,11 @@ public:
     // Whether setPickupLine came before setRemoteParty.
     bool isPickupPrepared() const { return m_pickupPrepared; }
 
+    // Counted handles (CountedRef) to the call, such as the call debug
+    // window's. The core keeps the first reference; the session still ends
+    // the call, so holders watch its destroyed signal.
+    RefCounter &refCounter() { return m_refCounter; }
+
 signals:
     void stateChanged(int state);
     void mutedChanged(bool muted);
@@ -82,4 +89,6 @@ private:
     QString m_pickupLine;
     QString m_remoteParty;
     bool m_pickupPrepared = false;
+
+    RefCounter m_refCounter{1, false, "Call"};
 };

@@ -5,6 +5,7 @@
 #include "CoreItem.h"
 #include "CoreSessionControl.h"
 #include "CoreVideoRenderer.h"
+#include "LiveMeetingSession.h"
 #include "Log.h"
 #include "ShareBase.h"
 
@@ -201,4 +202,12 @@ void CommunicationSession::setVideoTestPattern(bool on)
         else
             renderer->stopTestPattern();
     }
+LiveMeetingSession *CommunicationSession::liveMeetingSession() const
+{
+    return m_liveMeetingSession.data();
+}
+
+void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
+{
+    m_liveMeetingSession = meeting;
 }

@@ -19,6 +19,7 @@ class Contact;
 class CoreItem;
 class CoreVideoRenderer;
 class ShareBase;
+class LiveMeetingSession;
 
 class CommunicationSession : public CoreTrackable
 {
@@ -168,6 +169,11 @@ public:
     void setShare(ShareBase *share);
     void setVideoTestPattern(bool on);
     bool isVideoTestPatternOn() const { return m_videoTestPattern; }
+    // The session's live meeting (the meeting's technical data and its
+    // owner commands), or null for a session that is no live meeting.
+    // Control API: the session does not own it.
+    LiveMeetingSession *liveMeetingSession() const;
+    void setLiveMeetingSession(LiveMeetingSession *meeting);
 
 signals:
     void stateChanged(int state);
@@ -212,4 +218,6 @@ private:
     QPointer<CoreVideoRenderer> m_remoteRenderer;
     QPointer<ShareBase> m_share;
     bool m_videoTestPattern = true;
+    // The live meeting of setLiveMeetingSession.
+    QPointer<LiveMeetingSession> m_liveMeetingSession;
 };

@@ -39,6 +39,7 @@
 #include "CoreTimelineData.h"
 #include "TimelineEntry.h"
 #include "MeetingAccount.h"
+#include "LiveMeetingSession.h"
 #include "SubSession.h"
 #include "Log.h"
 
@@ -58,6 +59,7 @@
 #include <QMetaEnum>
 #include <QPair>
 #include <QPointer>
+#include <QUuid>
 
 namespace {
 
@@ -348,6 +350,41 @@ int CoreControl::startCall(const QString &remoteParty, bool incoming)
 bool CoreControl::endCall(int sessionId)
 {
     return endCommunicationSession(sessionId);
+}
+
+int CoreControl::startLiveMeeting(bool asOwner)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    if (!control)
+        return 0;
+    static int meetingNumber = 4100;
+    const int number = ++meetingNumber;
+    return control->startSession(CommunicationSession::Connected, [asOwner, number](CommunicationSession *started) {
+        // The session does not own its meeting: the meeting goes with it.
+        auto *meeting = new LiveMeetingSession(started);
+        const QString conference = QStringLiteral("conf-%1").arg(number);
+        LiveMeetingSession::DebugDetails details;
+        details.mssUrl = QStringLiteral("https://meet.lumeris.test/mss/%1").arg(conference);
+        details.sipRequestUri = QStringLiteral("sip:%1@meet.lumeris.test").arg(conference);
+        details.sipOutboundProxy = QStringLiteral("sips:edge.lumeris.test:5061;transport=tls");
+        details.participantId = QUuid::createUuid().toString(QUuid::Id128).left(12);
+        details.authToken = QUuid::createUuid().toString(QUuid::Id128) + QUuid::createUuid().toString(QUuid::Id128);
+        details.sessionName = conference;
+        details.numbersUrl = QStringLiteral("https://meet.lumeris.test/dial-in/%1").arg(conference);
+        details.pstnNumbers = QStringList{QStringLiteral("+1 555 0100 %1").arg(number),
+                                          QStringLiteral("+44 20 7946 0%1").arg(number % 1000)};
+        meeting->setDebugDetails(details);
+        meeting->setName(QStringLiteral("Weekly planning"));
+        meeting->addParticipant(details.participantId, QStringLiteral("Jordan Avery"), asOwner, true);
+        meeting->addParticipant(QStringLiteral("p-2"), QStringLiteral("Morgan Lee"), !asOwner, false);
+        meeting->addParticipant(QStringLiteral("p-3"), QStringLiteral("Sam Patel"), false, false);
+        meeting->addParticipant(QStringLiteral("p-4"), QStringLiteral("Riley Chen"), false, false);
+        meeting->setState(LiveMeetingSession::Joined);
+        started->setRemoteParty(meeting->name());
+        started->setConference(true);
+        started->setOwner(asOwner);
+        started->setLiveMeetingSession(meeting);
+    });
 }
 
 int CoreControl::startAlert(const QString &remoteParty)

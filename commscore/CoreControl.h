@@ -160,6 +160,13 @@ public:
     // session (the caller gave up); false for an id that does not alert.
     static int startAlert(const QString &remoteParty);
     static bool stopAlert(int sessionId);
+    // A live meeting of the signed-in account: a connected session with its
+    // live-meeting object (CommunicationSession::liveMeetingSession), its
+    // technical details (a fresh random token each time) and four
+    // participants, the user among them as the owner (asOwner) or as a
+    // plain participant. Answers the session's id (0 without a signed-in
+    // account with a session control).
+    static int startLiveMeeting(bool asOwner);
 
     // A process-wide core notice (CoreNotices::noticeRaised).
     static void raiseCoreNotice(const QString &text);

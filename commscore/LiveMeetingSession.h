@@ -13,8 +13,13 @@
 //
 // The guest's name is personal data: it is never logged.
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+class LiveMeetingParticipant;
+class LiveMeetingParticipantModel;
 
 class LiveMeetingSession : public QObject
 {
@@ -24,6 +29,18 @@ class LiveMeetingSession : public QObject
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(QString ownParticipantName READ ownParticipantName NOTIFY ownParticipantNameChanged)
     Q_PROPERTY(QString guestName READ guestName NOTIFY guestNameChanged)
+    // The technical data of the meeting for the debug window. authToken is
+    // a secret: pages show it masked and the core never logs it.
+    Q_PROPERTY(QString mssUrl READ mssUrl NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString sipRequestUri READ sipRequestUri NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString sipOutboundProxy READ sipOutboundProxy NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString participantId READ participantId NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString authToken READ authToken NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString sessionName READ sessionName NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QString numbersUrl READ numbersUrl NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QStringList pstnNumbers READ pstnNumbers NOTIFY debugDetailsChanged)
+    Q_PROPERTY(QAbstractItemModel *participants READ participantsModel CONSTANT)
+    Q_PROPERTY(QObject *ownParticipant READ ownParticipantObject NOTIFY ownParticipantChanged)
 
 public:
     enum State {
@@ -68,6 +85,47 @@ public:
     void setName(const QString &name);
     void setOwnParticipantName(const QString &name);
 
+    // --- Debug data and owner commands -----------------------------------
+    struct DebugDetails
+    {
+        QString mssUrl;
+        QString sipRequestUri;
+        QString sipOutboundProxy;
+        QString participantId;
+        QString authToken;
+        QString sessionName;
+        QString numbersUrl;
+        QStringList pstnNumbers;
+    };
+    QString mssUrl() const { return m_details.mssUrl; }
+    QString sipRequestUri() const { return m_details.sipRequestUri; }
+    QString sipOutboundProxy() const { return m_details.sipOutboundProxy; }
+    QString participantId() const { return m_details.participantId; }
+    QString authToken() const { return m_details.authToken; }
+    QString sessionName() const { return m_details.sessionName; }
+    QString numbersUrl() const { return m_details.numbersUrl; }
+    QStringList pstnNumbers() const { return m_details.pstnNumbers; }
+    LiveMeetingParticipantModel *participants() const { return m_participants; }
+    QAbstractItemModel *participantsModel() const;
+    // The user's own participant; null until the core added it.
+    LiveMeetingParticipant *ownParticipant() const { return m_ownParticipant; }
+    QObject *ownParticipantObject() const;
+    // Core side: the details, and a participant that joins (owned by the
+    // session; own: the user's own one).
+    void setDebugDetails(const DebugDetails &details);
+    LiveMeetingParticipant *addParticipant(const QString &participantId, const QString &name,
+                                           bool isOwner, bool own);
+
+    // The owner's commands. Each is refused with liveMeetingError (response
+    // 403) unless the own participant owns the meeting, and with 404 for a
+    // participant that is not (or no longer) in the meeting. muteAll and
+    // closeConference leave the own participant alone; closing the
+    // conference dismisses everyone else and ends the session.
+    Q_INVOKABLE void muteAll(bool mute);
+    Q_INVOKABLE void closeConference();
+    Q_INVOKABLE void muteParticipant(QObject *participant, bool mute);
+    Q_INVOKABLE void dismissParticipant(QObject *participant);
+
 public slots:
     // The client hands the guest's name over. It is stored in every state;
     // while the session waits for it (WaitingForGuestName) a name that is not
@@ -84,13 +142,23 @@ signals:
     void nameChanged();
     void ownParticipantNameChanged();
     void guestNameChanged();
+    void debugDetailsChanged();
+    void ownParticipantChanged();
+    // A command of the owner failed: its name and the response code.
+    void liveMeetingError(const QString &command, int responseCode);
 
 private:
     void completeJoining();
+    bool ownerMayRun(const char *command);
+    LiveMeetingParticipant *listedParticipant(QObject *participant, const char *command);
 
     State m_state = Idle;
     ErrorCode m_errorCode = NoError;
     QString m_name;
     QString m_ownParticipantName;
     QString m_guestName;
+
+    DebugDetails m_details;
+    LiveMeetingParticipantModel *m_participants = nullptr;
+    LiveMeetingParticipant *m_ownParticipant = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "CheckedConnect.h"
 #include "CommsSessionUiHelper.h"
+#include "Call.h"
+#include "CallDebugWindow.h"
 #include "CommunicationSession.h"
 #include "CommunicationsWindow.h"
 #include "CommunicationsWindowMenuActions.h"
@@ -21,6 +23,8 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include "LiveMeetingSession.h"
+#include "LiveMeetingSessionWindow.h"
 
 namespace {
 
@@ -353,4 +357,53 @@ void CommsSessionUiData::showSmileySelector(QObject *anchor)
         LOG(4) << "The smiley selector opens without a chat input to fill";
     }
     window->showAtSize();
+CallDebugWindow *CommsSessionUiData::callDebugWindow() const
+{
+    return m_callDebugWindow.data();
+}
+
+LiveMeetingSessionWindow *CommsSessionUiData::sessionDebugWindow() const
+{
+    return m_sessionDebugWindow.data();
+}
+
+void CommsSessionUiData::showCallDebugInfoWindow()
+{
+    LOG_SCOPE();
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (!call || call->state() == Call::Ended)
+        return;
+    if (m_callDebugWindow) {
+        m_callDebugWindow->show();
+        return;
+    }
+    CallDebugWindow *window = createCallDebugWindow(CountedRef<Call>(call));
+    // The window goes with the call or with this object, whichever ends first.
+    CHECKED_CONNECT(call, &QObject::destroyed, window, &QObject::deleteLater);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QObject::deleteLater);
+    m_callDebugWindow = window;
+    window->loadPage();
+}
+
+void CommsSessionUiData::showLMSessionDebugWindow()
+{
+    LiveMeetingSession *meeting = m_session ? m_session->liveMeetingSession() : nullptr;
+    if (!meeting) {
+        LOG_CAT(4, "ui") << "No live meeting for the session debug window";
+        return;
+    }
+    if (!m_sessionDebugWindow) {
+        m_sessionDebugWindow = new LiveMeetingSessionWindow();
+        m_sessionDebugWindow->setSession(meeting);
+        m_sessionDebugWindow->connectSession();
+    }
+    m_sessionDebugWindow->show();
+}
+
+void CommsSessionUiData::onDebugWindowRequested()
+{
+    if (m_session && m_session->call() && m_shown)
+        showCallDebugInfoWindow();
+    if (m_session && m_session->liveMeetingSession())
+        showLMSessionDebugWindow();
 }

@@ -12,6 +12,8 @@ class TextFieldActionsHandler;
 class ShareControlPanelWindow;
 class ShareSelectorWindow;
 class SmileySelectorWindow;
+class CallDebugWindow;
+class LiveMeetingSessionWindow;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -53,6 +55,25 @@ public:
     Q_INVOKABLE void showSmileySelector(QObject *anchor = nullptr);
     // Opens (or brings back) the share selector for the session's share.
     Q_INVOKABLE void openShareTargetSelector();
+public slots:
+    // --- Debug windows of the session ------------------------------------
+    // The call debug window of the session's running call: made, wired to
+    // the call's and this object's end and shown on the first request,
+    // shown again on later ones. Nothing without a call or for an ended one.
+    void showCallDebugInfoWindow();
+    // The debug window of the session's live meeting: made once (until the
+    // user closes it or the meeting goes) and shown on every request.
+    // Nothing, with a log record, for a session that is no live meeting.
+    void showLMSessionDebugWindow();
+    // What the communication page does on its window's debug shortcut: the
+    // call debug window while the session has a call and is shown, the
+    // live-meeting debug window for a live meeting.
+    void onDebugWindowRequested();
+
+public:
+    // The open debug windows; null when none is open.
+    CallDebugWindow *callDebugWindow() const;
+    LiveMeetingSessionWindow *sessionDebugWindow() const;
 
 signals:
     // The manager asks the session's tab or window to show (activate: bring
@@ -143,4 +164,7 @@ private:
     QPointer<SmileySelectorWindow> m_smileySelector;
     QPointer<QObject> m_smileyAnchor;
     bool m_shareDialogVisible = false;
+    // The debug windows (no parent; deleted when closed).
+    QPointer<CallDebugWindow> m_callDebugWindow;
+    QPointer<LiveMeetingSessionWindow> m_sessionDebugWindow;
 };

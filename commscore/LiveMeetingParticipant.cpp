@@ -1,0 +1,20 @@
+#include "LiveMeetingParticipant.h"
+
+LiveMeetingParticipant::LiveMeetingParticipant(const QString &participantId, const QString &name,
+                                               bool isOwner, QObject *parent)
+    : QObject(parent)
+    , m_participantId(participantId)
+    , m_name(name)
+    , m_owner(isOwner)
+{
+}
+
+LiveMeetingParticipant::~LiveMeetingParticipant() = default;
+
+void LiveMeetingParticipant::setMuted(bool muted)
+{
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    emit isMutedChanged();
+}
