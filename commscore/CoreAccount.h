@@ -73,6 +73,10 @@ class CoreAlertingListModel;
 // The busy-lamp field and what its window uses.
 class CoreBusyLampSource;
 class CoreDialService;
+// The requests to the user and what the client's request dialogs follow.
+class CorePickFilter;
+class CoreReadiness;
+class CoreUserRequests;
 
 class CoreAccount : public QObject
 {
@@ -308,6 +312,14 @@ public:
     void runPersonalLinkOperation(const QString &link);
     int personalLinkOperationCount() const { return m_personalLinkOperations; }
 
+    // Requests to the user (made on first use, owned by the account, never
+    // null): the user-request object, the filter of its contact pick
+    // requests and the readiness the pick dialogs follow (the core's window
+    // host).
+    CoreUserRequests *userRequests() const;
+    CorePickFilter *pickFilter() const;
+    CoreReadiness *readiness() const;
+
 signals:
     void presenceStateChanged();
     // The core replaced the presence source (the stand-in keeps one for the
@@ -419,4 +431,9 @@ private:
     CoreBusyLampSource *m_busyLampSource = nullptr;
     CoreDialService *m_dialService = nullptr;
     bool m_closing = false;
+
+    // Requests to the user.
+    mutable CoreUserRequests *m_userRequests = nullptr;
+    mutable CorePickFilter *m_pickFilter = nullptr;
+    mutable CoreReadiness *m_readiness = nullptr;
 };
