@@ -149,12 +149,12 @@ void CommsNotificationController::showContactPickDialog(const QString &key, cons
         return;
     }
 
-    const bool final = item && item->kind() == CoreRequestItem::FinalKind;
+    const bool isFinal = item && item->kind() == CoreRequestItem::FinalKind;
     const int limit = context && context->configuration()
         ? context->configuration()->intValue(PickLimitConfiguration)
         : 0;
     const CoreServiceRef lookup = context ? context->coreServiceRef() : CoreServiceRef();
-    auto *dialog = new ContactPickDialog(key, form, final, limit, lookup);
+    auto *dialog = new ContactPickDialog(key, form, isFinal, limit, lookup);
 
     if (context)
         CHECKED_CONNECT(context->readiness(), &CoreReadiness::readinessChanged, dialog,
@@ -164,7 +164,7 @@ void CommsNotificationController::showContactPickDialog(const QString &key, cons
     CHECKED_CONNECT(dialog, &ContactPickDialog::formAccepted, this,
                     &CommsNotificationController::relayContactPickResult);
     CHECKED_CONNECT(dialog, &QObject::destroyed, this, &CommsNotificationController::forgetContactPickDialog);
-    if (final) {
+    if (isFinal) {
         CHECKED_CONNECT(dialog, &ContactPickDialog::formCancelled, item, &CoreRequestItem::reject);
     } else if (requests) {
         requests->contactPickOpened(key);
@@ -200,10 +200,10 @@ void CommsNotificationController::forgetContactPickDialog(QObject *object)
 }
 
 void CommsNotificationController::relayContactPickResult(const QString &key, const CoreFormRecord &form,
-                                                         bool final)
+                                                         bool isFinal)
 {
     emit contactsPicked(key, form);
-    if (final)
+    if (isFinal)
         emit contactPickFinished();
 }
 

@@ -75,7 +75,7 @@ public slots:
     void showContactPickDialog(const QString &key, const CoreFormRecord &form, CoreRequestItem *item);
     void fillContactPickDialog(const QString &key, const QStringList &contactIds);
     void forgetContactPickDialog(QObject *object);
-    void relayContactPickResult(const QString &key, const CoreFormRecord &form, bool final);
+    void relayContactPickResult(const QString &key, const CoreFormRecord &form, bool isFinal);
     void showSmallListDialog(const QString &text, const QString &data);
     void showResult(const QString &text, int code);
     void showRequestNoticeA();
