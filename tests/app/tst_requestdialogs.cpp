@@ -27,10 +27,8 @@
 #include "UiStyle.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
@@ -127,25 +125,11 @@ void tst_RequestDialogs::styles_data()
 
 bool tst_RequestDialogs::prepareTheAccount()
 {
-    const QString path = m_client.provider()->filePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject provider = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    QJsonArray accounts = provider.value(QStringLiteral("accounts")).toArray();
-    QJsonObject account = accounts.at(0).toObject();
-    account.insert(QStringLiteral("configuration"), QJsonObject{{"12", true}, {"125", true}});
-    account.insert(QStringLiteral("contacts"),
-                   QJsonArray{QJsonObject{{"id", "c-1"}, {"address", "anna.berg@lumeris.test"}, {"displayName", "Anna Berg"}},
-                              QJsonObject{{"id", "c-2"}, {"address", "bo.chen@lumeris.test"}, {"displayName", "Bo Chen"}}});
-    accounts.replace(0, account);
-    provider.insert(QStringLiteral("accounts"), accounts);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(QJsonDocument(provider).toJson());
-    file.close();
-    return CoreControl::loadProviderFile(path);
+    return m_client.provider()->changeAccount(
+        {{"configuration", QJsonObject{{"12", true}, {"125", true}}},
+         {"contacts",
+          QJsonArray{QJsonObject{{"id", "c-1"}, {"address", "anna.berg@lumeris.test"}, {"displayName", "Anna Berg"}},
+                     QJsonObject{{"id", "c-2"}, {"address", "bo.chen@lumeris.test"}, {"displayName", "Bo Chen"}}}}});
 }
 
 bool tst_RequestDialogs::useStyle(bool dark)
