@@ -54,6 +54,10 @@
 #include "Log.h"
 #include "LogPrivacy.h"
 #include "PresenceState.h"
+// Requests to the user.
+#include "CorePickFilter.h"
+#include "CoreReadiness.h"
+#include "CoreUserRequests.h"
 
 #include <QMetaEnum>
 #include <QTimer>
@@ -465,4 +469,27 @@ void CoreAccount::setMeetingServiceConnected(bool connected)
         return;
     m_meetingServiceConnected = connected;
     emit meetingServiceConnectionChanged(connected);
+}
+
+// --- requests to the user ------------------------------------------------------
+
+CoreUserRequests *CoreAccount::userRequests() const
+{
+    if (!m_userRequests)
+        m_userRequests = new CoreUserRequests(const_cast<CoreAccount *>(this));
+    return m_userRequests;
+}
+
+CorePickFilter *CoreAccount::pickFilter() const
+{
+    if (!m_pickFilter)
+        m_pickFilter = new CorePickFilter(const_cast<CoreAccount *>(this));
+    return m_pickFilter;
+}
+
+CoreReadiness *CoreAccount::readiness() const
+{
+    if (!m_readiness)
+        m_readiness = new CoreReadiness(const_cast<CoreAccount *>(this));
+    return m_readiness;
 }

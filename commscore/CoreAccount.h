@@ -73,6 +73,10 @@ class CoreAlertingListModel;
 // The busy-lamp field and what its window uses.
 class CoreBusyLampSource;
 class CoreDialService;
+// The requests to the user and what the client's request dialogs follow.
+class CorePickFilter;
+class CoreReadiness;
+class CoreUserRequests;
 
 class CoreAccount : public QObject
 {
@@ -312,6 +316,13 @@ public:
     // (the simulated provider starts without one; the control side sets it).
     bool isMeetingServiceConnected() const { return m_meetingServiceConnected; }
     void setMeetingServiceConnected(bool connected);
+    // Requests to the user (made on first use, owned by the account, never
+    // null): the user-request object, the filter of its contact pick
+    // requests and the readiness the pick dialogs follow (the core's window
+    // host).
+    CoreUserRequests *userRequests() const;
+    CorePickFilter *pickFilter() const;
+    CoreReadiness *readiness() const;
 
 signals:
     void presenceStateChanged();
@@ -429,4 +440,8 @@ private:
 
     // The meeting service's connection.
     bool m_meetingServiceConnected = false;
+    // Requests to the user.
+    mutable CoreUserRequests *m_userRequests = nullptr;
+    mutable CorePickFilter *m_pickFilter = nullptr;
+    mutable CoreReadiness *m_readiness = nullptr;
 };

@@ -55,6 +55,10 @@
 #include "CorePasswordExpiry.h"
 #include "CoreUpdateService.h"
 #include "LoginHandler.h"
+// Requests to the user.
+#include "CoreFormRecord.h"
+#include "CoreSessionRegistry.h"
+#include "CoreUserRequests.h"
 
 #include <QMetaEnum>
 #include <QPair>
@@ -766,6 +770,61 @@ int CoreControl::stopBlfLine(int contactKey)
         CoreAccount *account = session->account();
         CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
         return lines && lines->stop(lines->line(contactKey));
+    });
+}
+
+// --- requests to the user ------------------------------------------------------
+
+namespace {
+
+// Runs the request on the user-request object of every signed-in account.
+template<class Request>
+int askUserRequests(Request request)
+{
+    return askSessions([&request](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (!account)
+            return false;
+        request(account->userRequests());
+        return true;
+    });
+}
+
+} // namespace
+
+int CoreControl::requestContactPick(const QString &key, const CoreFormRecord &form, int itemKind)
+{
+    return askUserRequests([&](CoreUserRequests *requests) { requests->requestContactPick(key, form, itemKind); });
+}
+
+int CoreControl::sendContactPickData(const QString &key, const QStringList &contactIds)
+{
+    return askUserRequests([&](CoreUserRequests *requests) { requests->sendPickData(key, contactIds); });
+}
+
+int CoreControl::requestSmallList(const QString &text, const QString &data)
+{
+    return askUserRequests([&](CoreUserRequests *requests) { requests->requestSmallList(text, data); });
+}
+
+int CoreControl::requestResult(const QString &subject, int code)
+{
+    return askUserRequests([&](CoreUserRequests *requests) { requests->requestResult(subject, code); });
+}
+
+int CoreControl::raiseRequestNotice(bool second)
+{
+    return askUserRequests([second](CoreUserRequests *requests) { requests->raiseNotice(second); });
+}
+
+int CoreControl::raiseSessionListNotice(const QStringList &texts)
+{
+    return askSessions([&texts](CoreSession *session) {
+        CoreAccount *account = session->account();
+        if (!account)
+            return false;
+        account->sessionRegistry()->raiseListNotice(texts);
+        return true;
     });
 }
 

@@ -8,12 +8,14 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
 struct AdvancedPresenceRecord;
 struct CoreTimelineRecord;
 class CoreAccount;
+class CoreFormRecord;
 class SubSession;
 
 class CoreControl
@@ -319,6 +321,18 @@ public:
     // The connection of every signed-in account to the meeting service
     // goes up or down; returns how many accounts took it.
     static int setMeetingServiceConnected(bool connected);
+
+    // Requests to the user of every signed-in account (CoreUserRequests): a
+    // contact pick request with its form (itemKind < 0: without a request
+    // item), pick data for it, a short-list step, a result with its code,
+    // the first or the second notice; and the session registry's list of
+    // texts for the user. Each returns how many accounts raised it.
+    static int requestContactPick(const QString &key, const CoreFormRecord &form, int itemKind = -1);
+    static int sendContactPickData(const QString &key, const QStringList &contactIds);
+    static int requestSmallList(const QString &text, const QString &data);
+    static int requestResult(const QString &subject, int code);
+    static int raiseRequestNotice(bool second);
+    static int raiseSessionListNotice(const QStringList &texts);
 
     // Back to the defaults: no overrides, no forced failure, no global mode,
     // default branding switches and no offered logo,

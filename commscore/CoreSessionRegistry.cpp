@@ -23,3 +23,8 @@ void CoreSessionRegistry::raiseCountNotice(int count, bool flag)
 {
     emit countNotice(count, flag);
 }
+
+void CoreSessionRegistry::raiseListNotice(const QStringList &texts)
+{
+    emit listNotice(texts);
+}

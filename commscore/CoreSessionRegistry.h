@@ -2,11 +2,13 @@
 
 // The account's registry of communication sessions: maps a core object (a
 // call, a media stream) to the session it belongs to, and raises the count
-// notice the client shows (countNotice: a count and a flag).
+// notice the client shows (countNotice: a count and a flag) and a list of
+// texts for the user (listNotice).
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class CommunicationSession;
 
@@ -24,9 +26,12 @@ public:
     // Control API.
     void setSessionFor(const QObject *object, CommunicationSession *session);
     void raiseCountNotice(int count, bool flag);
+    // The registry lists texts for the user (sessions it could not keep).
+    void raiseListNotice(const QStringList &texts);
 
 signals:
     void countNotice(int count, bool flag);
+    void listNotice(const QStringList &texts);
 
 private:
     QHash<const QObject *, QPointer<CommunicationSession>> m_sessions;

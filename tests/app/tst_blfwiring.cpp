@@ -15,9 +15,7 @@
 #include "SignedOutClient.h"
 
 #include <QAbstractItemModel>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -54,26 +52,12 @@ void tst_BlfWiring::cleanupTestCase()
 
 bool tst_BlfWiring::addLinesToTheProvider()
 {
-    const QString path = m_client.provider()->filePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject provider = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    QJsonArray accounts = provider.value(QStringLiteral("accounts")).toArray();
-    QJsonObject account = accounts.at(0).toObject();
-    account.insert(QStringLiteral("configuration"), QJsonObject{{"189", true}, {"191", true}});
-    account.insert(QStringLiteral("contacts"),
-                   QJsonArray{QJsonObject{{"id", "c-1"}, {"displayName", "Ada Berg"}, {"busyLampLine", "201"}},
-                              QJsonObject{{"id", "c-2"}, {"displayName", "Ben Cole"}},
-                              QJsonObject{{"id", "c-3"}, {"displayName", "Cy Dunn"}, {"busyLampLine", "203"}}});
-    accounts.replace(0, account);
-    provider.insert(QStringLiteral("accounts"), accounts);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(QJsonDocument(provider).toJson());
-    file.close();
-    return CoreControl::loadProviderFile(path);
+    return m_client.provider()->changeAccount(
+        {{"configuration", QJsonObject{{"189", true}, {"191", true}}},
+         {"contacts",
+          QJsonArray{QJsonObject{{"id", "c-1"}, {"displayName", "Ada Berg"}, {"busyLampLine", "201"}},
+                     QJsonObject{{"id", "c-2"}, {"displayName", "Ben Cole"}},
+                     QJsonObject{{"id", "c-3"}, {"displayName", "Cy Dunn"}, {"busyLampLine", "203"}}}}});
 }
 
 void tst_BlfWiring::signInOpensTheWindowAndSignOutClosesIt()

@@ -52,6 +52,28 @@ bool TestProvider::install()
     return true;
 }
 
+bool TestProvider::changeAccount(const QJsonObject &fields)
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject provider = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray accounts = provider.value(QStringLiteral("accounts")).toArray();
+    QJsonObject account = accounts.at(0).toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        account.insert(it.key(), it.value());
+    accounts.replace(0, account);
+    provider.insert(QStringLiteral("accounts"), accounts);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray content = QJsonDocument(provider).toJson();
+    if (file.write(content) != content.size())
+        return false;
+    file.close();
+    return CoreControl::loadProviderFile(filePath());
+}
+
 CoreSession *TestProvider::signIn(QObject *owner) const
 {
     auto *session = new CoreSession(owner);

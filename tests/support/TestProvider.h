@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 class CoreSession;
+class QJsonObject;
 class QObject;
 
 class TestProvider
@@ -20,6 +21,10 @@ public:
     // signed in with the account; null when it could not start or the
     // account did not come within five seconds.
     CoreSession *signIn(QObject *owner) const;
+
+    // Sets fields of the account in the installed file (replacing fields of
+    // the same name) and loads the file again; false when that failed.
+    bool changeAccount(const QJsonObject &fields);
 
     QString userName() const { return m_userName; }
     QString password() const { return m_password; }

@@ -168,3 +168,11 @@ void MessageBoxLook::applyToForm(QWidget *dialog)
     apply(dialog);
     dialog->setStyleSheet(dialog->styleSheet() + editorStyleSheet(UiStyle::instance()));
 }
+
+void MessageBoxLook::refreshForm(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    dialog->setStyleSheet(QString());
+    applyToForm(dialog);
+}

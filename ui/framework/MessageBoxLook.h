@@ -31,4 +31,8 @@ public:
     // apply, then the editor style sheet of the current style: the look of
     // the client's form dialogs.
     static void applyToForm(QWidget *dialog);
+    // applyToForm again on a dialog that is kept and shown again, after the
+    // style may have changed. The style sheet goes first: while one is set,
+    // the palette from before it comes back at every new sheet.
+    static void refreshForm(QWidget *dialog);
 };

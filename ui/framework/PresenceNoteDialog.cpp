@@ -209,6 +209,9 @@ void PresenceNoteDialog::setData(const AdvancedPresenceRecord &detected, const A
 
 void PresenceNoteDialog::applyCoreSetting()
 {
+    // The dialog lives for the whole sign-in: the style may have changed
+    // since it was last shown.
+    MessageBoxLook::refreshForm(this);
     const CoreSettingsScope scope =
         CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreObject.data());
     m_askAgainCheckBox->setChecked(!scope.read(scope.makeKey(DoNotAskSetting), false).toBool());

@@ -1,12 +1,14 @@
 #include "CommunicationsWindowManager.h"
 
 #include "CheckedConnect.h"
+#include "CommsNotificationController.h"
 #include "CommsSessionController.h"
 #include "CommsSessionUiData.h"
 #include "CommunicationsWindow.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CommunicationSession.h"
 #include "CoreAccount.h"
+#include "CoreSessionRegistry.h"
 #include "CoreSessionControl.h"
 #include "Log.h"
 #include "TabbedCommunicationsModel.h"
@@ -22,6 +24,10 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
 {
     Q_UNUSED(startupState)
     m_tabsModel = new TabbedCommunicationsModel(this);
+    // The account's requests to the user.
+    m_notificationController = new CommsNotificationController(notificationTracker, this);
+    CHECKED_CONNECT(m_notificationController, &CommsNotificationController::sessionAccepted, this,
+                    &CommunicationsWindowManager::showSessionUi);
 }
 
 CommunicationsWindowManager::~CommunicationsWindowManager()
@@ -40,6 +46,10 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, UiControl
         LOG(4) << "No signed-in account; communication sessions are not shown";
         return false;
     }
+    // The account's requests to the user.
+    m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
+    CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
+                    &CommsNotificationController::showRegistryListNotice, Qt::UniqueConnection);
     CoreSessionControl *control = coreContext->sessionControl();
     if (!control) {
         LOG(4) << "The account has no session control; communication sessions are not shown";

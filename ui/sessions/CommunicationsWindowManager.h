@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+class CommsNotificationController;
 class CommsSessionController;
 class CommsSessionUiData;
 class CommunicationsWindow;
@@ -63,6 +64,9 @@ public:
     CommunicationsWindowMenuActions *menuActionsForSession(QObject *session) const;
     // The handler of the session events of the main window's lists (owned).
     CommsSessionController *sessionController() const { return m_sessionController; }
+    // The controller of the account's requests to the user and of what pops
+    // up outside the session windows (owned).
+    CommsNotificationController *notificationController() const { return m_notificationController; }
 
     // A creation request of the main window: the mode (CreationUiModes), the
     // core objects it starts with and a text.
@@ -129,6 +133,8 @@ private:
     QList<QString> m_webTabIds;
     QList<CreationRequest> m_creationRequests;
     CommsSessionController *m_sessionController = nullptr;
+    // The account's requests to the user.
+    CommsNotificationController *m_notificationController = nullptr;
     int m_nextWebTab = 1;
     bool m_mainWindowFlag = false;
 };

@@ -7,7 +7,9 @@
 #include "CoreAccount.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
+#include "MessageBoxLook.h"
 #include "PresenceNoteDialog.h"
+#include "UiStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,7 @@ private slots:
     void offsetFromEntry();
     void shownTimesFollowTheClock();
     void closingOnlyHides();
+    void reopeningFollowsTheStyle();
 
 private:
     QVariant stored(int key) const;
@@ -314,6 +317,32 @@ void tst_PresenceNoteDialog::closingOnlyHides()
     QVERIFY(dialog->detectedOption()->isChecked());
     QVERIFY(!dialog->refreshTimer()->isActive());
     delete dialog;
+}
+
+void tst_PresenceNoteDialog::reopeningFollowsTheStyle()
+{
+    // The owner keeps one dialog for the whole sign-in; a style chosen after
+    // it was made shows the next time it opens.
+    UiStyle style(false, nullptr);
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(false);
+    PresenceNoteDialog dialog(m_account);
+    dialog.applyCoreSetting();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QColor light = dialog.palette().color(QPalette::Window);
+    UiStyle::instance()->setDarkMode(true);
+    const QColor dark = MessageBoxLook::color(UiStyle::instance(), "ContentBackground");
+    UiStyle::instance()->setDarkMode(false);
+    QVERIFY(dark != light);
+    dialog.close();
+    UiStyle::instance()->setDarkMode(true);
+    dialog.applyCoreSetting();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    UiStyle::instance()->setDarkMode(false);
+    QCOMPARE(dialog.palette().color(QPalette::Window), dark);
+    QCOMPARE(dialog.grab().toImage().pixelColor(2, 2), dark);
 }
 
 QTEST_MAIN(tst_PresenceNoteDialog)
