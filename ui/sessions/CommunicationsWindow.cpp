@@ -479,7 +479,9 @@ bool CommunicationsWindow::event(QEvent *event)
         clearAttention();
         break;
     case QEvent::LanguageChange:
-        if (m_sessionUiData)
+        // A session titled by its title source rebuilds the title in the
+        // new language; a meeting's window is titled by the meeting.
+        if (m_sessionUiData && !m_sessionUiData->title().isEmpty())
             m_sessionUiData->updateTitle();
         setSessionTitle(currentTabTitle());
         emit sessionStateChanged();
