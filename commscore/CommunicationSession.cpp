@@ -150,6 +150,8 @@ void CommunicationSession::close()
         if (self)
             control->closeSession(self->sessionId());
     });
+}
+
 void CommunicationSession::attachVideoRenderer(bool local, CoreVideoRenderer *renderer)
 {
     QPointer<CoreVideoRenderer> &slot = local ? m_localRenderer : m_remoteRenderer;
@@ -202,6 +204,8 @@ void CommunicationSession::setVideoTestPattern(bool on)
         else
             renderer->stopTestPattern();
     }
+}
+
 LiveMeetingSession *CommunicationSession::liveMeetingSession() const
 {
     return m_liveMeetingSession.data();

@@ -97,8 +97,6 @@ private slots:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The communications window that shows this session, or null.
-    QWindow *hostWindow() const;
 
     QPointer<CommunicationSession> m_session;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
@@ -120,7 +118,7 @@ public:
     int contactCardUiState() const { return m_contactCardUiState; }
     void setContactCardUiState(int state) { m_contactCardUiState = state; }
     // The window that shows the session's page; null when none or gone.
-    QWindow *hostWindow() const { return m_hostWindow.data(); }
+    QWindow *hostWindow() const;
     void setHostWindow(QWindow *window);
     // The session asks its window for attention (flags: 1 and 2 taskbar
     // hints, 4 maximise on the next activation), and whether a pending
