@@ -44,8 +44,10 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *p
         const int shareIndex = session->metaObject()->indexOfProperty("share");
         const QMetaMethod shareChanged =
             shareIndex < 0 ? QMetaMethod() : session->metaObject()->property(shareIndex).notifySignal();
-        if (shareChanged.isValid())
-            connect(session, shareChanged, this, metaObject()->method(metaObject()->indexOfSlot("bindShareSignals()")));
+        if (shareChanged.isValid()
+            && !connect(session, shareChanged, this,
+                        metaObject()->method(metaObject()->indexOfSlot("bindShareSignals()"))))
+            LOG(4) << "The session UI data cannot follow the session's share";
     }
     bindShareSignals();
 }
@@ -165,7 +167,6 @@ namespace {
 
 // The share states the windows follow.
 constexpr int ownShareRunning = 5;
-constexpr int targetAccepted = 6;
 constexpr int selectionOver = 7;
 
 } // namespace

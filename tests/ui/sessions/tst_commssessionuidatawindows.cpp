@@ -13,6 +13,7 @@
 #include "PageEngine.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
+#include "QuickItems.h"
 #include "ShareControlPanelWindow.h"
 #include "ShareSelectorWindow.h"
 #include "SharedQmlEngine.h"
@@ -20,6 +21,7 @@
 #include "TestProvider.h"
 #include "TestShare.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -235,13 +237,24 @@ void TestCommsSessionUiDataWindows::smileyPickReachesTheCurrentInput()
     QCOMPARE(firstPicks.count(), 1);
     QCOMPARE(firstPicks.at(0).at(0).toString(), QStringLiteral("a"));
     QCOMPARE(secondPicks.count(), 0);
+    QQuickItem *grid = QuickItems::findItem(window->contentItem(), QStringLiteral("smileyGrid"));
+    QVERIFY(grid);
+    grid->setProperty("currentIndex", 2);
     window->hide();
     QCOMPARE(firstHidden.count(), 1);
 
-    // Opened again from another input: the pick goes there only.
+    // Opened again from another input: the pick goes there only, and the
+    // page still hears the window (its grid starts afresh).
     m_uiData->showSmileySelector(&second);
     QCOMPARE(m_uiData->smileySelector(), window);
     QVERIFY(window->isVisible());
+    QTRY_COMPARE(grid->property("currentIndex").toInt(), -1);
+    // The window still follows its own state: re-wiring cut only the
+    // previous input's connections.
+    window->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(window->isMaximized());
+    window->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!window->isMaximized());
     window->selectSmiley(QStringLiteral("b"));
     QCOMPARE(secondPicks.count(), 1);
     QCOMPARE(firstPicks.count(), 1);

@@ -42,8 +42,6 @@ Window {
             rootWindow.resizeTo(rootWindow.getPreviousSize())
     }
 
-    Keys.onEscapePressed: page.stopSharing()
-
     component PanelButton: Button {
         id: control
 
