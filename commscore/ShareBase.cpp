@@ -87,3 +87,19 @@ void ShareBase::updatePlacement()
     }
     emit repaintRequested();
 }
+
+void ShareBase::start(bool on)
+{
+    // States of the own share as the share windows read them.
+    constexpr int ownShareRunning = 5;
+    constexpr int ownShareStopped = 0;
+    setState(on ? ownShareRunning : ownShareStopped);
+}
+
+void ShareBase::setPreviewEnabled(bool enabled)
+{
+    if (enabled == m_previewEnabled)
+        return;
+    m_previewEnabled = enabled;
+    emit previewEnabledChanged(enabled);
+}

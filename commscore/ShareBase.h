@@ -18,6 +18,7 @@ class ShareBase : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool previewEnabled READ isPreviewEnabled NOTIFY previewEnabledChanged)
 
 public:
     explicit ShareBase(QObject *parent = nullptr);
@@ -45,6 +46,13 @@ public:
     // The share's progress as the provider reports it; 0 until it does.
     int state() const { return m_state; }
 
+    // The user's own share: start(true) starts sending the chosen screen
+    // (the share then runs, state 5), start(false) stops it (state 0).
+    Q_INVOKABLE void start(bool on);
+    // Whether the share panel shows a preview of what is shared.
+    bool isPreviewEnabled() const { return m_previewEnabled; }
+    void setPreviewEnabled(bool enabled);
+
     // Control side. A frame becomes the content (its size the content size)
     // and the preview, and goes to the viewers.
     void deliverFrame(const QImage &frame);
@@ -61,6 +69,7 @@ signals:
     // The placement changed: viewers draw the last frame again.
     void repaintRequested();
     void stateChanged(int state);
+    void previewEnabledChanged(bool enabled);
 
 private:
     void updatePlacement();
@@ -75,4 +84,5 @@ private:
     bool m_fitToView = true;
     int m_startCount = 0;
     int m_state = 0;
+    bool m_previewEnabled = true;
 };

@@ -161,6 +161,8 @@ bool CommsSessionUiData::closeUi()
 MessageBoxDialog *CommsSessionUiData::endQuestion() const
 {
     return m_endQuestion.data();
+}
+
 // --- share windows and the smiley selector ----------------------------------
 
 namespace {
@@ -218,6 +220,10 @@ void CommsSessionUiData::bindShareSignals()
 
 QWindow *CommsSessionUiData::hostWindow() const
 {
+    // The window that hosts the session says so; until then, the session's
+    // communications window among the top-level windows.
+    if (m_hostWindow)
+        return m_hostWindow.data();
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (QWindow *window : windows) {
         auto *host = qobject_cast<CommunicationsWindow *>(window);
@@ -358,6 +364,8 @@ void CommsSessionUiData::showSmileySelector(QObject *anchor)
         LOG(4) << "The smiley selector opens without a chat input to fill";
     }
     window->showAtSize();
+}
+
 CallDebugWindow *CommsSessionUiData::callDebugWindow() const
 {
     return m_callDebugWindow.data();

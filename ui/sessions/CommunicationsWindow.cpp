@@ -69,6 +69,8 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
     setContextProperty(QStringLiteral("presenceHelper"),
                        uiController ? static_cast<QObject *>(uiController->presenceHelper()) : nullptr);
     setContextProperty(QStringLiteral("commsSessionUiData"), sessionUiData);
+    // The video area attaches its renderer to the session through it.
+    setContextProperty(QStringLiteral("commsSessionUiHelper"), sessionUiHelper);
     setContextProperty(QStringLiteral("creationUiData"), m_creationData.data());
     setContextProperty(QStringLiteral("tabData"),
                        sessionUiData ? static_cast<QObject *>(sessionUiData) : m_creationData.data());

@@ -3,6 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+import "Share"
+import "Video"
 
 // One communication session in a window of its own: a header with who or
 // what it is (the window's title) and where the session stands
@@ -98,6 +100,15 @@ Window {
     implicitWidth: 756
     implicitHeight: 598
     backgroundColor: styleColor("MainBackground")
+
+    // The debug shortcuts open the session's debug windows.
+    Connections {
+        target: rootWindow
+        function onShowLMSessionDebugWindow() {
+            if (typeof commsSessionUiData !== "undefined" && commsSessionUiData)
+                commsSessionUiData.onDebugWindowRequested()
+        }
+    }
 
     Connections {
         target: uiStyle
@@ -252,16 +263,44 @@ Window {
             Layout.fillHeight: true
             color: page.styleColor("MainBackground")
 
-            // The call's video and a share are placed here.
+            // A share fills the stage; otherwise a video call shows the other
+            // side's picture. Neither is made before the session has it.
             Item {
                 id: mediaArea
 
+                readonly property QtObject session: page.sessionOver ? null : rootWindow.coreSession
+                readonly property QtObject share: session ? session.share : null
+                readonly property bool showsMedia: shareLoader.active || videoLoader.active
+
                 objectName: "mediaArea"
                 anchors.fill: parent
+
+                Loader {
+                    id: shareLoader
+
+                    anchors.fill: parent
+                    active: mediaArea.share !== null
+                    sourceComponent: ShareUssWidget {
+                        objectName: "shareArea"
+                        shareObj: mediaArea.share
+                    }
+                }
+
+                Loader {
+                    id: videoLoader
+
+                    anchors.fill: parent
+                    active: !shareLoader.active && mediaArea.session !== null && mediaArea.session.hasVideoCall
+                    sourceComponent: VideoArea {
+                        objectName: "videoArea"
+                        session: mediaArea.session
+                    }
+                }
             }
 
             ColumnLayout {
                 objectName: "partyCard"
+                visible: !mediaArea.showsMedia
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 2 * Metrics.spacingLarge, 420)
                 spacing: Metrics.spacingLarge
