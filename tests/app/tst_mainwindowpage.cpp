@@ -157,6 +157,9 @@ private:
     QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
     // The history list after a click on the filter tab with this text.
     QQuickItem *chooseHistoryTab(const QString &text);
+    // Signs in and shows the voice mails; the list once it has them all
+    // (null when it does not come).
+    QQuickItem *signedInVoicemailList();
     // Moves the pointer (the cursor as well as the window's view of it) to
     // a point of the window.
     void pointAt(const QPoint &point);
@@ -289,6 +292,20 @@ QQuickItem *tst_MainWindowPage::chooseHistoryTab(const QString &text)
             click(tab);
     }
     return visibleItem(page(), QStringLiteral("historyList"));
+}
+
+QQuickItem *tst_MainWindowPage::signedInVoicemailList()
+{
+    if (!signIn())
+        return nullptr;
+    window()->showCallHistory();
+    if (!QTest::qWaitFor([this] { return visibleItem(page(), QStringLiteral("historyList")) != nullptr; }, 5000))
+        return nullptr;
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    const int expected = voiceMails().size();
+    if (!list || !QTest::qWaitFor([list, expected] { return list->property("count").toInt() == expected; }, 5000))
+        return nullptr;
+    return list;
 }
 
 void tst_MainWindowPage::pageOffersItsFunctions()
@@ -572,12 +589,8 @@ void tst_MainWindowPage::chatHistoryShowsTheChats()
 // on from where the full screen left it.
 void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
 {
-    QVERIFY(signIn());
-    window()->showCallHistory();
-    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
-    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QQuickItem *list = signedInVoicemailList();
     QVERIFY(list);
-    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
     int videos = 0;
     for (const QJsonValue &mail : voiceMails())
         videos += mail.toObject().value(QStringLiteral("subtype")).toString() == QLatin1String("video") ? 1 : 0;
@@ -626,12 +639,8 @@ void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
 
 void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
 {
-    QVERIFY(signIn());
-    window()->showCallHistory();
-    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
-    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QQuickItem *list = signedInVoicemailList();
     QVERIFY(list);
-    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
     const int before = list->property("count").toInt();
     // The timeline selection takes the rows' entry objects.
     auto *rows = window()->windowContext()->contextProperty(QStringLiteral("proxyTimelineModel")).value<QAbstractItemModel *>();

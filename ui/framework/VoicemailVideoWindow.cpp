@@ -4,6 +4,9 @@
 #include "Log.h"
 #include "TimelineEntryVoiceMail.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 VoicemailVideoWindow::VoicemailVideoWindow()
@@ -68,6 +71,12 @@ void VoicemailVideoWindow::enterFullScreen(bool continuePlayback)
 {
     emit mediaSourceChanged(mediaSource());
     emit mediaPositionChanged(mediaPosition());
+    // On the screen under the pointer, covering it even where no window
+    // manager applies the full-screen state.
+    if (QScreen *target = QGuiApplication::screenAt(QCursor::pos()))
+        setScreen(target);
+    if (screen())
+        setGeometry(screen()->geometry());
     showFullScreenNow();
     if (continuePlayback)
         QTimer::singleShot(PlayDelayMs, Qt::CoarseTimer, this, &VoicemailVideoWindow::playMedia);

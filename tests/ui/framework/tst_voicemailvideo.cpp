@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -181,6 +182,7 @@ void TestVoicemailVideo::playMediaOnlyWhenPlaying()
     emit m_item->enterFullScreen(continuePlayback);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowStates() & Qt::WindowFullScreen, Qt::WindowFullScreen);
+    QCOMPARE(window->geometry(), window->screen()->geometry());
     QCOMPARE(position.count(), 1);
     QCOMPARE(play.count(), 0);
 
