@@ -183,7 +183,8 @@ void CommunicationSession::setShare(ShareBase *share)
 {
     if (share == m_share)
         return;
-    if (m_share)
+    // Only a share the session still holds is the session's to delete.
+    if (m_share && m_share->parent() == this)
         m_share->deleteLater();
     m_share = share;
     if (share)

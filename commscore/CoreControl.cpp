@@ -341,14 +341,14 @@ bool CoreControl::endCommunicationSession(int sessionId)
     return control && control->endSession(sessionId);
 }
 
-int CoreControl::startCall(const QString &remoteParty, bool incoming)
+int CoreControl::startCall(const QString &remoteParty, bool incoming, bool video)
 {
     CoreSessionControl *control = signedInSessionControl();
     if (!control)
         return 0;
     auto *account = qobject_cast<CoreAccount *>(control->parent());
     Contact *contact = account ? account->contextHandle()->findContact(remoteParty) : nullptr;
-    return control->startCall(contact, remoteParty, incoming);
+    return control->startCall(contact, remoteParty, incoming, video);
 }
 
 bool CoreControl::endCall(int sessionId)

@@ -150,7 +150,9 @@ public:
     // with a session control). endCall ends the call's session (false for
     // an unknown id); communicationSessionIds lists the running sessions,
     // oldest first, calls started by the client's call actions included.
-    static int startCall(const QString &remoteParty, bool incoming);
+    // video: a video call, whose session shows the stand-in's moving test
+    // pattern until frames are delivered.
+    static int startCall(const QString &remoteParty, bool incoming, bool video = false);
     static bool endCall(int sessionId);
     static QList<int> communicationSessionIds();
     // The signed-in account asks the client to show a session.

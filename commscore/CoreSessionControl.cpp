@@ -75,7 +75,12 @@ int CoreSessionControl::startSession(int state, const std::function<void(Communi
     return sessionId;
 }
 
-int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming)
+namespace {
+// The video call type of the stand-in's calls (Call::isVideoType).
+constexpr int videoCallType = 2;
+} // namespace
+
+int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video)
 {
     // The session comes with its call, so that whoever hears of it knows
     // whether it rings here or dials out.
@@ -83,6 +88,8 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         // The session does not own its call: the call goes with the session.
         auto *call = new Call(started);
         call->setState(incoming ? Call::Ringing : Call::Dialing);
+        if (video)
+            call->setCallType(videoCallType);
         started->setContact(contact);
         started->setRemoteParty(contact ? contact->displayName() : remoteParty);
         started->setCall(call);

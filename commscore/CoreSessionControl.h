@@ -38,7 +38,8 @@ public:
     // (outgoing) or rings (incoming). The party is a contact, or else a
     // number or address (remoteParty) that names no contact. Answers the
     // session's id.
-    int startCall(Contact *contact, const QString &remoteParty, bool incoming);
+    // video: the call carries video (a video call type) from its start.
+    int startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video = false);
     // The session service's part for drops: the running session whose
     // party is the contact with this key (the oldest one), or null; whether
     // the service takes a session into a merge; and a new communication

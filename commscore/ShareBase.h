@@ -18,7 +18,7 @@ class ShareBase : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
-    Q_PROPERTY(bool previewEnabled READ isPreviewEnabled NOTIFY previewEnabledChanged)
+    Q_PROPERTY(bool previewEnabled READ isPreviewEnabled WRITE setPreviewEnabled NOTIFY previewEnabledChanged)
 
 public:
     explicit ShareBase(QObject *parent = nullptr);
@@ -48,8 +48,9 @@ public:
 
     // The user's own share: start(true) starts sending the chosen screen
     // (the share then runs, state 5), start(false) stops it (state 0).
-    Q_INVOKABLE void start(bool on);
-    // Whether the share panel shows a preview of what is shared.
+    Q_INVOKABLE virtual void start(bool on);
+    // Whether the share panel shows a preview of what is shared (the
+    // panel's preview switch sets it).
     bool isPreviewEnabled() const { return m_previewEnabled; }
     void setPreviewEnabled(bool enabled);
 

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1683"/>
+        <location filename="../app/Application.cpp" line="+1688"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Signing in did not succeed. Check your user name and password, then try again.</translation>
     </message>
@@ -548,6 +548,15 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfo</name>
+    <message>
+        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location line="+63"/>
+        <source>The call has ended.</source>
+        <translation>The call has ended.</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
@@ -747,9 +756,97 @@
     </message>
 </context>
 <context>
+    <name>CommsNotificationController</name>
+    <message>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <source>Contact Selection</source>
+        <translation>Contact Selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This request cannot be answered from this application.</source>
+        <translation>This request cannot be answered from this application.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Password Not Accepted</source>
+        <translation>Password Not Accepted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password was refused too many times. Try again later.</source>
+        <translation>The password was refused too many times. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password Check Failed</source>
+        <translation>Password Check Failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server could not check the password. Try again later.</source>
+        <translation>The server could not check the password. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Request Not Completed</source>
+        <translation>Request Not Completed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request could not be completed. Try again later.</source>
+        <translation>The request could not be completed. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request Withdrawn</source>
+        <translation>Request Withdrawn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request was withdrawn and needs nothing more from you.</source>
+        <translation>The request was withdrawn and needs nothing more from you.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sessions Ended</source>
+        <translation>Sessions Ended</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These sessions could not be continued:
+%1</source>
+        <translation>These sessions could not be continued:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The message could not be delivered to everyone in the chat.</source>
+        <translation>The message could not be delivered to everyone in the chat.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiData</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <source>End call</source>
+        <translation>End call</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>A call is in progress. Closing this window ends it.</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Group conversation</translation>
     </message>
@@ -762,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -787,7 +884,7 @@
         <translation>This communication has ended</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -800,6 +897,46 @@
         <location line="+0"/>
         <source>Communication</source>
         <translation>Communication</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Communication window</source>
+        <translation>Communication window</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, video</source>
+        <translation>, video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, sharing</source>
+        <translation>, sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, recording</source>
+        <translation>, recording</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, on hold</source>
+        <translation>, on hold</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, incoming call</source>
+        <translation>, incoming call</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, editing a contact card</source>
+        <translation>, editing a contact card</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, showing a contact card</source>
+        <translation>, showing a contact card</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1343,202 @@
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Lumeris Files</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSmileyListModel</name>
+    <message>
+        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <source>Grinning face</source>
+        <translation>Grinning face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with open mouth</source>
+        <translation>Smiling face with open mouth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with smiling eyes</source>
+        <translation>Smiling face with smiling eyes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beaming face</source>
+        <translation>Beaming face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laughing face</source>
+        <translation>Laughing face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sweat</source>
+        <translation>Smiling face with sweat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tears of joy</source>
+        <translation>Face with tears of joy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly smiling face</source>
+        <translation>Slightly smiling face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winking face</source>
+        <translation>Winking face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with rosy cheeks</source>
+        <translation>Smiling face with rosy cheeks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with halo</source>
+        <translation>Smiling face with halo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with heart eyes</source>
+        <translation>Smiling face with heart eyes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face blowing a kiss</source>
+        <translation>Face blowing a kiss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face savouring food</source>
+        <translation>Face savouring food</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tongue</source>
+        <translation>Face with tongue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thinking face</source>
+        <translation>Thinking face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutral face</source>
+        <translation>Neutral face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with rolling eyes</source>
+        <translation>Face with rolling eyes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smirking face</source>
+        <translation>Smirking face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unamused face</source>
+        <translation>Unamused face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disappointed face</source>
+        <translation>Disappointed face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crying face</source>
+        <translation>Crying face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loudly crying face</source>
+        <translation>Loudly crying face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry face</source>
+        <translation>Angry face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face screaming in fear</source>
+        <translation>Face screaming in fear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flushed face</source>
+        <translation>Flushed face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleeping face</source>
+        <translation>Sleeping face</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sunglasses</source>
+        <translation>Smiling face with sunglasses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Thumbs up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Thumbs down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clapping hands</source>
+        <translation>Clapping hands</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folded hands</source>
+        <translation>Folded hands</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red heart</source>
+        <translation>Red heart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party popper</source>
+        <translation>Party popper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hot beverage</source>
+        <translation>Hot beverage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+</context>
+<context>
+    <name>CreationUiData</name>
+    <message>
+        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What you entered here will be lost. Discard it and close?</source>
+        <translation>What you entered here will be lost. Discard it and close?</translation>
     </message>
 </context>
 <context>
@@ -2819,12 +3152,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Detected location</source>
         <translation>Detected location</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>Somewhere else:</source>
         <translation>Somewhere else:</translation>
     </message>
@@ -2849,7 +3182,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Describe your location</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>No time zone</source>
         <translation>No time zone</translation>
     </message>
@@ -3473,6 +3806,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location line="+2"/>
         <source>Advanced</source>
         <translation>Advanced</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanelWindow</name>
+    <message>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <source>Sharing controls</source>
+        <translation>Sharing controls</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorWindow</name>
+    <message>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <source>Choose what to share</source>
+        <translation>Choose what to share</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1683"/>
+        <location filename="../app/Application.cpp" line="+1688"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>No se pudo iniciar sesión. Compruebe su nombre de usuario y contraseña e inténtelo de nuevo.</translation>
     </message>
@@ -548,6 +548,15 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfo</name>
+    <message>
+        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location line="+63"/>
+        <source>The call has ended.</source>
+        <translation>La llamada ha finalizado.</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
@@ -747,9 +756,97 @@
     </message>
 </context>
 <context>
+    <name>CommsNotificationController</name>
+    <message>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <source>Contact Selection</source>
+        <translation>Selección de contactos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This request cannot be answered from this application.</source>
+        <translation>Esta solicitud no se puede responder desde esta aplicación.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Password Not Accepted</source>
+        <translation>Contraseña no aceptada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password was refused too many times. Try again later.</source>
+        <translation>La contraseña se ha rechazado demasiadas veces. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password Check Failed</source>
+        <translation>Error al comprobar la contraseña</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server could not check the password. Try again later.</source>
+        <translation>El servidor no ha podido comprobar la contraseña. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Request Not Completed</source>
+        <translation>Solicitud no completada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request could not be completed. Try again later.</source>
+        <translation>No se ha podido completar la solicitud. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request Withdrawn</source>
+        <translation>Solicitud retirada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request was withdrawn and needs nothing more from you.</source>
+        <translation>La solicitud se ha retirado y no requiere ninguna otra acción por su parte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sessions Ended</source>
+        <translation>Sesiones finalizadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These sessions could not be continued:
+%1</source>
+        <translation>No se han podido continuar estas sesiones:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The message could not be delivered to everyone in the chat.</source>
+        <translation>No se ha podido entregar el mensaje a todos los participantes del chat.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiData</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <source>End call</source>
+        <translation>Finalizar llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Conversación de grupo</translation>
     </message>
@@ -762,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -787,7 +884,7 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -800,6 +897,46 @@
         <location line="+0"/>
         <source>Communication</source>
         <translation>Comunicación</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Communication window</source>
+        <translation>Ventana de comunicación</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, video</source>
+        <translation>, vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, sharing</source>
+        <translation>, compartiendo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, recording</source>
+        <translation>, grabando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, on hold</source>
+        <translation>, en espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, incoming call</source>
+        <translation>, llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, editing a contact card</source>
+        <translation>, editando una tarjeta de contacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, showing a contact card</source>
+        <translation>, mostrando una tarjeta de contacto</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1343,202 @@
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Archivos de Lumeris</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSmileyListModel</name>
+    <message>
+        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <source>Grinning face</source>
+        <translation>Cara sonriendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with open mouth</source>
+        <translation>Cara sonriente con la boca abierta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with smiling eyes</source>
+        <translation>Cara sonriente con ojos sonrientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beaming face</source>
+        <translation>Cara radiante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laughing face</source>
+        <translation>Cara riéndose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sweat</source>
+        <translation>Cara sonriente con sudor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tears of joy</source>
+        <translation>Cara llorando de risa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly smiling face</source>
+        <translation>Cara ligeramente sonriente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winking face</source>
+        <translation>Cara guiñando un ojo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with rosy cheeks</source>
+        <translation>Cara sonriente con mejillas sonrosadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with halo</source>
+        <translation>Cara sonriente con aureola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with heart eyes</source>
+        <translation>Cara sonriente con ojos de corazón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face blowing a kiss</source>
+        <translation>Cara lanzando un beso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face savouring food</source>
+        <translation>Cara saboreando comida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tongue</source>
+        <translation>Cara sacando la lengua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thinking face</source>
+        <translation>Cara pensativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutral face</source>
+        <translation>Cara neutral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with rolling eyes</source>
+        <translation>Cara con ojos en blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smirking face</source>
+        <translation>Cara con sonrisa burlona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unamused face</source>
+        <translation>Cara de desaprobación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disappointed face</source>
+        <translation>Cara decepcionada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crying face</source>
+        <translation>Cara llorando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loudly crying face</source>
+        <translation>Cara llorando desconsoladamente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry face</source>
+        <translation>Cara enfadada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face screaming in fear</source>
+        <translation>Cara gritando de miedo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flushed face</source>
+        <translation>Cara sonrojada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleeping face</source>
+        <translation>Cara durmiendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sunglasses</source>
+        <translation>Cara sonriente con gafas de sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Pulgar hacia arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Pulgar hacia abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clapping hands</source>
+        <translation>Manos aplaudiendo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folded hands</source>
+        <translation>Manos en oración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red heart</source>
+        <translation>Corazón rojo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party popper</source>
+        <translation>Cañón de confeti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hot beverage</source>
+        <translation>Bebida caliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+</context>
+<context>
+    <name>CreationUiData</name>
+    <message>
+        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What you entered here will be lost. Discard it and close?</source>
+        <translation>Lo que ha introducido aquí se perderá. ¿Desea descartarlo y cerrar?</translation>
     </message>
 </context>
 <context>
@@ -2819,12 +3152,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Detected location</source>
         <translation>Ubicación detectada</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>Somewhere else:</source>
         <translation>Otro lugar:</translation>
     </message>
@@ -2849,7 +3182,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Describa su ubicación</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>No time zone</source>
         <translation>Sin zona horaria</translation>
     </message>
@@ -3473,6 +3806,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location line="+2"/>
         <source>Advanced</source>
         <translation>Avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanelWindow</name>
+    <message>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <source>Sharing controls</source>
+        <translation>Controles de uso compartido</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorWindow</name>
+    <message>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <source>Choose what to share</source>
+        <translation>Elegir qué compartir</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1683"/>
+        <location filename="../app/Application.cpp" line="+1688"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>La connexion a échoué. Vérifiez votre nom d&apos;utilisateur et votre mot de passe, puis réessayez.</translation>
     </message>
@@ -548,6 +548,15 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfo</name>
+    <message>
+        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location line="+63"/>
+        <source>The call has ended.</source>
+        <translation>L’appel est terminé.</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
@@ -747,9 +756,97 @@
     </message>
 </context>
 <context>
+    <name>CommsNotificationController</name>
+    <message>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <source>Contact Selection</source>
+        <translation>Sélection de contacts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This request cannot be answered from this application.</source>
+        <translation>Il est impossible de répondre à cette demande depuis cette application.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Password Not Accepted</source>
+        <translation>Mot de passe refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password was refused too many times. Try again later.</source>
+        <translation>Le mot de passe a été refusé trop de fois. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password Check Failed</source>
+        <translation>Échec de la vérification du mot de passe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server could not check the password. Try again later.</source>
+        <translation>Le serveur n’a pas pu vérifier le mot de passe. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Request Not Completed</source>
+        <translation>Demande non aboutie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request could not be completed. Try again later.</source>
+        <translation>La demande n’a pas pu aboutir. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request Withdrawn</source>
+        <translation>Demande retirée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request was withdrawn and needs nothing more from you.</source>
+        <translation>La demande a été retirée ; aucune autre action n’est requise de votre part.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sessions Ended</source>
+        <translation>Sessions terminées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These sessions could not be continued:
+%1</source>
+        <translation>Impossible de poursuivre ces sessions :
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The message could not be delivered to everyone in the chat.</source>
+        <translation>Le message n’a pas pu être remis à tous les participants du chat.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiData</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <source>End call</source>
+        <translation>Terminer l’appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
@@ -762,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -787,7 +884,7 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -800,6 +897,46 @@
         <location line="+0"/>
         <source>Communication</source>
         <translation>Communication</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Communication window</source>
+        <translation>Fenêtre de communication</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, video</source>
+        <translation>, vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, sharing</source>
+        <translation>, partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, recording</source>
+        <translation>, enregistrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, on hold</source>
+        <translation>, en attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, incoming call</source>
+        <translation>, appel entrant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, editing a contact card</source>
+        <translation>, modification d’une fiche de contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, showing a contact card</source>
+        <translation>, affichage d’une fiche de contact</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1343,202 @@
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Fichiers Lumeris</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSmileyListModel</name>
+    <message>
+        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <source>Grinning face</source>
+        <translation>Visage souriant aux grands yeux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with open mouth</source>
+        <translation>Visage souriant avec bouche ouverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with smiling eyes</source>
+        <translation>Visage souriant aux yeux rieurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beaming face</source>
+        <translation>Visage rayonnant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laughing face</source>
+        <translation>Visage qui rit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sweat</source>
+        <translation>Visage souriant avec goutte de sueur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tears of joy</source>
+        <translation>Visage riant aux larmes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly smiling face</source>
+        <translation>Visage avec léger sourire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winking face</source>
+        <translation>Visage qui fait un clin d’œil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with rosy cheeks</source>
+        <translation>Visage souriant aux joues roses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with halo</source>
+        <translation>Visage souriant avec auréole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with heart eyes</source>
+        <translation>Visage souriant aux yeux en forme de cœur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face blowing a kiss</source>
+        <translation>Visage envoyant un bisou</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face savouring food</source>
+        <translation>Visage savourant un plat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tongue</source>
+        <translation>Visage qui tire la langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thinking face</source>
+        <translation>Visage pensif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutral face</source>
+        <translation>Visage neutre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with rolling eyes</source>
+        <translation>Visage aux yeux levés au ciel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smirking face</source>
+        <translation>Visage avec sourire narquois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unamused face</source>
+        <translation>Visage blasé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disappointed face</source>
+        <translation>Visage déçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crying face</source>
+        <translation>Visage qui pleure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loudly crying face</source>
+        <translation>Visage qui pleure à chaudes larmes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry face</source>
+        <translation>Visage en colère</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face screaming in fear</source>
+        <translation>Visage qui hurle de peur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flushed face</source>
+        <translation>Visage rougissant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleeping face</source>
+        <translation>Visage endormi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sunglasses</source>
+        <translation>Visage souriant avec lunettes de soleil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Pouce levé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Pouce baissé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clapping hands</source>
+        <translation>Mains qui applaudissent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folded hands</source>
+        <translation>Mains jointes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red heart</source>
+        <translation>Cœur rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party popper</source>
+        <translation>Cotillon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hot beverage</source>
+        <translation>Boisson chaude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+</context>
+<context>
+    <name>CreationUiData</name>
+    <message>
+        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What you entered here will be lost. Discard it and close?</source>
+        <translation>Vos saisies seront perdues. Les abandonner et fermer ?</translation>
     </message>
 </context>
 <context>
@@ -2819,12 +3152,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Detected location</source>
         <translation>Emplacement détecté</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>Somewhere else:</source>
         <translation>Ailleurs :</translation>
     </message>
@@ -2849,7 +3182,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Décrivez votre emplacement</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>No time zone</source>
         <translation>Aucun fuseau horaire</translation>
     </message>
@@ -3473,6 +3806,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location line="+2"/>
         <source>Advanced</source>
         <translation>Avancé</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanelWindow</name>
+    <message>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <source>Sharing controls</source>
+        <translation>Commandes de partage</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorWindow</name>
+    <message>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <source>Choose what to share</source>
+        <translation>Choisir le contenu à partager</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1683"/>
+        <location filename="../app/Application.cpp" line="+1688"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Accesso non riuscito. Controllare nome utente e password, quindi riprovare.</translation>
     </message>
@@ -548,6 +548,15 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfo</name>
+    <message>
+        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location line="+63"/>
+        <source>The call has ended.</source>
+        <translation>La chiamata è terminata.</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
@@ -747,9 +756,97 @@
     </message>
 </context>
 <context>
+    <name>CommsNotificationController</name>
+    <message>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <source>Contact Selection</source>
+        <translation>Selezione contatti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This request cannot be answered from this application.</source>
+        <translation>Impossibile rispondere a questa richiesta da questa applicazione.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Password Not Accepted</source>
+        <translation>Password non accettata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password was refused too many times. Try again later.</source>
+        <translation>La password è stata rifiutata troppe volte. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password Check Failed</source>
+        <translation>Verifica della password non riuscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server could not check the password. Try again later.</source>
+        <translation>Il server non è riuscito a verificare la password. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Request Not Completed</source>
+        <translation>Richiesta non completata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request could not be completed. Try again later.</source>
+        <translation>Impossibile completare la richiesta. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request Withdrawn</source>
+        <translation>Richiesta ritirata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request was withdrawn and needs nothing more from you.</source>
+        <translation>La richiesta è stata ritirata e non richiede altre azioni.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sessions Ended</source>
+        <translation>Sessioni terminate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These sessions could not be continued:
+%1</source>
+        <translation>Impossibile proseguire le seguenti sessioni:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The message could not be delivered to everyone in the chat.</source>
+        <translation>Impossibile recapitare il messaggio a tutti i partecipanti della chat.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiData</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <source>End call</source>
+        <translation>Termina chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>È in corso una chiamata. Chiudendo questa finestra la chiamata verrà terminata.</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>
@@ -762,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -787,7 +884,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>
@@ -800,6 +897,46 @@
         <location line="+0"/>
         <source>Communication</source>
         <translation>Comunicazione</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Communication window</source>
+        <translation>Finestra di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, video</source>
+        <translation>, video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, sharing</source>
+        <translation>, condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, recording</source>
+        <translation>, registrazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, on hold</source>
+        <translation>, in attesa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, incoming call</source>
+        <translation>, chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, editing a contact card</source>
+        <translation>, modifica di una scheda contatto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, showing a contact card</source>
+        <translation>, visualizzazione di una scheda contatto</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1343,202 @@
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>File di Lumeris</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSmileyListModel</name>
+    <message>
+        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <source>Grinning face</source>
+        <translation>Faccina con grande sorriso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with open mouth</source>
+        <translation>Faccina sorridente con bocca aperta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with smiling eyes</source>
+        <translation>Faccina con occhi sorridenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beaming face</source>
+        <translation>Faccina raggiante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laughing face</source>
+        <translation>Faccina che ride</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sweat</source>
+        <translation>Faccina sorridente con sudore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tears of joy</source>
+        <translation>Faccina con lacrime di gioia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly smiling face</source>
+        <translation>Faccina leggermente sorridente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winking face</source>
+        <translation>Faccina che fa l’occhiolino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with rosy cheeks</source>
+        <translation>Faccina sorridente con guance rosa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with halo</source>
+        <translation>Faccina sorridente con aureola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with heart eyes</source>
+        <translation>Faccina sorridente con occhi a cuore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face blowing a kiss</source>
+        <translation>Faccina che manda un bacio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face savouring food</source>
+        <translation>Faccina che si lecca i baffi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tongue</source>
+        <translation>Faccina che mostra la lingua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thinking face</source>
+        <translation>Faccina pensierosa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutral face</source>
+        <translation>Faccina neutra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with rolling eyes</source>
+        <translation>Faccina che alza gli occhi al cielo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smirking face</source>
+        <translation>Faccina con sorrisetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unamused face</source>
+        <translation>Faccina contrariata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disappointed face</source>
+        <translation>Faccina delusa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crying face</source>
+        <translation>Faccina che piange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loudly crying face</source>
+        <translation>Faccina che piange a dirotto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry face</source>
+        <translation>Faccina arrabbiata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face screaming in fear</source>
+        <translation>Faccina che urla di paura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flushed face</source>
+        <translation>Faccina imbarazzata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleeping face</source>
+        <translation>Faccina che dorme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sunglasses</source>
+        <translation>Faccina sorridente con occhiali da sole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Pollice in su</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Pollice in giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clapping hands</source>
+        <translation>Mani che applaudono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folded hands</source>
+        <translation>Mani giunte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red heart</source>
+        <translation>Cuore rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party popper</source>
+        <translation>Spara coriandoli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hot beverage</source>
+        <translation>Bevanda calda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Fuoco</translation>
+    </message>
+</context>
+<context>
+    <name>CreationUiData</name>
+    <message>
+        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <source>Discard</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What you entered here will be lost. Discard it and close?</source>
+        <translation>I dati inseriti andranno persi. Ignorarli e chiudere?</translation>
     </message>
 </context>
 <context>
@@ -2819,12 +3152,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Detected location</source>
         <translation>Posizione rilevata</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>Somewhere else:</source>
         <translation>Altrove:</translation>
     </message>
@@ -2849,7 +3182,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Descrivere la posizione</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>No time zone</source>
         <translation>Nessun fuso orario</translation>
     </message>
@@ -3473,6 +3806,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location line="+2"/>
         <source>Advanced</source>
         <translation>Avanzate</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanelWindow</name>
+    <message>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <source>Sharing controls</source>
+        <translation>Controlli di condivisione</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorWindow</name>
+    <message>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <source>Choose what to share</source>
+        <translation>Scegli cosa condividere</translation>
     </message>
 </context>
 <context>

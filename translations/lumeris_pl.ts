@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1683"/>
+        <location filename="../app/Application.cpp" line="+1688"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
@@ -548,6 +548,15 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfo</name>
+    <message>
+        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location line="+63"/>
+        <source>The call has ended.</source>
+        <translation>Połączenie zostało zakończone.</translation>
+    </message>
+</context>
+<context>
     <name>CallModeMenu</name>
     <message>
         <location filename="../menus/CallModeMenu.cpp" line="+19"/>
@@ -747,9 +756,97 @@
     </message>
 </context>
 <context>
+    <name>CommsNotificationController</name>
+    <message>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <source>Contact Selection</source>
+        <translation>Wybór kontaktu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This request cannot be answered from this application.</source>
+        <translation>Na to żądanie nie można odpowiedzieć z poziomu tej aplikacji.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>Password Not Accepted</source>
+        <translation>Hasło nie zostało zaakceptowane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password was refused too many times. Try again later.</source>
+        <translation>Hasło zostało odrzucone zbyt wiele razy. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password Check Failed</source>
+        <translation>Nie udało się sprawdzić hasła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server could not check the password. Try again later.</source>
+        <translation>Serwer nie mógł sprawdzić hasła. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Request Not Completed</source>
+        <translation>Żądanie nie zostało zrealizowane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request could not be completed. Try again later.</source>
+        <translation>Nie można zrealizować żądania. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request Withdrawn</source>
+        <translation>Żądanie zostało wycofane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The request was withdrawn and needs nothing more from you.</source>
+        <translation>Żądanie zostało wycofane i nie wymaga już żadnych działań.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sessions Ended</source>
+        <translation>Sesje zakończone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These sessions could not be continued:
+%1</source>
+        <translation>Nie można kontynuować tych sesji:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The message could not be delivered to everyone in the chat.</source>
+        <translation>Nie udało się dostarczyć wiadomości do wszystkich uczestników czatu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiData</name>
+    <message>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <source>End call</source>
+        <translation>Zakończ połączenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
+    </message>
+</context>
+<context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+69"/>
+        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Konwersacja grupowa</translation>
     </message>
@@ -762,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+116"/>
+        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -787,7 +884,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -800,6 +897,46 @@
         <location line="+0"/>
         <source>Communication</source>
         <translation>Komunikacja</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Communication window</source>
+        <translation>Okno komunikacji</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, video</source>
+        <translation>, wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, sharing</source>
+        <translation>, udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, recording</source>
+        <translation>, nagrywanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, on hold</source>
+        <translation>, zawieszone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, incoming call</source>
+        <translation>, połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, editing a contact card</source>
+        <translation>, edycja wizytówki kontaktu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, showing a contact card</source>
+        <translation>, wyświetlanie wizytówki kontaktu</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1344,202 @@
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Pliki Lumeris</translation>
+    </message>
+</context>
+<context>
+    <name>CoreSmileyListModel</name>
+    <message>
+        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <source>Grinning face</source>
+        <translation>Szeroko uśmiechnięta buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with open mouth</source>
+        <translation>Uśmiechnięta buźka z otwartymi ustami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with smiling eyes</source>
+        <translation>Uśmiechnięta buźka z uśmiechniętymi oczami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beaming face</source>
+        <translation>Promienna buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laughing face</source>
+        <translation>Śmiejąca się buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sweat</source>
+        <translation>Uśmiechnięta buźka z kroplą potu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tears of joy</source>
+        <translation>Buźka ze łzami radości</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly smiling face</source>
+        <translation>Lekko uśmiechnięta buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winking face</source>
+        <translation>Mrugająca buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with rosy cheeks</source>
+        <translation>Uśmiechnięta buźka z rumieńcami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with halo</source>
+        <translation>Uśmiechnięta buźka z aureolą</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with heart eyes</source>
+        <translation>Uśmiechnięta buźka z oczami w kształcie serc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face blowing a kiss</source>
+        <translation>Buźka przesyłająca całusa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face savouring food</source>
+        <translation>Buźka delektująca się jedzeniem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with tongue</source>
+        <translation>Buźka z wystawionym językiem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thinking face</source>
+        <translation>Zamyślona buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neutral face</source>
+        <translation>Neutralna buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face with rolling eyes</source>
+        <translation>Buźka przewracająca oczami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smirking face</source>
+        <translation>Buźka z ironicznym uśmieszkiem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unamused face</source>
+        <translation>Niezadowolona buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disappointed face</source>
+        <translation>Rozczarowana buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crying face</source>
+        <translation>Płacząca buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loudly crying face</source>
+        <translation>Głośno płacząca buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angry face</source>
+        <translation>Zła buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face screaming in fear</source>
+        <translation>Buźka krzycząca ze strachu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flushed face</source>
+        <translation>Zarumieniona buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sleeping face</source>
+        <translation>Śpiąca buźka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smiling face with sunglasses</source>
+        <translation>Uśmiechnięta buźka w okularach przeciwsłonecznych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs up</source>
+        <translation>Kciuk w górę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thumbs down</source>
+        <translation>Kciuk w dół</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clapping hands</source>
+        <translation>Klaszczące dłonie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folded hands</source>
+        <translation>Złożone dłonie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red heart</source>
+        <translation>Czerwone serce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Party popper</source>
+        <translation>Tuba z konfetti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hot beverage</source>
+        <translation>Gorący napój</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fire</source>
+        <translation>Ogień</translation>
+    </message>
+</context>
+<context>
+    <name>CreationUiData</name>
+    <message>
+        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What you entered here will be lost. Discard it and close?</source>
+        <translation>Wprowadzone tutaj dane zostaną utracone. Odrzucić je i zamknąć?</translation>
     </message>
 </context>
 <context>
@@ -2823,12 +3156,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+61"/>
+        <location line="+64"/>
         <source>Detected location</source>
         <translation>Wykryta lokalizacja</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
         <source>Somewhere else:</source>
         <translation>Gdzie indziej:</translation>
     </message>
@@ -2853,7 +3186,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Opisz swoją lokalizację</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>No time zone</source>
         <translation>Brak strefy czasowej</translation>
     </message>
@@ -3477,6 +3810,22 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <location line="+2"/>
         <source>Advanced</source>
         <translation>Zaawansowane</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanelWindow</name>
+    <message>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <source>Sharing controls</source>
+        <translation>Sterowanie udostępnianiem</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorWindow</name>
+    <message>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <source>Choose what to share</source>
+        <translation>Wybierz, co udostępnić</translation>
     </message>
 </context>
 <context>

@@ -152,9 +152,258 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <location filename="../qml/windows/CallDebug/CallDebugInfoWebRTC.qml" line="+31"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Conversational quality (MOS)</source>
+        <translation>Conversational quality (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Listening quality (MOS)</source>
+        <translation>Listening quality (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transmission rating (R)</source>
+        <translation>Transmission rating (R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This end</source>
+        <translation>This end</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote end</source>
+        <translation>Remote end</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+23"/>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Echo cancellation</source>
+        <translation>Echo cancellation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gain control</source>
+        <translation>Gain control</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noise suppression</source>
+        <translation>Noise suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send delay</source>
+        <translation>Send delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive delay</source>
+        <translation>Receive delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send loss</source>
+        <translation>Send loss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive loss</source>
+        <translation>Receive loss</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payload type</source>
+        <translation>Payload type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame rate</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit rate</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key frames</source>
+        <translation>Key frames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta frames</source>
+        <translation>Delta frames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded frames</source>
+        <translation>Discarded frames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSRC</source>
+        <translation>SSRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNAME</source>
+        <translation>CNAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active talker</source>
+        <translation>Active talker</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Received %1</source>
+        <translation>Received %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Call statistics</source>
+        <translation>Call statistics</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samples since the last reset: %1.</source>
+        <translation>Samples since the last reset: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the call to connect.</source>
+        <translation>Waiting for the call to connect.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</source>
+        <translation>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No video in this call.</source>
+        <translation>No video in this call.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scroll the statistics</source>
+        <translation>Scroll the statistics</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Error: None</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Ends the call and closes this window</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Leave meeting</source>
         <translation>Leave meeting</translation>
     </message>
@@ -432,6 +681,159 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingDebugWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
+        <source>%1 failed with response %2</source>
+        <translation>%1 failed with response %2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Live meeting</source>
+        <translation>Live meeting</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The meeting has ended.</source>
+        <translation>The meeting has ended.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service address</source>
+        <translation>Service address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP request URI</source>
+        <translation>SIP request URI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP outbound proxy</source>
+        <translation>SIP outbound proxy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participant ID</source>
+        <translation>Participant ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authentication token</source>
+        <translation>Authentication token</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session name</source>
+        <translation>Session name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in numbers page</source>
+        <translation>Dial-in numbers page</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dial-in numbers</source>
+        <translation>Dial-in numbers</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No dial-in numbers</source>
+        <translation>No dial-in numbers</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Participants (%1)</source>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mute all</source>
+        <translation>Mute all</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unmute all</source>
+        <translation>Unmute all</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>muted</source>
+        <translation>muted</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(you)</source>
+        <translation>(you)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmuted</source>
+        <translation>Unmuted</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close conference</source>
+        <translation>Close conference</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the meeting details</source>
+        <translation>Scroll the meeting details</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Error: None</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingLoginWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
@@ -586,7 +988,7 @@
         <translation>Please wait…</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+183"/>
         <location line="+77"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
@@ -678,19 +1080,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+628"/>
+        <location line="+635"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-626"/>
+        <location line="-633"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -726,7 +1128,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>
@@ -768,12 +1170,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-93"/>
         <source>No directory entries</source>
         <translation>No directory entries</translation>
     </message>
@@ -813,7 +1215,7 @@
         <translation>No calls yet</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Search results</translation>
@@ -992,6 +1394,108 @@
         <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Scroll the sessions</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <source>You are sharing</source>
+        <translation>You are sharing</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show preview</source>
+        <translation>Show preview</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Preview of your share</source>
+        <translation>Preview of your share</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waiting for the first picture of your share</source>
+        <translation>Waiting for the first picture of your share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is shared yet</source>
+        <translation>Nothing is shared yet</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share other</source>
+        <translation>Share other</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop sharing</source>
+        <translation>Stop sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <source>Choose what to share</source>
+        <translation>Choose what to share</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Everyone in the session sees the screen you pick.</source>
+        <translation>Everyone in the session sees the screen you pick.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screens</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen %1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Back to sharing controls</source>
+        <translation>Back to sharing controls</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>ShareUssWidget</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareUssWidget.qml" line="+31"/>
+        <source>Shared screen</source>
+        <translation>Shared screen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Waiting for the shared screen</source>
+        <translation>Waiting for the shared screen</translation>
+    </message>
+</context>
+<context>
+    <name>SmileySelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <source>Smileys</source>
+        <translation>Smileys</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1772,60 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Update Now</translation>
+    </message>
+</context>
+<context>
+    <name>VideoArea</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/VideoArea.qml" line="+36"/>
+        <source>Your video</source>
+        <translation>Your video</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Waiting for video</source>
+        <translation>Waiting for video</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailFullScreenVideo.qml" line="+52"/>
+        <source>Video voicemail</source>
+        <translation>Video voicemail</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Press Esc or double-click to leave full screen</source>
+        <translation>Press Esc or double-click to leave full screen</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailMediaPlayer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <source>Video voicemail</source>
+        <translation>Video voicemail</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>

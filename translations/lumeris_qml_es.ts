@@ -152,9 +152,258 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <location filename="../qml/windows/CallDebug/CallDebugInfoWebRTC.qml" line="+31"/>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Conversational quality (MOS)</source>
+        <translation>Calidad conversacional (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Listening quality (MOS)</source>
+        <translation>Calidad de escucha (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transmission rating (R)</source>
+        <translation>Índice de transmisión (R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This end</source>
+        <translation>Este extremo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote end</source>
+        <translation>Extremo remoto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+23"/>
+        <source>Codec</source>
+        <translation>Códec</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Echo cancellation</source>
+        <translation>Cancelación de eco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gain control</source>
+        <translation>Control de ganancia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noise suppression</source>
+        <translation>Supresión de ruido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send delay</source>
+        <translation>Retardo de envío</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive delay</source>
+        <translation>Retardo de recepción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send loss</source>
+        <translation>Pérdida de envío</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive loss</source>
+        <translation>Pérdida de recepción</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payload type</source>
+        <translation>Tipo de carga útil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame rate</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit rate</source>
+        <translation>Velocidad de bits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key frames</source>
+        <translation>Fotogramas clave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta frames</source>
+        <translation>Fotogramas delta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded frames</source>
+        <translation>Fotogramas descartados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSRC</source>
+        <translation>SSRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNAME</source>
+        <translation>CNAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream ID</source>
+        <translation>ID de flujo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active talker</source>
+        <translation>Orador activo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Received %1</source>
+        <translation>Recibido %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Call statistics</source>
+        <translation>Estadísticas de la llamada</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samples since the last reset: %1.</source>
+        <translation>Muestras desde el último restablecimiento: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the call to connect.</source>
+        <translation>Esperando a que se conecte la llamada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</source>
+        <translation>F5 vuelve a leer la llamada; Ctrl+Alt+Shift+R restablece los contadores.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No video in this call.</source>
+        <translation>No hay vídeo en esta llamada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scroll the statistics</source>
+        <translation>Desplazar las estadísticas</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Error: ninguno</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <source>Unmute</source>
+        <translation>Reactivar audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Poner en espera</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Finaliza la llamada y cierra esta ventana</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Leave meeting</source>
         <translation>Abandonar la reunión</translation>
     </message>
@@ -432,6 +681,159 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingDebugWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
+        <source>%1 failed with response %2</source>
+        <translation>%1 ha fallado con la respuesta %2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Live meeting</source>
+        <translation>Reunión en directo</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The meeting has ended.</source>
+        <translation>La reunión ha finalizado.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service address</source>
+        <translation>Dirección del servicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP request URI</source>
+        <translation>URI de solicitud SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP outbound proxy</source>
+        <translation>Proxy saliente SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participant ID</source>
+        <translation>ID de participante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authentication token</source>
+        <translation>Token de autenticación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session name</source>
+        <translation>Nombre de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in numbers page</source>
+        <translation>Página de números de acceso telefónico</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hidden</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dial-in numbers</source>
+        <translation>Números de acceso telefónico</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No dial-in numbers</source>
+        <translation>No hay números de acceso telefónico</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Participants (%1)</source>
+        <translation>Participantes (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mute all</source>
+        <translation>Silenciar a todos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unmute all</source>
+        <translation>Reactivar audio de todos</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Participants</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>muted</source>
+        <translation>silenciado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(you)</source>
+        <translation>(usted)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Owner</source>
+        <translation>Organizador</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Muted</source>
+        <translation>Silenciado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmuted</source>
+        <translation>Audio activado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unmute</source>
+        <translation>Reactivar audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dismiss</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close conference</source>
+        <translation>Cerrar conferencia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the meeting details</source>
+        <translation>Desplazar los detalles de la reunión</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Error: ninguno</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingLoginWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
@@ -586,7 +988,7 @@
         <translation>Espere, por favor…</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+183"/>
         <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
@@ -678,19 +1080,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Mensaje de voz, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+628"/>
+        <location line="+635"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-626"/>
+        <location line="-633"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -726,7 +1128,7 @@
         <translation>Conversación</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Presence: %1</source>
         <translation>Presencia: %1</translation>
     </message>
@@ -768,12 +1170,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>Contacts</source>
         <translation>Contactos</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-93"/>
         <source>No directory entries</source>
         <translation>No hay entradas en el directorio</translation>
     </message>
@@ -813,7 +1215,7 @@
         <translation>Aún no hay llamadas</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
@@ -992,6 +1394,108 @@
         <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Desplazarse por las sesiones</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <source>You are sharing</source>
+        <translation>Está compartiendo</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show preview</source>
+        <translation>Mostrar vista previa</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Preview of your share</source>
+        <translation>Vista previa de lo que comparte</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waiting for the first picture of your share</source>
+        <translation>Esperando la primera imagen de lo que comparte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is shared yet</source>
+        <translation>Todavía no se comparte nada</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share other</source>
+        <translation>Compartir otro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop sharing</source>
+        <translation>Dejar de compartir</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <source>Choose what to share</source>
+        <translation>Elegir qué compartir</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Everyone in the session sees the screen you pick.</source>
+        <translation>Todos los participantes de la sesión verán la pantalla que elija.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screens</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Back to sharing controls</source>
+        <translation>Volver a los controles de uso compartido</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+</context>
+<context>
+    <name>ShareUssWidget</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareUssWidget.qml" line="+31"/>
+        <source>Shared screen</source>
+        <translation>Pantalla compartida</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Waiting for the shared screen</source>
+        <translation>Esperando la pantalla compartida</translation>
+    </message>
+</context>
+<context>
+    <name>SmileySelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <source>Smileys</source>
+        <translation>Emoticonos</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1772,60 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>VideoArea</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/VideoArea.qml" line="+36"/>
+        <source>Your video</source>
+        <translation>Su vídeo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Waiting for video</source>
+        <translation>Esperando vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailFullScreenVideo.qml" line="+52"/>
+        <source>Video voicemail</source>
+        <translation>Mensaje de vídeo del buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Press Esc or double-click to leave full screen</source>
+        <translation>Pulse Esc o haga doble clic para salir de la pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailMediaPlayer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <source>Video voicemail</source>
+        <translation>Mensaje de vídeo del buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>

@@ -152,9 +152,258 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <location filename="../qml/windows/CallDebug/CallDebugInfoWebRTC.qml" line="+31"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Conversational quality (MOS)</source>
+        <translation>Qualité conversationnelle (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Listening quality (MOS)</source>
+        <translation>Qualité d’écoute (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transmission rating (R)</source>
+        <translation>Indice de transmission (R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This end</source>
+        <translation>Côté local</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote end</source>
+        <translation>Côté distant</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+23"/>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Echo cancellation</source>
+        <translation>Annulation d’écho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gain control</source>
+        <translation>Contrôle de gain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noise suppression</source>
+        <translation>Suppression du bruit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send delay</source>
+        <translation>Délai d’envoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive delay</source>
+        <translation>Délai de réception</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send loss</source>
+        <translation>Perte à l’envoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive loss</source>
+        <translation>Perte à la réception</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payload type</source>
+        <translation>Type de charge utile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fps</source>
+        <translation>i/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit rate</source>
+        <translation>Débit binaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key frames</source>
+        <translation>Images clés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta frames</source>
+        <translation>Images delta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded frames</source>
+        <translation>Images abandonnées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSRC</source>
+        <translation>SSRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNAME</source>
+        <translation>CNAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream ID</source>
+        <translation>ID de flux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active talker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Received %1</source>
+        <translation>Reçu %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Call statistics</source>
+        <translation>Statistiques de l’appel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samples since the last reset: %1.</source>
+        <translation>Échantillons depuis la dernière réinitialisation : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the call to connect.</source>
+        <translation>En attente de la connexion de l’appel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</source>
+        <translation>F5 relit l’appel ; Ctrl+Alt+Shift+R réinitialise les compteurs.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No video in this call.</source>
+        <translation>Aucune vidéo dans cet appel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scroll the statistics</source>
+        <translation>Faire défiler les statistiques</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Erreur : aucune</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <source>Unmute</source>
+        <translation>Réactiver le micro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Mettre en attente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Termine l’appel et ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Leave meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
@@ -432,6 +681,159 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingDebugWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
+        <source>%1 failed with response %2</source>
+        <translation>Échec de %1 avec la réponse %2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Live meeting</source>
+        <translation>Réunion en direct</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The meeting has ended.</source>
+        <translation>La réunion est terminée.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service address</source>
+        <translation>Adresse du service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP request URI</source>
+        <translation>URI de requête SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP outbound proxy</source>
+        <translation>Proxy sortant SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participant ID</source>
+        <translation>ID du participant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authentication token</source>
+        <translation>Jeton d’authentification</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session name</source>
+        <translation>Nom de la session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in numbers page</source>
+        <translation>Page des numéros d’accès</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dial-in numbers</source>
+        <translation>Numéros d’accès</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No dial-in numbers</source>
+        <translation>Aucun numéro d’accès</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Participants (%1)</source>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mute all</source>
+        <translation>Couper le micro de tous</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unmute all</source>
+        <translation>Réactiver le micro de tous</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>muted</source>
+        <translation>micro coupé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(you)</source>
+        <translation>(vous)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Owner</source>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Muted</source>
+        <translation>Micro coupé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmuted</source>
+        <translation>Micro activé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unmute</source>
+        <translation>Réactiver le micro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dismiss</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close conference</source>
+        <translation>Fermer la conférence</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the meeting details</source>
+        <translation>Faire défiler les détails de la réunion</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Erreur : aucune</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingLoginWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
@@ -586,7 +988,7 @@
         <translation>Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+183"/>
         <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
@@ -678,19 +1080,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Message vocal, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+628"/>
+        <location line="+635"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-626"/>
+        <location line="-633"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -726,7 +1128,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Presence: %1</source>
         <translation>Présence : %1</translation>
     </message>
@@ -768,12 +1170,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-93"/>
         <source>No directory entries</source>
         <translation>Aucune entrée dans l&apos;annuaire</translation>
     </message>
@@ -813,7 +1215,7 @@
         <translation>Aucun appel pour l&apos;instant</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
@@ -992,6 +1394,108 @@
         <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Faire défiler les sessions</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <source>You are sharing</source>
+        <translation>Vous partagez</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Preview of your share</source>
+        <translation>Aperçu de votre partage</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waiting for the first picture of your share</source>
+        <translation>En attente de la première image de votre partage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is shared yet</source>
+        <translation>Rien n’est encore partagé</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share other</source>
+        <translation>Partager autre chose</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <source>Choose what to share</source>
+        <translation>Choisir le contenu à partager</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Everyone in the session sees the screen you pick.</source>
+        <translation>Tous les participants de la session voient l’écran que vous choisissez.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screens</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Back to sharing controls</source>
+        <translation>Retour aux commandes de partage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>ShareUssWidget</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareUssWidget.qml" line="+31"/>
+        <source>Shared screen</source>
+        <translation>Écran partagé</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Waiting for the shared screen</source>
+        <translation>En attente de l’écran partagé</translation>
+    </message>
+</context>
+<context>
+    <name>SmileySelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <source>Smileys</source>
+        <translation>Émoticônes</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1772,60 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Mettre à jour maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>VideoArea</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/VideoArea.qml" line="+36"/>
+        <source>Your video</source>
+        <translation>Votre vidéo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Waiting for video</source>
+        <translation>En attente de la vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailFullScreenVideo.qml" line="+52"/>
+        <source>Video voicemail</source>
+        <translation>Message vidéo de messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Press Esc or double-click to leave full screen</source>
+        <translation>Appuyez sur Esc ou double-cliquez pour quitter le mode plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailMediaPlayer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <source>Video voicemail</source>
+        <translation>Message vidéo de messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>

@@ -152,9 +152,258 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <location filename="../qml/windows/CallDebug/CallDebugInfoWebRTC.qml" line="+31"/>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Conversational quality (MOS)</source>
+        <translation>Qualità conversazionale (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Listening quality (MOS)</source>
+        <translation>Qualità di ascolto (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transmission rating (R)</source>
+        <translation>Indice di trasmissione (R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This end</source>
+        <translation>Lato locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote end</source>
+        <translation>Lato remoto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+23"/>
+        <source>Codec</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Echo cancellation</source>
+        <translation>Cancellazione dell’eco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gain control</source>
+        <translation>Controllo del guadagno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noise suppression</source>
+        <translation>Soppressione del rumore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send delay</source>
+        <translation>Ritardo di invio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive delay</source>
+        <translation>Ritardo di ricezione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send loss</source>
+        <translation>Perdita in invio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive loss</source>
+        <translation>Perdita in ricezione</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payload type</source>
+        <translation>Tipo di payload</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame rate</source>
+        <translation>Frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit rate</source>
+        <translation>Velocità in bit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key frames</source>
+        <translation>Fotogrammi chiave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta frames</source>
+        <translation>Fotogrammi delta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded frames</source>
+        <translation>Fotogrammi scartati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSRC</source>
+        <translation>SSRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNAME</source>
+        <translation>CNAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream ID</source>
+        <translation>ID flusso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active talker</source>
+        <translation>Oratore attivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Received %1</source>
+        <translation>Ricevuti %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Call statistics</source>
+        <translation>Statistiche della chiamata</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samples since the last reset: %1.</source>
+        <translation>Campioni dall’ultima reimpostazione: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the call to connect.</source>
+        <translation>In attesa della connessione della chiamata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</source>
+        <translation>F5 rilegge la chiamata; Ctrl+Alt+Shift+R reimposta i contatori.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No video in this call.</source>
+        <translation>Nessun video in questa chiamata.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scroll the statistics</source>
+        <translation>Scorri le statistiche</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Errore: nessuno</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Metti in attesa</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Termina la chiamata e chiude questa finestra</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Leave meeting</source>
         <translation>Abbandona la riunione</translation>
     </message>
@@ -432,6 +681,159 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingDebugWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
+        <source>%1 failed with response %2</source>
+        <translation>%1 non riuscito con risposta %2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Live meeting</source>
+        <translation>Riunione dal vivo</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The meeting has ended.</source>
+        <translation>La riunione è terminata.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service address</source>
+        <translation>Indirizzo del servizio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP request URI</source>
+        <translation>URI della richiesta SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP outbound proxy</source>
+        <translation>Proxy in uscita SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participant ID</source>
+        <translation>ID partecipante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authentication token</source>
+        <translation>Token di autenticazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session name</source>
+        <translation>Nome della sessione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in numbers page</source>
+        <translation>Pagina dei numeri di accesso</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hidden</source>
+        <translation>Nascosto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dial-in numbers</source>
+        <translation>Numeri di accesso</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No dial-in numbers</source>
+        <translation>Nessun numero di accesso</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Participants (%1)</source>
+        <translation>Partecipanti (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mute all</source>
+        <translation>Disattiva audio di tutti</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unmute all</source>
+        <translation>Riattiva audio di tutti</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Participants</source>
+        <translation>Partecipanti</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>muted</source>
+        <translation>audio disattivato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(you)</source>
+        <translation>(tu)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Owner</source>
+        <translation>Organizzatore</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Muted</source>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmuted</source>
+        <translation>Audio attivato</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dismiss</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close conference</source>
+        <translation>Chiudi conferenza</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the meeting details</source>
+        <translation>Scorri i dettagli della riunione</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Errore: nessuno</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingLoginWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
@@ -586,7 +988,7 @@
         <translation>Attendere…</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+183"/>
         <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
@@ -678,19 +1080,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Messaggio vocale, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+628"/>
+        <location line="+635"/>
         <source>Voicemail</source>
         <translation>Messaggio vocale</translation>
     </message>
     <message>
-        <location line="-626"/>
+        <location line="-633"/>
         <source>Missed call</source>
         <translation>Chiamata persa</translation>
     </message>
@@ -726,7 +1128,7 @@
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Presence: %1</source>
         <translation>Presenza: %1</translation>
     </message>
@@ -768,12 +1170,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>Contacts</source>
         <translation>Contatti</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-93"/>
         <source>No directory entries</source>
         <translation>Nessuna voce in rubrica</translation>
     </message>
@@ -813,7 +1215,7 @@
         <translation>Ancora nessuna chiamata</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Risultati della ricerca</translation>
@@ -992,6 +1394,108 @@
         <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Scorri le sessioni</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <source>You are sharing</source>
+        <translation>Condivisione in corso</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show preview</source>
+        <translation>Mostra anteprima</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Preview of your share</source>
+        <translation>Anteprima della condivisione</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waiting for the first picture of your share</source>
+        <translation>In attesa della prima immagine della condivisione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is shared yet</source>
+        <translation>Ancora nessuna condivisione</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share other</source>
+        <translation>Condividi altro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop sharing</source>
+        <translation>Interrompi condivisione</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <source>Choose what to share</source>
+        <translation>Scegli cosa condividere</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Everyone in the session sees the screen you pick.</source>
+        <translation>Tutti i partecipanti della sessione vedranno lo schermo selezionato.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screens</source>
+        <translation>Schermi</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen %1</source>
+        <translation>Schermo %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Back to sharing controls</source>
+        <translation>Torna ai controlli di condivisione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+</context>
+<context>
+    <name>ShareUssWidget</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareUssWidget.qml" line="+31"/>
+        <source>Shared screen</source>
+        <translation>Schermo condiviso</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Waiting for the shared screen</source>
+        <translation>In attesa dello schermo condiviso</translation>
+    </message>
+</context>
+<context>
+    <name>SmileySelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <source>Smileys</source>
+        <translation>Emoticon</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1772,60 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Aggiorna ora</translation>
+    </message>
+</context>
+<context>
+    <name>VideoArea</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/VideoArea.qml" line="+36"/>
+        <source>Your video</source>
+        <translation>Video personale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Waiting for video</source>
+        <translation>In attesa del video</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailFullScreenVideo.qml" line="+52"/>
+        <source>Video voicemail</source>
+        <translation>Messaggio video della segreteria</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Press Esc or double-click to leave full screen</source>
+        <translation>Premere Esc o fare doppio clic per uscire dalla modalità a schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailMediaPlayer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <source>Video voicemail</source>
+        <translation>Messaggio video della segreteria</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>

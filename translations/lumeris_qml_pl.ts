@@ -152,9 +152,258 @@
     </message>
 </context>
 <context>
+    <name>CallDebugInfoWebRTC</name>
+    <message>
+        <location filename="../qml/windows/CallDebug/CallDebugInfoWebRTC.qml" line="+31"/>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Conversational quality (MOS)</source>
+        <translation>Jakość konwersacyjna (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Listening quality (MOS)</source>
+        <translation>Jakość odsłuchu (MOS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transmission rating (R)</source>
+        <translation>Współczynnik transmisji (R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This end</source>
+        <translation>Ta strona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote end</source>
+        <translation>Strona zdalna</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+23"/>
+        <source>Codec</source>
+        <translation>Kodek</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Echo cancellation</source>
+        <translation>Usuwanie echa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gain control</source>
+        <translation>Regulacja wzmocnienia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noise suppression</source>
+        <translation>Tłumienie szumów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send delay</source>
+        <translation>Opóźnienie wysyłania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive delay</source>
+        <translation>Opóźnienie odbioru</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send loss</source>
+        <translation>Straty przy wysyłaniu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Receive loss</source>
+        <translation>Straty przy odbiorze</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payload type</source>
+        <translation>Typ ładunku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame rate</source>
+        <translation>Liczba klatek na sekundę</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fps</source>
+        <translation>kl./s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit rate</source>
+        <translation>Szybkość transmisji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key frames</source>
+        <translation>Klatki kluczowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta frames</source>
+        <translation>Klatki delta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded frames</source>
+        <translation>Odrzucone klatki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSRC</source>
+        <translation>SSRC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNAME</source>
+        <translation>CNAME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stream ID</source>
+        <translation>Identyfikator strumienia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active talker</source>
+        <translation>Aktywny mówca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Wysłane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Received %1</source>
+        <translation>Odebrane %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Call statistics</source>
+        <translation>Statystyki połączenia</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Samples since the last reset: %1.</source>
+        <translation>Próbki od ostatniego zerowania: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting for the call to connect.</source>
+        <translation>Oczekiwanie na nawiązanie połączenia.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 reads the call again; Ctrl+Alt+Shift+R resets the counters.</source>
+        <translation>F5 ponownie odczytuje połączenie; Ctrl+Alt+Shift+R zeruje liczniki.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Audio</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No video in this call.</source>
+        <translation>Brak wideo w tym połączeniu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scroll the statistics</source>
+        <translation>Przewiń statystyki</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Błąd: brak</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+136"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Zawieś</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>End</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Kończy połączenie i zamyka to okno</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Leave meeting</source>
         <translation>Opuść spotkanie</translation>
     </message>
@@ -433,6 +682,159 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingDebugWindow</name>
+    <message>
+        <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
+        <source>%1 failed with response %2</source>
+        <translation>%1 nie powiodło się, odpowiedź: %2</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Live meeting</source>
+        <translation>Spotkanie na żywo</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The meeting has ended.</source>
+        <translation>Spotkanie zostało zakończone.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service address</source>
+        <translation>Adres usługi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP request URI</source>
+        <translation>URI żądania SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SIP outbound proxy</source>
+        <translation>Serwer proxy wychodzący SIP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Participant ID</source>
+        <translation>Identyfikator uczestnika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authentication token</source>
+        <translation>Token uwierzytelniania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session name</source>
+        <translation>Nazwa sesji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dial-in numbers page</source>
+        <translation>Strona z numerami dostępowymi</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Hidden</source>
+        <translation>Ukryte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dial-in numbers</source>
+        <translation>Numery dostępowe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No dial-in numbers</source>
+        <translation>Brak numerów dostępowych</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Participants (%1)</source>
+        <translation>Uczestnicy (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mute all</source>
+        <translation>Wycisz wszystkich</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unmute all</source>
+        <translation>Wyłącz wyciszenie wszystkich</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Participants</source>
+        <translation>Uczestnicy</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>muted</source>
+        <translation>wyciszony</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(you)</source>
+        <translation>(Ty)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Owner</source>
+        <translation>Organizator</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Muted</source>
+        <translation>Wyciszony</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmuted</source>
+        <translation>Niewyciszony</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dismiss</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Close conference</source>
+        <translation>Zamknij konferencję</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the meeting details</source>
+        <translation>Przewiń szczegóły spotkania</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Error: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Error: None</source>
+        <translation>Błąd: brak</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingLoginWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingLoginWindow.qml" line="+30"/>
@@ -587,7 +989,7 @@
         <translation>Proszę czekać…</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+183"/>
         <location line="+77"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
@@ -679,19 +1081,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+628"/>
+        <location line="+635"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-626"/>
+        <location line="-633"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -727,7 +1129,7 @@
         <translation>Rozmowa</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -769,12 +1171,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>Contacts</source>
         <translation>Kontakty</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-93"/>
         <source>No directory entries</source>
         <translation>Brak wpisów w katalogu</translation>
     </message>
@@ -814,7 +1216,7 @@
         <translation>Brak połączeń</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
@@ -995,6 +1397,108 @@
         <location line="+6"/>
         <source>Scroll the sessions</source>
         <translation>Przewiń sesje</translation>
+    </message>
+</context>
+<context>
+    <name>ShareControlPanel</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <source>You are sharing</source>
+        <translation>Udostępniasz</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show preview</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Preview of your share</source>
+        <translation>Podgląd udostępnianej zawartości</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Waiting for the first picture of your share</source>
+        <translation>Oczekiwanie na pierwszy obraz udostępnianej zawartości</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is shared yet</source>
+        <translation>Nic nie jest jeszcze udostępniane</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share other</source>
+        <translation>Udostępnij coś innego</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Stop sharing</source>
+        <translation>Zatrzymaj udostępnianie</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <source>Choose what to share</source>
+        <translation>Wybierz, co udostępnić</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Everyone in the session sees the screen you pick.</source>
+        <translation>Wszyscy uczestnicy sesji zobaczą wybrany ekran.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Screens</source>
+        <translation>Ekrany</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Screen %1</source>
+        <translation>Ekran %1</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Back to sharing controls</source>
+        <translation>Powrót do sterowania udostępnianiem</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+</context>
+<context>
+    <name>ShareUssWidget</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareUssWidget.qml" line="+31"/>
+        <source>Shared screen</source>
+        <translation>Udostępniony ekran</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Waiting for the shared screen</source>
+        <translation>Oczekiwanie na udostępniony ekran</translation>
+    </message>
+</context>
+<context>
+    <name>SmileySelector</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <source>Smileys</source>
+        <translation>Emotikony</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1775,60 @@
         <location line="+9"/>
         <source>Update Now</source>
         <translation>Aktualizuj teraz</translation>
+    </message>
+</context>
+<context>
+    <name>VideoArea</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/VideoArea.qml" line="+36"/>
+        <source>Your video</source>
+        <translation>Twoje wideo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Waiting for video</source>
+        <translation>Oczekiwanie na wideo</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailFullScreenVideo</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailFullScreenVideo.qml" line="+52"/>
+        <source>Video voicemail</source>
+        <translation>Wiadomość wideo poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Press Esc or double-click to leave full screen</source>
+        <translation>Naciśnij Esc lub kliknij dwukrotnie, aby opuścić tryb pełnoekranowy</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailMediaPlayer</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <source>Video voicemail</source>
+        <translation>Wiadomość wideo poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
     </message>
 </context>
 <context>

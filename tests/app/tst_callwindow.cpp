@@ -11,6 +11,7 @@
 #include "CommunicationsWindowManager.h"
 #include "CoreAccount.h"
 #include "CoreControl.h"
+#include "CoreMediaControl.h"
 #include "CoreSettingsStore.h"
 #include "MainWindowController.h"
 #include "QuickItems.h"
@@ -54,6 +55,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void callOpensItsWindow();
+    void videoCallShowsMovingFramesThenTheShare();
     void signingOutTakesTheWindowAlong();
 
 private:
@@ -115,6 +117,49 @@ void tst_CallWindow::callOpensItsWindow()
     QVERIFY(CoreControl::endCall(id));
     QTRY_VERIFY(window.isNull());
     QVERIFY(manager->detachedWindows().isEmpty());
+    QVERIFY(m_client.signOut());
+}
+
+void tst_CallWindow::videoCallShowsMovingFramesThenTheShare()
+{
+    QVERIFY(m_client.signIn());
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    QVERIFY(manager);
+    const int id = CoreControl::startCall(QStringLiteral("+49 30 901822"), false, true);
+    QVERIFY(id > 0);
+    QCOMPARE(manager->detachedWindows().size(), 1);
+    QPointer<CommunicationsWindow> window = manager->detachedWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The stage shows the other side's video in place of the party card, and
+    // the stand-in's test pattern moves.
+    QQuickItem *video = nullptr;
+    QTRY_VERIFY((video = QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea"))));
+    QQuickItem *card = QuickItems::findItem(window->contentItem(), QStringLiteral("partyCard"));
+    QVERIFY(card);
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(CoreMediaControl::videoRenderer(id, false));
+    const QImage first = Screenshots::grabItem(video);
+    QTRY_VERIFY_WITH_TIMEOUT(Screenshots::grabItem(video) != first, 5000);
+    if (!Screenshots::folder().isEmpty())
+        QVERIFY(Screenshots::save(screenOrPage(window), QStringLiteral("client-video-call.png")));
+
+    // A share takes the stage; its end gives it back to the video.
+    QVERIFY(CoreMediaControl::startShare(id));
+    QImage screen(640, 400, QImage::Format_ARGB32);
+    screen.fill(QColor(40, 90, 160));
+    QVERIFY(CoreMediaControl::deliverShareFrame(id, screen));
+    QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("shareArea")));
+    if (!Screenshots::folder().isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(Screenshots::save(screenOrPage(window), QStringLiteral("client-video-call-share.png")));
+    }
+    QVERIFY(CoreMediaControl::endShare(id));
+    QTRY_VERIFY(!QuickItems::findItem(window->contentItem(), QStringLiteral("shareArea")));
+    QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
+
+    QVERIFY(CoreControl::endCall(id));
+    QTRY_VERIFY(window.isNull());
     QVERIFY(m_client.signOut());
 }
 

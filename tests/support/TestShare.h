@@ -1,70 +1,54 @@
 #pragma once
 
-// A session's share as the share windows see it through the names the core
-// publishes: a numeric state, whether its preview is on, and start(bool).
-// Records each start request; attach it to a session with attachTo.
+// A session's share for the share windows' tests: the core's share with the
+// state it is made in, recording each start (true) and stop (false) asked
+// for instead of acting on it. The test keeps it; attach makes it the
+// session's share without handing it over, and a share that goes detaches
+// itself from its session.
+
+#include "CommunicationSession.h"
+#include "ShareBase.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointer>
-#include <QVariant>
 
-class TestShare : public QObject
+class TestShare : public ShareBase
 {
-    Q_OBJECT
-    Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
-    Q_PROPERTY(bool previewEnabled READ previewEnabled WRITE setPreviewEnabled NOTIFY previewEnabledChanged)
-
 public:
     explicit TestShare(int state = 0, QObject *parent = nullptr)
-        : QObject(parent)
-        , m_state(state)
+        : ShareBase(parent)
     {
+        setState(state);
     }
 
-    // A share that goes detaches itself from its session.
     ~TestShare() override
     {
-        if (m_session && m_session->property("share").value<QObject *>() == this)
-            m_session->setProperty("share", QVariant());
-    }
-
-    int state() const { return m_state; }
-    void setState(int state)
-    {
-        if (m_state == state)
-            return;
-        m_state = state;
-        emit stateChanged();
-    }
-    bool previewEnabled() const { return m_previewEnabled; }
-    void setPreviewEnabled(bool on)
-    {
-        if (m_previewEnabled == on)
-            return;
-        m_previewEnabled = on;
-        emit previewEnabledChanged();
+        if (m_session && m_session->share() == this)
+            m_session->setShare(nullptr);
     }
 
     // Every start (true) and stop (false) asked for, in order.
     QList<bool> startRequests;
 
-    Q_INVOKABLE void start(bool on) { startRequests.append(on); }
+    void start(bool on) override { startRequests.append(on); }
+    using ShareBase::start;
 
     // Makes share the session's share (null detaches the current one).
     static void attach(QObject *session, TestShare *share)
     {
-        if (share)
-            share->m_session = session;
-        session->setProperty("share", QVariant::fromValue(static_cast<QObject *>(share)));
+        auto *communication = qobject_cast<CommunicationSession *>(session);
+        if (!communication)
+            return;
+        if (!share) {
+            communication->setShare(nullptr);
+            return;
+        }
+        share->m_session = communication;
+        communication->setShare(share);
+        // The test owns the share, not the session.
+        share->setParent(nullptr);
     }
 
-signals:
-    void stateChanged();
-    void previewEnabledChanged();
-
 private:
-    QPointer<QObject> m_session;
-    int m_state = 0;
-    bool m_previewEnabled = true;
+    QPointer<CommunicationSession> m_session;
 };

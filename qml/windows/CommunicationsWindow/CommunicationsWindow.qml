@@ -3,8 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
-import "Share"
-import "Video"
 
 // One communication session in a window of its own: a header with who or
 // what it is (the window's title) and where the session stands
@@ -275,14 +273,17 @@ Window {
                 objectName: "mediaArea"
                 anchors.fill: parent
 
+                // Made from their files only when needed, so that a window
+                // without media never loads the media item types.
                 Loader {
                     id: shareLoader
 
                     anchors.fill: parent
                     active: mediaArea.share !== null
-                    sourceComponent: ShareUssWidget {
-                        objectName: "shareArea"
-                        shareObj: mediaArea.share
+                    source: active ? "Share/ShareUssWidget.qml" : ""
+                    onLoaded: {
+                        item.objectName = "shareArea"
+                        item.shareObj = Qt.binding(function() { return mediaArea.share })
                     }
                 }
 
@@ -291,9 +292,10 @@ Window {
 
                     anchors.fill: parent
                     active: !shareLoader.active && mediaArea.session !== null && mediaArea.session.hasVideoCall
-                    sourceComponent: VideoArea {
-                        objectName: "videoArea"
-                        session: mediaArea.session
+                    source: active ? "Video/VideoArea.qml" : ""
+                    onLoaded: {
+                        item.objectName = "videoArea"
+                        item.session = Qt.binding(function() { return mediaArea.session })
                     }
                 }
             }

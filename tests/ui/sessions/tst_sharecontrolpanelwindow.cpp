@@ -201,7 +201,7 @@ void TestShareControlPanelWindow::pageControls()
     QVERIFY(previewSwitch && previewSwitch->isVisible());
     QPoint centre = previewSwitch->mapToScene(QPointF(previewSwitch->width() / 2, previewSwitch->height() / 2)).toPoint();
     QTest::mouseClick(panel.get(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTRY_VERIFY(!share.previewEnabled());
+    QTRY_VERIFY(!share.isPreviewEnabled());
     QTRY_COMPARE(panel->size(), QSize(232, 95));
 
     QSignalSpy selector(panel.get(), &ShareControlPanelWindow::showShareSelector);
