@@ -151,7 +151,7 @@ void tst_CallWindow::videoCallShowsMovingFramesThenTheShare()
     QVERIFY(CoreMediaControl::deliverShareFrame(id, screen));
     QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("shareArea")));
     if (!Screenshots::folder().isEmpty()) {
-        QTest::qWait(300);
+        QTest::qWait(1000);
         QVERIFY(Screenshots::save(screenOrPage(window), QStringLiteral("client-video-call-share.png")));
     }
     QVERIFY(CoreMediaControl::endShare(id));
