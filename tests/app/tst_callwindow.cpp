@@ -5,6 +5,8 @@
 // With LUMERIS_SCREENSHOT_DIR set, the screen (the main window with the call's
 // window) is saved there in the light and the dark style.
 
+#include "CallDebugWindow.h"
+#include "CommsSessionUiData.h"
 #include "ConfigValueEntry.h"
 #include "CommunicationSession.h"
 #include "CommunicationsWindow.h"
@@ -158,8 +160,19 @@ void tst_CallWindow::videoCallShowsMovingFramesThenTheShare()
     QTRY_VERIFY(!QuickItems::findItem(window->contentItem(), QStringLiteral("shareArea")));
     QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
 
+    // The window's debug shortcut opens the call's debug window, once.
+    CommsSessionUiData *uiData = window->sessionUiData();
+    QVERIFY(uiData);
+    QVERIFY(!uiData->callDebugWindow());
+    emit window->showLMSessionDebugWindow();
+    QTRY_VERIFY(uiData->callDebugWindow());
+    QPointer<CallDebugWindow> debugWindow = uiData->callDebugWindow();
+    emit window->showLMSessionDebugWindow();
+    QCOMPARE(uiData->callDebugWindow(), debugWindow.data());
+
     QVERIFY(CoreControl::endCall(id));
     QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(debugWindow.isNull());
     QVERIFY(m_client.signOut());
 }
 
