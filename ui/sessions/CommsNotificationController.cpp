@@ -35,6 +35,16 @@ CommsNotificationController::CommsNotificationController(NotificationWindowTrack
 
 CommsNotificationController::~CommsNotificationController()
 {
+    // The requests belong to the account that signs out with the controller:
+    // their open dialogs go as well, answering nothing.
+    QList<QPointer<QObject>> dialogs = m_pickDialogs.values();
+    dialogs += m_requestDialogs;
+    for (const QPointer<QObject> &dialog : qAsConst(dialogs)) {
+        if (!dialog)
+            continue;
+        dialog->disconnect();
+        dialog->deleteLater();
+    }
     m_coreHandle.release();
 }
 
@@ -227,6 +237,7 @@ void CommsNotificationController::showSmallListDialog(const QString &text, const
                         &CoreUserRequests::answerSmallList);
     else
         LOG(4) << "No user-request object: the step's confirmation reaches no one";
+    m_requestDialogs.append(dialog);
     dialog->show();
 }
 
@@ -238,6 +249,7 @@ void CommsNotificationController::showResult(const QString &text, int code)
         auto *dialog = new ResultDialog(text, code, boxesOnTop());
         CHECKED_CONNECT(dialog, &ResultDialog::declined, this, &CommsNotificationController::resultDialogReplied);
         CHECKED_CONNECT(dialog, &ResultDialog::submitted, this, &CommsNotificationController::resultDialogAnswered);
+        m_requestDialogs.append(dialog);
         dialog->show();
         break;
     }

@@ -94,6 +94,9 @@ private:
     NotificationWindowTracker *m_tracker;
     // Held as plain objects: a dialog being destroyed is no dialog any more.
     QHash<QString, QPointer<QObject>> m_pickDialogs;
+    // The step confirmations and password prompts opened (gone ones stay as
+    // null entries until the controller goes).
+    QList<QPointer<QObject>> m_requestDialogs;
     CoreHandle m_coreHandle;
     QPointer<CoreAccount> m_coreContext;
     CoreResourceHandle *m_alertSound = nullptr;

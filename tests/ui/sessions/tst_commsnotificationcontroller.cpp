@@ -121,6 +121,7 @@ private slots:
     void passwordPromptAnswersReachTheAccount();
     void noticesCloseWithTheController_data();
     void noticesCloseWithTheController();
+    void requestDialogsGoWithTheControllerAnsweringNothing();
     void acceptedNotificationShowsTheSession();
 
 private:
@@ -467,6 +468,29 @@ void tst_CommsNotificationController::noticesCloseWithTheController()
 
     m_manager.reset();
     QTRY_VERIFY(!box);
+}
+
+void tst_CommsNotificationController::requestDialogsGoWithTheControllerAnsweringNothing()
+{
+    // Signing out takes the manager and its controller along: the account's
+    // open requests must not stay on screen nor answer anyone later.
+    QCOMPARE(CoreControl::requestContactPick(QStringLiteral("pick-out"), pickForm(QStringLiteral("Planning"))), 1);
+    QCOMPARE(CoreControl::requestSmallList(QStringLiteral("Proceed?"), QStringLiteral("step")), 1);
+    QCOMPARE(CoreControl::requestResult(QStringLiteral("conference@lumeris.test"), 2), 1);
+    QCOMPARE(windowsOf<ContactPickDialog>().size(), 1);
+    QCOMPARE(windowsOf<ProceedConfirmDialog>().size(), 1);
+    QCOMPARE(windowsOf<ResultDialog>().size(), 1);
+    QPointer<ContactPickDialog> pick = windowsOf<ContactPickDialog>().constFirst();
+    QPointer<ProceedConfirmDialog> proceed = windowsOf<ProceedConfirmDialog>().constFirst();
+    QPointer<ResultDialog> prompt = windowsOf<ResultDialog>().constFirst();
+    const int answersBefore = account()->userRequests()->answers().size();
+
+    m_manager.reset();
+    QTRY_VERIFY(!pick);
+    QTRY_VERIFY(!proceed);
+    QTRY_VERIFY(!prompt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(account()->userRequests()->answers().size(), answersBefore);
 }
 
 void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
