@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -123,6 +124,12 @@ void ResultDialog::decline()
 {
     emit declined(m_subject);
     close();
+}
+
+void ResultDialog::showEvent(QShowEvent *event)
+{
+    MessageBoxLook::refreshForm(this);
+    WidgetDialogBase::showEvent(event);
 }
 
 void ResultDialog::changeEvent(QEvent *event)

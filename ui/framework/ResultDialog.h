@@ -44,6 +44,10 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The look is applied again as the dialog shows: the style sheet set
+    // while its children were not yet polished left the password field
+    // in the light look under the dark style.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updateResultText();

@@ -4,6 +4,7 @@
 
 #include "CoreTextKind.h"
 #include "ResultDialog.h"
+#include "UiStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@ class tst_ResultDialog : public QObject
 
 private slots:
     void opensReadyForThePassword();
+    void darkStyleReachesThePasswordField();
     void submitFollowsTheText_data();
     void submitFollowsTheText();
     void answers_data();
@@ -46,6 +48,21 @@ void tst_ResultDialog::opensReadyForThePassword()
     QVERIFY(dialog->width() >= 250);
     dialog->close();
     QTRY_VERIFY(!guard);
+}
+
+void tst_ResultDialog::darkStyleReachesThePasswordField()
+{
+    UiStyle style(false, nullptr);
+    style.setDefaults(2, false);
+    style.setDarkMode(true);
+    ResultDialog dialog(QStringLiteral("conference@lumeris.test"), 2, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+    QVERIFY(field);
+    const QImage picture = field->grab().toImage();
+    QCOMPARE(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)),
+             style.getColor(QStringLiteral("SearchBackground")));
 }
 
 void tst_ResultDialog::submitFollowsTheText_data()
