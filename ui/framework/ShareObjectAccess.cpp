@@ -1,19 +1,15 @@
 #include "ShareObjectAccess.h"
 
-#include <QMetaObject>
-#include <QMetaProperty>
+#include "CommunicationSession.h"
+#include "ShareBase.h"
+
 #include <QObject>
-#include <QVariant>
 
 namespace {
 
-QMetaProperty shareProperty(const QObject *object, const char *name)
+const ShareBase *asShare(const QObject *share)
 {
-    if (!object)
-        return QMetaProperty();
-    const QMetaObject *meta = object->metaObject();
-    const int index = meta->indexOfProperty(name);
-    return index < 0 ? QMetaProperty() : meta->property(index);
+    return qobject_cast<const ShareBase *>(share);
 }
 
 } // namespace
@@ -22,36 +18,39 @@ namespace ShareObjectAccess {
 
 QObject *shareOf(const QObject *session)
 {
-    return session ? session->property("share").value<QObject *>() : nullptr;
+    const auto *communication = qobject_cast<const CommunicationSession *>(session);
+    return communication ? communication->share() : nullptr;
 }
 
 int state(const QObject *share)
 {
-    const QVariant value = share ? share->property("state") : QVariant();
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    return ok ? number : -1;
+    const ShareBase *core = asShare(share);
+    return core ? core->state() : -1;
 }
 
 bool isPreviewEnabled(const QObject *share)
 {
-    const QVariant value = share ? share->property("previewEnabled") : QVariant();
-    return !value.isValid() || value.toBool();
+    const ShareBase *core = asShare(share);
+    return !core || core->isPreviewEnabled();
 }
 
 bool start(QObject *share, bool on)
 {
-    return share && QMetaObject::invokeMethod(share, "start", Qt::DirectConnection, Q_ARG(bool, on));
+    auto *core = qobject_cast<ShareBase *>(share);
+    if (!core)
+        return false;
+    core->start(on);
+    return true;
 }
 
 QMetaMethod stateSignal(const QObject *share)
 {
-    return shareProperty(share, "state").notifySignal();
+    return asShare(share) ? QMetaMethod::fromSignal(&ShareBase::stateChanged) : QMetaMethod();
 }
 
 QMetaMethod previewSignal(const QObject *share)
 {
-    return shareProperty(share, "previewEnabled").notifySignal();
+    return asShare(share) ? QMetaMethod::fromSignal(&ShareBase::previewEnabledChanged) : QMetaMethod();
 }
 
 } // namespace ShareObjectAccess

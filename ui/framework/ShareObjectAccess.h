@@ -1,10 +1,9 @@
 #pragma once
 
 // How the share windows reach a session's share object of the core library
-// by the names it publishes to QML: the session's `share`, the share's
-// numeric `state`, its `previewEnabled` flag (each with its change signal)
-// and its `start(bool)` operation. Reading by name keeps the windows free
-// of the share classes themselves; a missing name reads as absent.
+// (ShareBase): the session's share, its numeric state, its preview flag
+// (each with its change signal) and its start(bool) operation. Anything
+// that is no session or no share reads as absent.
 
 #include <QMetaMethod>
 

@@ -5,7 +5,6 @@
 #include "Call.h"
 #include "CallDebugWindow.h"
 #include "CommunicationSession.h"
-#include "CommunicationsWindow.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
@@ -220,17 +219,7 @@ void CommsSessionUiData::bindShareSignals()
 
 QWindow *CommsSessionUiData::hostWindow() const
 {
-    // The window that hosts the session says so; until then, the session's
-    // communications window among the top-level windows.
-    if (m_hostWindow)
-        return m_hostWindow.data();
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        auto *host = qobject_cast<CommunicationsWindow *>(window);
-        if (host && host->sessionUiData() == this)
-            return host;
-    }
-    return nullptr;
+    return m_hostWindow.data();
 }
 
 void CommsSessionUiData::onShareStateForPanel()
