@@ -1,11 +1,11 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 import Quorvane.Styles 2.0
 
 // The form's main button. While `busy` it shows a spinner and what is
 // going on instead of its label, and ignores clicks; it keeps the focus,
 // so Escape still reaches the page.
-AbstractButton {
+T.AbstractButton {
     id: button
 
     property bool busy: false
@@ -41,11 +41,14 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: Metrics.spacingMedium
 
-            BusySpinner {
+            // Made on the first busy turn: a start need not wait for it.
+            Loader {
                 id: spinner
                 anchors.verticalCenter: parent.verticalCenter
-                visible: button.busy
-                color: button.textColor
+                active: button.busy
+                visible: active
+                source: "BusySpinner.qml"
+                onLoaded: item.color = Qt.binding(function() { return button.textColor })
             }
             Text {
                 id: label

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
@@ -95,7 +95,7 @@ FocusScope {
             Layout.fillWidth: true
             implicitHeight: 36
 
-            TextField {
+            T.TextField {
                 id: input
 
                 anchors.fill: parent
@@ -125,6 +125,21 @@ FocusScope {
                 Accessible.description: field.secret ? field.label : ""
                 Accessible.passwordEdit: field.secret
 
+                // The template draws no placeholder of its own.
+                Text {
+                    x: input.leftPadding
+                    y: input.topPadding
+                    width: input.width - (input.leftPadding + input.rightPadding)
+                    height: input.height - (input.topPadding + input.bottomPadding)
+                    visible: !input.length && !input.preeditText
+                    text: input.placeholderText
+                    font: input.font
+                    color: input.placeholderTextColor
+                    verticalAlignment: input.verticalAlignment
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+
                 background: Rectangle {
                     radius: Metrics.radius
                     color: field.fieldColor
@@ -150,7 +165,7 @@ FocusScope {
             }
 
             // Shows or hides the password; reachable with Tab right after the field.
-            AbstractButton {
+            T.AbstractButton {
                 id: revealButton
 
                 visible: field.secret

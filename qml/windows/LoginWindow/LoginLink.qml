@@ -1,10 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 import Quorvane.Styles 2.0
 
 // A link-styled button of the login page (help, settings, password help):
 // reachable with Tab and run with Return, Enter or Space.
-AbstractButton {
+T.AbstractButton {
     id: link
 
     property string fontFamily: ""

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Templates 2.15 as T
 import QtQuick.Layouts 1.15
 import Quorvane 2.0
 import Quorvane.Controls 2.0 as Controls
@@ -26,6 +26,9 @@ Controls.Window {
     readonly property string languageMark: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     property string iconPrefix: brandedImgs.pathPrefix()
+    // The style's logo, read by the logo provider; the address changes with
+    // the logo's.
+    readonly property string logoImage: uiStyle ? "image://logo/" + encodeURIComponent(uiStyle.logoSource) : ""
     // The margin between the window's edges and the form.
     readonly property int pageMargin: Metrics.spacingLarge + Metrics.spacingMedium
 
@@ -257,7 +260,7 @@ Controls.Window {
                         mipmap: true
                         // Hidden images load nothing: the first frame waits
                         // for every image that has a source.
-                        source: page.settingsShown && page.uiStyle ? page.uiStyle.logoSource : ""
+                        source: page.settingsShown && page.uiStyle ? page.logoImage : ""
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
@@ -277,7 +280,7 @@ Controls.Window {
 
                     // The window's menu: Sign In, Cancel Sign-In, Settings,
                     // Exit, the edit commands and Help.
-                    AbstractButton {
+                    T.AbstractButton {
                         id: menuButton
 
                         visible: page.menuModel !== null
@@ -334,7 +337,7 @@ Controls.Window {
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                         mipmap: true
-                        source: page.uiStyle ? page.uiStyle.logoSource : ""
+                        source: page.uiStyle ? page.logoImage : ""
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
@@ -376,8 +379,24 @@ Controls.Window {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ScrollBar.vertical: ScrollBar {
-                policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            T.ScrollBar.vertical: T.ScrollBar {
+                id: scrollBar
+
+                policy: scroller.contentHeight > scroller.height ? T.ScrollBar.AsNeeded : T.ScrollBar.AlwaysOff
+                implicitWidth: Metrics.spacingMedium
+                padding: 1
+                minimumSize: 0.1
+
+                contentItem: Rectangle {
+                    implicitWidth: Metrics.spacingMedium - 2
+                    radius: width / 2
+                    color: page.styleColor("Gray50")
+                    opacity: scrollBar.policy === T.ScrollBar.AlwaysOff ? 0
+                             : scrollBar.pressed ? 0.9 : scrollBar.active ? 0.6 : 0
+                    Behavior on opacity {
+                        NumberAnimation { duration: 150 }
+                    }
+                }
             }
 
             FocusScope {
@@ -502,7 +521,7 @@ Controls.Window {
                             }
                         }
 
-                        CheckBox {
+                        T.CheckBox {
                             id: rememberBox
 
                             visible: page.hasLogin && loginHandler.rememberPasswordAvailable
@@ -712,23 +731,24 @@ Controls.Window {
             Layout.fillHeight: true
             Layout.margins: page.pageMargin
 
-            sourceComponent: Component {
-                LoginSettingsView {
-                    focus: true
-                    model: rootWindow.settingsModel
-                    canGoBack: !rootWindow.settingsOnlyMode
-                    fontFamily: page.fontFamily
-                    iconPrefix: page.iconPrefix
-                    languageMark: page.languageMark
-                    titleColor: page.styleColor("Headers")
-                    textColor: page.styleColor("PrimaryText")
-                    secondaryTextColor: page.styleColor("SecondaryText")
-                    selectedColor: page.styleColor("ListSelectedBackground")
-                    hoverColor: page.styleColor("ListHoverBackground")
-                    focusColor: page.styleColor("FocusRing")
-                    accentColor: page.styleColor("AccentText")
-                    onBackRequested: rootWindow.hideSettings()
-                }
+            // Loaded by its address, so that the form's start does not
+            // even compile the view.
+            source: "LoginSettingsView.qml"
+            onLoaded: {
+                item.focus = true
+                item.model = Qt.binding(function() { return rootWindow.settingsModel })
+                item.canGoBack = Qt.binding(function() { return !rootWindow.settingsOnlyMode })
+                item.fontFamily = Qt.binding(function() { return page.fontFamily })
+                item.iconPrefix = Qt.binding(function() { return page.iconPrefix })
+                item.languageMark = Qt.binding(function() { return page.languageMark })
+                item.titleColor = Qt.binding(function() { return page.styleColor("Headers") })
+                item.textColor = Qt.binding(function() { return page.styleColor("PrimaryText") })
+                item.secondaryTextColor = Qt.binding(function() { return page.styleColor("SecondaryText") })
+                item.selectedColor = Qt.binding(function() { return page.styleColor("ListSelectedBackground") })
+                item.hoverColor = Qt.binding(function() { return page.styleColor("ListHoverBackground") })
+                item.focusColor = Qt.binding(function() { return page.styleColor("FocusRing") })
+                item.accentColor = Qt.binding(function() { return page.styleColor("AccentText") })
+                item.backRequested.connect(rootWindow.hideSettings)
             }
         }
     }

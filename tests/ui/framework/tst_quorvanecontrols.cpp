@@ -41,6 +41,18 @@ bool isOpen(QObject *menu)
     return menu->property("opened").toBool();
 }
 
+// The frame's context menu once it shows; null when none opened in time.
+// The frame makes its menu when it first shows one.
+QObject *openMenuOf(QmlWindow *window)
+{
+    QObject *menu = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        menu = contextMenuOf(window);
+        return menu && isOpen(menu);
+    });
+    return opened ? menu : nullptr;
+}
+
 QQuickItem *entryAt(QObject *menu, int index)
 {
     QQuickItem *item = nullptr;
@@ -233,8 +245,7 @@ void TestQuorvaneControls::frameShowsTheWindowsMenu()
 {
     std::unique_ptr<QmlWindow> window = showFrame();
     QVERIFY(window);
-    QObject *menu = contextMenuOf(window.get());
-    QVERIFY(menu);
+    QVERIFY2(!contextMenuOf(window.get()), "no menu is made before one shows");
 
     MenuModel model(nullptr, -1);
     model.insertSeparator(-1);
@@ -254,7 +265,8 @@ void TestQuorvaneControls::frameShowsTheWindowsMenu()
     model.insertSeparator(-1);
 
     window->openMenu(nullptr, QPoint(50, 60), false, &model);
-    QTRY_VERIFY(isOpen(menu));
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
     // Leading, trailing and repeated separators and hidden entries are left out.
     QCOMPARE(entryTexts(menu), (QStringList{"Copy", "-", "On top", "-", "More"}));
     QCOMPARE(menu->property("x").toReal(), 50.0);
@@ -280,7 +292,6 @@ void TestQuorvaneControls::choosingAnEntryRunsItsAction()
 {
     std::unique_ptr<QmlWindow> window = showFrame();
     QVERIFY(window);
-    QObject *menu = contextMenuOf(window.get());
 
     QMenu source;
     QAction *first = source.addAction(QStringLiteral("First"));
@@ -289,7 +300,8 @@ void TestQuorvaneControls::choosingAnEntryRunsItsAction()
     QSignalSpy secondTriggered(second, &QAction::triggered);
 
     window->openMenu(&source, QPoint(), false, nullptr);
-    QTRY_VERIFY(isOpen(menu));
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
     QCOMPARE(entryTexts(menu), (QStringList{"First", "Second"}));
 
     QTest::keyClick(window.get(), Qt::Key_Down);
@@ -304,7 +316,6 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
 {
     std::unique_ptr<QmlWindow> window = showFrame();
     QVERIFY(window);
-    QObject *menu = contextMenuOf(window.get());
 
     MenuModel model(nullptr, -1);
     model.insertItem(model.createItem(QStringLiteral("First")), -1);
@@ -315,6 +326,13 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
     more->setMenuModel(submodel);
     QSignalSpy lastRun(last, &MenuBarItem::deferredTrigger);
     QSignalSpy innerRun(inner, &MenuBarItem::deferredTrigger);
+
+    // Shown once, so that its width is known.
+    window->openMenu(nullptr, QPoint(20, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
 
     // At the window's right edge: the window has no room beside the menu,
     // the screen has.
@@ -362,12 +380,12 @@ void TestQuorvaneControls::handedOverMenuGoesWhenTheMenuCloses()
 {
     std::unique_ptr<QmlWindow> window = showFrame();
     QVERIFY(window);
-    QObject *menu = contextMenuOf(window.get());
 
     QPointer<QMenu> source = new QMenu;
     source->addAction(QStringLiteral("Only"));
     window->openMenu(source, QPoint(20, 20), true, nullptr);
-    QTRY_VERIFY(isOpen(menu));
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
     QVERIFY(source);
 
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -404,7 +422,8 @@ void TestQuorvaneControls::keyboardAsksForTheContextMenu()
         QCOMPARE(page->property("lastRequest").toPointF(), QPointF(140, 42));
     }
     // Nothing to show without a model: no menu opens.
-    QVERIFY(!isOpen(contextMenuOf(window.get())));
+    QObject *menu = contextMenuOf(window.get());
+    QVERIFY(!menu || !isOpen(menu));
 }
 
 void TestQuorvaneControls::keyboardMenuModelOpensDirectly()
@@ -421,8 +440,8 @@ void TestQuorvaneControls::keyboardMenuModelOpensDirectly()
     QTest::keyClick(window.get(), Qt::Key_Menu);
     QCOMPARE(openQml.count(), 1);
     QCOMPARE(openQml.first().at(0).toPoint(), QPoint(140, 42));
-    QObject *menu = contextMenuOf(window.get());
-    QTRY_VERIFY(isOpen(menu));
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
     QCOMPARE(entryTexts(menu), QStringList{"Paste"});
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));

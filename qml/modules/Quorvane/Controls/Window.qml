@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Quorvane.Styles 2.0
 import Quorvane.Utils 2.0
 
@@ -26,8 +25,10 @@ FocusScope {
     property QtObject keyboardMenuModel: null
 
     default property alias content: contentArea.data
-    readonly property alias contextMenu: contextMenu
-    readonly property bool contextMenuOpen: contextMenu.opened
+    // The context menu is made when it is first shown: most windows never
+    // show one, and their first frame need not wait for it. Null until then.
+    readonly property QtObject contextMenu: menuLoader.item
+    readonly property bool contextMenuOpen: menuLoader.item ? menuLoader.item.opened : false
 
     // The style object of the page (newLmrsStyle); null before there is one.
     readonly property QtObject uiStyle: typeof newLmrsStyle !== "undefined" ? newLmrsStyle : null
@@ -56,14 +57,19 @@ FocusScope {
     // Shows the window's context menu at `pos` (window coordinates), or at
     // the mouse cursor for (0, 0).
     function showContextMenu(pos) {
-        if (!contextMenu.menuModel || contextMenu.menuModel.count === 0)
+        var model = hostWindow ? hostWindow.menuModel : null
+        if (!model || model.count === 0)
             return
-        contextMenu.rebuild()
+        menuLoader.active = true
+        var menu = menuLoader.item
+        if (!menu)
+            return
+        menu.rebuild()
         if (pos.x === 0 && pos.y === 0) {
-            contextMenu.popup()
+            menu.popup()
         } else {
             var local = frame.mapFromItem(null, pos.x, pos.y)
-            contextMenu.popup(frame, local.x, local.y)
+            menu.popup(frame, local.x, local.y)
         }
     }
 
@@ -85,22 +91,11 @@ FocusScope {
         anchors.fill: parent
     }
 
-    ContextMenu {
-        id: contextMenu
-        menuModel: frame.hostWindow ? frame.hostWindow.menuModel : null
-        hostWindow: frame.hostWindow
-        fontFamily: frame.uiStyle ? frame.uiStyle.fontFamily : ""
-        backgroundColor: frame.styleColor("ContentBackground")
-        borderColor: frame.styleColor("Separators")
-        separatorColor: frame.styleColor("Separators")
-        textColor: frame.styleColor("PrimaryText")
-        disabledTextColor: frame.styleColor("DisabledText")
-        highlightColor: frame.styleColor("HoverBackground")
-        // A source menu handed over with the request goes with the menu.
-        onClosed: {
-            if (frame.hostWindow)
-                frame.hostWindow.closeContextMenu()
-        }
+    Loader {
+        id: menuLoader
+        active: false
+        source: "WindowContextMenu.qml"
+        onLoaded: item.frame = frame
     }
 
     Connections {

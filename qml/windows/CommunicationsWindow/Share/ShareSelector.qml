@@ -1,6 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+// Gives Qt.application.screens its element type (the screen list is the
+// model of the targets).
+import QtQuick.Window 2.15 as QtWindow
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
 
