@@ -72,6 +72,7 @@
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "Log.h"
+#include "LogoImageProvider.h"
 #include "MainWindowController.h"
 #include "MessageBoxFunctions.h"
 #include "PresenceHelper.h"
@@ -88,7 +89,6 @@
 #include "SettingsModel.h"
 #include "StartupStateObject.h"
 #include "SystemDesktopFunctions.h"
-#include "ThemedIconLoader.h"
 #include "TrayIconController.h"
 #include "UiController.h"
 #include "WebAddress.h"
@@ -489,7 +489,7 @@ void Application::createQmlEngine()
         return;
     }
     // The engine owns the provider from here on.
-    engine->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    addStyleImageProviders(engine, style);
 }
 
 void Application::installWindowServices()
@@ -757,10 +757,10 @@ QObject *Application::createAccountHelper()
 void Application::runAfterFirstFrame()
 {
     // The first window must not wait for work that no window needs to draw:
-    // the icon's many sizes are decoded, the network interfaces are listed
-    // for the log and the link scheme is written right
-    // after the first frame, or after a short while when no window draws (a
-    // start into the tray).
+    // the icon's many sizes are decoded, the late QML types are registered,
+    // the network interfaces are listed for the log and the link scheme is
+    // written right after the first frame, or after a short while when no
+    // window draws (a start into the tray).
     auto *probe = new FirstFrameProbe(this);
     auto *fallback = new QTimer(probe);
     fallback->setSingleShot(true);
@@ -772,6 +772,7 @@ void Application::runAfterFirstFrame()
         m_afterFirstFrameDone = true;
         probe->deleteLater();
         applyWindowIcon();
+        registerLateQmlTypes();
         logNetworkInterfaces();
         registerLinkScheme(true);
         if (!CommsCore::isGlobalMode())

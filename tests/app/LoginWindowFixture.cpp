@@ -4,11 +4,11 @@
 #include "CoreControl.h"
 #include "CoreSession.h"
 #include "LoginWindowController.h"
+#include "LogoImageProvider.h"
 #include "QmlEngineHolder.h"
 #include "QmlTypeRegistration.h"
 #include "RecordingDesktopFunctions.h"
 #include "SettingsModel.h"
-#include "ThemedIconLoader.h"
 #include "UiStyle.h"
 #include "WindowServices.h"
 
@@ -27,7 +27,7 @@ LoginWindowFixture::LoginWindowFixture()
 
     m_holder = new QmlEngineHolder(&m_owner);
     m_style = new UiStyle(true, &m_owner);
-    sharedQmlEngine()->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    addStyleImageProviders(sharedQmlEngine(), m_style);
     registerQmlTypes();
 
     m_registry = createAppActionRegistry(&m_owner);

@@ -1,10 +1,11 @@
 #pragma once
 
 // The shared QML engine set up the way the client sets it up for its pages:
-// the engine holder, the style singleton (default palette) and the themed
-// icons, all owned by owner. For tests that load pages without an
+// the engine holder, the style singleton (default palette), the themed
+// icons and the logo, all owned by owner. For tests that load pages without an
 // application object. True when the engine exists afterwards.
 
+#include "LogoImageProvider.h"
 #include "QmlEngineHolder.h"
 #include "ThemedIconLoader.h"
 #include "UiStyle.h"
@@ -14,10 +15,10 @@
 inline bool setUpPageEngine(QObject *owner)
 {
     new QmlEngineHolder(owner);
-    new UiStyle(true, owner);
+    auto *style = new UiStyle(true, owner);
     QQmlEngine *engine = sharedQmlEngine();
     if (!engine)
         return false;
-    engine->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    addStyleImageProviders(engine, style);
     return true;
 }

@@ -195,7 +195,7 @@ Controls.Window {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true
-                source: page.uiStyle ? page.uiStyle.logoSource : ""
+                source: page.uiStyle ? "image://logo/" + encodeURIComponent(page.uiStyle.logoSource) : ""
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
             }

@@ -125,7 +125,7 @@ Rectangle {
             Image {
                 width: 48
                 height: 48
-                source: newLmrsStyle.logoSource
+                source: "image://logo/" + encodeURIComponent(newLmrsStyle.logoSource)
             }
 
             Column {

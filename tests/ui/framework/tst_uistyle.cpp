@@ -1,5 +1,6 @@
 #include "CommsCore.h"
 #include "CoreControl.h"
+#include "LogoImageProvider.h"
 #include "LumerisResources.h"
 #include "MemoryLogAppender.h"
 #include "QmlEngineHolder.h"
@@ -85,6 +86,7 @@ private slots:
     void colorFileIsReadAtStartWhenSyncIsOn();
     void legacySwitchReplacesOldValues();
     void logoSourceFollowsTheSyncedLogo();
+    void logoProviderServesTheStylesLogo();
     void reloadDefaultsRestoresAndRefreshes();
     void colorsChangedNeedsTheEngine();
     void fontFamilySignalsOnlyOnChange();
@@ -624,6 +626,39 @@ void TestUiStyle::logoSourceFollowsTheSyncedLogo()
 
     CoreControl::setColorSyncEnabled(true);
     QCOMPARE(m_style->logoSource(), QUrl::fromLocalFile(m_logoFile).toString());
+}
+
+void TestUiStyle::logoProviderServesTheStylesLogo()
+{
+    LogoImageProvider provider(m_style.get());
+    QCOMPARE(provider.logoSource(), m_style->logoSource());
+    const QImage builtIn = provider.requestImage(QStringLiteral("any"), nullptr, QSize());
+    QVERIFY(!builtIn.isNull());
+    QSize size;
+    const QImage small = provider.requestImage(QStringLiteral("any"), &size, QSize(16, 16));
+    QCOMPARE(small.size(), size);
+    QVERIFY(size.width() == 16 || size.height() == 16);
+    QVERIFY(size.width() <= 16 && size.height() <= 16);
+
+    // The synced logo once the style names it. The address's id never names
+    // the file that is read.
+    QImage logo(8, 8, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    QDir().mkpath(QFileInfo(m_logoFile).absolutePath());
+    QVERIFY(logo.save(m_logoFile));
+    CoreControl::setColorSyncEnabled(true);
+    emit m_style->logoSourceChanged();
+    const QImage synced = provider.requestImage(QUrl::fromLocalFile(QStringLiteral("/etc/hostname")).toString(),
+                                                nullptr, QSize());
+    QCOMPARE(synced.size(), QSize(8, 8));
+    QCOMPARE(synced.pixelColor(0, 0), QColor(Qt::red));
+
+    // A damaged logo file gives no image rather than a wrong one.
+    QFile damaged(m_logoFile);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a picture");
+    damaged.close();
+    QVERIFY(provider.requestImage(QStringLiteral("any"), nullptr, QSize()).isNull());
 }
 
 void TestUiStyle::reloadDefaultsRestoresAndRefreshes()

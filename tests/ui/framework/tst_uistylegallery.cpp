@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 #include "CoreControl.h"
 #include "QmlEngineHolder.h"
+#include "LogoImageProvider.h"
 #include "ThemedIconLoader.h"
 #include "UiStyle.h"
 
@@ -87,7 +88,7 @@ void TestUiStyleGallery::rendersEveryColorAndIconWithoutWarnings()
     auto *style = new UiStyle(true, &application);
     QQmlEngine *engine = sharedQmlEngine();
     QVERIFY(engine);
-    engine->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    addStyleImageProviders(engine, style);
     QStringList engineWarnings;
     connect(engine, &QQmlEngine::warnings, this, [&engineWarnings](const QList<QQmlError> &errors) {
         for (const QQmlError &error : errors)

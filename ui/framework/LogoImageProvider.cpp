@@ -1,0 +1,86 @@
+#include "LogoImageProvider.h"
+
+#include "CheckedConnect.h"
+#include "Log.h"
+#include "ThemedIconLoader.h"
+#include "UiStyle.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace {
+
+// The file behind a logo address; empty for any other kind of address.
+QString logoFilePath(const QString &source)
+{
+    const QUrl url(source);
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+struct LogoImageProvider::Source
+{
+    void set(const QString &source)
+    {
+        QMutexLocker lock(&mutex);
+        value = source;
+    }
+
+    mutable QMutex mutex;
+    QString value;
+};
+
+LogoImageProvider::LogoImageProvider(UiStyle *style)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_source(std::make_shared<Source>())
+{
+    if (!style) {
+        LOG(4) << "Logo provider without a style: no logo is served";
+        return;
+    }
+    m_source->set(style->logoSource());
+    const std::shared_ptr<Source> source = m_source;
+    CHECKED_CONNECT(style, &UiStyle::logoSourceChanged, style,
+                    [style, source] { source->set(style->logoSource()); });
+}
+
+QString LogoImageProvider::providerId()
+{
+    return QStringLiteral("logo");
+}
+
+QString LogoImageProvider::logoSource() const
+{
+    QMutexLocker lock(&m_source->mutex);
+    return m_source->value;
+}
+
+QImage LogoImageProvider::requestImage(const QString &, QSize *size, const QSize &requestedSize)
+{
+    const QString path = logoFilePath(logoSource());
+    QImage image = path.isEmpty() ? QImage() : ThemedIconLoader::readIconFile(path);
+    if (image.isNull()) {
+        LOG(4) << "The logo cannot be read";
+        return image;
+    }
+    if (requestedSize.width() > 0 && requestedSize.height() > 0)
+        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+void addStyleImageProviders(QQmlEngine *engine, UiStyle *style)
+{
+    if (!engine)
+        return;
+    engine->addImageProvider(ThemedIconLoader::providerId(), ThemedIconLoader::instance());
+    engine->addImageProvider(LogoImageProvider::providerId(), new LogoImageProvider(style));
+}
