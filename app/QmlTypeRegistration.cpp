@@ -97,14 +97,17 @@
 #include "CaptureImageResult.h"
 #include "CaptureSource.h"
 
-// The logger of the XMPP client library, for the XMPP debug console page.
-#include <QXmppLogger.h>
+#include "ProgramModule.h"
 
 #include <QAbstractItemModel>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QString>
 #include <QtQml>
+
+#ifndef LUMERIS_XMPPTYPES_MODULE_BUILD_PATH
+#define LUMERIS_XMPPTYPES_MODULE_BUILD_PATH ""
+#endif
 
 namespace {
 
@@ -174,7 +177,6 @@ void registerCreatableTypes()
 
 void registerUncreatableTypes()
 {
-    registerUncreatable<QXmppLogger>("QXmppLogger");
     registerUncreatable<CommsNotification>("CommsNotification");
     registerUncreatable<CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     registerUncreatable<Call>("Call");
@@ -269,6 +271,23 @@ void registerQmlTypes()
     registerUncreatableTypes();
     registerSingletons();
     LOG(1) << "QML types of module" << ModuleUri << "2.0 registered";
+}
+
+void registerLateQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    using Register = void (*)(const char *, int, int, const QString &);
+    static ProgramModule xmppTypes("liblumeris_xmpptypes.so", LUMERIS_XMPPTYPES_MODULE_BUILD_PATH);
+    auto registerXmppTypes = reinterpret_cast<Register>(xmppTypes.function("lumerisRegisterXmppTypes"));
+    if (!registerXmppTypes) {
+        LOG(3) << "The XMPP types are not registered: their module is missing";
+        return;
+    }
+    registerXmppTypes(ModuleUri, MajorVersion, MinorVersion, uncreatableReason("QXmppLogger"));
+    LOG(1) << "Late QML types of module" << ModuleUri << "registered";
 }
 
 bool qmlTypesRegistered()

@@ -5,5 +5,9 @@
 // loads; later calls return at once.
 void registerQmlTypes();
 
+// Types that no first window shows, registered once the first window has
+// drawn (their libraries are loaded then). Later calls return at once.
+void registerLateQmlTypes();
+
 // Whether registerQmlTypes has run in this process.
 bool qmlTypesRegistered();

@@ -2,9 +2,7 @@
 
 #include "CommsCore.h"
 #include "Log.h"
-
-#include <QFileInfo>
-#include <QLibrary>
+#include "ProgramModule.h"
 
 namespace {
 
@@ -16,37 +14,28 @@ State &state()
     return current;
 }
 
-const char moduleName[] = "liblumeris_webengine.so";
+#ifndef LUMERIS_WEBENGINE_MODULE_BUILD_PATH
+#define LUMERIS_WEBENGINE_MODULE_BUILD_PATH ""
+#endif
 
 // Loaded once and kept for the life of the process: the engine cannot be
 // unloaded once it ran.
+ProgramModule &webEngineModule()
+{
+    static ProgramModule engineModule("liblumeris_webengine.so", LUMERIS_WEBENGINE_MODULE_BUILD_PATH);
+    return engineModule;
+}
+
 QFunctionPointer moduleFunction(const char *name)
 {
-    static QLibrary *module = nullptr;
-    if (!module) {
-        module = new QLibrary(WebEngineStart::modulePath());
-        module->setLoadHints(QLibrary::PreventUnloadHint);
-        if (!module->load())
-            LOG(3) << "The web engine module did not load:" << module->errorString();
-    }
-    return module->isLoaded() ? module->resolve(name) : nullptr;
+    return webEngineModule().function(name);
 }
 
 } // namespace
 
 QString WebEngineStart::modulePath()
 {
-    // The application object may not exist yet, so the program's folder is
-    // read from the process itself.
-    const QString besideProgram =
-        QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path()
-        + QLatin1Char('/') + QLatin1String(moduleName);
-#ifdef LUMERIS_WEBENGINE_MODULE_BUILD_PATH
-    // Tests run from their own folders of the build tree.
-    if (!QFileInfo::exists(besideProgram))
-        return QStringLiteral(LUMERIS_WEBENGINE_MODULE_BUILD_PATH);
-#endif
-    return besideProgram;
+    return webEngineModule().path();
 }
 
 void WebEngineStart::initializeBeforeApplication()

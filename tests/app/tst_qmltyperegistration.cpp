@@ -102,6 +102,10 @@ void TestQmlTypeRegistration::initTestCase()
     QVERIFY(!qmlTypesRegistered());
     registerQmlTypes();
     QVERIFY(qmlTypesRegistered());
+    // The XMPP library's types come from their module, after the first frame.
+    QCOMPARE(typeId("QXmppLogger"), -1);
+    registerLateQmlTypes();
+    QVERIFY(typeId("QXmppLogger") != -1);
 }
 
 void TestQmlTypeRegistration::init()
@@ -153,13 +157,13 @@ void TestQmlTypeRegistration::secondCallRegistersNothing()
 void TestQmlTypeRegistration::registersInTableOrder()
 {
     // Creatable types first, then the uncreatable ones, then the singletons,
-    // each group in its fixed order.
+    // each group in its fixed order; the late types last.
     const QList<const char *> order = {"ToolTip",       "FutureImage",     "Video",
-                                       "QmlWindow",     "QXmppLogger",     "Call",
-                                       "LoginHandler",  "MessageModel",    "MenuBarHandler",
-                                       "MenuActionId",  "SettingsSection", "LiveMeetingSession",
-                                       "AppInfo",       "Logger",          "QmlHelper",
-                                       "UxConstants"};
+                                       "QmlWindow",     "Call",            "LoginHandler",
+                                       "MessageModel",  "MenuBarHandler",  "MenuActionId",
+                                       "SettingsSection", "LiveMeetingSession", "AppInfo",
+                                       "Logger",        "QmlHelper",       "UxConstants",
+                                       "QXmppLogger"};
     int previous = -1;
     for (const char *name : order) {
         const int id = typeId(name);
