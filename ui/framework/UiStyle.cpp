@@ -37,10 +37,8 @@ QPointer<UiStyle> s_instance;
 const char defaultFontFamily[] = "Roboto";
 const char defaultLogo[] = "qrc:/windows/LoginWindow/meet_login_logo.png";
 
-const char *const fontResources[] = {
-    ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Bold.ttf", ":/fonts/Roboto-Light.ttf",
-    ":/fonts/Roboto-Italic.ttf", ":/fonts/Roboto-Medium.ttf",
-};
+// The bundled fonts: each file holds one style of the default family.
+const char *const fontStyles[] = {"Regular", "Bold", "Light", "Italic", "Medium"};
 
 bool hasBlank(const QString &name)
 {
@@ -569,8 +567,16 @@ void UiStyle::registerFonts()
     if (registered || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     registered = true;
-    for (const char *resource : fontResources) {
-        if (QFontDatabase::addApplicationFontFromData(fontData(QString::fromLatin1(resource))) < 0)
+    // A style the system has already needs no bundled copy. Every font added
+    // makes the font database read all fonts again, and the bundled file is
+    // read twice on the way: a cost the first window would wait for.
+    const QString family = QString::fromLatin1(defaultFontFamily);
+    const QStringList installed = QFontDatabase().styles(family);
+    for (const char *style : fontStyles) {
+        if (installed.contains(QLatin1String(style)))
+            continue;
+        const QString resource = QStringLiteral(":/fonts/%1-%2.ttf").arg(family, QLatin1String(style));
+        if (QFontDatabase::addApplicationFontFromData(fontData(resource)) < 0)
             LOG(2) << "Font not registered:" << resource;
     }
 }

@@ -793,7 +793,11 @@ void TestUiStyle::fontsAreRegistered()
         QVERIFY2(font.open(QIODevice::ReadOnly), qPrintable(resource));
         QVERIFY(font.size() > 10000);
     }
-    QVERIFY(QFontDatabase().families().contains(QStringLiteral("Roboto")));
+    // Every style is there, from the system or, where the system lacks it,
+    // from the bundle (a second run of this test has no system fonts).
+    const QStringList styles = QFontDatabase().styles(QStringLiteral("Roboto"));
+    for (const char *style : {"Regular", "Bold", "Light", "Italic", "Medium"})
+        QVERIFY2(styles.contains(QLatin1String(style)), style);
 }
 
 QTEST_MAIN(TestUiStyle)
