@@ -265,17 +265,20 @@ Controls.Window {
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
 
-                    Text {
+                    // The compact title, made only above the settings view:
+                    // each font size costs the first frame a font of its own.
+                    // The empty loader keeps the menu button at the right.
+                    Loader {
                         Layout.fillWidth: true
-                        // Keeps the menu button at the right when the title is hidden.
-                        opacity: page.settingsShown ? 1 : 0
-                        text: rootWindow.title
-                        color: page.styleColor("PrimaryLoginText")
-                        font.family: page.fontFamily
-                        font.pixelSize: Metrics.subtitlePixelSize
-                        font.weight: Font.Medium
-                        elide: Text.ElideRight
-                        Accessible.ignored: !page.settingsShown
+                        active: page.settingsShown
+                        sourceComponent: Text {
+                            text: rootWindow.title
+                            color: page.styleColor("PrimaryLoginText")
+                            font.family: page.fontFamily
+                            font.pixelSize: Metrics.subtitlePixelSize
+                            font.weight: Font.Medium
+                            elide: Text.ElideRight
+                        }
                     }
 
                     // The window's menu: Sign In, Cancel Sign-In, Settings,
@@ -709,6 +712,8 @@ Controls.Window {
                                 color: page.styleColor("DimmedText")
                                 font.family: page.fontFamily
                                 font.pixelSize: Metrics.captionPixelSize
+                                // The captions' font: one font less to prepare for the first frame.
+                                font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
                         }
