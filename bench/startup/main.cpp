@@ -42,7 +42,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", m_root.filePath("data"));
         environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", m_root.filePath("runtime"));
+        environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
         environment.insert("TMPDIR", m_root.filePath("tmp"));
         if (!environment.contains("QT_QPA_PLATFORM"))
             environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -55,13 +55,21 @@ public:
             if (!QDir(m_root.path()).mkpath(name))
                 return false;
         }
-        return QFile::setPermissions(m_root.filePath("runtime"),
-                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                         | QFileDevice::ExeOwner);
+        return QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner);
     }
 
 private:
+    // A desktop session keeps the runtime folder in memory (/run/user/<id>),
+    // where the client's lock files cost no disk flush: the runs get one in
+    // memory too when the machine has a memory file system.
+    QString runtimeFolder() const
+    {
+        return m_memoryRuntime.isValid() ? m_memoryRuntime.path() : m_root.filePath("runtime");
+    }
+
     QTemporaryDir m_root;
+    QTemporaryDir m_memoryRuntime{QStringLiteral("/dev/shm/lumeris-bench-XXXXXX")};
 };
 
 struct RunResult
