@@ -55,7 +55,7 @@ constexpr int accountStateRejoin = 12;
 } // namespace
 
 AlternateApplication::AlternateApplication(int &argc, char **argv)
-    : Application(argc, argv, false)
+    : Application(argc, argv, false, LiveMeetingLoginWindow::pageUrl())
 {
     CommsCore::meetingModeSetup();
     CommsCore::setPath(0, CommsCore::dataDirectory());

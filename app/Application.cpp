@@ -3,6 +3,7 @@
 #include "ApplicationSettingsFiles.h"
 #include "CoreHelperSetup.h"
 #include "FirstFrameProbe.h"
+#include "FontConfigWarmUp.h"
 #include "RelaunchRule.h"
 
 #include "AboutWindow.h"
@@ -110,6 +111,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QNetworkInterface>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -185,12 +187,15 @@ QString withTrailingSeparator(const QString &path)
 
 } // namespace
 
-Application::Application(int &argc, char **argv, bool forceDetailedLogging)
+Application::Application(int &argc, char **argv, bool forceDetailedLogging,
+                         const QString &firstPage)
     : QApplication(argc, argv)
     , m_singleInstance(ApplicationIdentity::applicationIdentifier())
     , m_desktopFunctions(std::make_shared<SystemDesktopFunctions>())
 {
     m_imageProviderOwner = new ImageProviderOwner(this);
+    // The translator set's hidden widget resolves the first font.
+    FontConfigWarmUp::wait();
     m_translatorSet = new TranslatorSet(this);
     m_coreListener = std::make_unique<CoreEventListener>();
     m_requestedWindows = new RequestedWindows(this);
@@ -209,6 +214,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging)
     }
 
     createQmlEngine();
+    preloadFirstPage(firstPage);
     createActionRegistry();
     installWindowServices();
     CommsCore::reloadLogConfiguration();
@@ -492,6 +498,19 @@ void Application::createQmlEngine()
     addStyleImageProviders(engine, style);
 }
 
+void Application::preloadFirstPage(const QString &page)
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    if (page.isEmpty() || !engine)
+        return;
+    // The page names the client's types: they must be known before its
+    // imports are read.
+    registerQmlTypes();
+    // The engine's loader thread reads the page's imports and files while
+    // the start routine runs; the window's own load then finds them ready.
+    m_firstPagePreload = new QQmlComponent(engine, QUrl(page), QQmlComponent::Asynchronous, this);
+}
+
 void Application::installWindowServices()
 {
     // The windows ask each time, so desktop functions a test swaps in and the
@@ -615,6 +634,8 @@ bool Application::start()
     runAfterFirstFrame();
 
     const bool ok = createStartupWindows();
+    // The windows hold their pages; the loaded types stay in the engine.
+    delete m_firstPagePreload.data();
     if (ok) {
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
             m_trayIconController = new TrayIconController(

@@ -59,6 +59,7 @@ class UiController;
 class UpdateRequestController;
 class WebPortalLauncher;
 class RequestedWindows;
+class QQmlComponent;
 class QImage;
 class QPixmap;
 
@@ -67,7 +68,10 @@ class Application : public QApplication
     Q_OBJECT
 
 public:
-    Application(int &argc, char **argv, bool forceDetailedLogging);
+    // firstPage: the page of the first window the start shows; it starts
+    // loading as soon as the QML engine exists. Empty: nothing is preloaded.
+    Application(int &argc, char **argv, bool forceDetailedLogging,
+                const QString &firstPage = QString());
     ~Application() override;
 
     // The single-instance side of the application: isRunning, sendMessage and
@@ -370,6 +374,7 @@ private:
     void moveApplicationSettingsFile();
     bool relaunchFromConfiguredDirectory();
     void createQmlEngine();
+    void preloadFirstPage(const QString &page);
     void createActionRegistry();
     // Hands the windows of the framework what they need of the application.
     void installWindowServices();
@@ -414,6 +419,9 @@ private:
     TrayIconController *m_trayIconController = nullptr;
     QPointer<CoreAccount> m_primaryCoreObject;
     QPointer<LoginWindowController> m_loginWindowController;
+    // The first window's page, loading on the engine's loader thread until
+    // the start routine has made the windows.
+    QPointer<QQmlComponent> m_firstPagePreload;
     QPointer<MainWindowController> m_mainWindowController;
     QPointer<PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<UpdateRequestController> m_updateRequestController;

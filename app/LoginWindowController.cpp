@@ -31,8 +31,6 @@
 
 namespace {
 
-const char loginPageUrl[] = "qrc:/windows/LoginWindow/LoginWindow.qml";
-
 // Stored settings of the global scope.
 constexpr int storedLoginOptionSetting = 26;
 constexpr int committedLoginOptionSetting = 28;
@@ -117,7 +115,7 @@ LoginWindowController::~LoginWindowController()
 bool LoginWindowController::loadLoginPage()
 {
     LOG(1) << "Loading the login page";
-    const bool loaded = loadPage(QString::fromLatin1(loginPageUrl), true);
+    const bool loaded = loadPage(pageUrl(), true);
     if (loaded && m_loginObject)
         m_loginObject->onLoginPageReady();
     return loaded;
@@ -224,6 +222,11 @@ QSize LoginWindowController::minimumSize() const
 QSize LoginWindowController::maximumSize() const
 {
     return QSize(WindowWidth, std::min(MaximumHeight, availableScreenHeight()));
+}
+
+QString LoginWindowController::pageUrl()
+{
+    return QStringLiteral("qrc:/windows/LoginWindow/LoginWindow.qml");
 }
 
 QString LoginWindowController::loginHelpTopic()

@@ -90,6 +90,8 @@ public:
 
     // The fixed help topic of the login window.
     static QString loginHelpTopic();
+    // The login window's page.
+    static QString pageUrl();
 
 signals:
     void loginWindowClosed();

@@ -7,6 +7,7 @@
 #include "CoreProcessGuard.h"
 #include "DataDirectoryMigration.h"
 #include "FirstFrameProbe.h"
+#include "FontConfigWarmUp.h"
 #include "HandOverText.h"
 #include "Log.h"
 #include "MessageBoxFunctions.h"
@@ -220,6 +221,9 @@ int runApplication(Application &application)
 
 int runProcess(int &argc, char **argv)
 {
+    // Reads the font configuration meanwhile; the application waits for it
+    // before its first font.
+    const FontConfigWarmUp fontConfigWarmUp;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     prepareLoggingRules();
 

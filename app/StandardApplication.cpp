@@ -75,7 +75,7 @@ constexpr struct
 } // namespace
 
 StandardApplication::StandardApplication(int &argc, char **argv)
-    : Application(argc, argv, false)
+    : Application(argc, argv, false, LoginWindowController::pageUrl())
 {
 }
 
