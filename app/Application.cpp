@@ -315,6 +315,9 @@ Application::~Application()
     // Windows made during the teardown above.
     deleteQmlWindows();
     WindowServices::uninstall();
+    // A start that ended before its windows still holds the first page's
+    // component, which must not outlive its engine.
+    delete m_firstPagePreload.data();
     deleteSharedQmlEngine();
 
     CommsCore::coreClientShutdown();
