@@ -8,22 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlEngine>
-#include <QUrl>
-
-namespace {
-
-// The file behind a logo address; empty for any other kind of address.
-QString logoFilePath(const QString &source)
-{
-    const QUrl url(source);
-    if (url.scheme() == QLatin1String("qrc"))
-        return QLatin1Char(':') + url.path();
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    return QString();
-}
-
-} // namespace
+#include <QQmlFile>
 
 struct LogoImageProvider::Source
 {
@@ -64,7 +49,9 @@ QString LogoImageProvider::logoSource() const
 
 QImage LogoImageProvider::requestImage(const QString &, QSize *size, const QSize &requestedSize)
 {
-    const QString path = logoFilePath(logoSource());
+    // ":/…" for the built-in logo, a local path for the synced one; empty for
+    // any other kind of address.
+    const QString path = QQmlFile::urlToLocalFileOrQrc(logoSource());
     QImage image = path.isEmpty() ? QImage() : ThemedIconLoader::readIconFile(path);
     if (image.isNull()) {
         LOG(4) << "The logo cannot be read";

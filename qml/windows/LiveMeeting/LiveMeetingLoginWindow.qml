@@ -195,7 +195,7 @@ Controls.Window {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true
-                source: page.uiStyle ? "image://logo/" + encodeURIComponent(page.uiStyle.logoSource) : ""
+                source: page.logoImage
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
             }

@@ -26,9 +26,6 @@ Controls.Window {
     readonly property string languageMark: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     property string iconPrefix: brandedImgs.pathPrefix()
-    // The style's logo, read by the logo provider; the address changes with
-    // the logo's.
-    readonly property string logoImage: uiStyle ? "image://logo/" + encodeURIComponent(uiStyle.logoSource) : ""
     // The margin between the window's edges and the form.
     readonly property int pageMargin: Metrics.spacingLarge + Metrics.spacingMedium
 

@@ -32,6 +32,9 @@ FocusScope {
 
     // The style object of the page (newLmrsStyle); null before there is one.
     readonly property QtObject uiStyle: typeof newLmrsStyle !== "undefined" ? newLmrsStyle : null
+    // The style's logo as the logo provider serves it; the address changes
+    // with the logo's.
+    readonly property string logoImage: uiStyle ? "image://logo/" + encodeURIComponent(uiStyle.logoSource) : ""
     // Advances with every colour change of the style, so that colour
     // bindings read the style again.
     property int styleRevision: 0
