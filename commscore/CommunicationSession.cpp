@@ -174,6 +174,22 @@ ShareBase *CommunicationSession::share() const
     return m_share.data();
 }
 
+int CommunicationSession::stateFlags() const
+{
+    int flags = m_stateFlags;
+    if (hasVideoCall())
+        flags |= VideoFlag;
+    if (m_share && m_share->state() == ShareBase::OwnShareRunningState)
+        flags |= SharingFlag;
+    if (m_call) {
+        if (m_call->recordingState() == Call::Recording)
+            flags |= RecordingFlag;
+        if (m_call->state() >= Call::OnHold && m_call->state() <= Call::BothHold)
+            flags |= HoldFlag;
+    }
+    return flags;
+}
+
 QObject *CommunicationSession::shareObject() const
 {
     return m_share.data();

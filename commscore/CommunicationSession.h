@@ -143,8 +143,11 @@ public:
         RecordingFlag = 0x4,   // the call is being recorded
         HoldFlag = 0x8         // the call is held
     };
-    int stateFlags() const { return m_stateFlags; }
-    // Control API: the flags (no signal; the window reads them when asked).
+    // What the session's call and share do now, with the flags set through
+    // the control API added.
+    int stateFlags() const;
+    // Control API: flags added to what the session reports (no signal; the
+    // window reads them when asked).
     void setStateFlags(int flags) { m_stateFlags = flags; }
     // Control API: the provider asks the session's window to come forward
     // (activationRequested), to the foreground (bringToFrontRequested) or to

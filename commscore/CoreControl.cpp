@@ -781,10 +781,7 @@ namespace {
 template<class Request>
 int askUserRequests(Request request)
 {
-    return askSessions([&request](CoreSession *session) {
-        CoreAccount *account = session->account();
-        if (!account)
-            return false;
+    return askAccounts([&request](CoreAccount *account) {
         request(account->userRequests());
         return true;
     });
@@ -819,10 +816,7 @@ int CoreControl::raiseRequestNotice(bool second)
 
 int CoreControl::raiseSessionListNotice(const QStringList &texts)
 {
-    return askSessions([&texts](CoreSession *session) {
-        CoreAccount *account = session->account();
-        if (!account)
-            return false;
+    return askAccounts([&texts](CoreAccount *account) {
         account->sessionRegistry()->raiseListNotice(texts);
         return true;
     });
@@ -1094,10 +1088,8 @@ void CoreControl::setPlatformSupported(bool on)
 
 int CoreControl::setMeetingServiceConnected(bool connected)
 {
-    return askSessions([connected](CoreSession *session) {
-        CoreAccount *account = session->account();
-        if (account)
-            account->setMeetingServiceConnected(connected);
-        return account != nullptr;
+    return askAccounts([connected](CoreAccount *account) {
+        account->setMeetingServiceConnected(connected);
+        return true;
     });
 }

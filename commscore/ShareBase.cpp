@@ -90,10 +90,7 @@ void ShareBase::updatePlacement()
 
 void ShareBase::start(bool on)
 {
-    // States of the own share as the share windows read them.
-    constexpr int ownShareRunning = 5;
-    constexpr int ownShareStopped = 0;
-    setState(on ? ownShareRunning : ownShareStopped);
+    setState(on ? OwnShareRunningState : IdleState);
 }
 
 void ShareBase::setPreviewEnabled(bool enabled)

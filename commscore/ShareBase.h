@@ -43,7 +43,17 @@ public:
     virtual void start();
     int startCount() const { return m_startCount; }
 
-    // The share's progress as the provider reports it; 0 until it does.
+    // The share's progress as the provider reports it; 0 until it does. The
+    // share windows name these states.
+    enum ShareState {
+        IdleState = 0,            // also the own share stopped
+        StoppedState = 4,
+        OwnShareRunningState = 5,
+        // The screen selection: the selector window closes on it, and a
+        // share may start from it.
+        SelectionState = 7
+    };
+    Q_ENUM(ShareState)
     int state() const { return m_state; }
 
     // The user's own share: start(true) starts sending the chosen screen

@@ -2,24 +2,9 @@
 
 #include "CheckedConnect.h"
 #include "CommunicationSession.h"
-#include "CoreSettingsStore.h"
 #include "Log.h"
+#include "ShareBase.h"
 #include "ShareObjectAccess.h"
-
-namespace {
-
-// Local setting: share windows stay on top of other windows.
-constexpr int shareWindowsOnTopSetting = 97;
-
-bool shareSelectorOnTop(bool asked)
-{
-    if (asked)
-        return true;
-    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    return scope.read(scope.makeKey(shareWindowsOnTopSetting), false).toBool();
-}
-
-} // namespace
 
 QString ShareSelectorWindow::pageUrl()
 {
@@ -32,7 +17,8 @@ QSize ShareSelectorWindow::contentSize()
 }
 
 ShareSelectorWindow::ShareSelectorWindow(CommunicationSession *session, bool alwaysOnTop, QWindow *parent)
-    : QmlWindow(shareSelectorOnTop(alwaysOnTop), false, true, parent)
+    // The window base also keeps it on top when the user's setting asks.
+    : QmlWindow(alwaysOnTop, false, true, parent)
     , m_session(session)
 {
     if (session)
@@ -63,8 +49,9 @@ void ShareSelectorWindow::startShare()
 {
     QObject *share = ShareObjectAccess::shareOf(m_session.data());
     const int state = ShareObjectAccess::state(share);
-    // Idle, stopped and selecting: the states from which a share may start.
-    if (state != 0 && state != 4 && state != 7) {
+    // The states from which a share may start.
+    if (state != ShareBase::IdleState && state != ShareBase::StoppedState
+        && state != ShareBase::SelectionState) {
         LOG(1) << "The share is not started in state" << state;
         return;
     }

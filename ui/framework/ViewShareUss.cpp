@@ -92,7 +92,11 @@ void ViewShareUss::connectShare(ShareBase *share)
 
 void ViewShareUss::setBackgroundColor(const QColor &color)
 {
+    if (color == m_backgroundColor)
+        return;
     m_backgroundColor = color;
+    emit backgroundColorChanged();
+    update();
 }
 
 void ViewShareUss::paint(QPainter *painter)

@@ -14,12 +14,12 @@
 
 #include <QWindow>
 #include "ShareControlPanelWindow.h"
+#include "ShareBase.h"
 #include "ShareObjectAccess.h"
 #include "ShareSelectorWindow.h"
 #include "SmileySelectorWindow.h"
 #include "WindowServices.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include "LiveMeetingSession.h"
@@ -38,16 +38,8 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *p
     , m_menuActions(new CommunicationsWindowMenuActions(this))
 {
     // The session's share may come and go while the session lives.
-    if (session) {
-        session->installEventFilter(this);
-        const int shareIndex = session->metaObject()->indexOfProperty("share");
-        const QMetaMethod shareChanged =
-            shareIndex < 0 ? QMetaMethod() : session->metaObject()->property(shareIndex).notifySignal();
-        if (shareChanged.isValid()
-            && !connect(session, shareChanged, this,
-                        metaObject()->method(metaObject()->indexOfSlot("bindShareSignals()"))))
-            LOG(4) << "The session UI data cannot follow the session's share";
-    }
+    if (session)
+        CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
     bindShareSignals();
 }
 
@@ -164,14 +156,6 @@ MessageBoxDialog *CommsSessionUiData::endQuestion() const
 
 // --- share windows and the smiley selector ----------------------------------
 
-namespace {
-
-// The share states the windows follow.
-constexpr int ownShareRunning = 5;
-constexpr int selectionOver = 7;
-
-} // namespace
-
 void CommsSessionUiData::setCommsSessionUiHelper(CommsSessionUiHelper *helper)
 {
     m_commsSessionUiHelper = helper;
@@ -190,14 +174,6 @@ ShareSelectorWindow *CommsSessionUiData::shareSelector() const
 SmileySelectorWindow *CommsSessionUiData::smileySelector() const
 {
     return m_smileySelector.data();
-}
-
-bool CommsSessionUiData::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_session && event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "share")
-        bindShareSignals();
-    return QObject::eventFilter(watched, event);
 }
 
 void CommsSessionUiData::bindShareSignals()
@@ -228,9 +204,9 @@ void CommsSessionUiData::onShareStateForPanel()
     if (!share)
         return;
     const int state = ShareObjectAccess::state(share);
-    if (state == ownShareRunning)
+    if (state == ShareBase::OwnShareRunningState)
         showShareControlPanel();
-    else if (state == selectionOver)
+    else if (state == ShareBase::SelectionState)
         closeShareSelectorWindow();
 }
 
@@ -266,7 +242,7 @@ void CommsSessionUiData::onShareControlPanelGone()
         LOG(4) << "The share panel closed without a share to stop";
         return;
     }
-    if (ShareObjectAccess::state(share) == ownShareRunning && !ShareObjectAccess::start(share, false))
+    if (ShareObjectAccess::state(share) == ShareBase::OwnShareRunningState && !ShareObjectAccess::start(share, false))
         LOG(4) << "The own share cannot be stopped";
 }
 
@@ -286,7 +262,6 @@ void CommsSessionUiData::openShareTargetSelector()
             return;
         }
         m_shareSelector = selector;
-        m_shareDialogVisible = true;
         CHECKED_CONNECT(selector, &ShareSelectorWindow::dismissed, this,
                         &CommsSessionUiData::closeShareTargetSelector);
         // Closed by its title bar: no longer open either.
@@ -312,6 +287,8 @@ void CommsSessionUiData::openShareTargetSelector()
         }
         selector->setPosition(place);
     }
+    // Also when a dismissed selector shows again.
+    m_shareDialogVisible = true;
     selector->show();
 }
 

@@ -96,8 +96,6 @@ private slots:
     void bindShareSignals();
 
 private:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     QPointer<CommunicationSession> m_session;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;

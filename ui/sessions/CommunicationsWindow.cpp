@@ -116,7 +116,7 @@ CommunicationsWindow::~CommunicationsWindow()
     scope.write(scope.makeKey(SettingY), y());
     scope.write(scope.makeKey(SettingWidth), width());
     scope.write(scope.makeKey(SettingHeight), height());
-    emit aboutToBeDestroyed();
+    // The window base announces aboutToBeDestroyed itself.
     emit windowShownChanged(false, this);
 }
 

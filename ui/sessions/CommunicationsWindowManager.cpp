@@ -169,11 +169,9 @@ void CommunicationsWindowManager::onSessionWindowRequested(CommunicationSession 
 
 void CommunicationsWindowManager::onDetachedWindowDestroyed(QObject *window)
 {
+    // Every guard of the going window reads null by now.
+    Q_UNUSED(window)
     m_detachedWindows.removeAll(QPointer<CommunicationsWindow>());
-    for (int i = m_detachedWindows.size() - 1; i >= 0; --i) {
-        if (m_detachedWindows.at(i).data() == window)
-            m_detachedWindows.removeAt(i);
-    }
 }
 
 bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const

@@ -33,6 +33,7 @@
 #include "Screenshots.h"
 #include "TabbedCommunicationsModel.h"
 #include "TestProvider.h"
+#include "TestShare.h"
 #include "UiController.h"
 #include "UiStyle.h"
 
@@ -104,6 +105,7 @@ private slots:
     void debugShortcuts();
     void stateText_data();
     void stateText();
+    void stateTextFollowsTheSession();
     void pageControlsFollowTheSession();
     void pageDropRule();
 
@@ -561,6 +563,22 @@ void tst_CommunicationsWindow::stateText()
     // Without its core session the window has no state to tell.
     m_uiData.reset();
     QVERIFY(window->stateText().isEmpty());
+}
+
+void tst_CommunicationsWindow::stateTextFollowsTheSession()
+{
+    // What the session's call and share do shows without any flag set.
+    CommunicationsWindow *window = makeWindow();
+    const QString base = QStringLiteral("Communication window");
+    m_call->call()->setState(Call::OnHold);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", on hold"));
+    m_call->call()->setState(Call::Active);
+    m_call->call()->setCallType(2);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", video"));
+    TestShare share(ShareBase::OwnShareRunningState);
+    TestShare::attach(m_call, &share);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", video, sharing"));
+    TestShare::attach(m_call, nullptr);
 }
 
 void tst_CommunicationsWindow::pageControlsFollowTheSession()

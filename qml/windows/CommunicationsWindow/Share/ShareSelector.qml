@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 // Gives Qt.application.screens its element type (the screen list is the
 // model of the targets).
 import QtQuick.Window 2.15 as QtWindow
+import Quorvane 2.0
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
 
@@ -16,8 +17,8 @@ Window {
 
     readonly property string lc: rootWindow.languageChangeProperty
     readonly property QtObject share: rootWindow.share
-    // The user's own share already runs (share state 5).
-    readonly property bool sharing: share !== null && share.state === 5
+    // The user's own share already runs.
+    readonly property bool sharing: share !== null && share.state === ShareBase.OwnShareRunningState
 
     function dismiss() {
         rootWindow.dismissed()
