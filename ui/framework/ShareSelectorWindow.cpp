@@ -4,7 +4,6 @@
 #include "CommunicationSession.h"
 #include "Log.h"
 #include "ShareBase.h"
-#include "ShareObjectAccess.h"
 
 QString ShareSelectorWindow::pageUrl()
 {
@@ -42,21 +41,24 @@ QObject *ShareSelectorWindow::sessionObject() const
 
 QObject *ShareSelectorWindow::shareObject() const
 {
-    return ShareObjectAccess::shareOf(m_session.data());
+    return m_session ? m_session->share() : nullptr;
 }
 
 void ShareSelectorWindow::startShare()
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
-    const int state = ShareObjectAccess::state(share);
+    ShareBase *share = m_session ? m_session->share() : nullptr;
+    if (!share) {
+        LOG(4) << "The share cannot be started: the session has none";
+        return;
+    }
+    const int state = share->state();
     // The states from which a share may start.
     if (state != ShareBase::IdleState && state != ShareBase::StoppedState
         && state != ShareBase::SelectionState) {
         LOG(1) << "The share is not started in state" << state;
         return;
     }
-    if (!ShareObjectAccess::start(share, true))
-        LOG(4) << "The share cannot be started";
+    share->start(true);
 }
 
 bool ShareSelectorWindow::accept()

@@ -15,7 +15,6 @@
 #include <QWindow>
 #include "ShareControlPanelWindow.h"
 #include "ShareBase.h"
-#include "ShareObjectAccess.h"
 #include "ShareSelectorWindow.h"
 #include "SmileySelectorWindow.h"
 #include "WindowServices.h"
@@ -178,7 +177,7 @@ SmileySelectorWindow *CommsSessionUiData::smileySelector() const
 
 void CommsSessionUiData::bindShareSignals()
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    ShareBase *share = m_session ? m_session->share() : nullptr;
     if (share == m_boundShare)
         return;
     if (m_boundShare)
@@ -186,10 +185,7 @@ void CommsSessionUiData::bindShareSignals()
     m_boundShare = share;
     if (!share)
         return;
-    const QMetaMethod stateChanged = ShareObjectAccess::stateSignal(share);
-    const QMetaMethod follow = metaObject()->method(metaObject()->indexOfSlot("onShareStateForPanel()"));
-    if (!stateChanged.isValid() || !connect(share, stateChanged, this, follow))
-        LOG(4) << "The share windows cannot follow the share's state";
+    CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
     onShareStateForPanel();
 }
 
@@ -200,10 +196,10 @@ QWindow *CommsSessionUiData::hostWindow() const
 
 void CommsSessionUiData::onShareStateForPanel()
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    const ShareBase *share = m_session ? m_session->share() : nullptr;
     if (!share)
         return;
-    const int state = ShareObjectAccess::state(share);
+    const int state = share->state();
     if (state == ShareBase::OwnShareRunningState)
         showShareControlPanel();
     else if (state == ShareBase::SelectionState)
@@ -237,19 +233,18 @@ void CommsSessionUiData::closeShareControlPanel()
 
 void CommsSessionUiData::onShareControlPanelGone()
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
+    ShareBase *share = m_session ? m_session->share() : nullptr;
     if (!share) {
         LOG(4) << "The share panel closed without a share to stop";
         return;
     }
-    if (ShareObjectAccess::state(share) == ShareBase::OwnShareRunningState && !ShareObjectAccess::start(share, false))
-        LOG(4) << "The own share cannot be stopped";
+    if (share->state() == ShareBase::OwnShareRunningState)
+        share->start(false);
 }
 
 void CommsSessionUiData::openShareTargetSelector()
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
-    if (!share) {
+    if (!m_session || !m_session->share()) {
         LOG(4) << "No share to choose a target for";
         return;
     }

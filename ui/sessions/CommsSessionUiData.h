@@ -5,6 +5,7 @@
 
 class CommsSessionUiHelper;
 class CommunicationSession;
+class ShareBase;
 class CommunicationsWindowMenuActions;
 class MessageBoxDialog;
 class QWindow;
@@ -154,7 +155,7 @@ private:
     QPointer<MessageBoxDialog> m_endQuestion;
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;
-    QPointer<QObject> m_boundShare;
+    QPointer<ShareBase> m_boundShare;
     QPointer<ShareControlPanelWindow> m_shareControlPanel;
     QPointer<ShareSelectorWindow> m_shareSelector;
     QPointer<SmileySelectorWindow> m_smileySelector;

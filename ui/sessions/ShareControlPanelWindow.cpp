@@ -6,7 +6,7 @@
 #include "CoreAccount.h"
 #include "CoreSettingsStore.h"
 #include "Log.h"
-#include "ShareObjectAccess.h"
+#include "ShareBase.h"
 
 #include <QStringList>
 
@@ -39,12 +39,8 @@ ShareControlPanelWindow::ShareControlPanelWindow(CommunicationSession *session, 
 {
     if (session)
         CHECKED_CONNECT(session, &QObject::destroyed, this, &ShareControlPanelWindow::sessionChanged);
-    if (QObject *share = ShareObjectAccess::shareOf(session)) {
-        const QMetaMethod previewChanged = ShareObjectAccess::previewSignal(share);
-        const QMetaMethod update = metaObject()->method(metaObject()->indexOfSlot("updateSizeLimits()"));
-        if (!previewChanged.isValid() || !connect(share, previewChanged, this, update))
-            LOG(4) << "The share panel cannot follow the share's preview";
-    }
+    if (ShareBase *share = session ? session->share() : nullptr)
+        CHECKED_CONNECT(share, &ShareBase::previewEnabledChanged, this, &ShareControlPanelWindow::updateSizeLimits);
     setFlags(flags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     setTitle(tr("Sharing controls"));
     setContextProperty(QStringLiteral("rootWindow"), this);
@@ -71,7 +67,7 @@ QObject *ShareControlPanelWindow::sessionObject() const
 
 QObject *ShareControlPanelWindow::shareObject() const
 {
-    return ShareObjectAccess::shareOf(m_session.data());
+    return m_session ? m_session->share() : nullptr;
 }
 
 QString ShareControlPanelWindow::sessionTitle() const
@@ -128,8 +124,8 @@ QSize ShareControlPanelWindow::getPreviousSize() const
 
 bool ShareControlPanelWindow::showsPreview() const
 {
-    QObject *share = ShareObjectAccess::shareOf(m_session.data());
-    return !share || ShareObjectAccess::isPreviewEnabled(share);
+    const ShareBase *share = m_session ? m_session->share() : nullptr;
+    return !share || share->isPreviewEnabled();
 }
 
 QSize ShareControlPanelWindow::minimumSize() const
