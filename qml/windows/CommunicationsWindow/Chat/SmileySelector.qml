@@ -22,7 +22,7 @@ Rectangle {
     function choose(text) {
         if (!rootWindow.visible)
             return
-        rootWindow.smileySelected(text)
+        rootWindow.selectSmiley(text)
         rootWindow.hide()
     }
 
