@@ -6,7 +6,8 @@
 //     and after sign-in, against the bare window's;
 //   - the client's share of sign-in (request to the main window's first
 //     frame) with a provider whose steps take no time.
-// Every run gets fresh data, configuration and runtime folders.
+// Every run gets fresh data, configuration and runtime folders; the client's
+// are those of a client that has started before.
 //
 // Usage: lumeris_bench_startup [paired runs (default 7)]
 
@@ -115,9 +116,16 @@ bool startToFirstFrame(const QString &program, int idleMs, double *firstFrameMs,
     if (!folders.prepare())
         return false;
     QProcessEnvironment environment = folders.environment();
-    if (prepareClient && !runProgram(signInProgram, {"--prepare-only"}, environment).ok)
-        return false;
     environment.insert("LUMERIS_EXIT_AT_FIRST_FRAME", QString::number(idleMs));
+    // A start as users have it every day: the agreement was accepted and an
+    // earlier start has stored what a first start stores (the language).
+    if (prepareClient) {
+        QProcessEnvironment earlierStart = environment;
+        earlierStart.insert("LUMERIS_EXIT_AT_FIRST_FRAME", "0");
+        if (!runProgram(signInProgram, {"--prepare-only"}, environment).ok
+            || !runProgram(program, {}, earlierStart).ok)
+            return false;
+    }
     const RunResult run = runProgram(program, {}, environment);
     const QList<QByteArray> frame = run.values.value("first-frame");
     if (!run.ok || frame.isEmpty())
