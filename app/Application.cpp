@@ -213,8 +213,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
         return;
     }
 
-    createQmlEngine();
-    preloadFirstPage(firstPage);
+    createQmlEngine(firstPage);
     createActionRegistry();
     installWindowServices();
     CommsCore::reloadLogConfiguration();
@@ -471,9 +470,12 @@ bool Application::relaunchFromConfiguredDirectory()
         .run();
 }
 
-void Application::createQmlEngine()
+void Application::createQmlEngine(const QString &firstPage)
 {
     new QmlEngineHolder(this);
+    // The loader thread starts on the first page at once; what follows is
+    // needed only when the page is made.
+    preloadFirstPage(firstPage);
     auto *style = new UiStyle(true, this);
 
     // The provider's branding colours override the style's own.

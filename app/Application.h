@@ -373,7 +373,7 @@ private:
     void migrateDataDirectory();
     void moveApplicationSettingsFile();
     bool relaunchFromConfiguredDirectory();
-    void createQmlEngine();
+    void createQmlEngine(const QString &firstPage);
     void preloadFirstPage(const QString &page);
     void createActionRegistry();
     // Hands the windows of the framework what they need of the application.
