@@ -59,7 +59,6 @@ T.AbstractButton {
                 color: button.textColor
                 font.family: button.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
-                font.weight: Font.Medium
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }

@@ -85,7 +85,6 @@ FocusScope {
             color: field.labelColor
             font.family: field.fontFamily
             font.pixelSize: Metrics.captionPixelSize
-            font.weight: Font.Medium
             elide: Text.ElideRight
             Accessible.ignored: true
         }
@@ -102,7 +101,7 @@ FocusScope {
                 focus: true
                 activeFocusOnTab: true
                 leftPadding: Metrics.spacingMedium + Metrics.spacingSmall
-                rightPadding: field.secret ? revealButton.width + Metrics.spacingMedium : leftPadding
+                rightPadding: field.secret ? revealLoader.width + Metrics.spacingMedium : leftPadding
                 topPadding: 0
                 bottomPadding: 0
                 verticalAlignment: TextInput.AlignVCenter
@@ -164,47 +163,54 @@ FocusScope {
                 }
             }
 
-            // Shows or hides the password; reachable with Tab right after the field.
-            T.AbstractButton {
-                id: revealButton
+            // Shows or hides the password; reachable with Tab right after the
+            // field. Made for a password field only.
+            Loader {
+                id: revealLoader
 
-                visible: field.secret
-                enabled: !input.readOnly
+                active: field.secret
+                visible: active
                 anchors.right: parent.right
                 anchors.rightMargin: Metrics.spacingSmall / 2
                 anchors.verticalCenter: parent.verticalCenter
                 width: 32
                 height: 32
-                focusPolicy: Qt.StrongFocus
-                activeFocusOnTab: field.secret
-                hoverEnabled: true
 
-                Accessible.role: Accessible.Button
-                Accessible.name: field.revealed ? field.hideText : field.showText
+                sourceComponent: T.AbstractButton {
+                    id: revealButton
 
-                onClicked: field.revealed = !field.revealed
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                    enabled: !input.readOnly
+                    focusPolicy: Qt.StrongFocus
+                    activeFocusOnTab: true
+                    hoverEnabled: true
 
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: 16
-                        height: 16
-                        sourceSize.width: 16
-                        sourceSize.height: 16
-                        source: field.iconPrefix === "" ? ""
-                                : field.iconPrefix + "components/inputs/"
-                                  + (field.revealed ? "hide_password" : "show_password")
-                                  + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
-                        Accessible.ignored: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: field.revealed ? field.hideText : field.showText
+
+                    onClicked: field.revealed = !field.revealed
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+
+                    contentItem: Item {
+                        Image {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            sourceSize.width: 16
+                            sourceSize.height: 16
+                            source: field.iconPrefix === "" ? ""
+                                    : field.iconPrefix + "components/inputs/"
+                                      + (field.revealed ? "hide_password" : "show_password")
+                                      + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
+                            Accessible.ignored: true
+                        }
                     }
-                }
-                background: Rectangle {
-                    radius: Metrics.radius
-                    color: "transparent"
-                    border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
-                    border.color: field.focusColor
+                    background: Rectangle {
+                        radius: Metrics.radius
+                        color: "transparent"
+                        border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
+                        border.color: field.focusColor
+                    }
                 }
             }
         }

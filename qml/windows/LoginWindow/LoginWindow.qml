@@ -477,46 +477,51 @@ Controls.Window {
                         }
 
                         // Why the last sign-in did not work, in the core's words.
-                        Rectangle {
+                        // Made when there is a reason to show.
+                        Loader {
                             id: failureNotice
 
-                            visible: page.showFailure
+                            active: page.showFailure
+                            visible: active
                             Layout.fillWidth: true
-                            implicitHeight: failureLayout.implicitHeight + 2 * Metrics.spacingMedium
-                            radius: Metrics.radius
-                            color: page.styleColor("ErrorBackground")
-                            border.width: Metrics.borderWidth
-                            border.color: page.styleColor("ErrorText")
-                            Accessible.role: Accessible.AlertMessage
-                            Accessible.name: page.failureReason
 
-                            RowLayout {
-                                id: failureLayout
+                            sourceComponent: Rectangle {
+                                implicitHeight: failureLayout.implicitHeight + 2 * Metrics.spacingMedium
+                                radius: Metrics.radius
+                                color: page.styleColor("ErrorBackground")
+                                border.width: Metrics.borderWidth
+                                border.color: page.styleColor("ErrorText")
+                                Accessible.role: Accessible.AlertMessage
+                                Accessible.name: page.failureReason
 
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                anchors.margins: Metrics.spacingMedium
-                                spacing: Metrics.spacingMedium
+                                RowLayout {
+                                    id: failureLayout
 
-                                Image {
-                                    Layout.alignment: Qt.AlignTop
-                                    Layout.preferredWidth: 16
-                                    Layout.preferredHeight: 16
-                                    sourceSize.width: 16
-                                    sourceSize.height: 16
-                                    source: !page.showFailure || page.iconPrefix === "" ? ""
-                                            : page.iconPrefix + "components/status/error_normal.png"
-                                    Accessible.ignored: true
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: page.failureReason
-                                    wrapMode: Text.WordWrap
-                                    color: page.styleColor("PrimaryText")
-                                    font.family: page.fontFamily
-                                    font.pixelSize: Metrics.fontPixelSize
-                                    Accessible.ignored: true
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.margins: Metrics.spacingMedium
+                                    spacing: Metrics.spacingMedium
+
+                                    Image {
+                                        Layout.alignment: Qt.AlignTop
+                                        Layout.preferredWidth: 16
+                                        Layout.preferredHeight: 16
+                                        sourceSize.width: 16
+                                        sourceSize.height: 16
+                                        source: page.iconPrefix === "" ? ""
+                                                : page.iconPrefix + "components/status/error_normal.png"
+                                        Accessible.ignored: true
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: page.failureReason
+                                        wrapMode: Text.WordWrap
+                                        color: page.styleColor("PrimaryText")
+                                        font.family: page.fontFamily
+                                        font.pixelSize: Metrics.fontPixelSize
+                                        Accessible.ignored: true
+                                    }
                                 }
                             }
                         }
@@ -595,44 +600,50 @@ Controls.Window {
                             onClicked: page.signIn()
                         }
 
-                        // The steps of a running attempt.
-                        Item {
+                        // The steps of a running attempt. The bar keeps its
+                        // place in the form and is made while an attempt runs.
+                        Loader {
                             id: progress
 
+                            active: page.busy
                             Layout.fillWidth: true
-                            implicitHeight: Metrics.spacingSmall
-                            opacity: page.busy ? 1 : 0
+                            Layout.preferredHeight: Metrics.spacingSmall
                             Accessible.role: Accessible.ProgressBar
                             Accessible.name: page.busy ? page.stateText(page.loginState) : ""
                             Accessible.ignored: !page.busy
 
-                            Rectangle {
-                                anchors.fill: parent
+                            sourceComponent: Rectangle {
                                 radius: height / 2
                                 color: page.styleColor("Separators")
-                            }
-                            Rectangle {
-                                width: parent.width * page.progressOf(page.loginState)
-                                height: parent.height
-                                radius: height / 2
-                                color: page.styleColor("PrimaryButton")
-                                Behavior on width {
-                                    NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+
+                                Rectangle {
+                                    width: parent.width * page.progressOf(page.loginState)
+                                    height: parent.height
+                                    radius: height / 2
+                                    color: page.styleColor("PrimaryButton")
+                                    Behavior on width {
+                                        NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                                    }
                                 }
                             }
                         }
 
-                        LoginLink {
+                        // Made while an attempt runs.
+                        Loader {
                             id: cancelLink
 
+                            active: page.attempting
+                            visible: active
                             Layout.alignment: Qt.AlignHCenter
-                            visible: page.attempting
-                            text: qsTr("Cancel") + page.languageMark
-                            fontFamily: page.fontFamily
-                            textColor: page.styleColor("AccentText")
-                            focusColor: page.styleColor("FocusRing")
-                            Accessible.name: qsTr("Cancel sign-in") + page.languageMark
-                            onClicked: page.cancelSignIn()
+
+                            sourceComponent: LoginLink {
+                                text: qsTr("Cancel") + page.languageMark
+                                fontFamily: page.fontFamily
+                                textColor: page.styleColor("AccentText")
+                                focusColor: page.styleColor("FocusRing")
+                                Accessible.name: qsTr("Cancel sign-in") + page.languageMark
+                                onClicked: page.cancelSignIn()
+                            }
                         }
 
                         LoginLink {
@@ -709,8 +720,6 @@ Controls.Window {
                                 color: page.styleColor("DimmedText")
                                 font.family: page.fontFamily
                                 font.pixelSize: Metrics.captionPixelSize
-                                // The captions' font: one font less to prepare for the first frame.
-                                font.weight: Font.Medium
                                 elide: Text.ElideRight
                             }
                         }
