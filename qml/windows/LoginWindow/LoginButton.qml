@@ -1,13 +1,13 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import Quorvane.Styles 2.0
 
 // The form's main button. While `busy` it shows a spinner and what is
 // going on instead of its label, and ignores clicks; it keeps the focus,
 // so Escape still reaches the page.
-T.AbstractButton {
+LoginPressable {
     id: button
 
+    property string text: ""
     property bool busy: false
     property string busyText: ""
     property string fontFamily: ""
@@ -17,55 +17,14 @@ T.AbstractButton {
     // Laid over the fill, faintly, while the button is hovered or pressed.
     property color pressColor
 
-    implicitWidth: contentItem.implicitWidth + 2 * Metrics.spacingLarge
+    implicitWidth: row.implicitWidth + 2 * Metrics.spacingLarge
     implicitHeight: 40
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
 
-    Accessible.role: Accessible.Button
     Accessible.name: busy ? busyText : text
     Accessible.description: busy ? text : ""
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
-    contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
-
-        // A row rather than a layout: the label's width follows the button,
-        // and a layout would feed it back into the row's own width.
-        Row {
-            id: row
-
-            anchors.centerIn: parent
-            spacing: Metrics.spacingMedium
-
-            // Made on the first busy turn: a start need not wait for it.
-            Loader {
-                id: spinner
-                anchors.verticalCenter: parent.verticalCenter
-                active: button.busy
-                visible: active
-                source: "BusySpinner.qml"
-                onLoaded: item.color = Qt.binding(function() { return button.textColor })
-            }
-            Text {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth,
-                                button.availableWidth - (button.busy ? spinner.width + row.spacing : 0))
-                text: button.busy ? button.busyText : button.text
-                color: button.textColor
-                font.family: button.fontFamily
-                font.pixelSize: Metrics.fontPixelSize
-                elide: Text.ElideRight
-                Accessible.ignored: true
-            }
-        }
-    }
-
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: Metrics.radius
         color: button.fillColor
         opacity: button.busy ? 0.85 : 1.0
@@ -87,6 +46,38 @@ T.AbstractButton {
             visible: button.activeFocus
             border.width: Metrics.focusRingWidth
             border.color: button.focusColor
+        }
+    }
+
+    // A row rather than a layout: the label's width follows the button,
+    // and a layout would feed it back into the row's own width.
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: Metrics.spacingMedium
+
+        // Made on the first busy turn: a start need not wait for it.
+        Loader {
+            id: spinner
+            anchors.verticalCenter: parent.verticalCenter
+            active: button.busy
+            visible: active
+            source: "BusySpinner.qml"
+            onLoaded: item.color = Qt.binding(function() { return button.textColor })
+        }
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, button.width - (button.busy ? spinner.width + row.spacing : 0))
+            text: button.busy ? button.busyText : button.text
+            color: button.textColor
+            font.family: button.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            // Medium, as on every button of the client.
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            Accessible.ignored: true
         }
     }
 }

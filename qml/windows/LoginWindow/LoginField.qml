@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
@@ -17,7 +16,7 @@ import Quorvane.Styles 2.0
 FocusScope {
     id: field
 
-    property alias placeholderText: input.placeholderText
+    property string placeholderText: ""
     property alias readOnly: input.readOnly
     property alias inputMethodHints: input.inputMethodHints
     property string label: ""
@@ -94,7 +93,17 @@ FocusScope {
             Layout.fillWidth: true
             implicitHeight: 36
 
-            T.TextField {
+            // The field's box, under the input.
+            Rectangle {
+                anchors.fill: parent
+                radius: Metrics.radius
+                color: field.fieldColor
+                border.width: input.activeFocus || field.invalid ? Metrics.focusRingWidth : Metrics.borderWidth
+                border.color: field.invalid ? field.errorColor
+                              : input.activeFocus ? field.focusColor : field.borderColor
+            }
+
+            TextInput {
                 id: input
 
                 anchors.fill: parent
@@ -105,6 +114,7 @@ FocusScope {
                 topPadding: 0
                 bottomPadding: 0
                 verticalAlignment: TextInput.AlignVCenter
+                clip: true
                 // Read-only while a sign-in runs: shown quieter, still focusable.
                 opacity: readOnly ? 0.6 : 1.0
                 echoMode: field.secret && !field.revealed ? TextInput.Password : TextInput.Normal
@@ -114,7 +124,6 @@ FocusScope {
                 font.family: field.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
                 color: field.textColor
-                placeholderTextColor: field.placeholderColor
                 selectionColor: field.selectionColor
                 selectedTextColor: field.selectedTextColor
 
@@ -124,27 +133,18 @@ FocusScope {
                 Accessible.description: field.secret ? field.label : ""
                 Accessible.passwordEdit: field.secret
 
-                // The template draws no placeholder of its own.
                 Text {
                     x: input.leftPadding
                     y: input.topPadding
                     width: input.width - (input.leftPadding + input.rightPadding)
                     height: input.height - (input.topPadding + input.bottomPadding)
                     visible: !input.length && !input.preeditText
-                    text: input.placeholderText
+                    text: field.placeholderText
                     font: input.font
-                    color: input.placeholderTextColor
+                    color: field.placeholderColor
                     verticalAlignment: input.verticalAlignment
                     elide: Text.ElideRight
                     Accessible.ignored: true
-                }
-
-                background: Rectangle {
-                    radius: Metrics.radius
-                    color: field.fieldColor
-                    border.width: input.activeFocus || field.invalid ? Metrics.focusRingWidth : Metrics.borderWidth
-                    border.color: field.invalid ? field.errorColor
-                                  : input.activeFocus ? field.focusColor : field.borderColor
                 }
 
                 onAccepted: field.accepted()
@@ -176,40 +176,31 @@ FocusScope {
                 width: 32
                 height: 32
 
-                sourceComponent: T.AbstractButton {
+                sourceComponent: LoginPressable {
                     id: revealButton
 
                     enabled: !input.readOnly
-                    focusPolicy: Qt.StrongFocus
-                    activeFocusOnTab: true
-                    hoverEnabled: true
-
-                    Accessible.role: Accessible.Button
                     Accessible.name: field.revealed ? field.hideText : field.showText
-
                     onClicked: field.revealed = !field.revealed
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
 
-                    contentItem: Item {
-                        Image {
-                            anchors.centerIn: parent
-                            width: 16
-                            height: 16
-                            sourceSize.width: 16
-                            sourceSize.height: 16
-                            source: field.iconPrefix === "" ? ""
-                                    : field.iconPrefix + "components/inputs/"
-                                      + (field.revealed ? "hide_password" : "show_password")
-                                      + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
-                            Accessible.ignored: true
-                        }
-                    }
-                    background: Rectangle {
+                    Rectangle {
+                        anchors.fill: parent
                         radius: Metrics.radius
                         color: "transparent"
                         border.width: revealButton.activeFocus ? Metrics.focusRingWidth : 0
                         border.color: field.focusColor
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        source: field.iconPrefix === "" ? ""
+                                : field.iconPrefix + "components/inputs/"
+                                  + (field.revealed ? "hide_password" : "show_password")
+                                  + (revealButton.hovered || revealButton.activeFocus ? "_hover.png" : "_normal.png")
+                        Accessible.ignored: true
                     }
                 }
             }

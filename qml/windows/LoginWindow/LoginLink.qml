@@ -1,12 +1,12 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import Quorvane.Styles 2.0
 
 // A link-styled button of the login page (help, settings, password help):
 // reachable with Tab and run with Return, Enter or Space.
-T.AbstractButton {
+LoginPressable {
     id: link
 
+    property string text: ""
     property string fontFamily: ""
     property color textColor
     property color focusColor
@@ -14,17 +14,21 @@ T.AbstractButton {
 
     implicitWidth: label.implicitWidth + 2 * Metrics.spacingSmall
     implicitHeight: Math.max(24, label.implicitHeight + 2 * Metrics.spacingSmall)
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
 
     Accessible.role: Accessible.Link
     Accessible.name: text
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Rectangle {
+        anchors.fill: parent
+        radius: Metrics.radius
+        color: "transparent"
+        border.width: link.activeFocus ? Metrics.focusRingWidth : 0
+        border.color: link.focusColor
+    }
 
-    contentItem: Text {
+    Text {
         id: label
+        anchors.fill: parent
         text: link.text
         color: link.textColor
         font.family: link.fontFamily
@@ -33,12 +37,5 @@ T.AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
-    }
-
-    background: Rectangle {
-        radius: Metrics.radius
-        color: "transparent"
-        border.width: link.activeFocus ? Metrics.focusRingWidth : 0
-        border.color: link.focusColor
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Templates 2.15 as T
 import QtQuick.Layouts 1.15
 import Quorvane 2.0
 import Quorvane.Controls 2.0 as Controls
@@ -280,43 +279,37 @@ Controls.Window {
 
                     // The window's menu: Sign In, Cancel Sign-In, Settings,
                     // Exit, the edit commands and Help.
-                    T.AbstractButton {
+                    LoginPressable {
                         id: menuButton
 
                         visible: page.menuModel !== null
                         Layout.preferredWidth: 32
                         Layout.preferredHeight: 32
-                        focusPolicy: Qt.StrongFocus
-                        hoverEnabled: true
                         Accessible.role: Accessible.ButtonMenu
                         Accessible.name: qsTr("Menu") + page.languageMark
                         onClicked: page.openWindowMenu()
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-                        Keys.onSpacePressed: clicked()
 
-                        contentItem: Item {
-                            ColumnLayout {
-                                anchors.centerIn: parent
-                                spacing: Metrics.spacingSmall - 1
-                                Repeater {
-                                    model: 3
-                                    Rectangle {
-                                        Layout.preferredWidth: 16
-                                        Layout.preferredHeight: 2
-                                        radius: 1
-                                        color: page.styleColor("PrimaryLoginText")
-                                    }
-                                }
-                            }
-                        }
-                        background: Rectangle {
+                        Rectangle {
+                            anchors.fill: parent
                             radius: Metrics.radius
                             color: menuButton.down ? page.translucent("PrimaryLoginText", 0.2)
                                                    : menuButton.hovered ? page.translucent("PrimaryLoginText", 0.12)
                                                                         : "transparent"
                             border.width: menuButton.activeFocus ? Metrics.focusRingWidth : 0
                             border.color: page.styleColor("PrimaryLoginText")
+                        }
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            spacing: Metrics.spacingSmall - 1
+                            Repeater {
+                                model: 3
+                                Rectangle {
+                                    Layout.preferredWidth: 16
+                                    Layout.preferredHeight: 2
+                                    radius: 1
+                                    color: page.styleColor("PrimaryLoginText")
+                                }
+                            }
                         }
                     }
                 }
@@ -379,22 +372,50 @@ Controls.Window {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            T.ScrollBar.vertical: T.ScrollBar {
-                id: scrollBar
+            // The form's scroll bar, made while the form is taller than the
+            // window. It shows while the form moves or the pointer is over
+            // it, and it can be dragged.
+            Loader {
+                parent: scroller
+                active: scroller.contentHeight > scroller.height
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                width: Metrics.spacingMedium
 
-                policy: scroller.contentHeight > scroller.height ? T.ScrollBar.AsNeeded : T.ScrollBar.AlwaysOff
-                implicitWidth: Metrics.spacingMedium
-                padding: 1
-                minimumSize: 0.1
+                sourceComponent: MouseArea {
+                    id: scrollArea
 
-                contentItem: Rectangle {
-                    implicitWidth: Metrics.spacingMedium - 2
-                    radius: width / 2
-                    color: page.styleColor("Gray50")
-                    opacity: scrollBar.policy === T.ScrollBar.AlwaysOff ? 0
-                             : scrollBar.pressed ? 0.9 : scrollBar.active ? 0.6 : 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: 150 }
+                    property real pressY: 0
+                    property real pressContentY: 0
+
+                    hoverEnabled: true
+                    // The drag moves the bar, not the form under it.
+                    preventStealing: true
+                    onPressed: {
+                        pressY = mouse.y
+                        pressContentY = scroller.contentY
+                    }
+                    onPositionChanged: {
+                        if (!pressed || height <= 0)
+                            return
+                        var contentY = pressContentY + (mouse.y - pressY) * scroller.contentHeight / height
+                        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, contentY))
+                    }
+
+                    Rectangle {
+                        readonly property real track: scrollArea.height - 2
+
+                        x: 1
+                        y: 1 + scroller.visibleArea.yPosition * track
+                        width: parent.width - 2
+                        height: Math.max(0.1 * track, scroller.visibleArea.heightRatio * track)
+                        radius: width / 2
+                        color: page.styleColor("Gray50")
+                        opacity: scrollArea.pressed ? 0.9 : scroller.moving || scrollArea.containsMouse ? 0.6 : 0
+                        Behavior on opacity {
+                            NumberAnimation { duration: 150 }
+                        }
                     }
                 }
             }
@@ -526,33 +547,33 @@ Controls.Window {
                             }
                         }
 
-                        T.CheckBox {
+                        LoginPressable {
                             id: rememberBox
+
+                            readonly property bool checked: page.hasLogin && loginHandler.rememberPassword
+                            readonly property string text: qsTr("Remember password") + page.languageMark
 
                             visible: page.hasLogin && loginHandler.rememberPasswordAvailable
                             Layout.fillWidth: true
+                            implicitHeight: Math.max(indicator.height, label.implicitHeight)
                             enabled: !page.busy
-                            checked: page.hasLogin && loginHandler.rememberPassword
-                            text: qsTr("Remember password") + page.languageMark
-                            padding: 0
-                            spacing: Metrics.spacingMedium
-                            focusPolicy: Qt.StrongFocus
+                            // Return and Enter sign in, as from the fields; Space and a click toggle.
+                            returnClicks: false
+                            Accessible.role: Accessible.CheckBox
                             Accessible.name: text
+                            Accessible.checkable: true
+                            Accessible.checked: checked
                             // The login object keeps the choice; the box only shows it.
-                            onToggled: {
-                                loginHandler.rememberPassword = checked
-                                checked = Qt.binding(function() {
-                                    return page.hasLogin && loginHandler.rememberPassword
-                                })
-                            }
+                            onClicked: loginHandler.rememberPassword = !checked
                             Keys.onReturnPressed: page.signIn()
                             Keys.onEnterPressed: page.signIn()
 
-                            indicator: Rectangle {
-                                x: rememberBox.leftPadding
-                                y: (rememberBox.height - height) / 2
-                                implicitWidth: 16
-                                implicitHeight: 16
+                            Rectangle {
+                                id: indicator
+
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
                                 radius: Metrics.radius
                                 color: page.styleColor("LoginCellBackground")
                                 border.width: rememberBox.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
@@ -571,8 +592,13 @@ Controls.Window {
                                     Accessible.ignored: true
                                 }
                             }
-                            contentItem: Text {
-                                leftPadding: rememberBox.indicator.width + rememberBox.spacing
+                            Text {
+                                id: label
+
+                                anchors.left: indicator.right
+                                anchors.leftMargin: Metrics.spacingMedium
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: rememberBox.text
                                 color: rememberBox.enabled ? page.styleColor("PrimaryText")
                                                            : page.styleColor("DisabledText")
