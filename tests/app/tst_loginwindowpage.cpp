@@ -156,6 +156,7 @@ private slots:
     void linksFollowTheWindow();
     void settingsViewReplacesTheForm();
     void rememberPasswordFollowsTheCore();
+    void shortWindowScrollsTheFormWithItsBar();
 
 private:
     LoginWindowController *openWindow();
@@ -584,6 +585,28 @@ void TestLoginWindowPage::rememberPasswordFollowsTheCore()
     login->setRememberPassword(true);
     QVERIFY(box->property("checked").toBool());
     saveScreenshot(QStringLiteral("login-window-remember.png"));
+}
+
+void TestLoginWindowPage::shortWindowScrollsTheFormWithItsBar()
+{
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    QQuickItem *form = pageItem(window, "form");
+    QVERIFY(form);
+    window->resize(window->width(), 360);
+    QTRY_VERIFY(form->property("contentHeight").toReal() > form->height());
+    QCOMPARE(form->property("contentY").toReal(), 0.0);
+
+    // A drag down the bar at the form's right edge scrolls the form; the
+    // form itself must not take the drag over.
+    const QPoint start = form->mapToScene(QPointF(form->width() - 3, 20)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, start + QPoint(0, 8 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 80));
+    QTRY_VERIFY(form->property("contentY").toReal() > 0);
+    QVERIFY(form->property("contentY").toReal()
+            <= form->property("contentHeight").toReal() - form->height());
 }
 
 QTEST_MAIN(TestLoginWindowPage)

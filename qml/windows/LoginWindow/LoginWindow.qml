@@ -59,6 +59,7 @@ Controls.Window {
     readonly property alias signInButton: signInButton
     readonly property alias rememberBox: rememberBox
     readonly property alias menuButton: menuButton
+    readonly property alias form: scroller
 
     function stateText(state) {
         switch (state) {
