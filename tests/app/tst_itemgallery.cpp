@@ -10,6 +10,7 @@
 #include "QmlWarningCollector.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
+#include "ThemedIconLoader.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

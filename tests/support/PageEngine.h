@@ -7,7 +7,6 @@
 
 #include "LogoImageProvider.h"
 #include "QmlEngineHolder.h"
-#include "ThemedIconLoader.h"
 #include "UiStyle.h"
 
 #include <QQmlEngine>

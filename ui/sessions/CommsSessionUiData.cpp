@@ -175,9 +175,14 @@ SmileySelectorWindow *CommsSessionUiData::smileySelector() const
     return m_smileySelector.data();
 }
 
+ShareBase *CommsSessionUiData::sessionShare() const
+{
+    return m_session ? m_session->share() : nullptr;
+}
+
 void CommsSessionUiData::bindShareSignals()
 {
-    ShareBase *share = m_session ? m_session->share() : nullptr;
+    ShareBase *share = sessionShare();
     if (share == m_boundShare)
         return;
     if (m_boundShare)
@@ -196,7 +201,7 @@ QWindow *CommsSessionUiData::hostWindow() const
 
 void CommsSessionUiData::onShareStateForPanel()
 {
-    const ShareBase *share = m_session ? m_session->share() : nullptr;
+    const ShareBase *share = sessionShare();
     if (!share)
         return;
     const int state = share->state();
@@ -233,7 +238,7 @@ void CommsSessionUiData::closeShareControlPanel()
 
 void CommsSessionUiData::onShareControlPanelGone()
 {
-    ShareBase *share = m_session ? m_session->share() : nullptr;
+    ShareBase *share = sessionShare();
     if (!share) {
         LOG(4) << "The share panel closed without a share to stop";
         return;
@@ -244,7 +249,7 @@ void CommsSessionUiData::onShareControlPanelGone()
 
 void CommsSessionUiData::openShareTargetSelector()
 {
-    if (!m_session || !m_session->share()) {
+    if (!sessionShare()) {
         LOG(4) << "No share to choose a target for";
         return;
     }

@@ -83,7 +83,7 @@ signals:
 
 public slots:
     // The share windows follow the share's state: the panel opens while the
-    // user's own share runs (5), the selector closes when selecting ends (7).
+    // user's own share runs, the selector closes when selecting ends.
     void onShareStateForPanel();
     void showShareControlPanel();
     // Closes the panel without stopping the share.
@@ -97,6 +97,9 @@ private slots:
     void bindShareSignals();
 
 private:
+    // The session's share of the moment; null without a session or share.
+    ShareBase *sessionShare() const;
+
     QPointer<CommunicationSession> m_session;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;

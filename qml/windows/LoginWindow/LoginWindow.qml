@@ -257,7 +257,7 @@ Controls.Window {
                         mipmap: true
                         // Hidden images load nothing: the first frame waits
                         // for every image that has a source.
-                        source: page.settingsShown && page.uiStyle ? page.logoImage : ""
+                        source: page.settingsShown ? page.logoImage : ""
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
@@ -331,7 +331,7 @@ Controls.Window {
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                         mipmap: true
-                        source: page.uiStyle ? page.logoImage : ""
+                        source: page.logoImage
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
