@@ -42,6 +42,7 @@
 #include "LiveMeetingSession.h"
 #include "SubSession.h"
 #include "Log.h"
+#include "OutsideText.h"
 
 #include "CoreContactsChangeSource.h"
 #include "CoreMessagingConnection.h"
@@ -347,8 +348,9 @@ int CoreControl::startCall(const QString &remoteParty, bool incoming, bool video
     if (!control)
         return 0;
     auto *account = qobject_cast<CoreAccount *>(control->parent());
-    Contact *contact = account ? account->contextHandle()->findContact(remoteParty) : nullptr;
-    return control->startCall(contact, remoteParty, incoming, video);
+    const QString party = OutsideText::address(remoteParty);
+    Contact *contact = account ? account->contextHandle()->findContact(party) : nullptr;
+    return control->startCall(contact, party, incoming, video);
 }
 
 bool CoreControl::endCall(int sessionId)
@@ -579,7 +581,7 @@ int CoreControl::addPresenceRequest(const QString &id, const QString &address,
     return askAccounts([&](CoreAccount *account) {
         auto *model = qobject_cast<CorePresenceRequestModel *>(
             account->listModel(CorePresenceRequestModel::ModelId));
-        return model && model->addRequest(id, address, displayName);
+        return model && model->addRequest(id, OutsideText::address(address), OutsideText::name(displayName));
     });
 }
 
@@ -828,7 +830,8 @@ int CoreControl::addRoom(const QString &name, const QString &address, const QStr
     return askSessions([&](CoreSession *session) {
         CoreAccount *account = session->account();
         if (account)
-            account->addRoom(name, address, dialInNumber, accessCode);
+            account->addRoom(OutsideText::name(name), OutsideText::address(address),
+                             OutsideText::address(dialInNumber), OutsideText::address(accessCode));
         return account != nullptr;
     });
 }

@@ -1,10 +1,13 @@
 #include "LiveMeetingParticipant.h"
 
+#include "OutsideText.h"
+
 LiveMeetingParticipant::LiveMeetingParticipant(const QString &participantId, const QString &name,
                                                bool isOwner, QObject *parent)
     : QObject(parent)
     , m_participantId(participantId)
-    , m_name(name)
+    // Guests type their names.
+    , m_name(OutsideText::name(name))
     , m_owner(isOwner)
 {
 }

@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "Log.h"
+#include "OutsideText.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -115,12 +116,13 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         account.displayName = entry.value(QStringLiteral("displayName")).toString();
         if (account.displayName.isEmpty())
             account.displayName = account.userName;
+        account.displayName = OutsideText::name(account.displayName);
         account.configuration = readValues(entry.value(QStringLiteral("configuration")).toObject(),
                                            MaximumConfigurationId, QStringLiteral("configuration"));
         account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
                                      MaximumContextKey, QStringLiteral("context"));
         account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
-        account.pickupText = entry.value(QStringLiteral("pickupText")).toString().trimmed();
+        account.pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
@@ -157,7 +159,7 @@ QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, in
         if (value.isBool()) {
             values.insert(id, value.toBool());
         } else if (value.isString()) {
-            values.insert(id, value.toString());
+            values.insert(id, OutsideText::text(value.toString()));
         } else if (value.isDouble()) {
             const double number = value.toDouble();
             if (std::floor(number) != number || number < INT_MIN || number > INT_MAX) {
@@ -181,11 +183,11 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         Person person;
-        person.id = entry.value(QStringLiteral("id")).toString().trimmed();
-        person.address = entry.value(QStringLiteral("address")).toString().trimmed();
-        person.displayName = entry.value(QStringLiteral("displayName")).toString();
+        person.id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
+        person.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
+        person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
-        person.busyLampLine = entry.value(QStringLiteral("busyLampLine")).toString().trimmed();
+        person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;
@@ -204,10 +206,10 @@ QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         Room room;
-        room.name = entry.value(QStringLiteral("name")).toString().trimmed();
-        room.address = entry.value(QStringLiteral("address")).toString().trimmed();
-        room.dialInNumber = entry.value(QStringLiteral("dialInNumber")).toString().trimmed();
-        room.accessCode = entry.value(QStringLiteral("accessCode")).toString().trimmed();
+        room.name = OutsideText::name(entry.value(QStringLiteral("name")).toString().trimmed());
+        room.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
+        room.dialInNumber = OutsideText::address(entry.value(QStringLiteral("dialInNumber")).toString().trimmed());
+        room.accessCode = OutsideText::address(entry.value(QStringLiteral("accessCode")).toString().trimmed());
         if (room.name.isEmpty()) {
             // Only the place: the entry holds an access code.
             LOG_CAT(3, "core") << "Provider room entry" << i << "has no name and is skipped";

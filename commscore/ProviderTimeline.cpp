@@ -1,6 +1,7 @@
 #include "ProviderTimeline.h"
 
 #include "Log.h"
+#include "OutsideText.h"
 #include "TimelineEntry.h"
 
 #include <QJsonArray>
@@ -55,7 +56,14 @@ bool readText(const QJsonObject &object, const char *name, QString *text, QStrin
         *reason = QStringLiteral("\"%1\" is not a text").arg(QLatin1String(name));
         return false;
     }
-    *text = value.toString().trimmed();
+    // A name and a message are shown; everything else is an address or a key.
+    const QString read = value.toString().trimmed();
+    if (qstrcmp(name, "name") == 0)
+        *text = OutsideText::name(read);
+    else if (qstrcmp(name, "text") == 0)
+        *text = OutsideText::text(read);
+    else
+        *text = OutsideText::address(read);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "CheckedConnect.h"
 #include "Contact.h"
 #include "Log.h"
+#include "UiStyle.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ namespace {
 
 // The drag picture's look, in device-independent pixels.
 const char DragFontFamily[] = "Roboto";
-constexpr int DragFontPointSize = 10;
+constexpr int DragFontPixelSize = 13;
 constexpr int DragRowHeight = 36;
 constexpr int DragTextMargin = 60;
 constexpr int DragMinimumWidth = 120;
@@ -176,18 +177,21 @@ void DragArea::mouseMoveEvent(QMouseEvent *event)
     QImage picture;
     if (!m_contacts.isEmpty()) {
         const QQuickWindow *itemWindow = window();
-        picture = dragPicture(m_contacts, Capture::screenScale(itemWindow ? itemWindow->screen() : nullptr));
+        const UiStyle *style = UiStyle::instance();
+        picture = dragPicture(m_contacts, Capture::screenScale(itemWindow ? itemWindow->screen() : nullptr),
+                              style ? style->getColor(QStringLiteral("PrimaryText")) : QColor(Qt::transparent));
     }
     emit startDrag(m_mimeType, m_data, picture);
 }
 
-QImage DragArea::dragPicture(const QList<QObject *> &contacts, qreal scale)
+QImage DragArea::dragPicture(const QList<QObject *> &contacts, qreal scale, const QColor &nameColor)
 {
     if (contacts.isEmpty())
         return QImage();
 
     QFont font(QString::fromLatin1(DragFontFamily));
-    font.setPointSize(qRound(DragFontPointSize * scale));
+    font.setPixelSize(qRound(DragFontPixelSize * scale));
+    font.setWeight(QFont::Medium);
     const int rowHeight = int(DragRowHeight * scale);
     const QFontMetrics metrics(font);
     int textWidth = 0;
@@ -203,6 +207,7 @@ QImage DragArea::dragPicture(const QList<QObject *> &contacts, qreal scale)
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setFont(font);
+    painter.setPen(nameColor);
     const int avatarSize = int(DragAvatarSize * scale);
     int top = 0;
     for (QObject *object : contacts) {

@@ -55,8 +55,9 @@ public:
     void setHoverEnabled(bool enabled);
 
     // The picture dragged along: one row per contact with its avatar and
-    // display name, drawn at the screen scale; null for no contacts.
-    static QImage dragPicture(const QList<QObject *> &contacts, qreal scale);
+    // display name in nameColor (the style's text colour), drawn at the
+    // screen scale; null for no contacts.
+    static QImage dragPicture(const QList<QObject *> &contacts, qreal scale, const QColor &nameColor);
 
 signals:
     void startDrag(const QString &mimeType, const QByteArray &data, const QImage &picture);

@@ -3,6 +3,8 @@
 #include "CheckedConnect.h"
 #include "Log.h"
 #include "LumerisResources.h"
+#include "PageNetworkAccessFactory.h"
+#include "PageUrlInterceptor.h"
 #include "SharedQmlEngine.h"
 
 namespace {
@@ -29,6 +31,14 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
     // "Quorvane.Controls", "Quorvane.Styles" and "Quorvane.Utils" lie below
     // this path as resources with their qmldir files.
     engine->addImportPath(QString::fromLatin1(moduleImportPath));
+
+    // Pages show outside texts and addresses; none of them may make a page
+    // read a file or reach the network. Both guards hold no state and serve
+    // every engine, so they live as long as the process.
+    static PageUrlInterceptor urlInterceptor;
+    static PageNetworkAccessFactory networkAccessFactory;
+    engine->setUrlInterceptor(&urlInterceptor);
+    engine->setNetworkAccessManagerFactory(&networkAccessFactory);
 
     // Only forget the engine that is going away: when a second holder has
     // replaced the pointer, the first engine's end must not clear it.

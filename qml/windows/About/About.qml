@@ -31,7 +31,7 @@ Window {
         return entry
     }
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
     Component.onCompleted: refreshEntries()
 
     Connections {
@@ -53,16 +53,17 @@ Window {
         Keys.onEnterPressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
-            color: page.styleColor("PrimaryButtonReverse", "#ffffff")
+            color: page.styleColor("PrimaryButtonReverse")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             radius: Metrics.radius
             color: {
-                var base = page.styleColor("PrimaryButton", "#1d5fc2")
+                var base = page.styleColor("PrimaryButton")
                 return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
             }
             Rectangle {
@@ -71,7 +72,7 @@ Window {
                 radius: Metrics.radius + 3
                 color: "transparent"
                 border.width: Metrics.focusRingWidth
-                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                border.color: page.styleColor("FocusRing")
                 visible: control.visualFocus
             }
         }
@@ -117,6 +118,7 @@ Window {
 
         Text {
             objectName: "productName"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Metrics.spacingMedium
             horizontalAlignment: Text.AlignHCenter
@@ -124,13 +126,14 @@ Window {
             font.family: page.fontFamily
             font.pixelSize: 22
             font.weight: Font.Medium
-            color: page.styleColor("Headers", "#16181b")
+            color: page.styleColor("Headers")
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
 
         Text {
             objectName: "versionText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: Qt.application.version.length > 0
@@ -139,19 +142,20 @@ Window {
             visible: text.length > 0
             font.family: page.fontFamily
             font.pixelSize: 14
-            color: page.styleColor("SecondaryText", "#434952")
+            color: page.styleColor("SecondaryText")
             Accessible.name: text
         }
 
         Text {
             objectName: "copyrightText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("© %1 %2. All rights reserved.").arg(rootWindow.buildYear).arg(rootWindow.organizationName) + page.lc
             font.family: page.fontFamily
             font.pixelSize: 13
-            color: page.styleColor("SecondaryText", "#434952")
+            color: page.styleColor("SecondaryText")
             Accessible.name: text
         }
 
@@ -159,17 +163,18 @@ Window {
             Layout.fillWidth: true
             Layout.topMargin: Metrics.spacingLarge
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Metrics.spacingMedium
             text: qsTr("Built on open-source software") + page.lc
             font.family: page.fontFamily
             font.pixelSize: 14
             font.weight: Font.Medium
-            color: page.styleColor("PrimaryText", "#16181b")
+            color: page.styleColor("PrimaryText")
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -199,18 +204,20 @@ Window {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData[0] + ", " + modelData[1]
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: modelData[0]
                     font.family: page.fontFamily
                     font.pixelSize: 13
-                    color: page.styleColor("PrimaryContentText", "#16181b")
+                    color: page.styleColor("PrimaryContentText")
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData[1]
                     font.family: page.fontFamily
                     font.pixelSize: 13
-                    color: page.styleColor("SecondaryText", "#434952")
+                    color: page.styleColor("SecondaryText")
                 }
             }
             ScrollBar.vertical: ScrollBar {
@@ -229,11 +236,12 @@ Window {
                 delegate: Text {
                     id: link
                     objectName: "developerLink_" + modelData
+                    textFormat: Text.PlainText
                     text: page.caption(modelData)
                     font.family: page.fontFamily
                     font.pixelSize: 13
                     font.underline: linkArea.containsMouse || activeFocus
-                    color: page.styleColor("AccentText", "#1d5fc2")
+                    color: page.styleColor("AccentText")
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Link
                     Accessible.name: text

@@ -119,6 +119,7 @@ Window {
         spacing: Metrics.spacingMedium
 
         Text {
+            textFormat: Text.PlainText
             text: section.title
             font.family: page.fontFamily
             font.pixelSize: Metrics.subtitlePixelSize
@@ -155,6 +156,7 @@ Window {
                 Repeater {
                     model: section.cells
                     delegate: Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: !!modelData.label
                         Layout.minimumWidth: modelData.label ? 0 : 96
                         text: modelData.text
@@ -173,6 +175,7 @@ Window {
 
             Text {
                 objectName: "emptyText"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: section.cells.length === 0
                 text: section.emptyText
@@ -195,6 +198,7 @@ Window {
             spacing: Metrics.spacingSmall
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Call statistics") + page.lc
                 font.family: page.fontFamily
@@ -207,6 +211,7 @@ Window {
             }
             Text {
                 objectName: "statusLine"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: (page.samples > 0 ? qsTr("Samples since the last reset: %1.").arg(page.samples)
                                         : qsTr("Waiting for the call to connect.")) + " "
@@ -273,6 +278,7 @@ Window {
 
         Text {
             objectName: "lastError"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.margins: Metrics.spacingLarge
             Layout.topMargin: Metrics.spacingMedium

@@ -144,6 +144,7 @@ Window {
 
                     Text {
                         id: headerInitials
+                        textFormat: Text.PlainText
 
                         anchors.centerIn: parent
                         text: page.initials(page.sessionTitle)
@@ -167,6 +168,7 @@ Window {
 
                     Text {
                         objectName: "sessionTitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: page.sessionTitle
                         font.family: page.fontFamily
@@ -209,6 +211,7 @@ Window {
 
                             Text {
                                 id: stateText
+                                textFormat: Text.PlainText
 
                                 objectName: "sessionStateText"
                                 Layout.fillWidth: true
@@ -319,6 +322,7 @@ Window {
 
                     Text {
                         id: stageInitials
+                        textFormat: Text.PlainText
 
                         anchors.centerIn: parent
                         text: page.initials(page.sessionTitle)
@@ -338,6 +342,7 @@ Window {
 
                 Text {
                     objectName: "stageTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: page.sessionTitle
                     horizontalAlignment: Text.AlignHCenter
@@ -351,6 +356,7 @@ Window {
 
                 Text {
                     objectName: "stageState"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: !page.creationWindow
                     text: rootWindow.sessionStateText + page.lc
@@ -446,6 +452,7 @@ Window {
                     Keys.onEnterPressed: clicked()
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: leaveButton.text
                         font: leaveButton.font
                         color: page.styleColor("PureWhite")
@@ -550,6 +557,7 @@ Window {
 
             Text {
                 id: caption
+                textFormat: Text.PlainText
 
                 Layout.alignment: Qt.AlignHCenter
                 text: control.text

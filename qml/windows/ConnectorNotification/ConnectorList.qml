@@ -21,7 +21,7 @@ Window {
                                                      + list.contentHeight + doneButton.implicitHeight
                                                      + 2 * Metrics.spacingLarge)
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
     onPreferredHeightChanged: fitWindow()
     Component.onCompleted: fitWindow()
 
@@ -41,6 +41,7 @@ Window {
         Text {
             id: intro
             objectName: "connectorIntro"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.margins: 24
             Layout.bottomMargin: Metrics.spacingLarge
@@ -48,14 +49,14 @@ Window {
             text: qsTr("These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.").arg(Qt.application.name) + page.lc
             font.family: page.fontFamily
             font.pixelSize: 14
-            color: page.styleColor("PrimaryContentText", "#16181b")
+            color: page.styleColor("PrimaryContentText")
             Accessible.name: text
         }
 
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
         ListView {
@@ -91,21 +92,23 @@ Window {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.connectorName
                             font.family: page.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.Medium
-                            color: page.styleColor("PrimaryText", "#16181b")
+                            color: page.styleColor("PrimaryText")
                             elide: Text.ElideRight
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: model.description !== undefined && model.description !== null ? model.description : ""
                             font.family: page.fontFamily
                             font.pixelSize: 13
-                            color: page.styleColor("SecondaryText", "#434952")
+                            color: page.styleColor("SecondaryText")
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
@@ -128,7 +131,7 @@ Window {
                     anchors.right: parent.right
                     anchors.leftMargin: 24
                     height: Metrics.borderWidth
-                    color: page.styleColor("Separators", "#e6e8ec")
+                    color: page.styleColor("Separators")
                 }
             }
             ScrollBar.vertical: ScrollBar {
@@ -153,16 +156,17 @@ Window {
             onClicked: rootWindow.hide()
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: doneButton.text
                 font: doneButton.font
-                color: page.styleColor("PrimaryButtonReverse", "#ffffff")
+                color: page.styleColor("PrimaryButtonReverse")
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             background: Rectangle {
                 radius: Metrics.radius
                 color: {
-                    var base = page.styleColor("PrimaryButton", "#1d5fc2")
+                    var base = page.styleColor("PrimaryButton")
                     return doneButton.down ? Qt.darker(base, 1.2) : doneButton.hovered ? Qt.darker(base, 1.1) : base
                 }
                 Rectangle {
@@ -171,7 +175,7 @@ Window {
                     radius: Metrics.radius + 3
                     color: "transparent"
                     border.width: Metrics.focusRingWidth
-                    border.color: page.styleColor("FocusRing", "#1d5fc2")
+                    border.color: page.styleColor("FocusRing")
                     visible: doneButton.visualFocus
                 }
             }

@@ -43,7 +43,7 @@ Window {
 
     implicitWidth: 625
     implicitHeight: 450
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     // A push button of the page: as wide as its text plus 48 pixels.
     component PageButton: Button {
@@ -64,10 +64,11 @@ Window {
         Keys.onEnterPressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
-            color: control.primary ? page.styleColor("PrimaryButtonReverse", "#ffffff")
-                                   : page.styleColor("PrimaryText", "#16181b")
+            color: control.primary ? page.styleColor("PrimaryButtonReverse")
+                                   : page.styleColor("PrimaryText")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -77,15 +78,15 @@ Window {
             radius: Metrics.radius
             color: {
                 if (control.primary) {
-                    var base = page.styleColor("PrimaryButton", "#1d5fc2")
+                    var base = page.styleColor("PrimaryButton")
                     return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
                 }
-                return control.down ? page.styleColor("HighlightedBackground", "#e6e8ec")
-                                    : control.hovered ? page.styleColor("MainBackground", "#f4f5f7")
-                                                      : page.styleColor("ContentBackground", "#ffffff")
+                return control.down ? page.styleColor("HighlightedBackground")
+                                    : control.hovered ? page.styleColor("MainBackground")
+                                                      : page.styleColor("ContentBackground")
             }
             border.width: control.primary ? 0 : Metrics.borderWidth
-            border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+            border.color: page.styleColor("PrimarySeparator")
 
             Rectangle {
                 anchors.fill: parent
@@ -93,7 +94,7 @@ Window {
                 radius: Metrics.radius + 3
                 color: "transparent"
                 border.width: Metrics.focusRingWidth
-                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                border.color: page.styleColor("FocusRing")
                 visible: control.visualFocus
             }
         }
@@ -111,6 +112,7 @@ Window {
 
         Text {
             id: titleLine
+            textFormat: Text.PlainText
             visible: Qt.platform.os !== "windows"
             Layout.fillWidth: true
             Layout.leftMargin: 24
@@ -120,7 +122,7 @@ Window {
             font.family: page.fontFamily
             font.pixelSize: 22
             font.weight: Font.Medium
-            color: page.styleColor("Headers", "#16181b")
+            color: page.styleColor("Headers")
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -153,9 +155,9 @@ Window {
                 topPadding: titleLine.visible ? 8 : 20
                 font.family: page.fontFamily
                 font.pixelSize: 14
-                color: page.styleColor("PrimaryContentText", "#16181b")
-                selectionColor: page.styleColor("ListSelectedBackground", "#1d5fc2")
-                selectedTextColor: page.styleColor("PrimaryContentText", "#16181b")
+                color: page.styleColor("PrimaryContentText")
+                selectionColor: page.styleColor("ListSelectedBackground")
+                selectedTextColor: page.styleColor("PrimaryContentText")
                 background: null
                 text: rootWindow.agreementText + page.lc
                 Accessible.name: qsTr("Agreement text") + page.lc
@@ -196,7 +198,7 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
         RowLayout {
@@ -205,12 +207,13 @@ Window {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: page.agreePresses > 0
                 text: qsTr("Press I Agree again to accept the agreement.") + page.lc
                 font.family: page.fontFamily
                 font.pixelSize: 13
-                color: page.styleColor("SecondaryText", "#434952")
+                color: page.styleColor("SecondaryText")
                 wrapMode: Text.WordWrap
             }
 
@@ -256,9 +259,9 @@ Window {
 
         background: Rectangle {
             radius: 8
-            color: page.styleColor("NotificationBackground", "#ffffff")
+            color: page.styleColor("NotificationBackground")
             border.width: Metrics.borderWidth
-            border.color: page.styleColor("NotificationOutline", "#cdd1d7")
+            border.color: page.styleColor("NotificationOutline")
         }
 
         contentItem: ColumnLayout {
@@ -268,22 +271,24 @@ Window {
 
             Text {
                 id: confirmationTitle
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Confirmation") + page.lc
                 font.family: page.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.Medium
-                color: page.styleColor("Headers", "#16181b")
+                color: page.styleColor("Headers")
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Are you sure you want to quit %1 Setup?").arg(rootWindow.productName) + page.lc
                 font.family: page.fontFamily
                 font.pixelSize: 14
-                color: page.styleColor("PrimaryText", "#16181b")
+                color: page.styleColor("PrimaryText")
                 wrapMode: Text.WordWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -15,7 +15,7 @@ Controls.Window {
 
     readonly property alias pageList: pageList
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
     Accessible.name: rootWindow.title
 
     Column {
@@ -28,10 +28,11 @@ Controls.Window {
 
         Text {
             objectName: "settingsHeading"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTr("Settings") + page.languageMark
             elide: Text.ElideRight
-            color: page.styleColor("Headers", "#16181b")
+            color: page.styleColor("Headers")
             font.family: page.fontFamily
             font.pixelSize: 18
             font.weight: Font.Medium
@@ -44,7 +45,7 @@ Controls.Window {
             text: rootWindow.applicationName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: page.styleColor("SecondaryText", "#434952")
+            color: page.styleColor("SecondaryText")
             font.family: page.fontFamily
             font.pixelSize: Metrics.fontPixelSize
         }
@@ -58,7 +59,7 @@ Controls.Window {
         x: Metrics.spacingLarge
         width: parent.width - 2 * Metrics.spacingLarge
         height: 1
-        color: page.styleColor("Separators", "#e6e8ec")
+        color: page.styleColor("Separators")
     }
 
     ListView {
@@ -121,7 +122,7 @@ Controls.Window {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                color: row.shown ? page.styleColor("AccentText", "#1d5fc2") : page.styleColor("PrimaryText", "#16181b")
+                color: row.shown ? page.styleColor("AccentText") : page.styleColor("PrimaryText")
                 font.family: page.fontFamily
                 font.pixelSize: Metrics.fontPixelSize + 1
                 font.weight: row.shown ? Font.Medium : Font.Normal
@@ -129,23 +130,24 @@ Controls.Window {
             }
             background: Rectangle {
                 radius: Metrics.radius
-                color: row.shown ? page.styleColor("ListSelectedBackground", "#e7eefa")
-                                 : row.hovered ? page.styleColor("ListHoverBackground", "#f4f5f7") : "transparent"
+                color: row.shown ? page.styleColor("ListSelectedBackground")
+                                 : row.hovered ? page.styleColor("ListHoverBackground") : "transparent"
                 border.width: row.current && pageList.activeFocus ? Metrics.focusRingWidth : 0
-                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                border.color: page.styleColor("FocusRing")
             }
         }
     }
 
     Text {
         objectName: "noSettings"
+        textFormat: Text.PlainText
         visible: pageList.count === 0
         anchors.centerIn: pageList
         width: pageList.width - 2 * Metrics.spacingLarge
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("No settings are available.") + page.languageMark
-        color: page.styleColor("DimmedText", "#5c6370")
+        color: page.styleColor("DimmedText")
         font.family: page.fontFamily
         font.pixelSize: Metrics.fontPixelSize
     }

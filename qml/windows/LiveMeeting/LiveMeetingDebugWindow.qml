@@ -42,6 +42,7 @@ Window {
     }
 
     component Heading: Text {
+        textFormat: Text.PlainText
         font.family: page.fontFamily
         font.pixelSize: Metrics.subtitlePixelSize
         font.weight: Font.Medium
@@ -88,6 +89,7 @@ Window {
         Keys.onEnterPressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
             color: control.destructive ? page.styleColor("ErrorText") : page.styleColor("PrimaryText")
@@ -119,6 +121,7 @@ Window {
         spacing: 0
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.margins: Metrics.spacingLarge
             Layout.bottomMargin: Metrics.spacingMedium
@@ -134,6 +137,7 @@ Window {
 
         Text {
             objectName: "noSession"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !page.session
@@ -188,6 +192,7 @@ Window {
 
                             Text {
                                 id: label
+                                textFormat: Text.PlainText
                                 width: parent.rowWidth * 0.35
                                 text: modelData[1] + page.lc
                                 font.family: page.fontFamily
@@ -200,6 +205,7 @@ Window {
                             Text {
                                 id: value
                                 objectName: "value_" + modelData[0]
+                                textFormat: Text.PlainText
                                 x: parent.rowWidth * 0.35 + Metrics.spacingLarge
                                 width: parent.rowWidth * 0.65 - Metrics.spacingLarge
                                 text: page.field(modelData[0]) || "–"
@@ -220,6 +226,7 @@ Window {
                         objectName: "pstnNumbers"
                         model: page.pstnNumbers
                         delegate: Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.rootMasked(modelData)
                             font.family: page.fontFamily
@@ -230,6 +237,7 @@ Window {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: page.pstnNumbers.length === 0
                         text: qsTr("No dial-in numbers") + page.lc
                         font.family: page.fontFamily
@@ -283,6 +291,7 @@ Window {
                                 Accessible.name: model.name + (model.isMuted ? ", " + qsTr("muted") : "") + page.lc
 
                                 Text {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: model.name + (parent.isSelf ? " " + qsTr("(you)") : "") + page.lc
                                     font.family: page.fontFamily
@@ -292,6 +301,7 @@ Window {
                                     elide: Text.ElideRight
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: model.isOwner
                                     text: qsTr("Owner") + page.lc
                                     font.family: page.fontFamily
@@ -300,6 +310,7 @@ Window {
                                 }
                                 Text {
                                     objectName: "mutedState"
+                                    textFormat: Text.PlainText
                                     text: (model.isMuted ? qsTr("Muted") : qsTr("Unmuted")) + page.lc
                                     font.family: page.fontFamily
                                     font.pixelSize: Metrics.captionPixelSize
@@ -346,6 +357,7 @@ Window {
 
         Text {
             objectName: "lastError"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.margins: Metrics.spacingLarge
             Layout.topMargin: Metrics.spacingMedium

@@ -86,7 +86,7 @@ Controls.Window {
 
     menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
     windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : -1
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
     Accessible.name: rootWindow.title
 
     Connections {
@@ -135,7 +135,7 @@ Controls.Window {
                 radius: Metrics.radius
                 color: "transparent"
                 border.width: Metrics.borderWidth
-                border.color: page.styleColor("ErrorText", "#d02e2e")
+                border.color: page.styleColor("ErrorText")
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: page.errorText
                 Accessible.description: descriptionLabel.visible ? descriptionLabel.text : ""
@@ -159,7 +159,7 @@ Controls.Window {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        color: page.styleColor("ErrorText", "#d02e2e")
+                        color: page.styleColor("ErrorText")
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.fontPixelSize
                         font.weight: Font.Medium
@@ -175,7 +175,7 @@ Controls.Window {
                         text: qsTr("You will be taken to the meeting when it starts.") + page.languageMark
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        color: page.styleColor("SecondaryText", "#434952")
+                        color: page.styleColor("SecondaryText")
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.fontPixelSize - 1
                         Accessible.ignored: true
@@ -215,15 +215,16 @@ Controls.Window {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 18
                     height: 18
-                    color: page.styleColor("AccentText", "#1d5fc2")
+                    color: page.styleColor("AccentText")
                 }
                 Text {
                     id: joiningLabel
+                    textFormat: Text.PlainText
 
                     objectName: "joiningText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Joining Meeting...") + page.languageMark
-                    color: page.styleColor("PrimaryText", "#16181b")
+                    color: page.styleColor("PrimaryText")
                     font.family: page.fontFamily
                     font.pixelSize: Metrics.fontPixelSize + 1
                     Accessible.ignored: true
@@ -250,13 +251,14 @@ Controls.Window {
 
                     Text {
                         id: guestHeading
+                        textFormat: Text.PlainText
 
                         objectName: "guestHeading"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Enter your name to join the meeting") + page.languageMark
                         wrapMode: Text.WordWrap
-                        color: page.styleColor("Headers", "#16181b")
+                        color: page.styleColor("Headers")
                         font.family: page.fontFamily
                         font.pixelSize: 16
                         font.weight: Font.Medium
@@ -270,7 +272,7 @@ Controls.Window {
                         text: page.session && page.session.name !== "" ? page.session.name : rootWindow.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: page.styleColor("SecondaryText", "#434952")
+                        color: page.styleColor("SecondaryText")
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.fontPixelSize
                         Accessible.role: Accessible.StaticText
@@ -292,11 +294,11 @@ Controls.Window {
                         maximumLength: 200
                         selectByMouse: true
                         placeholderText: qsTr("First Name Last Name") + page.languageMark
-                        placeholderTextColor: page.styleColor("DimmedText", "#5c6370")
+                        placeholderTextColor: page.styleColor("DimmedText")
                         inputMethodHints: Qt.ImhNoPredictiveText
-                        color: page.styleColor("PrimaryText", "#16181b")
-                        selectionColor: page.styleColor("PrimaryButton", "#1d5fc2")
-                        selectedTextColor: page.styleColor("PrimaryButtonReverse", "#ffffff")
+                        color: page.styleColor("PrimaryText")
+                        selectionColor: page.styleColor("PrimaryButton")
+                        selectedTextColor: page.styleColor("PrimaryButtonReverse")
                         font.family: page.fontFamily
                         font.pixelSize: Metrics.fontPixelSize + 1
                         leftPadding: 10
@@ -323,10 +325,10 @@ Controls.Window {
 
                         background: Rectangle {
                             radius: Metrics.radius
-                            color: page.styleColor("ContentBackground", "#ffffff")
+                            color: page.styleColor("ContentBackground")
                             border.width: guestNameField.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
-                            border.color: guestNameField.activeFocus ? page.styleColor("FocusRing", "#1d5fc2")
-                                                                     : page.styleColor("PrimarySeparator", "#cdd1d7")
+                            border.color: guestNameField.activeFocus ? page.styleColor("FocusRing")
+                                                                     : page.styleColor("PrimarySeparator")
                         }
                     }
 
@@ -347,12 +349,13 @@ Controls.Window {
                         Keys.onEnterPressed: page.join()
 
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: joinButton.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
-                            color: joinButton.enabled ? page.styleColor("PrimaryButtonReverse", "#ffffff")
-                                                      : page.styleColor("DisabledText", "#a6adb7")
+                            color: joinButton.enabled ? page.styleColor("PrimaryButtonReverse")
+                                                      : page.styleColor("DisabledText")
                             font.family: page.fontFamily
                             font.pixelSize: Metrics.fontPixelSize + 1
                             font.weight: Font.Medium
@@ -360,14 +363,14 @@ Controls.Window {
                         }
                         background: Rectangle {
                             radius: Metrics.radius
-                            color: joinButton.enabled ? page.styleColor("PrimaryButton", "#1d5fc2")
-                                                      : page.styleColor("Separators", "#e6e8ec")
+                            color: joinButton.enabled ? page.styleColor("PrimaryButton")
+                                                      : page.styleColor("Separators")
 
                             // Hover and press darken the fill a little.
                             Rectangle {
                                 anchors.fill: parent
                                 radius: parent.radius
-                                color: "#000000"
+                                color: page.styleColor("PureBlack")
                                 opacity: !joinButton.enabled ? 0 : joinButton.down ? 0.16
                                                                   : joinButton.hovered ? 0.08 : 0
                             }
@@ -379,7 +382,7 @@ Controls.Window {
                                 color: "transparent"
                                 visible: joinButton.activeFocus
                                 border.width: Metrics.focusRingWidth
-                                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                                border.color: page.styleColor("FocusRing")
                             }
                         }
                     }
@@ -406,9 +409,9 @@ Controls.Window {
         // the link's look (rich text takes no link colour of its own); the
         // focused link gets the hover colour behind it.
         function markup(index) {
-            var style = "color:" + page.styleColor("AccentText", "#1d5fc2")
+            var style = "color:" + page.styleColor("AccentText")
             if (focusedLink === index + 1)
-                style += ";background-color:" + page.styleColor("HoverBackground", "#e7eefa")
+                style += ";background-color:" + page.styleColor("HoverBackground")
             return page.escapeAttribute(links[index]) + "\" style=\"" + style
         }
 
@@ -426,7 +429,7 @@ Controls.Window {
         text: qsTr("By joining this meeting you agree to the <a href=\"%1\">Terms</a> and <a href=\"%2\">Privacy Policy</a>.")
               .replace(/%([12])/g, function(marker, number) { return markup(Number(number) - 1) })
               + page.languageMark
-        color: page.styleColor("SecondaryText", "#434952")
+        color: page.styleColor("SecondaryText")
         font.family: page.fontFamily
         font.pixelSize: Metrics.fontPixelSize - 1
         activeFocusOnTab: true

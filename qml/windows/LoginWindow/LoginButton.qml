@@ -68,6 +68,7 @@ LoginPressable {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - (button.busy ? spinner.width + row.spacing : 0))
             text: button.busy ? button.busyText : button.text

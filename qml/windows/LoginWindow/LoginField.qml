@@ -79,6 +79,7 @@ FocusScope {
 
         Text {
             id: caption
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: field.label
             color: field.labelColor
@@ -134,6 +135,7 @@ FocusScope {
                 Accessible.passwordEdit: field.secret
 
                 Text {
+                    textFormat: Text.PlainText
                     x: input.leftPadding
                     y: input.topPadding
                     width: input.width - (input.leftPadding + input.rightPadding)

@@ -28,6 +28,7 @@ LoginPressable {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.fill: parent
         text: link.text
         color: link.textColor

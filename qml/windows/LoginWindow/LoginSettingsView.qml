@@ -76,6 +76,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.minimumHeight: 32
                 verticalAlignment: Text.AlignVCenter
@@ -91,6 +92,7 @@ FocusScope {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: view.width
             wrapMode: Text.WordWrap
             text: (view.canGoBack ? qsTr("These settings apply on this computer, also before you sign in.")
@@ -133,6 +135,7 @@ FocusScope {
 
                 contentItem: Item {
                     Text {
+                        textFormat: Text.PlainText
                         anchors.left: parent.left
                         anchors.leftMargin: Metrics.spacingMedium
                         anchors.right: chevron.left
@@ -178,6 +181,7 @@ FocusScope {
         }
 
         Text {
+            textFormat: Text.PlainText
             visible: pages.count === 0
             width: view.width
             wrapMode: Text.WordWrap

@@ -269,6 +269,7 @@ Controls.Window {
                         Layout.fillWidth: true
                         active: page.settingsShown
                         sourceComponent: Text {
+                            textFormat: Text.PlainText
                             text: rootWindow.title
                             color: page.styleColor("PrimaryLoginText")
                             font.family: page.fontFamily
@@ -336,6 +337,7 @@ Controls.Window {
                         Accessible.name: qsTr("%1 logo").arg(rootWindow.title) + page.languageMark
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: rootWindow.title
@@ -348,6 +350,7 @@ Controls.Window {
                         Accessible.name: text
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Sign in to your account") + page.languageMark
@@ -536,6 +539,7 @@ Controls.Window {
                                         Accessible.ignored: true
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         text: page.failureReason
                                         wrapMode: Text.WordWrap
@@ -595,6 +599,7 @@ Controls.Window {
                             }
                             Text {
                                 id: label
+                                textFormat: Text.PlainText
 
                                 anchors.left: indicator.right
                                 anchors.leftMargin: Metrics.spacingMedium
@@ -719,6 +724,7 @@ Controls.Window {
                                     onClicked: rootWindow.triggerPreferencesAction()
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: settingsLink.visible && helpLink.visible
                                     text: "\u00b7"
                                     color: page.styleColor("DimmedText")
@@ -739,6 +745,7 @@ Controls.Window {
 
                             Text {
                                 id: versionText
+                                textFormat: Text.PlainText
 
                                 visible: Qt.application.version !== ""
                                 Layout.fillWidth: true

@@ -25,6 +25,7 @@ Item {
         color: avatar.frame.styleColor("AvatarBackground")
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: picture.status !== Image.Ready
             text: avatar.initials

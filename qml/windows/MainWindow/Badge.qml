@@ -31,6 +31,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
 
         anchors.centerIn: parent
         text: badge.drawFromImage ? "-" : (badge.count > 99 ? "99+" : String(badge.count))

@@ -20,6 +20,7 @@ AbstractButton {
 
     contentItem: Text {
         id: label
+        textFormat: Text.PlainText
 
         text: link.text
         horizontalAlignment: Text.AlignHCenter

@@ -106,11 +106,12 @@ Rectangle {
                     color: card.styleColor("AvatarBackground")
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: picture.status !== Image.Ready
                         text: card.initialsOf(card.name)
                         font.family: card.fontFamily
-                        font.pixelSize: 18
+                        font.pixelSize: Metrics.titlePixelSize
                         font.weight: Font.Medium
                         color: card.styleColor("PrimaryText")
                     }
@@ -145,10 +146,11 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                spacing: 2
+                spacing: Metrics.spacingSmall
 
                 Text {
                     objectName: "cardName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.name
                     elide: Text.ElideRight
@@ -160,23 +162,25 @@ Rectangle {
 
                 Text {
                     objectName: "cardPresence"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: card.presenceText
                     elide: Text.ElideRight
                     font.family: card.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.fontPixelSize
                     color: card.styleColor("SecondaryText")
                 }
 
                 Text {
                     objectName: "cardAddress"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: card.extended && text.length > 0
                     text: card.shownContact && card.shownContact.address ? card.shownContact.address : ""
                     elide: Text.ElideRight
                     font.family: card.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.captionPixelSize
                     color: card.styleColor("DimmedText")
                 }
             }
@@ -186,7 +190,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             visible: rootWindow.chatMessage.length > 0
-            spacing: 2
+            spacing: Metrics.spacingSmall
 
             Text {
                 objectName: "cardMessage"
@@ -203,6 +207,7 @@ Rectangle {
 
             Text {
                 objectName: "cardMessageTime"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: rootWindow.isArchivedConversation
@@ -210,7 +215,7 @@ Rectangle {
                       ? qsTr("%1 (archived)").arg(rootWindow.chatMessageTimestamp) + card.lc
                       : rootWindow.chatMessageTimestamp
                 font.family: card.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: Metrics.captionPixelSize
                 color: card.styleColor("DimmedText")
             }
         }
@@ -255,9 +260,10 @@ Rectangle {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             text: model.text
                             font.family: card.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.fontPixelSize
                             font.weight: actionButton.preferred ? Font.Medium : Font.Normal
                             color: card.styleColor("PrimaryText")
                         }

@@ -34,6 +34,7 @@ ListRow {
             spacing: 2
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.name
                 elide: Text.ElideRight
@@ -44,6 +45,7 @@ ListRow {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: row.presenceText.length > 0 ? row.presenceText : row.detail

@@ -107,6 +107,7 @@ FocusScope {
                     Keys.onEnterPressed: dialpad.dial()
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.fill: parent
                         visible: numberField.text.length === 0
                         text: qsTr("Enter a number or address") + dialpad.frame.lc
@@ -183,6 +184,7 @@ FocusScope {
 
                     contentItem: Column {
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.key
                             font.family: dialpad.frame.fontFamily
@@ -190,6 +192,7 @@ FocusScope {
                             color: dialpad.frame.styleColor("PrimaryText")
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.letters
                             font.family: dialpad.frame.fontFamily
@@ -292,6 +295,7 @@ FocusScope {
                     sourceSize: Qt.size(16, 16)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: callButton.label
                     font.family: callButton.frame.fontFamily
                     font.pixelSize: Metrics.fontPixelSize

@@ -48,6 +48,7 @@ ColumnLayout {
 
                 Text {
                     id: lineLabel
+                    textFormat: Text.PlainText
 
                     Layout.fillWidth: true
                     text: line.lineText

@@ -48,6 +48,7 @@ AbstractButton {
             spacing: Metrics.spacingSmall + 2
 
             Text {
+                textFormat: Text.PlainText
                 text: chip.text
                 font.family: chip.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize

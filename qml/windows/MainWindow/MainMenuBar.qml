@@ -85,6 +85,7 @@ Rectangle {
 
                 contentItem: Text {
                     id: label
+                    textFormat: Text.PlainText
 
                     text: entry.text
                     font.family: bar.frame.fontFamily

@@ -28,6 +28,10 @@ import "History"
 Window {
     id: page
 
+    // Tooltips here show outside texts (the own room's name, error lines):
+    // the one shared tooltip draws plain text.
+    Component.onCompleted: ToolTip.toolTip.contentItem.textFormat = Text.PlainText
+
     // The number of new voice mails, as the core reports it.
     property var voiceMailMessagesCount: 0
     readonly property int voicemailCount: Math.max(0, parseInt(voiceMailMessagesCount, 10) || 0)
@@ -424,6 +428,7 @@ Window {
                     // The account's user name shows on hover.
                     Text {
                         objectName: "ownName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: rootWindow.ownDisplayName
                         font.family: page.fontFamily
@@ -463,6 +468,7 @@ Window {
                             Text {
                                 id: presenceLabel
                                 objectName: "ownPresenceText"
+                                textFormat: Text.PlainText
                                 width: Math.min(implicitWidth, presenceButton.width - presenceArrow.width - parent.spacing)
                                 text: rootWindow.ownPresenceText + page.lc
                                 font.family: page.fontFamily
@@ -944,6 +950,7 @@ Window {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: entry.item.text
                             font.family: page.fontFamily
@@ -955,6 +962,7 @@ Window {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             text: entry.item.shortcut
                             font.family: page.fontFamily
                             font.pixelSize: 11
@@ -991,6 +999,7 @@ Window {
             onTriggered: presenceHelper.showLocationPublish()
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 leftPadding: 10 + Metrics.spacingMedium
                 text: locationEntry.text
                 font.family: page.fontFamily

@@ -108,6 +108,7 @@ FocusScope {
                 Keys.onDownPressed: field.leaveDown()
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: input.length === 0 && !input.inputMethodComposing

@@ -47,6 +47,7 @@ ListRow {
 
             Text {
                 objectName: "entryName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.name
                 elide: Text.ElideRight
@@ -58,6 +59,7 @@ ListRow {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: row.detail
@@ -73,6 +75,7 @@ ListRow {
             spacing: Metrics.spacingSmall
 
             Text {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignRight
                 text: row.timeText
                 font.family: row.frame.fontFamily

@@ -52,6 +52,7 @@ Item {
 
                 Text {
                     objectName: "webTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.title
                     elide: Text.ElideRight
@@ -62,6 +63,7 @@ Item {
                 }
                 Text {
                     objectName: "webAddress"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: view.address

@@ -18,7 +18,7 @@ Window {
 
     implicitWidth: 475
     implicitHeight: rootWindow.heightExtraSpacing + requestList.count * rowHeight
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     Binding {
         target: rootWindow
@@ -45,12 +45,13 @@ Window {
 
             Text {
                 objectName: "requestHeading"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("They would like to see your presence") + page.lc
                 font.family: page.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.Medium
-                color: page.styleColor("Headers", "#16181b")
+                color: page.styleColor("Headers")
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -61,18 +62,19 @@ Window {
                 implicitWidth: Math.max(height, countText.implicitWidth + 2 * Metrics.spacingMedium)
                 implicitHeight: 20
                 radius: 8
-                color: page.styleColor("BadgeBackground", "#1d5fc2")
+                color: page.styleColor("BadgeBackground")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("%n request(s)", "", requestList.count) + page.lc
 
                 Text {
                     id: countText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: requestList.count
                     font.family: page.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.Medium
-                    color: page.styleColor("BadgeText", "#ffffff")
+                    color: page.styleColor("BadgeText")
                 }
             }
         }
@@ -80,7 +82,7 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
         ListView {

@@ -15,8 +15,8 @@ FocusScope {
     property string initials
     property string fontFamily: "Roboto"
     property string languageMark
-    // The page's colour lookup: colorOf(name, fallback).
-    property var colorOf: function(name, fallback) { return fallback }
+    // The page's colour lookup: colorOf(name).
+    property var colorOf: function(name) { return "transparent" }
     property bool current: false
 
     signal acceptClicked()
@@ -44,10 +44,11 @@ FocusScope {
         Keys.onSpacePressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
-            color: control.primary ? row.colorOf("PrimaryButtonReverse", "#ffffff")
-                                   : row.colorOf("PrimaryText", "#16181b")
+            color: control.primary ? row.colorOf("PrimaryButtonReverse")
+                                   : row.colorOf("PrimaryText")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -56,24 +57,24 @@ FocusScope {
             radius: Metrics.radius
             color: {
                 if (control.primary) {
-                    var base = row.colorOf("PrimaryButton", "#1d5fc2")
+                    var base = row.colorOf("PrimaryButton")
                     return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
                 }
-                return control.down ? row.colorOf("HighlightedBackground", "#e6e8ec")
-                                    : control.hovered ? row.colorOf("HoverBackground", "#f4f5f7")
-                                                      : row.colorOf("ContentBackground", "#ffffff")
+                return control.down ? row.colorOf("HighlightedBackground")
+                                    : control.hovered ? row.colorOf("HoverBackground")
+                                                      : row.colorOf("ContentBackground")
             }
             border.width: control.primary ? 0 : Metrics.borderWidth
-            border.color: control.visualFocus ? row.colorOf("FocusRing", "#1d5fc2")
-                                              : row.colorOf("PrimarySeparator", "#cdd1d7")
+            border.color: control.visualFocus ? row.colorOf("FocusRing")
+                                              : row.colorOf("PrimarySeparator")
         }
     }
 
     Rectangle {
         anchors.fill: parent
-        color: hover.hovered ? row.colorOf("ListHoverBackground", "#f4f5f7") : "transparent"
+        color: hover.hovered ? row.colorOf("ListHoverBackground") : "transparent"
         border.width: row.current ? Metrics.focusRingWidth : 0
-        border.color: row.colorOf("FocusRing", "#1d5fc2")
+        border.color: row.colorOf("FocusRing")
 
         HoverHandler {
             id: hover
@@ -90,16 +91,17 @@ FocusScope {
             implicitWidth: 32
             implicitHeight: 32
             radius: width / 2
-            color: row.colorOf("AvatarBackground", "#cdd1d7")
+            color: row.colorOf("AvatarBackground")
             Accessible.ignored: true
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: row.initials
                 font.family: row.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                color: row.colorOf("PrimaryText", "#16181b")
+                color: row.colorOf("PrimaryText")
             }
         }
 
@@ -109,21 +111,23 @@ FocusScope {
 
             Text {
                 objectName: "requestName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.name
                 font.family: row.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: row.colorOf("PrimaryText", "#16181b")
+                color: row.colorOf("PrimaryText")
                 elide: Text.ElideRight
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.address
                 font.family: row.fontFamily
                 font.pixelSize: 11
-                color: row.colorOf("SecondaryText", "#434952")
+                color: row.colorOf("SecondaryText")
                 elide: Text.ElideMiddle
             }
         }

@@ -13,7 +13,7 @@ Window {
 
     readonly property string fontFamily: "Roboto"
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     ListModel { id: messages }
 
@@ -46,10 +46,11 @@ Window {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "messageCount"
+                textFormat: Text.PlainText
                 text: messages.count + (messages.count === 1 ? " warning" : " warnings")
                 font.family: page.fontFamily
                 font.pixelSize: 13
-                color: page.styleColor("SecondaryText", "#434952")
+                color: page.styleColor("SecondaryText")
                 Accessible.name: text
             }
             Button {
@@ -65,9 +66,9 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: page.styleColor("MainBackground", "#f4f5f7")
+            color: page.styleColor("MainBackground")
             border.width: Metrics.borderWidth
-            border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+            border.color: page.styleColor("PrimarySeparator")
             radius: Metrics.radius
 
             ListView {
@@ -90,18 +91,19 @@ Window {
                     text: model.message
                     font.family: "monospace"
                     font.pixelSize: 12
-                    color: page.styleColor("PrimaryContentText", "#16181b")
+                    color: page.styleColor("PrimaryContentText")
                     Accessible.role: Accessible.ListItem
                     Accessible.name: text
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: messages.count === 0
                     text: "No QML warnings so far"
                     font.family: page.fontFamily
                     font.pixelSize: 14
-                    color: page.styleColor("SecondaryText", "#434952")
+                    color: page.styleColor("SecondaryText")
                 }
                 ScrollBar.vertical: ScrollBar { Accessible.name: "Scroll the warnings" }
             }

@@ -15,7 +15,7 @@ Window {
     readonly property QtObject sessions: rootWindow.sessionModel
     readonly property var columnWidths: [60, 110, 250, 120]
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     // A model value as text; a row that is being removed reads undefined.
     function field(value) {
@@ -23,12 +23,13 @@ Window {
     }
 
     component Cell: Text {
+        textFormat: Text.PlainText
         property int column: 0
         Layout.preferredWidth: column < page.columnWidths.length ? page.columnWidths[column] : -1
         Layout.fillWidth: column >= page.columnWidths.length
         font.family: page.fontFamily
         font.pixelSize: 13
-        color: page.styleColor("PrimaryContentText", "#16181b")
+        color: page.styleColor("PrimaryContentText")
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
@@ -52,7 +53,7 @@ Window {
                     column: index
                     text: modelData
                     font.weight: Font.Medium
-                    color: page.styleColor("SecondaryText", "#434952")
+                    color: page.styleColor("SecondaryText")
                     Accessible.role: Accessible.ColumnHeader
                     Accessible.name: text
                 }
@@ -62,7 +63,7 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: Metrics.borderWidth
-            color: page.styleColor("Separators", "#e6e8ec")
+            color: page.styleColor("Separators")
         }
 
         ListView {
@@ -81,7 +82,7 @@ Window {
             delegate: Rectangle {
                 width: ListView.view.width
                 height: 28
-                color: ListView.isCurrentItem ? page.styleColor("HighlightedBackground", "#e6e8ec")
+                color: ListView.isCurrentItem ? page.styleColor("HighlightedBackground")
                                               : "transparent"
                 Accessible.role: Accessible.Row
                 Accessible.name: page.field(model.kind) + " " + page.field(model.remoteParty) + ", " + page.field(model.state)
@@ -106,12 +107,13 @@ Window {
 
             Text {
                 objectName: "emptyText"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: list.count === 0
                 text: (page.sessions ? qsTr("No sessions") : qsTr("No signed-in account")) + page.lc
                 font.family: page.fontFamily
                 font.pixelSize: 14
-                color: page.styleColor("SecondaryText", "#434952")
+                color: page.styleColor("SecondaryText")
                 Accessible.name: text
             }
             ScrollBar.vertical: ScrollBar { Accessible.name: qsTr("Scroll the sessions") + page.lc }

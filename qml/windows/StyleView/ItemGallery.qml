@@ -21,6 +21,7 @@ Rectangle {
     color: styleColor("MainBackground")
 
     component SectionTitle: Text {
+        textFormat: Text.PlainText
         font.family: itemGallery.fontFamily
         font.pixelSize: 18
         font.weight: Font.Medium
@@ -28,6 +29,7 @@ Rectangle {
     }
 
     component Note: Text {
+        textFormat: Text.PlainText
         font.family: itemGallery.fontFamily
         font.pixelSize: 13
         color: itemGallery.styleColor("SecondaryText")
@@ -42,6 +44,7 @@ Rectangle {
         color: itemGallery.styleColor("PrimaryButton")
 
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.family: itemGallery.fontFamily
             font.pixelSize: 13
@@ -73,6 +76,7 @@ Rectangle {
         spacing: 16
 
         Text {
+            textFormat: Text.PlainText
             font.family: itemGallery.fontFamily
             font.pixelSize: 24
             font.weight: Font.Bold
@@ -96,6 +100,7 @@ Rectangle {
                 border.color: itemGallery.styleColor("Separators")
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     font.family: itemGallery.fontFamily
                     font.pixelSize: 14
@@ -196,6 +201,7 @@ Rectangle {
                 color: itemGallery.styleColor("TooltipBackground")
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     font.family: itemGallery.fontFamily
                     font.pixelSize: 13

@@ -39,6 +39,7 @@ Rectangle {
     }
 
     component SectionTitle: Text {
+        textFormat: Text.PlainText
         font.family: gallery.fontFamily
         font.pixelSize: 18
         font.weight: Font.Medium
@@ -60,6 +61,7 @@ Rectangle {
         border.color: outline.length > 0 ? gallery.styleColor(outline) : "transparent"
 
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -132,6 +134,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {
+                    textFormat: Text.PlainText
                     font.family: gallery.fontFamily
                     font.pixelSize: 24
                     font.weight: Font.Bold
@@ -139,6 +142,7 @@ Rectangle {
                     text: qsTr("Style gallery")
                 }
                 Text {
+                    textFormat: Text.PlainText
                     font.family: gallery.fontFamily
                     font.pixelSize: 13
                     color: gallery.styleColor("SecondaryText")
@@ -146,6 +150,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "itemGalleryLink"
+                    textFormat: Text.PlainText
                     font.family: gallery.fontFamily
                     font.pixelSize: 13
                     font.underline: true
@@ -258,6 +263,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
 
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             elide: Text.ElideRight
                             font.family: gallery.fontFamily
@@ -266,6 +272,7 @@ Rectangle {
                             text: modelData
                         }
                         Text {
+                            textFormat: Text.PlainText
                             font.family: gallery.fontFamily
                             font.pixelSize: 11
                             color: gallery.styleColor("SecondaryText")

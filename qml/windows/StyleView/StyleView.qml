@@ -17,7 +17,7 @@ Window {
     readonly property int level: levelBox.currentIndex
     readonly property string fontFamily: newLmrsStyle.fontFamily
 
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     onRefreshRequestedChanged: {
         if (refreshRequested) {
@@ -72,10 +72,11 @@ Window {
             spacing: Metrics.spacingMedium
 
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Font family")
                 font.family: page.fontFamily
                 font.pixelSize: 13
-                color: page.styleColor("PrimaryContentText", "#16181b")
+                color: page.styleColor("PrimaryContentText")
             }
             TextField {
                 objectName: "fontField"
@@ -91,9 +92,9 @@ Window {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: page.styleColor("MainBackground", "#f4f5f7")
+            color: page.styleColor("MainBackground")
             border.width: Metrics.borderWidth
-            border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+            border.color: page.styleColor("PrimarySeparator")
             radius: Metrics.radius
 
             ListView {
@@ -118,15 +119,16 @@ Window {
                         radius: 3
                         color: page.colorOf(modelData)
                         border.width: 1
-                        border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+                        border.color: page.styleColor("PrimarySeparator")
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: modelData
                         elide: Text.ElideRight
                         font.family: page.fontFamily
                         font.pixelSize: 12
-                        color: page.styleColor("PrimaryContentText", "#16181b")
+                        color: page.styleColor("PrimaryContentText")
                     }
                     TextField {
                         Layout.preferredWidth: 90

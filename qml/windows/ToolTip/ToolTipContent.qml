@@ -11,14 +11,14 @@ Rectangle {
     readonly property int maximumTextWidth: 400
     readonly property int padding: Metrics.spacingMedium
 
-    function styleColor(name, fallback) {
-        return uiStyle ? uiStyle.getColor(name) : fallback
+    function styleColor(name) {
+        return uiStyle ? uiStyle.getColor(name) : "transparent"
     }
 
     width: Math.max(1, Math.ceil(label.width) + 2 * padding)
     height: Math.max(1, Math.ceil(label.height) + 2 * padding - 2)
     // Square corners: the window itself is a plain rectangle.
-    color: styleColor("TooltipBackground", "#30343b")
+    color: styleColor("TooltipBackground")
 
     Accessible.role: Accessible.ToolTip
     Accessible.name: label.text
@@ -38,7 +38,7 @@ Rectangle {
         text: rootView.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: tip.styleColor("TooltipText", "#ffffff")
+        color: tip.styleColor("TooltipText")
         font.family: "Roboto"
         font.pixelSize: Metrics.fontPixelSize - 1
     }

@@ -17,7 +17,7 @@ Window {
 
     implicitWidth: 565
     implicitHeight: content.implicitHeight + 2 * 24
-    backgroundColor: styleColor("ContentBackground", "#ffffff")
+    backgroundColor: styleColor("ContentBackground")
 
     // A push button of the page: as wide as its text plus 48 pixels.
     component PageButton: Button {
@@ -38,10 +38,11 @@ Window {
         Keys.onSpacePressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
-            color: control.primary ? page.styleColor("PrimaryButtonReverse", "#ffffff")
-                                   : page.styleColor("PrimaryText", "#16181b")
+            color: control.primary ? page.styleColor("PrimaryButtonReverse")
+                                   : page.styleColor("PrimaryText")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -51,15 +52,15 @@ Window {
             radius: Metrics.radius
             color: {
                 if (control.primary) {
-                    var base = page.styleColor("PrimaryButton", "#1d5fc2")
+                    var base = page.styleColor("PrimaryButton")
                     return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
                 }
-                return control.down ? page.styleColor("HighlightedBackground", "#e6e8ec")
-                                    : control.hovered ? page.styleColor("MainBackground", "#f4f5f7")
-                                                      : page.styleColor("ContentBackground", "#ffffff")
+                return control.down ? page.styleColor("HighlightedBackground")
+                                    : control.hovered ? page.styleColor("MainBackground")
+                                                      : page.styleColor("ContentBackground")
             }
             border.width: control.primary ? 0 : Metrics.borderWidth
-            border.color: page.styleColor("PrimarySeparator", "#cdd1d7")
+            border.color: page.styleColor("PrimarySeparator")
 
             Rectangle {
                 anchors.fill: parent
@@ -67,7 +68,7 @@ Window {
                 radius: Metrics.radius + 3
                 color: "transparent"
                 border.width: Metrics.focusRingWidth
-                border.color: page.styleColor("FocusRing", "#1d5fc2")
+                border.color: page.styleColor("FocusRing")
                 visible: control.visualFocus
             }
         }
@@ -88,12 +89,13 @@ Window {
         Text {
             id: heading
             objectName: "updateHeading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: rootWindow.contentTextTitle + page.lc
             font.family: page.fontFamily
             font.pixelSize: 18
             font.bold: true
-            color: page.styleColor("Headers", "#16181b")
+            color: page.styleColor("Headers")
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -102,12 +104,13 @@ Window {
         Text {
             id: description
             objectName: "updateDescription"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: text.length > 0
             text: rootWindow.contentText + page.lc
             font.family: page.fontFamily
             font.pixelSize: 14
-            color: page.styleColor("PrimaryText", "#16181b")
+            color: page.styleColor("PrimaryText")
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text

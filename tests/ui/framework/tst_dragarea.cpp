@@ -7,6 +7,7 @@
 #include "Contact.h"
 #include "ContactProperties.h"
 #include "DragArea.h"
+#include "UiStyle.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -30,6 +31,7 @@ private slots:
     void contactsAreSortedAndNonContactsDropped();
     void hoverTogglesContainsMouse();
     void dragPictureHasARowPerContact();
+    void dragPictureDrawsNamesInTheStyleTextColour();
 
 private:
     QPoint centre() const { return QPoint(100, 50); }
@@ -197,13 +199,13 @@ void TestDragArea::dragPictureHasARowPerContact()
     auto bert = makeContact(QStringLiteral("Bert"));
     anna->setAvatarImage(QImage(64, 48, QImage::Format_ARGB32));
 
-    const QImage one = DragArea::dragPicture({anna.get()}, 1.0);
-    const QImage two = DragArea::dragPicture({anna.get(), bert.get()}, 1.0);
-    const QImage twoScaled = DragArea::dragPicture({anna.get(), bert.get()}, 2.0);
+    const QImage one = DragArea::dragPicture({anna.get()}, 1.0, Qt::black);
+    const QImage two = DragArea::dragPicture({anna.get(), bert.get()}, 1.0, Qt::black);
+    const QImage twoScaled = DragArea::dragPicture({anna.get(), bert.get()}, 2.0, Qt::black);
     QVERIFY(!one.isNull());
     QCOMPARE(two.height(), 2 * one.height());
     QCOMPARE(twoScaled.height(), 2 * two.height());
-    QVERIFY(DragArea::dragPicture({}, 1.0).isNull());
+    QVERIFY(DragArea::dragPicture({}, 1.0, Qt::black).isNull());
 
     // With contacts selected the drag carries the picture.
     m_area->setContacts({anna.get(), bert.get()});
@@ -216,4 +218,40 @@ void TestDragArea::dragPictureHasARowPerContact()
 }
 
 QTEST_MAIN(TestDragArea)
+
+// The names take the style's text colour: the painter's default black pen
+// would leave them unreadable in the dark style.
+void TestDragArea::dragPictureDrawsNamesInTheStyleTextColour()
+{
+    UiStyle style(false, nullptr);
+    style.changeColor(QStringLiteral("PrimaryText"), QStringLiteral("#e01010"));
+    QCOMPARE(style.getColor(QStringLiteral("PrimaryText")), QColor(0xe0, 0x10, 0x10));
+
+    auto anna = makeContact(QStringLiteral("anna"), QStringLiteral("Anna Example"));
+    m_area->setContacts({anna.get()});
+    QSignalSpy drags(m_area, &DragArea::startDrag);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre());
+    QTest::mouseMove(m_window.get(), centre() + QPoint(40, 0));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre() + QPoint(40, 0));
+    QCOMPARE(drags.count(), 1);
+    const QImage picture = drags.first().at(2).value<QImage>().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!picture.isNull());
+
+    // Right of the avatar only the name is drawn: its opaque pixels are red.
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() / 3; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() < 200)
+                continue;
+            if (pixel.red() > 150 && pixel.green() < 80 && pixel.blue() < 80)
+                ++red;
+            else
+                ++other;
+        }
+    }
+    QVERIFY2(red > 0 && other == 0, qPrintable(QStringLiteral("%1 red, %2 other").arg(red).arg(other)));
+}
+
 #include "tst_dragarea.moc"

@@ -109,6 +109,7 @@ MenuItem {
     // The check mark is drawn from the item's state, so that the entry never
     // keeps a check state of its own.
     indicator: Text {
+        textFormat: Text.PlainText
         x: entry.leftPadding
         width: Metrics.menuIndicatorWidth
         height: entry.height
@@ -122,6 +123,7 @@ MenuItem {
     }
 
     arrow: Text {
+        textFormat: Text.PlainText
         x: entry.width - width - entry.rightPadding
         width: Metrics.menuIndicatorWidth
         height: entry.height
@@ -140,6 +142,7 @@ MenuItem {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.leftMargin: Metrics.menuIndicatorWidth + Metrics.spacingMedium
             anchors.right: shortcutLabel.left
@@ -155,6 +158,7 @@ MenuItem {
 
         Text {
             id: shortcutLabel
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: entry.opensSubmenu ? Metrics.menuIndicatorWidth : 0
             anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,10 @@ import Quorvane.Styles 2.0
 Rectangle {
     id: page
 
+    // The smileys' descriptions come from the core: the one shared tooltip
+    // draws plain text.
+    Component.onCompleted: ToolTip.toolTip.contentItem.textFormat = Text.PlainText
+
     readonly property string lc: rootWindow.languageChangeProperty
     readonly property QtObject uiStyle: newLmrsStyle
     readonly property int cellSize: 32
@@ -95,6 +99,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: cell.smiley
                 // The colour emoji font where the desktop has one.

@@ -59,6 +59,7 @@ Window {
         Keys.onEnterPressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
             color: control.danger ? page.styleColor("SharingBarText") : page.styleColor("PrimaryText")
@@ -138,6 +139,7 @@ Window {
 
                     Text {
                         objectName: "sharingTitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: qsTr("You are sharing") + page.lc
                         font.family: "Roboto"
@@ -151,6 +153,7 @@ Window {
 
                     Text {
                         objectName: "sessionTitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: rootWindow.sessionTitle
                         visible: text.length > 0
@@ -202,6 +205,7 @@ Window {
                     }
 
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         leftPadding: previewSwitch.indicator.width + Metrics.spacingSmall
                         text: previewSwitch.text
                         font: previewSwitch.font
@@ -246,6 +250,7 @@ Window {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 2 * Metrics.spacingLarge
                 visible: !preview.started

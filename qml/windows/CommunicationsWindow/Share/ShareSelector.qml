@@ -53,6 +53,7 @@ Window {
         Keys.onEnterPressed: control.clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
             color: !control.enabled ? page.styleColor("DisabledText")
@@ -99,6 +100,7 @@ Window {
 
             Text {
                 objectName: "selectorTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Choose what to share") + page.lc
                 font.family: "Roboto"
@@ -111,6 +113,7 @@ Window {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Everyone in the session sees the screen you pick.") + page.lc
                 wrapMode: Text.WordWrap
@@ -183,6 +186,7 @@ Window {
                                 border.color: page.styleColor("PrimarySeparator")
 
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.centerIn: parent
                                     text: index + 1
                                     font.family: "Roboto"
@@ -194,6 +198,7 @@ Window {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: tile.screenName
                             horizontalAlignment: Text.AlignHCenter
@@ -205,6 +210,7 @@ Window {
                         }
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: modelData.width + " × " + modelData.height
                             horizontalAlignment: Text.AlignHCenter

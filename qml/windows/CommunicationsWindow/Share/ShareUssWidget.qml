@@ -57,6 +57,7 @@ Rectangle {
 
     Text {
         objectName: "waitingText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, shareUssWidget.width - 2 * Metrics.spacingLarge)
         visible: !shareUssWidget.shareShown

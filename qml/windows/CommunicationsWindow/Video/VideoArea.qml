@@ -69,6 +69,7 @@ Rectangle {
 
     Text {
         objectName: "waitingText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, area.width - 2 * Metrics.spacingLarge)
         visible: !(video.renderer && video.renderer.firstFrameRendered)

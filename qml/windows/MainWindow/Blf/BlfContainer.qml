@@ -86,6 +86,7 @@ Window {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: lines.count === 0
         text: qsTr("No monitored lines") + page.lc

@@ -116,6 +116,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.name
             elide: Text.ElideRight
@@ -127,6 +128,7 @@ Rectangle {
 
         Text {
             objectName: "lineStateText"
+            textFormat: Text.PlainText
             text: row.stateText
             font.family: row.frame.fontFamily
             font.pixelSize: Metrics.captionPixelSize
@@ -155,6 +157,7 @@ Rectangle {
 
             Text {
                 id: pickupLabel
+                textFormat: Text.PlainText
 
                 anchors.centerIn: parent
                 text: qsTr("Pick Up") + row.frame.lc

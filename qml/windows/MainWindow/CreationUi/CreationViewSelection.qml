@@ -74,6 +74,7 @@ Rectangle {
                 }
 
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: Metrics.menuItemHorizontalPadding - row.leftPadding
                     text: row.text
                     verticalAlignment: Text.AlignVCenter

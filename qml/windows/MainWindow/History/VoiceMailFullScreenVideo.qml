@@ -60,6 +60,7 @@ Window {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Press Esc or double-click to leave full screen") + page.lc
             font.family: page.fontFamily

@@ -100,6 +100,7 @@ Rectangle {
                 font.weight: Font.Medium
                 Accessible.name: text
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: parent.text
                     font: parent.font
                     color: player.frame.styleColor("AccentText")

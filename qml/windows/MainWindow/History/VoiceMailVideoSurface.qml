@@ -78,6 +78,7 @@ Rectangle {
 
     Text {
         objectName: "videoTime"
+        textFormat: Text.PlainText
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: Metrics.spacingMedium
