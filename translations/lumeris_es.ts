@@ -3213,6 +3213,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
+        <source>Detected location: not known</source>
+        <extracomment>The detected-location choice when nothing was detected</extracomment>
+        <translation>Ubicación detectada: desconocida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No location is shown</source>
         <translation>No se muestra ninguna ubicación</translation>
     </message>
