@@ -3661,9 +3661,9 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
     </message>
 </context>
 <context>
-    <name>RecentNumbersModel</name>
+    <name>CoreObjectListModel</name>
     <message>
-        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
         <source>Do Not Transfer</source>
         <translation>Nie przełączaj</translation>
     </message>
