@@ -3213,6 +3213,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
+        <source>Detected location: not known</source>
+        <extracomment>The detected-location choice when nothing was detected</extracomment>
+        <translation>Ubicación detectada: desconocida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No location is shown</source>
         <translation>No se muestra ninguna ubicación</translation>
     </message>
@@ -3651,9 +3657,9 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
     </message>
 </context>
 <context>
-    <name>RecentNumbersModel</name>
+    <name>CoreObjectListModel</name>
     <message>
-        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
         <source>Do Not Transfer</source>
         <translation>No transferir</translation>
     </message>

@@ -3217,6 +3217,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+1"/>
+        <source>Detected location: not known</source>
+        <extracomment>The detected-location choice when nothing was detected</extracomment>
+        <translation>Wykryta lokalizacja: nieznana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No location is shown</source>
         <translation>Lokalizacja nie jest wyświetlana</translation>
     </message>
@@ -3655,9 +3661,9 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
     </message>
 </context>
 <context>
-    <name>RecentNumbersModel</name>
+    <name>CoreObjectListModel</name>
     <message>
-        <location filename="../ui/mainwindow/RecentNumbersModel.cpp" line="+71"/>
+        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
         <source>Do Not Transfer</source>
         <translation>Nie przełączaj</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "ThemedIconLoader.h"
 
 #include <QPainter>
+#include <QUrl>
 
 namespace {
 
@@ -103,7 +104,8 @@ QPixmap AvatarImageProvider::requestPixmap(const QString &id, QSize *size, const
         return QPixmap();
     }
     const QStringList segments = id.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    const QString key = segments.constFirst();
+    // Pages encode the key (an address may hold "/", "#" or "?").
+    const QString key = QUrl::fromPercentEncoding(segments.constFirst().toUtf8());
     QPixmap pixmap;
     if (segments.size() == 3 && key == QLatin1String(conversationKey)) {
         LOG(4) << "Conversation avatar answered with the default icon";

@@ -41,8 +41,10 @@ BlfHideConfirmDialog::BlfHideConfirmDialog(QObject *coreContext, bool alwaysOnTo
     m_rootLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_rootLayout->addWidget(m_showAgainCheckBox);
     m_buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_buttonRow->addWidget(m_okButton);
+    // The default action last.
     m_buttonRow->addWidget(m_cancelButton);
+    m_buttonRow->addWidget(m_okButton);
+    QWidget::setTabOrder(m_cancelButton, m_okButton);
     m_rootLayout->addLayout(m_buttonRow, 0);
     resize(500, 150);
     setMaximumSize(500, 600);

@@ -62,9 +62,20 @@ void DragArea::connectToApplication()
                     application->metaObject()->method(method), Qt::QueuedConnection);
 }
 
+QList<QObject *> DragArea::contacts() const
+{
+    QList<QObject *> live;
+    live.reserve(m_contacts.size());
+    for (const QPointer<QObject> &contact : m_contacts) {
+        if (contact)
+            live.append(contact.data());
+    }
+    return live;
+}
+
 void DragArea::setContacts(const QList<QObject *> &contacts)
 {
-    if (!contacts.isSharedWith(m_contacts)) {
+    if (contacts != this->contacts()) {
         QList<QObject *> kept;
         kept.reserve(contacts.size());
         for (QObject *object : contacts) {
@@ -85,7 +96,10 @@ void DragArea::setContacts(const QList<QObject *> &contacts)
                 }
             }
         }
-        m_contacts = kept;
+        m_contacts.clear();
+        m_contacts.reserve(kept.size());
+        for (QObject *contact : qAsConst(kept))
+            m_contacts.append(contact);
     }
     emit contactsChanged();
 }
@@ -175,10 +189,11 @@ void DragArea::mouseMoveEvent(QMouseEvent *event)
     m_dragStarted = true;
 
     QImage picture;
-    if (!m_contacts.isEmpty()) {
+    const QList<QObject *> shown = contacts();
+    if (!shown.isEmpty()) {
         const QQuickWindow *itemWindow = window();
         const UiStyle *style = UiStyle::instance();
-        picture = dragPicture(m_contacts, Capture::screenScale(itemWindow ? itemWindow->screen() : nullptr),
+        picture = dragPicture(shown, Capture::screenScale(itemWindow ? itemWindow->screen() : nullptr),
                               style ? style->getColor(QStringLiteral("PrimaryText")) : QColor(Qt::transparent));
     }
     emit startDrag(m_mimeType, m_data, picture);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 
 class DragArea : public QQuickItem
@@ -31,7 +32,8 @@ public:
     explicit DragArea(QQuickItem *parent = nullptr);
     ~DragArea() override;
 
-    QList<QObject *> contacts() const { return m_contacts; }
+    // The kept contacts that still exist.
+    QList<QObject *> contacts() const;
     // Keeps the core contacts of the list, sorted by their sort names;
     // anything else in the list is dropped.
     void setContacts(const QList<QObject *> &contacts);
@@ -87,7 +89,8 @@ protected:
 private:
     void connectToApplication();
 
-    QList<QObject *> m_contacts;
+    // Contacts may go between the press and the drag.
+    QList<QPointer<QObject>> m_contacts;
     int m_dragType = 0;
     QString m_mimeType;
     QByteArray m_data;

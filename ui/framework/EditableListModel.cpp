@@ -5,6 +5,7 @@
 #include "EditableListItem.h"
 #include "FieldData.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -33,6 +34,10 @@ EditableListModel::EditableListModel(const CoreConfiguration *configuration, QOb
         m_items.append(new EditableListItem(FieldData::CorewaveUserIdField, false));
     if (CommsCore::applicationMode() == MeetingEmailApplicationMode)
         m_items.append(new EditableListItem(FieldData::ConferaEmail, true));
+
+    // A model is no window: Qt tells only the application of a new language.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 EditableListModel::~EditableListModel()
@@ -120,12 +125,12 @@ void EditableListModel::removeRowsOfType(int type)
     }
 }
 
-bool EditableListModel::event(QEvent *event)
+bool EditableListModel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && !m_items.isEmpty()) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && !m_items.isEmpty()) {
         for (EditableListItem *item : qAsConst(m_items))
             item->updateText();
         emit dataChanged(index(0), index(m_items.size() - 1), {FieldNameRole});
     }
-    return QAbstractListModel::event(event);
+    return QAbstractListModel::eventFilter(watched, event);
 }

@@ -137,7 +137,9 @@ void MessageBoxLook::apply(QWidget *box)
         "QLabel { color: %3; background: transparent; }"
         "QCheckBox { color: %3; }"
         "QCheckBox { spacing: 8px; }"
-        "QCheckBox:disabled { color: %4; }")
+        "QCheckBox:disabled { color: %4; }"
+        // The default action last, whatever the desktop's own order.
+        "QDialogButtonBox { button-layout: 3; }")
         .arg(sheetSafe(font.family()))
         .arg(fontPixelSize)
         .arg(css(color("PrimaryText")), css(color("DisabledText")));

@@ -7,19 +7,15 @@
 #include "SharedHelpers.h"
 #include "SharedTextFunctions.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -59,6 +55,7 @@ const QString &unknownPlacePart()
 const QString placeSeparator = QStringLiteral(", ");
 const QString storedPlaceSeparator = QStringLiteral("|");
 
+constexpr int offsetHeadingIndex = 1;
 constexpr int localOffsetIndex = 2;
 
 } // namespace
@@ -73,7 +70,7 @@ PresenceNoteDialog::PresenceNoteDialog(QObject *coreObject, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("PresenceNoteDialog"));
     MessageBoxLook::applyToForm(this);
-    buildForm();
+    m_form.setupUi(this);
 
     setMaximizeButtonShown(false);
     setResizable(false);
@@ -82,109 +79,30 @@ PresenceNoteDialog::PresenceNoteDialog(QObject *coreObject, QWidget *parent)
     {
         const CoreSettingsScope scope =
             CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreObject.data());
-        m_askAgainCheckBox->setChecked(!scope.read(scope.makeKey(DoNotAskSetting), false).toBool());
+        m_form.askAgainCheckBox->setChecked(!scope.read(scope.makeKey(DoNotAskSetting), false).toBool());
     }
-    m_okButton->setFocus(Qt::OtherFocusReason);
-    m_noteEdit->setAccessibleDescription(m_noteEdit->placeholderText());
+    m_form.okButton->setFocus(Qt::OtherFocusReason);
+    m_form.noteEdit->setAccessibleDescription(m_form.noteEdit->placeholderText());
     if (layout())
         resize(layout()->sizeHint());
     else
         LOG(3) << "The location note dialog has no layout; it keeps its first size";
 
-    CHECKED_CONNECT(m_okButton, &QPushButton::clicked, this, &PresenceNoteDialog::onOkClicked);
-    CHECKED_CONNECT(m_cancelButton, &QPushButton::clicked, this, &PresenceNoteDialog::onCancelClicked);
-    CHECKED_CONNECT(m_noteEdit, &QLineEdit::textChanged, this, &PresenceNoteDialog::onNoteTextChanged);
-    CHECKED_CONNECT(m_offsetCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    CHECKED_CONNECT(m_form.okButton, &QPushButton::clicked, this, &PresenceNoteDialog::onOkClicked);
+    CHECKED_CONNECT(m_form.cancelButton, &QPushButton::clicked, this, &PresenceNoteDialog::onCancelClicked);
+    CHECKED_CONNECT(m_form.noteEdit, &QLineEdit::textChanged, this, &PresenceNoteDialog::onNoteTextChanged);
+    CHECKED_CONNECT(m_form.offsetCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                     &PresenceNoteDialog::onOffsetChanged);
-    CHECKED_CONNECT(m_detectedOption, &QRadioButton::toggled, this, &PresenceNoteDialog::updateOkButton);
-    CHECKED_CONNECT(m_customOption, &QRadioButton::toggled, this, &PresenceNoteDialog::updateOkButton);
+    CHECKED_CONNECT(m_form.detectedOption, &QRadioButton::toggled, this, &PresenceNoteDialog::updateOkButton);
+    CHECKED_CONNECT(m_form.customOption, &QRadioButton::toggled, this, &PresenceNoteDialog::updateOkButton);
     CHECKED_CONNECT(&m_refreshTimer, &QTimer::timeout, this, &PresenceNoteDialog::refreshTexts);
 }
 
 PresenceNoteDialog::~PresenceNoteDialog() = default;
 
-void PresenceNoteDialog::buildForm()
-{
-    m_rootLayout = new QVBoxLayout(this);
-    m_headerLabel = new QLabel(this);
-    m_headerLabel->setObjectName(QStringLiteral("headerLabel"));
-    m_headerLabel->setWordWrap(true);
-    m_detectedOption = new QRadioButton(this);
-    m_detectedOption->setObjectName(QStringLiteral("detectedOption"));
-    m_detectedOption->setChecked(true);
-    m_customOption = new QRadioButton(this);
-    m_customOption->setObjectName(QStringLiteral("customOption"));
-
-    m_noteGrid = new QGridLayout;
-    QMargins margins = m_noteGrid->contentsMargins();
-    margins.setLeft(16);
-    m_noteGrid->setContentsMargins(margins);
-    m_noteEdit = new QLineEdit(this);
-    m_noteEdit->setObjectName(QStringLiteral("noteEdit"));
-    m_noteEdit->setMinimumSize(240, 0);
-    m_noteEdit->setMaxLength(100);
-    m_offsetCombo = new QComboBox(this);
-    m_offsetCombo->setObjectName(QStringLiteral("offsetCombo"));
-    m_offsetCombo->setMinimumSize(100, 0);
-    m_offsetCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_offsetCombo->setMinimumContentsLength(40);
-    m_noteGrid->addWidget(m_noteEdit, 0, 0);
-    m_noteGrid->addWidget(m_offsetCombo, 0, 1);
-    m_noteGrid->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 2, 2, 1);
-
-    m_askAgainCheckBox = new QCheckBox(this);
-    m_askAgainCheckBox->setObjectName(QStringLiteral("askAgainCheckBox"));
-    m_askAgainCheckBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_askAgainCheckBox->setChecked(true);
-    m_separatorLine = new QFrame(this);
-    m_separatorLine->setFrameShape(QFrame::HLine);
-    m_separatorLine->setFrameShadow(QFrame::Sunken);
-    m_previewLabel = new QLabel(this);
-    m_previewLabel->setObjectName(QStringLiteral("previewLabel"));
-    m_previewLabel->setTextFormat(Qt::PlainText);
-    m_previewLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_previewLabel->setWordWrap(true);
-
-    m_buttonRow = new QHBoxLayout;
-    m_buttonRow->addItem(new QSpacerItem(128, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_okButton = new QPushButton(this);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setAutoDefault(true);
-    m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAutoDefault(true);
-    m_buttonRow->addWidget(m_okButton);
-    m_buttonRow->addWidget(m_cancelButton);
-
-    m_optionGroup = new QButtonGroup(this);
-    m_optionGroup->addButton(m_detectedOption);
-    m_optionGroup->addButton(m_customOption);
-
-    m_rootLayout->addWidget(m_headerLabel);
-    m_rootLayout->addWidget(m_detectedOption);
-    m_rootLayout->addWidget(m_customOption);
-    m_rootLayout->addLayout(m_noteGrid);
-    m_rootLayout->addWidget(m_askAgainCheckBox);
-    m_rootLayout->addWidget(m_separatorLine);
-    m_rootLayout->addWidget(m_previewLabel);
-    m_rootLayout->addLayout(m_buttonRow);
-
-    resize(564, 255);
-    setMaximumSize(800, 600);
-    retranslateForm();
-}
-
 void PresenceNoteDialog::retranslateForm()
 {
-    setTitleText(tr("Where are you working from?"));
-    m_headerLabel->setText(tr("Your location goes out with your presence. Choose the detected location or describe where you are."));
-    m_detectedOption->setText(tr("Detected location"));
-    m_customOption->setText(tr("Somewhere else:"));
-    m_askAgainCheckBox->setText(tr("Ask me again next time"));
-    m_okButton->setText(tr("OK"));
-    m_cancelButton->setText(tr("Cancel"));
-    m_noteEdit->setPlaceholderText(tr("Describe your location"));
+    m_form.retranslateUi(this);
 }
 
 void PresenceNoteDialog::setUtcClock(std::function<QDateTime()> clock)
@@ -199,10 +117,10 @@ void PresenceNoteDialog::setData(const AdvancedPresenceRecord &detected, const A
     m_detectedRecord = detected;
     const QString currentNote = noteRecordText(current, 2);
     if (currentNote.isEmpty()) {
-        m_detectedOption->setChecked(true);
+        m_form.detectedOption->setChecked(true);
     } else {
-        m_customOption->setChecked(true);
-        m_noteEdit->setText(currentNote);
+        m_form.customOption->setChecked(true);
+        m_form.noteEdit->setText(currentNote);
     }
     updateOkButton();
 }
@@ -214,10 +132,10 @@ void PresenceNoteDialog::applyCoreSetting()
     MessageBoxLook::refreshForm(this);
     const CoreSettingsScope scope =
         CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreObject.data());
-    m_askAgainCheckBox->setChecked(!scope.read(scope.makeKey(DoNotAskSetting), false).toBool());
+    m_form.askAgainCheckBox->setChecked(!scope.read(scope.makeKey(DoNotAskSetting), false).toBool());
     if (scope.read(scope.makeKey(CustomChosenSetting), false).toBool()) {
-        m_customOption->setChecked(true);
-        m_noteEdit->setText(scope.read(scope.makeKey(CustomNoteSetting), QString()).toString());
+        m_form.customOption->setChecked(true);
+        m_form.noteEdit->setText(scope.read(scope.makeKey(CustomNoteSetting), QString()).toString());
     }
     rebuildOffsetList();
     updateOkButton();
@@ -251,27 +169,30 @@ void PresenceNoteDialog::rebuildOffsetList()
         entries << offsetEntryText(storedOffset) + QLatin1Char(' ') + tr("Last used");
     }
 
-    auto *model = new QStandardItemModel(entries.size(), 1, m_offsetCombo);
+    auto *model = new QStandardItemModel(entries.size(), 1, m_form.offsetCombo);
     for (int row = 0; row < entries.size(); ++row)
         model->setItem(row, new QStandardItem(entries.at(row)));
+    // The heading of the offsets is no choice; this computer's offset is
+    // one, so that a user without a detected location can pick a time zone.
+    QStandardItem *heading = model->item(offsetHeadingIndex);
+    heading->setFlags(heading->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
     QStandardItem *local = model->item(localOffsetIndex);
     QFont italic = local->font();
     italic.setItalic(true);
     local->setFont(italic);
-    local->setFlags(local->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
 
     // The combo box deletes a model it owns when it gets a new one.
-    const QPointer<QAbstractItemModel> old = m_offsetCombo->model();
+    const QPointer<QAbstractItemModel> old = m_form.offsetCombo->model();
     {
-        const QSignalBlocker blocker(m_offsetCombo);
-        m_offsetCombo->setModel(model);
-        m_offsetCombo->setCurrentIndex(0);
+        const QSignalBlocker blocker(m_form.offsetCombo);
+        m_form.offsetCombo->setModel(model);
+        m_form.offsetCombo->setCurrentIndex(0);
     }
-    if (old && old->parent() == m_offsetCombo)
+    if (old && old->parent() == m_form.offsetCombo)
         old->deleteLater();
 
     if (scope.read(scope.makeKey(CustomChosenSetting), false).toBool())
-        m_offsetCombo->setCurrentIndex(rememberedIndex >= 0 ? rememberedIndex : 0);
+        m_form.offsetCombo->setCurrentIndex(rememberedIndex >= 0 ? rememberedIndex : 0);
 }
 
 QString PresenceNoteDialog::offsetFromEntry(const QString &entryText)
@@ -286,21 +207,21 @@ QString PresenceNoteDialog::offsetFromEntry(const QString &entryText)
 
 QString PresenceNoteDialog::noteText() const
 {
-    return m_noteEdit->text().trimmed();
+    return m_form.noteEdit->text().trimmed();
 }
 
 AdvancedPresenceRecord PresenceNoteDialog::customRecord() const
 {
     AdvancedPresenceRecord record;
     setNoteRecordText(record, 2, noteText());
-    if (m_offsetCombo->currentIndex() != 0 && !m_offsetCombo->currentText().isEmpty())
-        setNoteRecordText(record, 1, offsetFromEntry(m_offsetCombo->currentText()));
+    if (m_form.offsetCombo->currentIndex() != 0 && !m_form.offsetCombo->currentText().isEmpty())
+        setNoteRecordText(record, 1, offsetFromEntry(m_form.offsetCombo->currentText()));
     return record;
 }
 
 AdvancedPresenceRecord PresenceNoteDialog::chosenRecord() const
 {
-    return m_detectedOption->isChecked() ? m_detectedRecord : customRecord();
+    return m_form.detectedOption->isChecked() ? m_detectedRecord : customRecord();
 }
 
 QString PresenceNoteDialog::placeText(const AdvancedPresenceRecord &record)
@@ -334,31 +255,36 @@ void PresenceNoteDialog::refreshTexts()
     const AdvancedPresenceRecord chosen = chosenRecord();
     const QString place = placeText(chosen);
     const QString time = timeText(chosen);
-    m_previewLabel->setText(tr("Shown to others: %1 %2").arg(place, time).trimmed());
-    m_detectedOption->setText(
-        tr("Detected location: %1 %2").arg(placeText(m_detectedRecord), timeText(m_detectedRecord)).trimmed());
-    m_previewLabel->setAccessibleName(place.isEmpty() && time.isEmpty() ? tr("No location is shown")
-                                                                        : m_previewLabel->text());
+    m_form.previewLabel->setText(tr("Shown to others: %1 %2").arg(place, time).trimmed());
+    const QString detectedPlace = placeText(m_detectedRecord);
+    const QString detectedTime = timeText(m_detectedRecord);
+    if (detectedPlace.isEmpty() && detectedTime.isEmpty())
+        //: The detected-location choice when nothing was detected
+        m_form.detectedOption->setText(tr("Detected location: not known"));
+    else
+        m_form.detectedOption->setText(tr("Detected location: %1 %2").arg(detectedPlace, detectedTime).trimmed());
+    m_form.previewLabel->setAccessibleName(place.isEmpty() && time.isEmpty() ? tr("No location is shown")
+                                                                        : m_form.previewLabel->text());
 }
 
 void PresenceNoteDialog::updateOkButton()
 {
-    m_okButton->setEnabled(!(m_customOption->isChecked() && noteText().isEmpty()
-                             && m_offsetCombo->currentIndex() == 0));
+    m_form.okButton->setEnabled(!(m_form.customOption->isChecked() && noteText().isEmpty()
+                             && m_form.offsetCombo->currentIndex() == 0));
     refreshTexts();
 }
 
 void PresenceNoteDialog::onNoteTextChanged()
 {
-    if (!m_customOption->isChecked() && !noteText().isEmpty())
-        m_customOption->setChecked(true);
+    if (!m_form.customOption->isChecked() && !noteText().isEmpty())
+        m_form.customOption->setChecked(true);
     updateOkButton();
 }
 
 void PresenceNoteDialog::onOffsetChanged()
 {
-    if (!m_customOption->isChecked() && m_offsetCombo->currentIndex() > 0)
-        m_customOption->setChecked(true);
+    if (!m_form.customOption->isChecked() && m_form.offsetCombo->currentIndex() > 0)
+        m_form.customOption->setChecked(true);
     updateOkButton();
 }
 
@@ -366,11 +292,11 @@ void PresenceNoteDialog::onOkClicked()
 {
     const AdvancedPresenceRecord chosen = chosenRecord();
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreObject.data());
-    const bool custom = m_customOption->isChecked();
+    const bool custom = m_form.customOption->isChecked();
     if (custom) {
         scope.write(scope.makeKey(CustomNoteSetting), noteText());
         scope.write(scope.makeKey(CustomOffsetSetting),
-                    m_offsetCombo->currentIndex() != 0 ? offsetFromEntry(m_offsetCombo->currentText())
+                    m_form.offsetCombo->currentIndex() != 0 ? offsetFromEntry(m_form.offsetCombo->currentText())
                                                        : QString());
     }
     scope.write(scope.makeKey(DetectedPlaceSetting),
@@ -386,15 +312,15 @@ void PresenceNoteDialog::onCancelClicked()
 
 void PresenceNoteDialog::finish(const AdvancedPresenceRecord &record, bool accepted)
 {
-    emit presenceNoteFinished(record, !m_askAgainCheckBox->isChecked(), accepted);
+    emit presenceNoteFinished(record, !m_form.askAgainCheckBox->isChecked(), accepted);
     reset();
 }
 
 void PresenceNoteDialog::reset()
 {
-    m_detectedOption->setChecked(true);
-    m_noteEdit->clear();
-    m_offsetCombo->setCurrentIndex(0);
+    m_form.detectedOption->setChecked(true);
+    m_form.noteEdit->clear();
+    m_form.offsetCombo->setCurrentIndex(0);
     hide();
     m_refreshTimer.stop();
 }
@@ -413,7 +339,7 @@ void PresenceNoteDialog::changeEvent(QEvent *event)
         retranslateForm();
         rebuildOffsetList();
         updateOkButton();
-        m_noteEdit->setAccessibleDescription(m_noteEdit->placeholderText());
+        m_form.noteEdit->setAccessibleDescription(m_form.noteEdit->placeholderText());
     }
     WidgetDialog::changeEvent(event);
 }

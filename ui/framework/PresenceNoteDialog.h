@@ -10,6 +10,7 @@
 // close resets and hides the dialog; its owner deletes it.
 
 #include "AdvancedPresenceRecord.h"
+#include "PresenceNoteForm.h"
 #include "WidgetDialog.h"
 
 #include <QDateTime>
@@ -18,17 +19,12 @@
 
 #include <functional>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QVBoxLayout;
 
 class PresenceNoteDialog : public WidgetDialog
 {
@@ -61,15 +57,15 @@ public:
     // The source of "now" in UTC; the system clock unless a test sets one.
     void setUtcClock(std::function<QDateTime()> clock);
 
-    QLabel *headerLabel() const { return m_headerLabel; }
-    QRadioButton *detectedOption() const { return m_detectedOption; }
-    QRadioButton *customOption() const { return m_customOption; }
-    QLineEdit *noteEdit() const { return m_noteEdit; }
-    QComboBox *offsetCombo() const { return m_offsetCombo; }
-    QCheckBox *askAgainCheckBox() const { return m_askAgainCheckBox; }
-    QLabel *previewLabel() const { return m_previewLabel; }
-    QPushButton *okButton() const { return m_okButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
+    QLabel *headerLabel() const { return m_form.headerLabel; }
+    QRadioButton *detectedOption() const { return m_form.detectedOption; }
+    QRadioButton *customOption() const { return m_form.customOption; }
+    QLineEdit *noteEdit() const { return m_form.noteEdit; }
+    QComboBox *offsetCombo() const { return m_form.offsetCombo; }
+    QCheckBox *askAgainCheckBox() const { return m_form.askAgainCheckBox; }
+    QLabel *previewLabel() const { return m_form.previewLabel; }
+    QPushButton *okButton() const { return m_form.okButton; }
+    QPushButton *cancelButton() const { return m_form.cancelButton; }
     QTimer *refreshTimer() { return &m_refreshTimer; }
 
     bool canClose() override;
@@ -90,7 +86,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildForm();
     void retranslateForm();
     void rebuildOffsetList();
     QString noteText() const;
@@ -103,19 +98,5 @@ private:
     QTimer m_refreshTimer;
     QPointer<QObject> m_coreObject;
     std::function<QDateTime()> m_utcClock;
-
-    QVBoxLayout *m_rootLayout = nullptr;
-    QLabel *m_headerLabel = nullptr;
-    QRadioButton *m_detectedOption = nullptr;
-    QRadioButton *m_customOption = nullptr;
-    QGridLayout *m_noteGrid = nullptr;
-    QLineEdit *m_noteEdit = nullptr;
-    QComboBox *m_offsetCombo = nullptr;
-    QCheckBox *m_askAgainCheckBox = nullptr;
-    QFrame *m_separatorLine = nullptr;
-    QLabel *m_previewLabel = nullptr;
-    QHBoxLayout *m_buttonRow = nullptr;
-    QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QButtonGroup *m_optionGroup = nullptr;
+    PresenceNoteForm m_form;
 };

@@ -39,8 +39,10 @@ ProceedConfirmDialog::ProceedConfirmDialog(const QString &proceedArgument,
     m_rootLayout->addWidget(m_messageLabel);
     m_rootLayout->addWidget(m_showAgainCheckBox);
     m_buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_buttonRow->addWidget(m_proceedButton);
+    // The default action last.
     m_buttonRow->addWidget(m_dismissButton);
+    m_buttonRow->addWidget(m_proceedButton);
+    QWidget::setTabOrder(m_dismissButton, m_proceedButton);
     m_rootLayout->addLayout(m_buttonRow);
     resize(292, 83);
 

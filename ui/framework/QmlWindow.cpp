@@ -316,9 +316,14 @@ TextFieldActionsHandler *QmlWindow::ensureTextFieldActionsHandler(TextFieldActio
     return handler;
 }
 
+TextFieldActionsHandler *QmlWindow::textFieldActionsHandler() const
+{
+    return m_textFieldActionsHandler.data();
+}
+
 QObject *QmlWindow::textFieldActionsHandlerObject() const
 {
-    return m_textFieldActionsHandler;
+    return m_textFieldActionsHandler.data();
 }
 
 bool QmlWindow::reshow(bool ask)

@@ -80,7 +80,7 @@ public:
     // Keeps `handler` as the window's text-field actions handler, or makes
     // one owned by the window for null; returns the handler in use.
     TextFieldActionsHandler *ensureTextFieldActionsHandler(TextFieldActionsHandler *handler);
-    TextFieldActionsHandler *textFieldActionsHandler() const { return m_textFieldActionsHandler; }
+    TextFieldActionsHandler *textFieldActionsHandler() const;
 
     // Hides the window and shows it again in its previous state; false when
     // not asked to or when the window is not visible.
@@ -231,7 +231,8 @@ private:
     void showQmlMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
     void showNativeMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
 
-    TextFieldActionsHandler *m_textFieldActionsHandler = nullptr;
+    // A handler that another object owns may go before the window.
+    QPointer<TextFieldActionsHandler> m_textFieldActionsHandler;
     QPointer<QQmlContext> m_context;
     QStringList m_imageProviderIds;
     QPointer<QMenu> m_nativePopup;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -144,6 +145,16 @@ void WidgetDialog::setResizable(bool resizable)
     setWindowFlags(flags);
     setMaximizeButtonShown(resizable);
     update();
+}
+
+void WidgetDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    WidgetWindowBase::keyPressEvent(event);
 }
 
 void WidgetDialog::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "WidgetWindowBase.h"
 
 class QCloseEvent;
+class QKeyEvent;
 
 // The base of the client's widget dialogs (message box, password and prompt
 // dialogs and the like). A widget window, not a QDialog: no exec loop, no
@@ -46,6 +47,9 @@ protected:
     // Subclasses that override it do their own work first and call this
     // implementation last.
     void closeEvent(QCloseEvent *event) override;
+    // Escape cancels: it closes the dialog as its title bar does, once no
+    // child (an open list, an editor) has used the key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void installApplicationShortcuts(bool dismissible);

@@ -33,6 +33,8 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // Marks the window for the client's window lists and tests.
@@ -125,6 +127,14 @@ BlfWindow::BlfWindow(QAbstractItemModel *sourceContacts, CoreAccount *coreContex
                                             onTop, coreContext, this);
     CHECKED_CONNECT(onTopValue, &CoreSettingValue::valueChanged, this,
                     [this, onTopValue] { setAlwaysOnTop(onTopValue->value().toBool()); });
+    // The ring follows its settings while a line rings.
+    for (const int ringSetting : {int(BlfWindowHelper::SoundEnabledSetting), int(BlfWindowHelper::ShownSetting),
+                                  int(BlfWindowHelper::AlertWhenHiddenSetting)}) {
+        auto *ringValue = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::ContextScope, ringSetting), true,
+                                               coreContext, this);
+        CHECKED_CONNECT(ringValue, &CoreSettingValue::valueChanged, m_ringAlert,
+                        &BlfWindowHelper::applySoundSetting);
+    }
 
     // Direct: the window must be gone before the account is.
     if (coreContext)
@@ -381,14 +391,22 @@ void BlfWindow::resizeWindow()
     setPosition(position().x(), y);
 }
 
+int BlfWindow::keptInsideX(int x, int width, const QRect &area)
+{
+    if (!area.isValid())
+        return x;
+    if (x + width > area.x() + area.width())
+        x = area.x() + area.width() - width;
+    return std::max(x, area.x());
+}
+
 void BlfWindow::keepOnScreen()
 {
-    const QRect area = availableArea();
-    int x = position().x();
-    if (x < 0)
-        x = 0;
-    else if (area.isValid() && x + width() > area.x() + area.width())
-        x = area.x() + area.width() - width();
+    // The screen the window is on, wherever it lies; a window that is on
+    // no screen any more comes back onto the active one.
+    const QScreen *own = QGuiApplication::screenAt(geometry().center());
+    const QRect area = own ? own->availableGeometry() : availableArea();
+    const int x = keptInsideX(position().x(), width(), area);
     const QRect screenArea = screen() ? screen()->availableGeometry() : area;
     int y = position().y();
     if (screenArea.isValid() && y + height() > screenArea.y() + screenArea.height())

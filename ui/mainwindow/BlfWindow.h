@@ -86,6 +86,9 @@ public:
     // Puts the window at the anchor's top, right of it, or left of it when
     // it would pass the screen's right edge; never left of the screen.
     void placeBeside(const QRect &anchor);
+    // The x of a window `width` wide at `x` kept inside `area` horizontally,
+    // which may lie left of the primary screen; an invalid area keeps x.
+    static int keptInsideX(int x, int width, const QRect &area);
     // Hands a change of the account's contacts to the list.
     void forwardToListModel(int change);
 

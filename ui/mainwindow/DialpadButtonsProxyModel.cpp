@@ -1,5 +1,6 @@
 #include "DialpadButtonsProxyModel.h"
 
+#include "CheckedConnect.h"
 #include "CoreAction.h"
 
 namespace {
@@ -40,8 +41,72 @@ QHash<int, QByteArray> DialpadButtonsProxyModel::roleNames() const
 
 bool DialpadButtonsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const int id = dialpadActionId(sourceModel()->index(sourceRow, 0, sourceParent));
+    // Qt filters the rows before it sorts them: the count the ordering uses
+    // is counted again for each sort.
+    m_acceptedRows = -1;
+    return isDialpadRow(sourceModel()->index(sourceRow, 0, sourceParent));
+}
+
+void DialpadButtonsProxyModel::setSourceModel(QAbstractItemModel *source)
+{
+    delete m_sourceWatch;
+    m_sourceWatch = nullptr;
+    QSortFilterProxyModel::setSourceModel(source);
+    m_acceptedRows = -1;
+    if (!source)
+        return;
+    // The order depends on how many buttons there are: a button that comes
+    // or goes re-sorts the others, which Qt would leave where they are.
+    m_sourceWatch = new QObject(this);
+    m_watchedRows = countDialpadRows();
+    const auto resortWhenCountChanges = [this] {
+        const int rows = countDialpadRows();
+        if (rows == m_watchedRows)
+            return;
+        m_watchedRows = rows;
+        if (sortColumn() >= 0) {
+            m_acceptedRows = -1;
+            invalidate();
+        }
+    };
+    CHECKED_CONNECT(source, &QAbstractItemModel::rowsInserted, m_sourceWatch, resortWhenCountChanges);
+    CHECKED_CONNECT(source, &QAbstractItemModel::rowsRemoved, m_sourceWatch, resortWhenCountChanges);
+    CHECKED_CONNECT(source, &QAbstractItemModel::dataChanged, m_sourceWatch, resortWhenCountChanges);
+}
+
+void DialpadButtonsProxyModel::sort(int column, Qt::SortOrder order)
+{
+    m_acceptedRows = -1;
+    QSortFilterProxyModel::sort(column, order);
+}
+
+bool DialpadButtonsProxyModel::isDialpadRow(const QModelIndex &sourceIndex)
+{
+    const int id = dialpadActionId(sourceIndex);
     return id == CoreAction::Call || id == CoreAction::OcpCall || id == CoreAction::VideoCall;
+}
+
+int DialpadButtonsProxyModel::acceptedSourceRows() const
+{
+    // Counted on the source: while the proxy sorts from scratch its own row
+    // count would build the mapping that is being sorted, over and over.
+    if (m_acceptedRows < 0) {
+        m_acceptedRows = countDialpadRows();
+    }
+    return m_acceptedRows;
+}
+
+int DialpadButtonsProxyModel::countDialpadRows() const
+{
+    int count = 0;
+    if (const QAbstractItemModel *source = sourceModel()) {
+        const int rows = source->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            if (isDialpadRow(source->index(row, 0)))
+                ++count;
+        }
+    }
+    return count;
 }
 
 bool DialpadButtonsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
@@ -50,7 +115,7 @@ bool DialpadButtonsProxyModel::lessThan(const QModelIndex &left, const QModelInd
     const int rightId = dialpadActionId(right);
     if (leftId == rightId)
         return false;
-    switch (rowCount()) {
+    switch (acceptedSourceRows()) {
     case 3:
         return leftId == CoreAction::OcpCall
             || (leftId == CoreAction::Call && rightId == CoreAction::VideoCall);

@@ -18,8 +18,22 @@ public:
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void setSourceModel(QAbstractItemModel *source) override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    static bool isDialpadRow(const QModelIndex &sourceIndex);
+    int acceptedSourceRows() const;
+    int countDialpadRows() const;
+
+    // The number of rows that pass the filter, counted once per sort.
+    mutable int m_acceptedRows = -1;
+    // The count of buttons the source had when it last changed.
+    int m_watchedRows = 0;
+    // The context of the connections to the current source.
+    QObject *m_sourceWatch = nullptr;
 };

@@ -52,7 +52,7 @@ class MenuNodeController;
 class MessageBoxDialog;
 class NoticeBoxes;
 class QSortFilterProxyModel;
-class RecentNumbersModel;
+class CoreObjectListModel;
 class SearchManager;
 class SelectionHandler;
 class SelectionHandlerBase;
@@ -621,7 +621,7 @@ private:
     QPointer<ClipboardHelper> m_clipboardHelper;
     WebButtonUiHelper *m_webButtonUiHelpers[4] = {nullptr, nullptr, nullptr, nullptr};
     WebPopAction *m_hubUrlLoader = nullptr;
-    RecentNumbersModel *m_recentNumbersModel = nullptr;
+    CoreObjectListModel *m_recentNumbersModel = nullptr;
     CreationViewSelectionWindow *m_creationViewSelectionWindow = nullptr;
 
     // The hover card over the window's lists.

@@ -20,7 +20,7 @@
 #include "Log.h"
 #include "MessageBoxFunctions.h"
 #include "PresenceHelper.h"
-#include "RecentNumbersModel.h"
+#include "CoreObjectListModel.h"
 #include "ThemedIconLoader.h"
 #include "UiController.h"
 #include "UiStyle.h"
@@ -285,13 +285,13 @@ QAbstractItemModel *MainWindowController::recentNumbersModel() const
 void MainWindowController::openAdvancedPresence()
 {
     if (!m_recentNumbersModel) {
-        m_recentNumbersModel = new RecentNumbersModel(
+        m_recentNumbersModel = new CoreObjectListModel(
             m_coreContext, nullptr, m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), nullptr,
             nullptr, this);
         if (PresenceHelper *helper = m_uiController ? m_uiController->presenceHelper() : nullptr) {
             m_recentNumbersModel->addTransferNumber(helper->currentTransferNumber());
             CHECKED_CONNECT(helper, &PresenceHelper::corePresenceChanged, m_recentNumbersModel,
-                            &RecentNumbersModel::addTransferNumber);
+                            &CoreObjectListModel::addTransferNumber);
         }
     }
     setShowNordicPresenceDialog(true);

@@ -226,15 +226,21 @@ void MainWindowController::deleteSelectedContacts()
         //: Asks before deleting several selected contacts
         question = tr("Do you want to delete the selected contacts?");
     }
-    // The dialog runs its own event loop: a contact may go meanwhile.
+    // The dialog runs its own event loop: a contact may go meanwhile, and a
+    // sign-out releases this window before the question returns.
     QList<QPointer<QObject>> guarded;
     for (QObject *object : selected)
         guarded.append(object);
+    const QPointer<MainWindowController> self(this);
 
     const bool onTop = m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
     const int answer = showMessageBoxWithFocus(tr("Delete"), question, true, onTop,
                                                QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr,
                                                QDialogButtonBox::No);
+    if (!self) {
+        LOG(2) << "The main window went away while deleting contacts was asked about";
+        return;
+    }
     if (answer != 1)
         return;
     if (!m_coreContext)

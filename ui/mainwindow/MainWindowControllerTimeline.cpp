@@ -182,6 +182,8 @@ void MainWindowController::deleteVoiceMails()
         LOG(4) << "The deletion could not be confirmed: no message box";
         return;
     }
+    // Deleting cannot be undone: Enter answers No.
+    box->focusStandardButton(QDialogButtonBox::No);
     box->setProperty(entryIdsBoxProperty, ids);
     // Only a yes deletes: finish() and a close without an answer never do.
     if (!CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this, box](bool accepted, bool) {

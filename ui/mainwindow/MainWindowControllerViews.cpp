@@ -158,6 +158,9 @@ void MainWindowController::onActiveViewChanged(int view)
     if (m_timelineSelectionHandler)
         m_timelineSelectionHandler->clearSelection();
     m_activeSelectionHandler->clearSelection();
+    // A number typed on the dial pad is no target of another view.
+    if (m_secondSelectionTracker)
+        m_secondSelectionTracker->reset();
 
     const int previous = m_leftpaneButtonsModel->previousView();
     if (view != CallHistoryView && view != ChatHistoryView) {

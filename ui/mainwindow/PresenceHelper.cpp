@@ -540,9 +540,15 @@ void PresenceHelper::publishLocationRecord(const AdvancedPresenceRecord &record,
 
 void PresenceHelper::applyLocationChoice(const AdvancedPresenceRecord &record, bool doNotAsk, bool share)
 {
+    // Cancel leaves everything as it was: the stored answers and the
+    // location that others see.
+    if (!share) {
+        LOG(2) << "The location question was cancelled; nothing changes";
+        return;
+    }
     writeSetting(DoNotAskSetting, doNotAsk);
-    writeSetting(PublishLocationSetting, share);
-    publishLocationRecord(record, !share);
+    writeSetting(PublishLocationSetting, true);
+    publishLocationRecord(record, false);
 }
 
 void PresenceHelper::showLocationPublish()

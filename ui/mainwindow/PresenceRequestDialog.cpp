@@ -10,7 +10,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +87,7 @@ QString PresenceRequestDialog::initialsOf(const QString &name) const
 
 int PresenceRequestDialog::contentHeight() const
 {
-    return m_model->rowCount() * m_itemHeight + m_heightExtraSpacing;
+    return std::min(m_model->rowCount(), int(MaximumShownRows)) * m_itemHeight + m_heightExtraSpacing;
 }
 
 void PresenceRequestDialog::add(QObject *contact)
@@ -153,6 +156,20 @@ bool PresenceRequestDialog::event(QEvent *event)
         event->ignore();
     }
     return QmlWindow::event(event);
+}
+
+void PresenceRequestDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QmlWindow::keyPressEvent(event);
+        return;
+    }
+    event->ignore();
+    QmlWindow::keyPressEvent(event);
+    if (!event->isAccepted()) {
+        event->accept();
+        close();
+    }
 }
 
 bool PresenceRequestDialog::canClose()

@@ -29,6 +29,9 @@ public:
     static constexpr int StaysOnTopSetting = 97;
     static constexpr int DefaultWidth = 475;
     static constexpr int DefaultHeight = 80;
+    // The window grows with the requests up to this many rows; the list
+    // scrolls beyond them.
+    static constexpr int MaximumShownRows = 6;
 
     // coreObject: the signed-in account; requestModel: its request list
     // (either may be null); alwaysOnTop: the application's answer.
@@ -62,6 +65,9 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     bool canClose() override;
+    // Escape closes the window as its title bar does, unless an item of the
+    // page uses the key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setTexts();

@@ -675,6 +675,9 @@ void UiController::confirmItemOperation(CoreItem *item)
         name = item->address();
     name = shortenedName(name);
     QPointer<CoreItem> guarded(item);
+    // The question runs its own event loop; a sign-out releases this
+    // controller before it returns.
+    const QPointer<UiController> self(this);
     if (readAccountSetting(confirmItemOperationSetting)) {
         //: Asks before a contact is deleted; %1 is the contact's name
         const QString text = tr("Do you want to delete %1?").arg(name);
@@ -682,6 +685,10 @@ void UiController::confirmItemOperation(CoreItem *item)
         const int answer = showMessageBoxWithFocus(confirmationTitle(), text, true, isAnyCommunicationsWindowOnTop(),
                                                    QDialogButtonBox::Yes | QDialogButtonBox::No, &pressed,
                                                    QDialogButtonBox::No);
+        if (!self) {
+            LOG(2) << "The controller went away while a deletion was asked about";
+            return;
+        }
         if (answer != 1)
             return;
     }

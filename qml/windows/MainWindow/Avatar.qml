@@ -44,7 +44,7 @@ Item {
         asynchronous: true
         cache: true
         source: avatar.avatarKey.length > 0
-                ? "image://avatars/" + avatar.avatarKey + "/_small/avatar" : ""
+                ? "image://avatars/" + encodeURIComponent(avatar.avatarKey) + "/_small/avatar" : ""
         sourceSize: Qt.size(avatar.size, avatar.size)
     }
 

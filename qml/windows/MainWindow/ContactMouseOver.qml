@@ -124,7 +124,8 @@ Rectangle {
                     visible: status === Image.Ready
                     asynchronous: true
                     source: card.shownContact && card.shownContact.address
-                            ? "image://avatars/" + card.shownContact.address + "/_regular/avatar" : ""
+                            ? "image://avatars/" + encodeURIComponent(card.shownContact.address)
+                              + "/_regular/avatar" : ""
                     sourceSize: Qt.size(48, 48)
                 }
 

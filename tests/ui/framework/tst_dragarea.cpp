@@ -215,6 +215,16 @@ void TestDragArea::dragPictureHasARowPerContact()
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre() + QPoint(40, 0));
     QCOMPARE(drags.count(), 1);
     QCOMPARE(drags.first().at(2).value<QImage>().height(), two.height());
+
+    // A contact that goes between the press and the drag is left out.
+    m_area->setContacts({anna.get(), bert.get()});
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre());
+    bert.reset();
+    QCOMPARE(m_area->contacts().size(), 1);
+    QTest::mouseMove(m_window.get(), centre() + QPoint(40, 0));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, centre() + QPoint(40, 0));
+    QCOMPARE(drags.count(), 2);
+    QCOMPARE(drags.last().at(2).value<QImage>().height(), one.height());
 }
 
 QTEST_MAIN(TestDragArea)

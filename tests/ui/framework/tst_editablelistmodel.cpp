@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -43,6 +44,19 @@ Types rowTypes(const QAbstractItemModel &model)
         types.append(model.index(row, 0).data(EditableListModel::FieldTypeRole).toInt());
     return types;
 }
+
+// Answers every field name with a marked copy.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "EditableListItem") != 0)
+            return QString();
+        return QLatin1Char('<') + QString::fromUtf8(sourceText) + QLatin1Char('>');
+    }
+};
 
 } // namespace
 
@@ -190,14 +204,20 @@ void TestEditableListModel::roleValues()
     QCOMPARE(empty.type(), -1);
     QCOMPARE(empty.editable(), false);
 
-    // A language change renames every row.
+    // A new language renames every row.
+    const QString englishName = model.index(0, 0).data(EditableListModel::FieldNameRole).toString();
+    QVERIFY(!englishName.isEmpty());
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&model, &languageChange);
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
     QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
     QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>({EditableListModel::FieldNameRole}));
+    QCOMPARE(model.index(0, 0).data(EditableListModel::FieldNameRole).toString(),
+             QLatin1Char('<') + englishName + QLatin1Char('>'));
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(model.index(0, 0).data(EditableListModel::FieldNameRole).toString(), englishName);
 }
 
 void TestEditableListModel::contactCardDataOwnsTheModel()

@@ -31,6 +31,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QUuid>
 
 #include <memory>
@@ -136,6 +137,13 @@ void tst_ImageProviders::lookups_data()
     QTest::newRow("conversation key, two segments") << "ConferaConversationId/c1" << QColor(Qt::cyan)
                                                     << QString();
     QTest::newRow("default group icon") << "default/avatar_group" << QColor() << "avatar_group_regular.png";
+    // Pages encode the address; the image source hands it on as Qt Quick
+    // does (delimiters stay encoded).
+    const QUrl source(QStringLiteral("image://avatars/")
+                      + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("sip:f/g#1?x@x")))
+                      + QStringLiteral("/_regular/avatar"));
+    QTest::newRow("encoded address") << source.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1)
+                                     << QColor(Qt::darkRed) << QString();
 }
 
 void tst_ImageProviders::lookups()
@@ -157,6 +165,7 @@ void tst_ImageProviders::lookups()
     addItem(2, QStringLiteral("b-item"), Qt::green)->setField(31, QStringLiteral("bob"));
     addItem(3, QStringLiteral("c-item"), Qt::blue)->setField(78, QStringLiteral("cyd"));
     service.addItem(4, QStringLiteral("nop"), QStringLiteral("nop"));
+    addItem(5, QStringLiteral("sip:f/g#1?x@x"), Qt::darkRed);
     presences.addPresence(QStringLiteral("dan"), QString())->setAvatarPixmap(solid(Qt::yellow));
     presences.addPresence(QStringLiteral("DEFAULT"), QString())->setAvatarPixmap(solid(Qt::black));
     presences.addPresence(QStringLiteral("ConferaConversationId"), QString())->setAvatarPixmap(solid(Qt::cyan));

@@ -56,6 +56,7 @@ private slots:
     void cancelReportsADefaultRecordAndStoresNothing();
     void okOnDetectedStoresOnlyThePlace();
     void customChoiceIsRememberedForTheNextOpening();
+    void thisComputersTimeZoneIsAChoiceThatIsKept();
     void placeText_data();
     void placeText();
     void offsetFromEntry_data();
@@ -239,6 +240,33 @@ void tst_PresenceNoteDialog::customChoiceIsRememberedForTheNextOpening()
     QCOMPARE(dialog.noteEdit()->text(), QStringLiteral("Home office"));
     QCOMPARE(dialog.offsetCombo()->currentIndex(), 4);
     QCOMPARE(PresenceNoteDialog::offsetFromEntry(dialog.offsetCombo()->currentText()), QStringLiteral("+01:00"));
+}
+
+void tst_PresenceNoteDialog::thisComputersTimeZoneIsAChoiceThatIsKept()
+{
+    // Nothing detected: the option says so, and this computer's offset is
+    // the time zone to choose.
+    PresenceNoteDialog dialog(m_account);
+    dialog.setData(AdvancedPresenceRecord(), AdvancedPresenceRecord());
+    dialog.applyCoreSetting();
+    dialog.show();
+    QVERIFY(dialog.detectedOption()->text().contains(QStringLiteral("not known")));
+    QAbstractItemModel *offsets = dialog.offsetCombo()->model();
+    QCOMPARE(offsets->rowCount(), 3);
+    QVERIFY(!(offsets->flags(offsets->index(1, 0)) & Qt::ItemIsEnabled));
+    QVERIFY(offsets->flags(offsets->index(2, 0)) & Qt::ItemIsEnabled);
+    const QString local = PresenceNoteDialog::offsetFromEntry(offsets->index(2, 0).data().toString());
+    QVERIFY(!local.isEmpty());
+
+    dialog.offsetCombo()->setCurrentIndex(2);
+    QVERIFY(dialog.customOption()->isChecked());
+    QVERIFY(dialog.okButton()->isEnabled());
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QCOMPARE(stored(10), QVariant(local));
+
+    dialog.applyCoreSetting();
+    QVERIFY(dialog.customOption()->isChecked());
+    QCOMPARE(PresenceNoteDialog::offsetFromEntry(dialog.offsetCombo()->currentText()), local);
 }
 
 void tst_PresenceNoteDialog::placeText_data()

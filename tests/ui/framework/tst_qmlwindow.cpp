@@ -740,10 +740,15 @@ void TestQmlWindow::textFieldActionsHandler()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(evaluate(window.windowContext(), QStringLiteral("textFieldActionsHandler")).value<QObject *>(), own);
 
-    TextFieldActionsHandler given(nullptr);
-    QCOMPARE(window.ensureTextFieldActionsHandler(&given), &given);
-    QCOMPARE(window.textFieldActionsHandler(), &given);
+    auto given = std::make_unique<TextFieldActionsHandler>(nullptr);
+    QCOMPARE(window.ensureTextFieldActionsHandler(given.get()), given.get());
+    QCOMPARE(window.textFieldActionsHandler(), given.get());
     QCOMPARE(changed.count(), 2);
+
+    // A handler owned elsewhere may go first: the window forgets it.
+    given.reset();
+    QVERIFY(!window.textFieldActionsHandler());
+    QCOMPARE(window.property("textFieldActionsHandler").value<QObject *>(), nullptr);
 }
 
 void TestQmlWindow::reshow()

@@ -99,10 +99,14 @@ private slots:
     void watchListFollowsTheLines();
     void soundFollowsItsSettings_data();
     void soundFollowsItsSettings();
+    void ringFollowsSettingChanges_data();
+    void ringFollowsSettingChanges();
     void communicationsSilenceTheRing();
     void soundTakesANewFile();
     void keepOnScreen_data();
     void keepOnScreen();
+    void keptInsideX_data();
+    void keptInsideX();
     void placeBeside_data();
     void placeBeside();
     void pickupTakesTheActionItCan_data();
@@ -347,6 +351,39 @@ void TestBlfWindow::soundFollowsItsSettings()
     QVERIFY(!this->sound(window.get())->isPlaying());
 }
 
+void TestBlfWindow::ringFollowsSettingChanges_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("changed");
+
+    QTest::newRow("sound switched off") << true << 28;
+    QTest::newRow("no alert while hidden") << false << 24;
+    QTest::newRow("window hidden without alert") << true << 21;
+}
+
+void TestBlfWindow::ringFollowsSettingChanges()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, changed);
+
+    const int key = addLine(QStringLiteral("Sam Okafor"));
+    setAccountSetting(account(), 28, true);
+    setAccountSetting(account(), 21, shown);
+    // Without an alert while hidden, hiding the window silences the ring.
+    setAccountSetting(account(), 24, changed != 21);
+    std::unique_ptr<BlfWindow> window = makeWindow();
+    window->applyShownSetting();
+    CoreControl::ringBlfLine(key, QString());
+    QVERIFY(sound(window.get())->isPlaying());
+
+    setAccountSetting(account(), changed, false);
+    QTRY_VERIFY(!sound(window.get())->isPlaying());
+    setAccountSetting(account(), changed, true);
+    QTRY_VERIFY(sound(window.get())->isPlaying());
+    CoreControl::stopBlfLine(key);
+    QVERIFY(!sound(window.get())->isPlaying());
+}
+
 void TestBlfWindow::communicationsSilenceTheRing()
 {
     const int key = addLine(QStringLiteral("Sam Okafor"));
@@ -406,6 +443,32 @@ void TestBlfWindow::keepOnScreen()
     window->setPosition(x, area.top() + 10);
     window->keepOnScreen();
     QCOMPARE(window->position(), QPoint(expected, area.top() + 10));
+}
+
+void TestBlfWindow::keptInsideX_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+
+    const QRect primary(0, 0, 1920, 1040);
+    const QRect leftOfPrimary(-1280, 0, 1280, 984);
+    QTest::newRow("inside") << primary << 100 << 100;
+    QTest::newRow("past the right edge") << primary << 1800 << 1600;
+    QTest::newRow("past the left edge") << primary << -50 << 0;
+    QTest::newRow("inside a screen left of the primary") << leftOfPrimary << -1000 << -1000;
+    QTest::newRow("past that screen's left edge") << leftOfPrimary << -1400 << -1280;
+    QTest::newRow("past that screen's right edge") << leftOfPrimary << -100 << -320;
+    QTest::newRow("no area") << QRect() << -50 << -50;
+}
+
+void TestBlfWindow::keptInsideX()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    // The window is 320 wide.
+    QCOMPARE(BlfWindow::keptInsideX(x, 320, area), expected);
 }
 
 void TestBlfWindow::placeBeside_data()

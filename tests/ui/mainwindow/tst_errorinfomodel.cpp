@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUuid>
 #include <QtTest>
 
@@ -37,6 +38,19 @@
 #include <memory>
 
 namespace {
+
+// Answers every banner text with a copy in brackets.
+class BracketingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "ErrorInfoModel") != 0)
+            return QString();
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+};
 
 using Values = QHash<int, QVariant>;
 
@@ -817,11 +831,20 @@ void TestErrorInfoModel::languageChangeKeepsRowsAndVariants()
     const QString notice = f.model->index(1, 0).data().toString();
     QSignalSpy changed(f.model.get(), &QAbstractItemModel::dataChanged);
 
-    QEvent event(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+    // Every line takes the new language ...
+    BracketingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
     QCOMPARE(changed.count(), 2);
     QCOMPARE(f.model->rowCount(), 2);
-    // The credentials line keeps the form it was raised with.
+    for (const QString &text : {f.model->index(0, 0).data().toString(),
+                                f.model->index(0, 0).data(Qt::StatusTipRole).toString(),
+                                f.model->index(1, 0).data().toString()})
+        QVERIFY2(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')), qPrintable(text));
+
+    // ... and, back in English, the credentials line keeps the form it was
+    // raised with.
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(changed.count(), 4);
     QCOMPARE(f.model->index(0, 0).data().toString(), credentials);
     QCOMPARE(f.model->index(0, 0).data(Qt::StatusTipRole).toString(), details);
     QCOMPARE(f.model->index(1, 0).data().toString(), notice);

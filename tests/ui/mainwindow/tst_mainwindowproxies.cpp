@@ -71,17 +71,34 @@ void TestMainWindowProxies::dialpadButtons()
     proxy.setSourceModel(&source);
     proxy.sort(0, Qt::AscendingOrder);
 
-    QList<int> shown;
+    const auto shownIds = [&proxy] {
+        QList<int> shown;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            shown.append(qobject_cast<CoreAction *>(
+                             proxy.index(row, 0).data(DialpadButtonsProxyModel::ActionRole).value<QObject *>())
+                             ->id());
+        }
+        return shown;
+    };
     QList<bool> shownDefaults;
-    for (int row = 0; row < proxy.rowCount(); ++row) {
-        const QModelIndex index = proxy.index(row, 0);
-        shown.append(qobject_cast<CoreAction *>(
-                         index.data(DialpadButtonsProxyModel::ActionRole).value<QObject *>())
-                         ->id());
-        shownDefaults.append(index.data(DialpadButtonsProxyModel::IsDefaultActionRole).toBool());
-    }
-    QCOMPARE(shown, rows);
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        shownDefaults.append(proxy.index(row, 0).data(DialpadButtonsProxyModel::IsDefaultActionRole).toBool());
+    QCOMPARE(shownIds(), rows);
     QCOMPARE(shownDefaults, defaults);
+
+    // Sorting from scratch keeps the order: a re-sort, a layout change and
+    // a reset of the source.
+    proxy.invalidate();
+    QCOMPARE(shownIds(), rows);
+    source.sort(0, Qt::DescendingOrder);
+    QCOMPARE(shownIds(), rows);
+    QList<QStandardItem *> items;
+    for (int row = 0; row < source.rowCount(); ++row)
+        items.append(source.item(row)->clone());
+    source.clear();
+    for (QStandardItem *item : qAsConst(items))
+        source.appendRow(item);
+    QCOMPARE(shownIds(), rows);
     QCOMPARE(proxy.roleNames().value(DialpadButtonsProxyModel::IsDefaultActionRole),
              QByteArray("isDefaultAction"));
     if (proxy.rowCount())

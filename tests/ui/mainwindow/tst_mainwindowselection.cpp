@@ -73,6 +73,8 @@ private slots:
     void activeSelectionAndContacts_data();
     void activeSelectionAndContacts();
     void contactSelectionReplacesTheDialledNumber();
+    void switchingViewsDropsTheDialledNumber_data();
+    void switchingViewsDropsTheDialledNumber();
     void emptyTimelineSelectionResetsTheSecondTracker();
     void contactCommandsReachSelectedContacts();
     void deleteQuestionNamesOneContact_data();
@@ -80,6 +82,7 @@ private slots:
     void deletingSeveralContacts_data();
     void deletingSeveralContacts();
     void contactGoneDuringTheQuestionIsSkipped();
+    void signOutDuringTheQuestionDeletesNothing();
     void offlineContacts_data();
     void offlineContacts();
     void messagingState();
@@ -177,6 +180,24 @@ void TestMainWindowSelection::contactSelectionReplacesTheDialledNumber()
     Contact *contact = addContact(QStringLiteral("Instead Of Number"));
     selectContacts(controller.get(), {contact});
     QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{contact});
+}
+
+void TestMainWindowSelection::switchingViewsDropsTheDialledNumber_data()
+{
+    QTest::addColumn<QByteArray>("switchTo");
+    QTest::newRow("contacts") << QByteArray("showContactList");
+    QTest::newRow("call history") << QByteArray("showCallHistory");
+}
+
+void TestMainWindowSelection::switchingViewsDropsTheDialledNumber()
+{
+    QFETCH(QByteArray, switchTo);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->showDialpad();
+    controller->setDialpadLastDialedNumber(QStringLiteral("+4930222"));
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{controller->dialData()});
+    QVERIFY(QMetaObject::invokeMethod(controller.get(), switchTo.constData()));
+    QVERIFY(controller->secondSelectionTracker()->objects().isEmpty());
 }
 
 void TestMainWindowSelection::emptyTimelineSelectionResetsTheSecondTracker()
@@ -288,6 +309,23 @@ void TestMainWindowSelection::contactGoneDuringTheQuestionIsSkipped()
     controller->deleteSelectedContacts();
     QCOMPARE(service->deletedContactCount(), deletedBefore + 1);
     QTRY_VERIFY(!guardedKept);
+}
+
+void TestMainWindowSelection::signOutDuringTheQuestionDeletesNothing()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(QStringLiteral("Kept Through Sign-out"));
+    selectContacts(controller.get(), {contact});
+    CoreService *service = m_core.session()->account()->coreService();
+    const int deletedBefore = service->deletedContactCount();
+    MainWindowController *asking = controller.get();
+    QString text;
+    // Signing out releases the main window while its question is open.
+    answerNextBox(QDialogButtonBox::Yes, &text, [&controller] { controller.reset(); });
+    asking->deleteSelectedContacts();
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!controller);
+    QCOMPARE(service->deletedContactCount(), deletedBefore);
 }
 
 void TestMainWindowSelection::offlineContacts_data()

@@ -269,6 +269,8 @@ void TestMainWindowTimeline::deletionWaitsForYes_data()
     // finish() accepts without a yes: it must not delete.
     QTest::newRow("one, finished without an answer") << 1 << "finish" << false;
     QTest::newRow("one, closed") << 1 << "close" << false;
+    // Enter takes the safe answer.
+    QTest::newRow("one, Enter") << 1 << "enter" << false;
 }
 
 void TestMainWindowTimeline::deletionWaitsForYes()
@@ -305,6 +307,8 @@ void TestMainWindowTimeline::deletionWaitsForYes()
         buttons->button(QDialogButtonBox::No)->click();
     else if (answer == QLatin1String("finish"))
         box->finish();
+    else if (answer == QLatin1String("enter"))
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : buttons, Qt::Key_Return);
     else
         box->closeBox();
     QCoreApplication::processEvents();

@@ -596,15 +596,17 @@ void TestPresenceHelper::dialogAnswer()
     QCOMPARE(setting(9).toBool(), true);
     QCOMPARE(m_account->ownPresence()->currentLocation().text(3), QStringLiteral("Desk 4"));
 
-    // Cancel: an empty location goes out, even over an empty one.
-    helper->showLocationPublish();
-    dialog->cancelButton()->click();
-    QCOMPARE(setting(9).toBool(), false);
-    QVERIFY(m_account->ownPresence()->currentLocation().hasNoLocation());
+    // Cancel changes nothing: neither the stored answers nor the location
+    // the others see.
     const int count = m_account->ownPresence()->locationPublishCount();
     helper->showLocationPublish();
+    dialog->askAgainCheckBox()->setChecked(false);
     dialog->cancelButton()->click();
-    QCOMPARE(m_account->ownPresence()->locationPublishCount(), count + 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(setting(8).toBool(), false);
+    QCOMPARE(setting(9).toBool(), true);
+    QCOMPARE(m_account->ownPresence()->currentLocation().text(3), QStringLiteral("Desk 4"));
+    QCOMPARE(m_account->ownPresence()->locationPublishCount(), count);
 }
 
 void TestPresenceHelper::advancedPresenceValuesAndTransferNumber()

@@ -58,7 +58,7 @@ private slots:
 private:
     std::unique_ptr<PresenceRequestDialog> makeDialog(bool alwaysOnTop = false);
     CorePresenceRequestModel *requests() const;
-    void addRequests(int count);
+    void addRequests(int count, int first = 0);
 
     std::unique_ptr<CoreProcessGuard> m_core;
     std::unique_ptr<TestProvider> m_provider;
@@ -111,10 +111,10 @@ std::unique_ptr<PresenceRequestDialog> TestPresenceRequestDialog::makeDialog(boo
     return std::make_unique<PresenceRequestDialog>(m_session->account(), requests(), alwaysOnTop);
 }
 
-void TestPresenceRequestDialog::addRequests(int count)
+void TestPresenceRequestDialog::addRequests(int count, int first)
 {
     static const QStringList names{"Jordan Lee", "Noor Haddad", "Kai Sørensen", "Ama Mensah"};
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const QString name = names.at(i % names.size());
         const QString address = name.toLower().replace(QLatin1Char(' '), QLatin1Char('.'))
             + QStringLiteral("@lumeris.test");
@@ -146,6 +146,13 @@ void TestPresenceRequestDialog::requestsShowTheWindowSizedToThem()
     QQuickItem *list = QuickItems::findItem(dialog->rootObject(), QStringLiteral("requestList"));
     QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), 3);
+
+    // Past six rows the window stops growing and the list scrolls.
+    addRequests(PresenceRequestDialog::MaximumShownRows, 3);
+    QTRY_COMPARE(list->property("count").toInt(), 3 + PresenceRequestDialog::MaximumShownRows);
+    QCOMPARE(dialog->height(), PresenceRequestDialog::MaximumShownRows * 50 + dialog->heightExtraSpacing());
+    QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
+    QVERIFY(list->property("interactive").toBool());
 }
 
 void TestPresenceRequestDialog::acceptAndDeclineAnswerTheCore()
@@ -213,15 +220,18 @@ void TestPresenceRequestDialog::closingSetsEveryRequestAside_data()
 {
     QTest::addColumn<int>("dropping");
     QTest::addColumn<int>("rowsAfterClose");
-    QTest::newRow("dropped at once") << int(CorePresenceRequestModel::DropAtOnce) << 0;
-    QTest::newRow("dropped later") << int(CorePresenceRequestModel::DropLater) << 2;
-    QTest::newRow("never dropped") << int(CorePresenceRequestModel::DropNever) << 2;
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("dropped at once") << int(CorePresenceRequestModel::DropAtOnce) << 0 << false;
+    QTest::newRow("dropped later") << int(CorePresenceRequestModel::DropLater) << 2 << false;
+    QTest::newRow("never dropped") << int(CorePresenceRequestModel::DropNever) << 2 << false;
+    QTest::newRow("Escape, never dropped") << int(CorePresenceRequestModel::DropNever) << 2 << true;
 }
 
 void TestPresenceRequestDialog::closingSetsEveryRequestAside()
 {
     QFETCH(int, dropping);
     QFETCH(int, rowsAfterClose);
+    QFETCH(bool, byEscape);
     QPointer<PresenceRequestDialog> dialog = makeDialog().release();
     addRequests(2);
     QVERIFY(dialog->isVisible());
@@ -229,7 +239,12 @@ void TestPresenceRequestDialog::closingSetsEveryRequestAside()
     QList<QPointer<Contact>> contacts{requests()->contactAt(0), requests()->contactAt(1)};
 
     // Returns: the answers do not wait for the rows to go.
-    QVERIFY(!dialog->close());
+    if (byEscape) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    } else {
+        QVERIFY(!dialog->close());
+    }
     QCOMPARE(requests()->rowCount(), rowsAfterClose);
     for (const QPointer<Contact> &contact : contacts)
         QCOMPARE(contact->requestAnswer(), Contact::RequestSetAside);

@@ -37,6 +37,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +114,7 @@ private slots:
     void openLinkAction();
     void itemOperationConfirmation_data();
     void itemOperationConfirmation();
+    void signOutDuringTheItemQuestion();
     void confirmationKinds_data();
     void confirmationKinds();
     void confirmationDropsAGoneTarget();
@@ -507,6 +509,33 @@ void TestUiController::itemOperationConfirmation()
     QVERIFY(answerer.text().contains(shownName));
     QVERIFY(!answerer.text().contains(shownName + QLatin1Char('n')));
     QCOMPARE(m_account->coreService()->itemOperations(), applied ? QList<int>{1} : QList<int>{});
+}
+
+void TestUiController::signOutDuringTheItemQuestion()
+{
+    UiController *controller = makeController();
+    CoreItem *item = m_account->coreService()->addItem(1, QStringLiteral("Asked About"),
+                                                       QStringLiteral("item@lumeris.test"));
+    std::unique_ptr<CoreActionsProvider> provider(controller->createActionsProvider(nullptr, false, QVariant()));
+    // Signing out releases the controller while its question is open; the
+    // answer comes after that.
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        MessageBoxDialog *box = visibleMessageBox();
+        if (!box)
+            return;
+        poll.stop();
+        m_controller.reset();
+        answered = true;
+        press(box, QDialogButtonBox::Yes);
+    });
+    poll.start();
+    provider->trigger(CoreActionValue(CoreAction::DeleteContact, 0, QVariant()), item);
+    QVERIFY(answered);
+    QVERIFY(!m_controller);
+    QVERIFY(m_account->coreService()->itemOperations().isEmpty());
 }
 
 void TestUiController::confirmationKinds_data()

@@ -10,7 +10,7 @@
 #include "CoreProcessGuard.h"
 #include "CoreSettingsStore.h"
 #include "MemoryLogAppender.h"
-#include "RecentNumbersModel.h"
+#include "CoreObjectListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -60,7 +60,7 @@ QString storedList(int version, int count)
             .toJson(QJsonDocument::Compact));
 }
 
-QStringList numbers(const RecentNumbersModel &model)
+QStringList numbers(const CoreObjectListModel &model)
 {
     QStringList result;
     for (int row = 1; row < model.indexOfAddANumber(); ++row)
@@ -75,7 +75,7 @@ struct RecentFixture
         : account(recentAccount())
         , numberContext(QStringLiteral("49"), QStringLiteral("00"))
     {
-        model = std::make_unique<RecentNumbersModel>(account.get(), &numberContext,
+        model = std::make_unique<CoreObjectListModel>(account.get(), &numberContext,
                                                      CoreHandle(account.get()), &lookup, &details);
         tester = std::make_unique<QAbstractItemModelTester>(
             model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -85,13 +85,13 @@ struct RecentFixture
     CoreNumberContext numberContext;
     CoreContactLookup lookup;
     CoreContactDetails details;
-    std::unique_ptr<RecentNumbersModel> model;
+    std::unique_ptr<CoreObjectListModel> model;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 } // namespace
 
-class TestRecentNumbersModel : public QObject
+class TestCoreObjectListModel : public QObject
 {
     Q_OBJECT
 
@@ -115,12 +115,12 @@ private:
     std::unique_ptr<CoreProcessGuard> m_core;
 };
 
-void TestRecentNumbersModel::initTestCase()
+void TestCoreObjectListModel::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
 }
 
-void TestRecentNumbersModel::freshModel()
+void TestCoreObjectListModel::freshModel()
 {
     RecentFixture f;
     QCOMPARE(f.model->rowCount(), 2);
@@ -135,11 +135,11 @@ void TestRecentNumbersModel::freshModel()
     QCOMPARE(f.model->getIndexOfNumber(QStringLiteral("123")), 0);
 }
 
-void TestRecentNumbersModel::sixNumbersKeepFive()
+void TestCoreObjectListModel::sixNumbersKeepFive()
 {
     RecentFixture f;
-    QSignalSpy added(f.model.get(), &RecentNumbersModel::numberAdded);
-    QSignalSpy rows(f.model.get(), &RecentNumbersModel::rowCountChanged);
+    QSignalSpy added(f.model.get(), &CoreObjectListModel::numberAdded);
+    QSignalSpy rows(f.model.get(), &CoreObjectListModel::rowCountChanged);
     for (int i = 1; i <= 6; ++i)
         f.model->addNumber(QString(), QStringLiteral("+4930%1").arg(i), ContactProperties::NoProperty);
     QCOMPARE(added.count(), 6);
@@ -151,13 +151,13 @@ void TestRecentNumbersModel::sixNumbersKeepFive()
     QCOMPARE(f.model->rowCount(), 7);
 }
 
-void TestRecentNumbersModel::knownNumberMovesToTheFront()
+void TestCoreObjectListModel::knownNumberMovesToTheFront()
 {
     RecentFixture f;
     for (int i = 1; i <= 5; ++i)
         f.model->addNumber(QStringLiteral("N%1").arg(i), QStringLiteral("+4930%1").arg(i),
                            ContactProperties::WorkPhone);
-    QSignalSpy added(f.model.get(), &RecentNumbersModel::numberAdded);
+    QSignalSpy added(f.model.get(), &CoreObjectListModel::numberAdded);
 
     // Another name and kind: moved, renamed, not trimmed.
     f.model->addNumber(QStringLiteral("Other"), QStringLiteral("+49302"), ContactProperties::MobilePhone);
@@ -172,7 +172,7 @@ void TestRecentNumbersModel::knownNumberMovesToTheFront()
     QCOMPARE(added.count(), 0);
 }
 
-void TestRecentNumbersModel::normalisedLookup()
+void TestCoreObjectListModel::normalisedLookup()
 {
     RecentFixture f;
     f.model->addNumber(QString(), QStringLiteral("+49 30 1234567"), ContactProperties::NoProperty);
@@ -183,13 +183,13 @@ void TestRecentNumbersModel::normalisedLookup()
     QCOMPARE(f.model->getIndexOfNumber(QStringLiteral("+49 30 7654321")), 0);
 
     // Without a number context only the plain forms compare.
-    RecentNumbersModel plain(nullptr, nullptr, CoreHandle(), nullptr, nullptr);
+    CoreObjectListModel plain(nullptr, nullptr, CoreHandle(), nullptr, nullptr);
     plain.addNumber(QString(), QStringLiteral("+49 30 1234567"), ContactProperties::NoProperty);
     QCOMPARE(plain.getIndexOfNumber(QStringLiteral("+49-30-1234567")), 1);
     QCOMPARE(plain.getIndexOfNumber(QStringLiteral("030 1234567")), 0);
 }
 
-void TestRecentNumbersModel::display()
+void TestCoreObjectListModel::display()
 {
     RecentFixture f;
     f.model->addNumber(QStringLiteral("Sam"), QStringLiteral("+111"), ContactProperties::NoProperty);
@@ -214,11 +214,11 @@ void TestRecentNumbersModel::display()
     QVERIFY(!f.model->index(5, 0).data().isValid());
 }
 
-void TestRecentNumbersModel::storedListRoundTrip()
+void TestCoreObjectListModel::storedListRoundTrip()
 {
     auto account = recentAccount();
     {
-        RecentNumbersModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
+        CoreObjectListModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
         model.addNumber(QStringLiteral("Ravi"), QStringLiteral("+4412"), ContactProperties::MobilePhone);
         model.addNumber(QString(), QStringLiteral("+4413"), ContactProperties::NoProperty);
     }
@@ -226,42 +226,47 @@ void TestRecentNumbersModel::storedListRoundTrip()
     QCOMPARE(stored.value(QStringLiteral("version")).toInt(), 1);
     QCOMPARE(stored.value(QStringLiteral("numbers")).toArray().size(), 2);
 
-    RecentNumbersModel again(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
+    CoreObjectListModel again(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
     QCOMPARE(numbers(again), (QStringList{"+4413", "+4412"}));
     QCOMPARE(again.index(2, 0).data().toString(),
-             RecentNumbersModel::tr("%1, %2: %3")
+             CoreObjectListModel::tr("%1, %2: %3")
                  .arg(QStringLiteral("Ravi"),
                       again.contactPropertyToString(ContactProperties::MobilePhone),
                       QStringLiteral("+4412")));
 }
 
-void TestRecentNumbersModel::longStoredListLoadsWhole()
+void TestCoreObjectListModel::longStoredListLoadsWhole()
 {
     auto account = recentAccount();
     storeText(account.get(), storedList(1, 8));
-    RecentNumbersModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
+    CoreObjectListModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 10);
     model.addNumber(QString(), QStringLiteral("+999"), ContactProperties::NoProperty);
     QCOMPARE(numbers(model), (QStringList{"+999", "+1000", "+1001", "+1002", "+1003"}));
 }
 
-void TestRecentNumbersModel::newerStoredVersion_data()
+void TestCoreObjectListModel::newerStoredVersion_data()
 {
     QTest::addColumn<bool>("userChangesList");
-    QTest::newRow("kept") << false;
-    QTest::newRow("replaced after a change") << true;
+    QTest::addColumn<bool>("numberArrives");
+    QTest::newRow("kept") << false << false;
+    QTest::newRow("kept when the core adds a number") << false << true;
+    QTest::newRow("replaced after a change") << true << false;
 }
 
-void TestRecentNumbersModel::newerStoredVersion()
+void TestCoreObjectListModel::newerStoredVersion()
 {
     QFETCH(bool, userChangesList);
+    QFETCH(bool, numberArrives);
     auto account = recentAccount();
     const QString newer = storedList(2, 3);
     storeText(account.get(), newer);
     {
-        RecentNumbersModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
+        CoreObjectListModel model(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
         QCOMPARE(model.rowCount(), 2);
+        if (numberArrives)
+            model.addTransferNumber(QStringLiteral("+888"));
         if (userChangesList)
             model.addNumber(QString(), QStringLiteral("+777"), ContactProperties::NoProperty);
     }
@@ -272,11 +277,11 @@ void TestRecentNumbersModel::newerStoredVersion()
     }
     const QJsonObject stored = QJsonDocument::fromJson(storedText(account.get()).toUtf8()).object();
     QCOMPARE(stored.value(QStringLiteral("version")).toInt(), 1);
-    RecentNumbersModel again(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
+    CoreObjectListModel again(account.get(), nullptr, CoreHandle(), nullptr, nullptr);
     QCOMPARE(numbers(again), QStringList{"+777"});
 }
 
-void TestRecentNumbersModel::ownerLookup_data()
+void TestCoreObjectListModel::ownerLookup_data()
 {
     QTest::addColumn<bool>("withLookup");
     QTest::addColumn<int>("ownerProperty"); // the owner's property holding the number
@@ -291,7 +296,7 @@ void TestRecentNumbersModel::ownerLookup_data()
                                        << int(ContactProperties::NoProperty);
 }
 
-void TestRecentNumbersModel::ownerLookup()
+void TestCoreObjectListModel::ownerLookup()
 {
     QFETCH(bool, withLookup);
     QFETCH(int, ownerProperty);
@@ -304,10 +309,10 @@ void TestRecentNumbersModel::ownerLookup()
     CoreContactLookup lookup;
     lookup.addContact(&owner);
     auto account = recentAccount();
-    RecentNumbersModel model(account.get(), nullptr, CoreHandle(), withLookup ? &lookup : nullptr,
+    CoreObjectListModel model(account.get(), nullptr, CoreHandle(), withLookup ? &lookup : nullptr,
                              nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QSignalSpy added(&model, &RecentNumbersModel::numberAdded);
+    QSignalSpy added(&model, &CoreObjectListModel::numberAdded);
 
     model.addTransferNumber(QStringLiteral("+4930555"));
     QCOMPARE(numbers(model), QStringList{"+4930555"});
@@ -326,7 +331,7 @@ void TestRecentNumbersModel::ownerLookup()
     QCOMPARE(model.rowCount(), 3);
 }
 
-void TestRecentNumbersModel::ownerDetailsRequest()
+void TestCoreObjectListModel::ownerDetailsRequest()
 {
     RecentFixture f;
     Contact partial;
@@ -377,7 +382,7 @@ void TestRecentNumbersModel::ownerDetailsRequest()
     QVERIFY(f.model->index(1, 0).data().toString().contains(QStringLiteral("Noor")));
 }
 
-void TestRecentNumbersModel::numbersAreNotLogged()
+void TestCoreObjectListModel::numbersAreNotLogged()
 {
     MemoryLogAppender log;
     RecentFixture f;
@@ -391,5 +396,5 @@ void TestRecentNumbersModel::numbersAreNotLogged()
     QVERIFY(!log.contains(QStringLiteral("8642")));
 }
 
-QTEST_MAIN(TestRecentNumbersModel)
-#include "tst_recentnumbersmodel.moc"
+QTEST_MAIN(TestCoreObjectListModel)
+#include "tst_coreobjectlistmodel.moc"

@@ -20,7 +20,7 @@ class CoreContactLookup;
 class CoreNumberContext;
 class Contact;
 
-class RecentNumbersModel : public QAbstractListModel
+class CoreObjectListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int indexOfDoNotTransfer READ indexOfDoNotTransfer CONSTANT)
@@ -31,10 +31,10 @@ public:
     static constexpr int MaximumEntries = 5;
     static constexpr int StoredVersion = 1;
 
-    RecentNumbersModel(CoreAccount *settingsContext, CoreNumberContext *numberContext,
+    CoreObjectListModel(CoreAccount *settingsContext, CoreNumberContext *numberContext,
                        const CoreHandle &contactSource, CoreContactLookup *contactLookup,
                        CoreContactDetails *contactDetails, QObject *parent = nullptr);
-    ~RecentNumbersModel() override;
+    ~CoreObjectListModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -68,6 +68,7 @@ private:
 
     static int kindOf(ContactProperties::Property type);
     static ContactProperties::Property typeOfKind(int kind);
+    void addEntry(const QString &name, const QString &number, ContactProperties::Property type);
     void insertAtFront(const Entry &entry);
     void removeEntryAt(int position);
     void requestDetails(Contact *contact);

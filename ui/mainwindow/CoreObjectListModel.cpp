@@ -1,4 +1,4 @@
-#include "RecentNumbersModel.h"
+#include "CoreObjectListModel.h"
 
 #include "CheckedConnect.h"
 #include "Contact.h"
@@ -30,7 +30,7 @@ const QString &recentListKey()
 
 } // namespace
 
-RecentNumbersModel::RecentNumbersModel(CoreAccount *settingsContext, CoreNumberContext *numberContext,
+CoreObjectListModel::CoreObjectListModel(CoreAccount *settingsContext, CoreNumberContext *numberContext,
                                        const CoreHandle &contactSource,
                                        CoreContactLookup *contactLookup,
                                        CoreContactDetails *contactDetails, QObject *parent)
@@ -43,25 +43,25 @@ RecentNumbersModel::RecentNumbersModel(CoreAccount *settingsContext, CoreNumberC
 {
     qRegisterMetaType<ContactProperties::Property>();
     if (!CHECKED_CONNECT(this, &QAbstractItemModel::rowsInserted, this,
-                         &RecentNumbersModel::rowCountChanged))
+                         &CoreObjectListModel::rowCountChanged))
         LOG(4) << "Transfer numbers will not announce insertions";
     if (!CHECKED_CONNECT(this, &QAbstractItemModel::rowsRemoved, this,
-                         &RecentNumbersModel::rowCountChanged))
+                         &CoreObjectListModel::rowCountChanged))
         LOG(4) << "Transfer numbers will not announce removals";
     load();
 }
 
-RecentNumbersModel::~RecentNumbersModel()
+CoreObjectListModel::~CoreObjectListModel()
 {
     save();
 }
 
-int RecentNumbersModel::rowCount(const QModelIndex &parent) const
+int CoreObjectListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_entries.size() + 2;
 }
 
-QVariant RecentNumbersModel::data(const QModelIndex &index, int role) const
+QVariant CoreObjectListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() < 0
         || index.row() > m_entries.size() + 1)
@@ -79,7 +79,7 @@ QVariant RecentNumbersModel::data(const QModelIndex &index, int role) const
         .arg(entry.name, contactPropertyToString(typeOfKind(entry.kind)), entry.number);
 }
 
-int RecentNumbersModel::kindOf(ContactProperties::Property type)
+int CoreObjectListModel::kindOf(ContactProperties::Property type)
 {
     switch (type) {
     case ContactProperties::WorkPhone:
@@ -95,7 +95,7 @@ int RecentNumbersModel::kindOf(ContactProperties::Property type)
     }
 }
 
-ContactProperties::Property RecentNumbersModel::typeOfKind(int kind)
+ContactProperties::Property CoreObjectListModel::typeOfKind(int kind)
 {
     switch (kind) {
     case 1:
@@ -111,7 +111,7 @@ ContactProperties::Property RecentNumbersModel::typeOfKind(int kind)
     }
 }
 
-QString RecentNumbersModel::contactPropertyToString(ContactProperties::Property type) const
+QString CoreObjectListModel::contactPropertyToString(ContactProperties::Property type) const
 {
     switch (kindOf(type)) {
     case 1:
@@ -127,26 +127,32 @@ QString RecentNumbersModel::contactPropertyToString(ContactProperties::Property 
     }
 }
 
-void RecentNumbersModel::insertAtFront(const Entry &entry)
+void CoreObjectListModel::insertAtFront(const Entry &entry)
 {
     beginInsertRows(QModelIndex(), 1, 1);
     m_entries.prepend(entry);
     endInsertRows();
 }
 
-void RecentNumbersModel::removeEntryAt(int position)
+void CoreObjectListModel::removeEntryAt(int position)
 {
     beginRemoveRows(QModelIndex(), position + 1, position + 1);
     m_entries.remove(position);
     endRemoveRows();
 }
 
-void RecentNumbersModel::addNumber(const QString &name, const QString &number,
+void CoreObjectListModel::addNumber(const QString &name, const QString &number,
                                    ContactProperties::Property type)
 {
     if (number.isEmpty())
         return;
+    // The user's own choice replaces a list that a newer build stored.
     m_keepStoredList = false;
+    addEntry(name, number, type);
+}
+
+void CoreObjectListModel::addEntry(const QString &name, const QString &number, ContactProperties::Property type)
+{
     const Entry entry{name, number, kindOf(type)};
     for (int position = 0; position < m_entries.size(); ++position) {
         const Entry &existing = m_entries.at(position);
@@ -169,7 +175,7 @@ void RecentNumbersModel::addNumber(const QString &name, const QString &number,
     insertAtFront(entry);
 }
 
-int RecentNumbersModel::getIndexOfNumber(const QString &number) const
+int CoreObjectListModel::getIndexOfNumber(const QString &number) const
 {
     const QString countryCode = m_numberContext ? m_numberContext->countryCode() : QString();
     const QString prefix = m_numberContext ? m_numberContext->internationalPrefix() : QString();
@@ -183,16 +189,16 @@ int RecentNumbersModel::getIndexOfNumber(const QString &number) const
     return 0;
 }
 
-QString RecentNumbersModel::getNumberFromIndex(int row) const
+QString CoreObjectListModel::getNumberFromIndex(int row) const
 {
     return row > 0 && row < m_entries.size() + 1 ? m_entries.at(row - 1).number : QString();
 }
 
-void RecentNumbersModel::addTransferNumber(const QString &number)
+void CoreObjectListModel::addTransferNumber(const QString &number)
 {
     if (number.isEmpty() || getIndexOfNumber(number) > 0)
         return;
-    addNumber(QString(), number, ContactProperties::NoProperty);
+    addEntry(QString(), number, ContactProperties::NoProperty);
 
     m_pendingNumber = number;
     Contact *contact = m_contactLookup
@@ -206,7 +212,7 @@ void RecentNumbersModel::addTransferNumber(const QString &number)
     finishLookup(contact);
 }
 
-void RecentNumbersModel::requestDetails(Contact *contact)
+void CoreObjectListModel::requestDetails(Contact *contact)
 {
     LOG_SCOPE();
     if (!contact || !m_contactDetails) {
@@ -233,12 +239,12 @@ void RecentNumbersModel::requestDetails(Contact *contact)
         return;
     }
     CHECKED_CONNECT(request, &CoreContactDetailsRequest::completed, this,
-                    &RecentNumbersModel::onContactDetailsReceived, Qt::UniqueConnection);
+                    &CoreObjectListModel::onContactDetailsReceived, Qt::UniqueConnection);
     CHECKED_CONNECT(request, &CoreContactDetailsRequest::failed, this,
-                    &RecentNumbersModel::onContactDetailsFailed, Qt::UniqueConnection);
+                    &CoreObjectListModel::onContactDetailsFailed, Qt::UniqueConnection);
 }
 
-void RecentNumbersModel::onContactDetailsReceived()
+void CoreObjectListModel::onContactDetailsReceived()
 {
     LOG_SCOPE();
     auto *request = qobject_cast<CoreContactDetailsRequest *>(sender());
@@ -258,7 +264,7 @@ void RecentNumbersModel::onContactDetailsReceived()
     finishLookup(contact);
 }
 
-void RecentNumbersModel::onContactDetailsFailed()
+void CoreObjectListModel::onContactDetailsFailed()
 {
     LOG_SCOPE();
     if (QObject *request = sender())
@@ -266,7 +272,7 @@ void RecentNumbersModel::onContactDetailsFailed()
     finishLookup(nullptr);
 }
 
-void RecentNumbersModel::finishLookup(Contact *contact)
+void CoreObjectListModel::finishLookup(Contact *contact)
 {
     if (m_pendingNumber.isEmpty())
         return;
@@ -284,10 +290,10 @@ void RecentNumbersModel::finishLookup(Contact *contact)
     }
     const QString number = m_pendingNumber;
     m_pendingNumber.clear();
-    addNumber(name, number, type);
+    addEntry(name, number, type);
 }
 
-void RecentNumbersModel::load()
+void CoreObjectListModel::load()
 {
     if (!m_settingsContext)
         return;
@@ -314,7 +320,7 @@ void RecentNumbersModel::load()
     }
 }
 
-void RecentNumbersModel::save() const
+void CoreObjectListModel::save() const
 {
     if (!m_settingsContext || m_keepStoredList)
         return;
