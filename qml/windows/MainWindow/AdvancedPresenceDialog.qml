@@ -78,9 +78,12 @@ Popup {
     onOpened: setButton.forceActiveFocus()
     onClosed: rootWindow.showNordicPresenceDialog = false
 
+    // The popup sets its dimmer's opacity itself: the scrim's colour
+    // carries the transparency.
     Overlay.modal: Rectangle {
-        color: dialog.frame.styleColor("PureBlack")
-        opacity: 0.4
+        readonly property color shade: dialog.frame.styleColor("PureBlack")
+
+        color: Qt.rgba(shade.r, shade.g, shade.b, 0.4)
     }
 
     background: Rectangle {
