@@ -116,6 +116,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -465,9 +466,19 @@ bool Application::relaunchFromConfiguredDirectory()
         m_singleInstance.takeOver();
         return false;
     };
-    return RelaunchRule(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
-                        ApplicationIdentity::applicationVersion(), launcher)
-        .run();
+    const bool relaunched = RelaunchRule(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                                         ApplicationIdentity::applicationVersion(), launcher)
+                                .run();
+    if (relaunched) {
+        // Tests stand in for an old process that is slow to end (a loaded
+        // machine): the newer build must not depend on our going first.
+        const int lingerMs = qEnvironmentVariableIntValue("LUMERIS_RELAUNCH_LINGER_MS");
+        if (lingerMs > 0) {
+            LOG(2) << "Lingering" << lingerMs << "ms after the relaunch";
+            QThread::msleep(static_cast<unsigned long>(qMin(lingerMs, 30000)));
+        }
+    }
+    return relaunched;
 }
 
 void Application::createQmlEngine(const QString &firstPage)
@@ -633,6 +644,7 @@ bool Application::start()
     m_addinHost = new AddinHost(this);
     CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,
                     &CoreAddinHostBase::onPageRequested);
+    CHECKED_CONNECT(m_addinHost, &CoreAddinHostBase::linkRequested, this, &Application::addinActionRequested);
     m_addinHost->startAddinHost();
 
     m_settingsModel = createSettingsModel();

@@ -206,6 +206,8 @@ signals:
     void raiseDialogsRequested();
     // A page asked to open a hub address (http or https only).
     void customHubUrlClicked(const QString &url);
+    // An add-in asks to open one of its links in the main window.
+    void addinActionRequested(const QString &link);
     void sessionEnding();
     void updateAccepted();
     // The meeting-guest client: a meeting join is over without the meeting

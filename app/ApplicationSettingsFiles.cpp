@@ -125,20 +125,29 @@ ApplicationSettingsFiles::Entries ApplicationSettingsFiles::updaterTexts(int upd
                                                                          const QString &meetingUrl,
                                                                          const QString &executableName)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("Application", text); };
+    // The texts are filed under this class's name, the context lupdate
+    // gives them; translating under another context would find none.
+    auto text = [](const char *source) { return QCoreApplication::translate("ApplicationSettingsFiles", source); };
     return {
-        {QStringLiteral("closetext"), tr("Close")},
-        {QStringLiteral("auto_upgrade_inprogress"), tr("Installing the upgrade. Please wait...")},
+        {QStringLiteral("closetext"), text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Close"))},
+        {QStringLiteral("auto_upgrade_inprogress"),
+         text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Installing the upgrade. Please wait..."))},
         {QStringLiteral("auto_upgrade_success"),
-         updateState == 0 ? tr("The upgrade was installed successfully.")
-                          : tr("The upgrade was installed. It takes effect on the next start.")},
-        {QStringLiteral("auto_upgrade_failed_error"), tr("The upgrade could not be installed.")},
+         updateState == 0
+             ? text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "The upgrade was installed successfully."))
+             : text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles",
+                                      "The upgrade was installed. It takes effect on the next start."))},
+        {QStringLiteral("auto_upgrade_failed_error"),
+         text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "The upgrade could not be installed."))},
         {QStringLiteral("auto_upgrade_failed_detail"),
-         tr("You can retry the installation or install the downloaded file yourself.")},
-        {QStringLiteral("title"), tr("Upgrading ") + applicationName},
-        {QStringLiteral("fail_title"), tr("Upgrade failed")},
-        {QStringLiteral("retryInstallationText"), tr("Retry installation")},
-        {QStringLiteral("downloadPathText"), tr("Open the downloaded installer")},
+         text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles",
+                                "You can retry the installation or install the downloaded file yourself."))},
+        {QStringLiteral("title"), text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Upgrading ")) + applicationName},
+        {QStringLiteral("fail_title"), text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Upgrade failed"))},
+        {QStringLiteral("retryInstallationText"),
+         text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Retry installation"))},
+        {QStringLiteral("downloadPathText"),
+         text(QT_TRANSLATE_NOOP("ApplicationSettingsFiles", "Open the downloaded installer"))},
         {QStringLiteral("lmmeetUrl"), meetingUrl},
         {QStringLiteral("exeName"), executableName},
     };

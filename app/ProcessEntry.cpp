@@ -129,9 +129,17 @@ int reportStartProblem(int &argc, char **argv, const QString &problem)
     std::fflush(stderr);
 
     std::unique_ptr<QApplication> boxApplication;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        // Without a display the window system's platform cannot start, and
+        // the framework would abort the process: the minimal platform, which
+        // shows nothing, takes its place, and the reason printed above is
+        // all the user gets.
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", (chosen.isEmpty() ? QByteArray("xcb") : chosen) + ";minimal");
         boxApplication = std::make_unique<QApplication>(argc, argv);
+    }
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QGuiApplication::platformName() != QLatin1String("minimal")
         && QGuiApplication::primaryScreen()) {
         LOG(2) << "Message box: start problem";
         showMessageBox(ApplicationIdentity::applicationName() + QStringLiteral(" - ")

@@ -19,7 +19,9 @@
 #include "CorePendingCommandTarget.h"
 #include "CoreServices.h"
 #include "CoreSettingsStore.h"
+#include "CorePropertySource.h"
 #include "CoreStatusSource.h"
+#include "CoreViewService.h"
 #include "CoreTimelineModel.h"
 #include "EulaWindow.h"
 #include "Log.h"
@@ -396,13 +398,26 @@ void StandardApplication::createMainWindowController()
             CHECKED_CONNECT(lines, &CoreBusyLampSource::windowRequested, controller,
                             &MainWindowController::openBlfWindow);
     }
-    // The core offers no add-in link requests, view or property parts for
-    // the account yet, so their links to the main window wait for them.
-    if (CoreStatusSource *status = account ? account->statusSource() : nullptr)
+    CHECKED_CONNECT(this, &Application::addinActionRequested, controller,
+                    &MainWindowController::loadUrlInRootView);
+    if (CoreStatusSource *status = account ? account->statusSource() : nullptr) {
+        CHECKED_CONNECT(controller, &MainWindowController::textRequested, status,
+                        &CoreStatusSource::setActiveItem);
         CHECKED_CONNECT(status, &CoreStatusSource::closeRequested, controller,
                         &MainWindowController::markCloseRequested);
-    else
+    } else {
         LOG(4) << "No status source: the core's close requests reach no main window";
+    }
+    if (CoreViewService *views = account ? account->viewService() : nullptr)
+        CHECKED_CONNECT(controller, &MainWindowController::menuCommandForwarded, views,
+                        &CoreViewService::refresh);
+    else
+        LOG(4) << "No view service: the main window's refresh requests reach no core";
+    if (CorePropertySource *properties = account ? account->propertySource() : nullptr)
+        CHECKED_CONNECT(properties, &CorePropertySource::propertyRequested, controller,
+                        &MainWindowController::setRootObjectProperty);
+    else
+        LOG(4) << "No property source: the core sets no properties of the main window";
     // The page shows the core's count of voice mails.
     if (CoreTimelineModel *timeline = controller->timelineModel()) {
         CHECKED_CONNECT(timeline, &CoreTimelineModel::voicemailCountChanged, controller,
@@ -434,8 +449,13 @@ void StandardApplication::createMainWindowController()
     // update request stays where it is.
     const bool headless = account && account->isHeadless();
     CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    // A dial command that came while nobody was signed in.
+    const QString number = takeWaitingDialpadNumber();
     if (!headless && configuration && configuration->boolValue(mainWindowMinimizedConfiguration)) {
         controller->showMinimized();
+        // The number waits in the dial pad of the minimised window.
+        if (!number.isEmpty())
+            controller->putNumberIntoDialpad(number);
         return;
     }
     if (!headless)
@@ -443,8 +463,6 @@ void StandardApplication::createMainWindowController()
     UpdateRequestController *updates = updateRequestController();
     if (updates && updates->isShowing())
         updates->raiseExisting();
-    // A dial command that came while nobody was signed in.
-    const QString number = takeWaitingDialpadNumber();
     if (!number.isEmpty())
         controller->showDialpadWithNumber(number);
 }

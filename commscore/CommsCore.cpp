@@ -218,14 +218,7 @@ QString tempDirectory()
         LOG_CAT(4, "core") << "No private temporary folder is available";
         return QString();
     }
-    // Made here, so that whatever is handed to the updater has a place.
-    const std::string folder = KnownFolders::makePrivateDirectory(temporary + "/Lumeris");
-    if (folder.empty()) {
-        LOG_CAT(4, "core") << "The core's temporary folder" << QString::fromStdString(temporary + "/Lumeris")
-                           << "cannot be made, or is not a private folder of this user";
-        return QString();
-    }
-    return QString::fromStdString(folder);
+    return QString::fromStdString(temporary);
 }
 
 void setPath(int kind, const QString &path)

@@ -100,9 +100,11 @@ bool runUpdateDirect(CoreUpdateService *service, int first, int second, int thir
 // Stored settings live in its "settings" folder. Empty (logged at level 4)
 // when the system has no usable data folder.
 QString dataDirectory();
-// The core's temporary folder: <user temporary folder>/Lumeris, created with
-// access for its owner only when missing. Empty (logged at level 4) when no
-// private temporary folder is available. The data folder is not created here.
+// The core's temporary folder, where files handed to the updater go: the
+// user's temporary folder itself ($TMPDIR/lumeris-<uid>), since that is
+// where the updater looks. Created with access for its owner only when
+// missing; empty (logged at level 4) when no private temporary folder is
+// available. The data folder is not created here.
 QString tempDirectory();
 
 // Where the core finds its files, by path kind: 0 and 1 and 2 name data

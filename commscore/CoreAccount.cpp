@@ -40,7 +40,10 @@
 #include "CoreAlertingListModel.h"
 #include "CoreCommunicationsManager.h"
 #include "CommsCore.h"
+#include "CoreCallLogService.h"
 #include "CoreCallView.h"
+#include "CorePropertySource.h"
+#include "CoreViewService.h"
 #include "CoreService.h"
 #include "CoreSession.h"
 #include "LoginHandler.h"
@@ -115,6 +118,9 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
+    m_viewService = new CoreViewService(this);
+    m_callLogService = new CoreCallLogService(this);
+    m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),

@@ -30,7 +30,10 @@ class CorePreviewSource;
 class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
+class CoreCallLogService;
 class CoreCallView;
+class CorePropertySource;
+class CoreViewService;
 class CoreRoom;
 class CoreRoomDataFetcher;
 class CoreServiceBridge;
@@ -163,9 +166,20 @@ public:
     CoreServiceBridge *serviceBridge() const { return m_serviceBridge; }
     CoreTimestampSource *timestampSource() const { return m_timestampSource; }
     CoreCallView *callView() const { return m_callView; }
+    // The view service the main window asks to refresh and the property
+    // source through which the provider sets properties of the main window's
+    // page; owned by the account, never null.
+    CoreViewService *viewService() const { return m_viewService; }
+    // The call-log service; owned by the account, never null.
+    CoreCallLogService *callLogService() const { return m_callLogService; }
+    CorePropertySource *propertySource() const { return m_propertySource; }
     // Whether the account's messaging (instant messages) is on: client
     // configuration 384.
     bool isImEnabled() const;
+    // Whether the account's messaging stays usable while the account is
+    // offline (the provider relays it); false until the control API says so.
+    bool isMessagingUsableOffline() const { return m_messagingUsableOffline; }
+    void setMessagingUsableOffline(bool usable) { m_messagingUsableOffline = usable; }
     // The folder of the account's data on this computer.
     QString dataFolderPath() const;
     // How often the client reported copied room details (control API).
@@ -182,8 +196,6 @@ public:
     // Parts of a provider account that the simulated provider does not offer
     // yet; callers skip their step when a part is null.
     QObject *notificationPart() const { return nullptr; }
-    QObject *viewService() const { return nullptr; }
-    QObject *propertySource() const { return nullptr; }
     QObject *uiServices() const { return nullptr; }
     QObject *addinParent() const { return nullptr; }
 
@@ -407,6 +419,7 @@ private:
     QPointer<QObject> m_currentMediaObject;
     QList<CoreStatePart *> m_serviceParts;
     bool m_online = true;
+    bool m_messagingUsableOffline = false;
     CoreQuestionReceiver *m_firstQuestionReceiver;
     CoreQuestionReceiver *m_secondQuestionReceiver;
     bool m_prepared = false;
@@ -419,6 +432,9 @@ private:
     CoreServiceBridge *m_serviceBridge = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;
     CoreCallView *m_callView = nullptr;
+    CoreViewService *m_viewService = nullptr;
+    CoreCallLogService *m_callLogService = nullptr;
+    CorePropertySource *m_propertySource = nullptr;
     int m_roomDetailsCopies = 0;
     CoreAccountSources *mainWindowSources() const;
     mutable CoreAccountSources *m_mainWindowSources = nullptr;

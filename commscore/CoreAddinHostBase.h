@@ -48,6 +48,13 @@ public:
     void applyDiagnostics() { ++m_diagnosticsCount; }
     int diagnosticsCount() const { return m_diagnosticsCount; }
 
+    // Control API: an add-in asks the client to open one of its links (an
+    // outside address or the hub view).
+    void requestLink(const QString &link) { emit linkRequested(link); }
+
+signals:
+    void linkRequested(const QString &link);
+
 public slots:
     virtual void onPageRequested(QObject *page);
 

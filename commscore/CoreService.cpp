@@ -8,6 +8,8 @@
 #include "CoreEventSourceModel.h"
 #include "Log.h"
 
+#include <algorithm>
+
 CoreService::CoreService(QObject *parent)
     : QObject(parent)
     , m_contactList(new CoreContactsModel(this))
@@ -77,6 +79,19 @@ void CoreService::removeFromList(int itemId)
     m_listRemovals.append(itemId);
     if (CoreItem *listed = m_items.value(itemId))
         listed->setListed(false);
+}
+
+QList<int> CoreService::listedItemIds(int kind) const
+{
+    QList<int> ids;
+    if (kind != 0)
+        return ids;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (it.value() && it.value()->isListed())
+            ids.append(it.key());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void CoreService::open(CoreItem *item, int mode, int flags, int origin)

@@ -38,6 +38,10 @@ public:
 
     void addToList(int itemId);
     void removeFromList(int itemId);
+    // The ids of the items on the user's list of a kind, in id order; kind 0
+    // is the user's own list (what addToList and removeFromList change). No
+    // other kind has items.
+    QList<int> listedItemIds(int kind) const;
     // Opens the item (a session or a view of it) in the given mode.
     void open(CoreItem *item, int mode, int flags, int origin);
     // The object that open made for the item in that mode, or empty.

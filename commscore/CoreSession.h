@@ -76,6 +76,10 @@ public:
     // change.
     bool isItemSourceReady(int source) const { return !m_itemSourcesDown.contains(source); }
     void setItemSourceReady(int source, bool ready);
+    // Whether the session's messaging has loaded what the contact lists
+    // need (the control API says otherwise; true until then).
+    bool isMessagingReady() const { return m_messagingReady; }
+    void setMessagingReady(bool ready) { m_messagingReady = ready; }
 
     bool detailedLogging() const { return m_detailedLogging; }
     bool diagnosticOption() const { return m_diagnosticOption; }
@@ -168,6 +172,7 @@ private:
     QString m_cachePath;
     bool m_started = false;
     bool m_uiReady = false;
+    bool m_messagingReady = true;
     bool m_quitPending = false;
     // The client signed out: the login window is asked back once the
     // sign-out is through.

@@ -36,3 +36,9 @@ void CoreStatusSource::setReady(bool ready)
     if (ready)
         emit this->ready();
 }
+
+void CoreStatusSource::setActiveItem(const QString &text)
+{
+    m_activeItem = text;
+    ++m_activeItemReports;
+}

@@ -6,6 +6,7 @@
 // ready; the control API changes that (setReady).
 
 #include <QObject>
+#include <QString>
 
 class CoreAccount;
 
@@ -27,10 +28,18 @@ public:
     // Control API: the core asks the client to close its main window.
     void requestClose() { emit closeRequested(); }
 
+    // The main window tells the source which item is active now (its text;
+    // empty for none). The stand-in keeps the last one (control API).
+    virtual void setActiveItem(const QString &text);
+    QString activeItem() const { return m_activeItem; }
+    int activeItemReports() const { return m_activeItemReports; }
+
 signals:
     void ready();
     void closeRequested();
 
 private:
     bool m_ready = true;
+    QString m_activeItem;
+    int m_activeItemReports = 0;
 };

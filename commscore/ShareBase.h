@@ -74,6 +74,8 @@ public:
     void setZoomFactor(double zoom);
     void fitToView();
     void setContentSize(const QSizeF &size);
+    // The provider asks for the window that shows the share to come up.
+    void requestRaise() { emit raiseRequested(); }
 
 signals:
     void frameReceived(const QImage &frame);
@@ -81,6 +83,7 @@ signals:
     void repaintRequested();
     void stateChanged(int state);
     void previewEnabledChanged(bool enabled);
+    void raiseRequested();
 
 private:
     void updatePlacement();

@@ -3946,11 +3946,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <comment>Negative signed offset</comment>
         <translation>-%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 participants</source>
+        <source>%n participants</source>
         <comment>Session information</comment>
-        <translation>%1 Teilnehmer</translation>
+        <translation>
+            <numerusform>%n Teilnehmer</numerusform>
+            <numerusform>%n Teilnehmer</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3970,10 +3973,13 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <comment>Session information</comment>
         <translation>%1 wartend</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>

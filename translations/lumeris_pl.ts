@@ -3950,11 +3950,15 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <comment>Negative signed offset</comment>
         <translation>-%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>%1 participants</source>
+        <source>%n participants</source>
         <comment>Session information</comment>
-        <translation>Uczestnicy: %1</translation>
+        <translation>
+            <numerusform>%n uczestnik</numerusform>
+            <numerusform>%n uczestnicy</numerusform>
+            <numerusform>%n uczestników</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3974,10 +3978,14 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <comment>Session information</comment>
         <translation>Oczekujący: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+6"/>
-        <source>%1 bytes</source>
-        <translation>%1 B</translation>
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>

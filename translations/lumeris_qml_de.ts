@@ -65,6 +65,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedPresenceDialog</name>
+    <message>
+        <source>Availability details</source>
+        <translation>Details zur Verfügbarkeit</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Ohne Ende</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of the day</source>
+        <translation>Ende des Tages</translation>
+    </message>
+    <message>
+        <source>Transfer calls to</source>
+        <translation>Anrufe weiterleiten an</translation>
+    </message>
+    <message>
+        <source>New transfer number</source>
+        <translation>Neue Weiterleitungsnummer</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>Ring once to remind me</source>
+        <translation>Zur Erinnerung einmal klingeln</translation>
+    </message>
+    <message>
+        <source>Alert me before the call is transferred</source>
+        <translation>Mich vor dem Weiterleiten des Anrufs benachrichtigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ring(s)</source>
+        <translation>
+            <numerusform>%n Klingeln</numerusform>
+            <numerusform>%n Klingeln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+</context>
+<context>
     <name>AlternateSettingsWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>

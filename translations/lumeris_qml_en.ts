@@ -65,6 +65,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedPresenceDialog</name>
+    <message>
+        <source>Availability details</source>
+        <translation>Availability details</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>No end</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of the day</source>
+        <translation>End of the day</translation>
+    </message>
+    <message>
+        <source>Transfer calls to</source>
+        <translation>Transfer calls to</translation>
+    </message>
+    <message>
+        <source>New transfer number</source>
+        <translation>New transfer number</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>Ring once to remind me</source>
+        <translation>Ring once to remind me</translation>
+    </message>
+    <message>
+        <source>Alert me before the call is transferred</source>
+        <translation>Alert me before the call is transferred</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ring(s)</source>
+        <translation>
+            <numerusform>%n ring</numerusform>
+            <numerusform>%n rings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
     <name>AlternateSettingsWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>

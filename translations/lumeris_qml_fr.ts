@@ -65,6 +65,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedPresenceDialog</name>
+    <message>
+        <source>Availability details</source>
+        <translation>Détails de disponibilité</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Sans fin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of the day</source>
+        <translation>Fin de la journée</translation>
+    </message>
+    <message>
+        <source>Transfer calls to</source>
+        <translation>Transférer les appels vers</translation>
+    </message>
+    <message>
+        <source>New transfer number</source>
+        <translation>Nouveau numéro de transfert</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>Ring once to remind me</source>
+        <translation>Sonner une fois pour me le rappeler</translation>
+    </message>
+    <message>
+        <source>Alert me before the call is transferred</source>
+        <translation>M’avertir avant le transfert de l’appel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ring(s)</source>
+        <translation>
+            <numerusform>%n sonnerie</numerusform>
+            <numerusform>%n sonneries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+</context>
+<context>
     <name>AlternateSettingsWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>

@@ -65,6 +65,71 @@
     </message>
 </context>
 <context>
+    <name>AdvancedPresenceDialog</name>
+    <message>
+        <source>Availability details</source>
+        <translation>Dettagli di disponibilità</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Fino a</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Senza fine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of the day</source>
+        <translation>Fine della giornata</translation>
+    </message>
+    <message>
+        <source>Transfer calls to</source>
+        <translation>Trasferisci le chiamate a</translation>
+    </message>
+    <message>
+        <source>New transfer number</source>
+        <translation>Nuovo numero di trasferimento</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Chiamate</translation>
+    </message>
+    <message>
+        <source>Ring once to remind me</source>
+        <translation>Squilla una volta come promemoria</translation>
+    </message>
+    <message>
+        <source>Alert me before the call is transferred</source>
+        <translation>Avvisami prima che la chiamata venga trasferita</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ring(s)</source>
+        <translation>
+            <numerusform>%n squillo</numerusform>
+            <numerusform>%n squilli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Imposta</translation>
+    </message>
+</context>
+<context>
     <name>AlternateSettingsWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>

@@ -65,6 +65,73 @@
     </message>
 </context>
 <context>
+    <name>AdvancedPresenceDialog</name>
+    <message>
+        <source>Availability details</source>
+        <translation>Szczegóły dostępności</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Bez końca</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End of the day</source>
+        <translation>Koniec dnia</translation>
+    </message>
+    <message>
+        <source>Transfer calls to</source>
+        <translation>Przekazuj połączenia do</translation>
+    </message>
+    <message>
+        <source>New transfer number</source>
+        <translation>Nowy numer przekazywania</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Połączenia</translation>
+    </message>
+    <message>
+        <source>Ring once to remind me</source>
+        <translation>Zadzwoń raz, aby mi przypomnieć</translation>
+    </message>
+    <message>
+        <source>Alert me before the call is transferred</source>
+        <translation>Powiadom mnie przed przekazaniem połączenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ring(s)</source>
+        <translation>
+            <numerusform>%n dzwonek</numerusform>
+            <numerusform>%n dzwonki</numerusform>
+            <numerusform>%n dzwonków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+</context>
+<context>
     <name>AlternateSettingsWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>

@@ -130,6 +130,8 @@ private slots:
     void relaunchLeavesOneClientWithTheCommandLine();
     void brokenProviderFileOrModeTellsTheUser_data();
     void brokenProviderFileOrModeTellsTheUser();
+    void brokenProviderFileOrModeWithoutADisplayEndsWithOne_data();
+    void brokenProviderFileOrModeWithoutADisplayEndsWithOne();
     void coreSessionThatCannotStartTellsTheUser();
 
 private:
@@ -236,6 +238,10 @@ void tst_LumerisProcess::relaunchLeavesOneClientWithTheCommandLine()
         QVERIFY(written);
     }
 
+    // The old process stays a while after starting the newer build, as on a
+    // loaded machine: the newer one must find the single-instance place free
+    // all the same.
+    run.setEnvironment("LUMERIS_RELAUNCH_LINGER_MS", "3000");
     const QStringList arguments{"--no-fly", "notes.txt", "--lumr://meet.lumeris.test/m/42?code=abc"};
     QVERIFY(runToEnd(run.process, arguments));
     // The old build ends without a window; the newer one runs in its place.
@@ -344,6 +350,47 @@ void tst_LumerisProcess::brokenProviderFileOrModeTellsTheUser()
     QVERIFY2(errorOutput.contains(told.toLocal8Bit()), errorOutput.constData());
     QVERIFY2(waitsForTheUser, errorOutput.constData());
     QVERIFY(!run.output().contains("Start finished"));
+}
+
+void tst_LumerisProcess::brokenProviderFileOrModeWithoutADisplayEndsWithOne_data()
+{
+    brokenProviderFileOrModeTellsTheUser_data();
+}
+
+void tst_LumerisProcess::brokenProviderFileOrModeWithoutADisplayEndsWithOne()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, told);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString providerFile = folder.filePath("provider.json");
+    if (!contents.isEmpty()) {
+        QFile file(providerFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    told.replace(QLatin1String("%path"), providerFile);
+
+    // No display of any kind, and no platform chosen: the window system's
+    // own platform cannot start.
+    ProgramRun run;
+    QProcessEnvironment environment = run.process.processEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("LUMERIS_PROVIDER_FILE", providerFile);
+    run.process.setProcessEnvironment(environment);
+    QVERIFY(runToEnd(run.process, {}));
+
+    const QByteArray output = run.output();
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(run.process.exitCode() == 1, output.constData());
+    QVERIFY2(output.contains(told.toLocal8Bit()), output.constData());
+    // Nothing but the reason itself is reported as an error.
+    const QByteArrayList errors = errorRecords(run.log());
+    QVERIFY2(!errors.isEmpty() && errors.last().contains("The client cannot start"), errors.join('\n').constData());
+    for (const QByteArray &error : errors)
+        QVERIFY2(error.contains("cannot start") || error.contains("cannot be used"), error.constData());
 }
 
 void tst_LumerisProcess::coreSessionThatCannotStartTellsTheUser()

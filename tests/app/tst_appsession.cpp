@@ -21,6 +21,8 @@
 #include "StandardApplication.h"
 #include "TestProvider.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -320,15 +322,17 @@ void tst_ApplicationSession::acceptedUpdateWithoutAccount()
 
 void tst_ApplicationSession::acceptedUpdateWritesTheUpdaterTexts()
 {
-    // Where the updater looks: the core's folder below the user's private
-    // temporary folder, which nothing has made yet on a fresh system.
-    const QString userTemp = qEnvironmentVariable("TMPDIR") + QStringLiteral("/lumeris-%1").arg(::geteuid());
-    const QString folder = userTemp + QStringLiteral("/Lumeris");
+    // Where the updater looks: the user's private temporary folder, which
+    // nothing has made yet on a fresh system.
+    const QString folder = qEnvironmentVariable("TMPDIR") + QStringLiteral("/lumeris-%1").arg(::geteuid());
     QVERIFY(QDir(folder).removeRecursively());
     const QString path = folder + QStringLiteral("/UpkeeperArgument.ini");
 
     signIn();
+    const QUrl meeting(QStringLiteral("https://meet.lumeris.test/m/42?code=a b"));
+    m_application->setMeetingUrl(meeting);
     m_application->onUpdateAccepted();
+    m_application->setMeetingUrl(QUrl());
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -339,13 +343,49 @@ void tst_ApplicationSession::acceptedUpdateWritesTheUpdaterTexts()
     QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0700);
 
+    // The real updater takes them: it installs an upgrade and starts the
+    // client again with the meeting address, which it has from the file
+    // alone. It waits for its parent (the client) to end first: a shell that
+    // ends soon after starting it plays that part.
+    QTemporaryDir upgrade;
+    QVERIFY(upgrade.isValid());
+    const QString package = upgrade.filePath(QStringLiteral("Lumeris 2.0.msi"));
+    const QString install = upgrade.filePath(QStringLiteral("Program Files/Lumeris"));
+    QVERIFY(QDir().mkpath(install));
+    {
+        QFile manifest(package);
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write("program=Lumeris.exe\nfile=core.dll\n");
+        QFile options(install + QStringLiteral("/instoptions.dat"));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write("[Features]\r\nAllUsers=0\r\n");
+    }
+    QProcess parent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("UPKEEPER_SIMULATION_DIR"), QStringLiteral(UPKEEPER_SIMULATION));
+    parent.setProcessEnvironment(environment);
+    parent.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\" & sleep 2"), QStringLiteral(UPKEEPER_PROGRAM),
+                  QStringLiteral("--installerPath=") + package, QStringLiteral("--D=") + install,
+                  QStringLiteral("--relaunch"), QStringLiteral("--donot-show-progress")});
+    QVERIFY(parent.waitForFinished(30000));
+    const QString started = install + QStringLiteral("/Lumeris.exe.started");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 60000);
+    QFile relaunched(started);
+    QVERIFY(relaunched.open(QIODevice::ReadOnly));
+    const QByteArray line = relaunched.readAll().trimmed();
+    QVERIFY2(line.endsWith("|--" + meeting.toString().toUtf8()), line.constData());
+    QFile log(folder + QStringLiteral("/lmrs_install_logs/upkeeper.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Upkeeper arguments file exists"));
+
     // A write that fails is an error in the log.
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path));
-    MemoryLogAppender log;
+    MemoryLogAppender log2;
     m_application->onUpdateAccepted();
     int errors = 0;
-    for (const LogEntry &entry : log.entries())
+    for (const LogEntry &entry : log2.entries())
         errors += entry.level == 4;
     QCOMPARE(errors, 1);
     QVERIFY(QDir(folder).removeRecursively());

@@ -11,7 +11,10 @@
 #include "CoreControl.h"
 #include "CoreServiceBridge.h"
 #include "CoreSettingsStore.h"
+#include "CorePropertySource.h"
 #include "CoreStatusSource.h"
+#include "CoreViewService.h"
+#include "AddinHost.h"
 #include "MessageBoxProbe.h"
 #include "Screenshots.h"
 #include "PresenceRequestDialog.h"
@@ -21,6 +24,8 @@
 #include "StartupStateObject.h"
 #include "UiStyle.h"
 
+#include <QDesktopServices>
+#include <QQuickItem>
 #include <QTest>
 #include <QWindow>
 
@@ -34,6 +39,18 @@ int objectsBelow(const QObject *object)
     return count;
 }
 
+// Takes the addresses the desktop is asked to open.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 } // namespace
 
 class tst_MainWindowWiring : public QObject
@@ -44,6 +61,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void coreRequestsReachTheWindow();
+    void windowAndCoreTalkBothWays();
     void alertsBringTheWindowForwardAndBack();
     void messageBoxesFollowTheMainWindowOnTop();
     void signingInAndOutLeavesNothingBehind();
@@ -99,6 +117,45 @@ void tst_MainWindowWiring::coreRequestsReachTheWindow()
     // The core's call requests and the context's changes are connected.
     QVERIFY(SignalInspector::isConnected(account->accountHelper(), "callRequested(QString,QString,bool)"));
     QVERIFY(SignalInspector::isConnected(account->contextHandle(), "valueChanged(int)"));
+
+    QVERIFY(m_client.signOut());
+}
+
+void tst_MainWindowWiring::windowAndCoreTalkBothWays()
+{
+    QVERIFY(m_client.signIn());
+    StandardApplication *application = m_client.application();
+    MainWindowController *window = application->mainWindowController();
+    CoreAccount *account = application->primaryCoreObject();
+
+    // An add-in's outside link leaves through the desktop, web addresses
+    // only.
+    LinkRecorder links;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
+    application->addinHost()->requestLink(
+        QStringLiteral("lumeris://external?url=https%3A%2F%2Fhelp.lumeris.test%2Fa"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(links.opened, QList<QUrl>{QUrl(QStringLiteral("https://help.lumeris.test/a"))});
+
+    // The window's active item reaches the status source.
+    CoreStatusSource *status = account->statusSource();
+    const int reports = status->activeItemReports();
+    window->requestEmptyText();
+    QCOMPARE(status->activeItemReports(), reports + 1);
+    QCOMPARE(status->activeItem(), QString());
+
+    // A command the window's menu forwards refreshes the core's views.
+    const int refreshes = account->viewService()->refreshCount();
+    emit window->menuCommandForwarded();
+    QCOMPARE(account->viewService()->refreshCount(), refreshes + 1);
+
+    // The core sets a property of the page, never one the page lacks.
+    QQuickItem *page = window->rootObject();
+    QVERIFY(page);
+    account->propertySource()->requestProperty(QStringLiteral("myRoomToolTip"), QStringLiteral("Room 7"));
+    QCOMPARE(page->property("myRoomToolTip").toString(), QStringLiteral("Room 7"));
+    account->propertySource()->requestProperty(QStringLiteral("noSuchProperty"), 1);
+    QVERIFY(!page->property("noSuchProperty").isValid());
 
     QVERIFY(m_client.signOut());
 }

@@ -1,6 +1,7 @@
 #include "ApplicationSettingsFiles.h"
 #include "FileSizeLimit.h"
 #include "FileTree.h"
+#include "LumerisTranslations.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -200,6 +202,21 @@ private slots:
         QCOMPARE(entries.size(), 11);
         QCOMPARE(entries.at(9).first, QString("lmmeetUrl"));
         QVERIFY(entries.at(9).second.isEmpty());
+    }
+
+    // The texts speak the user's language: the client's own translations
+    // hold them under the context the code asks with.
+    void textsFollowTheLanguage()
+    {
+        initialiseLumerisTranslations();
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto entries = ApplicationSettingsFiles::updaterTexts(0, "Lumeris", QString(), "lumeris");
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(entries.at(0).second, QStringLiteral("Schließen"));
+        QCOMPARE(entries.at(6).second, german.translate("ApplicationSettingsFiles", "Upgrade failed"));
+        QVERIFY(entries.at(6).second != QStringLiteral("Upgrade failed"));
     }
 };
 

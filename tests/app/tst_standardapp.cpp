@@ -19,6 +19,7 @@
 #include "LoginHandler.h"
 #include "LoginWindowController.h"
 #include "MainWindowController.h"
+#include "PendingCommandProcessor.h"
 #include "MemoryLogAppender.h"
 #include "MessageBoxProbe.h"
 #include "NotificationWindowTracker.h"
@@ -101,6 +102,7 @@ private slots:
     void activationShowsTheCurrentWindow();
     void featureFlagsSwitchCoreFeaturesOn();
     void minimisedMainWindowStillFinishesTheSwitch();
+    void minimisedMainWindowKeepsAWaitingNumber();
     void headlessAccountKeepsItsMainWindowOutOfSight();
     void policyQuestionAccepted();
     void policyRefusedOpensOnlyAWebPage_data();
@@ -334,6 +336,25 @@ void tst_StandardApplication::minimisedMainWindowStillFinishesTheSwitch()
     QVERIFY(!(m_client.application()->mainWindowController()->windowStates()
               & Qt::WindowMinimized));
     QVERIFY(log.contains(QStringLiteral("Raising the open update request")));
+    QVERIFY(m_client.signOut());
+}
+
+void tst_StandardApplication::minimisedMainWindowKeepsAWaitingNumber()
+{
+    // A number that came while nobody was signed in waits for the dial pad.
+    auto *commands = m_client.application()->findChild<PendingCommandProcessor *>();
+    QVERIFY(commands);
+    emit commands->numberRequested(QStringLiteral("+49301234"));
+    QCOMPARE(m_client.application()->waitingDialpadNumber(), QStringLiteral("+49301234"));
+
+    CoreControl::setConfigurationValue(4, true);
+    QVERIFY(m_client.signIn());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QTRY_VERIFY(mainWindow->windowStates() & Qt::WindowMinimized);
+    QCOMPARE(m_client.application()->waitingDialpadNumber(), QString());
+    QQuickItem *dialpad = mainWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("dialpadView"));
+    QVERIFY(dialpad);
+    QCOMPARE(dialpad->property("number").toString(), QStringLiteral("+49301234"));
     QVERIFY(m_client.signOut());
 }
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
@@ -107,9 +109,9 @@ void TestCoreProcess::foldersFollowTheEnvironment()
     QVERIFY(!dataHome.isEmpty());
     QCOMPARE(CommsCore::dataDirectory(), dataHome + QStringLiteral("/Kestrana/Lumeris"));
 
-    const QString temp = CommsCore::tempDirectory();
-    QVERIFY(temp.startsWith(qEnvironmentVariable("TMPDIR")));
-    QVERIFY(temp.endsWith(QStringLiteral("/Lumeris")));
+    // The user's temporary folder itself, where the updater looks.
+    QCOMPARE(CommsCore::tempDirectory(),
+             qEnvironmentVariable("TMPDIR") + QStringLiteral("/lumeris-%1").arg(::geteuid()));
 }
 
 void TestCoreProcess::listenersHearProcessEventsOnce()

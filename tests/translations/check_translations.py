@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Fails when a user-visible text is missing from a language, is left
-unfinished or obsolete there, or loses a placeholder in translation; and when
-the translation files no longer match the texts of the sources.
+unfinished or obsolete there, or loses a placeholder in translation; when
+the translation files no longer match the texts of the sources; and when
+lupdate warns about a source (a text it files under another context than the
+code translates it with, for one).
 
 Usage: check_translations.py <source root> <lupdate> [language ...]
 (by default the client's six languages)
@@ -60,12 +62,18 @@ def check_file(path, problems):
     return keys
 
 
-def current_keys(root, lupdate, kind, work):
+def current_keys(root, lupdate, kind, work, problems):
     folders, extensions = KINDS[kind]
     folders = [folder for folder in folders if os.path.isdir(os.path.join(root, folder))]
     target = os.path.join(work, kind + ".ts")
-    subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", extensions, *folders,
-                    "-ts", target], cwd=root, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    run = subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", extensions, *folders,
+                          "-ts", target], cwd=root, check=True, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    # With -silent lupdate writes only its warnings.
+    prefix = os.path.abspath(root) + os.sep
+    for line in run.stderr.splitlines():
+        if line.strip():
+            problems.append("lupdate: " + line.strip().replace(prefix, ""))
     return {key(context, message) for context, message in messages(target)}
 
 
@@ -75,7 +83,7 @@ def main():
     problems = []
     with tempfile.TemporaryDirectory() as work:
         for kind in KINDS:
-            wanted = current_keys(root, lupdate, kind, work)
+            wanted = current_keys(root, lupdate, kind, work, problems)
             for language in languages:
                 path = os.path.join(root, "translations", f"{kind}_{language}.ts")
                 have = check_file(path, problems)

@@ -88,7 +88,7 @@ QString formatSignedOffset(int n)
 
 QString trCountText(int n)
 {
-    return QCoreApplication::translate("SharedTexts", "%1 participants", "Session information").arg(n);
+    return QCoreApplication::translate("SharedTexts", "%n participants", "Session information", n);
 }
 
 QString trErrorCodeText(int code)
@@ -108,8 +108,15 @@ QString trCountText2(int n)
 
 QString formatFileSize(qint64 size)
 {
-    if (size < 1024)
-        return QCoreApplication::translate("SharedTexts", "%1 bytes").arg(size);
+    if (size < 1024) {
+        // The plural form follows the amount; a negative size (a count that
+        // went wrong somewhere) keeps its sign.
+        const int amount = int(qAbs(size));
+        QString text = QCoreApplication::translate("SharedTexts", "%n bytes", nullptr, amount);
+        if (size < 0)
+            text.replace(QString::number(amount), QString::number(size));
+        return text;
+    }
     if (size < 1048576)
         return QCoreApplication::translate("SharedTexts", "%1 KB").arg(size / 1024.0, 0, 'f', 1);
     if (size < 1073741824)

@@ -273,9 +273,13 @@ void MainWindowController::connectAlertsAndManager()
     } else {
         LOG(4) << "No communications window manager: view-mode and contact changes reach no manager";
     }
-    if (m_coreContext)
+    if (m_coreContext) {
         CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::statusNotice, this,
                         &MainWindowController::serviceAvailableChanged);
+        // Going offline or online again changes what the service offers.
+        CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::blockedChanged, this,
+                        &MainWindowController::serviceAvailableChanged);
+    }
 }
 
 void MainWindowController::createActiveCommunications()

@@ -350,6 +350,9 @@ public slots:
     void showDirectoryView();
     void showDialpad();
     void showDialpadWithNumber(const QString &number);
+    // The dial pad with a number, leaving the window as it is (a window
+    // that starts minimised keeps a number that came before sign-in).
+    void putNumberIntoDialpad(const QString &number);
     void showWebView(int buttonIndex);
     void showHubView();
     void showSettingsView();
@@ -387,6 +390,9 @@ public slots:
     void dialNumber(const QString &number);
     void refreshFilterModels();
     void loadUrlInRootView(const QString &url);
+    // Sets a property the page's root item declares; the core sets no
+    // property the page does not have (logged, level 3).
+    void setRootObjectProperty(const QString &name, const QVariant &value);
     void crossLaunchRoom();
     void setHubEnabled(bool enabled);
     void setMainWindowFocused(bool focused);

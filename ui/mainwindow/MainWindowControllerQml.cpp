@@ -13,6 +13,7 @@
 #include "ContactSelectionHandler.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
+#include "CoreCallLogService.h"
 #include "CoreActionsProvider.h"
 #include "CoreActiveCommsFilter.h"
 #include "CoreActiveCommunicationsModel.h"
@@ -147,7 +148,7 @@ bool MainWindowController::isSearchView() const
 
 bool MainWindowController::conferaConnected() const
 {
-    return false;
+    return m_coreContext && m_coreContext->isMeetingServiceConnected();
 }
 
 bool MainWindowController::xmppConnected() const
@@ -159,22 +160,28 @@ bool MainWindowController::xmppConnected() const
 
 bool MainWindowController::serviceAvailable() const
 {
-    return m_coreContext && m_coreContext->isOnline();
+    return m_coreContext && m_coreContext->isImEnabled()
+        && (m_coreContext->isMessagingUsableOffline() || m_coreContext->isOnline());
 }
 
 bool MainWindowController::contactsAvailable() const
 {
-    return true;
+    // Without messaging the lists come from the provider alone; with it,
+    // they wait for a connected, loaded messaging service unless it failed.
+    if (!m_coreContext || !m_coreContext->isImEnabled() || xmppError())
+        return true;
+    return xmppConnected() && m_coreSession && m_coreSession->isMessagingReady();
 }
 
 bool MainWindowController::hasServiceItems() const
 {
-    return false;
+    return m_coreContext && !m_coreContext->coreService()->listedItemIds(0).isEmpty();
 }
 
 bool MainWindowController::isEnhancedCallLogsEnabled() const
 {
-    return false;
+    CoreCallLogService *callLogs = m_coreContext ? m_coreContext->callLogService() : nullptr;
+    return callLogs && callLogs->isEnabled();
 }
 
 QAbstractItemModel *MainWindowController::activeCommsFilterModel() const

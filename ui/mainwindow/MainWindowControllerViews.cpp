@@ -95,9 +95,30 @@ void MainWindowController::showDialpad()
 
 void MainWindowController::showDialpadWithNumber(const QString &number)
 {
+    putNumberIntoDialpad(number);
+    showAndActivate(true);
+}
+
+void MainWindowController::putNumberIntoDialpad(const QString &number)
+{
     showDialpad();
     emit dialpadText(number);
-    showAndActivate(true);
+}
+
+void MainWindowController::setRootObjectProperty(const QString &name, const QVariant &value)
+{
+    QQuickItem *page = rootObject();
+    if (!page) {
+        LOG(3) << "No page to set the property" << name << "on";
+        return;
+    }
+    const QByteArray property = name.toUtf8();
+    if (page->metaObject()->indexOfProperty(property.constData()) < 0) {
+        LOG(3) << "The page has no property" << name;
+        return;
+    }
+    if (!page->setProperty(property.constData(), value))
+        LOG(3) << "The page did not take a value for its property" << name;
 }
 
 void MainWindowController::showDirectoryView()

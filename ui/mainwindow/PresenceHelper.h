@@ -114,7 +114,7 @@ public:
     // helper. Null without a menu.
     QMenu *createNativeMenu();
     // The transfer number of the user's presence.
-    QString currentTransferNumber() const;
+    Q_INVOKABLE QString currentTransferNumber() const;
 
 signals:
     void locationPublished();

@@ -11,6 +11,7 @@
 #include "ConfigValueEntry.h"
 #include "ConfigXML.h"
 #include "ContactCardModes.h"
+#include "CoreCallView.h"
 #include "CoreConfiguration.h"
 #include "CoreSettingsStore.h"
 #include "CreationUiData.h"
@@ -19,6 +20,7 @@
 #include "Log.h"
 #include "MeetingAccount.h"
 #include "PresenceHelper.h"
+#include "ShareBase.h"
 #include "TabbedCommunicationsModel.h"
 #include "UiController.h"
 #include "WindowPlacement.h"
@@ -116,6 +118,12 @@ CommunicationsWindow::~CommunicationsWindow()
     scope.write(scope.makeKey(SettingY), y());
     scope.write(scope.makeKey(SettingWidth), width());
     scope.write(scope.makeKey(SettingHeight), height());
+    if (m_sessionUiData && !m_sessionGone) {
+        // Neither the services hub nor the call menu's window list exist
+        // yet; the steps a closing window owes them are named here.
+        LOG(2) << "Closing window: no hub refresh (CommsSessionUiData::refreshFromServicesHub is not built yet)";
+        LOG(2) << "Closing window: no call-menu detach (CommunicationsWindowMenuActions has no window list yet)";
+    }
     // The window base announces aboutToBeDestroyed itself.
     emit windowShownChanged(false, this);
 }
@@ -136,6 +144,10 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
                         &CommunicationsWindow::bringToFront);
         CHECKED_CONNECT(session, &CommunicationSession::maximizeRequested, this,
                         &CommunicationsWindow::requestMaximizeOnActivation);
+        // The share may come and go while the window lives.
+        followShare(session->share());
+        CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this,
+                        [this, session] { followShare(session->share()); });
     } else {
         m_sessionGone = true;
     }
@@ -148,6 +160,10 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     ensureTextFieldActionsHandler(sessionUiData->textFieldActionsHandler());
     registerShortcuts();
     sessionUiData->setHostWindow(this);
+    // The session's call menu keeps no list of the windows that host it yet,
+    // so the window is not attached to its actions.
+    LOG(2) << "Call-menu actions: no window to attach to (CommunicationsWindowMenuActions::attachToWindow "
+              "is not built yet)";
 }
 
 void CommunicationsWindow::registerShortcuts()
@@ -170,6 +186,28 @@ void CommunicationsWindow::registerShortcuts()
                      this));
     addComponent(KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlAltShiftAmpersand),
                  new CallbackObject([this] { emit openThread(); }, this));
+    // In full screen the core shows the call itself full screen.
+    addComponent(KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlSpace),
+                 new CallbackObject(
+                     [this] {
+                         CoreCallView *view = m_coreContext ? m_coreContext->callView() : nullptr;
+                         if (isFullscreen() && view)
+                             view->enterFullScreenCall();
+                     },
+                     this));
+}
+
+void CommunicationsWindow::followShare(ShareBase *share)
+{
+    disconnect(m_shareRaiseConnection);
+    m_shareRaiseConnection = {};
+    if (!share)
+        return;
+    m_shareRaiseConnection = connect(share, &ShareBase::raiseRequested, this, [this] {
+        LOG(1) << "The session's share asks for its window";
+        raise();
+    });
+    reportConnection(m_shareRaiseConnection, __FILE__, __LINE__, Q_FUNC_INFO);
 }
 
 QString CommunicationsWindow::pageUrl()

@@ -30,6 +30,7 @@ class CommsSessionUiHelper;
 class CommunicationSession;
 class ConfigValueEntry;
 class CoreAccount;
+class ShareBase;
 class CreationUiData;
 class TabbedCommunicationsModel;
 class UiController;
@@ -156,6 +157,8 @@ private:
     QString currentTabTitle() const;
     void connectSession(CommsSessionUiData *sessionUiData);
     void registerShortcuts();
+    // Raises the window when the session's current share asks for it.
+    void followShare(ShareBase *share);
     void onCoreSessionDestroyed();
     void placeWindow();
     void clearAttention();
@@ -176,6 +179,7 @@ private:
     const bool m_isCreationWindow;
     // Once the core session is gone the window shows the session as over.
     bool m_sessionGone = false;
+    QMetaObject::Connection m_shareRaiseConnection;
     bool m_leaveRequested = false;
     bool m_endRequested = false;
 };

@@ -884,6 +884,27 @@ Window {
     // The presence menu: the helper's entries (states, the automatic entry,
     // headers and dividers) and, where the provider publishes locations,
     // the location entry.
+    // Opens while the window's flag is set (a custom state chosen in the
+    // presence menu); closing it clears the flag.
+    AdvancedPresenceDialog {
+        id: advancedPresenceDialog
+
+        objectName: "advancedPresenceDialog"
+        frame: page
+    }
+
+    Connections {
+        target: rootWindow
+        function onShowNordicPresenceDialogChanged(open) {
+            if (open) {
+                presenceMenu.close()
+                advancedPresenceDialog.open()
+            } else {
+                advancedPresenceDialog.close()
+            }
+        }
+    }
+
     Menu {
         id: presenceMenu
 

@@ -1,6 +1,7 @@
 // The shared texts and formats, as tables; and the texts follow the
 // installed translator at the moment of the call.
 
+#include "LumerisTranslations.h"
 #include "SharedTextFunctions.h"
 
 #include <QTranslator>
@@ -51,6 +52,8 @@ private slots:
     void plainText_data();
     void plainText();
     void textsAreTranslatedWhenCalled();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
 };
 
 void tst_SharedTextFunctions::fileSizes_data()
@@ -206,6 +209,48 @@ void tst_SharedTextFunctions::textsAreTranslatedWhenCalled()
     QCOMPARE(trErrorMessage(0), QString());
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(trChoice(true), QStringLiteral("Yes"));
+}
+
+void tst_SharedTextFunctions::countsTakeTheLanguagesPluralForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en, one participant") << "en" << "participants" << 1 << "1 participant";
+    QTest::newRow("en, two participants") << "en" << "participants" << 2 << "2 participants";
+    QTest::newRow("en, one byte") << "en" << "bytes" << 1 << "1 byte";
+    QTest::newRow("en, no bytes") << "en" << "bytes" << 0 << "0 bytes";
+    QTest::newRow("en, one selected entry") << "en" << "entries" << 1
+                                            << "Do you want to delete the 1 selected entry?";
+    QTest::newRow("de, one participant") << "de" << "participants" << 1 << "1 Teilnehmer";
+    QTest::newRow("fr, one byte") << "fr" << "bytes" << 1 << "1 octet";
+    QTest::newRow("fr, 1023 bytes") << "fr" << "bytes" << 1023 << "1023 octets";
+    QTest::newRow("pl, three participants") << "pl" << "participants" << 3 << "3 uczestnicy";
+    QTest::newRow("pl, five participants") << "pl" << "participants" << 5 << "5 uczestników";
+    QTest::newRow("pl, 22 bytes") << "pl" << "bytes" << 22 << "22 bajty";
+}
+
+void tst_SharedTextFunctions::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    initialiseLumerisTranslations();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/lumeris_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QString result;
+    if (kind == QLatin1String("participants"))
+        result = trCountText(count);
+    else if (kind == QLatin1String("bytes"))
+        result = formatFileSize(count);
+    else
+        result = QCoreApplication::translate("MainWindowController", "Do you want to delete the %n selected entries?",
+                                             nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(result, text);
 }
 
 QTEST_MAIN(tst_SharedTextFunctions)

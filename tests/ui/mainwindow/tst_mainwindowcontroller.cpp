@@ -7,6 +7,9 @@
 #include "Screenshots.h"
 #include "ActionRegistry.h"
 #include "CoreAccount.h"
+#include "CoreCallLogService.h"
+#include "CoreMessagingConnection.h"
+#include "CoreService.h"
 #include "CoreHandle.h"
 #include "CoreOwnPresence.h"
 #include "CoreControl.h"
@@ -37,6 +40,7 @@
 #include <QScreen>
 #include <QQmlExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +98,9 @@ private slots:
     void minimumHeightFollowsTheConfiguration();
     void presenceMenuPublishesTheChosenState();
     void pageReachesTheFocusHelper();
+    void availabilityFollowsTheCore();
+    void advancedPresenceDialogFromThePresenceMenu_data();
+    void advancedPresenceDialogFromThePresenceMenu();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -133,7 +140,7 @@ void TestMainWindowController::cleanup()
 {
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
     CoreControl::setOwnPresence(PresenceState::Available);
-    for (int id : {462, 465, 418, 420, 483, 12, 13, 125})
+    for (int id : {462, 465, 418, 420, 483, 12, 13, 17, 125, 384, 497})
         CoreControl::setConfigurationValue(id, QVariant());
 }
 
@@ -476,6 +483,167 @@ void TestMainWindowController::pageReachesTheFocusHelper()
     // Publishing again keeps the helper the page has.
     QVERIFY(controller->publishContextProperties());
     QCOMPARE(qvariant_cast<FocusHelper *>(context->contextProperty(QStringLiteral("focusHelper"))), helper);
+}
+
+void TestMainWindowController::availabilityFollowsTheCore()
+{
+    // A window made while the account has messaging follows its connection.
+    CoreControl::setConfigurationValue(384, true);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    CoreAccount *account = m_session->account();
+    CoreMessagingConnection *messaging = account->messagingConnection();
+    auto restore = qScopeGuard([&] {
+        account->setOnline(true);
+        account->setMessagingUsableOffline(false);
+        messaging->setState(CoreMessagingConnection::Disconnected);
+        messaging->setError(false);
+        m_session->setMessagingReady(true);
+        account->setMeetingServiceConnected(false);
+        account->callLogService()->setEnabled(false);
+        account->coreService()->removeItem(4711);
+    });
+
+    // Without messaging the provider's lists are all there is.
+    CoreControl::setConfigurationValue(384, false);
+    QVERIFY(!controller->serviceAvailable());
+    QVERIFY(controller->contactsAvailable());
+
+    // With it, the service is there while online, or offline when the
+    // provider relays it; the contacts wait for a loaded connection.
+    CoreControl::setConfigurationValue(384, true);
+    QVERIFY(controller->serviceAvailable());
+    QVERIFY(!controller->contactsAvailable());
+    QSignalSpy serviceChanged(controller.get(), &MainWindowController::serviceAvailableChanged);
+    account->setOnline(false);
+    QCOMPARE(serviceChanged.count(), 1);
+    QVERIFY(!controller->serviceAvailable());
+    account->setMessagingUsableOffline(true);
+    QVERIFY(controller->serviceAvailable());
+    account->setOnline(true);
+
+    messaging->setState(CoreMessagingConnection::Connected);
+    QVERIFY(controller->contactsAvailable());
+    m_session->setMessagingReady(false);
+    QVERIFY(!controller->contactsAvailable());
+    // A failed connection shows its error instead of waiting.
+    messaging->setError(true);
+    QTRY_VERIFY(controller->xmppError());
+    QVERIFY(controller->contactsAvailable());
+
+    QVERIFY(!controller->conferaConnected());
+    account->setMeetingServiceConnected(true);
+    QVERIFY(controller->conferaConnected());
+
+    QVERIFY(!controller->hasServiceItems());
+    account->coreService()->addItem(4711, QStringLiteral("Team line"), QStringLiteral("team@lumeris.test"));
+    QVERIFY(!controller->hasServiceItems());
+    account->coreService()->addToList(4711);
+    QVERIFY(controller->hasServiceItems());
+    account->coreService()->removeFromList(4711);
+    QVERIFY(!controller->hasServiceItems());
+
+    QVERIFY(!controller->isEnhancedCallLogsEnabled());
+    account->callLogService()->setEnabled(true);
+    QVERIFY(controller->isEnhancedCallLogsEnabled());
+}
+
+void TestMainWindowController::advancedPresenceDialogFromThePresenceMenu_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestMainWindowController::advancedPresenceDialogFromThePresenceMenu()
+{
+    QFETCH(bool, dark);
+    // Presence with the custom states of the advanced presence.
+    for (int id : {12, 13, 17, 497})
+        CoreControl::setConfigurationValue(id, true);
+    CoreControl::setAdvancedPresenceAvailable(true);
+    CoreOwnPresence *own = m_session->account()->ownPresence();
+    own->setTransferNumber(QString());
+    UiController uiController(m_session->account(), m_session->account()->coreServiceRef(), nullptr, nullptr);
+    QVERIFY(uiController.presenceHelper());
+    MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
+    QVERIFY(controller.publishContextProperties());
+    auto restoreStyle = qScopeGuard([] { UiStyle::instance()->setDarkMode(false); });
+    if (dark) {
+        // The style's own colours, so that the dark mode's rules apply.
+        UiStyle::instance()->setDefaults(2, false);
+        UiStyle::instance()->setDarkMode(true);
+    }
+    controller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&controller));
+    QQuickItem *page = controller.rootObject();
+    auto *dialog = page->findChild<QObject *>(QStringLiteral("advancedPresenceDialog"));
+    QVERIFY(dialog);
+    QVERIFY(!dialog->property("opened").toBool());
+
+    // The user picks a custom state in the presence menu.
+    QVERIFY(QMetaObject::invokeMethod(page, "openPresenceMenu"));
+    auto *menu = page->findChild<QObject *>(QStringLiteral("presenceMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QQuickItem *custom = nullptr;
+    for (int i = 0; i < menu->property("count").toInt() && !custom; ++i) {
+        QQuickItem *entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i)));
+        if (entry && entry->property("text").toString() == QLatin1String("Away from the office"))
+            custom = entry;
+    }
+    QVERIFY(custom);
+    QVERIFY(QMetaObject::invokeMethod(custom, "triggered"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(controller.showNordicPresenceDialog());
+    QTRY_VERIFY(!menu->property("opened").toBool());
+
+    // It lists the recent numbers around "Do Not Transfer" and "Add a
+    // Number...", from the window's model.
+    auto *list = page->findChild<QQuickItem *>(QStringLiteral("transferNumberList"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), controller.recentNumbersModel()->rowCount());
+    QVERIFY(controller.recentNumbersModel()->rowCount() >= 2);
+    auto *state = page->findChild<QQuickItem *>(QStringLiteral("advancedPresenceState"));
+    QVERIFY(state);
+    QCOMPARE(state->property("text").toString(), QStringLiteral("Away from the office"));
+    // The window's content holds the dialog's layer as well as the page.
+    const QImage image = grab(controller.contentItem());
+    QVERIFY(!image.isNull());
+    QVERIFY(Screenshots::save(image, dark ? QStringLiteral("advanced-presence-dialog-dark.png")
+                                          : QStringLiteral("advanced-presence-dialog.png")));
+
+    // Escape publishes nothing and closes it.
+    QTest::keyClick(&controller, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("opened").toBool());
+    QVERIFY(!controller.showNordicPresenceDialog());
+    QCOMPARE(own->currentTransferNumber(), QString());
+
+    // A new number, with an alert first: "Set" publishes the custom state
+    // with it, and the number joins the recent ones.
+    controller.openAdvancedPresence();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    const int addRow = controller.recentNumbersModel()->rowCount() - 1;
+    QVERIFY(dialog->setProperty("numberRow", addRow));
+    auto *number = page->findChild<QQuickItem *>(QStringLiteral("newTransferNumber"));
+    QVERIFY(number);
+    QTRY_VERIFY(number->isVisible());
+    QVERIFY(number->setProperty("text", QStringLiteral("+49 30 5550123")));
+    auto *alert = page->findChild<QQuickItem *>(QStringLiteral("alertMeFirst"));
+    QVERIFY(alert);
+    QTRY_VERIFY(alert->isEnabled());
+    QVERIFY(alert->setProperty("checked", true));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY(!dialog->property("opened").toBool());
+    QVERIFY(!controller.showNordicPresenceDialog());
+    QCOMPARE(own->currentTransferNumber(), QStringLiteral("+49 30 5550123"));
+    QVERIFY(own->alertMeFirst());
+    QCOMPARE(own->numberOfRings(), 2);
+    QTRY_COMPARE(m_session->account()->presenceState(), 20);
+    int row = -1;
+    QVERIFY(QMetaObject::invokeMethod(controller.recentNumbersModel(), "getIndexOfNumber", Q_RETURN_ARG(int, row),
+                                      Q_ARG(QString, QStringLiteral("+49 30 5550123"))));
+    QCOMPARE(row, 1);
+    own->setTransferNumber(QString());
 }
 
 QTEST_MAIN(TestMainWindowController)

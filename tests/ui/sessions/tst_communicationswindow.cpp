@@ -24,7 +24,9 @@
 #include "CoreSettingsStore.h"
 #include "CreationUiData.h"
 #include "CreationUiModes.h"
+#include "CoreCallView.h"
 #include "KeyboardShortcuts.h"
+#include "MemoryLogAppender.h"
 #include "MessageBoxDialog.h"
 #include "PageEngine.h"
 #include "PresenceState.h"
@@ -103,6 +105,9 @@ private slots:
     void darkModeFollowsAccountSetting();
     void debugShortcuts_data();
     void debugShortcuts();
+    void fullScreenShortcutShowsTheCallFullScreen_data();
+    void fullScreenShortcutShowsTheCallFullScreen();
+    void shareRaisesItsWindow();
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
@@ -522,6 +527,61 @@ void tst_CommunicationsWindow::debugShortcuts()
     QTest::qWait(50);
     QCOMPARE(debug.count(), debugWindows);
     QCOMPARE(thread.count(), threads);
+}
+
+void tst_CommunicationsWindow::fullScreenShortcutShowsTheCallFullScreen_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("full screen") << true << 1;
+    QTest::newRow("normal") << false << 0;
+}
+
+void tst_CommunicationsWindow::fullScreenShortcutShowsTheCallFullScreen()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(int, requests);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    if (fullScreen) {
+        window->setFullscreen(true);
+        QTRY_VERIFY(window->isFullscreen());
+    }
+    CoreCallView *view = m_session->account()->callView();
+    const int before = view->fullScreenRequestCount();
+
+    const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlSpace);
+    QVERIFY(!sequence.isEmpty());
+    QTest::keySequence(window, sequence);
+    QTest::qWait(50);
+    QCOMPARE(view->fullScreenRequestCount() - before, requests);
+}
+
+void tst_CommunicationsWindow::shareRaisesItsWindow()
+{
+    // The share the session has when the window comes, and one that
+    // replaces it later; a share that went asks for nothing any more.
+    TestShare first;
+    TestShare::attach(m_call, &first);
+    CommunicationsWindow *window = makeWindow();
+    MemoryLogAppender log;
+    const QString raised = QStringLiteral("The session's share asks for its window");
+    first.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 1);
+
+    TestShare second;
+    TestShare::attach(m_call, &second);
+    first.requestRaise();
+    second.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 2);
+    TestShare::attach(m_call, nullptr);
+    second.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 2);
+    QVERIFY(window);
 }
 
 void tst_CommunicationsWindow::stateText_data()

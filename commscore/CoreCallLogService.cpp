@@ -1,0 +1,8 @@
+#include "CoreCallLogService.h"
+
+CoreCallLogService::CoreCallLogService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreCallLogService::~CoreCallLogService() = default;

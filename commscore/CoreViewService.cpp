@@ -1,0 +1,16 @@
+#include "CoreViewService.h"
+
+#include "Log.h"
+
+CoreViewService::CoreViewService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreViewService::~CoreViewService() = default;
+
+void CoreViewService::refresh()
+{
+    ++m_refreshes;
+    LOG_CAT(1, "core") << "The view service refreshes";
+}
