@@ -205,7 +205,7 @@ bool runSignIn(const Account &account, Figures *figures)
     QProcessEnvironment environment = folders.environment();
     QProcess prepare;
     prepare.setProcessEnvironment(environment);
-    prepare.start(signInProgram, {"--prepare-only"});
+    prepare.start(signInProgram, QStringList{QStringLiteral("--prepare-only")});
     if (!prepare.waitForFinished(60000) || prepare.exitCode() != 0)
         return false;
 
@@ -217,7 +217,7 @@ bool runSignIn(const Account &account, Figures *figures)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(signInProgram, {});
+    process.start(signInProgram, QStringList());
     if (!process.waitForStarted(60000) || !process.waitForFinished(runTimeoutMs)) {
         process.kill();
         process.waitForFinished();

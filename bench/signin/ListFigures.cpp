@@ -2,6 +2,7 @@
 
 #include "BenchReport.h"
 #include "ContactSelectionHandler.h"
+#include "CoreAccount.h"
 #include "CoreContactsModel.h"
 #include "CoreControl.h"
 #include "CoreSortProxy.h"
@@ -10,6 +11,7 @@
 #include "PresenceState.h"
 
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -151,7 +153,8 @@ void ListFigures::measureSelection()
 {
     MainWindowController *controller = controllerOf(m_window);
     ContactSelectionHandler *handler = controller ? controller->contactSelectionHandler() : nullptr;
-    QAbstractItemModel *model = handler ? handler->model() : nullptr;
+    QAbstractItemModel *model =
+        handler && handler->selectionModel() ? handler->selectionModel()->model() : nullptr;
     if (!model) {
         emit finished(false);
         return;
