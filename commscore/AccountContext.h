@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
+#include <QVector>
 
 class Contact;
 
@@ -50,9 +52,28 @@ signals:
     void contactAdded(Contact *contact);
 
 private:
+    // The keys findContact answers for a contact of the directory.
+    struct ContactKeys
+    {
+        QString id;
+        QString address;
+        quint64 order = 0;
+    };
+
+    void indexContact(Contact *contact);
+    void unindexContact(const Contact *contact);
+
     QString m_userName;
     QHash<int, QVariant> m_values;
     Contact *m_ownContact;
     int m_retranslateCount = 0;
     int m_nextContactKey = 1;
+    // The directory's contacts by identifier and by normalised address, each
+    // list in the order the contacts were added (the first one answers).
+    QHash<QString, QVector<Contact *>> m_contactsById;
+    QHash<QString, QVector<Contact *>> m_contactsByAddress;
+    QHash<const Contact *, ContactKeys> m_contactKeys;
+    quint64 m_nextContactOrder = 0;
+    // The directory's contacts by core key, made again when it misses.
+    mutable QHash<int, QPointer<Contact>> m_contactsByKey;
 };

@@ -3,6 +3,8 @@
 #include "Contact.h"
 #include "PresenceState.h"
 
+#include <algorithm>
+
 CoreContactsModel::CoreContactsModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -19,7 +21,7 @@ QVariant CoreContactsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const Contact *contact = m_shown.at(index.row()).data();
+    const Contact *contact = m_shown.at(index.row()).contact.data();
     if (!contact)
         return QVariant();
     switch (role) {
@@ -67,26 +69,26 @@ void CoreContactsModel::setFilterFlags(int flags)
 
 Contact *CoreContactsModel::contactAt(int row) const
 {
-    return row >= 0 && row < m_shown.size() ? m_shown.at(row).data() : nullptr;
+    return row >= 0 && row < m_shown.size() ? m_shown.at(row).contact.data() : nullptr;
 }
 
 void CoreContactsModel::addContact(Contact *contact)
 {
-    if (!contact)
+    if (!contact || m_position.contains(contact))
         return;
-    for (const QPointer<Contact> &listed : qAsConst(m_all)) {
-        if (listed == contact)
-            return;
-    }
-    m_all.append(contact);
+    const Contact *key = contact;
+    m_position.insert(key, m_all.size());
+    m_all.append({contact, key});
     connect(contact, &Contact::stateChanged, this, &CoreContactsModel::onContactChanged);
     connect(contact, &Contact::valueChanged, this, &CoreContactsModel::onContactChanged);
-    // The guarded pointers of a contact being deleted read null already.
-    connect(contact, &QObject::destroyed, this, [this] {
-        m_all.removeAll(QPointer<Contact>());
-        applyFilter();
-    });
-    applyFilter();
+    connect(contact, &QObject::destroyed, this, [this, key] { unlist(key); });
+    // The newest contact is last in the list, so its row is the last one.
+    if (isShown(contact)) {
+        beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size());
+        m_shown.append({contact, key});
+        endInsertRows();
+        emit countChanged();
+    }
 }
 
 void CoreContactsModel::removeContact(Contact *contact)
@@ -94,8 +96,47 @@ void CoreContactsModel::removeContact(Contact *contact)
     if (!contact)
         return;
     disconnect(contact, nullptr, this, nullptr);
-    m_all.removeAll(contact);
-    applyFilter();
+    unlist(contact);
+}
+
+void CoreContactsModel::unlist(const Contact *key)
+{
+    const int position = m_position.value(key, -1);
+    if (position < 0)
+        return;
+    const int row = shownRow(key);
+    if (row >= 0) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_shown.remove(row);
+        endRemoveRows();
+    }
+    m_position.remove(key);
+    m_all.remove(position);
+    for (int later = position; later < m_all.size(); ++later)
+        m_position.insert(m_all.at(later).key, later);
+    if (row >= 0)
+        emit countChanged();
+}
+
+int CoreContactsModel::shownRow(const Contact *key, int *insertAt) const
+{
+    const int position = m_position.value(key, -1);
+    if (position < 0)
+        return -1;
+    // Every listed contact is shown: the row is the place in the list.
+    if (m_shown.size() == m_all.size()) {
+        if (insertAt)
+            *insertAt = position;
+        return position;
+    }
+    const auto place = std::lower_bound(m_shown.cbegin(), m_shown.cend(), position,
+                                        [this](const Entry &entry, int wanted) {
+                                            return m_position.value(entry.key) < wanted;
+                                        });
+    const int row = int(place - m_shown.cbegin());
+    if (insertAt)
+        *insertAt = row;
+    return place != m_shown.cend() && place->key == key ? row : -1;
 }
 
 bool CoreContactsModel::isShown(const Contact *contact) const
@@ -109,33 +150,47 @@ bool CoreContactsModel::isShown(const Contact *contact) const
 
 void CoreContactsModel::applyFilter()
 {
-    // First drop the rows that must go, from the bottom up, so that the shown
-    // rows stay an ordered subset of the full list; then insert the missing
-    // ones at the place the full list gives them.
+    // First drop the rows that must go, from the bottom up, a run of
+    // neighbouring rows at a time; then insert the missing ones at the place
+    // the full list gives them, again a run at a time. The shown rows stay
+    // an ordered subset of the full list throughout.
     bool changed = false;
-    for (int row = m_shown.size() - 1; row >= 0; --row) {
-        Contact *contact = m_shown.at(row).data();
-        const bool listed = contact && m_all.contains(contact);
-        if (listed && isShown(contact))
+    for (int last = m_shown.size() - 1; last >= 0; --last) {
+        if (isShown(m_shown.at(last).contact.data()))
             continue;
-        beginRemoveRows(QModelIndex(), row, row);
-        m_shown.remove(row);
+        int first = last;
+        while (first > 0 && !isShown(m_shown.at(first - 1).contact.data()))
+            --first;
+        beginRemoveRows(QModelIndex(), first, last);
+        m_shown.remove(first, last - first + 1);
         endRemoveRows();
         changed = true;
+        last = first;
     }
     int row = 0;
-    for (const QPointer<Contact> &entry : qAsConst(m_all)) {
-        Contact *contact = entry.data();
-        if (!isShown(contact))
+    QVector<Entry> pending;
+    const auto insertPending = [this, &row, &pending, &changed] {
+        if (pending.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), row, row + pending.size() - 1);
+        m_shown.insert(row, pending.size(), Entry());
+        std::copy(pending.cbegin(), pending.cend(), m_shown.begin() + row);
+        endInsertRows();
+        row += pending.size();
+        pending.clear();
+        changed = true;
+    };
+    for (const Entry &entry : qAsConst(m_all)) {
+        if (!isShown(entry.contact.data()))
             continue;
-        if (row >= m_shown.size() || m_shown.at(row) != contact) {
-            beginInsertRows(QModelIndex(), row, row);
-            m_shown.insert(row, contact);
-            endInsertRows();
-            changed = true;
+        if (row < m_shown.size() && m_shown.at(row).key == entry.key) {
+            insertPending();
+            ++row;
+        } else {
+            pending.append(entry);
         }
-        ++row;
     }
+    insertPending();
     if (changed)
         emit countChanged();
 }
@@ -143,8 +198,22 @@ void CoreContactsModel::applyFilter()
 void CoreContactsModel::onContactChanged()
 {
     Contact *contact = qobject_cast<Contact *>(sender());
-    applyFilter();
-    const int row = contact ? m_shown.indexOf(contact) : -1;
-    if (row >= 0)
+    if (!contact)
+        return;
+    int insertAt = -1;
+    const int row = shownRow(contact, &insertAt);
+    const bool shown = isShown(contact);
+    if (row >= 0 && shown) {
         emit dataChanged(index(row), index(row));
+    } else if (row >= 0) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_shown.remove(row);
+        endRemoveRows();
+        emit countChanged();
+    } else if (shown && insertAt >= 0) {
+        beginInsertRows(QModelIndex(), insertAt, insertAt);
+        m_shown.insert(insertAt, {contact, contact});
+        endInsertRows();
+        emit countChanged();
+    }
 }

@@ -11,6 +11,7 @@
 #include "CoreListRoles.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QPointer>
 #include <QVector>
 
@@ -63,14 +64,29 @@ signals:
     void countChanged();
 
 private:
+    // A listed contact: guarded, so that a contact being deleted reads null
+    // while its row goes, and its plain pointer, the key of the position
+    // index, which stays usable after the contact is gone.
+    struct Entry
+    {
+        QPointer<Contact> contact;
+        const Contact *key = nullptr;
+    };
+
     bool isShown(const Contact *contact) const;
-    // Brings the shown rows in line with the filter, row by row.
+    // Brings the shown rows in line with the filter, a run of rows at a time.
     void applyFilter();
     void onContactChanged();
+    // Drops a listed contact (removed, or being deleted).
+    void unlist(const Contact *key);
+    // The row of a listed contact, or -1 when it is not shown; the place its
+    // row would take when *insertAt is given.
+    int shownRow(const Contact *key, int *insertAt = nullptr) const;
 
-    QVector<QPointer<Contact>> m_all;
-    // Guarded as well: a contact that is being deleted reads null while its
-    // row goes.
-    QVector<QPointer<Contact>> m_shown;
+    QVector<Entry> m_all;
+    // Where each listed contact stands in m_all.
+    QHash<const Contact *, int> m_position;
+    // The shown rows: always an ordered subset of m_all.
+    QVector<Entry> m_shown;
     int m_filterFlags = 0;
 };

@@ -1,5 +1,7 @@
 #include "CorePresence.h"
 
+#include "CoreAvatarBook.h"
+
 #include <QCryptographicHash>
 #include <QFont>
 #include <QPainter>
@@ -38,7 +40,27 @@ CorePresence::CorePresence(const QString &key, const QString &displayName, QObje
 {
 }
 
-CorePresence::~CorePresence() = default;
+CorePresence::~CorePresence()
+{
+    if (m_book)
+        m_book->remove(m_key);
+}
+
+void CorePresence::setAvatarPixmap(const QPixmap &pixmap)
+{
+    m_avatar = pixmap;
+    m_drawn = true;
+    m_photo = pixmap;
+    if (m_book)
+        m_book->setPhoto(m_key, pixmap.toImage());
+}
+
+void CorePresence::setAvatarBook(const QSharedPointer<CoreAvatarBook> &book)
+{
+    m_book = book;
+    if (m_book)
+        m_book->setEntry(m_key, {m_displayName, m_photo.toImage()});
+}
 
 QString CorePresence::avatarId() const
 {
@@ -53,6 +75,11 @@ const QPixmap &CorePresence::avatarPixmap() const
             m_avatar = QPixmap::fromImage(drawInitials(m_displayName, QSize()));
     }
     return m_avatar;
+}
+
+QString CorePresence::initialsOf(const QString &name)
+{
+    return initialsOfName(name);
 }
 
 QImage CorePresence::drawInitials(const QString &name, const QSize &size)

@@ -7,7 +7,10 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QSharedPointer>
 #include <QString>
+
+class CoreAvatarBook;
 
 class CorePresence : public QObject
 {
@@ -19,6 +22,10 @@ public:
     ~CorePresence() override;
 
     QString key() const { return m_key; }
+    // The name the initials are taken from.
+    QString displayName() const { return m_displayName; }
+    // The provider's photo; null when the control side set none.
+    QPixmap photo() const { return m_photo; }
     // The address pages load the avatar from: "image://avatars/<key>".
     QString avatarId() const;
     // The picture; drawn on first use. Null when the contact has neither a
@@ -26,15 +33,22 @@ public:
     const QPixmap &avatarPixmap() const;
 
     // Control side: the provider's photo of the contact.
-    void setAvatarPixmap(const QPixmap &pixmap) { m_avatar = pixmap; m_drawn = true; }
+    void setAvatarPixmap(const QPixmap &pixmap);
+    // The book the presence keeps its name and photo in for other threads
+    // (the presence source's); none by default.
+    void setAvatarBook(const QSharedPointer<CoreAvatarBook> &book);
 
     // The picture drawn from the initials of a name at a size (64 pixels
     // when the size is not valid).
     static QImage drawInitials(const QString &name, const QSize &size);
+    // Up to two initials of a name; empty when it has none.
+    static QString initialsOf(const QString &name);
 
 private:
     QString m_key;
     QString m_displayName;
     mutable QPixmap m_avatar;
     mutable bool m_drawn = false;
+    QPixmap m_photo;
+    QSharedPointer<CoreAvatarBook> m_book;
 };

@@ -1,9 +1,11 @@
 #include "CorePresenceSource.h"
 
+#include "CoreAvatarBook.h"
 #include "CorePresence.h"
 
 CorePresenceSource::CorePresenceSource(QObject *parent)
     : QObject(parent)
+    , m_avatarBook(QSharedPointer<CoreAvatarBook>::create())
 {
 }
 
@@ -31,6 +33,7 @@ CorePresence *CorePresenceSource::addPresence(const QString &key, const QString 
 {
     delete m_presences.value(key).data();
     auto *presence = new CorePresence(key, displayName, this);
+    presence->setAvatarBook(m_avatarBook);
     m_presences.insert(key, presence);
     return presence;
 }

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 
+class CoreAvatarBook;
 class CorePresence;
 
 class CorePresenceSource : public QObject
@@ -39,6 +41,9 @@ public:
     // none. The control side adds them (the source owns them).
     CorePresence *presenceFor(const QString &key) const;
     CorePresence *addPresence(const QString &key, const QString &displayName);
+    // The names and photos of the source's presences, for any thread; it
+    // lives on while a holder keeps it, after the source is gone.
+    QSharedPointer<const CoreAvatarBook> avatarBook() const { return m_avatarBook; }
 
 signals:
     void advancedPresenceAvailableChanged(bool available);
@@ -48,4 +53,5 @@ private:
     bool m_available = false;
     bool m_locationExpected = false;
     QHash<QString, QPointer<CorePresence>> m_presences;
+    QSharedPointer<CoreAvatarBook> m_avatarBook;
 };

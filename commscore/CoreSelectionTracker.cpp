@@ -4,6 +4,8 @@
 #include "CoreTrackable.h"
 #include "Log.h"
 
+#include <algorithm>
+
 CoreSelectionTrackerBase::CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent)
     : QObject(parent)
     , m_configuration(configuration)
@@ -19,16 +21,13 @@ CoreConfiguration *CoreSelectionTrackerBase::configuration() const
 
 int CoreSelectionTrackerBase::indexOf(const QObject *object) const
 {
-    for (int index = 0; index < m_tracked.size(); ++index) {
-        if (m_tracked.at(index).object == object)
-            return index;
-    }
-    return -1;
+    return m_index.value(object, -1);
 }
 
 bool CoreSelectionTrackerBase::contains(const QObject *object) const
 {
-    return object && indexOf(object) >= 0;
+    const int index = object ? indexOf(object) : -1;
+    return index >= 0 && m_tracked.at(index).isHeld();
 }
 
 bool CoreSelectionTrackerBase::addTracked(QObject *object, int flag, bool plain)
@@ -42,13 +41,15 @@ bool CoreSelectionTrackerBase::addTracked(QObject *object, int flag, bool plain)
     if (index < 0) {
         Tracked tracked;
         tracked.object = object;
+        tracked.key = object;
         m_tracked.append(tracked);
         index = m_tracked.size() - 1;
+        m_index.insert(object, index);
         connect(object, &QObject::destroyed, this, &CoreSelectionTrackerBase::onObjectDestroyed,
                 Qt::UniqueConnection);
     }
     Tracked &tracked = m_tracked[index];
-    const bool wasHeld = tracked.plain || !tracked.flags.isEmpty();
+    const bool wasHeld = tracked.isHeld();
     if (plain)
         tracked.plain = true;
     else if (!tracked.flags.contains(flag))
@@ -62,14 +63,29 @@ bool CoreSelectionTrackerBase::removeTracked(QObject *object, int flag, bool pla
     if (index < 0)
         return false;
     Tracked &tracked = m_tracked[index];
+    if (!tracked.isHeld())
+        return false;
     if (plain)
         tracked.plain = false;
     else
         tracked.flags.removeAll(flag);
-    if (tracked.plain || !tracked.flags.isEmpty())
+    if (tracked.isHeld())
         return false;
     disconnect(object, &QObject::destroyed, this, &CoreSelectionTrackerBase::onObjectDestroyed);
-    m_tracked.remove(index);
+    return true;
+}
+
+bool CoreSelectionTrackerBase::compact()
+{
+    const int before = m_tracked.size();
+    m_tracked.erase(std::remove_if(m_tracked.begin(), m_tracked.end(),
+                                   [](const Tracked &tracked) { return !tracked.isHeld(); }),
+                    m_tracked.end());
+    if (m_tracked.size() == before)
+        return false;
+    m_index.clear();
+    for (int index = 0; index < m_tracked.size(); ++index)
+        m_index.insert(m_tracked.at(index).key, index);
     return true;
 }
 
@@ -90,8 +106,10 @@ void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
 
 void CoreSelectionTrackerBase::removeOne(QObject *object, int flag)
 {
-    if (removeTracked(object, flag, false))
+    if (removeTracked(object, flag, false)) {
+        compact();
         emit changed();
+    }
 }
 
 void CoreSelectionTrackerBase::removeList(const QList<QObject *> &objects)
@@ -99,8 +117,11 @@ void CoreSelectionTrackerBase::removeList(const QList<QObject *> &objects)
     bool any = false;
     for (QObject *object : objects)
         any = removeTracked(object, 0, true) || any;
-    if (any)
+    // One pass for the whole list, however many objects left.
+    if (any) {
+        compact();
         emit changed();
+    }
 }
 
 void CoreSelectionTrackerBase::reset()
@@ -113,6 +134,7 @@ void CoreSelectionTrackerBase::reset()
                        &CoreSelectionTrackerBase::onObjectDestroyed);
     }
     m_tracked.clear();
+    m_index.clear();
     emit changed();
 }
 
@@ -120,7 +142,7 @@ QList<QObject *> CoreSelectionTrackerBase::objects() const
 {
     QList<QObject *> alive;
     for (const Tracked &tracked : m_tracked) {
-        if (tracked.object)
+        if (tracked.isHeld())
             alive.append(tracked.object.data());
     }
     return alive;
@@ -130,12 +152,7 @@ void CoreSelectionTrackerBase::onObjectDestroyed(QObject *object)
 {
     // The guarded pointer already reads null here: drop every dead entry.
     Q_UNUSED(object)
-    const int before = m_tracked.size();
-    for (int index = m_tracked.size() - 1; index >= 0; --index) {
-        if (!m_tracked.at(index).object)
-            m_tracked.remove(index);
-    }
-    if (m_tracked.size() != before)
+    if (compact())
         emit changed();
 }
 

@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QHash>
 #include <QVector>
 
 class CoreConfiguration;
@@ -47,17 +48,27 @@ private:
     struct Tracked
     {
         QPointer<QObject> object;
+        // The plain pointer, the key of the index.
+        const QObject *key = nullptr;
         // The flags that hold the object; 0 for a plain list object.
         QVector<int> flags;
         bool plain = false;
+        bool isHeld() const { return object && (plain || !flags.isEmpty()); }
     };
     int indexOf(const QObject *object) const;
     bool addTracked(QObject *object, int flag, bool plain);
+    // Lets go of the flag (or the plain hold); an entry that nothing holds
+    // any more stays until compact() drops it.
     bool removeTracked(QObject *object, int flag, bool plain);
+    // Drops every entry that nothing holds and makes the index again;
+    // answers whether any went.
+    bool compact();
     void onObjectDestroyed(QObject *object);
 
     QPointer<CoreConfiguration> m_configuration;
     QVector<Tracked> m_tracked;
+    // Where each tracked object stands in m_tracked.
+    QHash<const QObject *, int> m_index;
 };
 
 class CoreSelectionTracker : public CoreSelectionTrackerBase

@@ -38,11 +38,40 @@ CoreItemRef firstServiceItem(const QHash<int, QPointer<CoreItem>> &items, Accept
 
 } // namespace
 
+CoreItemRef CoreService::firstLiveItem(const QVector<int> &ids) const
+{
+    CoreItem *found = nullptr;
+    for (int id : ids) {
+        CoreItem *candidate = m_items.value(id).data();
+        if (candidate && (!found || candidate->id() < found->id()))
+            found = candidate;
+    }
+    return CoreItemRef(found);
+}
+
+void CoreService::indexItem(const CoreItem *item, bool add)
+{
+    if (!item)
+        return;
+    const auto update = [item, add](QHash<QString, QVector<int>> &index, const QString &key) {
+        QVector<int> &ids = index[key];
+        if (add) {
+            ids.append(item->id());
+            return;
+        }
+        ids.removeOne(item->id());
+        if (ids.isEmpty())
+            index.remove(key);
+    };
+    update(m_itemIdsByAddress, item->address());
+    update(m_itemIdsByFoldedAddress, item->address().toCaseFolded());
+}
+
 CoreItemRef CoreService::itemByKey(const QString &key) const
 {
     if (key.isEmpty())
         return CoreItemRef();
-    return firstServiceItem(m_items, [&key](const CoreItem &item) { return item.address() == key; });
+    return firstLiveItem(m_itemIdsByAddress.value(key));
 }
 
 CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
@@ -57,9 +86,7 @@ CoreItemRef CoreService::contact(const QString &id) const
 {
     if (id.isEmpty())
         return CoreItemRef();
-    return firstServiceItem(m_items, [&id](const CoreItem &item) {
-        return item.address().compare(id, Qt::CaseInsensitive) == 0;
-    });
+    return firstLiveItem(m_itemIdsByFoldedAddress.value(id.toCaseFolded()));
 }
 
 CoreServiceAccountRef CoreService::account(int id) const
@@ -122,9 +149,10 @@ void CoreService::applyAccountOperation(int accountId)
 
 CoreItem *CoreService::addItem(int id, const QString &displayName, const QString &address)
 {
-    delete m_items.value(id).data();
+    removeItem(id);
     auto *added = new CoreItem(id, displayName, address, this);
     m_items.insert(id, added);
+    indexItem(added, true);
     return added;
 }
 
@@ -138,7 +166,9 @@ CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
 
 void CoreService::removeItem(int id)
 {
-    delete m_items.take(id).data();
+    CoreItem *removed = m_items.take(id).data();
+    indexItem(removed, false);
+    delete removed;
 }
 
 CoreItem *CoreService::setOpenedObject(int itemId, int id, const QString &displayName,

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class CoreContactsModel;
 class CoreDialData;
@@ -87,6 +88,10 @@ public:
     QList<int> accountOperations() const { return m_accountOperations; }
 
 private:
+    // The live item with the lowest id among the ids, or an empty reference.
+    CoreItemRef firstLiveItem(const QVector<int> &ids) const;
+    void indexItem(const CoreItem *item, bool add);
+
     CoreContactsModel *m_contactList;
     QAbstractItemModel *m_eventSources = nullptr;
     // The core's pending events.
@@ -94,6 +99,10 @@ private:
 
     QHash<int, QPointer<QAbstractItemModel>> m_itemModels;
     QHash<int, QPointer<CoreItem>> m_items;
+    // Item ids by address, as given and case-folded (an item's address
+    // never changes).
+    QHash<QString, QVector<int>> m_itemIdsByAddress;
+    QHash<QString, QVector<int>> m_itemIdsByFoldedAddress;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;
     QList<int> m_listAdds;

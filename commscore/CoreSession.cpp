@@ -221,8 +221,11 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         lines->setPickupText(provider.pickupText(userName));
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
-    const QVector<CoreTimelineRecord> timeline =
-        provider.timeline(userName, QDateTime::currentDateTimeUtc());
+    QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
+    // Newest first, entries of the same time in the provider's order: each
+    // entry then joins the timeline at its end.
+    std::stable_sort(timeline.begin(), timeline.end(),
+                     [](const CoreTimelineRecord &a, const CoreTimelineRecord &b) { return a.time > b.time; });
     for (const CoreTimelineRecord &record : timeline)
         m_account->timelineData()->addEntry(record, m_account->contextHandle());
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(

@@ -13,6 +13,9 @@ CoreSortProxy::~CoreSortProxy() = default;
 
 void CoreSortProxy::refresh()
 {
+    if (m_collator.locale() == QLocale())
+        return;
+    m_collator.setLocale(QLocale());
     invalidate();
 }
 
@@ -24,7 +27,7 @@ bool CoreSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) 
         return QSortFilterProxyModel::lessThan(left, right);
     const QString leftText = leftValue.toString();
     const QString rightText = rightValue.toString();
-    int order = QString::localeAwareCompare(leftText.toCaseFolded(), rightText.toCaseFolded());
+    int order = m_collator.compare(leftText.toCaseFolded(), rightText.toCaseFolded());
     // Names that differ only in letter case keep one fixed order.
     if (order == 0)
         order = QString::compare(leftText, rightText);

@@ -5,6 +5,7 @@
 // the user's language. The account it belongs to is kept for the core's own
 // use; the proxy works without one.
 
+#include <QCollator>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
@@ -21,7 +22,9 @@ public:
     CoreAccount *context() const { return m_context.data(); }
 
 public slots:
-    // Sorts and filters all rows again.
+    // Brings the order in line with the user's language: the proxy follows
+    // every change its source reports by itself, so only a change of the
+    // language since the last sort has it sort all rows again.
     void refresh();
 
 protected:
@@ -32,4 +35,6 @@ protected:
 
 private:
     QPointer<CoreAccount> m_context;
+    // The collation of the language the rows were sorted in.
+    QCollator m_collator;
 };

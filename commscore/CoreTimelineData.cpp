@@ -7,6 +7,8 @@
 #include "Log.h"
 #include "TimelineEntryVoiceMail.h"
 
+#include <algorithm>
+
 CoreTimelineData::CoreTimelineData(QObject *parent)
     : QObject(parent)
 {
@@ -16,19 +18,30 @@ CoreTimelineData::~CoreTimelineData() = default;
 
 TimelineEntry *CoreTimelineData::entry(const QString &id) const
 {
-    const int index = indexOf(id);
-    return index < 0 ? nullptr : m_entries.at(index);
+    return id.isEmpty() ? nullptr : m_entriesById.value(id);
 }
 
 int CoreTimelineData::indexOf(const QString &id) const
 {
-    if (id.isEmpty())
+    TimelineEntry *wanted = entry(id);
+    if (!wanted)
         return -1;
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i)->id() == id)
-            return i;
+    // Entries are newest first, so the entry is among those of its time.
+    const QDateTime time = wanted->time();
+    const auto first = std::partition_point(m_entries.cbegin(), m_entries.cend(),
+                                            [&time](const TimelineEntry *listed) { return listed->time() > time; });
+    for (auto it = first; it != m_entries.cend() && (*it)->time() == time; ++it) {
+        if (*it == wanted)
+            return int(it - m_entries.cbegin());
     }
     return -1;
+}
+
+int CoreTimelineData::insertionIndex(const QDateTime &time) const
+{
+    const auto place = std::partition_point(m_entries.cbegin(), m_entries.cend(),
+                                            [&time](const TimelineEntry *listed) { return listed->time() >= time; });
+    return int(place - m_entries.cbegin());
 }
 
 TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const AccountContext *directory)
@@ -38,7 +51,7 @@ TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
         return nullptr;
     }
-    if (indexOf(record.id) >= 0) {
+    if (m_entriesById.contains(record.id)) {
         LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
         return nullptr;
     }
@@ -71,10 +84,9 @@ TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const
     if (!CHECKED_CONNECT(entry, &TimelineEntry::changed, this, &CoreTimelineData::onEntryChanged))
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "will not report its changes";
 
-    int index = 0;
-    while (index < m_entries.size() && m_entries.at(index)->time() >= record.time)
-        ++index;
+    const int index = insertionIndex(record.time);
     m_entries.insert(index, entry);
+    m_entriesById.insert(record.id, entry);
     emit entryAdded(index, entry);
     return entry;
 }
@@ -87,6 +99,7 @@ bool CoreTimelineData::removeEntry(const QString &id)
     TimelineEntry *entry = m_entries.at(index);
     emit entryAboutToBeRemoved(index, entry);
     m_entries.removeAt(index);
+    m_entriesById.remove(id);
     disconnect(entry, nullptr, this, nullptr);
     emit entryRemoved(index);
     // A page may still hold the entry during the signal that led here.

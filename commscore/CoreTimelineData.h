@@ -9,6 +9,7 @@
 #include "CoreTimelineRecord.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -64,6 +65,11 @@ signals:
 private:
     void onEntryChanged();
 
+    // The place a new entry of this time takes: after every entry of the
+    // same time or newer.
+    int insertionIndex(const QDateTime &time) const;
+
     QList<TimelineEntry *> m_entries;
+    QHash<QString, TimelineEntry *> m_entriesById;
     bool m_voiceMailReachable = true;
 };

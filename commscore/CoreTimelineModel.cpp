@@ -11,6 +11,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 int timelineModeOf(int mode)
@@ -137,9 +139,19 @@ TimelineEntry *CoreTimelineModel::entryAt(int row) const
 
 int CoreTimelineModel::rowOf(const QString &id) const
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row)->id() == id)
-            return row;
+    return rowOfEntry(m_data ? m_data->entry(id) : nullptr);
+}
+
+int CoreTimelineModel::rowOfEntry(const TimelineEntry *entry) const
+{
+    if (!entry)
+        return -1;
+    const QDateTime time = entry->time();
+    const auto first = std::partition_point(m_rows.cbegin(), m_rows.cend(),
+                                            [&time](const TimelineEntry *row) { return row->time() > time; });
+    for (auto it = first; it != m_rows.cend() && (*it)->time() == time; ++it) {
+        if (*it == entry)
+            return int(it - m_rows.cbegin());
     }
     return -1;
 }
@@ -331,11 +343,13 @@ void CoreTimelineModel::recount()
 
 void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
 {
+    Q_UNUSED(index)
     if (isListed(entry)) {
-        const QList<TimelineEntry *> entries = m_data->entries();
-        int row = 0;
-        for (int i = 0; i < index && i < entries.size(); ++i)
-            row += isListed(entries.at(i)) ? 1 : 0;
+        // A new entry follows every entry of its time or newer.
+        const QDateTime time = entry->time();
+        const auto place = std::partition_point(m_rows.cbegin(), m_rows.cend(),
+                                                [&time](const TimelineEntry *row) { return row->time() >= time; });
+        const int row = int(place - m_rows.cbegin());
         beginInsertRows(QModelIndex(), row, row);
         m_rows.insert(row, entry);
         endInsertRows();
@@ -346,7 +360,7 @@ void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
 void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
 {
     Q_UNUSED(index)
-    const int row = m_rows.indexOf(entry);
+    const int row = rowOfEntry(entry);
     if (row < 0)
         return;
     beginRemoveRows(QModelIndex(), row, row);
@@ -356,7 +370,7 @@ void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
 
 void CoreTimelineModel::onEntryChanged(TimelineEntry *entry)
 {
-    const int row = m_rows.indexOf(entry);
+    const int row = rowOfEntry(entry);
     if (row >= 0)
         emit dataChanged(index(row), index(row));
     recount();

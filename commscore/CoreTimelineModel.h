@@ -149,6 +149,10 @@ private:
     CoreServiceRef m_service;
     QPointer<CoreTimelineData> m_data;
     const int m_mode = NoVoiceMailMode;
+    // The row of a listed entry, or -1; the rows are newest first, as the
+    // timeline's entries are, so the entry is found among those of its time.
+    int rowOfEntry(const TimelineEntry *entry) const;
+
     QList<TimelineEntry *> m_rows;
     bool m_chatsListed = false;
     bool m_voiceMailsFetched = false;

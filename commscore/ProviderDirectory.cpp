@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <climits>
 #include <cmath>
@@ -19,8 +20,6 @@ constexpr int MaximumConfigurationId = 499;
 // A step longer than a minute would only look like a hung sign-in.
 constexpr int MaximumStepDelayMs = 60000;
 constexpr int MaximumContextKey = 9999;
-// Provider files are small; anything larger is not one.
-constexpr std::size_t MaximumProviderFileSize = 4 * 1024 * 1024;
 
 // The built-in file comes from the resources; any other is read only when it
 // is a regular file of at most the size above.
@@ -38,10 +37,14 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
     std::string data;
     int errorNumber = 0;
     const FileAccess::ReadResult result =
-        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(), MaximumProviderFileSize, data, &errorNumber);
+        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(),
+                                    std::size_t(ProviderDirectory::MaximumFileSize), data, &errorNumber);
     if (result != FileAccess::ReadResult::Read) {
         *error = QStringLiteral("cannot read the file (%1)")
                      .arg(QString::fromStdString(FileAccess::describe(result, errorNumber)));
+        if (result == FileAccess::ReadResult::TooLarge)
+            *error += QStringLiteral(": a provider file holds at most %1 MiB")
+                          .arg(ProviderDirectory::MaximumFileSize / (1024 * 1024));
         return false;
     }
     *content = QByteArray::fromStdString(data);
@@ -126,9 +129,10 @@ bool ProviderDirectory::load(const QString &path, QString *error)
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
-        QStringList contactIds;
+        QSet<QString> contactIds;
+        contactIds.reserve(account.contacts.size());
         for (const Person &contact : qAsConst(account.contacts))
-            contactIds.append(contact.id);
+            contactIds.insert(contact.id);
         account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
                                                   entry.value(QStringLiteral("voiceMails")), contactIds);
         accounts.append(account);

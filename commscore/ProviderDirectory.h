@@ -61,6 +61,9 @@ public:
     // How long each simulated sign-in and sign-out step lasts.
     int stepDelayMs() const { return m_stepDelayMs; }
     static constexpr int DefaultStepDelayMs = 250;
+    // The largest provider file read: room for an account of 100,000
+    // contacts and as many history entries, with a margin.
+    static constexpr qint64 MaximumFileSize = 96 * 1024 * 1024;
     QHash<int, QVariant> preLoginConfiguration() const { return m_preLoginConfiguration; }
 
     // Whether the user name and password match an account. User names

@@ -70,7 +70,7 @@ bool readText(const QJsonObject &object, const char *name, QString *text, QStrin
 } // namespace
 
 ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonValue &voiceMails,
-                                        const QStringList &contactIds)
+                                        const QSet<QString> &contactIds)
 {
     ProviderTimeline timeline;
     QSet<QString> ids;
@@ -111,7 +111,7 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
     return timeline;
 }
 
-bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, const QStringList &contactIds,
+bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, const QSet<QString> &contactIds,
                                  Entry *entry, QString *reason)
 {
     CoreTimelineRecord &record = entry->record;

@@ -30,6 +30,7 @@
 #include "CoreTimelineRecord.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -41,7 +42,7 @@ class ProviderTimeline
 public:
     // contactIds: the ids of the account's contacts.
     static ProviderTimeline read(const QJsonValue &history, const QJsonValue &voiceMails,
-                                 const QStringList &contactIds);
+                                 const QSet<QString> &contactIds);
 
     int size() const { return m_entries.size(); }
     // The records, with times given as minutes before now turned into times.
@@ -56,7 +57,7 @@ private:
     };
 
     // False with *reason set when the entry is damaged.
-    static bool readEntry(const QJsonObject &object, bool voiceMail, const QStringList &contactIds,
+    static bool readEntry(const QJsonObject &object, bool voiceMail, const QSet<QString> &contactIds,
                           Entry *entry, QString *reason);
 
     QVector<Entry> m_entries;

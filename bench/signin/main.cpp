@@ -9,9 +9,17 @@
 // then ends. Needs its own data and runtime folders (the benchmark runner
 // gives it fresh ones). With --prepare-only it stores what a start at the
 // login window needs (the accepted agreement) and ends.
+//
+// The environment may name the account instead of the built-in empty one:
+// LUMERIS_BENCH_PROVIDER (a provider file), LUMERIS_BENCH_USER and
+// LUMERIS_BENCH_PASSWORD. With LUMERIS_BENCH_LISTS set, the driver then
+// also measures the lists of the signed-in main window (ListFigures) and
+// prints their figures before it ends. LUMERIS_BENCH_TIMEOUT_MS bounds the
+// wait for the main window (two minutes by default).
 
 #include "AppCoreSession.h"
 #include "Application.h"
+#include "ListFigures.h"
 #include "CoreProcessGuard.h"
 #include "CoreSettingsScope.h"
 #include "CoreSettingsStore.h"
@@ -32,7 +40,7 @@
 namespace {
 
 constexpr int idleMs = 1500;
-constexpr int giveUpMs = 120000;
+constexpr int defaultGiveUpMs = 120000;
 
 QString g_userName;
 QString g_password;
@@ -62,7 +70,13 @@ void installDriver()
 {
     auto *probe = new FirstFrameProbe(QCoreApplication::instance());
     auto signInStart = std::make_shared<qint64>(0);
-    QTimer::singleShot(giveUpMs, probe, [] { fail("no main window in time"); });
+    const int giveUpMs = qEnvironmentVariableIsSet("LUMERIS_BENCH_TIMEOUT_MS")
+                             ? qEnvironmentVariableIntValue("LUMERIS_BENCH_TIMEOUT_MS")
+                             : defaultGiveUpMs;
+    auto *giveUp = new QTimer(probe);
+    giveUp->setSingleShot(true);
+    QObject::connect(giveUp, &QTimer::timeout, probe, [] { fail("no main window in time"); });
+    giveUp->start(giveUpMs);
 
     QObject::connect(probe, &FirstFrameProbe::firstFrame, probe,
                      [probe, signInStart](QQuickWindow *window, qint64 ns) {
@@ -88,8 +102,18 @@ void installDriver()
             });
         } else if (window->inherits("MainWindowController") && *signInStart != 0) {
             printValue("signin-ms", (ns - *signInStart) / 1e6);
-            QTimer::singleShot(idleMs, probe, [] {
+            QTimer::singleShot(idleMs, probe, [window] {
                 printValue("signedin-memory-kb", ProcessMemory::treeKb());
+                if (qEnvironmentVariableIsSet("LUMERIS_BENCH_LISTS")) {
+                    auto *figures = new ListFigures(window);
+                    QObject::connect(figures, &ListFigures::finished, figures, [](bool ok) {
+                        if (!ok)
+                            return fail("the list figures could not be taken");
+                        QCoreApplication::exit(0);
+                    });
+                    figures->start();
+                    return;
+                }
                 QCoreApplication::exit(0);
             });
         }
@@ -130,10 +154,16 @@ int main(int argc, char **argv)
         return 0;
 
     QTemporaryDir folder;
-    const QString providerPath = folder.filePath(QStringLiteral("provider.json"));
-    if (!folder.isValid() || !writeProvider(providerPath)) {
-        std::fprintf(stderr, "signin bench: no provider file\n");
-        return 1;
+    QString providerPath = qEnvironmentVariable("LUMERIS_BENCH_PROVIDER");
+    if (!providerPath.isEmpty()) {
+        g_userName = qEnvironmentVariable("LUMERIS_BENCH_USER");
+        g_password = qEnvironmentVariable("LUMERIS_BENCH_PASSWORD");
+    } else {
+        providerPath = folder.filePath(QStringLiteral("provider.json"));
+        if (!folder.isValid() || !writeProvider(providerPath)) {
+            std::fprintf(stderr, "signin bench: no provider file\n");
+            return 1;
+        }
     }
     qputenv("LUMERIS_PROVIDER_FILE", providerPath.toLocal8Bit());
     qAddPreRoutine(&installDriver);

@@ -4,6 +4,7 @@
 #include "CoreProcessState.h"
 #include "CoreSession.h"
 #include "MemoryLogAppender.h"
+#include "ProviderDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ private slots:
     void unusableReplacementLeavesNoAccount();
     void onlyRegularFilesOfASaneSizeAreRead_data();
     void onlyRegularFilesOfASaneSizeAreRead();
+    void aLargeAccountsFileIsRead();
     void applicationModeOverride();
 
 private:
@@ -232,8 +234,10 @@ void TestCoreConfiguration::onlyRegularFilesOfASaneSizeAreRead()
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else {
-        // Valid JSON, but far more than any provider file holds.
-        path = writeFile("{ \"applicationMode\": 1, \"padding\": \"" + QByteArray(5 * 1024 * 1024, 'x') + "\" }");
+        // One byte more than a provider file may hold (the rest of the file
+        // reads as zeros, and takes no room on the disk).
+        path = writeFile("{ \"applicationMode\": 1 }");
+        QVERIFY(QFile::resize(path, ProviderDirectory::MaximumFileSize + 1));
     }
 
     MemoryLogAppender log;
@@ -241,10 +245,22 @@ void TestCoreConfiguration::onlyRegularFilesOfASaneSizeAreRead()
     timer.start();
     QVERIFY(!CoreControl::loadProviderFile(path));
     QVERIFY(timer.elapsed() < 5000);
+    if (kind == QLatin1String("large"))
+        QVERIFY2(CommsCore::providerError().contains(QStringLiteral("at most 96 MiB")),
+                 qPrintable(CommsCore::providerError()));
     bool errorLogged = false;
     for (const LogEntry &entry : log.entries())
         errorLogged = errorLogged || entry.level == 4;
     QVERIFY(errorLogged);
+}
+
+void TestCoreConfiguration::aLargeAccountsFileIsRead()
+{
+    // Tens of thousands of contacts and history entries take megabytes.
+    const QString path =
+        writeFile("{ \"applicationMode\": 1, \"padding\": \"" + QByteArray(24 * 1024 * 1024, 'x') + "\" }");
+    QVERIFY2(CoreControl::loadProviderFile(path), qPrintable(CommsCore::providerError()));
+    QCOMPARE(CommsCore::applicationMode(), 1);
 }
 
 void TestCoreConfiguration::applicationModeOverride()

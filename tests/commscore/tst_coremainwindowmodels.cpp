@@ -54,9 +54,11 @@ private slots:
 
     void contactsFollowTheOfflineFilter();
     void contactsLeaveWhenDeleted();
+    void offlineFilterMovesRunsOfRows();
     void accountListsTheContextsContacts();
     void sortProxyOrder_data();
     void sortProxyOrder();
+    void sortProxyRefreshSortsOnlyForAnotherLanguage();
     void wrapperSwapsSourceAndKeepsSelectionModel();
 
     void alertingSessionOrder();
@@ -194,6 +196,39 @@ void tst_CoreMainWindowModels::contactsLeaveWhenDeleted()
     QCOMPARE(model.rowCount(), 0);
 }
 
+// Neighbouring rows that the filter hides or shows go in one report each.
+void tst_CoreMainWindowModels::offlineFilterMovesRunsOfRows()
+{
+    QObject owner;
+    CoreContactsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QString presences = QStringLiteral("AOOAOAAOOO"); // available, offline
+    QStringList all;
+    for (int i = 0; i < presences.size(); ++i) {
+        all.append(QStringLiteral("P%1").arg(i));
+        model.addContact(makeContact(&owner, all.last(),
+                                     presences.at(i) == QLatin1Char('A') ? PresenceState::Available
+                                                                         : PresenceState::Offline));
+    }
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const auto ranges = [](const QSignalSpy &spy) {
+        QList<QPair<int, int>> list;
+        for (const QList<QVariant> &report : spy)
+            list.append({report.at(1).toInt(), report.at(2).toInt()});
+        return list;
+    };
+
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    QCOMPARE(column(model), (QStringList{"P0", "P3", "P5", "P6"}));
+    // From the bottom up: rows 7 to 9, 4, 1 and 2.
+    QCOMPARE(ranges(removed), (QList<QPair<int, int>>{{7, 9}, {4, 4}, {1, 2}}));
+
+    model.setFilterFlags(0);
+    QCOMPARE(column(model), all);
+    QCOMPARE(ranges(inserted), (QList<QPair<int, int>>{{1, 2}, {4, 4}, {7, 9}}));
+}
+
 void tst_CoreMainWindowModels::accountListsTheContextsContacts()
 {
     CoreAccount *account = signIn();
@@ -238,6 +273,29 @@ void tst_CoreMainWindowModels::sortProxyOrder()
              QStringLiteral("Zed"));
     proxy.refresh();
     QCOMPARE(proxy.rowCount(), sorted.size() + 1);
+}
+
+void tst_CoreMainWindowModels::sortProxyRefreshSortsOnlyForAnotherLanguage()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringListModel source(QStringList{"Zoe", "Åsa", "Ben"});
+    CoreSortProxy proxy(nullptr);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setSourceModel(&source);
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(column(proxy), (QStringList{"Åsa", "Ben", "Zoe"}));
+
+    // The rows are in order already: a refresh has nothing to do.
+    QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+    proxy.refresh();
+    QCOMPARE(layout.count(), 0);
+
+    // Swedish sorts Å after Z.
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    proxy.refresh();
+    QCOMPARE(column(proxy), (QStringList{"Ben", "Zoe", "Åsa"}));
+    QLocale::setDefault(before);
 }
 
 void tst_CoreMainWindowModels::wrapperSwapsSourceAndKeepsSelectionModel()

@@ -252,9 +252,9 @@ void TestCoreTimeline::builtInDemoTimeline()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject demo =
         QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("accounts")).toArray().at(0).toObject();
-    QStringList contactIds;
+    QSet<QString> contactIds;
     for (const QJsonValue contact : demo.value(QStringLiteral("contacts")).toArray())
-        contactIds.append(contact.toObject().value(QStringLiteral("id")).toString());
+        contactIds.insert(contact.toObject().value(QStringLiteral("id")).toString());
     const QJsonArray history = demo.value(QStringLiteral("history")).toArray();
     const QJsonArray voiceMails = demo.value(QStringLiteral("voiceMails")).toArray();
 

@@ -6,8 +6,10 @@
 #include "Log.h"
 #include "ThemedIconLoader.h"
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QUrl>
+#include <QThread>
 
 namespace {
 
@@ -24,9 +26,9 @@ AvatarImageProvider::AvatarImageProvider(CoreServiceRef serviceRef, QObject *pre
     : QObject(parent)
     , QQuickImageProvider(QQuickImageProvider::Pixmap)
     , m_serviceRef(serviceRef)
-    , m_presenceSource(presenceSource)
     , m_avatarMask(QStringLiteral(":/avatarmask.svg"))
 {
+    setCoreSource(presenceSource);
     liveAvatarProvider = this;
 }
 
@@ -46,11 +48,28 @@ AvatarImageProvider *AvatarImageProvider::instance()
 void AvatarImageProvider::setCoreSource(QObject *presenceSource)
 {
     m_presenceSource = presenceSource;
+    auto *source = qobject_cast<CorePresenceSource *>(presenceSource);
+    QMutexLocker locker(&m_copiesMutex);
+    m_avatarBook = source ? source->avatarBook() : QSharedPointer<const CoreAvatarBook>();
 }
 
 void AvatarImageProvider::setPresence(QObject *presence)
 {
+    if (m_presence)
+        disconnect(m_presence.data(), &QObject::destroyed, this, nullptr);
     m_presence = qobject_cast<CorePresence *>(presence);
+    QMutexLocker locker(&m_copiesMutex);
+    m_presenceCopied = !m_presence.isNull();
+    m_presenceCopy = m_presence ? CoreAvatarBook::Entry{m_presence->displayName(), m_presence->photo().toImage()}
+                                : CoreAvatarBook::Entry();
+    locker.unlock();
+    if (m_presence) {
+        connect(m_presence.data(), &QObject::destroyed, this, [this] {
+            QMutexLocker copies(&m_copiesMutex);
+            m_presenceCopied = false;
+            m_presenceCopy = CoreAvatarBook::Entry();
+        });
+    }
 }
 
 QString AvatarImageProvider::defaultAvatarIconName(const QString &id)
@@ -75,7 +94,16 @@ QString AvatarImageProvider::defaultAvatarIconName(const QString &id)
     return base + size + QStringLiteral(".png");
 }
 
-QPixmap AvatarImageProvider::lookUpAvatar(const QString &key) const
+namespace {
+
+CoreAvatarBook::Entry entryOf(const CorePresence *presence)
+{
+    return {presence->displayName(), presence->photo().toImage()};
+}
+
+} // namespace
+
+bool AvatarImageProvider::lookUpAvatar(const QString &key, CoreAvatarBook::Entry *entry) const
 {
     if (CoreService *service = m_serviceRef.service()) {
         CoreItemRef item = service->itemByKey(key);
@@ -84,17 +112,46 @@ QPixmap AvatarImageProvider::lookUpAvatar(const QString &key) const
         if (item.isEmpty())
             item = service->itemByAttribute(secondKeyAttribute, key);
         if (CoreItem *found = item.item()) {
-            if (auto *presence = qobject_cast<CorePresence *>(found->presenceSource()))
-                return presence->avatarPixmap();
+            if (auto *presence = qobject_cast<CorePresence *>(found->presenceSource())) {
+                *entry = entryOf(presence);
+                return true;
+            }
         }
     }
     if (auto *source = qobject_cast<CorePresenceSource *>(m_presenceSource)) {
-        if (CorePresence *presence = source->presenceFor(key))
-            return presence->avatarPixmap();
+        if (CorePresence *presence = source->presenceFor(key)) {
+            *entry = entryOf(presence);
+            return true;
+        }
     }
-    if (m_presence)
-        return m_presence->avatarPixmap();
-    return QPixmap();
+    if (m_presence) {
+        *entry = entryOf(m_presence);
+        return true;
+    }
+    return false;
+}
+
+bool AvatarImageProvider::lookUpCopies(const QString &key, CoreAvatarBook::Entry *entry) const
+{
+    QMutexLocker locker(&m_copiesMutex);
+    if (m_avatarBook && m_avatarBook->find(key, entry))
+        return true;
+    if (m_presenceCopied) {
+        *entry = m_presenceCopy;
+        return true;
+    }
+    return false;
+}
+
+QImage AvatarImageProvider::drawAvatar(const CoreAvatarBook::Entry &entry, const QSize &requestedSize)
+{
+    if (!entry.photo.isNull())
+        return entry.photo;
+    if (CorePresence::initialsOf(entry.displayName).isEmpty())
+        return QImage();
+    // Drawn at the size the page shows, not drawn large and scaled down.
+    const bool sized = requestedSize.width() > 0 && requestedSize.height() > 0;
+    return CorePresence::drawInitials(entry.displayName, sized ? requestedSize : QSize());
 }
 
 QPixmap AvatarImageProvider::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
@@ -106,33 +163,37 @@ QPixmap AvatarImageProvider::requestPixmap(const QString &id, QSize *size, const
     const QStringList segments = id.split(QLatin1Char('/'), Qt::KeepEmptyParts);
     // Pages encode the key (an address may hold "/", "#" or "?").
     const QString key = QUrl::fromPercentEncoding(segments.constFirst().toUtf8());
-    QPixmap pixmap;
+    QImage image;
     if (segments.size() == 3 && key == QLatin1String(conversationKey)) {
         LOG(4) << "Conversation avatar answered with the default icon";
     } else if (!key.isEmpty() && key.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0) {
-        pixmap = lookUpAvatar(key);
+        CoreAvatarBook::Entry entry;
+        const bool onGuiThread = QThread::currentThread() == thread();
+        if (onGuiThread ? lookUpAvatar(key, &entry) : lookUpCopies(key, &entry))
+            image = drawAvatar(entry, requestedSize);
     }
 
-    if (pixmap.isNull()) {
+    if (image.isNull()) {
         // The loader takes everything after its first "/" as the icon path.
         const QString iconId = QStringLiteral("0/presence/") + defaultAvatarIconName(id);
-        pixmap = QPixmap::fromImage(ThemedIconLoader::instance()->loadRecoloredImage(iconId, size, requestedSize));
+        image = ThemedIconLoader::instance()->loadRecoloredImage(iconId, size, requestedSize);
     }
 
     if (requestedSize.width() > 0 && requestedSize.height() > 0) {
-        pixmap = pixmap.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (image.size() != requestedSize)
+            image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (CommsCore::is2dRendererEnabled()) {
-            QPixmap masked(requestedSize);
+            QImage masked(requestedSize, QImage::Format_ARGB32_Premultiplied);
             masked.fill(Qt::transparent);
             QPainter painter(&masked);
-            painter.drawPixmap(0, 0, pixmap);
+            painter.drawImage(0, 0, image);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.drawPixmap(0, 0, m_avatarMask.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            painter.drawImage(0, 0, m_avatarMask.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             painter.end();
-            pixmap = masked;
+            image = masked;
         }
     }
     if (size)
-        *size = pixmap.size();
-    return pixmap;
+        *size = image.size();
+    return QPixmap::fromImage(image);
 }

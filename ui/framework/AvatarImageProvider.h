@@ -6,12 +6,23 @@
 // does not answer gets the default avatar icon of the current style. Under
 // the software renderer, where the pages cannot mask, every sized avatar is
 // cut to a circle here.
+//
+// Pages load avatars asynchronously, so requests may come on Qt Quick's
+// image thread. There the provider touches no core object: it answers from
+// the presence source's avatar book (a thread-safe copy of names and
+// photos) and from what it copied of the presence handed over last. The
+// picture is drawn at the size asked and kept by nobody but Qt Quick's own
+// bounded pixmap cache.
 
+#include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QQuickImageProvider>
+#include <QSharedPointer>
 
+#include "CoreAvatarBook.h"
 #include "CoreServiceRef.h"
 
 class CorePresence;
@@ -43,12 +54,22 @@ public:
     Q_INVOKABLE void setPresence(QObject *presence);
 
 private:
-    QPixmap lookUpAvatar(const QString &key) const;
+    // On the GUI thread: the core's objects, in the lookup order.
+    bool lookUpAvatar(const QString &key, CoreAvatarBook::Entry *entry) const;
+    // On any other thread: the copies only.
+    bool lookUpCopies(const QString &key, CoreAvatarBook::Entry *entry) const;
+    static QImage drawAvatar(const CoreAvatarBook::Entry &entry, const QSize &requestedSize);
 
     CoreServiceRef m_serviceRef;
     QPointer<CorePresence> m_presence;
     // Plain pointer: the core replaces it through setCoreSource before it
     // deletes the old one.
     QObject *m_presenceSource = nullptr;
-    QPixmap m_avatarMask;
+    QImage m_avatarMask;
+
+    // What other threads read, written on the GUI thread.
+    mutable QMutex m_copiesMutex;
+    QSharedPointer<const CoreAvatarBook> m_avatarBook;
+    bool m_presenceCopied = false;
+    CoreAvatarBook::Entry m_presenceCopy;
 };

@@ -24,10 +24,11 @@ QList<QObject *> ContactSelectionHandler::selectedContacts() const
 {
     QList<QObject *> contacts;
     const QList<QObject *> objects = selectedObjects();
+    // The objects are distinct already.
     for (QObject *object : objects) {
         auto *contact = qobject_cast<Contact *>(object);
         // The own contact has kind 0; actions on contacts never include it.
-        if (contact && contact->contactKind() != 0 && !contacts.contains(contact))
+        if (contact && contact->contactKind() != 0)
             contacts.append(contact);
     }
     return contacts;

@@ -6,6 +6,7 @@
 #include "Log.h"
 
 #include <QAbstractItemModel>
+#include <QSet>
 
 SelectionHandler::SelectionHandler(QAbstractItemModel *model, QItemSelectionModel *selectionModel,
                                    QObject *parent)
@@ -24,11 +25,14 @@ QList<QObject *> SelectionHandler::selectionAsContacts() const
 {
     QList<QObject *> contacts;
     const QList<QObject *> sessions = selectedObjects();
+    QSet<const Contact *> listed;
     for (QObject *object : sessions) {
         auto *session = qobject_cast<CommunicationSession *>(object);
         Contact *contact = session ? session->contact() : nullptr;
-        if (contact && !contacts.contains(contact))
+        if (contact && !listed.contains(contact)) {
+            listed.insert(contact);
             contacts.append(contact);
+        }
     }
     return contacts;
 }

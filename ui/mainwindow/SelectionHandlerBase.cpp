@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
+#include <QSet>
 
 SelectionHandlerBase::SelectionHandlerBase(QAbstractItemModel *model,
                                            QItemSelectionModel *selectionModel, QObject *parent)
@@ -39,12 +40,17 @@ QList<QObject *> SelectionHandlerBase::selectedObjects() const
     if (!m_selectionModel)
         return objects;
     const QModelIndexList indexes = m_selectionModel->selectedIndexes();
+    // The objects listed so far, for the duplicate test of each row.
+    QSet<const QObject *> listed;
+    listed.reserve(indexes.size());
     for (const QModelIndex &index : indexes) {
         if (index.data(ItemTypeRole).toInt() == 0)
             continue;
         QObject *object = index.data(objectRole()).value<QObject *>();
-        if (object && !objects.contains(object))
+        if (object && !listed.contains(object)) {
+            listed.insert(object);
             objects.append(object);
+        }
     }
     return objects;
 }
@@ -133,7 +139,9 @@ void SelectionHandlerBase::select(int row, int modifiers)
                                          : QItemSelection(anchor, index),
                                  toggle ? QItemSelectionModel::Select
                                         : QItemSelectionModel::ClearAndSelect);
-        if (m_selectionModel->selectedIndexes().size() == 1)
+        // One selected row: counted over the ranges, never row by row.
+        const QItemSelection selected = m_selectionModel->selection();
+        if (selected.size() == 1 && selected.first().height() * selected.first().width() == 1)
             m_selectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         return;
     }

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QThread>
 #include <QUuid>
 
 #include <memory>
@@ -50,6 +51,8 @@ private slots:
     void ownPictureOfTheAccount();
     void providerContactsOfTheAccount_data();
     void providerContactsOfTheAccount();
+    void avatarsAreDrawnAtTheSizeAsked();
+    void avatarsOnTheImageThread();
     void historyAndLampPictures_data();
     void historyAndLampPictures();
     void mask_data();
@@ -243,6 +246,61 @@ void tst_ImageProviders::providerContactsOfTheAccount()
     const QImage expected = name.isEmpty() ? defaultIcon(QStringLiteral("avatar_regular.png"))
                                            : CorePresence::drawInitials(name, QSize(64, 64));
     QCOMPARE(image, expected.convertToFormat(image.format()));
+}
+
+// A contact without a photo gets its initials drawn at the size the page
+// shows, not a large picture scaled down.
+void tst_ImageProviders::avatarsAreDrawnAtTheSizeAsked()
+{
+    CorePresenceSource presences;
+    presences.addPresence(QStringLiteral("ana@lumeris.test"), QStringLiteral("Ana Silva"));
+    AvatarImageProvider provider(CoreServiceRef(), &presences);
+    for (const QSize &asked : {QSize(32, 32), QSize(20, 20)}) {
+        QSize size;
+        const QImage image = provider.requestPixmap(QStringLiteral("ana@lumeris.test/small"), &size, asked).toImage();
+        QCOMPARE(size, asked);
+        // The middle of the picture, which the round mask of the software
+        // renderer leaves as it is.
+        const QImage drawn =
+            CorePresence::drawInitials(QStringLiteral("Ana Silva"), asked).convertToFormat(image.format());
+        const QRect middle(asked.width() / 4, asked.height() / 4, asked.width() / 2, asked.height() / 2);
+        QCOMPARE(image.copy(middle), drawn.copy(middle));
+    }
+}
+
+// Requests from Qt Quick's image thread get the same pictures from the
+// provider's copies, for contacts of the presence source and for the
+// presence handed over; what the core does not know gets the default icon.
+void tst_ImageProviders::avatarsOnTheImageThread()
+{
+    CorePresenceSource presences;
+    presences.addPresence(QStringLiteral("ana@lumeris.test"), QStringLiteral("Ana Silva"));
+    presences.addPresence(QStringLiteral("dan"), QString())->setAvatarPixmap(solid(Qt::yellow));
+    auto *handedOver = new CorePresence(QStringLiteral("eve"), QStringLiteral("Eve Stone"));
+    AvatarImageProvider provider(CoreServiceRef(), &presences);
+
+    const QStringList ids{"ana@lumeris.test/small", "dan", "zed@lumeris.test", "default/avatar_group"};
+    QList<QImage> onGuiThread;
+    for (const QString &id : ids)
+        onGuiThread.append(provider.requestPixmap(id, nullptr, QSize(24, 24)).toImage());
+    const auto onImageThread = [&provider](const QStringList &ids) {
+        QList<QImage> images;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            for (const QString &id : ids)
+                images.append(provider.requestPixmap(id, nullptr, QSize(24, 24)).toImage());
+        }));
+        thread->start();
+        thread->wait();
+        return images;
+    };
+    QCOMPARE(onImageThread(ids), onGuiThread);
+
+    provider.setPresence(handedOver);
+    const QImage eve = provider.requestPixmap(QStringLiteral("eve"), nullptr, QSize(24, 24)).toImage();
+    QCOMPARE(onImageThread({QStringLiteral("eve")}), QList<QImage>{eve});
+    // A presence that is gone is not answered any more.
+    delete handedOver;
+    QCOMPARE(onImageThread({QStringLiteral("eve")}), onImageThread({QStringLiteral("zed@lumeris.test")}));
 }
 
 void tst_ImageProviders::historyAndLampPictures_data()

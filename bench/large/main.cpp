@@ -1,0 +1,327 @@
+// Large accounts against the demo account: for each size it generates a
+// provider file (the demo account's configuration with that many contacts
+// with presence and history entries, a tenth as many chats with a message,
+// a hundredth as many voice mails and presence requests), signs in through
+// the real process entry (the sign-in driver) and prints, against the demo
+// account's figure or the budget:
+//   - sign-in request to the main window's first frame, and the memory of
+//     all the client's processes after sign-in;
+//   - one presence change, the longest turn of a storm of 1,000 changes
+//     that arrive one at a time, and 1,000 changes in one turn;
+//   - switching to the contacts, sorting them all again, select-all and
+//     reading the selection back;
+//   - the longest and the median frame while the contact and the call
+//     history lists scroll to their end.
+// Every run gets fresh data, configuration and runtime folders.
+//
+// Usage: lumeris_bench_large [runs per size (default 3)] [--large]
+//        [--sizes 1000,10000]
+// The sizes are 1,000 and 10,000 rows, and 100,000 as well with --large
+// (or LUMERIS_BENCH_LARGE=1); --sizes names them instead.
+
+#include "BenchReport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+// LUMERIS_BENCH_SIGNIN_PROGRAM names another build's sign-in driver.
+const QString signInProgram = qEnvironmentVariableIsSet("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  ? qEnvironmentVariable("LUMERIS_BENCH_SIGNIN_PROGRAM")
+                                  : QStringLiteral(LUMERIS_BENCH_SIGNIN);
+const QString demoProvider = QStringLiteral(LUMERIS_BENCH_DEMO_PROVIDER);
+// The slowest sign-in measured before the lists were made linear took
+// twelve minutes; a run that takes longer is reported as failed.
+constexpr int runTimeoutMs = 30 * 60 * 1000;
+constexpr double frameBudgetMs = 16;
+constexpr double presenceBudgetUs = 1000;
+constexpr double selectionBudgetMs = 50;
+
+class RunFolders
+{
+public:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", m_root.filePath("data"));
+        environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
+        environment.insert("XDG_RUNTIME_DIR", m_root.filePath("runtime"));
+        environment.insert("TMPDIR", m_root.filePath("tmp"));
+        if (!environment.contains("QT_QPA_PLATFORM"))
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    bool prepare()
+    {
+        for (const char *name : {"data", "config", "runtime", "tmp"}) {
+            if (!QDir(m_root.path()).mkpath(name))
+                return false;
+        }
+        return QFile::setPermissions(m_root.filePath("runtime"),
+                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// One provider file of the demo account's configuration and the given data.
+struct Account
+{
+    QString path;
+    QString userName;
+    QString password;
+};
+
+QJsonObject demoAccount()
+{
+    QFile file(demoProvider);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object().value("accounts").toArray().at(0).toObject();
+}
+
+QJsonArray generatedContacts(int count)
+{
+    static const char *const firstNames[] = {"Sam", "Lena", "Ravi", "María", "Tomáš", "Hannah", "Noor", "Jordan",
+                                             "Aiko", "Bram", "Chidi", "Dana", "Émile", "Farah", "Goran", "Ines"};
+    static const char *const lastNames[] = {"Okafor", "Fischer", "Menon", "López", "Novák", "Berg", "Haddad",
+                                            "Lee", "Sato", "de Vries", "Eze", "Kowalski", "Girard", "Nasser",
+                                            "Petrović", "Alves", "Quinn", "Řezníček", "Åberg", "Zhou"};
+    static const int presences[] = {12, 7, 19, 1, 17, 12, 1, 21, 12, 16};
+    QJsonArray contacts;
+    for (int i = 0; i < count; ++i) {
+        // Names spread over the alphabet, not in the order of the ids.
+        const unsigned spread = unsigned(i) * 2654435761u;
+        const QString name = QStringLiteral("%1 %2 %3")
+                                 .arg(QString::fromUtf8(firstNames[spread % 16]),
+                                      QString::fromUtf8(lastNames[(spread >> 8) % 20]))
+                                 .arg(i);
+        QJsonObject contact{{"id", QStringLiteral("c-%1").arg(i)},
+                            {"address", QStringLiteral("person%1@lumeris.test").arg(i)},
+                            {"displayName", name},
+                            {"presence", presences[i % 10]}};
+        if (i < 3)
+            contact.insert("busyLampLine", QString::number(2101 + i));
+        contacts.append(contact);
+    }
+    return contacts;
+}
+
+QJsonArray generatedHistory(int calls, int chats, int contacts)
+{
+    QJsonArray history;
+    for (int i = 0; i < calls + chats; ++i) {
+        const bool chat = i >= calls;
+        QJsonObject entry{{"id", QStringLiteral("h-%1").arg(i)},
+                          {"kind", chat ? "chat" : "call"},
+                          // Not in time order, as a provider may list them.
+                          {"minutesAgo", int((unsigned(i) * 40503u) % 525600u)},
+                          {"direction", i % 3 ? "incoming" : "outgoing"}};
+        if (i % 5 == 4)
+            entry.insert("address", QStringLiteral("+1 555 %1").arg(i % 10000, 4, 10, QLatin1Char('0')));
+        else
+            entry.insert("contact", QStringLiteral("c-%1").arg((i * 7) % qMax(1, contacts)));
+        if (chat)
+            entry.insert("text", QStringLiteral("Message %1 about the design review").arg(i));
+        else if (i % 4 == 0)
+            entry.insert("missed", true);
+        else
+            entry.insert("durationSeconds", 30 + i % 600);
+        if (i % 4 == 0)
+            entry.insert("unread", true);
+        history.append(entry);
+    }
+    return history;
+}
+
+QJsonArray generatedVoiceMails(int count, int contacts)
+{
+    QJsonArray voiceMails;
+    for (int i = 0; i < count; ++i) {
+        voiceMails.append(QJsonObject{{"id", QStringLiteral("v-%1").arg(i)},
+                                      {"minutesAgo", 60 + i * 37},
+                                      {"contact", QStringLiteral("c-%1").arg((i * 11) % qMax(1, contacts))},
+                                      {"subtype", "audio"},
+                                      {"durationSeconds", 20 + i % 90},
+                                      {"unread", i % 2 == 0}});
+    }
+    return voiceMails;
+}
+
+QJsonArray generatedRequests(int count)
+{
+    QJsonArray requests;
+    for (int i = 0; i < count; ++i) {
+        requests.append(QJsonObject{{"id", QStringLiteral("r-%1").arg(i)},
+                                    {"address", QStringLiteral("asker%1@lumeris.test").arg(i)},
+                                    {"displayName", QStringLiteral("Asker %1").arg(i)}});
+    }
+    return requests;
+}
+
+// rows < 0: the demo account's own data.
+bool writeProvider(const QString &path, int rows, Account *account)
+{
+    QJsonObject entry = demoAccount();
+    if (entry.isEmpty())
+        return false;
+    if (rows >= 0) {
+        entry.insert("contacts", generatedContacts(rows));
+        entry.insert("history", generatedHistory(rows, rows / 10, rows));
+        entry.insert("voiceMails", generatedVoiceMails(rows / 100, rows));
+        entry.insert("presenceRequests", generatedRequests(rows / 100));
+    }
+    account->path = path;
+    account->userName = entry.value("userName").toString();
+    // Made for this run only: the file goes with the run's folder.
+    account->password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.insert("password", account->password);
+    const QJsonObject provider{{"stepDelayMs", 0}, {"accounts", QJsonArray{entry}}};
+    QFile file(path);
+    const QByteArray content = QJsonDocument(provider).toJson(QJsonDocument::Compact);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+using Figures = QHash<QByteArray, QList<double>>;
+
+bool runSignIn(const Account &account, Figures *figures)
+{
+    RunFolders folders;
+    if (!folders.prepare())
+        return false;
+    QProcessEnvironment environment = folders.environment();
+    QProcess prepare;
+    prepare.setProcessEnvironment(environment);
+    prepare.start(signInProgram, QStringList{QStringLiteral("--prepare-only")});
+    if (!prepare.waitForFinished(60000) || prepare.exitCode() != 0)
+        return false;
+
+    environment.insert("LUMERIS_BENCH_PROVIDER", account.path);
+    environment.insert("LUMERIS_BENCH_USER", account.userName);
+    environment.insert("LUMERIS_BENCH_PASSWORD", account.password);
+    environment.insert("LUMERIS_BENCH_LISTS", "1");
+    environment.insert("LUMERIS_BENCH_TIMEOUT_MS", QString::number(runTimeoutMs - 60000));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(signInProgram, QStringList());
+    if (!process.waitForStarted(60000) || !process.waitForFinished(runTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "large bench: the sign-in run did not finish\n");
+        return false;
+    }
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 2)
+            (*figures)[words.at(0)].append(words.at(1).toDouble());
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "large bench: the sign-in run ended with %d\n", process.exitCode());
+        return false;
+    }
+    return true;
+}
+
+double value(const Figures &figures, const char *name)
+{
+    return BenchReport::median(figures.value(name));
+}
+
+bool measure(int rows, int runs, Figures *figures)
+{
+    QTemporaryDir folder;
+    Account account;
+    if (!folder.isValid() || !writeProvider(folder.filePath("provider.json"), rows, &account)) {
+        std::fprintf(stderr, "large bench: no provider file\n");
+        return false;
+    }
+    for (int run = 0; run < runs; ++run) {
+        if (!runSignIn(account, figures))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    int runs = 3;
+    bool large = qEnvironmentVariableIntValue("LUMERIS_BENCH_LARGE") > 0;
+    QList<int> sizes;
+    const QStringList arguments = application.arguments().mid(1);
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--large")) {
+            large = true;
+        } else if (arguments.at(i) == QLatin1String("--sizes") && i + 1 < arguments.size()) {
+            for (const QString &size : arguments.at(++i).split(QLatin1Char(',')))
+                sizes.append(size.toInt());
+        } else if (arguments.at(i).toInt() > 0) {
+            runs = arguments.at(i).toInt();
+        }
+    }
+    if (sizes.isEmpty()) {
+        sizes = {1000, 10000};
+        if (large)
+            sizes.append(100000);
+    }
+
+    Figures demo;
+    if (!measure(-1, runs, &demo))
+        return 1;
+    const QString demoName = QStringLiteral("demo account");
+    const QString budget = QStringLiteral("budget");
+    for (int rows : qAsConst(sizes)) {
+        Figures figures;
+        // The largest accounts are measured once: a run takes minutes.
+        const int sizeRuns = rows >= 100000 ? 1 : runs;
+        if (!measure(rows, sizeRuns, &figures)) {
+            std::fprintf(stderr, "large bench: no figures for %d rows\n", rows);
+            return 1;
+        }
+        const QString how = QStringLiteral("%1 rows, median of %2 runs").arg(rows).arg(sizeRuns);
+        const QString n = QString::number(rows);
+        BenchReport::line("sign-in to first frame, " + n, value(figures, "signin-ms"), "ms", demoName,
+                          value(demo, "signin-ms"), how);
+        BenchReport::line("memory after sign-in, " + n, value(figures, "signedin-memory-kb") / 1024, "MB",
+                          demoName, value(demo, "signedin-memory-kb") / 1024, how + ", all processes");
+        BenchReport::line("one presence change, " + n, value(figures, "presence-change-us"), "µs", budget,
+                          presenceBudgetUs, how);
+        BenchReport::line("presence storm longest turn, " + n, value(figures, "presence-storm-max-ms"), "ms",
+                          budget, frameBudgetMs, how + ", 1,000 changes one per event");
+        BenchReport::line("1,000 presence changes at once, " + n, value(figures, "presence-burst-ms"), "ms",
+                          demoName, value(demo, "presence-burst-ms"), how);
+        BenchReport::line("switch to contacts, " + n, value(figures, "contacts-view-ms"), "ms", demoName,
+                          value(demo, "contacts-view-ms"), how);
+        BenchReport::line("sort the contacts again, " + n, value(figures, "contacts-resort-ms"), "ms", demoName,
+                          value(demo, "contacts-resort-ms"), how);
+        BenchReport::line("select all contacts, " + n, value(figures, "select-all-ms"), "ms", budget,
+                          selectionBudgetMs, how + QStringLiteral(", %1 rows").arg(value(figures, "contact-count")));
+        BenchReport::line("read the selection back, " + n, value(figures, "selection-read-ms"), "ms", budget,
+                          selectionBudgetMs, how + QStringLiteral(", %1 objects").arg(value(figures, "selected-count")));
+        for (const char *list : {"contacts", "history"}) {
+            const QByteArray name(list);
+            BenchReport::line(QStringLiteral("%1 scroll longest frame, %2").arg(list, n),
+                              value(figures, name + "-scroll-max-ms"), "ms", budget, frameBudgetMs,
+                              how + QStringLiteral(", %1 rows, median frame %2 ms")
+                                        .arg(value(figures, name + "-rows"))
+                                        .arg(value(figures, name + "-scroll-median-ms"), 0, 'f', 1));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "ListFigures.h"
+
+#include "BenchReport.h"
+#include "ContactSelectionHandler.h"
+#include "CoreAccount.h"
+#include "CoreContactsModel.h"
+#include "CoreControl.h"
+#include "CoreSortProxy.h"
+#include "LeftPaneButtonsModel.h"
+#include "MainWindowController.h"
+#include "PresenceState.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int presenceSamples = 21;
+constexpr int stormSize = 1000;
+constexpr int pageSteps = 60;
+constexpr int jumpSteps = 40;
+
+void printValue(const char *name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+void printValue(const QString &name, double value)
+{
+    printValue(qPrintable(name), value);
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+MainWindowController *controllerOf(QQuickWindow *window)
+{
+    return qobject_cast<MainWindowController *>(window);
+}
+
+void collectLists(QQuickItem *item, QList<QQuickItem *> *lists)
+{
+    if (!item)
+        return;
+    if (item->inherits("QQuickListView") && item->isVisible())
+        lists->append(item);
+    for (QQuickItem *child : item->childItems())
+        collectLists(child, lists);
+}
+
+} // namespace
+
+ListFigures::ListFigures(QQuickWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+void ListFigures::start()
+{
+    MainWindowController *controller = controllerOf(m_window);
+    auto *contacts = controller && controller->contactsProxy()
+                         ? qobject_cast<CoreContactsModel *>(controller->contactsProxy()->sourceModel())
+                         : nullptr;
+    if (!contacts) {
+        emit finished(false);
+        return;
+    }
+    for (int row = 0; row < contacts->rowCount(); ++row)
+        m_contactIds.append(contacts->index(row).data(CoreContactsModel::ContactIdRole).toString());
+    printValue("contact-count", m_contactIds.size());
+    if (m_contactIds.isEmpty()) {
+        emit finished(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &ListFigures::measurePresence);
+}
+
+void ListFigures::measurePresence()
+{
+    QList<double> samples;
+    const QString id = m_contactIds.at(m_contactIds.size() / 2);
+    for (int i = 0; i < presenceSamples; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        CoreControl::setContactPresence(id, i % 2 ? PresenceState::Available : PresenceState::Busy);
+        samples.append(timer.nsecsElapsed() / 1e3);
+    }
+    printValue("presence-change-us", BenchReport::median(samples));
+
+    // The same number of changes in one turn.
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < stormSize; ++i) {
+        CoreControl::setContactPresence(m_contactIds.at((i * 7919) % m_contactIds.size()),
+                                        i % 2 ? PresenceState::Away : PresenceState::Available);
+    }
+    printValue("presence-burst-ms", elapsedMs(burst));
+    m_stormLeft = stormSize;
+    QTimer::singleShot(0, this, &ListFigures::measureStorm);
+}
+
+void ListFigures::measureStorm()
+{
+    // One change per event, the way a provider's reports arrive; the
+    // longest turn is what a frame waits for at worst.
+    QElapsedTimer turn;
+    turn.start();
+    const int i = stormSize - m_stormLeft;
+    CoreControl::setContactPresence(m_contactIds.at((i * 104729) % m_contactIds.size()),
+                                    i % 2 ? PresenceState::Busy : PresenceState::Away);
+    m_stormMaxNs = qMax(m_stormMaxNs, turn.nsecsElapsed());
+    if (--m_stormLeft > 0) {
+        QTimer::singleShot(0, this, &ListFigures::measureStorm);
+        return;
+    }
+    printValue("presence-storm-max-ms", m_stormMaxNs / 1e6);
+    QTimer::singleShot(0, this, &ListFigures::measureViews);
+}
+
+void ListFigures::measureViews()
+{
+    MainWindowController *controller = controllerOf(m_window);
+    auto *views = controller ? qobject_cast<LeftPaneButtonsModel *>(controller->leftpaneButtonsModelObject())
+                             : nullptr;
+    if (!views) {
+        emit finished(false);
+        return;
+    }
+    views->setActiveView(LeftPaneButtonsModel::CallHistory);
+    QTimer::singleShot(200, this, [this, views, controller] {
+        QElapsedTimer timer;
+        timer.start();
+        views->setActiveView(LeftPaneButtonsModel::Contacts);
+        printValue("contacts-view-ms", elapsedMs(timer));
+        timer.restart();
+        controller->contactsProxy()->invalidate();
+        printValue("contacts-resort-ms", elapsedMs(timer));
+        QTimer::singleShot(200, this, &ListFigures::measureSelection);
+    });
+}
+
+void ListFigures::measureSelection()
+{
+    MainWindowController *controller = controllerOf(m_window);
+    ContactSelectionHandler *handler = controller ? controller->contactSelectionHandler() : nullptr;
+    QAbstractItemModel *model =
+        handler && handler->selectionModel() ? handler->selectionModel()->model() : nullptr;
+    if (!model) {
+        emit finished(false);
+        return;
+    }
+    handler->select(0, 0);
+    QElapsedTimer timer;
+    timer.start();
+    handler->select(model->rowCount() - 1, Qt::ShiftModifier);
+    printValue("select-all-ms", elapsedMs(timer));
+    timer.restart();
+    const QList<QObject *> selected = handler->selection();
+    printValue("selection-read-ms", elapsedMs(timer));
+    printValue("selected-count", selected.size());
+    handler->clearSelection();
+
+    scroll(QStringLiteral("contacts"), LeftPaneButtonsModel::Contacts, [this] {
+        scroll(QStringLiteral("history"), LeftPaneButtonsModel::CallHistory, [this] { emit finished(true); });
+    });
+}
+
+QQuickItem *ListFigures::findList(int rowCount) const
+{
+    QList<QQuickItem *> lists;
+    collectLists(m_window ? m_window->contentItem() : nullptr, &lists);
+    QQuickItem *largest = nullptr;
+    for (QQuickItem *list : qAsConst(lists)) {
+        const int count = list->property("count").toInt();
+        if (count >= rowCount && (!largest || count > largest->property("count").toInt()))
+            largest = list;
+    }
+    return largest;
+}
+
+void ListFigures::scroll(const QString &name, int view, const std::function<void()> &next)
+{
+    MainWindowController *controller = controllerOf(m_window);
+    auto *views = controller ? qobject_cast<LeftPaneButtonsModel *>(controller->leftpaneButtonsModelObject())
+                             : nullptr;
+    if (views)
+        views->setActiveView(view);
+    m_scrollName = name;
+    m_afterScroll = next;
+    QTimer::singleShot(500, this, [this] {
+        // The list of the view: the visible list view with the most rows.
+        m_list = findList(2);
+        m_frameMs.clear();
+        m_scrollStep = 0;
+        if (!m_list) {
+            std::fprintf(stderr, "list figures: no %s list\n", qPrintable(m_scrollName));
+            QTimer::singleShot(0, this, m_afterScroll);
+            return;
+        }
+        printValue(m_scrollName + QStringLiteral("-rows"), m_list->property("count").toInt());
+        connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this] {
+            if (!m_frameTimer.isValid())
+                return;
+            m_frameMs.append(elapsedMs(m_frameTimer));
+            m_frameTimer.invalidate();
+            QTimer::singleShot(0, this, &ListFigures::nextScrollStep);
+        });
+        nextScrollStep();
+    });
+}
+
+void ListFigures::nextScrollStep()
+{
+    if (!m_list || m_scrollStep >= pageSteps + jumpSteps) {
+        disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+        printValue(m_scrollName + QStringLiteral("-scroll-max-ms"),
+                   m_frameMs.isEmpty() ? 0 : *std::max_element(m_frameMs.cbegin(), m_frameMs.cend()));
+        printValue(m_scrollName + QStringLiteral("-scroll-median-ms"), BenchReport::median(m_frameMs));
+        QTimer::singleShot(0, this, m_afterScroll);
+        return;
+    }
+    const int step = m_scrollStep++;
+    m_frameTimer.start();
+    if (step < pageSteps) {
+        // A page further down, as a flick would take it.
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() + m_list->height());
+    } else {
+        // Then jumps through the rest of the list, to its last row.
+        const int count = m_list->property("count").toInt();
+        const int row = qMin(count - 1, (count - 1) * (step - pageSteps + 1) / jumpSteps);
+        QMetaObject::invokeMethod(m_list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+    }
+    // A step that changes nothing draws no frame: it counts as none.
+    QTimer::singleShot(1000, this, [this, step] {
+        if (m_scrollStep == step + 1 && m_frameTimer.isValid()) {
+            m_frameTimer.invalidate();
+            nextScrollStep();
+        }
+    });
+}

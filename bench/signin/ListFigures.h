@@ -1,0 +1,61 @@
+#pragma once
+
+// Figures of the lists of a signed-in main window, taken one after the other
+// on the GUI thread, each printed as "<name> <value>":
+//   presence-change-us    one contact's presence change (median of 21);
+//   presence-storm-max-ms the longest turn of 1,000 changes that arrive one
+//                         event at a time;
+//   presence-burst-ms     1,000 changes in one turn;
+//   contacts-view-ms      switching from the call history to the contacts;
+//   contacts-resort-ms    sorting the whole contact list again;
+//   select-all-ms         selecting every contact (a Shift range);
+//   selection-read-ms     reading the selection back;
+//   selected-count        how many objects came back;
+//   <list>-scroll-max-ms and <list>-scroll-median-ms: frame times while the
+//   contact and the call history list scroll to their end.
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QQuickItem;
+class QQuickWindow;
+
+class ListFigures : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ListFigures(QQuickWindow *window);
+
+    void start();
+
+signals:
+    void finished(bool ok);
+
+private:
+    void measurePresence();
+    void measureStorm();
+    void measureViews();
+    void measureSelection();
+    void scroll(const QString &name, int view, const std::function<void()> &next);
+    void nextScrollStep();
+    QQuickItem *findList(int rowCount) const;
+
+    QPointer<QQuickWindow> m_window;
+    QStringList m_contactIds;
+    // The storm: changes still to make and the longest turn so far.
+    int m_stormLeft = 0;
+    qint64 m_stormMaxNs = 0;
+    // Scrolling: the list, the steps still to take and the frame times.
+    QPointer<QQuickItem> m_list;
+    QString m_scrollName;
+    int m_scrollStep = 0;
+    QList<double> m_frameMs;
+    QElapsedTimer m_frameTimer;
+    std::function<void()> m_afterScroll;
+};

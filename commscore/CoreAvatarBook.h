@@ -1,0 +1,33 @@
+#pragma once
+
+// What the avatar pictures of the core's presences are drawn from (the
+// person's name and the provider's photo), copied out of the presences so
+// that any thread may read it: Qt Quick loads pictures on its image thread,
+// where the presences themselves must not be touched. The presence source
+// writes it on the GUI thread as presences come and photos change.
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+
+class CoreAvatarBook
+{
+public:
+    struct Entry
+    {
+        QString displayName;
+        // Null when the provider has no photo of the person.
+        QImage photo;
+    };
+
+    // False when the book has no presence of that key.
+    bool find(const QString &key, Entry *entry) const;
+    void setEntry(const QString &key, const Entry &entry);
+    void setPhoto(const QString &key, const QImage &photo);
+    void remove(const QString &key);
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, Entry> m_entries;
+};

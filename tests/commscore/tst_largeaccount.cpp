@@ -1,0 +1,210 @@
+// Signing in with an account of 10,000 contacts and 10,000 history entries:
+// the contact list and the timeline hold every row in the right order, and a
+// presence change touches one row. Each list operation is linear or better,
+// so the whole test takes seconds; a list that turns quadratic again shows
+// as a test that runs for minutes.
+
+#include "AccountContext.h"
+#include "CommsCore.h"
+#include "Contact.h"
+#include "CoreAccount.h"
+#include "CoreContactsModel.h"
+#include "CoreControl.h"
+#include "CoreProcessGuard.h"
+#include "CoreService.h"
+#include "CoreSession.h"
+#include "CoreSortProxy.h"
+#include "CoreTimelineData.h"
+#include "LoginHandler.h"
+#include "PresenceState.h"
+#include "TestProvider.h"
+#include "TimelineEntry.h"
+
+#include <QAbstractItemModelTester>
+#include <QCollator>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int contactCount = 10000;
+constexpr int historyCount = 10000;
+
+const int presences[] = {PresenceState::Available, PresenceState::Away, PresenceState::Busy,
+                         PresenceState::Offline, PresenceState::InAMeeting};
+
+QString contactId(int i)
+{
+    return QStringLiteral("c-%1").arg(i);
+}
+
+// Names in another order than the ids, so that sorting has work to do.
+QString contactName(int i)
+{
+    static const char *const names[] = {"Ünal", "Berg", "Okafor", "álvarez", "Zhou", "Fischer", "menon"};
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(names[i % 7])).arg((i * 7919) % contactCount);
+}
+
+} // namespace
+
+class tst_LargeAccount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void contactsComeInTheProvidersOrder();
+    void contactsSortByName();
+    void timelineIsNewestFirst();
+    void presenceChangeTouchesOneRow();
+    void presenceChangeUnderTheOfflineFilter();
+
+private:
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<TestProvider> m_provider;
+    std::unique_ptr<CoreSession> m_session;
+    CoreAccount *m_account = nullptr;
+};
+
+void tst_LargeAccount::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_provider = std::make_unique<TestProvider>(QStringLiteral("large@lumeris.test"), QStringLiteral("Large Account"));
+    QVERIFY(m_provider->install());
+
+    QJsonArray contacts;
+    for (int i = 0; i < contactCount; ++i) {
+        contacts.append(QJsonObject{{"id", contactId(i)},
+                                    {"address", QStringLiteral("person%1@lumeris.test").arg(i)},
+                                    {"displayName", contactName(i)},
+                                    {"presence", presences[i % 5]}});
+    }
+    // Two entries per time, listed oldest first: the timeline turns the order
+    // round and keeps each pair in the provider's order.
+    QJsonArray history;
+    for (int i = 0; i < historyCount; ++i) {
+        QJsonObject entry{{"id", QStringLiteral("h-%1").arg(i)},
+                          {"kind", i % 3 ? "call" : "chat"},
+                          {"minutesAgo", historyCount - i / 2},
+                          {"direction", "incoming"}};
+        if (i % 4 == 3)
+            entry.insert("address", QStringLiteral("+1 555 %1").arg(i));
+        else
+            entry.insert("contact", contactId((i * 13) % contactCount));
+        history.append(entry);
+    }
+    QVERIFY(m_provider->changeAccount({{"contacts", contacts}, {"history", history}}));
+
+    m_session = std::make_unique<CoreSession>();
+    const QDir data(CommsCore::dataDirectory());
+    QVERIFY(m_session->start(data.filePath("session"), data.filePath("cache")));
+    QVERIFY(m_session->loginHandler()->signIn(m_provider->userName(), m_provider->password()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->account() != nullptr, 60000);
+    m_account = m_session->account();
+}
+
+void tst_LargeAccount::contactsComeInTheProvidersOrder()
+{
+    CoreContactsModel *list = m_account->coreService()->contactList();
+    QCOMPARE(list->rowCount(), contactCount);
+    QCOMPARE(list->contactCount(), contactCount);
+    for (int row = 0; row < contactCount; ++row) {
+        const QModelIndex index = list->index(row);
+        QCOMPARE(index.data(CoreContactsModel::ContactIdRole).toString(), contactId(row));
+        QCOMPARE(index.data(CoreContactsModel::PresenceStateRole).toInt(), presences[row % 5]);
+    }
+    // The directory answers by id and by address.
+    AccountContext *context = m_account->contextHandle();
+    QCOMPARE(context->findContact(contactId(4321))->displayName(), contactName(4321));
+    QCOMPARE(context->findContact(QStringLiteral("person9999@lumeris.test"))->displayName(), contactName(9999));
+    QVERIFY(!context->findContact(contactId(contactCount)));
+    QCOMPARE(m_account->coreService()->itemByKey(QStringLiteral("person17@lumeris.test")).item()->displayName(),
+             contactName(17));
+}
+
+void tst_LargeAccount::contactsSortByName()
+{
+    CoreSortProxy proxy(m_account);
+    proxy.setSourceModel(m_account->coreService()->contactList());
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(proxy.rowCount(), contactCount);
+    QCollator collator;
+    for (int row = 1; row < contactCount; ++row) {
+        const QString before = proxy.index(row - 1, 0).data().toString().toCaseFolded();
+        const QString after = proxy.index(row, 0).data().toString().toCaseFolded();
+        QVERIFY2(collator.compare(before, after) <= 0, qPrintable(before + " / " + after));
+    }
+}
+
+void tst_LargeAccount::timelineIsNewestFirst()
+{
+    CoreTimelineData *timeline = m_account->timelineData();
+    const QList<TimelineEntry *> entries = timeline->entries();
+    QCOMPARE(entries.size(), historyCount);
+    for (int i = 0; i < historyCount; ++i) {
+        // Newest first: the last pair of the provider's list comes first.
+        const int pair = historyCount / 2 - 1 - i / 2;
+        QCOMPARE(entries.at(i)->id(), QStringLiteral("h-%1").arg(pair * 2 + i % 2));
+    }
+    for (int i : {0, 1, 2, 4999, 5000, historyCount - 1})
+        QCOMPARE(timeline->indexOf(entries.at(i)->id()), i);
+    QCOMPARE(timeline->indexOf(QStringLiteral("h-%1").arg(historyCount)), -1);
+    // An entry that names a contact carries the contact's name.
+    QCOMPARE(timeline->entry(QStringLiteral("h-1"))->name(), contactName(13));
+}
+
+void tst_LargeAccount::presenceChangeTouchesOneRow()
+{
+    CoreContactsModel *list = m_account->coreService()->contactList();
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(list, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(list, &QAbstractItemModel::modelReset);
+    QCOMPARE(CoreControl::setContactPresence(contactId(7000), PresenceState::DoNotDisturb), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 7000);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 7000);
+    QCOMPARE(inserted.count() + removed.count() + reset.count(), 0);
+    QCOMPARE(list->index(7000).data(CoreContactsModel::PresenceStateRole).toInt(), int(PresenceState::DoNotDisturb));
+}
+
+void tst_LargeAccount::presenceChangeUnderTheOfflineFilter()
+{
+    CoreContactsModel *list = m_account->coreService()->contactList();
+    list->setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    // The tester walks the whole list at every report: it watches the
+    // single changes only, not the 2,000 runs the filter removes above.
+    auto tester = std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Every fifth contact is offline.
+    QCOMPARE(list->rowCount(), contactCount - contactCount / 5);
+    QCOMPARE(list->index(3).data(CoreContactsModel::ContactIdRole).toString(), contactId(4));
+
+    QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+    // Contact 8003 comes online: its row comes between 8002 and 8004.
+    QCOMPARE(CoreControl::setContactPresence(contactId(8003), PresenceState::Available), 1);
+    QCOMPARE(inserted.count(), 1);
+    const int row = inserted.at(0).at(1).toInt();
+    QCOMPARE(row, 8003 - 8000 / 5);
+    QCOMPARE(list->index(row).data(CoreContactsModel::ContactIdRole).toString(), contactId(8003));
+    QCOMPARE(list->index(row - 1).data(CoreContactsModel::ContactIdRole).toString(), contactId(8002));
+    QCOMPARE(list->index(row + 1).data(CoreContactsModel::ContactIdRole).toString(), contactId(8004));
+    // And leaves again when it goes offline.
+    QCOMPARE(CoreControl::setContactPresence(contactId(8003), PresenceState::Offline), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), row);
+
+    tester.reset();
+    list->setFilterFlags(0);
+    QCOMPARE(list->rowCount(), contactCount);
+    QCOMPARE(list->index(8003).data(CoreContactsModel::ContactIdRole).toString(), contactId(8003));
+}
+
+QTEST_MAIN(tst_LargeAccount)
+#include "tst_largeaccount.moc"
