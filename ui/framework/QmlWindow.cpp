@@ -305,6 +305,12 @@ void QmlWindow::addComponent(const QKeySequence &sequence, QObject *handler)
         LOG(4) << "Shortcut" << sequence.toString() << "not registered";
 }
 
+bool QmlWindow::hasShortcut(const QKeySequence &sequence) const
+{
+    const auto found = m_shortcuts.constFind(sequence);
+    return found != m_shortcuts.constEnd() && found.value();
+}
+
 TextFieldActionsHandler *QmlWindow::ensureTextFieldActionsHandler(TextFieldActionsHandler *handler)
 {
     if (!handler)
@@ -848,6 +854,9 @@ void QmlWindow::exposeEvent(QExposeEvent *event)
 {
     if (isExposed() && m_firstExposePending) {
         m_firstExposePending = false;
+        // Wherever the window was placed, it opens on the screen, title bar
+        // and all (its frame is known once it is exposed).
+        keepWindowOnScreen(this);
         // A one-pixel move and back makes the window system lay the window
         // out once it is really on the screen.
         QTimer::singleShot(0, this, [this]() {
