@@ -110,7 +110,10 @@ void centerOnOwnScreen(QWindow *window)
     }
     const QRect area = screen->availableGeometry();
     const QSize size = window->frameGeometry().size();
-    window->setPosition(insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
+    // The frame's corner: the window system adds the title bar below it,
+    // not above the area.
+    window->setFramePosition(
+        insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
 }
 
 void centerWidgetOnMainWindowScreen(QWidget *widget)
