@@ -860,8 +860,6 @@ void QmlWindow::exposeEvent(QExposeEvent *event)
         // A one-pixel move and back makes the window system lay the window
         // out once it is really on the screen.
         QTimer::singleShot(0, this, [this]() {
-            // Again once the window system has told the frame's size.
-            keepWindowOnScreen(this);
             const QPoint at = position();
             setPosition(at.x(), at.y() + 1);
             setPosition(at);

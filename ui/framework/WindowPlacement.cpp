@@ -110,10 +110,7 @@ void centerOnOwnScreen(QWindow *window)
     }
     const QRect area = screen->availableGeometry();
     const QSize size = window->frameGeometry().size();
-    // The frame's corner: the window system adds the title bar below it,
-    // not above the area.
-    window->setFramePosition(
-        insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
+    window->setPosition(insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
 }
 
 void centerWidgetOnMainWindowScreen(QWidget *widget)
