@@ -854,9 +854,6 @@ void QmlWindow::exposeEvent(QExposeEvent *event)
 {
     if (isExposed() && m_firstExposePending) {
         m_firstExposePending = false;
-        // Wherever the window was placed, it opens on the screen, title bar
-        // and all (its frame is known once it is exposed).
-        keepWindowOnScreen(this);
         // A one-pixel move and back makes the window system lay the window
         // out once it is really on the screen.
         QTimer::singleShot(0, this, [this]() {

@@ -254,27 +254,6 @@ void fitWindowIntoScreen(QWindow *window)
     window->resize(std::min(window->width(), available.width()), std::min(window->height(), available.height()));
 }
 
-void keepWindowOnScreen(QWindow *window)
-{
-    if (!window || !window->isVisible() || !window->screen()
-        || (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return;
-    const QRect frame = window->frameGeometry();
-    const QSize decoration = frame.size() - window->geometry().size();
-    const QRect area = window->screen()->availableGeometry();
-    // A client window knows its minimum itself; others keep it in the window.
-    const auto *qmlWindow = qobject_cast<const QmlWindow *>(window);
-    const QSize minimum = qmlWindow ? qmlWindow->minimumSize() : window->minimumSize();
-    const QRect fitted = PlacementRules::onScreenFrame(frame, decoration, minimum, area);
-    if (fitted == frame)
-        return;
-    LOG(1) << "Window frame" << frame << "brought onto the screen area" << area << "as" << fitted;
-    if (fitted.size() != frame.size())
-        window->resize(fitted.size() - decoration);
-    if (fitted.topLeft() != frame.topLeft())
-        window->setFramePosition(fitted.topLeft());
-}
-
 int titleBarHeight()
 {
     QStyle *style = applicationStyle();

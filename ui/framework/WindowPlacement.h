@@ -68,12 +68,6 @@ void saveWindowPlacement(int xSettingId, int ySettingId, const QPoint &position,
 void ensureWindowFitsScreen(QWindow *window, int contentWidth, int contentHeight);
 // Shrinks the window to its screen's available size where it is larger.
 void fitWindowIntoScreen(QWindow *window);
-// Brings the whole frame of a shown window onto the available area of its
-// screen: smaller where it is larger than the area (as far as its minimum
-// size allows), then moved inside; a window too large even so keeps its
-// title bar on the screen. Nothing for a hidden, maximised or full-screen
-// window.
-void keepWindowOnScreen(QWindow *window);
 
 // The style's title-bar height (0 without a widget application).
 int titleBarHeight();

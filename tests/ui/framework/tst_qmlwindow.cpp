@@ -121,8 +121,6 @@ private slots:
     void brokenPageIsNotShown();
     void fitToPage_data();
     void fitToPage();
-    void opensOnTheScreen_data();
-    void opensOnTheScreen();
     void languageChangeReevaluatesTexts();
     void closingDeletesTheWindow();
     void refusedCloseKeepsTheWindow();
@@ -257,33 +255,6 @@ void TestQmlWindow::loadPage()
     QVERIFY(root->property("seesWindow").toBool());
     QCOMPARE(QQmlEngine::contextForObject(root)->parentContext(), window.windowContext());
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
-}
-
-void TestQmlWindow::opensOnTheScreen_data()
-{
-    QTest::addColumn<int>("extraHeight");
-    // A centred window taller than the screen stood with its title bar
-    // above it.
-    QTest::newRow("taller than the screen") << 172;
-    QTest::newRow("above the screen") << -200;
-}
-
-void TestQmlWindow::opensOnTheScreen()
-{
-    QFETCH(int, extraHeight);
-    QmlWindow window;
-    QVERIFY(window.loadPage(pages + QStringLiteral("Plain.qml")));
-    QScreen *screen = window.screen();
-    QVERIFY(screen);
-    const QRect area = screen->availableGeometry();
-    window.setMinimumSize(QSize(200, 200));
-    window.setGeometry(area.left() + 40, area.top() - 86, 300, area.height() + extraHeight);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.frameGeometry().top(), area.top());
-    QCOMPARE(window.x(), area.left() + 40);
-    QCOMPARE(window.frameGeometry().height(), std::min(area.height(), area.height() + extraHeight
-                                                       + window.frameGeometry().height() - window.height()));
 }
 
 void TestQmlWindow::brokenPageIsNotShown_data()
