@@ -2,6 +2,7 @@
 
 #include "CheckedConnect.h"
 #include "Log.h"
+#include "NativeMenuLook.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ TrayIconController::TrayIconController(QAction *signOutAction, QAction *exitActi
 {
     m_menu->setTitle(QStringLiteral("Lumeris"));
     m_menu->setObjectName(QStringLiteral("trayMenu"));
+    NativeMenuLook::apply(m_menu);
     rebuildMenu();
     retranslate();
     m_menu->setWindowOpacity(menuOpacity);
@@ -74,6 +76,7 @@ void TrayIconController::addSubmenu(QMenu *menu)
         return;
     }
     m_submenus.append(menu);
+    NativeMenuLook::apply(menu);
     rebuildMenu();
 }
 

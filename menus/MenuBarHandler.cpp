@@ -11,6 +11,7 @@
 #include "MenuBarItem.h"
 #include "MenuBarWindowType.h"
 #include "MenuModel.h"
+#include "MenuShortcutDispatcher.h"
 #include "QmlWindow.h"
 #include "TextFieldActionsHandler.h"
 
@@ -66,11 +67,20 @@ void MenuBarHandler::initialise()
     auto *root = new MenuModel(this, m_windowType);
     m_rootModel = root;
     buildNodes(root, m_definitions.nodes());
+    if (auto *window = qobject_cast<QmlWindow *>(m_window.data())) {
+        m_shortcutDispatcher = new MenuShortcutDispatcher(window);
+        m_shortcutDispatcher->addMenu(root);
+    }
     connectCommandSources();
     updateLoginCommands();
     updateEditCommands();
     LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
     emit menuModelChanged();
+}
+
+MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
+{
+    return m_shortcutDispatcher.data();
 }
 
 QObject *MenuBarHandler::getMenuItem(int id) const
@@ -119,6 +129,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             }
             MenuBarItem *item = model->createItem(action->text());
             item->setUserData(node.id);
+            // The entry's own key (settings, help); without one it shows the
+            // action's. The window's shortcuts run it.
+            if (node.shortcutId)
+                item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
             new ActionItemLink(item, action);
             model->insertItem(item, -1);
             m_items.insert(node.id, item);
@@ -160,8 +174,7 @@ MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinit
     MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
     item->setUserData(node.id);
     item->setEnabled(false);
-    if (node.shortcutId)
-        item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+    // No key is shown for an entry that nothing answers yet.
     model->insertItem(item, -1);
     if (node.kind != MenuDefinitions::NodeKind::TextItem)
         m_items.insert(node.id, item);
@@ -244,6 +257,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         if (!action) {
             LOG(4) << "Menu command" << id << "has no application action to go to";
             item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
             return;
         }
         // Queued: signing out or exiting tears down the menu that triggers it.
@@ -261,6 +275,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         if (!window) {
             LOG(4) << "Always on Top has no window to follow";
             item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
             return;
         }
         item->setCheckable(true);
@@ -279,6 +294,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         if (!windowHasSlot("showWebView(int)")) {
             LOG(4) << "Menu command" << id << "has no web view of the window to show";
             item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
             return;
         }
         CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, index] {
@@ -299,6 +315,7 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
         return;
     }
     item->setEnabled(false);
+    item->setKeySequence(QKeySequence());
     LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
 }
 

@@ -28,6 +28,7 @@
 #include "MenuDefinitions.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
@@ -36,6 +37,7 @@ class ContextMenuHandler;
 class LoginHandler;
 class MenuBarItem;
 class MenuModel;
+class MenuShortcutDispatcher;
 class QWindow;
 class TextFieldActionsHandler;
 
@@ -67,6 +69,10 @@ public:
 
     // The root model of the menu bar; null until the tree is built.
     MenuModel *menuModel() const { return m_rootModel; }
+    // Runs the entries' shortcuts from the window (a QmlWindow); null for
+    // other windows and before the tree is built. The window may add the
+    // menus of its page to it.
+    MenuShortcutDispatcher *shortcutDispatcher() const;
     int windowContext() const { return m_windowType; }
     const MenuDefinitions &definitions() const { return m_definitions; }
     ContextMenuHandler *contextMenuHandler() const;
@@ -114,5 +120,6 @@ private:
     QPointer<ContextMenuHandler> m_contextMenuHandler;
     QPointer<MenuModel> m_rootModel;
     QHash<int, QPointer<MenuBarItem>> m_items;
+    QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
     bool m_initialised = false;
 };

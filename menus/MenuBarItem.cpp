@@ -34,7 +34,7 @@ QKeySequence MenuBarItem::keySequence(bool force) const
 
 QString MenuBarItem::shortcut() const
 {
-    return keySequence().toString(QKeySequence::PortableText);
+    return keySequence().toString(QKeySequence::NativeText);
 }
 
 int MenuBarItem::itemType() const

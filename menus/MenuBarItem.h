@@ -57,7 +57,7 @@ public:
     bool isVisible() const { return m_visible; }
     // The entry's key sequence; a submenu shows none unless force is set.
     QKeySequence keySequence(bool force = false) const;
-    // The key sequence in Qt's portable text form.
+    // The key sequence as the user reads it: key names in the UI language.
     QString shortcut() const;
     MenuModel *menuModel() const { return m_menuModel; }
     // MenuItemType: EMenu with a child model, ESeparator, ESpecial for a

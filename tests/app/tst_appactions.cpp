@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,6 +97,8 @@ private slots:
     void settingsActionOpensTheRequestedPlace();
     void settingsActionWithoutSenderOpensTheCurrentPage();
     void helpActionRunsQueued();
+    void helpOpensTheBuiltInHelp_data();
+    void helpOpensTheBuiltInHelp();
     void leaveActionsReachLeave_data();
     void leaveActionsReachLeave();
     void showMainWindowAction();
@@ -246,6 +249,56 @@ void tst_ApplicationActions::helpActionRunsQueued()
     QDesktopServices::unsetUrlHandler("file");
     CommsCore::setDirectories(programDirectory, dataDirectory);
     QCOMPARE(QFileInfo(recorder.urls.first().toLocalFile()), QFileInfo(document));
+}
+
+void tst_ApplicationActions::helpOpensTheBuiltInHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("en") << "en" << "index.html" << "Keyboard shortcuts";
+    QTest::newRow("de") << "de" << "index_de.html" << "Tastenkombinationen";
+    QTest::newRow("es") << "es" << "index_es.html" << "Atajos de teclado";
+    QTest::newRow("fr") << "fr" << "index_fr.html" << "Raccourcis clavier";
+    QTest::newRow("it") << "it" << "index_it.html" << "Scorciatoie da tastiera";
+    QTest::newRow("pl") << "pl" << "index_pl.html" << "Skróty klawiaturowe";
+}
+
+void tst_ApplicationActions::helpOpensTheBuiltInHelp()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    // No help document beside the program: the client's own help, written
+    // to the data folder, in the UI language.
+    QTemporaryDir program;
+    QTemporaryDir data;
+    const QString programDirectory = CommsCore::clientProgramDirectory();
+    const QString dataDirectory = CommsCore::clientDataDirectory();
+    CommsCore::setDirectories(program.path() + QLatin1Char('/'), data.path() + QLatin1Char('/'));
+    writeGlobal(61, language);
+    QmlWindow window(false, false, false, nullptr);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    action(ActionRegistry::ActionHelp)->activate(QAction::Trigger);
+    QTRY_COMPARE(recorder.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler("file");
+    CommsCore::setDirectories(programDirectory, dataDirectory);
+    writeGlobal(61, QVariant());
+
+    const QUrl opened = recorder.urls.first();
+    QCOMPARE(QFileInfo(opened.toLocalFile()), QFileInfo(QDir(data.path()).filePath(QStringLiteral("help/index.html"))));
+    QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("lang")), language);
+    // The index turns to the page of the language named in the query.
+    QFile translated(QFileInfo(opened.toLocalFile()).dir().filePath(page));
+    QVERIFY2(translated.open(QIODevice::ReadOnly), qPrintable(page));
+    const QString text = QString::fromUtf8(translated.readAll());
+    QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\"").arg(language)));
+    QVERIFY2(text.contains(heading), qPrintable(heading));
 }
 
 void tst_ApplicationActions::leaveActionsReachLeave_data()

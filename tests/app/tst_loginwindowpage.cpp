@@ -151,6 +151,7 @@ private slots:
     void emptyEntriesAreExplained_data();
     void emptyEntriesAreExplained();
     void escapeCancelsARunningSignIn();
+    void focusedSignInButtonShowsItsRing();
     void menuSignInUsesTheForm();
     void menuButtonOpensTheWindowMenu();
     void linksFollowTheWindow();
@@ -403,6 +404,25 @@ void TestLoginWindowPage::emptyEntriesAreExplained()
     typeText(window, QStringLiteral("x"));
     QTRY_VERIFY(!pageItem(window, "userNameField")->property("invalid").toBool());
     QVERIFY(!pageItem(window, "passwordField")->property("invalid").toBool());
+}
+
+// The focus ring of "Sign In" shows on the button's own fill as well, so
+// that it reads on the dark sign-in background whatever the style.
+void TestLoginWindowPage::focusedSignInButtonShowsItsRing()
+{
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    QQuickItem *button = pageItem(window, "signInButton");
+    QVERIFY(button);
+    auto *ring = button->findChild<QQuickItem *>(QStringLiteral("innerFocusRing"));
+    QVERIFY(ring);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasActiveFocus());
+    QVERIFY(ring->isVisible());
+    QCOMPARE(ring->property("border").value<QObject *>()->property("color").value<QColor>(),
+             button->property("textColor").value<QColor>());
+    pageItem(window, "userNameField")->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!ring->isVisible());
 }
 
 void TestLoginWindowPage::escapeCancelsARunningSignIn()

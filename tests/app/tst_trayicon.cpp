@@ -3,6 +3,7 @@
 // main window, and a harmless life without a system tray (headless).
 
 #include "TrayIconController.h"
+#include "UiStyle.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,6 +48,7 @@ private slots:
     void doubleClickOnlyRaises();
     void harmlessWithoutTray();
     void retranslateSetsToolTip();
+    void menusTakeTheStyle();
 
 private:
     std::unique_ptr<TrayIconController> makeController();
@@ -180,6 +182,30 @@ void tst_TrayIcon::retranslateSetsToolTip()
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris Beta"));
     tray->retranslate();
     QCOMPARE(tray->trayIcon()->toolTip(), QStringLiteral("Lumeris Beta"));
+}
+
+// The tray menu and its submenus in the style's font, colours and corners,
+// following a change of the style.
+void tst_TrayIcon::menusTakeTheStyle()
+{
+    UiStyle style(true, nullptr);
+    auto tray = makeController();
+    QMenu presence;
+    tray->addSubmenu(&presence);
+    const auto colour = [&style](const char *name) {
+        const QColor c = style.getColor(QLatin1String(name));
+        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    };
+    for (QMenu *menu : {tray->menu(), &presence}) {
+        const QString sheet = menu->styleSheet();
+        QVERIFY2(sheet.contains(QStringLiteral("font-family: \"%1\"").arg(style.fontFamily())), qPrintable(sheet));
+        QVERIFY(sheet.contains(QStringLiteral("background: ") + colour("ContentBackground")));
+        QVERIFY(sheet.contains(QStringLiteral("color: ") + colour("PrimaryText")));
+        QVERIFY(sheet.contains(QStringLiteral("border-radius: 4px")));
+    }
+    style.setDarkMode(!style.darkMode());
+    QVERIFY(tray->menu()->styleSheet().contains(QStringLiteral("background: ") + colour("ContentBackground")));
+    QVERIFY(presence.styleSheet().contains(QStringLiteral("background: ") + colour("ContentBackground")));
 }
 
 QTEST_MAIN(tst_TrayIcon)

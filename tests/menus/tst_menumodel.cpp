@@ -4,6 +4,8 @@
 #include "ActionStateBinder.h"
 
 #include <QAbstractItemModelTester>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -37,6 +39,7 @@ class TestMenuModel : public QObject
     Q_OBJECT
 
 private slots:
+    void shortcutTextFollowsTheLanguage();
     void insertPositions_data();
     void insertPositions();
     void rolesAndLookUp();
@@ -340,6 +343,23 @@ void TestMenuModel::specialItemsSubmenusAndVotes()
     plain->stateBinder()->forgetVoter(&voter);
     QVERIFY(plain->isEnabled());
     QVERIFY(plain->isVisible());
+}
+
+// The key names of an entry's shortcut text are those of the UI language,
+// as Qt's own translations give them.
+void TestMenuModel::shortcutTextFollowsTheLanguage()
+{
+    MenuBarItem item(QStringLiteral("Available"), nullptr, 1);
+    item.setKeySequence(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QCOMPARE(item.shortcut(), QStringLiteral("Ctrl+Shift+A"));
+    QTranslator german;
+    QVERIFY2(german.load(QStringLiteral("qtbase_de"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)),
+             "Qt's German translations (qttranslations5-l10n) are missing");
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const QString translated = item.shortcut();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(translated, QStringLiteral("Strg+Umschalt+A"));
+    QCOMPARE(item.shortcut(), QStringLiteral("Ctrl+Shift+A"));
 }
 
 QTEST_MAIN(TestMenuModel)

@@ -216,6 +216,29 @@ PlacementRules::FitPlan PlacementRules::fitPlan(const QRect &frame, const QSize 
     return plan;
 }
 
+QRect PlacementRules::onScreenFrame(const QRect &frame, const QSize &decoration, const QSize &minimumContent,
+                                    const QRect &area)
+{
+    if (area.isEmpty() || frame.isEmpty())
+        return frame;
+    const QSize deco = nonNegative(decoration);
+    const QSize minimum = minimumContent.expandedTo(QSize(0, 0)) + deco;
+    QRect fitted = frame;
+    fitted.setWidth(std::max(std::min(frame.width(), area.width()), minimum.width()));
+    fitted.setHeight(std::max(std::min(frame.height(), area.height()), minimum.height()));
+    // Right and bottom first, so that a frame larger than the area ends up
+    // at the area's left and top edges.
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left())
+        fitted.moveLeft(area.left());
+    if (fitted.top() < area.top())
+        fitted.moveTop(area.top());
+    return fitted;
+}
+
 QPoint PlacementRules::submenuPosition(const QRect &parentMenu, int entryTop, const QSize &size,
                                        const QRect &area)
 {

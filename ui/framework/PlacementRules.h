@@ -81,6 +81,15 @@ public:
     static FitPlan fitPlan(const QRect &frame, const QSize &decoration, const QSize &contentSize,
                            const QRect &area);
 
+    // The frame a window of `frame` (decoration = frame size minus window
+    // size) gets so that it lies on `area`: narrower or lower where it is
+    // larger than the area, but never below `minimumContent` (plus the
+    // decoration); then moved inside the area. A frame still larger than the
+    // area keeps its top-left corner on the area's, so that its title bar is
+    // on the screen.
+    static QRect onScreenFrame(const QRect &frame, const QSize &decoration, const QSize &minimumContent,
+                               const QRect &area);
+
     // Where a submenu of `size` opens for the entry at height `entryTop` of
     // the menu `parentMenu`: right beside the menu, its top level with the
     // entry; left beside the menu when the right side of `area` has no room;

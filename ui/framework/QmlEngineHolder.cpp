@@ -13,6 +13,7 @@ namespace {
 QQmlEngine *s_sharedEngine = nullptr;
 
 const char moduleImportPath[] = "qrc:/modules";
+const char controlsStylePath[] = ":/modules/QuorvaneStyle";
 
 } // namespace
 
@@ -24,6 +25,13 @@ QmlEngineHolder::QmlEngineHolder(QObject *parent)
 
     // The pages and modules the engine loads are compiled-in resources.
     initialiseLumerisResources();
+
+    // The controls of the pages take the client's look where it has one of
+    // its own (the tooltips); the rest come from the standard style. Chosen
+    // before any page loads the controls; a style named in the environment
+    // stays.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        qputenv("QT_QUICK_CONTROLS_STYLE", controlsStylePath);
 
     auto *engine = new SharedQmlEngine(this);
     s_sharedEngine = engine;

@@ -305,6 +305,12 @@ void QmlWindow::addComponent(const QKeySequence &sequence, QObject *handler)
         LOG(4) << "Shortcut" << sequence.toString() << "not registered";
 }
 
+bool QmlWindow::hasShortcut(const QKeySequence &sequence) const
+{
+    const auto found = m_shortcuts.constFind(sequence);
+    return found != m_shortcuts.constEnd() && found.value();
+}
+
 TextFieldActionsHandler *QmlWindow::ensureTextFieldActionsHandler(TextFieldActionsHandler *handler)
 {
     if (!handler)

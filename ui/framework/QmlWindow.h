@@ -77,6 +77,8 @@ public:
     // Runs `handler`'s callback (CallbackObject) after a key press of
     // `sequence` has reached the page. The first handler of a sequence stays.
     void addComponent(const QKeySequence &sequence, QObject *handler);
+    // Whether a handler of the window answers `sequence`.
+    bool hasShortcut(const QKeySequence &sequence) const;
     // Keeps `handler` as the window's text-field actions handler, or makes
     // one owned by the window for null; returns the handler in use.
     TextFieldActionsHandler *ensureTextFieldActionsHandler(TextFieldActionsHandler *handler);

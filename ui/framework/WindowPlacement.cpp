@@ -81,6 +81,13 @@ QPoint centeredTopLeft(QSize *outSize, const QRect &area, const QSize &size, con
     return PlacementRules::centeredTopLeft(outSize, area, size, minimum);
 }
 
+// `topLeft` moved so that a frame of `size` there lies on `area`; a frame
+// larger than the area keeps its top-left corner on the area's.
+static QPoint insideArea(const QPoint &topLeft, const QSize &size, const QRect &area)
+{
+    return PlacementRules::onScreenFrame(QRect(topLeft, size), QSize(), size, area).topLeft();
+}
+
 void centerOnMainWindowScreen(QWindow *window)
 {
     if (!window)
@@ -88,7 +95,8 @@ void centerOnMainWindowScreen(QWindow *window)
     const QRect area = activeScreenGeometry();
     if (area.isEmpty())
         return;
-    moveWindowToPoint(window, PlacementRules::centeredTopLeft(nullptr, area, window->frameGeometry().size(), QRect()));
+    const QSize size = window->frameGeometry().size();
+    moveWindowToPoint(window, insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
 }
 
 void centerOnOwnScreen(QWindow *window)
@@ -100,8 +108,9 @@ void centerOnOwnScreen(QWindow *window)
         window->setPosition(0, 0);
         return;
     }
-    window->setPosition(PlacementRules::centeredTopLeft(nullptr, screen->availableGeometry(),
-                                                        window->frameGeometry().size(), QRect()));
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->setPosition(insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
 }
 
 void centerWidgetOnMainWindowScreen(QWidget *widget)
@@ -116,7 +125,7 @@ void centerWidgetOnMainWindowScreen(QWidget *widget)
     const QSize frameSize = widget->testAttribute(Qt::WA_WState_Created) ? widget->frameGeometry().size()
                                                                          : widget->size();
     const QSize size = frameSize.expandedTo(widget->sizeHint());
-    widget->window()->move(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()));
+    widget->window()->move(insideArea(PlacementRules::centeredTopLeft(nullptr, area, size, QRect()), size, area));
 }
 
 void moveWindowToPoint(QWindow *window, const QPoint &point)

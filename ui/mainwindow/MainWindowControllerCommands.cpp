@@ -27,6 +27,7 @@
 #include "CoreTimestampSource.h"
 #include "DialpadButtonsProxyModel.h"
 #include "KeyboardShortcuts.h"
+#include "MenuShortcutDispatcher.h"
 #include "Log.h"
 #include "MainWindowSettingIds.h"
 #include "MenuBarHandler.h"
@@ -216,6 +217,10 @@ void MainWindowController::createMenuBar()
     MenuDefinitionFilter(configuration(), &definitions, 0).filterAll();
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, this);
     m_menuBarHandler->initialise();
+    // The presence menu under the account's name shows the presence keys.
+    PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
+    if (MenuShortcutDispatcher *shortcuts = m_menuBarHandler->shortcutDispatcher(); shortcuts && presence)
+        shortcuts->addMenu(presence->menuModel());
 }
 
 void MainWindowController::createHubLoader()

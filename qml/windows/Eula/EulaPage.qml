@@ -14,6 +14,10 @@ Window {
     readonly property string lc: rootWindow.languageChangeProperty
     readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
     property int agreePresses: 0
+    // Where the keyboard goes back to when the quit question is dismissed:
+    // the item it was on, or "I Agree" when that was Cancel, so that the
+    // next Return does not ask again.
+    property Item focusBeforeQuestion: null
     readonly property bool confirmationOpen: confirmation.opened
 
     function scrollToEnd() {
@@ -32,6 +36,8 @@ Window {
     }
 
     function askToQuit() {
+        var item = rootWindow.activeFocusItem
+        focusBeforeQuestion = item && item !== cancelButton ? item : agreeButton
         confirmation.open()
     }
 
@@ -90,12 +96,24 @@ Window {
 
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: -3
-                radius: Metrics.radius + 3
+                anchors.margins: -(Metrics.focusRingWidth + 2)
+                radius: Metrics.radius + Metrics.focusRingWidth + 2
                 color: "transparent"
                 border.width: Metrics.focusRingWidth
                 border.color: page.styleColor("FocusRing")
                 visible: control.visualFocus
+            }
+            // The ring outside has the primary fill's colour: a ring in the
+            // label's colour on the fill shows which button has the focus.
+            Rectangle {
+                objectName: "innerFocusRing"
+                anchors.fill: parent
+                anchors.margins: Metrics.focusRingWidth
+                radius: Math.max(0, Metrics.radius - Metrics.focusRingWidth)
+                color: "transparent"
+                border.width: Metrics.focusRingWidth
+                border.color: page.styleColor("PrimaryButtonReverse")
+                visible: control.primary && control.visualFocus
             }
         }
     }
@@ -141,6 +159,11 @@ Window {
                 objectName: "agreementText"
 
                 readonly property QtObject actions: rootWindow.textFieldActionsHandler
+                // The focus came from the keyboard (a text area has no
+                // visualFocus of its own).
+                readonly property bool keyboardFocus: activeFocus
+                    && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason
+                        || focusReason === Qt.ShortcutFocusReason)
 
                 readOnly: true
                 activeFocusOnTab: true
@@ -158,7 +181,14 @@ Window {
                 color: page.styleColor("PrimaryContentText")
                 selectionColor: page.styleColor("ListSelectedBackground")
                 selectedTextColor: page.styleColor("PrimaryContentText")
-                background: null
+                // The keyboard's focus on the text shows as a ring round it.
+                background: Rectangle {
+                    objectName: "agreementFocusRing"
+                    color: "transparent"
+                    radius: Metrics.radius
+                    border.width: agreementArea.keyboardFocus ? Metrics.focusRingWidth : 0
+                    border.color: page.styleColor("FocusRing")
+                }
                 text: rootWindow.agreementText + page.lc
                 Accessible.name: qsTr("Agreement text") + page.lc
 
@@ -251,7 +281,11 @@ Window {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onOpened: continueButton.forceActiveFocus()
-        onClosed: cancelButton.forceActiveFocus()
+        onClosed: {
+            var item = page.focusBeforeQuestion ? page.focusBeforeQuestion : agreeButton
+            page.focusBeforeQuestion = null
+            item.forceActiveFocus(Qt.TabFocusReason)
+        }
 
         Overlay.modal: Rectangle {
             color: Qt.rgba(0, 0, 0, 0.35)

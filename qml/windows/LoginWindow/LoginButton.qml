@@ -47,6 +47,19 @@ LoginPressable {
             border.width: Metrics.focusRingWidth
             border.color: button.focusColor
         }
+        // The ring outside has the fill's colour in some styles and sits on
+        // a dark background: a ring in the label's colour on the fill itself
+        // shows the focus whatever lies around the button.
+        Rectangle {
+            objectName: "innerFocusRing"
+            anchors.fill: parent
+            anchors.margins: Metrics.focusRingWidth
+            radius: Math.max(0, parent.radius - Metrics.focusRingWidth)
+            color: "transparent"
+            visible: button.activeFocus
+            border.width: Metrics.focusRingWidth
+            border.color: button.textColor
+        }
     }
 
     // A row rather than a layout: the label's width follows the button,

@@ -130,6 +130,7 @@ Popup {
             }
 
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: check.text
                 font.family: dialog.frame.fontFamily
@@ -155,6 +156,7 @@ Popup {
         Keys.onEnterPressed: clicked()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             id: label
 
             text: button.text
@@ -181,6 +183,7 @@ Popup {
 
     // A caption above a group of choices.
     component Caption: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.topMargin: Metrics.spacingMedium
         font.family: dialog.frame.fontFamily
@@ -196,6 +199,7 @@ Popup {
         Accessible.name: title.text
 
         Text {
+            textFormat: Text.PlainText
             id: title
 
             Layout.fillWidth: true
@@ -208,6 +212,7 @@ Popup {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "advancedPresenceState"
             Layout.fillWidth: true
             // The state as the presence menu names it.
@@ -335,6 +340,7 @@ Popup {
                 Keys.onEnterPressed: dialog.accept()
 
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: newNumber.text.length === 0

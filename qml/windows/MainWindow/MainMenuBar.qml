@@ -1,13 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The window's menu bar: one entry per top-level menu of the menu-bar
 // handler's model, each opening its menu below itself as the window's
 // menus open (rootWindow.openMenu with the menu's model). Alt moves the
 // keyboard to the first entry; Left and Right move along the bar, and
-// Enter, Space or Down open the menu.
+// Enter, Space or Down open the menu. Entries that do not fit the window's
+// width wrap to a further line; a menu with no entries is not shown.
 Rectangle {
     id: bar
 
@@ -25,17 +25,24 @@ Rectangle {
         rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
                             false, entry.item.menuModel)
     }
-    function focusEntry(index) {
-        var entry = entries.itemAt((index + entries.count) % Math.max(1, entries.count))
-        if (entry)
-            entry.forceActiveFocus(Qt.ShortcutFocusReason)
+    // Moves the keyboard to the entry at `index`, or past it in the
+    // direction `step` (1 or -1) to the next shown entry.
+    function focusEntry(index, step) {
+        var count = entries.count
+        for (var i = 0; i < count; ++i) {
+            var entry = entries.itemAt(((index + (step || 1) * i) % count + count) % count)
+            if (entry && entry.visible) {
+                entry.forceActiveFocus(Qt.ShortcutFocusReason)
+                return
+            }
+        }
     }
     // The text without its mnemonic marks ("&&" stays one "&").
     function plainText(text) {
         return text.replace(/&&/g, "\u0001").replace(/&/g, "").replace(/\u0001/g, "&")
     }
 
-    implicitHeight: visible ? 28 : 0
+    implicitHeight: visible ? rows.implicitHeight : 0
     color: frame.styleColor("ContentBackground")
     Accessible.role: Accessible.MenuBar
     Accessible.name: qsTr("Menu bar") + frame.lc
@@ -48,8 +55,11 @@ Rectangle {
         }
     }
 
-    RowLayout {
-        anchors.fill: parent
+    Flow {
+        id: rows
+
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.leftMargin: Metrics.spacingSmall
         anchors.rightMargin: Metrics.spacingSmall
         spacing: 0
@@ -65,9 +75,9 @@ Rectangle {
                 readonly property QtObject item: model.menuItem
 
                 objectName: "menuBarEntry"
-                visible: item !== null && item.visible
+                visible: item !== null && item.visible && (item.menuModel === null || item.menuModel.count > 0)
                 enabled: item !== null && item.enabled
-                Layout.fillHeight: true
+                height: 28
                 implicitWidth: visible ? label.implicitWidth + 3 * Metrics.spacingSmall : 0
                 hoverEnabled: true
                 focusPolicy: Qt.TabFocus
@@ -80,8 +90,8 @@ Rectangle {
                 Keys.onEnterPressed: bar.openEntry(index)
                 Keys.onSpacePressed: bar.openEntry(index)
                 Keys.onDownPressed: bar.openEntry(index)
-                Keys.onLeftPressed: bar.focusEntry(index - 1)
-                Keys.onRightPressed: bar.focusEntry(index + 1)
+                Keys.onLeftPressed: bar.focusEntry(index - 1, -1)
+                Keys.onRightPressed: bar.focusEntry(index + 1, 1)
 
                 contentItem: Text {
                     id: label
@@ -103,7 +113,5 @@ Rectangle {
                 }
             }
         }
-
-        Item { Layout.fillWidth: true }
     }
 }

@@ -909,7 +909,9 @@ Window {
         id: presenceMenu
 
         objectName: "presenceMenu"
-        width: Metrics.menuMinimumWidth + 2 * Metrics.spacingLarge
+        // As wide as its widest entry (text and shortcut), never elided.
+        property real widestEntry: 0
+        width: Math.max(Metrics.menuMinimumWidth + 2 * Metrics.spacingLarge, Math.ceil(widestEntry))
         topPadding: Metrics.menuVerticalPadding
         bottomPadding: Metrics.menuVerticalPadding
         title: qsTr("Presence") + page.lc
@@ -943,6 +945,8 @@ Window {
                 text: item.text
                 Accessible.name: item.text
                 onTriggered: item.deferredTrigger()
+                onImplicitWidthChanged: presenceMenu.widestEntry = Math.max(presenceMenu.widestEntry, implicitWidth)
+                Component.onCompleted: presenceMenu.widestEntry = Math.max(presenceMenu.widestEntry, implicitWidth)
 
                 contentItem: Item {
                     implicitWidth: entryRow.implicitWidth
@@ -984,7 +988,8 @@ Window {
 
                         Text {
                             textFormat: Text.PlainText
-                            text: entry.item.shortcut
+                            // Key names in the UI language: read again on a change.
+                            text: entry.item.shortcut + page.lc
                             font.family: page.fontFamily
                             font.pixelSize: 11
                             color: page.styleColor("DimmedText")

@@ -61,6 +61,9 @@ FocusScope {
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
                 focus: true
+                // A Tab stop of its own: the keyboard reaches the search
+                // without typing into a list first.
+                activeFocusOnTab: true
                 selectByMouse: true
                 font.family: field.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize

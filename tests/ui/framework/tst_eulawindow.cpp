@@ -50,6 +50,7 @@ private slots:
     void instanceIsSharedUntilTheWindowGoes();
     void firstAgreeScrollsSecondAccepts();
     void cancelAsksBeforeItQuits();
+    void keyboardFocusStaysVisible();
     void titleBarCloseRefusesAndStoresThePlace();
     void onlyWebAndMailLinksOpen_data();
     void onlyWebAndMailLinksOpen();
@@ -228,6 +229,53 @@ void tst_EulaWindow::cancelAsksBeforeItQuits()
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(closed.first().value(0).toBool(), false);
     QTRY_VERIFY(window.isNull());
+}
+
+// Keyboard use: the text shows a ring when Tab reaches it, the focused
+// "I Agree" shows its ring on its own fill, and dismissing the quit question
+// sends the keyboard to "I Agree" (never back to Cancel, where the next
+// Return would ask again).
+void tst_EulaWindow::keyboardFocusStaysVisible()
+{
+    QPointer<EulaWindow> window = shownWindow();
+    QVERIFY(window);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QQuickItem *page = window->rootObject();
+    QQuickItem *text = findItem(window->contentItem(), QStringLiteral("agreementText"));
+    QQuickItem *cancel = findItem(window->contentItem(), QStringLiteral("cancelButton"));
+    QQuickItem *agree = findItem(window->contentItem(), QStringLiteral("agreeButton"));
+    QVERIFY(text && cancel && agree);
+    QQuickItem *textRing = findItem(window->contentItem(), QStringLiteral("agreementFocusRing"));
+    QVERIFY(textRing);
+
+    // Tab goes round: text, Cancel, I Agree.
+    QTRY_VERIFY(text->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_VERIFY(cancel->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_VERIFY(agree->hasActiveFocus());
+    QQuickItem *innerRing = findItem(agree, QStringLiteral("innerFocusRing"));
+    QVERIFY(innerRing);
+    QVERIFY(innerRing->isVisible());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_VERIFY(text->hasActiveFocus());
+    QCOMPARE(textRing->property("border").value<QObject *>()->property("width").toInt(), 2);
+
+    // Escape asks; Escape again dismisses the question.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_VERIFY(cancel->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(page->property("confirmationOpen").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!page->property("confirmationOpen").toBool());
+    QTRY_VERIFY(agree->hasActiveFocus());
+    QVERIFY(agree->property("visualFocus").toBool());
+    QVERIFY(innerRing->isVisible());
+    // The next Return goes to "I Agree", not to the question again.
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(page->property("agreePresses").toInt(), 1);
+    QVERIFY(!page->property("confirmationOpen").toBool());
 }
 
 void tst_EulaWindow::titleBarCloseRefusesAndStoresThePlace()

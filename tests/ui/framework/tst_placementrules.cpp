@@ -28,6 +28,8 @@ private slots:
     void restorePlan();
     void fitPlan_data();
     void fitPlan();
+    void onScreenFrame_data();
+    void onScreenFrame();
     void submenuPosition_data();
     void submenuPosition();
 };
@@ -313,6 +315,43 @@ void TestPlacementRules::submenuPosition()
         QVERIFY(area.contains(placed));
     if (area.right() - menu.right() >= size.width() || menu.left() - area.left() >= size.width())
         QVERIFY(!placed.intersects(menu));
+}
+void TestPlacementRules::onScreenFrame_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("decoration");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect wide(0, 0, 800, 500);
+    QTest::newRow("inside stays") << wide << QRect(100, 50, 404, 300) << QSize(0, 28) << QSize(300, 200)
+                                  << QRect(100, 50, 404, 300);
+    // The main window at scale 2 on a 1600 x 1000 screen: centred, it stood
+    // 86 pixels above the screen with its title bar.
+    QTest::newRow("taller than the area, shrinks to it")
+        << wide << QRect(198, -86, 404, 633) << QSize(0, 28) << QSize(300, 400) << QRect(198, 0, 404, 500);
+    QTest::newRow("minimum taller than the area: title bar at the top")
+        << wide << QRect(198, -86, 404, 633) << QSize(0, 28) << QSize(404, 605) << QRect(198, 0, 404, 633);
+    QTest::newRow("wider than the area") << QRect(0, 0, 300, 500) << QRect(-20, 10, 404, 300) << QSize(0, 28)
+                                         << QSize(200, 100) << QRect(0, 10, 300, 300);
+    QTest::newRow("off the right and bottom") << wide << QRect(700, 450, 300, 200) << QSize(0, 28)
+                                              << QSize(100, 100) << QRect(500, 300, 300, 200);
+    QTest::newRow("area with an offset (a panel on top)")
+        << QRect(0, 30, 800, 470) << QRect(10, 0, 300, 200) << QSize(0, 28) << QSize(100, 100)
+        << QRect(10, 30, 300, 200);
+    QTest::newRow("second screen") << QRect(800, 0, 800, 500) << QRect(1500, -40, 300, 200) << QSize()
+                                   << QSize() << QRect(1300, 0, 300, 200);
+}
+
+void TestPlacementRules::onScreenFrame()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(QSize, decoration);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, expected);
+    QCOMPARE(PlacementRules::onScreenFrame(frame, decoration, minimum, area), expected);
 }
 
 QTEST_APPLESS_MAIN(TestPlacementRules)

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +75,19 @@ QStringList entryTexts(QObject *menu)
     return texts;
 }
 
+// Whether a Text below `item` shows `text` cut short.
+bool textTruncated(QQuickItem *item, const QString &text)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->property("text").toString() == text && child->property("truncated").toBool())
+            return true;
+        if (textTruncated(child, text))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestQuorvaneControls : public QObject
@@ -95,6 +109,7 @@ private slots:
     void frameShowsTheWindowsMenu();
     void choosingAnEntryRunsItsAction();
     void submenuOpensBesideItsMenu();
+    void entriesAreAsWideAsTheirTexts();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -372,6 +387,46 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
     QTest::keyClick(window.get(), Qt::Key_Left);
     QVERIFY(!submenu->isVisible());
     QVERIFY(isOpen(menu));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+// Menus and submenus take the width of their widest entry (text, shortcut
+// and arrow): no entry is elided.
+void TestQuorvaneControls::entriesAreAsWideAsTheirTexts()
+{
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    MenuBarItem *selectAll = model.insertItem(model.createItem(QStringLiteral("Alles ausw\u00e4hlen")), -1);
+    selectAll->setKeySequence(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_A));
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("Chat-Verlauf anzeigen und mehr")), -1);
+    auto *submodel = new MenuModel(more, -1);
+    MenuBarItem *inner =
+        submodel->insertItem(submodel->createItem(QStringLiteral("Voicemails anzeigen und abspielen")), -1);
+    inner->setKeySequence(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+    MenuBarItem *nested = submodel->insertItem(submodel->createItem(QStringLiteral("Weitere Ansichten")), -1);
+    nested->setMenuModel(new MenuModel(nested, -1));
+    nested->menuModel()->insertItem(nested->menuModel()->createItem(QStringLiteral("x")), -1);
+    more->setMenuModel(submodel);
+
+    window->openMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *entry = entryAt(menu, i);
+        QTRY_VERIFY2(!textTruncated(entry, entry->property("plainText").toString()),
+                     qPrintable(entry->property("plainText").toString()));
+    }
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(submenu);
+    QTRY_VERIFY(submenu->isVisible());
+    for (const MenuBarItem *item : {inner, nested})
+        QTRY_VERIFY2(!textTruncated(submenu->contentItem(), item->text()), qPrintable(item->text()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
 }

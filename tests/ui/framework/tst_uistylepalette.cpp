@@ -56,6 +56,8 @@ private slots:
     void pairsAreReadable();
     void wcagContrastMatchesKnownValues_data();
     void wcagContrastMatchesKnownValues();
+    void countPillsTakeTheAccent_data();
+    void countPillsTakeTheAccent();
 };
 
 void TestUiStylePalette::initTestCase()
@@ -221,6 +223,26 @@ void TestUiStylePalette::wcagContrastMatchesKnownValues()
     QVERIFY(qAbs(WcagContrast::contrastRatio(first, second) - ratio) < 0.01);
     // The luminance ratio keeps its order: below 1 for a darker numerator.
     QVERIFY(WcagContrast::luminanceRatio(QColor(Qt::black), QColor(Qt::white)) < 1.0);
+}
+
+void TestUiStylePalette::countPillsTakeTheAccent_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QString>("accent");
+    QTest::newRow("light") << int(Look::Light) << QStringLiteral("PrimaryButton");
+    QTest::newRow("light by the rules") << int(Look::LightByRules) << QStringLiteral("PrimaryButton");
+    QTest::newRow("dark") << int(Look::Dark) << QStringLiteral("AccentLight");
+}
+
+void TestUiStylePalette::countPillsTakeTheAccent()
+{
+    QFETCH(int, look);
+    QFETCH(QString, accent);
+    auto style = styleIn(Look(look));
+    QCOMPARE(style->getColor(QStringLiteral("BadgeBackground")), style->getColor(accent));
+    QVERIFY(WcagContrast::contrastRatio(style->getColor(QStringLiteral("BadgeText")),
+                                        style->getColor(QStringLiteral("BadgeBackground")))
+            >= 4.5);
 }
 
 QTEST_MAIN(TestUiStylePalette)

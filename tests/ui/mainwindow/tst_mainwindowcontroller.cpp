@@ -17,6 +17,7 @@
 #include "CoreSession.h"
 #include "CoreSettingsStore.h"
 #include "MainWindowController.h"
+#include "MenuBarHandler.h"
 #include "MenuBarItem.h"
 #include "MenuModel.h"
 #include "PresenceHelper.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QScreen>
@@ -72,6 +74,30 @@ void writeGlobalSetting(int id, const QVariant &value)
     QVERIFY(scope.write(scope.makeKey(id), value));
 }
 
+// The entries of `model` and its submenus that show a key sequence.
+void collectShortcutEntries(MenuModel *model, QList<MenuBarItem *> *entries)
+{
+    for (int row = 0; model && row < model->count(); ++row) {
+        MenuBarItem *item = model->itemAt(row);
+        if (!item || !item->isVisible() || item->isSeparator())
+            continue;
+        if (item->menuModel())
+            collectShortcutEntries(item->menuModel(), entries);
+        else if (!item->shortcut().isEmpty())
+            entries->append(item);
+    }
+}
+
+bool isStandardEditKey(const QKeySequence &sequence)
+{
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (QKeySequence::keyBindings(key).contains(sequence))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMainWindowController : public QObject
@@ -101,6 +127,9 @@ private slots:
     void availabilityFollowsTheCore();
     void advancedPresenceDialogFromThePresenceMenu_data();
     void advancedPresenceDialogFromThePresenceMenu();
+    void shownShortcutsWorkInThePage();
+    void tabReachesTheSearchField();
+    void toolTipsTakeTheStyle();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -563,6 +592,11 @@ void TestMainWindowController::advancedPresenceDialogFromThePresenceMenu()
     CoreControl::setAdvancedPresenceAvailable(true);
     CoreOwnPresence *own = m_session->account()->ownPresence();
     own->setTransferNumber(QString());
+void TestMainWindowController::shownShortcutsWorkInThePage()
+{
+    // Presence with its menu.
+    for (int id : {12, 13})
+        CoreControl::setConfigurationValue(id, true);
     UiController uiController(m_session->account(), m_session->account()->coreServiceRef(), nullptr, nullptr);
     QVERIFY(uiController.presenceHelper());
     MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
@@ -644,6 +678,93 @@ void TestMainWindowController::advancedPresenceDialogFromThePresenceMenu()
                                       Q_ARG(QString, QStringLiteral("+49 30 5550123"))));
     QCOMPARE(row, 1);
     own->setTransferNumber(QString());
+    controller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&controller));
+    const bool onTopBefore = controller.isAlwaysOnTop();
+
+    QList<MenuBarItem *> entries;
+    QVERIFY(controller.menuBarHandler());
+    collectShortcutEntries(controller.menuBarHandler()->menuModel(), &entries);
+    collectShortcutEntries(uiController.presenceHelper()->menuModel(), &entries);
+    QStringList pressed;
+    for (MenuBarItem *entry : qAsConst(entries)) {
+        const QKeySequence keys = entry->keySequence();
+        const QString name = entry->text() + QLatin1Char(' ') + keys.toString();
+        // The focused text field answers the edit keys itself.
+        if (isStandardEditKey(keys))
+            continue;
+        // A key is shown only for an entry that something answers.
+        QVERIFY2(entry->isEnabled(), qPrintable(name));
+        QSignalSpy ran(entry, &MenuBarItem::triggered);
+        const int combined = keys[0];
+        QTest::keyClick(&controller, Qt::Key(combined & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask)));
+        QTRY_VERIFY2(ran.count() == 1, qPrintable(name));
+        pressed.append(keys.toString());
+    }
+    // Those the menus show, at the least.
+    for (const QString &keys : {QStringLiteral("Ctrl+F"), QStringLiteral("Ctrl+T"), QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Ctrl+Shift+Q"),
+                                QStringLiteral("Ctrl+Shift+A"), QStringLiteral("Ctrl+Shift+Y")})
+        QVERIFY2(pressed.contains(keys), qPrintable(keys + QStringLiteral(" in ") + pressed.join(QLatin1Char(' '))));
+    // What they ran: the presence left Available (its key comes first), the
+    // window went on top.
+    QTRY_VERIFY(m_session->account()->presenceState() != int(PresenceState::Available));
+    QCOMPARE(controller.isAlwaysOnTop(), !onTopBefore);
+    controller.setAlwaysOnTop(onTopBefore);
+}
+
+// The search field is a Tab stop: Shift+Tab from the list reaches it.
+void TestMainWindowController::tabReachesTheSearchField()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->show();
+    controller->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(controller.get()));
+    QQuickItem *page = controller->rootObject();
+    auto *search = page->findChild<QQuickItem *>(QStringLiteral("searchInput"));
+    auto *people = page->findChild<QQuickItem *>(QStringLiteral("peopleList"));
+    QVERIFY(search && people);
+    auto *list = people->findChild<QQuickItem *>(QStringLiteral("mainListView"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+
+    list->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(list->hasActiveFocus());
+    bool reached = false;
+    for (int i = 0; i < 12 && !reached; ++i) {
+        QTest::keyClick(controller.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        reached = search->hasActiveFocus();
+    }
+    QVERIFY2(reached, "Shift+Tab from the list never reached the search field");
+}
+
+// The pages' tooltips in the style's font, tooltip colours and radius,
+// rather than the standard controls' plain frame.
+void TestMainWindowController::toolTipsTakeTheStyle()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->show();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+    auto *button = controller->rootObject()->findChild<QQuickItem *>(QStringLiteral("accountMenuButton"));
+    QVERIFY(button);
+    const QQmlProperty tooltipShown(button, QStringLiteral("ToolTip.visible"), qmlContext(button));
+    QTest::mouseMove(controller.get(), QPoint(2, controller->height() - 2));
+    QTest::mouseMove(controller.get(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTRY_VERIFY(tooltipShown.read().toBool());
+    auto *tip = QQmlProperty(button, QStringLiteral("ToolTip.toolTip"), qmlContext(button)).read().value<QObject *>();
+    QVERIFY(tip);
+    UiStyle *style = UiStyle::instance();
+    QVERIFY(style);
+    QTRY_COMPARE(tip->property("font").value<QFont>().family(), style->fontFamily());
+    auto *background = tip->property("background").value<QQuickItem *>();
+    auto *text = tip->property("contentItem").value<QQuickItem *>();
+    QVERIFY(background && text);
+    QCOMPARE(background->property("radius").toReal(), 4.0);
+    QCOMPARE(background->property("color").value<QColor>(), style->getColor(QStringLiteral("TooltipBackground")));
+    QCOMPARE(text->property("color").value<QColor>(), style->getColor(QStringLiteral("TooltipText")));
+    QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
 }
 
 QTEST_MAIN(TestMainWindowController)

@@ -76,6 +76,11 @@ Menu {
             textColor: menu ? menu.textColor : "transparent"
             disabledTextColor: menu ? menu.disabledTextColor : "transparent"
             highlightColor: menu ? menu.highlightColor : "transparent"
+            // A text that changes while the menu is open widens it as well.
+            onImplicitWidthChanged: {
+                if (menu)
+                    menu.widestEntry = Math.max(menu.widestEntry, implicitWidth)
+            }
         }
     }
 

@@ -42,10 +42,14 @@ MenuItem {
     visible: menuItem ? menuItem.visible : opensSubmenu
     height: visible ? implicitHeight : 0
 
+    // The whole text, the shortcut and, for a submenu, its arrow: rounded
+    // up, so that the text is never elided by a fraction of a pixel.
     implicitWidth: Math.min(Metrics.menuMaximumWidth,
-                            leftPadding + Metrics.menuIndicatorWidth + Metrics.spacingMedium
-                            + label.implicitWidth + Metrics.spacingLarge + shortcutLabel.implicitWidth
-                            + rightPadding)
+                            Math.ceil(leftPadding + Metrics.menuIndicatorWidth + Metrics.spacingMedium
+                                      + label.implicitWidth
+                                      + (shortcutLabel.text.length > 0 ? Metrics.spacingLarge + shortcutLabel.implicitWidth : 0)
+                                      + (opensSubmenu ? Metrics.spacingMedium + Metrics.menuIndicatorWidth : 0)
+                                      + rightPadding))
     implicitHeight: Metrics.menuItemHeight
     leftPadding: Metrics.menuItemHorizontalPadding
     rightPadding: Metrics.menuItemHorizontalPadding
@@ -146,7 +150,8 @@ MenuItem {
             anchors.left: parent.left
             anchors.leftMargin: Metrics.menuIndicatorWidth + Metrics.spacingMedium
             anchors.right: shortcutLabel.left
-            anchors.rightMargin: shortcutLabel.text.length > 0 ? Metrics.spacingLarge : 0
+            anchors.rightMargin: shortcutLabel.text.length > 0 ? Metrics.spacingLarge
+                                                                : entry.opensSubmenu ? Metrics.spacingMedium : 0
             anchors.verticalCenter: parent.verticalCenter
             text: entry.plainText
             font: entry.font
@@ -161,6 +166,7 @@ MenuItem {
             textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: entry.opensSubmenu ? Metrics.menuIndicatorWidth : 0
+            width: text.length > 0 ? implicitWidth : 0
             anchors.verticalCenter: parent.verticalCenter
             text: entry.menuItem ? entry.menuItem.shortcut : ""
             font: entry.font

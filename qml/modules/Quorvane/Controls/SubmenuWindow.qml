@@ -130,7 +130,10 @@ Window {
                     submenu.currentIndex = rowIndex
             }
             onTriggered: submenu.entryTriggered()
+            // A text or shortcut that arrives or changes later widens the
+            // window as well.
             Component.onCompleted: submenu.widestEntry = Math.max(submenu.widestEntry, implicitWidth)
+            onImplicitWidthChanged: submenu.widestEntry = Math.max(submenu.widestEntry, implicitWidth)
         }
     }
 
