@@ -24,13 +24,14 @@ std::string text(const QString &value)
     return value.toStdString();
 }
 
-// Writes one entry; a failure is logged and start-up goes on.
-bool writeEntry(const std::string &keyPath, const std::string &name, const std::string &value)
+// Writes the entries of one registration with one write of the store (and
+// none when they are all in place already); a failure is logged and start-up
+// goes on.
+bool writeEntries(const std::vector<Registry::StringEntry> &entries, const char *what)
 {
-    if (Registry::setString(userRoot, view, keyPath, name, value))
+    if (Registry::setStrings(userRoot, view, entries))
         return true;
-    LOG(4) << "Link registration: the entry" << QString::fromStdString(name) << "of"
-           << QString::fromStdString(keyPath) << "could not be written";
+    LOG(4) << "Link registration: the entries of" << what << "could not be written";
     return false;
 }
 
@@ -76,32 +77,35 @@ void LinkSchemeRegistration::setLinkSchemeRegistration(bool enable, const QStrin
         return;
     }
     LOG(2) << "Registering link scheme" << scheme << "as" << displayName;
-    writeSchemeClass(keyPath, QLatin1String(descriptionPrefix) + displayName
-                                  + QLatin1String(descriptionSuffix));
+    writeEntries(schemeClassEntries(keyPath, QLatin1String(descriptionPrefix) + displayName
+                                                 + QLatin1String(descriptionSuffix)),
+                 "the link scheme");
 }
 
 void LinkSchemeRegistration::registerApplicationCapabilities(const QString &organizationName,
                                                              const QString &applicationName) const
 {
-    LOG(2) << "Registering the call-link class";
-    writeSchemeClass(QLatin1String(classesKey) + callLinkClassName(),
-                     QLatin1String(callLinkDescription));
-
-    LOG(2) << "Registering the application capabilities";
+    LOG(2) << "Registering the call-link class and the application capabilities";
+    std::vector<Registry::StringEntry> entries =
+        schemeClassEntries(QLatin1String(classesKey) + callLinkClassName(), QLatin1String(callLinkDescription));
     const QString capabilities = QLatin1String("Software\\") + organizationName + QLatin1Char('\\')
         + applicationName + QLatin1String("\\Capabilities");
-    writeEntry(text(capabilities), "ApplicationName", text(applicationName));
-    writeEntry(text(capabilities), "ApplicationDescription", text(applicationName));
-    writeEntry(text(capabilities + QLatin1String("\\URLAssociations")), CommandLineTexts::callLinkScheme,
-               callLinkClass);
-    writeEntry("Software\\RegisteredApplications", text(applicationName), text(capabilities));
+    entries.push_back({text(capabilities), "ApplicationName", text(applicationName)});
+    entries.push_back({text(capabilities), "ApplicationDescription", text(applicationName)});
+    entries.push_back({text(capabilities + QLatin1String("\\URLAssociations")), CommandLineTexts::callLinkScheme,
+                       callLinkClass});
+    entries.push_back({"Software\\RegisteredApplications", text(applicationName), text(capabilities)});
+    writeEntries(entries, "the application capabilities");
 }
 
-void LinkSchemeRegistration::writeSchemeClass(const QString &keyPath, const QString &description) const
+std::vector<Registry::StringEntry> LinkSchemeRegistration::schemeClassEntries(const QString &keyPath,
+                                                                              const QString &description) const
 {
     const std::string key = text(keyPath);
-    writeEntry(key, std::string(), text(description));
-    writeEntry(key, urlProtocolValue, std::string());
-    writeEntry(key + "\\DefaultIcon", std::string(), text(iconEntry()));
-    writeEntry(key + "\\shell\\open\\command", std::string(), text(commandLine()));
+    return {
+        {key, std::string(), text(description)},
+        {key, urlProtocolValue, std::string()},
+        {key + "\\DefaultIcon", std::string(), text(iconEntry())},
+        {key + "\\shell\\open\\command", std::string(), text(commandLine())},
+    };
 }

@@ -8,10 +8,15 @@
 //
 // Both command lines quote the program path and the clicked link, so a path
 // or a link with blanks still reaches the client as one argument of the form
-// "--<link>". A registry write that fails is logged at level 4 and start-up
-// goes on.
+// "--<link>". Each registration is one write of the registry, and none when
+// its entries are in place already. A registry write that fails is logged at
+// level 4 and start-up goes on.
+
+#include "Registry.h"
 
 #include <QString>
+
+#include <vector>
 
 class LinkSchemeRegistration
 {
@@ -36,7 +41,7 @@ public:
     QString iconEntry() const;
 
 private:
-    void writeSchemeClass(const QString &keyPath, const QString &description) const;
+    std::vector<Registry::StringEntry> schemeClassEntries(const QString &keyPath, const QString &description) const;
 
     QString m_programPath;
 };

@@ -115,6 +115,7 @@ void SingleInstanceMessageHandler::handleMessage(const QString &message)
     const QLatin1String linkPrefix(CommandLineTexts::linkPrefix);
     const PendingCommandFinder pendingCommands(message);
     bool pendingCommandHandedOver = false;
+    int links = 0;
     const QVector<int> starts = pieceStarts(message);
     for (int i = 0; i < starts.size(); ++i) {
         const int end = i + 1 < starts.size() ? starts.at(i + 1) : message.size();
@@ -131,6 +132,8 @@ void SingleInstanceMessageHandler::handleMessage(const QString &message)
             continue;
         }
         if (piece.startsWith(linkPrefix, Qt::CaseInsensitive)) {
+            if (++links > MaximumLinksPerMessage)
+                continue;
             const QUrl address = HandOverText::linkAddress(HandOverText::unescape(piece.toString()));
             if (address.isValid())
                 emit fileUrlRequested(address);
@@ -148,4 +151,7 @@ void SingleInstanceMessageHandler::handleMessage(const QString &message)
         emit pendingCommandRequested(
             HandOverText::unescape(message.mid(from).trimmed().mid(separatorLength)));
     }
+    if (links > MaximumLinksPerMessage)
+        LOG(3) << "A command line of" << links << "links; the last" << links - MaximumLinksPerMessage
+               << "were ignored";
 }

@@ -13,7 +13,10 @@
 // The work grows linearly with the message: the markers are looked up once
 // per message, and only the first pieces are logged one by one. A link
 // reaches fileUrlRequested as the address it names (HandOverText::
-// linkAddress); one that is not a well-formed address is dropped.
+// linkAddress); one that is not a well-formed address is dropped. Only the
+// first MaximumLinksPerMessage links of a message are handled: each may open
+// something or write a record, and one message must not flood the log. The
+// links left over are counted in one record.
 
 #include <QObject>
 #include <QStringList>
@@ -25,6 +28,8 @@ class SingleInstanceMessageHandler : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int MaximumLinksPerMessage = 16;
+
     explicit SingleInstanceMessageHandler(QObject *parent = nullptr);
     ~SingleInstanceMessageHandler() override;
 

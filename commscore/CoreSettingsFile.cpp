@@ -61,6 +61,9 @@ void CoreSettingsFile::load()
     m_values.clear();
     m_unreadable = false;
     const std::string nativePath = QFile::encodeName(m_path).toStdString();
+    // Writes cut short (a kill, a power cut) leave their temporary files.
+    if (const int removed = FileAccess::removeStaleTemporaries(nativePath))
+        LOG_CAT(2, "core") << "Removed" << removed << "temporary files of interrupted settings writes";
     std::string content;
     int error = 0;
     const FileAccess::ReadResult result =

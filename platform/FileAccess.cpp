@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <ctime>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,6 +170,45 @@ bool FileAccess::writeAtomically(const std::string &path, const std::string &con
         ::close(folderFd);
     }
     return true;
+}
+
+int FileAccess::removeStaleTemporaries(const std::string &path, int minimumAgeSeconds)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty())
+        return 0;
+    const std::string folder = folderOf(path);
+    // mkostemp's six characters are letters and digits.
+    const std::string prefix = "." + name + ".";
+    const std::size_t suffixLength = 6;
+    DIR *directory = ::opendir(folder.c_str());
+    if (!directory)
+        return 0;
+    const time_t now = ::time(nullptr);
+    const uid_t user = ::geteuid();
+    int removed = 0;
+    while (const dirent *entry = ::readdir(directory)) {
+        const std::string candidate = entry->d_name;
+        if (candidate.size() != prefix.size() + suffixLength || candidate.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const bool ours = std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()), candidate.end(),
+                                      [](char c) {
+                                          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                                              || (c >= '0' && c <= '9');
+                                      });
+        if (!ours)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != user || now - info.st_mtime < minimumAgeSeconds)
+            continue;
+        if (::unlinkat(::dirfd(directory), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(directory);
+    return removed;
 }
 
 std::string FileAccess::setAside(const std::string &path, int maximumCopies, int *error)

@@ -36,6 +36,13 @@ public:
     static bool writeAtomically(const std::string &path, const std::string &content, unsigned mode = 0600,
                                 int *error = nullptr);
 
+    // Removes what interrupted writes of the file left behind: regular files
+    // of the user named as writeAtomically names its temporary files
+    // (".<name>.XXXXXX" beside it) and not changed for minimumAgeSeconds, so
+    // that a write in progress in another process keeps its file. Answers
+    // how many were removed.
+    static int removeStaleTemporaries(const std::string &path, int minimumAgeSeconds = 60);
+
     // Moves the file to "<path>.damaged", or when that is taken to the first
     // free "<path>.damaged.<n>" with n below maximumCopies. Returns the new
     // path; empty when every name is taken or the move failed (the file then

@@ -104,12 +104,21 @@ void setLineLayout(const log4cplus::SharedAppenderPtr &appender)
 
 // Creates the file, when missing, readable and writable by its owner only, and
 // takes any wider access away from a file left by an earlier run. Never
-// through a link.
+// through a link, and only a regular file: a pipe at the path would block the
+// open (or every later write) and a device would take the records anywhere.
+// Opened without blocking, so a pipe is refused rather than waited on.
 bool createPrivateFile(const char *path)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                          0600);
     if (fd < 0)
         return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
     ::fchmod(fd, 0600);
     ::close(fd);
     return true;
@@ -213,6 +222,7 @@ bool LogSystem::initialise(const QString &logDirectory, qint64 maximumFileSize, 
     // Create the file ourselves so that it is readable by its owner only; the
     // back end then appends to it.
     const QByteArray nativePath = QFile::encodeName(path);
+    // Without it the records keep going to standard error.
     if (!createPrivateFile(nativePath.constData())) {
         LOG_CAT(4, "log") << "Cannot open the log file" << path << "error" << errno;
         return false;

@@ -325,6 +325,9 @@ bool modifyRoot(Registry::Root root, Change change)
     RootLock lock(filePath, true);
     if (!lock.isLocked())
         return false;
+    // Every write holds the lock, so a temporary file of the root found
+    // under it was left by a write that was cut short.
+    FileAccess::removeStaleTemporaries(filePath, 0);
     KeyMap keys;
     ReadState state;
     readKeys(filePath, keys, state);
@@ -430,19 +433,33 @@ bool Registry::createKey(Root root, View view, const std::string &keyPath)
     });
 }
 
+// Sets the value; false when it was there already, as it is, so nothing
+// needs to be written.
+static bool putValue(KeyMap &keys, const std::string &path, const std::string &name, const Registry::Value &value)
+{
+    StoredKey &key = keys[lowerAscii(path)];
+    if (key.path.empty())
+        key.path = path;
+    const std::string lowerName = lowerAscii(name);
+    const auto found = key.values.find(lowerName);
+    if (found != key.values.end()) {
+        const StoredValue &stored = found->second;
+        if (stored.name == name && stored.value.type == value.type
+            && (value.type == Registry::Value::Type::Dword ? stored.value.number == value.number
+                                                           : stored.value.text == value.text))
+            return false;
+    }
+    key.values[lowerName] = StoredValue{name, value};
+    return true;
+}
+
 static bool storeValue(Registry::Root root, Registry::View view, const std::string &keyPath,
                        const std::string &name, const Registry::Value &value)
 {
     const std::string path = Registry::effectiveKeyPath(root, view, keyPath);
     if (path.empty())
         return false;
-    return modifyRoot(root, [&](KeyMap &keys) {
-        StoredKey &key = keys[lowerAscii(path)];
-        if (key.path.empty())
-            key.path = path;
-        key.values[lowerAscii(name)] = StoredValue{name, value};
-        return true;
-    });
+    return modifyRoot(root, [&](KeyMap &keys) { return putValue(keys, path, name, value); });
 }
 
 bool Registry::setString(Root root, View view, const std::string &keyPath, const std::string &name,
@@ -452,6 +469,29 @@ bool Registry::setString(Root root, View view, const std::string &keyPath, const
     stored.type = Value::Type::String;
     stored.text = value;
     return storeValue(root, view, keyPath, name, stored);
+}
+
+bool Registry::setStrings(Root root, View view, const std::vector<StringEntry> &entries)
+{
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
+    for (const StringEntry &entry : entries) {
+        paths.push_back(effectiveKeyPath(root, view, entry.keyPath));
+        if (paths.back().empty())
+            return false;
+    }
+    if (entries.empty())
+        return true;
+    return modifyRoot(root, [&](KeyMap &keys) {
+        bool changed = false;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Value value;
+            value.type = Value::Type::String;
+            value.text = entries[i].value;
+            changed = putValue(keys, paths[i], entries[i].name, value) || changed;
+        }
+        return changed;
+    });
 }
 
 bool Registry::setDword(Root root, View view, const std::string &keyPath, const std::string &name,

@@ -9,7 +9,9 @@
 // <roaming application data>/Kestrana/Registry (folder of mode 0700). Each
 // root is one file there; every change rewrites it atomically (temporary
 // file, fsync, rename) under an exclusive lock, so a reader never sees half
-// a file and two processes never lose each other's changes. Nothing is
+// a file and two processes never lose each other's changes. A write that
+// changes nothing (a value set to what it holds) leaves the file alone, and
+// temporary files left by an interrupted write are removed by the next one. Nothing is
 // written through a symbolic link (the root file's or the lock file's).
 //
 // A root file larger than 1 MiB, or with lines that do not parse, is damaged:
@@ -69,6 +71,15 @@ public:
                           const std::string &value);
     static bool setDword(Root root, View view, const std::string &keyPath, const std::string &name,
                          std::uint32_t value);
+    // Sets several string values with one write of the root: all of them, or
+    // none when the store cannot be written.
+    struct StringEntry
+    {
+        std::string keyPath;
+        std::string name;
+        std::string value;
+    };
+    static bool setStrings(Root root, View view, const std::vector<StringEntry> &entries);
     // Removing what does not exist succeeds.
     static bool removeValue(Root root, View view, const std::string &keyPath, const std::string &name);
     // Removes the key with all its values and sub-keys.

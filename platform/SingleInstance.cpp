@@ -97,6 +97,11 @@ void SingleInstance::setClientTimeout(int milliseconds)
     m_clientTimeoutMs = qMax(1, milliseconds);
 }
 
+void SingleInstance::setClientDeadline(int milliseconds)
+{
+    m_clientDeadlineMs = qMax(1, milliseconds);
+}
+
 void SingleInstance::release()
 {
     if (m_running || !m_lock)
@@ -240,12 +245,13 @@ void SingleInstance::onNewConnection()
         Client client;
         client.timer = new QTimer(this);
         client.timer->setSingleShot(true);
-        client.timer->start(m_clientTimeoutMs);
+        client.deadline.setRemainingTime(m_clientDeadlineMs);
         CHECKED_CONNECT(client.timer, &QTimer::timeout, this, [this, socket] {
             LOG_CAT(3, "instance") << "A single-instance client took too long; dropped";
             dropClient(socket);
         });
         m_pending.insert(socket, client);
+        restartClientTimer(socket);
         CHECKED_CONNECT(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         CHECKED_CONNECT(socket, &QLocalSocket::disconnected, this,
                         [this, socket] { onDisconnected(socket); });
@@ -273,6 +279,16 @@ void SingleInstance::dropClient(QLocalSocket *socket)
     socket->deleteLater();
 }
 
+// A frame's full time, but never past the client's total deadline.
+void SingleInstance::restartClientTimer(QLocalSocket *socket)
+{
+    const auto it = m_pending.constFind(socket);
+    if (it == m_pending.constEnd())
+        return;
+    const qint64 remaining = qMax<qint64>(0, it.value().deadline.remainingTime());
+    it.value().timer->start(int(qMin<qint64>(m_clientTimeoutMs, remaining)));
+}
+
 void SingleInstance::onReadyRead(QLocalSocket *socket)
 {
     auto it = m_pending.find(socket);
@@ -283,6 +299,7 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
 
     QStringList messages;
     bool refused = false;
+    bool progress = false;
     int consumed = 0;
     while (buffer.size() - consumed >= FrameHeaderSize) {
         const quint32 length =
@@ -295,6 +312,7 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
         if (quint32(buffer.size() - consumed - FrameHeaderSize) < length)
             break;
         messages.append(QString::fromUtf8(buffer.constData() + consumed + FrameHeaderSize, int(length)));
+        progress = progress || length > 0;
         consumed += FrameHeaderSize + int(length);
     }
     buffer.remove(0, consumed);
@@ -303,8 +321,11 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
         dropClient(socket);
     } else if (!messages.isEmpty()) {
         // Each whole frame is taken: the client hears so before the message
-        // is handed on, and gets its full time again for the next frame.
-        it.value().timer->start(m_clientTimeoutMs);
+        // is handed on. A message gives it a frame's time again for the
+        // next one, within its total deadline; empty frames do not, so a
+        // client that sends only those is dropped when its time is up.
+        if (progress)
+            restartClientTimer(socket);
         socket->write(QByteArray(messages.size(), Acknowledgement));
         socket->flush();
     }

@@ -19,10 +19,13 @@
 // The receiving side answers each whole frame it takes with one
 // acknowledgement byte before it hands the message on; sendMessage() counts a
 // message as delivered only when that byte arrives. A client that has not
-// completed its frame within clientTimeout() is dropped, so idle or slow
-// peers cannot hold the limited places for clients for long; a sender that
-// finds every place taken tries again until its time is up.
+// completed its frame within clientTimeout() is dropped, and so is one still
+// connected after clientDeadline() however much it sends, so idle, slow or
+// chatty peers cannot hold the limited places for clients for long; a sender
+// that finds every place taken tries again until its time is up. An empty
+// frame is an empty message, but it gives its client no more time.
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -42,6 +45,7 @@ public:
     static constexpr int MaximumMessageSize = 1024 * 1024;
     static constexpr int MaximumClients = 16;
     static constexpr int DefaultClientTimeoutMs = 2000;
+    static constexpr int DefaultClientDeadlineMs = 5000;
     static constexpr char Acknowledgement = '\x06';
 
     explicit SingleInstance(const QString &applicationId, QObject *parent = nullptr);
@@ -60,6 +64,9 @@ public:
     // How long a client may take to complete one frame before it is dropped.
     int clientTimeout() const { return m_clientTimeoutMs; }
     void setClientTimeout(int milliseconds);
+    // How long a client may stay connected in all, from its connection on.
+    int clientDeadline() const { return m_clientDeadlineMs; }
+    void setClientDeadline(int milliseconds);
 
     // Gives up the lock and stops listening, so another process can become
     // the first instance (it is about to be started in this one's place).
@@ -81,6 +88,7 @@ private:
     void onReadyRead(QLocalSocket *socket);
     void onDisconnected(QLocalSocket *socket);
     void dropClient(QLocalSocket *socket);
+    void restartClientTimer(QLocalSocket *socket);
     void stopListening();
 
     QString m_serverName;
@@ -90,8 +98,10 @@ private:
     struct Client {
         QByteArray buffer;
         QTimer *timer = nullptr;
+        QDeadlineTimer deadline;
     };
     QHash<QLocalSocket *, Client> m_pending;
     bool m_running = false;
     int m_clientTimeoutMs = DefaultClientTimeoutMs;
+    int m_clientDeadlineMs = DefaultClientDeadlineMs;
 };

@@ -69,6 +69,17 @@ std::wstring unquoted(const std::wstring &value)
     return value;
 }
 
+// Ends the text's last line, when it has text and no line feed. A lone
+// carriage return there is read as the line's end, not as part of its value,
+// so it only gets its line feed: another line end after it would make it part
+// of the value.
+void endLine(std::wstring &text, const std::wstring &lineEnd)
+{
+    if (text.empty() || text.back() == L'\n')
+        return;
+    text += text.back() == L'\r' ? std::wstring(L"\n") : lineEnd;
+}
+
 } // namespace
 
 bool IniText::find(const std::wstring &content, const std::wstring &section, const std::wstring &key,
@@ -130,12 +141,10 @@ std::wstring IniText::withValue(const std::wstring &content, const std::wstring 
     if (sectionFound) {
         std::wstring before = content.substr(0, insertAt);
         // The section's last line may have had no line end.
-        if (!before.empty() && before.back() != L'\n')
-            before += lineEnd;
+        endLine(before, lineEnd);
         return before + entry + lineEnd + content.substr(insertAt);
     }
     std::wstring out = content;
-    if (!out.empty() && out.back() != L'\n')
-        out += lineEnd;
+    endLine(out, lineEnd);
     return out + L"[" + trimmed(section) + L"]" + lineEnd + entry + lineEnd;
 }

@@ -40,10 +40,13 @@ int handle(const QString &message)
 {
     SingleInstanceMessageHandler handler;
     int requests = 0;
+    int links = 0;
     QObject::connect(&handler, &SingleInstanceMessageHandler::commandRequested,
                      [&](const QString &) { ++requests; });
     QObject::connect(&handler, &SingleInstanceMessageHandler::fileUrlRequested, [&](const QUrl &url) {
         ++requests;
+        check(++links <= SingleInstanceMessageHandler::MaximumLinksPerMessage,
+              "a message opens a bounded number of links");
         check(url.isValid(), "an opened link is a valid address");
         check(url.scheme() == QLatin1String(CommandLineTexts::linkScheme),
               "an opened link keeps the client's scheme");

@@ -148,8 +148,8 @@ void tst_LinkScheme::failedWritesAreLogged()
     registration.registerApplicationCapabilities(QStringLiteral("Kestrana"), QStringLiteral("Lumeris"));
     registration.registerLinkScheme(false);
     qputenv("LUMERIS_REGISTRY_DIR", m_registryDir.path().toLocal8Bit());
-    // Four scheme entries, four class entries, four capability entries, one removal.
-    QCOMPARE(registrationErrors(log), 13);
+    // One write for the scheme, one for the class and the capabilities, one removal.
+    QCOMPARE(registrationErrors(log), 3);
 }
 
 void tst_LinkScheme::capabilities()

@@ -254,33 +254,46 @@ void tst_SingleInstanceMessages::largestMessagesAreHandledQuickly_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("commands");
+    QTest::addColumn<int>("links");
 
     const QStringList separators = QVector<QString>(200000, QStringLiteral("--")).toList();
-    QTest::newRow("200,000 separators") << (QStringList{"/opt/lumeris/lumeris"} + separators) << 0;
+    QTest::newRow("200,000 separators") << (QStringList{"/opt/lumeris/lumeris"} + separators) << 0 << 0;
     QStringList withCommand{"/opt/lumeris/lumeris"};
     withCommand << separators << QStringLiteral("--exec:abc");
-    QTest::newRow("200,000 separators and a command") << withCommand << 1;
+    QTest::newRow("200,000 separators and a command") << withCommand << 1 << 0;
     // The largest message the channel carries, in short pieces.
     // Each option adds a blank and its three characters.
     QStringList pieces{"/opt/lumeris/lumeris"};
     pieces << QVector<QString>((SingleInstance::MaximumMessageSize - 32) / 4, QStringLiteral("--a")).toList();
-    QTest::newRow("1 MiB of short options") << pieces << 0;
+    QTest::newRow("1 MiB of short options") << pieces << 0 << 0;
     // One pending marker near the end of the largest message.
     QStringList pending = pieces.mid(0, pieces.size() - 8);
     pending << QStringLiteral("--callto:1");
-    QTest::newRow("1 MiB with a call link at the end") << pending << 0;
+    QTest::newRow("1 MiB with a call link at the end") << pending << 0 << 0;
+    // Each link may open something and write a record: only the first ones
+    // of a message are handled, valid or not.
+    QStringList links{"/opt/lumeris/lumeris"};
+    links << QVector<QString>((SingleInstance::MaximumMessageSize - 32) / 14, QStringLiteral("--lumr://a/b")).toList();
+    QTest::newRow("1 MiB of links") << links << 0 << int(SingleInstanceMessageHandler::MaximumLinksPerMessage);
+    QStringList badLinks{"/opt/lumeris/lumeris"};
+    badLinks << QVector<QString>((SingleInstanceMessageHandler::MaximumLinksPerMessage) * 1000,
+                                 QStringLiteral("--lumr://a b")).toList();
+    badLinks << QStringLiteral("--lumr://late/link");
+    QTest::newRow("thousands of malformed links") << badLinks << 0 << 0;
 }
 
 void tst_SingleInstanceMessages::largestMessagesAreHandledQuickly()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, commands);
+    QFETCH(int, links);
 
     const QString message = ::handOverMessage(arguments);
     QVERIFY(message.toUtf8().size() <= SingleInstance::MaximumMessageSize);
     MemoryLogAppender log;
     SingleInstanceMessageHandler handler;
     QSignalSpy commandSpy(&handler, &SingleInstanceMessageHandler::commandRequested);
+    QSignalSpy linkSpy(&handler, &SingleInstanceMessageHandler::fileUrlRequested);
     QElapsedTimer timer;
     timer.start();
     handler.handleMessage(message);
@@ -289,6 +302,7 @@ void tst_SingleInstanceMessages::largestMessagesAreHandledQuickly()
     // the square of the message.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(commandSpy.count(), commands);
+    QCOMPARE(linkSpy.count(), links);
     // The log gets a bounded number of records, not one per piece.
     QVERIFY2(log.entries().size() < 200, qPrintable(QString::number(log.entries().size())));
 }

@@ -18,6 +18,9 @@
 
 #include <optional>
 
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +42,7 @@ private slots:
     void onlyBoolIntAndTextAreStored_data();
     void onlyBoolIntAndTextAreStored();
     void writesLeaveNoPartialFile();
+    void leftoversOfInterruptedWritesAreRemoved();
     void failedWriteKeepsTheOldValue();
     void damagedFileIsSetAside();
     void fullDiskKeepsTheOldFile();
@@ -232,6 +236,32 @@ void TestCoreSettingsStore::writesLeaveNoPartialFile()
     QCOMPARE(document.object().value(QStringLiteral("values")).toObject().size(), 98);
     QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
+}
+
+void TestCoreSettingsStore::leftoversOfInterruptedWritesAreRemoved()
+{
+    const QDir directory(CoreSettingsStore::settingsDirectory());
+    QVERIFY(directory.mkpath(QStringLiteral(".")));
+    // An old leftover goes; a fresh one may belong to a write in progress,
+    // and a name of another pattern is not ours.
+    const QString stale = QStringLiteral(".global.json.Xy12Ab");
+    const QStringList kept{QStringLiteral(".global.json.Fresh1"), QStringLiteral(".global.json.Xy12A"),
+                           QStringLiteral("global.json.Xy12Ab")};
+    for (const QString &name : QStringList{stale} + kept) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\":1,\"val");
+    }
+    const QByteArray stalePath = QFile::encodeName(directory.filePath(stale));
+    const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, stalePath.constData(), times, 0), 0);
+
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(!scope.read(scope.makeKey(3), QVariant()).isValid());
+    const QStringList files = directory.entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(!files.contains(stale), qPrintable(files.join(QLatin1Char(','))));
+    for (const QString &name : kept)
+        QVERIFY2(files.contains(name), qPrintable(name));
 }
 
 void TestCoreSettingsStore::failedWriteKeepsTheOldValue()

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +42,12 @@ int runChild(const QByteArray &mode, const QString &argument)
         LOG(3) << "after-shutdown-warning";
         return 0;
     }
+    if (mode == "--child-refused-file") {
+        if (LogSystem::initialise(argument))
+            return 2;
+        LOG(3) << "still-on-standard-error";
+        return 0;
+    }
     return 3;
 }
 
@@ -59,6 +67,8 @@ private slots:
     void fileKeepsToMinimumLevel();
     void fileRollsOver();
     void initialiseFailsWithoutFolder();
+    void initialiseRefusesNonRegularFile_data();
+    void initialiseRefusesNonRegularFile();
 
 private:
     QProcess *startChild(const QStringList &arguments);
@@ -226,6 +236,45 @@ void LogSystemTest::initialiseFailsWithoutFolder()
     for (const LogEntry &entry : appender.entries())
         errorLogged = errorLogged || entry.level == 4;
     QVERIFY(errorLogged);
+}
+
+void LogSystemTest::initialiseRefusesNonRegularFile_data()
+{
+    QTest::addColumn<bool>("withReader");
+
+    // Without a reader a blocking open waits for one for ever; with one the
+    // records would go down the pipe.
+    QTest::newRow("pipe without a reader") << false;
+    QTest::newRow("pipe with a reader") << true;
+}
+
+void LogSystemTest::initialiseRefusesNonRegularFile()
+{
+    QFETCH(bool, withReader);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray pipePath = QFile::encodeName(folder.filePath(QStringLiteral("lumeris.log")));
+    QCOMPARE(::mkfifo(pipePath.constData(), 0600), 0);
+    const int reader = withReader ? ::open(pipePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    QVERIFY(!withReader || reader >= 0);
+
+    QProcess *child = startChild({QStringLiteral("--child-refused-file"), folder.path()});
+    const bool finished = child->waitForFinished(10000);
+    if (!finished) {
+        child->kill();
+        child->waitForFinished();
+    }
+    if (reader >= 0)
+        ::close(reader);
+    QVERIFY2(finished, "the start blocked on the pipe");
+    QCOMPARE(child->exitCode(), 0);
+    const QByteArray errors = child->readAllStandardError();
+    QVERIFY2(errors.contains("Cannot open the log file"), errors.constData());
+    QVERIFY(errors.contains("still-on-standard-error"));
+    struct stat info;
+    QCOMPARE(::lstat(pipePath.constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 int main(int argc, char **argv)

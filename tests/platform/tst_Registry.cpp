@@ -48,6 +48,8 @@ private slots:
     void dwordIsNoString();
     void removeValueAndKey();
     void writeLeavesNoTemporaryFile();
+    void leftoversOfInterruptedWritesAreRemoved();
+    void unchangedValuesAreNotWritten();
     void defaultFolderIsBelowRoamingData();
     void damagedFileIsKeptAsideAndRepaired_data();
     void damagedFileIsKeptAsideAndRepaired();
@@ -227,6 +229,62 @@ void tst_Registry::writeLeavesNoTemporaryFile()
     const QStringList files = dir.entryList(QDir::Files);
     QCOMPARE(files.filter(QStringLiteral(".tmp")).size(), 0);
     QVERIFY(files.contains(QStringLiteral("HKEY_CURRENT_USER.reg")));
+}
+
+void tst_Registry::leftoversOfInterruptedWritesAreRemoved()
+{
+    QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "1"));
+    const QDir dir(QString::fromStdString(Registry::storeDirectory()));
+    // What a write killed before its rename leaves, beside names that only
+    // look alike and the other root's file.
+    const QStringList leftovers{".HKEY_CURRENT_USER.reg.a1B2c3", ".HKEY_CURRENT_USER.reg.ZZZZZZ"};
+    const QStringList others{".HKEY_CURRENT_USER.reg.a1B2c", ".HKEY_CURRENT_USER.reg.a1-2c3",
+                             "HKEY_CURRENT_USER.reg.a1B2c3", ".HKEY_LOCAL_MACHINE.reg.a1B2c3"};
+    for (const QString &name : leftovers + others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+    }
+    QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "2"));
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        QVERIFY2(!files.contains(name), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(files.contains(name), qPrintable(name));
+}
+
+void tst_Registry::unchangedValuesAreNotWritten()
+{
+    const std::string key = "Software\\K";
+    QVERIFY(Registry::setString(Root::CurrentUser, View::Default, key, "Text", "a"));
+    QVERIFY(Registry::setDword(Root::CurrentUser, View::Default, key, "Number", 7));
+    QVERIFY(Registry::createKey(Root::CurrentUser, View::Default, "Software\\Empty"));
+    const QByteArray path = QFile::encodeName(QString::fromStdString(Registry::rootFilePath(Root::CurrentUser)));
+    auto fileIdentity = [&path] {
+        struct stat info;
+        return ::stat(path.constData(), &info) == 0 ? qulonglong(info.st_ino) : 0ULL;
+    };
+    const qulonglong before = fileIdentity();
+    QVERIFY(before != 0);
+
+    // Each write replaces the file by a new one; the same values again write nothing.
+    QVERIFY(Registry::setString(Root::CurrentUser, View::Default, key, "Text", "a"));
+    QVERIFY(Registry::setDword(Root::CurrentUser, View::Default, key, "Number", 7));
+    QVERIFY(Registry::createKey(Root::CurrentUser, View::Default, "Software\\Empty"));
+    QVERIFY(Registry::setStrings(Root::CurrentUser, View::Default, {{key, "Text", "a"}}));
+    QCOMPARE(fileIdentity(), before);
+
+    // Several values of one operation go in with one write.
+    QVERIFY(Registry::setStrings(Root::CurrentUser, View::Default,
+                                 {{key, "Text", "b"}, {"Software\\Other", "", "c"}, {key, "Third", ""}}));
+    QVERIFY(fileIdentity() != before);
+    std::string text;
+    QVERIFY(Registry::readString(Root::CurrentUser, View::Default, key, "Text", text));
+    QCOMPARE(text, std::string("b"));
+    QVERIFY(Registry::readString(Root::CurrentUser, View::Default, "Software\\Other", "", text));
+    QCOMPARE(text, std::string("c"));
+    QVERIFY(Registry::readString(Root::CurrentUser, View::Default, key, "Third", text));
+    QCOMPARE(text, std::string());
 }
 
 void tst_Registry::defaultFolderIsBelowRoamingData()

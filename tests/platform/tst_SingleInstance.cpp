@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <QElapsedTimer>
 #include <QtEndian>
@@ -106,6 +107,8 @@ private slots:
     void oversizedFramesAreRefused();
     void idleAndSlowClientsCannotBlockTheChannel_data();
     void idleAndSlowClientsCannotBlockTheChannel();
+    void chattyClientsCannotHoldTheChannel_data();
+    void chattyClientsCannotHoldTheChannel();
     void releasedLockGoesToTheNextInstance();
 
 private:
@@ -400,6 +403,52 @@ void SingleInstanceTest::idleAndSlowClientsCannotBlockTheChannel()
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 0);
     }
+}
+
+void SingleInstanceTest::chattyClientsCannotHoldTheChannel_data()
+{
+    QTest::addColumn<QByteArray>("clientSends");
+
+    // Every place is taken by a client that sends well within each frame's
+    // time, for as long as the sender tries.
+    QTest::newRow("empty frames") << frame(QByteArray(), 0);
+    QTest::newRow("tiny messages") << frame(QStringLiteral("."));
+}
+
+void SingleInstanceTest::chattyClientsCannotHoldTheChannel()
+{
+    QFETCH(QByteArray, clientSends);
+
+    const QString id = uniqueId();
+    SingleInstance first(id);
+    first.setClientTimeout(400);
+    first.setClientDeadline(1000);
+    SingleInstance second(id);
+    QSignalSpy spy(&first, &SingleInstance::messageReceived);
+
+    std::vector<std::unique_ptr<QLocalSocket>> blockers;
+    for (int i = 0; i < SingleInstance::MaximumClients; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(first.serverName());
+        QVERIFY(socket->waitForConnected(5000));
+        blockers.push_back(std::move(socket));
+    }
+    QTimer chatter;
+    chatter.setInterval(100);
+    connect(&chatter, &QTimer::timeout, this, [&] {
+        for (const auto &socket : blockers) {
+            if (socket->state() == QLocalSocket::ConnectedState) {
+                socket->write(clientSends);
+                socket->flush();
+            }
+        }
+    });
+    chatter.start();
+    QCoreApplication::processEvents();
+
+    QVERIFY(second.sendMessage(QStringLiteral("after the chatter"), 6000));
+    chatter.stop();
+    QTRY_VERIFY(received(spy).contains(QStringLiteral("after the chatter")));
 }
 
 void SingleInstanceTest::releasedLockGoesToTheNextInstance()

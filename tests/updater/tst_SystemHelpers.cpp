@@ -193,6 +193,11 @@ void tst_SystemHelpers::writeIniKeepsOtherLines_data()
     QTest::newRow("empty file") << "" << "s" << "k" << "v" << "[s]\r\nk=v\r\n";
     QTest::newRow("line feeds stay line feeds") << "[s]\nk=1\n" << "s" << "j" << "2" << "[s]\nk=1\nj=2\n";
     QTest::newRow("no final line end") << "[s]\r\nk=1" << "s" << "j" << "2" << "[s]\r\nk=1\r\nj=2\r\n";
+    // A lone carriage return ends the last line; the value before it stays as it was.
+    QTest::newRow("last line ends in a lone CR, new section")
+        << "[other]\r\nk2=v\r" << "s" << "k" << "1" << "[other]\r\nk2=v\r\n[s]\r\nk=1\r\n";
+    QTest::newRow("last line ends in a lone CR, same section")
+        << "[s]\r\nk2=v\r" << "s" << "k" << "1" << "[s]\r\nk2=v\r\nk=1\r\n";
     QTest::newRow("same key elsewhere untouched") << "[a]\r\nk=1\r\n[b]\r\nk=2\r\n" << "b" << "K" << "3"
                                                   << "[a]\r\nk=1\r\n[b]\r\nK=3\r\n";
 }

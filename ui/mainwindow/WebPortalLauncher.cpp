@@ -241,12 +241,33 @@ void WebPortalLauncher::send(const QUrl &url, bool withProgress)
         dropReply();
     }
     m_statusBody.clear();
+    m_statusParsed = false;
     QNetworkReply *reply = m_network->get(makeRequest(url));
     m_currentReply = reply;
     CHECKED_CONNECT(reply, &QNetworkReply::finished, this, &WebPortalLauncher::onReplyFinished);
     CHECKED_CONNECT(reply, &QNetworkReply::errorOccurred, this, &WebPortalLauncher::onReplyError);
-    if (withProgress)
+    if (withProgress) {
         CHECKED_CONNECT(reply, &QNetworkReply::downloadProgress, this, &WebPortalLauncher::onDownloadProgress);
+    } else {
+        // The description stays in the reply until it is complete; only its
+        // size is watched meanwhile.
+        CHECKED_CONNECT(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+            if (reply == m_currentReply)
+                withinReplySize(received, total);
+        });
+    }
+}
+
+// A reply announced or grown past the limit ends the portal: a server that
+// streams without end must not fill the memory.
+bool WebPortalLauncher::withinReplySize(qint64 received, qint64 total)
+{
+    if (received <= MaximumReplySize && total <= MaximumReplySize)
+        return true;
+    LOG(4) << "A web portal reply is larger than" << MaximumReplySize << "bytes (" << qMax(received, total)
+           << "): giving up";
+    fail();
+    return false;
 }
 
 void WebPortalLauncher::dropReply()
@@ -295,6 +316,8 @@ void WebPortalLauncher::onReplyFinished()
             m_state = Idle;
             return;
         }
+        if (!withinReplySize(body.size(), -1))
+            return;
         handleDescription(body);
         break;
     case Polling:
@@ -306,13 +329,14 @@ void WebPortalLauncher::onReplyFinished()
             }
         } else {
             m_pollErrors = 0;
-            m_statusBody += body;
-            const QJsonDocument document = QJsonDocument::fromJson(m_statusBody);
-            if (document.isObject()) {
-                handleStatus(document.object().value(statusKey).toVariant().toInt());
-                if (m_state != Polling)
-                    return;
+            if (m_statusBody.size() + qint64(body.size()) > MaximumReplySize) {
+                withinReplySize(m_statusBody.size() + qint64(body.size()), -1);
+                return;
             }
+            m_statusBody += body;
+            handleStatusBody();
+            if (m_state != Polling)
+                return;
         }
         m_pollTimer.start();
         break;
@@ -388,11 +412,23 @@ void WebPortalLauncher::onDownloadProgress(qint64 received, qint64 total)
     if (!reply || sender() != reply || reply->bytesAvailable() <= 0)
         return;
     LOG(2) << "Web portal status progress:" << received << "of" << total << "bytes";
-    m_statusBody += reply->readAll();
-    const QJsonDocument document = QJsonDocument::fromJson(m_statusBody);
-    if (!document.isObject())
+    if (!withinReplySize(qMax<qint64>(received, m_statusBody.size() + reply->bytesAvailable()), total))
         return;
-    handleStatus(document.object().value(statusKey).toVariant().toInt());
+    m_statusBody += reply->readAll();
+    // Parsed once the announced length is all there; without a length, when
+    // the reply finishes.
+    if (total > 0 && m_statusBody.size() >= total)
+        handleStatusBody();
+}
+
+void WebPortalLauncher::handleStatusBody()
+{
+    if (m_statusParsed)
+        return;
+    m_statusParsed = true;
+    const QJsonDocument document = QJsonDocument::fromJson(m_statusBody);
+    if (document.isObject())
+        handleStatus(document.object().value(statusKey).toVariant().toInt());
 }
 
 void WebPortalLauncher::handleStatus(int status)

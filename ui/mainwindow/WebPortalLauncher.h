@@ -13,7 +13,9 @@
 // password only answers an authentication request of the request address's
 // host and never goes into an address; TLS errors are never ignored; only
 // status codes and sizes are logged. A second request aborts the first;
-// polls are at least a second apart and a run of failed polls gives up.
+// polls are at least a second apart and a run of failed polls gives up. A
+// reply (description or status) larger than MaximumReplySize ends the portal
+// as a failure, and each reply is parsed once, when it is complete.
 
 #include "BrowserWindow.h"
 #include "CoreWebTicketService.h"
@@ -45,6 +47,9 @@ public:
     static constexpr int PollPauseMs = 1000;
     // Failed status requests in a row before the launcher gives up.
     static constexpr int MaxPollErrors = 5;
+    // The most a description or a status reply may hold: both are a few
+    // short values.
+    static constexpr int MaximumReplySize = 64 * 1024;
 
     WebPortalLauncher(CoreAccount *coreContext, QObject *parent = nullptr);
     ~WebPortalLauncher() override;
@@ -94,6 +99,8 @@ private:
     void dropReply();
     void pollStatus();
     void handleDescription(const QByteArray &body);
+    bool withinReplySize(qint64 received, qint64 total);
+    void handleStatusBody();
     void handleStatus(int status);
     void fail();
     QString stateName() const;
@@ -111,6 +118,7 @@ private:
     QString m_ticket;
     QString m_fixedHeaderValue;
     QByteArray m_statusBody;
+    bool m_statusParsed = false;
     QTimer m_pollTimer;
     int m_pollErrors = 0;
     bool m_ticketPending = false;

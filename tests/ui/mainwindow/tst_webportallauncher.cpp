@@ -19,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <memory>
@@ -58,6 +59,9 @@ public:
 
     QByteArray description;
     QList<int> statuses{0};
+    // A path answered with a JSON text that never ends, without a length.
+    QByteArray endlessPath;
+    qint64 streamed = 0;
     QList<Request> requests;
 
     int count(const QByteArray &path) const
@@ -78,6 +82,20 @@ private:
         const QByteArray path = buffer.split(' ').value(1).split('?').value(0);
         requests.append({path, buffer, m_clock.elapsed()});
         buffer.clear();
+        if (path == endlessPath) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                          "{\"status\": 2, \"note\": \"");
+            auto *pump = new QTimer(socket);
+            QObject::connect(pump, &QTimer::timeout, socket, [this, socket] {
+                if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 256 * 1024)
+                    return;
+                const QByteArray piece(16 * 1024, 'a');
+                socket->write(piece);
+                streamed += piece.size();
+            });
+            pump->start(2);
+            return;
+        }
         QByteArray status = "200 OK";
         QByteArray body;
         if (path == "/description") {
@@ -129,6 +147,8 @@ private slots:
     void refusedAddresses();
     void noTicketNoPortal();
     void failedPollsEndInFailure();
+    void endlessReplyEndsInFailure_data();
+    void endlessReplyEndsInFailure();
     void allowedAddress_data();
     void allowedAddress();
 
@@ -344,6 +364,39 @@ void tst_WebPortalLauncher::failedPollsEndInFailure()
     QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, (WebPortalLauncher::MaxPollErrors + 2) * WebPortalLauncher::PollPauseMs);
     QCOMPARE(m_server->count("/status"), WebPortalLauncher::MaxPollErrors);
     QTRY_VERIFY(!launcher->browserWindow());
+}
+
+void tst_WebPortalLauncher::endlessReplyEndsInFailure_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("windowOpened");
+
+    QTest::newRow("description") << QByteArray("/description") << false;
+    QTest::newRow("status") << QByteArray("/status") << true;
+}
+
+void tst_WebPortalLauncher::endlessReplyEndsInFailure()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, windowOpened);
+
+    m_server->endlessPath = path;
+    WebPortalLauncher *launcher = makeLauncher();
+    QSignalSpy failures(launcher, &WebPortalLauncher::portalFailed);
+    QSignalSpy completions(launcher, &WebPortalLauncher::portalCompleted);
+    launcher->start();
+    if (windowOpened)
+        QTRY_VERIFY(launcher->browserWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 10000);
+    QCOMPARE(completions.count(), 0);
+    QCOMPARE(launcher->state(), WebPortalLauncher::Idle);
+    QTRY_VERIFY(!launcher->browserWindow());
+    // The endless reply is dropped and nothing more is asked.
+    const int requests = m_server->requests.size();
+    const qint64 streamed = m_server->streamed;
+    QTest::qWait(WebPortalLauncher::PollPauseMs + 300);
+    QCOMPARE(m_server->requests.size(), requests);
+    QVERIFY(m_server->streamed - streamed < 2 * 1024 * 1024);
 }
 
 void tst_WebPortalLauncher::allowedAddress_data()

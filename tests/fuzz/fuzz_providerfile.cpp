@@ -1,0 +1,96 @@
+// Fuzz harness of the provider file reader: any bytes in a provider file
+// load or are refused without a crash. A refusal names a reason, keeps the
+// directory it had and never quotes the file; what a load accepts answers
+// every question the core asks of it, and every account signs in with its
+// own password only.
+
+#include "LogSystem.h"
+#include "ProviderDirectory.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_providerfile: %s\n", what);
+        std::abort();
+    }
+}
+
+// A small file that always loads, to see that a refused one leaves it.
+const QByteArray knownGood = R"({"accounts":[{"userName":"known@fuzz.test","password":"known-pw"}]})";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static QTemporaryDir *folder = [] {
+        // Entries that are skipped are the normal case here: no record for each one.
+        LogSystem::setMinimumLevel(5);
+        return new QTemporaryDir;
+    }();
+    const QString goodPath = QDir(folder->path()).filePath(QStringLiteral("good.json"));
+    const QString path = QDir(folder->path()).filePath(QStringLiteral("provider.json"));
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    for (const auto &file : {std::make_pair(goodPath, knownGood), std::make_pair(path, input)}) {
+        QFile out(file.first);
+        require(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file.second) == file.second.size(),
+                "cannot write the input");
+    }
+
+    ProviderDirectory directory;
+    QString error;
+    require(directory.load(goodPath, &error), "the known good file was refused");
+    if (!directory.load(path, &error)) {
+        require(!error.isEmpty(), "a refused file has no reason");
+        require(directory.source() == goodPath && directory.hasAccount(QStringLiteral("known@fuzz.test")),
+                "a refused file changed the directory");
+        // Contents may hold passwords: the reason quotes none of them.
+        require(input.size() < 8 || !error.toUtf8().contains(input.left(qMin(input.size(), 64))),
+                "the reason quotes the file");
+        return 0;
+    }
+    require(directory.source() == path, "a loaded file is not the source");
+    require(directory.stepDelayMs() >= 0, "a negative step delay");
+
+    // Every account the file names answers; the core asks all of these.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000);
+    const QJsonArray accounts = QJsonDocument::fromJson(input).object().value(QStringLiteral("accounts")).toArray();
+    for (const QJsonValue &entry : accounts) {
+        const QJsonObject account = entry.toObject();
+        const QString userName = account.value(QStringLiteral("userName")).toString();
+        const QString password = account.value(QStringLiteral("password")).toString();
+        if (!directory.hasAccount(userName))
+            continue;
+        directory.displayName(userName);
+        directory.rooms(userName);
+        directory.contacts(userName);
+        directory.presenceRequests(userName);
+        directory.pickupText(userName);
+        directory.accountConfiguration(userName);
+        directory.accountContext(userName);
+        directory.timeline(userName, now);
+        QString canonical;
+        if (directory.checkCredentials(userName, password, &canonical)) {
+            require(directory.hasAccount(canonical), "a signed-in user name has no account");
+            require(!directory.checkCredentials(userName, password + QLatin1Char('x'), nullptr),
+                    "a wrong password signed in");
+        }
+    }
+    require(!directory.checkCredentials(QStringLiteral("nobody@fuzz.test"), QString(), nullptr),
+            "an unknown user signed in");
+    return 0;
+}
