@@ -319,8 +319,9 @@ std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
         // The user's own folder: the installer acts as the user there, and
         // only where every component already there is the user's own.
         if (perUserInstallation && !platform.isUsersOwnPath(installDirectory)) {
-            log.write(L"Upgrade refused: the per-user installation folder holds a link or a folder of another account");
-            UpgradeRequest::recordRefusal(L"the per-user installation folder holds a link or a folder of another account");
+            const std::wstring reason = L"the per-user installation folder holds a link or a folder of another account";
+            log.write(L"Upgrade refused: %s", reason);
+            UpgradeRequest::recordRefusal(reason);
             return -1;
         }
     }

@@ -525,6 +525,8 @@ void tst_UpdaterService::installFolderIsTheRegisteredOne_data()
     QTest::newRow("trailing backslash") << QByteArray("\\\\");
     QTest::newRow("trailing slash") << QByteArray("/");
     QTest::newRow("doubled separators") << QByteArray("//");
+    // Split as a backslash and a quote, which the request's reading drops.
+    QTest::newRow("trailing backslash and quote") << QByteArray("\\\\\\\"");
 }
 
 void tst_UpdaterService::installFolderIsTheRegisteredOne()
