@@ -21,6 +21,24 @@ bool ChildProcess::start(const std::wstring &programPath, const std::wstring &pa
     return true;
 }
 
+bool ChildProcess::startAsUser(UserToken user, const EnvironmentBlock &environment, const std::wstring &programPath,
+                               const std::wstring &parameters)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    log.write(L"Trying to start process [%s] with arguments [%s] as the session's user", programPath,
+              CommandLine::withoutSecrets(parameters));
+    Platform &platform = Platform::current();
+    ProcessHandle process = 0;
+    if (!platform.startProcessAsUser(user, programPath, CommandLine::split(parameters, false), environment, process)) {
+        log.write(L"Unable to create process %s, Error no %d \n", programPath, platform.lastError());
+        return false;
+    }
+    m_processHandle = process;
+    m_processName = programPath;
+    log.write(L"Process %s started ", programPath);
+    return true;
+}
+
 bool ChildProcess::isRunning()
 {
     if (!m_processHandle)

@@ -21,6 +21,9 @@ public:
 
     // runElevated asks for consent first; a refusal is a failure.
     bool start(const std::wstring &programPath, const std::wstring &parameters, bool &runElevated, bool &showWindow);
+    // As the user of the token, in the user's session and environment.
+    bool startAsUser(UserToken user, const EnvironmentBlock &environment, const std::wstring &programPath,
+                     const std::wstring &parameters);
     bool isRunning();
     std::int32_t getExitCode();
     // The exit code when the process ended in time, StillActive when it still

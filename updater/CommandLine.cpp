@@ -73,9 +73,9 @@ std::vector<std::wstring> CommandLine::split(const std::wstring &commandLine, bo
     return arguments;
 }
 
-std::wstring CommandLine::quoted(const std::wstring &argument)
+std::wstring CommandLine::quoted(const std::wstring &argument, bool always)
 {
-    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
+    if (!always && !argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
         return argument;
     std::wstring out = L"\"";
     size_t backslashes = 0;

@@ -17,8 +17,9 @@ public:
     // backslashes and a literal quote, backslashes elsewhere stay as they
     // are, and two quotes inside a group give a literal quote and end it.
     static std::vector<std::wstring> split(const std::wstring &commandLine, bool firstIsProgram);
-    // Quotes one argument so that split() gives it back unchanged.
-    static std::wstring quoted(const std::wstring &argument);
+    // Quotes one argument so that split() gives it back unchanged; with
+    // always, in quotes even when it needs none.
+    static std::wstring quoted(const std::wstring &argument, bool always = false);
     // The parameters with the query of every web address cut out (a meeting
     // link's query can carry its password), for the log.
     static std::wstring withoutSecrets(const std::wstring &parameters);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -213,74 +214,93 @@ std::wstring LinuxPlatform::tempFolder()
 
 bool LinuxPlatform::directoryExists(const std::wstring &path)
 {
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
     struct stat info;
-    if (::stat(WideText::systemPath(path).c_str(), &info) != 0)
-        return failWithErrno(errno, WideText::systemPath(path));
+    // Beneath the user a link is no folder; elsewhere it leads to one.
+    if (::fstatat(at.folder, at.name.c_str(), &info, at.beneathUser ? AT_SYMLINK_NOFOLLOW : 0) != 0)
+        return failWithErrno(errno, at.name);
     return S_ISDIR(info.st_mode) || fail(WinError::PathNotFound);
 }
 
 bool LinuxPlatform::pathExists(const std::wstring &path)
 {
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
     struct stat info;
-    const std::string systemPath = WideText::systemPath(path);
-    return ::lstat(systemPath.c_str(), &info) == 0 || failWithErrno(errno, systemPath);
+    return ::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 || failWithErrno(errno, at.name);
 }
 
 bool LinuxPlatform::createPrivateDirectory(const std::wstring &path)
 {
-    const std::string systemPath = WideText::systemPath(path);
-    if (::mkdir(systemPath.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        return failWithErrno(errno, systemPath);
     // Judged on the open folder itself, so a link swapped in cannot pass.
-    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOTDIR || errno == ELOOP ? fail(WinError::AccessDenied) : failWithErrno(errno, systemPath);
-    struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-    // A folder made just now may have lost bits to the umask.
-    if (ok && (info.st_mode & S_IRWXU) != S_IRWXU)
-        ok = ::fchmod(fd, (info.st_mode & 07777) | S_IRWXU) == 0;
-    ::close(fd);
-    return ok || fail(WinError::AccessDenied);
+    PathAt at;
+    return locate(path, at, false) && makeUserFolder(at);
 }
 
 bool LinuxPlatform::appendToFile(const std::wstring &path, const std::string &bytes)
 {
-    const std::string systemPath = WideText::systemPath(path);
-    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    const int fd = openAt(at, O_WRONLY | O_APPEND | O_CREAT);
     if (fd < 0)
-        return failWithErrno(errno, systemPath);
+        return false;
     const bool written = writeAll(fd, bytes);
     const int error = errno;
     ::close(fd);
     return written || failWithErrno(error);
 }
 
-bool LinuxPlatform::readFile(const std::wstring &path, std::string &bytes)
+bool LinuxPlatform::readFile(const std::wstring &path, std::string &bytes, std::size_t maxBytes, bool firstLineOnly)
 {
     bytes.clear();
-    const std::string systemPath = WideText::systemPath(path);
-    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    const int fd = openAt(at, O_RDONLY | O_NONBLOCK);
     if (fd < 0)
-        return failWithErrno(errno, systemPath);
+        return false;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (at.beneathUser && !S_ISREG(info.st_mode))) {
         ::close(fd);
         return fail(WinError::AccessDenied);
     }
+    if (!firstLineOnly && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(WinError::FileTooLarge);
+    }
     char buffer[65536];
-    for (;;) {
+    bool lineEnded = false;
+    while (!lineEnded) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             const int error = errno;
             ::close(fd);
+            bytes.clear();
             return failWithErrno(error);
         }
         if (got == 0)
             break;
-        bytes.append(buffer, static_cast<size_t>(got));
+        size_t keep = static_cast<size_t>(got);
+        if (firstLineOnly) {
+            const void *lineFeed = std::memchr(buffer, '\n', keep);
+            if (lineFeed) {
+                keep = static_cast<size_t>(static_cast<const char *>(lineFeed) - buffer) + 1;
+                lineEnded = true;
+            }
+        }
+        // Never more in memory than the limit and one piece.
+        if (keep > maxBytes - bytes.size()) {
+            ::close(fd);
+            bytes.clear();
+            return fail(WinError::FileTooLarge);
+        }
+        bytes.append(buffer, keep);
     }
     ::close(fd);
     return true;
@@ -289,10 +309,20 @@ bool LinuxPlatform::readFile(const std::wstring &path, std::string &bytes)
 bool LinuxPlatform::listFolder(const std::wstring &path, std::vector<FolderEntry> &entries)
 {
     entries.clear();
-    const std::string systemPath = WideText::systemPath(path);
-    DIR *folder = ::opendir(systemPath.c_str());
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    DIR *folder = nullptr;
+    if (at.beneathUser) {
+        const int fd = ::openat(at.folder, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        folder = fd < 0 ? nullptr : ::fdopendir(fd);
+        if (fd >= 0 && !folder)
+            ::close(fd);
+    } else {
+        folder = ::opendir(at.name.c_str());
+    }
     if (!folder)
-        return failWithErrno(errno, systemPath);
+        return failWithErrno(errno, at.name);
     const int fd = ::dirfd(folder);
     while (const dirent *entry = ::readdir(folder)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
@@ -315,67 +345,104 @@ bool LinuxPlatform::listFolder(const std::wstring &path, std::vector<FolderEntry
 
 std::wstring LinuxPlatform::createUniquePrivateDirectory(const std::wstring &prefix)
 {
-    std::string pattern = WideText::systemPath(prefix) + "XXXXXX";
-    // mkdtemp makes the folder with mode 0700 under a fresh random name.
-    if (!::mkdtemp(&pattern[0])) {
-        failWithErrno(errno, pattern);
+    PathAt at;
+    if (!locate(prefix, at, false))
         return std::wstring();
+    if (!at.beneathUser) {
+        std::string pattern = at.name + "XXXXXX";
+        // mkdtemp makes the folder with mode 0700 under a fresh random name.
+        if (!::mkdtemp(&pattern[0])) {
+            failWithErrno(errno, pattern);
+            return std::wstring();
+        }
+        return WideText::fromUtf8(pattern);
     }
-    return WideText::fromUtf8(pattern);
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    const std::string base = at.name;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = base;
+        for (int i = 0; i < 12; ++i)
+            name.push_back(letters[random() % (sizeof letters - 1)]);
+        at.name = name;
+        if (::mkdirat(at.folder, name.c_str(), S_IRWXU) != 0) {
+            if (errno == EEXIST)
+                continue;
+            failWithErrno(errno, name);
+            return std::wstring();
+        }
+        if (!makeUserFolder(at))
+            return std::wstring();
+        const std::wstring path = WideText::fromUtf8(WideText::systemPath(prefix));
+        return path.substr(0, path.size() - WideText::fromUtf8(base).size()) + WideText::fromUtf8(name);
+    }
+    fail(WinError::AlreadyExists);
+    return std::wstring();
 }
 
 bool LinuxPlatform::createNewFile(const std::wstring &path, const std::string &bytes, bool readOnly)
 {
-    const std::string systemPath = WideText::systemPath(path);
-    const int fd = ::open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    const int fd = openAt(at, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0)
-        return failWithErrno(errno, systemPath);
+        return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (ok && readOnly)
         ok = ::fchmod(fd, 0400) == 0;
     const int error = errno;
     if (::close(fd) != 0 && ok)
-        return failWithErrno(errno, systemPath);
+        return failWithErrno(errno, at.name);
     if (!ok) {
-        ::unlink(systemPath.c_str());
-        return failWithErrno(error, systemPath);
+        ::unlinkat(at.folder, at.name.c_str(), 0);
+        return failWithErrno(error, at.name);
     }
     return true;
 }
 
 bool LinuxPlatform::deleteFile(const std::wstring &path)
 {
-    const std::string systemPath = WideText::systemPath(path);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
     struct stat info;
-    if (::lstat(systemPath.c_str(), &info) != 0)
-        return failWithErrno(errno, systemPath);
+    if (::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failWithErrno(errno, at.name);
     if (S_ISDIR(info.st_mode))
         return fail(WinError::AccessDenied);
-    return ::unlink(systemPath.c_str()) == 0 || failWithErrno(errno, systemPath);
+    return ::unlinkat(at.folder, at.name.c_str(), 0) == 0 || failWithErrno(errno, at.name);
 }
 
 bool LinuxPlatform::removeDirectory(const std::wstring &path)
 {
-    const std::string systemPath = WideText::systemPath(path);
-    return ::rmdir(systemPath.c_str()) == 0 || failWithErrno(errno, systemPath);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    return ::unlinkat(at.folder, at.name.c_str(), AT_REMOVEDIR) == 0 || failWithErrno(errno, at.name);
 }
 
 bool LinuxPlatform::replaceFile(const std::wstring &from, const std::wstring &to)
 {
-    const std::string source = WideText::systemPath(from);
-    const std::string target = WideText::systemPath(to);
+    PathAt source;
+    PathAt target;
+    if (!locate(from, source, false) || !locate(to, target, false))
+        return false;
     struct stat info;
-    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    if (::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode))
         return fail(WinError::AccessDenied);
-    return ::rename(source.c_str(), target.c_str()) == 0 || failWithErrno(errno, source);
+    return ::renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0
+        || failWithErrno(errno, source.name);
 }
 
 bool LinuxPlatform::fileLastWriteTime(const std::wstring &path, LocalTime &time)
 {
-    const std::string systemPath = WideText::systemPath(path);
-    const int fd = ::open(systemPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    const int fd = openAt(at, O_RDONLY | O_NONBLOCK);
     if (fd < 0)
-        return failWithErrno(errno, systemPath);
+        return false;
     struct stat info;
     const bool known = ::fstat(fd, &info) == 0;
     const int error = errno;
@@ -401,7 +468,10 @@ std::wstring LinuxPlatform::readProfileString(const std::wstring &file, const st
 {
     std::string bytes;
     std::wstring value = defaultValue;
-    if (!readWholeFile(WideText::systemPath(file), bytes))
+    PathAt at;
+    if (!locate(file, at, false))
+        ; // the error is set
+    else if (at.beneathUser ? !readFile(file, bytes, profileFileLimit, false) : !readWholeFile(at.name, bytes))
         fail(WinError::FileNotFound);
     else if (!IniText::find(WideText::fromUtf8(bytes), section, key, value))
         fail(WinError::FileNotFound);
@@ -415,7 +485,12 @@ std::wstring LinuxPlatform::readProfileString(const std::wstring &file, const st
 bool LinuxPlatform::writeProfileString(const std::wstring &file, const std::wstring &section, const std::wstring &key,
                                        const std::wstring &value)
 {
-    const std::string path = WideText::systemPath(file);
+    PathAt at;
+    if (!locate(file, at, false))
+        return false;
+    if (at.beneathUser)
+        return writeUserProfileString(at, file, section, key, value);
+    const std::string path = at.name;
     std::string bytes;
     struct stat existing;
     const bool exists = ::stat(path.c_str(), &existing) == 0;
@@ -436,6 +511,44 @@ bool LinuxPlatform::writeProfileString(const std::wstring &file, const std::wstr
         const int renameError = errno;
         ::unlink(temporary.c_str());
         return failWithErrno(ok ? renameError : error, path);
+    }
+    return true;
+}
+
+bool LinuxPlatform::writeUserProfileString(const PathAt &at, const std::wstring &file, const std::wstring &section,
+                                           const std::wstring &key, const std::wstring &value)
+{
+    // The user's file as it is, never what a link in its place leads to.
+    std::string bytes;
+    struct stat info;
+    if (::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!readFile(file, bytes, profileFileLimit, false))
+            return false;
+    } else if (errno != ENOENT) {
+        return failWithErrno(errno, at.name);
+    }
+    const std::string updated = WideText::toUtf8(IniText::withValue(WideText::fromUtf8(bytes), section, key, value));
+
+    // Written beside it as the user's, mode 0600, and renamed over it.
+    std::random_device random;
+    PathAt temporary;
+    temporary.folder = ::dup(at.folder);
+    temporary.beneathUser = true;
+    temporary.owner = at.owner;
+    temporary.group = at.group;
+    temporary.name = at.name + "." + std::to_string(random());
+    if (temporary.folder < 0)
+        return failWithErrno(errno);
+    const int fd = openAt(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    if (fd < 0)
+        return false;
+    const bool ok = writeAll(fd, updated) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !ok
+        || ::renameat(temporary.folder, temporary.name.c_str(), at.folder, at.name.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlinkat(temporary.folder, temporary.name.c_str(), 0);
+        return failWithErrno(ok ? renameError : error, at.name);
     }
     return true;
 }

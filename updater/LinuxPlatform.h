@@ -37,6 +37,7 @@
 // user's, and a user who is no administrator may write only below the
 // profile folder.
 
+#include "DialogHost.h"
 #include "Platform.h"
 
 #include <atomic>
@@ -65,7 +66,10 @@ public:
     bool pathExists(const std::wstring &path) override;
     bool createPrivateDirectory(const std::wstring &path) override;
     bool appendToFile(const std::wstring &path, const std::string &bytes) override;
-    bool readFile(const std::wstring &path, std::string &bytes) override;
+    using Platform::readFile;
+    bool readFile(const std::wstring &path, std::string &bytes, std::size_t maxBytes, bool firstLineOnly) override;
+    std::unique_ptr<MappedFile> mapFile(const std::wstring &path, std::uint64_t maxBytes) override;
+    bool copyFile(const std::wstring &from, const std::wstring &to, std::uint64_t maxBytes, bool readOnly) override;
     bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) override;
     std::wstring createUniquePrivateDirectory(const std::wstring &prefix) override;
     bool createNewFile(const std::wstring &path, const std::string &bytes, bool readOnly) override;
@@ -127,6 +131,7 @@ public:
     bool isUserAdmin() override;
     bool hasWriteAccess(const std::wstring &path) override;
     bool isRegularFile(const std::wstring &path) override;
+    bool isUsersOwnPath(const std::wstring &path) override;
     bool isAdministratorsOnlyFile(const std::wstring &path) override;
     bool processExists(std::uint32_t processId) override;
     DialogHost &dialogHost() override;
@@ -141,6 +146,10 @@ public:
     int loadedProfiles() const { return m_loadedProfiles; }
 
 protected:
+    // A display for the user's desktop (DISPLAY or WAYLAND_DISPLAY): the
+    // progress dialog then shows through the Qt host module beside the
+    // program, loaded at the first call of dialogHost().
+    virtual bool hasDisplay();
     static bool fail(std::uint32_t error);
     static bool failWithErrno(int error, const std::string &path = std::string());
 
@@ -161,6 +170,38 @@ private:
         std::string profile;
         std::uint32_t sessionId = 0;
     };
+    // Where a file call acts: a folder opened for it and a name in it.
+    // Beneath the impersonated user's profile the folder was reached one
+    // component at a time (LinuxUserPaths.cpp) and belongs to owner;
+    // elsewhere the folder is the working folder and the name the path.
+    struct PathAt
+    {
+        PathAt() = default;
+        ~PathAt();
+        PathAt(const PathAt &) = delete;
+        PathAt &operator=(const PathAt &) = delete;
+        int folder = -100; // AT_FDCWD
+        std::string name;
+        bool beneathUser = false;
+        unsigned owner = 0;
+        unsigned group = 0;
+    };
+    // False, with the error set, when a path beneath the impersonated
+    // user's profile cannot be reached without a link, a way up or a
+    // component of another account. createFolders makes missing folders on
+    // the way, as the user's.
+    static bool locate(const std::wstring &path, PathAt &at, bool createFolders);
+    static bool locateBeneath(const std::string &profile, const std::string &path, PathAt &at, bool createFolders);
+    // openat on the place, never through a link. Beneath the user an
+    // existing file must be the user's, and a file it creates is made the
+    // user's with mode 0600.
+    static int openAt(const PathAt &at, int flags);
+    // A folder of the user with no access for others, made when missing.
+    static bool makeUserFolder(const PathAt &at);
+    bool writeUserProfileString(const PathAt &at, const std::wstring &file, const std::wstring &section,
+                                const std::wstring &key, const std::wstring &value);
+    // The most of a user's settings file that is read.
+    static constexpr std::size_t profileFileLimit = 1024 * 1024;
     bool spawnChild(const std::string &program, const std::vector<std::string> &arguments,
                     const std::vector<std::string> &environment, ProcessHandle &process);
     static bool readSessionTable(std::vector<std::vector<std::string>> &rows);
@@ -181,4 +222,7 @@ private:
     UserToken m_nextToken = 1;
     std::map<UserToken, std::shared_ptr<const SimulatedUser>> m_tokens;
     std::atomic<int> m_loadedProfiles{0};
+
+    std::once_flag m_dialogHostLoaded;
+    std::unique_ptr<DialogHost> m_dialogHost;
 };

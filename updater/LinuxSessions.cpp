@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -275,9 +276,10 @@ bool LinuxPlatform::revertToSelf()
 
 std::string LinuxPlatform::userTempFolder(const SimulatedUser &user)
 {
-    const std::string base = user.profile + "/Temp";
-    ::mkdir(base.c_str(), S_IRWXU);
-    return KnownFolders::makePrivateDirectory(base + "/lumeris-" + std::to_string(::geteuid()));
+    // Made as the user's, never through a link the user put in its way.
+    const std::string path = user.profile + "/Temp/lumeris-" + std::to_string(::geteuid());
+    PathAt at;
+    return locateBeneath(user.profile, path, at, true) && makeUserFolder(at) ? path : std::string();
 }
 
 bool LinuxPlatform::createEnvironmentBlock(UserToken token, EnvironmentBlock &environment)
@@ -377,16 +379,28 @@ bool LinuxPlatform::hasWriteAccess(const std::wstring &path)
     const auto &user = impersonated();
     if (user && !user->admin && !isInside(systemPath, user->profile))
         return fail(WinError::AccessDenied);
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
+    if (at.beneathUser) {
+        // The user may write what is the user's own.
+        struct stat info;
+        if (::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return failWithErrno(errno, at.name);
+        return (!S_ISLNK(info.st_mode) && info.st_uid == at.owner) || fail(WinError::AccessDenied);
+    }
     return ::access(systemPath.c_str(), W_OK) == 0 || failWithErrno(errno, systemPath);
 }
 
 bool LinuxPlatform::isRegularFile(const std::wstring &path)
 {
+    PathAt at;
+    if (!locate(path, at, false))
+        return false;
     struct stat info;
-    const std::string systemPath = WideText::systemPath(path);
-    if (::lstat(systemPath.c_str(), &info) != 0)
-        return failWithErrno(errno, systemPath);
-    return S_ISREG(info.st_mode) || fail(WinError::AccessDenied);
+    if (::fstatat(at.folder, at.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failWithErrno(errno, at.name);
+    return (S_ISREG(info.st_mode) && (!at.beneathUser || info.st_uid == at.owner)) || fail(WinError::AccessDenied);
 }
 
 bool LinuxPlatform::isAdministratorsOnlyFile(const std::wstring &path)
@@ -407,8 +421,30 @@ bool LinuxPlatform::processExists(std::uint32_t processId)
     return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
+bool LinuxPlatform::hasDisplay()
+{
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
 DialogHost &LinuxPlatform::dialogHost()
 {
-    static NoDesktopHost host;
-    return host;
+    static NoDesktopHost none;
+    std::call_once(m_dialogHostLoaded, [this] {
+        if (!hasDisplay())
+            return;
+        // Beside the program; its absence only means no dialog.
+        const std::wstring program = moduleFileName();
+        const std::string module =
+            WideText::systemPath(program.substr(0, program.find_last_of(L"\\/") + 1)) + "libupkeeper_qtdialog.so";
+        void *library = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        using Create = DialogHost *(*)();
+        const auto create = reinterpret_cast<Create>(::dlsym(library, "upkeeperCreateDialogHost"));
+        if (create)
+            m_dialogHost.reset(create());
+    });
+    return m_dialogHost ? *m_dialogHost : none;
 }

@@ -97,7 +97,10 @@ bool PackageRunner::startInstall(bool useBatch, bool elevate)
     const std::wstring arguments = installerArguments(m_packagePath, m_properties);
 
     bool show = false;
-    if (useBatch) {
+    if (m_user) {
+        m_started = m_child.startAsUser(m_user, m_userEnvironment, getSystemFolder() + L"\\msiexec.exe", arguments);
+        log.write(L"executing msiexec as the session's user with : %s", arguments);
+    } else if (useBatch) {
         if (!writeBatchFile(batchFileText(getSystemFolder(), m_packagePath, m_properties))) {
             log.write(L"Failed to Create the bat file for msi package");
             return false;

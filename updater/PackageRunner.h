@@ -44,6 +44,13 @@ public:
     // Tests shorten the wait for the installer.
     void setTimeoutMilliseconds(std::uint32_t milliseconds) { m_timeoutMilliseconds = milliseconds; }
 
+    // The installer then runs directly, as that user: an installation the
+    // user's own rights suffice for needs no more.
+    void runAsUser(UserToken user, const EnvironmentBlock &environment)
+    {
+        m_user = user;
+        m_userEnvironment = environment;
+    }
     bool startInstall(bool useBatch, bool elevate);
     std::int32_t waitForInstallerToComplete();
     // Both wait until the watcher has recorded the result.
@@ -91,6 +98,8 @@ private:
     std::wstring m_batchFilePath;
     std::wstring m_batchFolder;
     std::uint32_t m_timeoutMilliseconds = installerWaitMilliseconds;
+    UserToken m_user = 0;
+    EnvironmentBlock m_userEnvironment;
 
     std::thread m_watcher;
     std::mutex m_stopMutex;

@@ -9,6 +9,12 @@
 bool PackageSignature::verify(const std::string &package, const std::string &signature,
                               const std::string &publicKeyPem)
 {
+    return verify(reinterpret_cast<const unsigned char *>(package.data()), package.size(), signature, publicKeyPem);
+}
+
+bool PackageSignature::verify(const unsigned char *package, std::size_t packageSize, const std::string &signature,
+                              const std::string &publicKeyPem)
+{
     constexpr size_t ed25519SignatureSize = 64;
     if (signature.size() != ed25519SignatureSize || publicKeyPem.empty())
         return false;
@@ -26,6 +32,6 @@ bool PackageSignature::verify(const std::string &package, const std::string &sig
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char *>(signature.data()), signature.size(),
-                            reinterpret_cast<const unsigned char *>(package.data()), package.size())
+                            package ? package : reinterpret_cast<const unsigned char *>(""), packageSize)
         == 1;
 }

@@ -12,8 +12,10 @@
 #include "Registry.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ constexpr std::uint32_t InsufficientBuffer = 122;
 constexpr std::uint32_t AlreadyExists = 183;
 constexpr std::uint32_t BadExeFormat = 193;
 constexpr std::uint32_t FilenameTooLong = 206;
+constexpr std::uint32_t FileTooLarge = 223;
 constexpr std::uint32_t MoreData = 234;
 constexpr std::uint32_t StillActive = 259;
 constexpr std::uint32_t ProcessAborted = 1067;
@@ -125,6 +128,24 @@ struct ServiceStatus
     std::uint32_t waitHint = 0;
 };
 
+// A file's bytes, read-only, for as long as the object lives.
+class MappedFile
+{
+public:
+    virtual ~MappedFile() = default;
+    const unsigned char *data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+
+protected:
+    const unsigned char *m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+// While a thread impersonates a user, every path beneath that user's profile
+// is reached one component at a time from the profile down: a link in any
+// component, a component of another account or a way up refuses the call
+// (access denied), and a file or folder made there belongs to the user,
+// with no access for others. Paths elsewhere are reached as before.
 class Platform
 {
 public:
@@ -155,7 +176,18 @@ public:
     // Appends in one write, never through a link, creating an owner-only file.
     virtual bool appendToFile(const std::wstring &path, const std::string &bytes) = 0;
     // The whole file, never through a link.
-    virtual bool readFile(const std::wstring &path, std::string &bytes) = 0;
+    bool readFile(const std::wstring &path, std::string &bytes) { return readFile(path, bytes, SIZE_MAX, false); }
+    // At most maxBytes of the file, never through a link; with firstLineOnly
+    // reading ends after the first line feed. FileTooLarge when the file (or
+    // its first line) holds more.
+    virtual bool readFile(const std::wstring &path, std::string &bytes, std::size_t maxBytes, bool firstLineOnly) = 0;
+    // A plain file of at most maxBytes, never through a link; null with
+    // FileTooLarge when it is larger.
+    virtual std::unique_ptr<MappedFile> mapFile(const std::wstring &path, std::uint64_t maxBytes) = 0;
+    // Copies a plain file of at most maxBytes in bounded pieces into a new
+    // file at to, as createNewFile makes it; FileTooLarge when the source is
+    // or grows larger, and then nothing is left at to.
+    virtual bool copyFile(const std::wstring &from, const std::wstring &to, std::uint64_t maxBytes, bool readOnly) = 0;
     // The folder's entries without "." and "..".
     virtual bool listFolder(const std::wstring &path, std::vector<FolderEntry> &entries) = 0;
     // A new folder of this account only, no access for others, under a name
@@ -268,6 +300,10 @@ public:
     virtual bool hasWriteAccess(const std::wstring &path) = 0;
     // A plain file, not a link or anything else.
     virtual bool isRegularFile(const std::wstring &path) = 0;
+    // While impersonating: the path lies beneath the user's profile and each
+    // of its components that exists is the user's own and no link. True
+    // when the thread impersonates nobody.
+    virtual bool isUsersOwnPath(const std::wstring &path) = 0;
     // A regular file that only administrators may change.
     virtual bool isAdministratorsOnlyFile(const std::wstring &path) = 0;
     virtual bool processExists(std::uint32_t processId) = 0;

@@ -195,6 +195,13 @@ bool ProgressDialog::isOpenableAddress(const std::wstring &address)
         target = target.substr(1, target.size() - 2);
     const std::wstring logFolder = withSlashes(logFile.substr(0, slash));
     target = withSlashes(target);
+    // The failure text names the folder as a file address: "file:///"
+    // followed by the folder, which may begin with a separator of its own.
+    if (WideText::lowerAscii(target.substr(0, 7)) == L"file://") {
+        const size_t start = target.find_first_not_of(L'/', 7);
+        target = (logFolder.compare(0, 1, L"/") == 0 ? L"/" : L"")
+            + (start == std::wstring::npos ? std::wstring() : target.substr(start));
+    }
     return target == logFolder || target == logFolder + L"/";
 }
 

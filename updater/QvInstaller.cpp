@@ -246,7 +246,9 @@ std::int32_t QvInstaller::install()
 
 std::vector<std::wstring> QvInstaller::propertyList()
 {
-    std::vector<std::wstring> properties{L"INSTALL_ROOT=\"" + installDirectory + L"\""};
+    // Quoted by the rules the installer's command line is split by, so a
+    // trailing separator or a quote stays inside the value.
+    std::vector<std::wstring> properties{L"INSTALL_ROOT=" + CommandLine::quoted(installDirectory, true)};
     if (!perUserInstallation) {
         properties.push_back(L"AUTO_UPGRADE=1");
         return properties;
@@ -308,7 +310,23 @@ std::int32_t QvInstaller::proceedWithInstallation(bool &retryRequested)
         runner.setTimeoutMilliseconds(m_installerTimeoutMilliseconds);
     dialog.setRetryRequested(false);
 
-    const bool admin = isUserAdmin();
+    bool admin = false;
+    {
+        // The route and the elevation follow the user's rights, never the
+        // service account's.
+        ImpersonationScope asUser(m_userToken);
+        admin = isUserAdmin();
+        // The user's own folder: the installer acts as the user there, and
+        // only where every component already there is the user's own.
+        if (perUserInstallation && !platform.isUsersOwnPath(installDirectory)) {
+            const std::wstring reason = L"the per-user installation folder holds a link or a folder of another account";
+            log.write(L"Upgrade refused: %s", reason);
+            UpgradeRequest::recordRefusal(reason);
+            return -1;
+        }
+    }
+    if (perUserInstallation && m_userToken)
+        runner.runAsUser(m_userToken, m_userEnvironment);
     const bool useBatch = isMsiPackage() && admin && !isAllUsersInstallation();
     if (!runner.startInstall(useBatch, admin))
         return -1;

@@ -5,6 +5,7 @@
 #include "SystemHelpers.h"
 #include "UpdaterLog.h"
 #include "UpgradeRequest.h"
+#include "WideText.h"
 
 #include <chrono>
 #include <cwchar>
@@ -221,27 +222,30 @@ void UpdaterService::releaseUserContext(UserContext &context)
     context = UserContext();
 }
 
-bool UpdaterService::readFileContent(const std::wstring &path, std::wstring &text)
+bool UpdaterService::readFileContent(const std::wstring &path, std::wstring &text, std::wstring &refusal)
 {
     UpdaterLog &log = UpdaterLog::instance();
     Platform &platform = Platform::current();
     std::string bytes;
-    if (!platform.isRegularFile(path) || !platform.readFile(path, bytes)) {
+    // Only the first line is read, and only so far: a request no client
+    // writes must not take the service's memory.
+    if (!platform.isRegularFile(path) || !platform.readFile(path, bytes, UpgradeRequest::requestLimitBytes, true)) {
         log.write(L"Exception in opening/reading file %s. Error code %d", path, platform.lastError());
         log.write(L"Content not read from path %s", path);
+        if (platform.lastError() == WinError::FileTooLarge)
+            refusal = L"the request is longer than the service reads";
+        else if (platform.lastError() == WinError::AccessDenied)
+            refusal = L"the request is not on a path of the user's own";
         return false;
     }
-    // 8-bit text in the platform's text mode: one character per byte, CR LF
-    // reads as LF, byte 26 ends the text; the first line is the request.
-    text.clear();
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c == 26 || c == '\n')
-            break;
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            break;
-        text.push_back(static_cast<wchar_t>(c));
-    }
+    // CR LF reads as LF and byte 26 ends the text; the first line is the
+    // request. The client writes it in UTF-8, as the user's folders are
+    // named.
+    size_t end = 0;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != 26
+           && !(bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n'))
+        ++end;
+    text = WideText::fromUtf8(bytes.substr(0, end));
     return true;
 }
 
@@ -259,21 +263,19 @@ void UpdaterService::handleRequest(UserContext &context)
     std::wstring requestPath = UpgradeRequest::upgradeFolder(appData) + L"/installation_info.txt";
     log.write(L"Read from file location: %s", requestPath);
     std::wstring requestLine;
+    std::wstring refusal;
     {
         ImpersonationScope asUser(context.duplicate);
         if (!asUser.active())
             return;
-        readFileContent(requestPath, requestLine);
-    }
-    if (requestLine.empty()) {
-        log.write(L"No update operations done as file was empty.");
-        return;
+        readFileContent(requestPath, requestLine, refusal);
     }
 
     std::vector<std::wstring> arguments;
-    std::wstring refusal;
     bool started = false;
-    if (!prepareUpgrade(context, requestLine, arguments, refusal)) {
+    if (requestLine.empty() && refusal.empty()) {
+        log.write(L"No update operations done as file was empty.");
+    } else if (!refusal.empty() || !prepareUpgrade(context, requestLine, arguments, refusal)) {
         log.write(L"Upgrade request refused: %s", refusal);
     } else {
         // Only the updater installed beside the service runs; the copy the
@@ -284,8 +286,9 @@ void UpdaterService::handleRequest(UserContext &context)
     ImpersonationScope asUser(context.duplicate);
     if (!refusal.empty())
         UpgradeRequest::recordRefusal(refusal);
-    // A request whose start failed stays for the next start of the service.
-    if ((started || !refusal.empty()) && !platform.deleteFile(requestPath))
+    // A request whose start failed stays for the next start of the service;
+    // any other is read once.
+    if ((started || arguments.empty()) && !platform.deleteFile(requestPath))
         log.write(L"Unable to delete installer %s error %d ", requestPath, platform.lastError());
 }
 
@@ -298,43 +301,77 @@ bool UpdaterService::prepareUpgrade(UserContext &context, const std::wstring &re
     UpgradeRequest request;
     if (!UpgradeRequest::parse(requestLine, request, refusal))
         return false;
-    if (!UpgradeRequest::isSameFolder(request.installDirectory, UpgradeRequest::registeredInstallFolder())) {
+    const std::wstring registered = UpgradeRequest::registeredInstallFolder();
+    if (!UpgradeRequest::isSameFolder(request.installDirectory, registered)) {
         refusal = L"the installation folder is not the registered one";
         return false;
     }
+    // The request's own spelling of the folder goes no further.
+    request.installDirectory = registered;
     std::wstring roaming;
     platform.expandEnvironmentStringsForUser(context.duplicate, L"%APPDATA%", roaming);
-    std::string package;
-    std::string signature;
-    {
-        // Read as the user: the service never reads for the user what the
-        // user could not read.
-        ImpersonationScope asUser(context.duplicate);
-        if (!UpgradeRequest::isAcceptedPackagePath(request.installerPath, UpgradeRequest::upgradeFolder(roaming), refusal))
-            return false;
-        const std::wstring signaturePath = request.installerPath + PackageSignature::signatureSuffix;
-        if (!platform.readFile(request.installerPath, package) || !platform.isRegularFile(signaturePath)
-            || !platform.readFile(signaturePath, signature)) {
-            refusal = L"the package or its signature cannot be read";
-            return false;
-        }
-    }
+
     // The service's own copy, in a folder no user can write, is what gets
     // checked and what gets installed.
     const std::wstring folder = platform.createUniquePrivateDirectory(getTempFolder() + L"upkeeper-package-");
     const std::wstring name = request.installerPath.substr(request.installerPath.find_last_of(L"\\/") + 1);
     const std::wstring copy = folder + L"/" + name;
-    if (folder.empty() || !platform.createNewFile(copy, package, true)
-        || !platform.createNewFile(copy + PackageSignature::signatureSuffix, signature, true)) {
+    const std::wstring signatureCopy = copy + PackageSignature::signatureSuffix;
+    auto removeCopy = [&] {
+        platform.deleteFile(copy);
+        platform.deleteFile(signatureCopy);
+        platform.removeDirectory(folder);
+    };
+    if (folder.empty()) {
         log.write(L"The package could not be copied, error %d", platform.lastError());
         refusal = L"the package could not be copied";
         return false;
     }
-    if (!UpgradeRequest::isSignedPackage(copy)) {
+    {
+        // Read as the user: the service never reads for the user what the
+        // user could not read.
+        ImpersonationScope asUser(context.duplicate);
+        if (!UpgradeRequest::isAcceptedPackagePath(request.installerPath, UpgradeRequest::upgradeFolder(roaming), refusal)) {
+            removeCopy();
+            return false;
+        }
+        const std::wstring signaturePath = request.installerPath + PackageSignature::signatureSuffix;
+        std::string signature;
+        if (!platform.copyFile(request.installerPath, copy, UpgradeRequest::packageLimitBytes(), true)) {
+            const bool tooLarge = platform.lastError() == WinError::FileTooLarge;
+            log.write(L"The package could not be copied, error %d", platform.lastError());
+            refusal = tooLarge ? L"the package is larger than the service accepts"
+                               : L"the package or its signature cannot be read";
+            removeCopy();
+            return false;
+        }
+        if (!platform.pathExists(signaturePath)) {
+            refusal = L"the package's signature is missing or wrong";
+            removeCopy();
+            return false;
+        }
+        if (!platform.isRegularFile(signaturePath)
+            || !platform.readFile(signaturePath, signature, UpgradeRequest::signatureLimitBytes, false)
+            || !platform.createNewFile(signatureCopy, signature, true)) {
+            refusal = L"the package or its signature cannot be read";
+            removeCopy();
+            return false;
+        }
+    }
+    switch (UpgradeRequest::checkSignature(copy)) {
+    case UpgradeRequest::Signature::Valid:
+        break;
+    case UpgradeRequest::Signature::KeyNotProtected:
+        refusal = L"the updater's set-up is at fault: its publisher key is missing or not protected";
+        removeCopy();
+        return false;
+    case UpgradeRequest::Signature::TooLarge:
+        refusal = L"the package is larger than the service accepts";
+        removeCopy();
+        return false;
+    case UpgradeRequest::Signature::Invalid:
         refusal = L"the package's signature is missing or wrong";
-        platform.deleteFile(copy);
-        platform.deleteFile(copy + PackageSignature::signatureSuffix);
-        platform.removeDirectory(folder);
+        removeCopy();
         return false;
     }
     arguments = request.updaterArguments(copy, static_cast<std::uint32_t>(m_activeSessionId));

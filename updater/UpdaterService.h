@@ -55,7 +55,8 @@ private:
     bool createUserContext(UserContext &context);
     void releaseUserContext(UserContext &context);
     void handleRequest(UserContext &context);
-    bool readFileContent(const std::wstring &path, std::wstring &text);
+    // False with the reason in refusal when the request is refused unread.
+    bool readFileContent(const std::wstring &path, std::wstring &text, std::wstring &refusal);
     // Checks the request and prepares the verified copy; the arguments for
     // the updater on success, the reason for the client otherwise.
     bool prepareUpgrade(UserContext &context, const std::wstring &requestLine, std::vector<std::wstring> &arguments,

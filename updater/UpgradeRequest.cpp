@@ -6,6 +6,8 @@
 #include "UpdaterLog.h"
 #include "WideText.h"
 
+#include <cwchar>
+
 namespace {
 
 bool beginsWith(const std::wstring &text, const wchar_t *prefix, std::wstring *rest = nullptr)
@@ -148,12 +150,27 @@ bool UpgradeRequest::isSameFolder(const std::wstring &a, const std::wstring &b)
     return !a.empty() && normalized(a) == normalized(b);
 }
 
+std::uint64_t UpgradeRequest::packageLimitBytes()
+{
+    std::wstring text;
+    std::uint64_t megabytes = defaultPackageLimitMegabytes;
+    if (readRegistryValue(Registry::Root::LocalMachine, L"Software\\Kestrana\\Upkeeper", packageLimitValue,
+                          RegistryAccess::View64, &text)) {
+        wchar_t *end = nullptr;
+        const unsigned long long value = std::wcstoull(text.c_str(), &end, 10);
+        // Up to 64 GiB; anything else keeps the default.
+        if (!text.empty() && *end == L'\0' && value > 0 && value <= 64 * 1024)
+            megabytes = value;
+    }
+    return megabytes * 1024 * 1024;
+}
+
 std::string UpgradeRequest::publisherKey()
 {
     Platform &platform = Platform::current();
     const std::wstring path = getModuleDirectory() + PackageSignature::publicKeyFileName;
     std::string key;
-    if (!platform.isAdministratorsOnlyFile(path) || !platform.readFile(path, key)) {
+    if (!platform.isAdministratorsOnlyFile(path) || !platform.readFile(path, key, 64 * 1024, false)) {
         UpdaterLog::instance().write(L"The publisher's key is missing or not protected: %s, error %d", path,
                                      platform.lastError());
         return std::string();
@@ -161,33 +178,31 @@ std::string UpgradeRequest::publisherKey()
     return key;
 }
 
-bool UpgradeRequest::isSignedPackage(const std::wstring &packagePath, std::string *packageBytes,
-                                     std::string *signatureBytes)
+UpgradeRequest::Signature UpgradeRequest::checkSignature(const std::wstring &packagePath)
 {
+    UpdaterLog &log = UpdaterLog::instance();
     Platform &platform = Platform::current();
-    std::string package;
-    std::string signature;
-    if (!platform.readFile(packagePath, package)) {
-        UpdaterLog::instance().write(L"The package cannot be read: %s, error %d", packagePath, platform.lastError());
-        return false;
-    }
-    const std::wstring signaturePath = packagePath + PackageSignature::signatureSuffix;
-    if (!platform.isRegularFile(signaturePath) || !platform.readFile(signaturePath, signature)) {
-        UpdaterLog::instance().write(L"The package has no signature: %s", signaturePath);
-        return false;
-    }
-    if (packageBytes)
-        *packageBytes = package;
-    if (signatureBytes)
-        *signatureBytes = signature;
     // Read as the thread's own identity: the key's check must not depend on
     // a user's folders.
     const std::string key = publisherKey();
-    if (!PackageSignature::verify(package, signature, key)) {
-        UpdaterLog::instance().write(L"The package's signature does not match the publisher's key: %s", packagePath);
-        return false;
+    if (key.empty())
+        return Signature::KeyNotProtected;
+    const std::unique_ptr<MappedFile> package = platform.mapFile(packagePath, packageLimitBytes());
+    if (!package) {
+        log.write(L"The package cannot be read: %s, error %d", packagePath, platform.lastError());
+        return platform.lastError() == WinError::FileTooLarge ? Signature::TooLarge : Signature::Invalid;
     }
-    return true;
+    std::string signature;
+    const std::wstring signaturePath = packagePath + PackageSignature::signatureSuffix;
+    if (!platform.isRegularFile(signaturePath) || !platform.readFile(signaturePath, signature, signatureLimitBytes, false)) {
+        log.write(L"The package has no signature: %s", signaturePath);
+        return Signature::Invalid;
+    }
+    if (!PackageSignature::verify(package->data(), package->size(), signature, key)) {
+        log.write(L"The package's signature does not match the publisher's key: %s", packagePath);
+        return Signature::Invalid;
+    }
+    return Signature::Valid;
 }
 
 void UpgradeRequest::recordRefusal(const std::wstring &reason)

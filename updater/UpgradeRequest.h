@@ -50,12 +50,25 @@ public:
     static std::wstring registeredInstallFolder();
     static bool isSameFolder(const std::wstring &a, const std::wstring &b);
 
+    // The most a request file's first line may hold.
+    static constexpr std::size_t requestLimitBytes = 64 * 1024;
+    // A string value in HKLM\Software\Kestrana\Upkeeper: the largest
+    // package, in MiB, that is copied and checked (the default without it).
+    static constexpr const wchar_t *packageLimitValue = L"MaximumPackageMegabytes";
+    static constexpr std::uint64_t defaultPackageLimitMegabytes = 512;
+    static std::uint64_t packageLimitBytes();
+    static constexpr std::size_t signatureLimitBytes = 4096;
+
     // The publisher's key beside the running updater, when only
     // administrators can change it; empty otherwise.
     static std::string publisherKey();
-    // Reads the package and its signature and checks them.
-    static bool isSignedPackage(const std::wstring &packagePath, std::string *packageBytes = nullptr,
-                                std::string *signatureBytes = nullptr);
+    enum class Signature { Valid, Invalid, TooLarge, KeyNotProtected };
+    // Checks the package against its signature, without reading it whole.
+    static Signature checkSignature(const std::wstring &packagePath);
+    static bool isSignedPackage(const std::wstring &packagePath)
+    {
+        return checkSignature(packagePath) == Signature::Valid;
+    }
 
     // Leaves the reason for the client in the user's "application_setting.ini"
     // (section "update", key "upgrade_refused"); call it as the user.

@@ -17,12 +17,12 @@
 class ServiceFixture
 {
 public:
-    ServiceFixture()
+    explicit ServiceFixture(const QString &userName = QStringLiteral("alice"))
     {
         m_valid = m_dir.isValid() && publisher.isValid() && otherPublisher.isValid();
         install = m_dir.path() + "/Program Files/Lumeris";
         serviceFolder = m_dir.path() + "/Service";
-        profile = m_dir.path() + "/users/alice";
+        profile = m_dir.path() + "/users/" + userName;
         roaming = profile + "/AppData/Roaming";
         upgradeFolder = roaming + "/Kestrana/Lumeris/upgrade_packages";
         package = upgradeFolder + "/Lumeris 2.0.msi";
@@ -34,7 +34,7 @@ public:
         m_valid = m_valid && write(install + "/Lumeris.exe", "old build\n")
             && write(install + "/instoptions.dat", "[Features]\r\nAllUsers=0\r\n")
             && write(serviceFolder + "/upgrade_publisher.pem", publisher.publicKeyPem())
-            && setSessions("1 active alice user " + profile.toUtf8() + "\n")
+            && setSessions("1 active " + userName.toUtf8() + " user " + profile.toUtf8() + "\n")
             && writeSigned(package, "program=Lumeris.exe\nfile=core.dll\n")
             && Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Lumeris",
                                    "InstallPath", install.toStdString());
@@ -76,11 +76,10 @@ public:
         return "--version=2.0.1 --installerPath=\"" + package.toUtf8() + "\" --D=\"" + install.toUtf8()
             + "\" --relaunch --delete-installer-after-success --donot-show-progress";
     }
+    QString settingsPath() const { return roaming + "/Kestrana/Lumeris/application_setting.ini"; }
     QString userSetting(const QString &key) const
     {
-        return QSettings(roaming + "/Kestrana/Lumeris/application_setting.ini", QSettings::IniFormat)
-            .value(key)
-            .toString();
+        return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString();
     }
     QStringList installerRuns() const
     {

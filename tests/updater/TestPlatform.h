@@ -32,6 +32,13 @@ public:
     int parentLooks = 0;
     DialogHost *host = nullptr;
     int startedProcesses = 0;
+    std::vector<std::wstring> startedAsUser; // the programs
+    bool startProcessAsUser(UserToken token, const std::wstring &file, const std::vector<std::wstring> &arguments,
+                            const EnvironmentBlock &environment, ProcessHandle &process) override
+    {
+        startedAsUser.push_back(file);
+        return LinuxPlatform::startProcessAsUser(token, file, arguments, environment, process);
+    }
     // Unset: the running program.
     std::optional<std::wstring> moduleFile;
     bool replaceFails = false;
@@ -108,6 +115,9 @@ public:
         return parentLooksRunning < 0 || parentLooks <= parentLooksRunning;
     }
     DialogHost &dialogHost() override { return host ? *host : LinuxPlatform::dialogHost(); }
+    // No desktop unless a test asks for one, whatever the shell has.
+    bool display = false;
+    bool hasDisplay() override { return display; }
 
     bool openInShell(const std::wstring &verb, const std::wstring &target) override
     {

@@ -206,6 +206,10 @@ void tst_ProgressDialog::links_data()
     const QString logFolder = logFile.left(logFile.lastIndexOf('/'));
     QTest::newRow("the log folder") << logFolder << 0 << true;
     QTest::newRow("the log folder, quoted") << "\"" + logFolder + "\"" << 0 << true;
+    // As the installer writes it into the failure text.
+    QTest::newRow("the log folder as a file address") << "file:///" + logFolder << 0 << true;
+    QTest::newRow("the log folder as a file address, quoted") << "\"file:///" + logFolder + "\"" << 0 << true;
+    QTest::newRow("beside the log folder as a file address") << "file:///" + logFolder + "2" << 0 << false;
     QTest::newRow("https") << "https://help.example.com/upgrade?x=1" << 0 << true;
     QTest::newRow("HTTP in capitals") << "HTTP://help.example.com" << 0 << true;
     QTest::newRow("second link") << "https://help.example.com" << 1 << false;

@@ -62,6 +62,8 @@ private slots:
     void linkReachesTheDialog();
     void linkIndex_data();
     void linkIndex();
+    void hostLoadsWhereADisplayIs_data();
+    void hostLoadsWhereADisplayIs();
 };
 
 void tst_QtDialogHost::initTestCase()
@@ -161,6 +163,43 @@ void tst_QtDialogHost::linkIndex()
     QFETCH(QString, address);
     QFETCH(int, index);
     QCOMPARE(QtDialogHost::linkIndex(text, address), index);
+}
+
+void tst_QtDialogHost::hostLoadsWhereADisplayIs_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::newRow("a display") << true;
+    QTest::newRow("no display") << false;
+}
+
+void tst_QtDialogHost::hostLoadsWhereADisplayIs()
+{
+    QFETCH(bool, display);
+    // The updater itself links no Qt: the host comes from the module beside it.
+    QFile program(QStringLiteral(UPKEEPER_PROGRAM));
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    QVERIFY(!program.readAll().contains("libQt5"));
+
+    TestPlatform platform;
+    platform.display = display;
+    platform.moduleFile = QStringLiteral(UPKEEPER_PROGRAM).toStdWString();
+    DialogHost &host = platform.dialogHost();
+    QCOMPARE(host.hasDesktop(), display);
+    if (!display)
+        return;
+    ProgressDialog dialog(host, L"Updating", L"Installing...", L"Install successful.", L"Failed.", L"Detail.", L"Close",
+                          L"/nowhere/p.msi", L"Update Installation Error", L"Go to Downloaded File", L"Retry");
+    QString shownTitle;
+    QTimer::singleShot(100, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget) && widget->isVisible())
+                shownTitle = widget->windowTitle();
+        }
+        dialog.close();
+    });
+    QTimer::singleShot(20000, [&] { dialog.close(); });
+    dialog.show();
+    QCOMPARE(shownTitle, QString("Updating"));
 }
 
 QTEST_MAIN(tst_QtDialogHost)

@@ -10,6 +10,7 @@
 #include "UpdaterLog.h"
 #include "UpdaterService.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -124,6 +125,12 @@ private slots:
     void acceptedRequest();
     void refusedRequest_data();
     void refusedRequest();
+    void attack_data();
+    void attack();
+    void installFolderIsTheRegisteredOne_data();
+    void installFolderIsTheRegisteredOne();
+    void perUserInstallActsAsTheUser_data();
+    void perUserInstallActsAsTheUser();
     void failedStartKeepsTheRequest();
     void noRequestStartsNothing();
     void installerChecksTheCopyAgain_data();
@@ -137,6 +144,18 @@ private:
         m_service = std::make_unique<UpdaterService>();
         m_service->setPollPauseMilliseconds(pauseMilliseconds);
         m_service->serviceMain();
+    }
+
+    void setUpMachine(const QString &userName);
+    // The updater's arguments of the one start, split.
+    QStringList startedArguments()
+    {
+        QStringList arguments;
+        if (m_platform->starts().size() == 1) {
+            for (const std::wstring &argument : CommandLine::split(m_platform->starts().front().second, false))
+                arguments << QString::fromStdWString(argument);
+        }
+        return arguments;
     }
 
     std::unique_ptr<UpdaterService> m_service;
@@ -153,7 +172,15 @@ void tst_UpdaterService::initTestCase()
 
 void tst_UpdaterService::init()
 {
-    m_machine = std::make_unique<ServiceFixture>();
+    setUpMachine(QStringLiteral("alice"));
+}
+
+void tst_UpdaterService::setUpMachine(const QString &userName)
+{
+    // The fixture leaves the environment when it goes: the old one first.
+    m_platform.reset();
+    m_machine.reset();
+    m_machine = std::make_unique<ServiceFixture>(userName);
     QVERIFY(m_machine->isValid());
     m_platform = std::make_unique<ServicePlatform>();
     m_platform->moduleFile = (m_machine->serviceFolder + "/Upkeeper.exe").toStdWString();
@@ -224,17 +251,23 @@ void tst_UpdaterService::firstSessionQueryFails()
 
 void tst_UpdaterService::acceptedRequest_data()
 {
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<QByteArray>("suffix");
-    QTest::newRow("options only") << QByteArray() << QByteArray();
-    QTest::newRow("program in the first place") << QByteArray("C:\\Temp\\Upkeeper.exe ") << QByteArray();
-    QTest::newRow("first line only, CR LF") << QByteArray() << QByteArray("\r\n--startup\n");
+    QTest::newRow("options only") << "alice" << QByteArray() << QByteArray();
+    QTest::newRow("program in the first place") << "alice" << QByteArray("C:\\Temp\\Upkeeper.exe ") << QByteArray();
+    QTest::newRow("first line only, CR LF") << "alice" << QByteArray() << QByteArray("\r\n--startup\n");
+    // The request names the package by the profile's UTF-8 path.
+    QTest::newRow("profile not in ASCII") << QString::fromUtf8("Zo\xc3\xab_\xe6\x9d\x8e") << QByteArray() << QByteArray();
 }
 
 void tst_UpdaterService::acceptedRequest()
 {
+    QFETCH(QString, user);
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, suffix);
+    if (user != "alice")
+        setUpMachine(user);
     QVERIFY(m_machine->writeRequest(prefix + m_machine->request() + suffix));
     runService();
 
@@ -264,40 +297,59 @@ void tst_UpdaterService::acceptedRequest()
 
 void tst_UpdaterService::refusedRequest_data()
 {
-    QTest::addColumn<QByteArray>("request");
+    // Each row is refused for its own reason: everything else about the
+    // request is as the accepted one has it.
+    QTest::addColumn<QByteArray>("option");
     QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
 
-    ServiceFixture machine; // for the default request's text
-    const QByteArray base = machine.request();
-    const QByteArray install = machine.install.toUtf8();
+    const QString unknownOption = "the request holds an option the service does not pass on";
     for (const char *option : {"--run-update-via-bat", "--startup", "--handle_plugin_settings",
                                "--installationStatus=done", "--enable=1", "--batch-file=x.bat", "--session=2",
                                "--outlook"})
-        QTest::newRow(option) << base + " " + option << QString();
-    QTest::newRow("mode option in the first place") << "--startup " + base << QString();
-    QTest::newRow("no package") << "--D=\"" + install + "\"" << QString();
-    QTest::newRow("folder elsewhere") << QByteArray(base).replace(install, machine.path().toUtf8() + "/Other")
-                                      << QString();
-    QTest::newRow("folder by a way up")
-        << QByteArray(base).replace(install, install + "/../Lumeris") << QString();
-    QTest::newRow("package outside the upgrade folder") << base << "outside";
-    QTest::newRow("package by a way up") << base << "wayUp";
-    QTest::newRow("package is a link") << base << "link";
-    QTest::newRow("package is no .msi") << base << "exe";
-    QTest::newRow("unsigned package") << base << "unsigned";
-    QTest::newRow("signed by someone else") << base << "otherKey";
-    QTest::newRow("signature of other bytes") << base << "changed";
-    QTest::newRow("publisher's key writable by others") << base << "openKey";
+        QTest::newRow(option) << QByteArray(option) << QString() << unknownOption;
+    QTest::newRow("mode option in the first place") << QByteArray() << "modeFirst" << unknownOption;
+    QTest::newRow("no package") << QByteArray() << "noPackage"
+                                << "the request names no package or no installation folder";
+    const QString notRegistered = "the installation folder is not the registered one";
+    QTest::newRow("folder elsewhere") << QByteArray() << "folderElsewhere" << notRegistered;
+    QTest::newRow("folder by a way up") << QByteArray() << "folderWayUp" << notRegistered;
+    const QString notInside = "the package is not inside the user's upgrade folder";
+    QTest::newRow("package outside the upgrade folder") << QByteArray() << "outside" << notInside;
+    QTest::newRow("package by a way up") << QByteArray() << "wayUp" << notInside;
+    QTest::newRow("package is a link") << QByteArray() << "link" << "the package is not a plain file";
+    QTest::newRow("package is no .msi") << QByteArray() << "exe" << "the package is not an installer package";
+    const QString badSignature = "the package's signature is missing or wrong";
+    QTest::newRow("unsigned package") << QByteArray() << "unsigned" << badSignature;
+    QTest::newRow("signed by someone else") << QByteArray() << "otherKey" << badSignature;
+    QTest::newRow("signature of other bytes") << QByteArray() << "changed" << badSignature;
+    // A bad installation must not read as a bad download.
+    QTest::newRow("publisher's key writable by others")
+        << QByteArray() << "openKey" << "the updater's set-up is at fault: its publisher key is missing or not protected";
 }
 
 void tst_UpdaterService::refusedRequest()
 {
-    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, option);
     QFETCH(QString, setup);
+    QFETCH(QString, reason);
     ServiceFixture &machine = *m_machine;
     const QByteArray package = ServiceFixture::contentOf(machine.package);
+    const QByteArray install = machine.install.toUtf8();
+    QByteArray request = machine.request();
+    if (!option.isEmpty())
+        request += " " + option;
     QString other;
-    if (setup == "outside") {
+    if (setup == "modeFirst") {
+        request = "--startup " + request;
+    } else if (setup == "noPackage") {
+        request = "Upkeeper.exe --D=\"" + install + "\"";
+    } else if (setup == "folderElsewhere") {
+        QVERIFY(ServiceFixture::write(machine.path() + "/Other/instoptions.dat", "[Features]\r\n"));
+        request.replace(install, machine.path().toUtf8() + "/Other");
+    } else if (setup == "folderWayUp") {
+        request.replace(install, install + "/../Lumeris");
+    } else if (setup == "outside") {
         other = machine.roaming + "/Kestrana/Lumeris/Lumeris 2.0.msi";
         QVERIFY(machine.writeSigned(other, package));
     } else if (setup == "wayUp") {
@@ -326,10 +378,224 @@ void tst_UpdaterService::refusedRequest()
     runService();
 
     QVERIFY(m_platform->starts().empty());
-    QVERIFY(!machine.userSetting("update/upgrade_refused").isEmpty());
+    QCOMPARE(machine.userSetting("update/upgrade_refused"), reason);
     QVERIFY(!QFile::exists(machine.requestPath()));
     QCOMPARE(m_platform->reports(), (std::vector<Report>{startPending, running, stopped}));
     QVERIFY(!QFile::exists(machine.profile + "/Temp/lumeris-" + QString::number(::geteuid()) + "/Upkeeper.exe.ran"));
+}
+
+void tst_UpdaterService::attack_data()
+{
+    // A hostile user's ways to make the service act where the user may
+    // not: the reason left for the user's client ("" when the service must
+    // not even write it) and whether the request leads to a start.
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("starts");
+
+    const QString notOwn = "the request is not on a path of the user's own";
+    QTest::newRow("upgrade folder links to another user's") << "upgradeFolderLink" << notOwn << false;
+    QTest::newRow("product folder links into another profile") << "productFolderLink" << QString() << false;
+    QTest::newRow("roaming folder links into another profile") << "roamingLink" << QString() << false;
+    QTest::newRow("request file links to another user's") << "requestLink" << notOwn << false;
+    QTest::newRow("upgrade folder of another account") << "upgradeFolderOwner" << notOwn << false;
+    QTest::newRow("settings file links to a protected file") << "settingsLink" << QString() << false;
+    QTest::newRow("temporary folder is a link") << "tempLink" << QString() << true;
+    QTest::newRow("package folder of another account") << "packageFolderOwner"
+                                                       << "the package is not a plain file" << false;
+    QTest::newRow("signature links to a protected file") << "signatureLink"
+                                                         << "the package or its signature cannot be read" << false;
+    QTest::newRow("request line over 64 KiB") << "longRequest" << "the request is longer than the service reads"
+                                              << false;
+    QTest::newRow("package over the default limit") << "hugePackage"
+                                                    << "the package is larger than the service accepts" << false;
+    QTest::newRow("package over the set limit") << "limitedPackage"
+                                                << "the package is larger than the service accepts" << false;
+    QTest::newRow("package within the set limit") << "packageWithinLimit" << QString() << true;
+}
+
+void tst_UpdaterService::attack()
+{
+    QFETCH(QString, attack);
+    QFETCH(QString, reason);
+    QFETCH(bool, starts);
+    ServiceFixture &machine = *m_machine;
+    const QString base = machine.path();
+    // Another user's profile with a request and settings of its own, and a
+    // file only the service may read.
+    const QString bob = base + "/users/bob/AppData/Roaming/Kestrana/Lumeris";
+    QVERIFY(ServiceFixture::write(bob + "/upgrade_packages/installation_info.txt", machine.request()));
+    QVERIFY(ServiceFixture::write(bob + "/application_setting.ini", "[update]\nupgrade_version=1.0\n"));
+    const QString secret = base + "/secret.ini";
+    QVERIFY(ServiceFixture::write(secret, "[update]\nkey=secret\n"));
+    QVERIFY(QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner));
+    const QString elsewhere = base + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    auto owned = [](const QString &path, uid_t owner) {
+        return ::chown(QFile::encodeName(path).constData(), owner, owner) == 0;
+    };
+    const uid_t stranger = 4321;
+
+    QVERIFY(machine.writeRequest(machine.request()));
+    const QString product = machine.roaming + "/Kestrana/Lumeris";
+    if (attack == "upgradeFolderLink") {
+        QVERIFY(QDir(machine.upgradeFolder).removeRecursively());
+        QVERIFY(QFile::link(bob + "/upgrade_packages", machine.upgradeFolder));
+    } else if (attack == "productFolderLink") {
+        QVERIFY(QDir(product).removeRecursively());
+        QVERIFY(QFile::link(bob, product));
+    } else if (attack == "roamingLink") {
+        QVERIFY(QDir(machine.profile + "/AppData").removeRecursively());
+        QVERIFY(QDir().mkpath(machine.profile + "/AppData"));
+        QVERIFY(QFile::link(base + "/users/bob/AppData/Roaming", machine.roaming));
+    } else if (attack == "requestLink") {
+        QVERIFY(QFile::remove(machine.requestPath()));
+        QVERIFY(QFile::link(bob + "/upgrade_packages/installation_info.txt", machine.requestPath()));
+    } else if (attack == "upgradeFolderOwner") {
+        if (!owned(machine.upgradeFolder, stranger))
+            QSKIP("changing a folder's owner needs the administrator's rights");
+    } else if (attack == "settingsLink") {
+        QVERIFY(machine.writeRequest(machine.request() + " --startup"));
+        QVERIFY(QFile::link(secret, machine.settingsPath()));
+    } else if (attack == "tempLink") {
+        QVERIFY(QDir(machine.profile + "/Temp").removeRecursively());
+        QVERIFY(QFile::link(elsewhere, machine.profile + "/Temp"));
+    } else if (attack == "packageFolderOwner") {
+        const QString folder = machine.upgradeFolder + "/2.0";
+        const QString package = folder + "/Lumeris 2.0.msi";
+        QVERIFY(machine.writeSigned(package, ServiceFixture::contentOf(machine.package)));
+        QVERIFY(machine.writeRequest(machine.request().replace(machine.package.toUtf8(), package.toUtf8())));
+        if (!owned(folder, stranger))
+            QSKIP("changing a folder's owner needs the administrator's rights");
+    } else if (attack == "signatureLink") {
+        QVERIFY(QFile::remove(machine.package + ".sig"));
+        QVERIFY(QFile::link(secret, machine.package + ".sig"));
+    } else if (attack == "longRequest") {
+        // The request itself at the end of a line too long to be read.
+        QVERIFY(machine.writeRequest("C:\\Upkeeper.exe " + QByteArray(70 * 1024, ' ') + machine.request()));
+    } else if (attack == "hugePackage") {
+        // Sparse: no disk taken, but more than the service would copy.
+        QFile package(machine.package);
+        QVERIFY(package.open(QIODevice::ReadWrite) && package.resize(qint64(1) << 30));
+    } else if (attack == "limitedPackage" || attack == "packageWithinLimit") {
+        QVERIFY(Registry::setString(Registry::Root::LocalMachine, Registry::View::Bits64, "Software\\Kestrana\\Upkeeper",
+                                    "MaximumPackageMegabytes", "1"));
+        QByteArray content = ServiceFixture::contentOf(machine.package);
+        if (attack == "limitedPackage")
+            content += QByteArray(1024 * 1024, '#');
+        QVERIFY(machine.writeSigned(machine.package, content));
+    }
+    auto snapshot = [&] {
+        QStringList state;
+        for (const QString &root : {base + "/users/bob", secret, elsewhere}) {
+            QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            auto entry = [](const QString &path) {
+                return path + QString::number(QFileInfo(path).permissions(), 16) + "="
+                    + ServiceFixture::contentOf(path).toHex();
+            };
+            QStringList entries{entry(root)};
+            while (it.hasNext())
+                entries << entry(it.next());
+            state << entries;
+        }
+        return state;
+    };
+    const QStringList before = snapshot();
+    runService();
+
+    QCOMPARE(m_platform->starts().size(), size_t(starts ? 1 : 0));
+    // Nothing outside the user's own folders changed, and nothing of
+    // another's went into them.
+    QCOMPARE(snapshot(), before);
+    if (attack == "settingsLink") {
+        QVERIFY(QFileInfo(machine.settingsPath()).isSymLink());
+    } else if (!QFileInfo(product).isSymLink() && !QFileInfo(machine.roaming).isSymLink()) {
+        QCOMPARE(machine.userSetting("update/upgrade_refused"), reason);
+        // What the service writes for the user is the user's alone.
+        if (QFile::exists(machine.settingsPath()))
+            QCOMPARE(QFileInfo(machine.settingsPath()).permissions() & 0x0077, QFileDevice::Permissions());
+    }
+    QVERIFY(!QFile::exists(machine.profile + "/Temp/lumeris-" + QString::number(::geteuid()) + "/Upkeeper.exe.ran"));
+}
+
+void tst_UpdaterService::installFolderIsTheRegisteredOne_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("trailing backslash") << QByteArray("\\\\");
+    QTest::newRow("trailing slash") << QByteArray("/");
+    QTest::newRow("doubled separators") << QByteArray("//");
+    // Split as a backslash and a quote, which the request's reading drops.
+    QTest::newRow("trailing backslash and quote") << QByteArray("\\\\\\\"");
+}
+
+void tst_UpdaterService::installFolderIsTheRegisteredOne()
+{
+    // The request's own spelling of the folder never reaches the installer.
+    QFETCH(QByteArray, folder);
+    const QByteArray install = m_machine->install.toUtf8();
+    QVERIFY(m_machine->writeRequest(
+        QByteArray(m_machine->request()).replace("--D=\"" + install + "\"", "--D=\"" + install + folder + "\"")));
+    runService();
+    const QStringList arguments = startedArguments();
+    QCOMPARE(arguments.size(), 7);
+    QCOMPARE(arguments[1], "--D=" + m_machine->install);
+}
+
+void tst_UpdaterService::perUserInstallActsAsTheUser_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("own folder") << QString();
+    QTest::newRow("installation folder is a link") << "folderLink";
+    QTest::newRow("a folder above it is a link") << "programsLink";
+    QTest::newRow("installation folder of another account") << "folderOwner";
+}
+
+void tst_UpdaterService::perUserInstallActsAsTheUser()
+{
+    QFETCH(QString, attack);
+    const QString folder = m_machine->roaming + "/Programs/Kestrana/Lumeris";
+    const QString elsewhere = m_machine->path() + "/elsewhere";
+    QVERIFY(ServiceFixture::write(elsewhere + "/Kestrana/Lumeris/keep.txt", "keep\n"));
+    QVERIFY(ServiceFixture::write(folder + "/Lumeris.exe", "old build\n"));
+    if (attack == "folderLink") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere + "/Kestrana/Lumeris", folder));
+    } else if (attack == "programsLink") {
+        QVERIFY(QDir(m_machine->roaming + "/Programs").removeRecursively());
+        QVERIFY(QFile::link(elsewhere, m_machine->roaming + "/Programs"));
+    } else if (attack == "folderOwner") {
+        if (::chown(QFile::encodeName(folder).constData(), 4321, 4321) != 0)
+            QSKIP("changing a folder's owner needs the administrator's rights");
+    }
+    const QString copy = m_machine->path() + "/service-copy/Lumeris 2.0.msi";
+    QVERIFY(m_machine->writeSigned(copy, ServiceFixture::contentOf(m_machine->package)));
+
+    m_platform->startsForReal = true;
+    QvInstaller installer;
+    installer.setRelaunchPauseMilliseconds(0);
+    QVERIFY(installer.parseArguments({L"--installerPath=" + copy.toStdWString(),
+                                      L"--D=" + m_machine->install.toStdWString(), L"--version=2.0.1",
+                                      L"--donot-show-progress", L"--session=1"}));
+    QCOMPARE(installer.install(), attack.isEmpty() ? 0 : -1);
+    QVERIFY(installer.perUserInstallation);
+    QCOMPARE(ServiceFixture::contentOf(elsewhere + "/Kestrana/Lumeris/keep.txt"), QByteArray("keep\n"));
+    QCOMPARE(QDir(elsewhere + "/Kestrana/Lumeris").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"keep.txt"});
+    if (attack.isEmpty()) {
+        // The user's rights are enough: the installer runs as the user,
+        // directly, never through the service account's batch route.
+        QCOMPARE(m_platform->startedAsUser, (std::vector<std::wstring>{
+                                                (qEnvironmentVariable("UPKEEPER_SIMULATION_DIR")
+                                                 + "/System32\\msiexec.exe").toStdWString()}));
+        QCOMPARE(m_platform->startedProcesses, 0);
+        QCOMPARE(ServiceFixture::contentOf(folder + "/core.dll"), QByteArray("installed from Lumeris 2.0.msi\n"));
+        QVERIFY(m_machine->userSetting("update/upgrade_refused").isEmpty());
+    } else {
+        QVERIFY(m_machine->installerRuns().isEmpty());
+        QCOMPARE(m_machine->userSetting("update/upgrade_refused"),
+                 QString("the per-user installation folder holds a link or a folder of another account"));
+    }
 }
 
 void tst_UpdaterService::failedStartKeepsTheRequest()
@@ -349,6 +615,9 @@ void tst_UpdaterService::noRequestStartsNothing()
     QVERIFY(m_machine->writeRequest("\n--installerPath=x.msi\n"));
     runService();
     QVERIFY(m_platform->starts().empty());
+    // Read once, like any other request.
+    QVERIFY(!QFile::exists(m_machine->requestPath()));
+    QVERIFY(m_machine->userSetting("update/upgrade_refused").isEmpty());
 }
 
 void tst_UpdaterService::installerChecksTheCopyAgain_data()

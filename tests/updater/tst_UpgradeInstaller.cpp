@@ -2,7 +2,9 @@
 // which properties, the record for the client, the relaunch, the retry and
 // the wait for its parent. The installer is the stand-in of the simulation.
 
+#include "CommandLine.h"
 #include "HeadlessDialogHost.h"
+#include "PackageRunner.h"
 #include "QvInstaller.h"
 #include "TestPlatform.h"
 #include "UpdaterLog.h"
@@ -63,6 +65,8 @@ private slots:
     void msiPackage();
     void road_data();
     void road();
+    void installRootKeepsItsValue_data();
+    void installRootKeepsItsValue();
     void noLocalFolderInstallsNothing();
     void perUserSuccess_data();
     void perUserSuccess();
@@ -247,6 +251,28 @@ void tst_UpgradeInstaller::road()
     QCOMPARE(QString::fromStdWString(installer.requestedInstallDirectory), perUser ? m_install : QString());
     QCOMPARE(qt(installer.propertyList()), QStringList{"INSTALL_ROOT=\"" + expectedFolder + "\""} + properties);
     QVERIFY(installerRuns().isEmpty());
+}
+
+void tst_UpgradeInstaller::installRootKeepsItsValue_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("trailing backslash") << "C:\\Program Files\\Kestrana\\Lumeris\\";
+    QTest::newRow("two trailing backslashes") << "C:\\Lumeris\\\\";
+    QTest::newRow("quote in the name") << "/opt/the \"new\" Lumeris";
+    QTest::newRow("backslash before a quote") << "/opt/a\\\"b";
+    QTest::newRow("plain") << "/opt/Lumeris";
+}
+
+void tst_UpgradeInstaller::installRootKeepsItsValue()
+{
+    // However the folder is spelled, the installer reads it back whole and
+    // takes no option from it.
+    QFETCH(QString, folder);
+    QvInstaller installer;
+    installer.installDirectory = folder.toStdWString();
+    const std::vector<std::wstring> arguments =
+        CommandLine::split(PackageRunner::installerArguments(L"p.msi", installer.propertyList()), false);
+    QCOMPARE(qt(arguments), (QStringList{"/i", "p.msi", "INSTALL_ROOT=" + folder, "AUTO_UPGRADE=1", "/quiet"}));
 }
 
 void tst_UpgradeInstaller::noLocalFolderInstallsNothing()

@@ -217,7 +217,9 @@ std::int32_t run(const std::vector<std::string> &arguments)
                 property = property.substr(1, property.size() - 2);
             const size_t equals = property.find('=');
             if (equals != std::string::npos)
-                properties[property.substr(0, equals)] = withoutQuotes(property.substr(equals + 1));
+                // The value as the command line's quoting gave it, a quote in it
+                // included.
+                properties[property.substr(0, equals)] = property.substr(equals + 1);
         }
     }
     if (mode.empty() || packagePath.empty())
