@@ -576,6 +576,7 @@ void Application::createActionRegistry()
     CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
                     Qt::QueuedConnection);
     CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
+    updateWebPortalAction();
 }
 
 void Application::runCommandLineOperations()
@@ -1358,6 +1359,7 @@ void Application::releaseCoreObject(CoreAccount *account)
     m_requestedWindows->deleteAccountWindows();
     // The launcher carries the account's portal values: they go with it.
     delete m_webPortalLauncher.data();
+    updateWebPortalAction();
 
     onAccountReleased();
 
@@ -1921,6 +1923,7 @@ void Application::setUpWebPortal()
     CoreConfiguration *configuration = account ? account->configuration() : nullptr;
     if (!configuration) {
         LOG(2) << "No signed-in account: no web portal offer";
+        updateWebPortalAction();
         return;
     }
     const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
@@ -1928,6 +1931,7 @@ void Application::setUpWebPortal()
     const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
     if (!offer || !available) {
         LOG(1) << "No web portal offer for this account";
+        updateWebPortalAction();
         return;
     }
 
@@ -1945,6 +1949,21 @@ void Application::setUpWebPortal()
     CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
                     &WebPortalLauncher::askToOpenPortal);
     CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
+    updateWebPortalAction();
+}
+
+void Application::updateWebPortalAction()
+{
+    QAction *action = registryAction(ActionRegistry::ActionWebPortal);
+    if (!action)
+        return;
+    // The entry is offered only when there is a portal to open: both the
+    // launcher and the plain opening need the provider's web address of it.
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    action->setEnabled(configuration
+                       && isWebAddress(QUrl(configuration->stringValue(webPortalConfiguration).trimmed(),
+                                            QUrl::StrictMode)));
 }
 
 void Application::promptForAccountAction()

@@ -192,6 +192,9 @@ public:
     // provider's configuration asks for one (part of the central wiring);
     // replaces the launcher of an earlier wiring.
     void setUpWebPortal();
+    // Enables the Web Portal action while the signed-in account has a
+    // portal to open; disabled otherwise.
+    void updateWebPortalAction();
     // The launcher of the current offer, or null.
     WebPortalLauncher *webPortalLauncher() const;
     // Whether the client handles a link of this text itself: the first link

@@ -207,6 +207,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         CoreItem *item = m_account->coreService()->addItem(contactItemId++, person.displayName, person.address);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
+            contact->setLineState(person.lineState);
             m_account->ensureBusyLampSource()->addLine(contact, item);
         }
         item->setField(CoreItem::ContactIdField, person.id);

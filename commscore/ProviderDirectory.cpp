@@ -1,5 +1,6 @@
 #include "ProviderDirectory.h"
 
+#include "Contact.h"
 #include "FileAccess.h"
 #include "Log.h"
 #include "OutsideText.h"
@@ -179,6 +180,22 @@ QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, in
     return values;
 }
 
+int ProviderDirectory::readLineState(const QJsonValue &value, const QString &what, int index)
+{
+    if (value.isUndefined() || value.isNull())
+        return 0;
+    // A ringing line needs its caller: the control API starts one.
+    const QString name = value.toString().trimmed().toLower();
+    if (name == QLatin1String("idle"))
+        return Contact::LineIdle;
+    if (name == QLatin1String("calling"))
+        return Contact::LineOutgoing;
+    if (name == QLatin1String("busy"))
+        return Contact::LineBusy;
+    LOG_CAT(3, "core") << "Provider" << what << "entry" << index << "names an unknown line state";
+    return 0;
+}
+
 QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
                                                                 const QString &what)
 {
@@ -192,6 +209,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
+        person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;

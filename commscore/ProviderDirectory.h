@@ -17,7 +17,8 @@
 //         "context": { "<key>": value, ... },           // account context values
 //         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
 //                         "presence": 12,                // PresenceState value
-//                         "busyLampLine": "..." } ],     // a monitored line's pickup target
+//                         "busyLampLine": "...",         // a monitored line's pickup target
+//                         "lineState": "busy" } ],       // its line: "idle", "calling" or "busy"
 //         "pickupText": "...",                          // what a line pickup starts with
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
@@ -85,6 +86,9 @@ public:
         // The pickup target of the contact's line when the account monitors
         // it (busy-lamp field); empty otherwise.
         QString busyLampLine;
+        // The state of that line (a Contact::LineState value); 0 when the
+        // provider names none.
+        int lineState = 0;
     };
 
     // A meeting room of an account; a room needs a name.
@@ -128,6 +132,7 @@ private:
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
+    static int readLineState(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;

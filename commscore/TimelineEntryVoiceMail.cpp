@@ -29,3 +29,8 @@ void TimelineEntryVoiceMail::setMediaLocation(const QString &location)
     m_mediaLocation = location;
     emit mediaLocationChanged();
 }
+
+void TimelineEntryVoiceMail::markHeard()
+{
+    setUnread(false);
+}

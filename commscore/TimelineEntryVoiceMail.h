@@ -27,6 +27,8 @@ public:
     // count as 0.
     qint64 mediaPosition() const { return m_mediaPosition; }
     Q_INVOKABLE void setMediaPosition(qint64 position);
+    // The user played the message: it is no longer new.
+    Q_INVOKABLE void markHeard();
 
     // Control API: the provider moves the media.
     void setMediaLocation(const QString &location);

@@ -36,6 +36,10 @@ void UiAction::trigger()
             emit urlChanged(m_url);
         }
         setState(UrlResolved);
+    } else if (m_text.trimmed().isEmpty()) {
+        // No address configured is the usual case, not a fault.
+        LOG(1) << "The action has no address";
+        setState(Triggered);
     } else {
         LOG(3) << "The action's address is not a web address; length" << m_text.size();
         setState(Triggered);

@@ -5,6 +5,7 @@
 #include "CoreContactsModel.h"
 #include "CoreSearchQuery.h"
 #include "CoreSearchSource.h"
+#include "CoreTimelineModel.h"
 #include "CoreService.h"
 #include "ListSelectionHandler.h"
 #include "SearchGroup.h"
@@ -57,7 +58,7 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             this));
     }
     if (historyModel) {
-        auto *history = new SearchResultsProxy(historyModel, 0);
+        auto *history = new SearchResultsProxy(historyModel, CoreTimelineModel::AddressRole);
         m_pages.append(new SearchPage(
             SearchPagesModel::History, HistoryResultKind, history,
             [](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {

@@ -16,7 +16,32 @@ void SearchResultsProxy::setSearchText(const QString &text)
     if (trimmed == m_searchText)
         return;
     m_searchText = trimmed;
+    m_searchDigits = phoneDigits(trimmed);
     invalidateFilter();
+}
+
+QString SearchResultsProxy::digitsOf(const QString &text)
+{
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits.append(QChar(u'0' + c.digitValue()));
+    }
+    return digits;
+}
+
+QString SearchResultsProxy::phoneDigits(const QString &text)
+{
+    static const QString separators = QStringLiteral("+ -./()\u00a0");
+    bool anyDigit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            anyDigit = true;
+        else if (!separators.contains(c))
+            return QString();
+    }
+    return anyDigit ? digitsOf(text) : QString();
 }
 
 bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -26,6 +51,10 @@ bool SearchResultsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
     if (row.data(Qt::DisplayRole).toString().contains(m_searchText, Qt::CaseInsensitive))
         return true;
-    return m_addressRole != 0
-           && row.data(m_addressRole).toString().contains(m_searchText, Qt::CaseInsensitive);
+    if (m_addressRole == 0)
+        return false;
+    const QString address = row.data(m_addressRole).toString();
+    if (address.contains(m_searchText, Qt::CaseInsensitive))
+        return true;
+    return !m_searchDigits.isEmpty() && digitsOf(address).contains(m_searchDigits);
 }

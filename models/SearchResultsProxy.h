@@ -1,8 +1,11 @@
 #pragma once
 
 // The results of one search page: the rows of a source list whose display
-// text or address contains the searched text, ignoring letter case. An
-// empty text finds nothing.
+// text or address contains the searched text, ignoring letter case. A
+// searched text that reads as a phone number (digits with the usual +,
+// blanks, dashes, dots, slashes and brackets) also finds the addresses
+// whose digits contain its digits, however either is written: "555" and
+// "+1 555 0142" both find "+15550142". An empty text finds nothing.
 
 #include <QSortFilterProxyModel>
 
@@ -18,10 +21,17 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
 
+    // The digits of a text that reads as a phone number, else empty.
+    static QString phoneDigits(const QString &text);
+    // The digits of a text, whatever else it holds.
+    static QString digitsOf(const QString &text);
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     const int m_addressRole;
     QString m_searchText;
+    // The digits of the searched text when it reads as a phone number.
+    QString m_searchDigits;
 };

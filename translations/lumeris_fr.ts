@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1688"/>
+        <location filename="../app/Application.cpp" line="+1717"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>La connexion a échoué. Vérifiez votre nom d&apos;utilisateur et votre mot de passe, puis réessayez.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>La session de communication n&apos;a pas pu démarrer. Vérifiez que votre dossier de données est accessible en écriture, puis redémarrez le client.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+168"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Impossible d&apos;afficher la fenêtre. Déconnectez-vous puis reconnectez-vous pour continuer.</translation>
     </message>
@@ -758,7 +758,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+142"/>
         <source>Contact Selection</source>
         <translation>Sélection de contacts</translation>
     </message>
@@ -768,7 +768,7 @@
         <translation>Il est impossible de répondre à cette demande depuis cette application.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+114"/>
         <source>Password Not Accepted</source>
         <translation>Mot de passe refusé</translation>
     </message>
@@ -833,7 +833,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+134"/>
         <source>End call</source>
         <translation>Terminer l’appel</translation>
     </message>
@@ -1316,7 +1316,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+366"/>
+        <location filename="../commscore/CoreSession.cpp" line="+367"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -2103,7 +2103,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-194"/>
+        <location filename="../commscore/CoreSession.cpp" line="-195"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -2132,7 +2132,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+341"/>
+        <location filename="../app/LoginWindowController.cpp" line="+344"/>
         <source>User name and password</source>
         <translation>Nom d&apos;utilisateur et mot de passe</translation>
     </message>
@@ -2256,7 +2256,7 @@
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+175"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+176"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>Voulez-vous supprimer l&apos;entrée sélectionnée&#xa0;?</translation>
     </message>
@@ -2269,7 +2269,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+224"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+228"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
@@ -3262,7 +3262,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+111"/>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Les paramètres du fournisseur ne peuvent pas être utilisés ; le client ne peut donc pas démarrer.
@@ -3411,15 +3411,15 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>%1 %2</source>
         <extracomment>A date and a time: %1 is the date, %2 the time.
 ----------
-A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+A history time: %1 is the short day name within the last week, else the date; %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-34"/>
         <source>until %1</source>
         <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
         <translation>jusqu&apos;à %1</translation>
@@ -3435,7 +3435,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Hier</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
@@ -3728,7 +3728,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+64"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
@@ -3817,7 +3817,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ShareControlPanelWindow</name>
     <message>
-        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+45"/>
         <source>Sharing controls</source>
         <translation>Commandes de partage</translation>
     </message>
@@ -3825,7 +3825,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ShareSelectorWindow</name>
     <message>
-        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+31"/>
         <source>Choose what to share</source>
         <translation>Choisir le contenu à partager</translation>
     </message>

@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1688"/>
+        <location filename="../app/Application.cpp" line="+1717"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Nie można rozpocząć sesji komunikacyjnej. Sprawdź, czy można zapisywać w folderze danych, a następnie uruchom klienta ponownie.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+168"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Nie można wyświetlić okna. Wyloguj się i zaloguj ponownie, aby kontynuować.</translation>
     </message>
@@ -758,7 +758,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+132"/>
+        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+142"/>
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -768,7 +768,7 @@
         <translation>Na to żądanie nie można odpowiedzieć z poziomu tej aplikacji.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+114"/>
         <source>Password Not Accepted</source>
         <translation>Hasło nie zostało zaakceptowane</translation>
     </message>
@@ -833,7 +833,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+144"/>
+        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+134"/>
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
@@ -1317,7 +1317,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+366"/>
+        <location filename="../commscore/CoreSession.cpp" line="+367"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2104,7 +2104,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-194"/>
+        <location filename="../commscore/CoreSession.cpp" line="-195"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -2133,7 +2133,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+341"/>
+        <location filename="../app/LoginWindowController.cpp" line="+344"/>
         <source>User name and password</source>
         <translation>Nazwa użytkownika i hasło</translation>
     </message>
@@ -2257,7 +2257,7 @@
         <translation>Katalog</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+175"/>
+        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+176"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>Czy chcesz usunąć zaznaczony wpis?</translation>
     </message>
@@ -2271,7 +2271,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+224"/>
+        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+228"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -3266,7 +3266,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+111"/>
+        <location filename="../app/ProcessEntry.cpp" line="+112"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Nie można użyć ustawień dostawcy, dlatego nie można uruchomić klienta.
@@ -3415,15 +3415,15 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+106"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>%1 %2</source>
         <extracomment>A date and a time: %1 is the date, %2 the time.
 ----------
-A history time within the last week: %1 is the short day name, %2 the time.</extracomment>
+A history time: %1 is the short day name within the last week, else the date; %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-34"/>
         <source>until %1</source>
         <extracomment>The end time of a presence state today; %1 is the time.</extracomment>
         <translation>do %1</translation>
@@ -3439,7 +3439,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
         <translation>Wczoraj</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
@@ -3732,7 +3732,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+63"/>
+        <location filename="../ui/framework/ResultDialog.cpp" line="+64"/>
         <source>Password:</source>
         <translation>Hasło:</translation>
     </message>
@@ -3821,7 +3821,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ShareControlPanelWindow</name>
     <message>
-        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+49"/>
+        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+45"/>
         <source>Sharing controls</source>
         <translation>Sterowanie udostępnianiem</translation>
     </message>
@@ -3829,7 +3829,7 @@ A history time within the last week: %1 is the short day name, %2 the time.</ext
 <context>
     <name>ShareSelectorWindow</name>
     <message>
-        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+46"/>
+        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+31"/>
         <source>Choose what to share</source>
         <translation>Wybierz, co udostępnić</translation>
     </message>

@@ -438,7 +438,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
         <source>Unmute</source>
         <translation>Unmute</translation>
     </message>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
@@ -1064,12 +1064,12 @@
         <translation>Sign in to your account</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-63"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+162"/>
         <source>User name</source>
         <translation>User name</translation>
     </message>
@@ -1094,17 +1094,17 @@
         <translation>Hide password</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Remember password</source>
         <translation>Remember password</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>Cancel sign-in</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Forgot your password?</source>
         <translation>Forgot your password?</translation>
     </message>
@@ -1145,19 +1145,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+635"/>
+        <location line="+651"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-633"/>
+        <location line="-649"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -1183,7 +1183,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+250"/>
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -1193,7 +1193,7 @@
         <translation>Conversation</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>
@@ -1235,12 +1235,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-105"/>
         <source>No directory entries</source>
         <translation>No directory entries</translation>
     </message>
@@ -1255,7 +1255,7 @@
         <translation>No contacts yet</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Chat history</source>
         <translation>Chat history</translation>
     </message>
@@ -1280,7 +1280,7 @@
         <translation>No calls yet</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+51"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Search results</translation>
@@ -1296,7 +1296,7 @@
         <translation>No matches</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1507,7 +1507,7 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
         <source>Choose what to share</source>
         <translation>Choose what to share</translation>
     </message>
@@ -1873,12 +1873,12 @@
 <context>
     <name>VoiceMailMediaPlayer</name>
     <message>
-        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+93"/>
         <source>Video voicemail</source>
         <translation>Video voicemail</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Play</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -1896,7 +1896,7 @@
 <context>
     <name>WebView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/WebView.qml" line="+25"/>
+        <location filename="../qml/windows/MainWindow/WebView.qml" line="+29"/>
         <source>This page has no address.</source>
         <translation>This page has no address.</translation>
     </message>
@@ -1904,6 +1904,11 @@
         <location line="+1"/>
         <source>This page&apos;s address cannot be opened here.</source>
         <translation>This page&apos;s address cannot be opened here.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This page cannot be reached right now.</source>
+        <translation>This page cannot be reached right now.</translation>
     </message>
 </context>
 </TS>

@@ -438,7 +438,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
         <source>Unmute</source>
         <translation>Riattiva audio</translation>
     </message>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
     </message>
@@ -1064,12 +1064,12 @@
         <translation>Accedi al tuo account</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-63"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+162"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
@@ -1094,17 +1094,17 @@
         <translation>Nascondi password</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Remember password</source>
         <translation>Ricorda password</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Sign in</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -1114,7 +1114,7 @@
         <translation>Annulla l&apos;accesso</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Forgot your password?</source>
         <translation>Password dimenticata?</translation>
     </message>
@@ -1145,19 +1145,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Messaggio vocale, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+635"/>
+        <location line="+651"/>
         <source>Voicemail</source>
         <translation>Messaggio vocale</translation>
     </message>
     <message>
-        <location line="-633"/>
+        <location line="-649"/>
         <source>Missed call</source>
         <translation>Chiamata persa</translation>
     </message>
@@ -1183,7 +1183,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+250"/>
         <source>Call in progress</source>
         <translation>Chiamata in corso</translation>
     </message>
@@ -1193,7 +1193,7 @@
         <translation>Conversazione</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>Presence: %1</source>
         <translation>Presenza: %1</translation>
     </message>
@@ -1235,12 +1235,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>Contacts</source>
         <translation>Contatti</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-105"/>
         <source>No directory entries</source>
         <translation>Nessuna voce in rubrica</translation>
     </message>
@@ -1255,7 +1255,7 @@
         <translation>Ancora nessun contatto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Chat history</source>
         <translation>Cronologia chat</translation>
     </message>
@@ -1280,7 +1280,7 @@
         <translation>Ancora nessuna chiamata</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+51"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Risultati della ricerca</translation>
@@ -1296,7 +1296,7 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1507,7 +1507,7 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
         <source>Choose what to share</source>
         <translation>Scegli cosa condividere</translation>
     </message>
@@ -1873,12 +1873,12 @@
 <context>
     <name>VoiceMailMediaPlayer</name>
     <message>
-        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+93"/>
         <source>Video voicemail</source>
         <translation>Messaggio video della segreteria</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Riproduci</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Full screen</source>
         <translation>Schermo intero</translation>
     </message>
@@ -1896,7 +1896,7 @@
 <context>
     <name>WebView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/WebView.qml" line="+25"/>
+        <location filename="../qml/windows/MainWindow/WebView.qml" line="+29"/>
         <source>This page has no address.</source>
         <translation>Questa pagina non ha un indirizzo.</translation>
     </message>
@@ -1904,6 +1904,11 @@
         <location line="+1"/>
         <source>This page&apos;s address cannot be opened here.</source>
         <translation>L&apos;indirizzo di questa pagina non può essere aperto qui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This page cannot be reached right now.</source>
+        <translation>Questa pagina non è raggiungibile in questo momento.</translation>
     </message>
 </context>
 </TS>

@@ -440,7 +440,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+402"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
         <source>Unmute</source>
         <translation>Wyłącz wyciszenie</translation>
     </message>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+77"/>
+        <location line="+74"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
@@ -1067,12 +1067,12 @@
         <translation>Zaloguj się na swoje konto</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-63"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+162"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1097,17 +1097,17 @@
         <translation>Ukryj hasło</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Remember password</source>
         <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>Sign in</source>
         <translation>Zaloguj się</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -1117,7 +1117,7 @@
         <translation>Anuluj logowanie</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Forgot your password?</source>
         <translation>Nie pamiętasz hasła?</translation>
     </message>
@@ -1148,19 +1148,19 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+94"/>
+        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+635"/>
+        <location line="+651"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-633"/>
+        <location line="-649"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -1186,7 +1186,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+250"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>Rozmowa</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+115"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -1238,12 +1238,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+108"/>
         <source>Contacts</source>
         <translation>Kontakty</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-105"/>
         <source>No directory entries</source>
         <translation>Brak wpisów w katalogu</translation>
     </message>
@@ -1258,7 +1258,7 @@
         <translation>Brak kontaktów</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Chat history</source>
         <translation>Historia czatów</translation>
     </message>
@@ -1283,7 +1283,7 @@
         <translation>Brak połączeń</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+51"/>
         <location line="+35"/>
         <source>Search results</source>
         <translation>Wyniki wyszukiwania</translation>
@@ -1299,7 +1299,7 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1512,7 +1512,7 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+99"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
         <source>Choose what to share</source>
         <translation>Wybierz, co udostępnić</translation>
     </message>
@@ -1878,12 +1878,12 @@
 <context>
     <name>VoiceMailMediaPlayer</name>
     <message>
-        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+80"/>
+        <location filename="../qml/windows/MainWindow/History/VoiceMailMediaPlayer.qml" line="+93"/>
         <source>Video voicemail</source>
         <translation>Wiadomość wideo poczty głosowej</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Pause</source>
         <translation>Wstrzymaj</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>Odtwórz</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>Full screen</source>
         <translation>Pełny ekran</translation>
     </message>
@@ -1901,7 +1901,7 @@
 <context>
     <name>WebView</name>
     <message>
-        <location filename="../qml/windows/MainWindow/WebView.qml" line="+25"/>
+        <location filename="../qml/windows/MainWindow/WebView.qml" line="+29"/>
         <source>This page has no address.</source>
         <translation>Ta strona nie ma adresu.</translation>
     </message>
@@ -1909,6 +1909,11 @@
         <location line="+1"/>
         <source>This page&apos;s address cannot be opened here.</source>
         <translation>Nie można tutaj otworzyć adresu tej strony.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This page cannot be reached right now.</source>
+        <translation>Ta strona jest w tej chwili niedostępna.</translation>
     </message>
 </context>
 </TS>

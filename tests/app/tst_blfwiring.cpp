@@ -4,6 +4,7 @@
 
 #include "BlfWindow.h"
 #include "Call.h"
+#include "Contact.h"
 #include "CoreAccount.h"
 #include "CoreBusyLampSource.h"
 #include "CoreCallControl.h"
@@ -21,6 +22,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 class tst_BlfWiring : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void signInOpensTheWindowAndSignOutClosesIt();
     void aRingingLineIsPickedUpFromTheWindow();
+    void linesShowTheProvidersStates();
 
 private:
     // Gives the test account two monitored lines and one plain contact, and
@@ -55,9 +59,11 @@ bool tst_BlfWiring::addLinesToTheProvider()
     return m_client.provider()->changeAccount(
         {{"configuration", QJsonObject{{"189", true}, {"191", true}}},
          {"contacts",
-          QJsonArray{QJsonObject{{"id", "c-1"}, {"displayName", "Ada Berg"}, {"busyLampLine", "201"}},
+          QJsonArray{QJsonObject{{"id", "c-1"}, {"displayName", "Ada Berg"}, {"busyLampLine", "201"},
+                                 {"lineState", "busy"}},
                      QJsonObject{{"id", "c-2"}, {"displayName", "Ben Cole"}},
-                     QJsonObject{{"id", "c-3"}, {"displayName", "Cy Dunn"}, {"busyLampLine", "203"}}}}});
+                     QJsonObject{{"id", "c-3"}, {"displayName", "Cy Dunn"}, {"busyLampLine", "203"},
+                                 {"lineState", "calling"}}}}});
 }
 
 void tst_BlfWiring::signInOpensTheWindowAndSignOutClosesIt()
@@ -115,6 +121,42 @@ void tst_BlfWiring::aRingingLineIsPickedUpFromTheWindow()
         if (!before.contains(id))
             CoreControl::endCall(id);
     }
+    QVERIFY(m_client.signOut());
+}
+
+void tst_BlfWiring::linesShowTheProvidersStates()
+{
+    QVERIFY(m_client.signIn());
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QVERIFY(mainWindow);
+    QTRY_VERIFY(mainWindow->blfWindow());
+    QAbstractItemModel *lines = mainWindow->blfWindow()->selectionModel();
+    QHash<QString, int> states;
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        const QObject *contact = lines->index(row, 0).data(CoreContactsModel::ContactRole).value<QObject *>();
+        QVERIFY(contact);
+        states.insert(contact->property("displayName").toString(), contact->property("lineState").toInt());
+    }
+    const QHash<QString, int> expected{{QStringLiteral("Ada Berg"), int(Contact::LineBusy)},
+                                       {QStringLiteral("Cy Dunn"), int(Contact::LineOutgoing)}};
+    QCOMPARE(states, expected);
+    // The rows read the lines' states.
+    QTRY_VERIFY(mainWindow->blfWindow()->isExposed());
+    QQuickItem *root = mainWindow->blfWindow()->rootObject();
+    const auto rowTexts = [root] {
+        QStringList texts;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            const QVariant text = item->property("stateText");
+            if (text.isValid())
+                texts.append(item->property("name").toString() + QLatin1String(": ") + text.toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(root);
+        texts.sort();
+        return texts;
+    };
+    QTRY_COMPARE(rowTexts(), QStringList({QStringLiteral("Ada Berg: Busy"), QStringLiteral("Cy Dunn: Calling")}));
     QVERIFY(m_client.signOut());
 }
 

@@ -148,6 +148,7 @@ private slots:
     void everyControlHasAName();
     void demoAccountSignsInFromTheKeyboard();
     void wrongPasswordShowsTheCoresReason();
+    void signInAgainWhileTheReasonShows();
     void emptyEntriesAreExplained_data();
     void emptyEntriesAreExplained();
     void escapeCancelsARunningSignIn();
@@ -355,6 +356,36 @@ void TestLoginWindowPage::wrongPasswordShowsTheCoresReason()
     // Typing again puts the reason away.
     typeText(window, QStringLiteral("x"));
     QTRY_VERIFY(!visibleTexts(window->rootObject()).contains(reason));
+}
+
+// Signing in again while a reason shows replaces it without a layout loop
+// (any QML warning fails the test in cleanup).
+void TestLoginWindowPage::signInAgainWhileTheReasonShows()
+{
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    LoginHandler *login = m_fixture->login();
+    QSignalSpy failed(login, &LoginHandler::signInFailed);
+    typeInto("userNameField", LoginWindowFixture::demoUser());
+    typeInto("passwordField", QStringLiteral("Not-the-password-1"));
+    QTest::keyClick(window, Qt::Key_Enter);
+    QVERIFY(failed.wait(5000));
+    const QString first = login->failureReason();
+    QTRY_VERIFY(visibleTexts(window->rootObject()).contains(first));
+
+    // The button, with the password asked again: a reason of its own.
+    QQuickItem *button = pageItem(window, "signInButton");
+    QVERIFY(button);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(login->failureReason() != first);
+    QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
+
+    // And with a password: the attempt runs and fails again.
+    typeInto("passwordField", QStringLiteral("Not-the-password-2"));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(failed.wait(5000));
+    QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
 }
 
 void TestLoginWindowPage::emptyEntriesAreExplained_data()

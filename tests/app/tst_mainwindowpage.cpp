@@ -10,6 +10,7 @@
 // the dark style (run under xvfb-run for real pixels).
 
 #include "CommunicationSession.h"
+#include "ConfigValueEntry.h"
 #include "Contact.h"
 #include "ContactMouseOverWindow.h"
 #include "ContextMenuHandler.h"
@@ -117,6 +118,7 @@ private slots:
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
     void aVideoVoicemailPlaysFullScreen();
+    void anAudioVoicemailPlaysAndIsHeard();
     void bannerShowsTheAccountsProblems();
     void bannerFollowsTheCoreSources();
     void badgesFollowTheTimelineCounters();
@@ -124,10 +126,13 @@ private slots:
     void badgePictureComesFromTheProvider();
     void listsWithoutRowsShowTheirEmptyState();
     void lightAndDarkStyles();
+    void storedDarkModeSettingTakesEffect();
     void restingOnAContactShowsItsHoverCard();
+    void hoverCardWaitsForThePointerAndStaysOffMenus();
     void rightClickSelectsTheRowAndAsksForItsMenu();
     void dialpadTakesANumber();
     void webButtonWithoutAnAddressSaysSo();
+    void unreachablePageShowsTheClientsEmptyState();
     void openingAContactCallsIt_data();
     void openingAContactCallsIt();
     void menuBarShowsTheWindowsMenus();
@@ -584,7 +589,7 @@ void tst_MainWindowPage::chatHistoryShowsTheChats()
     QTRY_VERIFY(visibleTexts(list).contains(text));
 }
 
-// Only a video voice mail brings the player; a double click on its picture
+// A video voice mail's player shows its picture; a double click on it
 // shows it full screen, and Escape brings it back to the player, which goes
 // on from where the full screen left it.
 void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
@@ -597,17 +602,16 @@ void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
     QVERIFY(videos > 0);
 
     QQuickItem *player = nullptr;
-    int playerRows = 0;
     for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
         click(row);
         settle();
-        if (QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"))) {
+        QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+        if (shown && shown->property("isVideo").toBool()) {
             player = shown;
-            ++playerRows;
             break;
         }
     }
-    QCOMPARE(playerRows, 1);
+    QVERIFY(player);
     auto *handle = qobject_cast<FullScreenVideo *>(QuickItems::findItem(player, QStringLiteral("fullScreenVideo")));
     QVERIFY(handle && handle->entry());
     VoicemailVideoWindow *fullScreen = handle->videoWindow();
@@ -635,6 +639,46 @@ void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
     QTRY_VERIFY(video->isVisible());
     QVERIFY(video->property("playing").toBool());
     QVERIFY(video->property("position").toLongLong() >= fullVideo->property("position").toLongLong());
+}
+
+// An audio voice mail plays in the player below the list: a double click
+// plays it instead of calling back, and once played it is no longer new.
+void tst_MainWindowPage::anAudioVoicemailPlaysAndIsHeard()
+{
+    QQuickItem *list = signedInVoicemailList();
+    QVERIFY(list);
+    auto *timeline = qobject_cast<CoreTimelineModel *>(contextObject("timelineModel"));
+    QVERIFY(timeline);
+    QQuickItem *audioRow = nullptr;
+    for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
+        if (row->property("unread").toBool() && row->property("kind").toString() == QLatin1String("voicemail")) {
+            click(row);
+            settle();
+            QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+            if (shown && !shown->property("isVideo").toBool()) {
+                audioRow = row;
+                break;
+            }
+        }
+    }
+    QVERIFY2(audioRow, "a new audio voice mail brings the player");
+    QQuickItem *player = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+    QVERIFY(!visibleItem(player, QStringLiteral("fullScreenButton")));
+    QQuickItem *time = visibleItem(player, QStringLiteral("audioTime"));
+    QVERIFY(time);
+    QVERIFY(time->property("text").toString().endsWith(QLatin1String("/ 0:38")));
+    const int newBefore = timeline->voicemailCount();
+    QVERIFY(newBefore > 0);
+    const QList<int> sessions = CoreControl::communicationSessionIds();
+
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(audioRow));
+    QQuickItem *video = QuickItems::findItem(player, QStringLiteral("video"));
+    QVERIFY(video);
+    QTRY_VERIFY(video->property("position").toLongLong() > 0);
+    QTRY_VERIFY(!audioRow->property("unread").toBool());
+    QTRY_COMPARE(timeline->voicemailCount(), newBefore - 1);
+    QCOMPARE(CoreControl::communicationSessionIds(), sessions);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-audio-voicemail.png")));
 }
 
 void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
@@ -863,6 +907,36 @@ void tst_MainWindowPage::lightAndDarkStyles()
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
 }
 
+// Account setting 43 turns the dark style on, at sign-in and while the
+// client runs, without any other change of the style.
+void tst_MainWindowPage::storedDarkModeSettingTakesEffect()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    const QColor light = page()->property("backgroundColor").value<QColor>();
+    const QColor dark = UiStyle::instance()->colorEntry(QStringLiteral("Gray90")).color;
+    QVERIFY(light != dark);
+    QVERIFY(!window()->isDarkModeEnabled());
+
+    ConfigValueEntry setting(43, false, m_client.application()->primaryCoreObject());
+    setting.setBoolValue(true);
+    QTRY_VERIFY(window()->isDarkModeEnabled());
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), dark.name());
+
+    // Kept for the next sign-in, which starts dark.
+    QVERIFY(m_client.signOut());
+    QVERIFY(!UiStyle::instance()->darkMode());
+    QVERIFY(signIn());
+    QVERIFY(window()->isDarkModeEnabled());
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), dark.name());
+    window()->showCallHistory();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-stored-dark.png")));
+
+    ConfigValueEntry again(43, false, m_client.application()->primaryCoreObject());
+    again.setBoolValue(false);
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), light.name());
+}
+
 void tst_MainWindowPage::pointAt(const QPoint &point)
 {
     QCursor::setPos(window()->mapToGlobal(point));
@@ -940,6 +1014,63 @@ void tst_MainWindowPage::restingOnAContactShowsItsHoverCard()
     QTRY_VERIFY(!card->isVisible());
 }
 
+// The pointer can travel from the row onto the card and use it; an open
+// menu is never covered by a card; Space shows the current row's card.
+void tst_MainWindowPage::hoverCardWaitsForThePointerAndStaysOffMenus()
+{
+    QVERIFY(signIn());
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QVERIFY(card);
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    pointAt(centreOf(row));
+    QTRY_VERIFY(card->isVisible());
+
+    // Out of the row through the gap between the two, then onto the card.
+    const QRect cardArea = card->geometry();
+    const QPoint pointer = QCursor::pos();
+    const int gapX = cardArea.left() > pointer.x() ? cardArea.left() - 4 : cardArea.right() + 4;
+    QCursor::setPos(QPoint(gapX, pointer.y()));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window(), &leave);
+    QVERIFY(card->isVisible());
+    QCursor::setPos(cardArea.center());
+    QTest::mouseMove(card, card->mapFromGlobal(cardArea.center()));
+    QTest::qWait(ContactMouseOverWindow::TravelDelayMs + 200);
+    QVERIFY(card->isVisible());
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-reached.png")));
+
+    // Off the card, wherever to: it goes, well before its own time is up.
+    const QPoint away = window()->mapToGlobal(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QCursor::setPos(away);
+    QEvent leaveCard(QEvent::Leave);
+    QCoreApplication::sendEvent(card, &leaveCard);
+    QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), ContactMouseOverWindow::TravelDelayMs + 1000);
+
+    // With the row's menu open, resting on the row shows no card.
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    pointAt(centreOf(row) + QPoint(1, 0));
+    QTest::qWait(1000);
+    QVERIFY(!card->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // Space shows the current row's card beside the row; Escape puts it away.
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    click(row);
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+    press(Qt::Key_Space);
+    QTRY_VERIFY(card->isVisible());
+    QCOMPARE(card->contact()->property("displayName").toString(), row->property("name").toString());
+    const QPoint rowEdge = window()->mapToGlobal(row->mapToScene(QPointF(row->width(), row->height() / 2)).toPoint());
+    // Level with the row, not with the pointer far above it.
+    QVERIFY(card->geometry().top() <= rowEdge.y() && card->geometry().bottom() + 1 >= rowEdge.y());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!card->isVisible());
+}
+
 void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
 {
     QVERIFY(signIn());
@@ -981,6 +1112,12 @@ void tst_MainWindowPage::dialpadTakesANumber()
     QTRY_VERIFY(field->hasActiveFocus());
     const QString start = field->property("text").toString();
     QCOMPARE(start, window()->lastDialedNumber());
+    // The offered number can be called at once.
+    QVERIFY(!start.isEmpty());
+    const QList<QQuickItem *> callButtons = visibleItems(page(), QStringLiteral("dialpadCallButton"));
+    QVERIFY(!callButtons.isEmpty());
+    for (QQuickItem *button : callButtons)
+        QTRY_VERIFY(button->isEnabled());
 
     // Typed, by the keypad, and from the window.
     field->setProperty("text", QString());
@@ -1028,6 +1165,41 @@ void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
     QVERIFY(error);
     QVERIFY(!error->property("text").toString().isEmpty());
     QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+}
+
+// A page the engine cannot load shows the client's empty state in place of
+// the engine's own error page, until the address changes. The engine is
+// not made here: the view's state is driven as the engine reports.
+void tst_MainWindowPage::unreachablePageShowsTheClientsEmptyState()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *view = QuickItems::findItem(page(), QStringLiteral("webView"));
+    QVERIFY(view);
+    QTRY_VERIFY(!view->property("shown").toBool());
+    view->setProperty("address", QStringLiteral("https://unreachable.lumeris.test/"));
+    QCOMPARE(view->property("errorText").toString(), QString());
+
+    const auto report = [view](int status, int errorCode) {
+        return QMetaObject::invokeMethod(view, "loadReported", Q_ARG(QVariant, status), Q_ARG(QVariant, errorCode));
+    };
+    // Started, given up for another load, succeeded: nothing to say.
+    QVERIFY(report(0, 0));
+    QVERIFY(report(3, -3));
+    QVERIFY(report(2, 0));
+    QCOMPARE(view->property("errorText").toString(), QString());
+    QVERIFY(!view->property("unreachable").toBool());
+
+    // The host is not found: the client's words, and no engine page.
+    QVERIFY(report(3, -105));
+    QCOMPARE(view->property("errorText").toString(), QStringLiteral("This page cannot be reached right now."));
+    // The engine's page is hidden under the empty state.
+    QVERIFY(view->property("unreachable").toBool());
+
+    // Another address tries again.
+    view->setProperty("address", QStringLiteral("https://other.lumeris.test/"));
+    QCOMPARE(view->property("errorText").toString(), QString());
+    QVERIFY(!view->property("unreachable").toBool());
 }
 
 void tst_MainWindowPage::openingAContactCallsIt_data()

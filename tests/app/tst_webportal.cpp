@@ -80,9 +80,12 @@ private slots:
     void newSetUpReplacesTheLauncher();
     void handledLinks_data();
     void handledLinks();
+    void portalEntryOnlyWithAPortal_data();
+    void portalEntryOnlyWithAPortal();
 
 private:
-    void wire(bool atOnce, bool offer, bool available);
+    void wire(bool atOnce, bool offer, bool available,
+              const QString &address = QStringLiteral("https://portal.lumeris.test/"));
 
     std::unique_ptr<CoreProcessGuard> m_core;
     int m_argc = 1;
@@ -130,11 +133,11 @@ void tst_WebPortal::cleanup()
     CoreControl::reset();
 }
 
-void tst_WebPortal::wire(bool atOnce, bool offer, bool available)
+void tst_WebPortal::wire(bool atOnce, bool offer, bool available, const QString &address)
 {
     CoreControl::setConfigurationValue(475, atOnce);
     CoreControl::setConfigurationValue(476, offer);
-    CoreControl::setConfigurationValue(477, QStringLiteral("https://portal.lumeris.test/"));
+    CoreControl::setConfigurationValue(477, address);
     CoreControl::setConfigurationValue(478, available);
     m_account = new CoreAccount(QStringLiteral("tester@lumeris.test"), QStringLiteral("Test User"),
                                 {}, {});
@@ -262,6 +265,34 @@ void tst_WebPortal::handledLinks()
     if (signedIn)
         wire(false, false, false);
     QCOMPARE(m_application->isHandledLink(link), handled);
+}
+
+void tst_WebPortal::portalEntryOnlyWithAPortal_data()
+{
+    QTest::addColumn<bool>("offer");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("web address") << false << "https://portal.lumeris.test/" << true;
+    QTest::newRow("no address") << false << "" << false;
+    QTest::newRow("local file") << false << "file:///etc/hosts" << false;
+    QTest::newRow("offered portal") << true << "https://portal.lumeris.test/" << true;
+    QTest::newRow("offered without address") << true << "" << false;
+}
+
+void tst_WebPortal::portalEntryOnlyWithAPortal()
+{
+    QFETCH(bool, offer);
+    QFETCH(QString, address);
+    QFETCH(bool, enabled);
+    QAction *entry = m_application->actionRegistry()->action(ActionRegistry::ActionWebPortal);
+    QVERIFY(entry);
+    QVERIFY2(!entry->isEnabled(), "nothing to open before sign-in");
+    wire(false, offer, true, address);
+    QCOMPARE(entry->isEnabled(), enabled);
+    m_application->releaseCoreObject(m_account);
+    QVERIFY(!entry->isEnabled());
+    delete m_account;
+    m_account = nullptr;
 }
 
 QTEST_APPLESS_MAIN(tst_WebPortal)

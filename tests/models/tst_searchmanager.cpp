@@ -9,6 +9,7 @@
 #include "CoreProcessGuard.h"
 #include "CoreSearchQuery.h"
 #include "CoreSearchSource.h"
+#include "CoreTimelineModel.h"
 #include "ListSelectionHandler.h"
 #include "SearchGroup.h"
 #include "SearchManager.h"
@@ -36,6 +37,8 @@ private slots:
     void defaultGroupCapability();
     void pageForView_data();
     void pageForView();
+    void historyFindsNumbers_data();
+    void historyFindsNumbers();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
@@ -55,9 +58,13 @@ void TestSearchManager::initTestCase()
     context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
     context->addContact(QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test"), QStringLiteral("Bo Nilsson"));
     context->addContact(QStringLiteral("c-3"), QStringLiteral("joanna@lumeris.test"), QStringLiteral("Jo Lind"));
-    for (const char *name : {"Missed call Ann Berg", "Voice mail Bo Nilsson"}) {
-        auto *item = new QStandardItem(QString::fromLatin1(name));
+    const QList<QPair<const char *, const char *>> history{{"Missed call Ann Berg", "+1 555 0142"},
+                                                            {"Voice mail Bo Nilsson", "bo@lumeris.test"},
+                                                            {"Northwind Supplies", "+442079460321"}};
+    for (const auto &entry : history) {
+        auto *item = new QStandardItem(QString::fromLatin1(entry.first));
         item->setData(4, SelectionHandlerBase::ItemTypeRole);
+        item->setData(QString::fromLatin1(entry.second), CoreTimelineModel::AddressRole);
         m_history.appendRow(item);
     }
 }
@@ -206,6 +213,38 @@ void TestSearchManager::pageForView()
     // A closed search shows the kept view's page once it opens.
     search->setActive(true);
     QCOMPARE(search->pageIndex(), page);
+}
+
+void TestSearchManager::historyFindsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    const QStringList ann{QStringLiteral("Missed call Ann Berg")};
+    const QStringList northwind{QStringLiteral("Northwind Supplies")};
+    QTest::newRow("part of a number") << "555" << ann;
+    QTest::newRow("number as written") << "+1 555 0142" << ann;
+    QTest::newRow("number without blanks") << "+15550142" << ann;
+    QTest::newRow("other punctuation") << "(555) 01-42" << ann;
+    QTest::newRow("stored without blanks") << "20 7946 0321" << northwind;
+    QTest::newRow("digits found in both") << "4" << (ann + northwind);
+    QTest::newRow("other number") << "555 0199" << QStringList();
+    QTest::newRow("address text") << "bo@lumeris" << QStringList{QStringLiteral("Voice mail Bo Nilsson")};
+    QTest::newRow("letters and digits") << "call 555" << QStringList();
+}
+
+void TestSearchManager::historyFindsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    const auto search = makeSearch();
+    search->setActive(true);
+    search->setSearchText(text);
+    QAbstractItemModel *history = search->pageOfKind(SearchPagesModel::History)->model();
+    QAbstractItemModelTester tester(history, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList names;
+    for (int row = 0; row < history->rowCount(); ++row)
+        names.append(history->index(row, 0).data().toString());
+    QCOMPARE(names, found);
 }
 
 QTEST_MAIN(TestSearchManager)

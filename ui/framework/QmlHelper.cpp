@@ -343,15 +343,18 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime &dateTime) const
 {
     if (!dateTime.isValid())
         return QString();
+    // Every line of the history reads its time the same way: the short
+    // time of the language the pages show, without seconds.
+    const QLocale locale = uiLocale();
+    const QString time =
+        locale.toString(dateTime.time(), timeFormatWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
     const qint64 days = dateTime.date().daysTo(QDate::currentDate());
     if (days == 0)
-        return formatTime(dateTime);
-    if (days >= 1 && days <= 6) {
-        //: A history time within the last week: %1 is the short day name, %2 the time.
-        return tr("%1 %2").arg(uiLocale().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat),
-                               formatTime(dateTime));
-    }
-    return uiLocale().toString(dateTime, QLocale::NarrowFormat);
+        return time;
+    const QString day = days >= 1 && days <= 6 ? locale.dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat)
+                                               : locale.toString(dateTime.date(), QLocale::NarrowFormat);
+    //: A history time: %1 is the short day name within the last week, else the date; %2 the time.
+    return tr("%1 %2").arg(day, time);
 }
 
 QString QmlHelper::formatSize(qint64 bytes) const

@@ -121,6 +121,17 @@ void UiStyle::setDarkMode(bool on)
     if (on == m_darkMode)
         return;
     m_darkMode = on;
+    // A colour that still shows what the defaults gave it was chosen by no
+    // one: it follows the rules of the new mode. Colours the editor, an
+    // import or the provider changed keep their value.
+    for (const DefaultPalette::Rule &rule : DefaultPalette::rules()) {
+        const QString name = QString::fromLatin1(rule.name);
+        const auto loaded = m_loadedDefaults.constFind(name);
+        auto entry = m_palette.find(name);
+        if (loaded != m_loadedDefaults.cend() && entry != m_palette.end() && entry->isExplicit
+            && entry->color.rgb() == *loaded)
+            entry->isExplicit = false;
+    }
     applyDerivedColors(false);
     notifyColorsChanged();
 }
@@ -233,6 +244,9 @@ void UiStyle::loadDefaultColors()
         }
     }
     applyDerivedColors(false);
+    m_loadedDefaults.clear();
+    for (auto it = m_palette.cbegin(); it != m_palette.cend(); ++it)
+        m_loadedDefaults.insert(it.key(), it->color.rgb());
     notifyColorsChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "StyleColorEntry.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QRandomGenerator>
@@ -113,6 +114,9 @@ private:
     static QByteArray fontData(const QString &resourcePath);
 
     QMap<QString, StyleColorEntry> m_palette;
+    // Every colour as the defaults gave it (rgb with alpha), to tell a
+    // colour nobody changed from a chosen one.
+    QHash<QString, QRgb> m_loadedDefaults;
     QString m_fontFamily;
     bool m_darkMode = false;
     bool m_loading = true;

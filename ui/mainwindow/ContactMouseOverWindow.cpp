@@ -28,6 +28,9 @@ ContactMouseOverWindow::ContactMouseOverWindow(UiController *uiController, QWind
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(HideDelayMs);
     CHECKED_CONNECT(&m_hideTimer, &QTimer::timeout, this, &ContactMouseOverWindow::hideIfMouseOutside);
+    m_travelTimer.setSingleShot(true);
+    m_travelTimer.setInterval(TravelDelayMs);
+    CHECKED_CONNECT(&m_travelTimer, &QTimer::timeout, this, &ContactMouseOverWindow::hideIfMouseOutside);
 
     if (m_uiController) {
         // Chat, call, video call, the other call, join room, contact details.
@@ -119,6 +122,18 @@ void ContactMouseOverWindow::setDefaultCallActionId(int actionId)
     emit defaultCallActionIdChanged();
 }
 
+void ContactMouseOverWindow::showNextAt(const QPoint &globalPoint)
+{
+    m_nextAnchor = globalPoint;
+    m_hasNextAnchor = true;
+}
+
+void ContactMouseOverWindow::hideAfterTravel()
+{
+    if (isVisible())
+        m_travelTimer.start();
+}
+
 void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString &timestamp,
                                       bool isArchivedConversation)
 {
@@ -137,7 +152,9 @@ void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString 
         emit isExtendedChanged();
     }
 
-    const QPoint pointer = pointerPosition();
+    m_travelTimer.stop();
+    const QPoint pointer = m_hasNextAnchor ? m_nextAnchor : pointerPosition();
+    m_hasNextAnchor = false;
     QScreen *screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -179,11 +196,19 @@ QPoint ContactMouseOverWindow::placement(const QPoint &pointer, const QSize &car
 
 void ContactMouseOverWindow::hideIfMouseOutside()
 {
+    m_travelTimer.stop();
     if (!isVisible())
         return;
     if (geometry().contains(pointerPosition()))
         return;
     hide();
+}
+
+bool ContactMouseOverWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        hideAfterTravel();
+    return QmlWindow::event(event);
 }
 
 QString ContactMouseOverWindow::stateColorName(int state) const

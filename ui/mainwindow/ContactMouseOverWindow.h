@@ -42,6 +42,9 @@ public:
     static constexpr int HideDelayMs = 5000;
     // The gap between the pointer and the card.
     static constexpr int PointerGap = 16;
+    // How long the card waits for the pointer that left its row to arrive
+    // on it before it goes.
+    static constexpr int TravelDelayMs = 400;
 
     explicit ContactMouseOverWindow(UiController *uiController, QWindow *parent = nullptr);
     ~ContactMouseOverWindow() override;
@@ -61,6 +64,13 @@ public:
                   bool isArchivedConversation, bool isConferaSpace);
     // The main window's call mode: the action the card's call button takes.
     void setDefaultCallActionId(int actionId);
+    // The next card opens beside this point of the screen instead of the
+    // pointer (the keyboard asks for the card of a row).
+    void showNextAt(const QPoint &globalPoint);
+    // The pointer left the row the card belongs to: the card goes unless
+    // the pointer reaches it within TravelDelayMs.
+    void hideAfterTravel();
+    bool isTravelPending() const { return m_travelTimer.isActive(); }
 
     // Where the card's top-left corner goes for a pointer at `pointer` on a
     // screen whose rectangle is `screen`: beside the pointer, inside the
@@ -99,6 +109,8 @@ public slots:
     Q_INVOKABLE void hideIfMouseOutside();
 
 protected:
+    // The pointer leaving the card lets it go, after the travel delay.
+    bool event(QEvent *event) override;
     // Where the mouse pointer is, and which modifier keys are held now.
     virtual QPoint pointerPosition() const;
     virtual Qt::KeyboardModifiers heldModifiers() const;
@@ -121,5 +133,9 @@ private:
     QString m_chatMessage;
     QString m_chatMessageTimestamp;
     QTimer m_hideTimer;
+    QTimer m_travelTimer;
+    // Where the next card opens when set; the pointer otherwise.
+    QPoint m_nextAnchor;
+    bool m_hasNextAnchor = false;
     CoreActionsProvider *m_actionsProvider = nullptr;
 };

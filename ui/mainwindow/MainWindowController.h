@@ -453,6 +453,12 @@ public slots:
     void showSpaceMouseOver(const QVariant &group, const QString &chatMessage, const QString &timestamp,
                             bool isArchivedConversation = false, bool isConferaSpace = true);
     void hideContactMouseOver();
+    // The card of a row asked for by the keyboard: beside `position`
+    // (window coordinates) rather than the pointer.
+    void showContactMouseOverAt(const QVariant &contact, const QString &chatMessage,
+                                const QString &timestamp, const QPoint &position);
+    // The pointer left the row of the card: the card waits for it a moment.
+    void releaseContactMouseOver();
     void setDialpadLastDialedNumber(const QString &number);
     void setEmailAddressForConferaChat(const QString &address);
     // Triggers registry action 10015 (exit); nothing without a registry.
@@ -597,6 +603,9 @@ private:
     CoreActiveCommunicationsModel *m_activeCommunicationsModel = nullptr;
     // Whether voiceMailRefreshRequested reaches the timeline model now.
     bool m_timelineRefreshConnected = false;
+    // Whether the user chose an entry of the call list since it was last
+    // marked seen: only a list that was read marks its calls seen.
+    bool m_callListRead = false;
     // Children made when the page's objects are published.
     CommsDragDropHandler *m_commsDragDropHandler = nullptr;
     FocusHelper *m_focusHelper = nullptr;

@@ -1,6 +1,7 @@
 // The hover card over the main window's lists: made once with the window,
-// shown by the page for the row under the pointer while the window has the
-// focus, and hidden again when the pointer leaves.
+// shown by the page for the row under the pointer (or the current row, by
+// the keyboard) while the window has the focus, and hidden again when the
+// pointer leaves the row without going on to the card.
 
 #include "MainWindowController.h"
 
@@ -56,4 +57,19 @@ void MainWindowController::hideContactMouseOver()
 {
     if (m_contactHoverCard)
         m_contactHoverCard->hideIfMouseOutside();
+}
+
+void MainWindowController::showContactMouseOverAt(const QVariant &contact, const QString &chatMessage,
+                                                  const QString &timestamp, const QPoint &position)
+{
+    if (!m_contactHoverCard || !hoverCardObject(contact) || QGuiApplication::focusWindow() != this)
+        return;
+    m_contactHoverCard->showNextAt(mapToGlobal(position));
+    showChatContactMouseOver(contact, chatMessage, timestamp, false, false);
+}
+
+void MainWindowController::releaseContactMouseOver()
+{
+    if (m_contactHoverCard)
+        m_contactHoverCard->hideAfterTravel();
 }

@@ -149,6 +149,10 @@ void MainWindowController::onTimelineSelectionChanged(const QItemSelection &sele
         LOG(4) << "A timeline selection change from a list that is no timeline: ignored";
         return;
     }
+    // An entry of the call list chosen: the user read the list.
+    if (!selected.isEmpty() && handler == m_timelineSelectionHandler && activeView() == CallHistoryView
+        && m_timelineFilter == CallFilter)
+        m_callListRead = true;
     followEntrySelection(handler, selected, deselected);
 }
 

@@ -48,9 +48,10 @@ void MainWindowController::setTimelineFilter(int filter)
     } else if (filter == VoiceMailFilter) {
         emit voiceMailFilterSelected();
         emit voiceMailRefreshRequested();
-        // Leaving the calls while they are shown: what was seen counts as seen.
-        if (m_timelineFilter == CallFilter && activeView() == CallHistoryView)
+        // Leaving the calls while they are shown: what was read counts as seen.
+        if (m_timelineFilter == CallFilter && activeView() == CallHistoryView && m_callListRead)
             markTimeAndRefreshTimeline();
+        m_callListRead = false;
     }
     if (filter == m_timelineFilter)
         return;

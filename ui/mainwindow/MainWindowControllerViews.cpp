@@ -201,8 +201,11 @@ void MainWindowController::onActiveViewChanged(int view)
     }
 
     if (previous == CallHistoryView && m_timelineFilter == CallFilter) {
-        // The calls seen while the list was open count as seen.
-        markTimeAndRefreshTimeline();
+        // The calls count as seen once the user read the list; passing
+        // through it changes no count.
+        if (m_callListRead)
+            markTimeAndRefreshTimeline();
+        m_callListRead = false;
     } else if (previous == SettingsView) {
         LOG(2) << "Leaving the settings for" << m_leftpaneButtonsModel->getViewName(view);
         emit leavingSettingsTab();

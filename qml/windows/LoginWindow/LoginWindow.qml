@@ -510,8 +510,12 @@ Controls.Window {
                             visible: active
                             Layout.fillWidth: true
 
+                            // Placed by anchors, not a layout: a layout would
+                            // measure the wrapped reason again with every width
+                            // it hands it, and the height would chase itself.
                             sourceComponent: Rectangle {
-                                implicitHeight: failureLayout.implicitHeight + 2 * Metrics.spacingMedium
+                                implicitHeight: Math.max(failureIcon.height, failureText.implicitHeight)
+                                                + 2 * Metrics.spacingMedium
                                 radius: Metrics.radius
                                 color: page.styleColor("ErrorBackground")
                                 border.width: Metrics.borderWidth
@@ -519,19 +523,15 @@ Controls.Window {
                                 Accessible.role: Accessible.AlertMessage
                                 Accessible.name: page.failureReason
 
-                                RowLayout {
-                                    id: failureLayout
-
-                                    anchors.top: parent.top
-                                    anchors.left: parent.left
-                                    anchors.right: parent.right
+                                Item {
+                                    anchors.fill: parent
                                     anchors.margins: Metrics.spacingMedium
-                                    spacing: Metrics.spacingMedium
 
                                     Image {
-                                        Layout.alignment: Qt.AlignTop
-                                        Layout.preferredWidth: 16
-                                        Layout.preferredHeight: 16
+                                        id: failureIcon
+
+                                        width: 16
+                                        height: 16
                                         sourceSize.width: 16
                                         sourceSize.height: 16
                                         source: page.iconPrefix === "" ? ""
@@ -539,8 +539,12 @@ Controls.Window {
                                         Accessible.ignored: true
                                     }
                                     Text {
+                                        id: failureText
+
                                         textFormat: Text.PlainText
-                                        Layout.fillWidth: true
+                                        anchors.left: failureIcon.right
+                                        anchors.leftMargin: Metrics.spacingMedium
+                                        anchors.right: parent.right
                                         text: page.failureReason
                                         wrapMode: Text.WordWrap
                                         color: page.styleColor("PrimaryText")

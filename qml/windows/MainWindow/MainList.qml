@@ -35,6 +35,10 @@ FocusScope {
     // The pointer rests on a row with a hover object, or left the rows.
     signal hoverRequested(var object, string message, string time)
     signal hoverEnded()
+    // Space asks for the current row's hover card beside the row (`position`
+    // in window coordinates); Escape and moving on put it away.
+    signal keyboardHoverRequested(var object, string message, string time, point position)
+    signal hoverCancelled()
 
     // Selects a row as a click or a key does.
     function selectRow(row, modifiers) {
@@ -63,6 +67,7 @@ FocusScope {
     function moveBy(step) {
         if (view.count === 0)
             return
+        hoverCancelled()
         var current = currentRow()
         var row = current < 0 ? (step > 0 ? 0 : view.count - 1)
                               : Math.max(0, Math.min(view.count - 1, current + step))
@@ -78,6 +83,18 @@ FocusScope {
         var point = item ? item.mapToItem(null, item.width / 2, item.height / 2)
                          : view.mapToItem(null, view.width / 2, view.height / 2)
         contextMenuRequested(Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))))
+    }
+    // The hover card of the current row, at the row's right edge; false
+    // when the row has none.
+    function requestHoverAtCurrentRow() {
+        var row = currentRow()
+        var item = row >= 0 ? view.itemAtIndex(row) : null
+        if (!item || !item.hoverObject)
+            return false
+        var point = item.mapToItem(null, item.width, item.height / 2)
+        keyboardHoverRequested(item.hoverObject, item.hoverMessage, item.hoverTime,
+                               Qt.point(Math.round(point.x), Math.round(point.y)))
+        return true
     }
     function takeFocus() {
         view.forceActiveFocus(Qt.TabFocusReason)
@@ -146,6 +163,14 @@ FocusScope {
             case Qt.Key_Menu:
                 list.requestMenuAtCurrentRow()
                 break
+            case Qt.Key_Space:
+                if (!list.requestHoverAtCurrentRow())
+                    return
+                break
+            case Qt.Key_Escape:
+                // The card goes; Escape still reaches whoever else wants it.
+                list.hoverCancelled()
+                return
             case Qt.Key_F10:
                 if (!(event.modifiers & Qt.ShiftModifier))
                     return

@@ -55,9 +55,10 @@ Window {
                                        || activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
     readonly property bool historyView: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
                                         || activeView === Lumeris.LeftPaneButtonsModel.ChatHistory
-    // The video voice mail whose row was selected last, for the player
-    // under the history list; null while the last selected row is another.
-    property QtObject videoVoiceMail: null
+    // The audio or video voice mail whose row was selected last, for the
+    // player under the history list; null while the last selected row is
+    // another.
+    property QtObject voiceMailInPlayer: null
     readonly property bool voicemailShown: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
                                            && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.VoiceMail
     // The search results take the place of the view while there is text
@@ -231,11 +232,24 @@ Window {
         return true
     }
 
+    // Whether a menu of the window is open: no hover card may cover it.
+    readonly property bool anyMenuOpen: contextMenuOpen || presenceMenu.opened
+    onAnyMenuOpenChanged: {
+        if (anyMenuOpen)
+            rootWindow.hideContactMouseOver()
+    }
+
     function showHoverCard(object, message, time) {
+        if (anyMenuOpen)
+            return
         if (message.length > 0)
             rootWindow.showChatContactMouseOver(object, message, time, false, false)
         else
             rootWindow.showContactMouseOver(object)
+    }
+    function showHoverCardAt(object, message, time, position) {
+        if (!anyMenuOpen)
+            rootWindow.showContactMouseOverAt(object, message, time, position)
     }
     // The own room's button shows its tooltip text as the core has it now.
     property string myRoomToolTip: ""
@@ -378,7 +392,8 @@ Window {
 
             function offerToPlayer() {
                 if (selected)
-                    page.videoVoiceMail = kind === "voicemail" && model.entry && model.entry.subtype === 1 ? model.entry : null
+                    page.voiceMailInPlayer = kind === "voicemail" && model.entry
+                            && (model.entry.subtype === 0 || model.entry.subtype === 1) ? model.entry : null
             }
             onSelectedChanged: offerToPlayer()
             Component.onCompleted: offerToPlayer()
@@ -701,7 +716,9 @@ Window {
                         onTypedAhead: searchField.appendTyped(text)
                         onContextMenuRequested: page.openListMenu(peopleList, position)
                         onHoverRequested: page.showHoverCard(object, message, time)
-                        onHoverEnded: rootWindow.hideContactMouseOver()
+                        onHoverEnded: rootWindow.releaseContactMouseOver()
+                        onHoverCancelled: rootWindow.hideContactMouseOver()
+                        onKeyboardHoverRequested: page.showHoverCardAt(object, message, time, position)
 
                         delegate: contactRow
                     }
@@ -740,7 +757,13 @@ Window {
                             emptyText: (page.voicemailShown ? qsTr("No voicemail")
                                         : page.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
                                         : qsTr("No calls yet")) + page.lc
-                            onOpenRequested: page.openSelection()
+                            // A voice mail plays in the player rather than calling back.
+                            onOpenRequested: {
+                                if (page.voiceMailInPlayer && voiceMailPlayerLoader.item)
+                                    voiceMailPlayerLoader.item.play()
+                                else
+                                    page.openSelection()
+                            }
                             onDeleteRequested: {
                                 if (page.voicemailShown)
                                     rootWindow.handleVoicemailDeleteKeyAction(key)
@@ -748,20 +771,24 @@ Window {
                             onTypedAhead: searchField.appendTyped(text)
                             onContextMenuRequested: page.openListMenu(historyList, position)
                             onHoverRequested: page.showHoverCard(object, message, time)
-                            onHoverEnded: rootWindow.hideContactMouseOver()
+                            onHoverEnded: rootWindow.releaseContactMouseOver()
+                            onHoverCancelled: rootWindow.hideContactMouseOver()
+                            onKeyboardHoverRequested: page.showHoverCardAt(object, message, time, position)
 
                             delegate: historyRow
                         }
 
                         Loader {
+                            id: voiceMailPlayerLoader
+
                             objectName: "voiceMailPlayerLoader"
                             Layout.fillWidth: true
-                            active: page.historyView && page.videoVoiceMail !== null
+                            active: page.historyView && page.voiceMailInPlayer !== null
                             visible: active
                             sourceComponent: VoiceMailMediaPlayer {
                                 objectName: "voiceMailPlayer"
                                 frame: page
-                                historyEntry: page.videoVoiceMail
+                                historyEntry: page.voiceMailInPlayer
                             }
                         }
                     }
@@ -823,7 +850,9 @@ Window {
                             onTypedAhead: searchField.appendTyped(text)
                             onContextMenuRequested: page.openListMenu(searchList, position)
                             onHoverRequested: page.showHoverCard(object, message, time)
-                            onHoverEnded: rootWindow.hideContactMouseOver()
+                            onHoverEnded: rootWindow.releaseContactMouseOver()
+                            onHoverCancelled: rootWindow.hideContactMouseOver()
+                            onKeyboardHoverRequested: page.showHoverCardAt(object, message, time, position)
                         }
                     }
 

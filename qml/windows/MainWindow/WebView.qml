@@ -21,10 +21,29 @@ Item {
     property var linkHandler: null
 
     readonly property bool loadable: /^https?:\/\//i.test(address)
+    // The engine could not load the address: the view says so in the
+    // client's words instead of showing the engine's own error page. A new
+    // address, or showing the view again, tries again.
+    property bool unreachable: false
     readonly property string errorText: problem.length > 0 ? problem
                                         : address.length === 0 ? qsTr("This page has no address.") + frame.lc
                                         : !loadable ? qsTr("This page's address cannot be opened here.") + frame.lc
+                                        : unreachable ? qsTr("This page cannot be reached right now.") + frame.lc
                                         : ""
+
+    // What the engine reports of a load of the page (WebEngineLoadRequest's
+    // status and error code): a failure marks the page unreachable, except
+    // a load given up for another (error code -3).
+    function loadReported(status, errorCode) {
+        if (status === 3 && errorCode !== -3)
+            unreachable = true
+    }
+
+    onAddressChanged: unreachable = false
+    onShownChanged: {
+        if (shown)
+            unreachable = false
+    }
 
     Accessible.role: Accessible.Pane
     Accessible.name: title
@@ -91,12 +110,16 @@ Item {
                 objectName: "webContent"
                 anchors.fill: parent
                 active: view.shown && view.loadable && view.problem.length === 0
+                visible: !view.unreachable
                 source: "WebContent.qml"
                 onLoaded: item.url = Qt.binding(function() { return view.address })
 
                 Connections {
                     target: content.item
                     ignoreUnknownSignals: true
+                    function onLoadingChanged(loadRequest) {
+                        view.loadReported(loadRequest.status, loadRequest.errorCode)
+                    }
                     function onNewViewRequested(request) {
                         if (view.linkHandler)
                             view.linkHandler.handleLink(String(request.requestedUrl))

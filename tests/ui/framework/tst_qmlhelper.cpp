@@ -30,6 +30,7 @@ private slots:
     void phoneNumbers();
     void historyEntryDay_data();
     void historyEntryDay();
+    void historyEntryTime_data();
     void historyEntryTime();
     void durations_data();
     void durations();
@@ -177,18 +178,36 @@ void tst_QmlHelper::historyEntryDay()
     QCOMPARE(helper.formatHistoryEntryDay(QDate()), QString());
 }
 
+void tst_QmlHelper::historyEntryTime_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("time");
+    // One of the two differs from the process locale's own clock, whatever
+    // that is: every line must read the pages' language.
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1:05 PM";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "13:05";
+}
+
 void tst_QmlHelper::historyEntryTime()
 {
+    QFETCH(QLocale, language);
+    QFETCH(QString, time);
+    const QLocale before;
+    QLocale::setDefault(language);
     QmlHelper helper(&m_owner);
-    const QTime noon(12, 34, 56);
-    const QDateTime threeDays(QDate::currentDate().addDays(-3), noon);
-    QCOMPARE(helper.formatHistoryEntryTime(threeDays),
-             QLocale().dayName(threeDays.date().dayOfWeek(), QLocale::ShortFormat)
-                 + QLatin1Char(' ') + formatTimeWithoutSeconds(noon));
-    const QDateTime today(QDate::currentDate(), noon);
-    QCOMPARE(helper.formatHistoryEntryTime(today), formatTimeWithoutSeconds(noon));
-    const QDateTime weekAgo(QDate::currentDate().addDays(-7), noon);
-    QCOMPARE(helper.formatHistoryEntryTime(weekAgo), QLocale().toString(weekAgo, QLocale::NarrowFormat));
+    const QTime afternoon(13, 5, 56);
+    const QDateTime today(QDate::currentDate(), afternoon);
+    const QDateTime threeDays(QDate::currentDate().addDays(-3), afternoon);
+    const QDateTime weekAgo(QDate::currentDate().addDays(-7), afternoon);
+    const QString todayText = helper.formatHistoryEntryTime(today);
+    const QString threeDaysText = helper.formatHistoryEntryTime(threeDays);
+    const QString weekAgoText = helper.formatHistoryEntryTime(weekAgo);
+    QLocale::setDefault(before);
+
+    QCOMPARE(todayText, time);
+    QCOMPARE(threeDaysText, language.dayName(threeDays.date().dayOfWeek(), QLocale::ShortFormat)
+                                + QLatin1Char(' ') + time);
+    QCOMPARE(weekAgoText, language.toString(weekAgo.date(), QLocale::NarrowFormat) + QLatin1Char(' ') + time);
     QCOMPARE(helper.formatHistoryEntryTime(QDateTime()), QString());
 }
 

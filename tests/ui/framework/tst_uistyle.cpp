@@ -66,7 +66,7 @@ private slots:
     void changeColorValidatesValues_data();
     void changeColorValidatesValues();
     void changeColorMakesDerivedColorsFollowOnlyWhenNotExplicit();
-    void darkModeChangesOnlyNonExplicitColors();
+    void darkModeChangesOnlyUnchosenColors();
     void setDefaultsByLevel();
     void setDefaultsAtLevelTwoDoesNotRerunRules();
     void invertAllTwiceIsTheIdentity_data();
@@ -243,16 +243,14 @@ void TestUiStyle::changeColorMakesDerivedColorsFollowOnlyWhenNotExplicit()
     QVERIFY(selected.alpha() < 255);
 }
 
-void TestUiStyle::darkModeChangesOnlyNonExplicitColors()
+void TestUiStyle::darkModeChangesOnlyUnchosenColors()
 {
+    // A colour chosen in the editor keeps its value in both modes; the
+    // colours as the defaults gave them follow the mode's rules.
+    m_style->changeColor(QStringLiteral("ChatBackground"), QStringLiteral("#123456"));
     const QVariantMap light = m_style->colorVariantMap();
     m_style->setDarkMode(true);
     QVERIFY(m_style->darkMode());
-    QCOMPARE(m_style->colorVariantMap(), light);
-
-    m_style->setDefaults(2, false);
-    m_style->setDarkMode(false);
-    m_style->setDarkMode(true);
     QCOMPARE(hex(m_style->getColor(QStringLiteral("MainBackground"))),
              hex(m_style->getColor(QStringLiteral("Gray100"))));
     QCOMPARE(hex(m_style->getColor(QStringLiteral("ContentBackground"))),
@@ -265,9 +263,18 @@ void TestUiStyle::darkModeChangesOnlyNonExplicitColors()
              hex(m_style->getColor(QStringLiteral("AccentLight"))));
     // Base colours have no rule and stay.
     QCOMPARE(hex(m_style->getColor(QStringLiteral("PrimaryButton"))), light.value(QStringLiteral("PrimaryButton")).toString());
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ChatBackground"))), QStringLiteral("#123456"));
 
     m_style->setDarkMode(false);
     QCOMPARE(m_style->colorVariantMap(), light);
+
+    // After the defaults came back, the same.
+    m_style->setDefaults(2, false);
+    m_style->setDarkMode(true);
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ContentBackground"))),
+             hex(m_style->getColor(QStringLiteral("Gray90"))));
+    QCOMPARE(hex(m_style->getColor(QStringLiteral("ChatBackground"))),
+             hex(m_style->getColor(QStringLiteral("Gray100"))));
 }
 
 void TestUiStyle::setDefaultsByLevel()
@@ -284,12 +291,12 @@ void TestUiStyle::setDefaultsByLevel()
     QCOMPARE(hex(m_style->getColor(QStringLiteral("Gray20"))), QStringLiteral("#778899"));
     QVERIFY(!m_style->colorEntry(QStringLiteral("PrimaryButton")).isExplicit);
     QVERIFY(m_style->colorEntry(QStringLiteral("Icon")).isExplicit);
-    // The rules ran again: level-0 followers took their dark-mode sources,
-    // while a level-1 follower (explicit) kept its light value.
+    // The rules ran again: the followers nobody chose took their dark-mode
+    // sources, while a chosen level-1 follower kept its value.
     QCOMPARE(hex(m_style->getColor(QStringLiteral("MainBackground"))),
              hex(m_style->getColor(QStringLiteral("Gray100"))));
     QCOMPARE(hex(m_style->getColor(QStringLiteral("ChatBackground"))),
-             defaults.value(QStringLiteral("ChatBackground")).toString());
+             hex(m_style->getColor(QStringLiteral("Gray100"))));
 
     m_style->setDefaults(1);
     QCOMPARE(hex(m_style->getColor(QStringLiteral("Icon"))),

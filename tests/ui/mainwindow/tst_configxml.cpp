@@ -8,6 +8,7 @@
 #include "CoreControl.h"
 #include "CoreLiveSwitch.h"
 #include "CoreProcessGuard.h"
+#include "MemoryLogAppender.h"
 #include "UiAction.h"
 #include "WebPopAction.h"
 
@@ -46,6 +47,8 @@ private slots:
     void valuesAndKeywords();
     void banner_data();
     void banner();
+    void absentAddressIsNoWarning_data();
+    void absentAddressIsNoWarning();
     void liveSwitchFollowsTheCore();
     void laterConfigurationChangesAreNotFollowed();
 
@@ -220,6 +223,33 @@ void TestConfigXML::banner()
     // Triggered once while the switches were made.
     QCOMPARE(loader->triggerCount(), 1);
     QCOMPARE(loader->url(), QUrl(url));
+}
+
+void TestConfigXML::absentAddressIsNoWarning_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("resolved");
+    QTest::newRow("none") << QString() << false << false;
+    QTest::newRow("blank") << "  " << false << false;
+    QTest::newRow("local file") << "file:///etc/hosts" << true << false;
+    QTest::newRow("web") << "https://hub.lumeris.test/" << false << true;
+}
+
+void TestConfigXML::absentAddressIsNoWarning()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, warned);
+    QFETCH(bool, resolved);
+    const auto account = accountWith({});
+    MemoryLogAppender log;
+    WebPopAction hub(address, true, account.get(), nullptr);
+    hub.trigger();
+    bool warning = false;
+    for (const LogEntry &entry : log.entries())
+        warning = warning || (entry.level >= 3 && entry.file.endsWith(QLatin1String("UiAction.cpp")));
+    QCOMPARE(warning, warned);
+    QCOMPARE(hub.url().isValid(), resolved);
 }
 
 void TestConfigXML::liveSwitchFollowsTheCore()

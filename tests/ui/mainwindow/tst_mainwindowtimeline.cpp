@@ -75,6 +75,19 @@ TimelineEntry *addCall(CoreAccount *account, bool unread)
     return account->timelineData()->addEntry(record);
 }
 
+// Chooses the entry in the main window's timeline list, as a click does.
+bool selectEntry(MainWindowController *controller, TimelineEntry *entry)
+{
+    QAbstractItemModel *list = controller->proxyTimelineModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->index(row, 0).data(CoreTimelineModel::EntryRole).value<QObject *>() == entry) {
+            controller->timelineSelectionHandler()->select(row, Qt::NoModifier);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMainWindowTimeline : public QObject
@@ -85,6 +98,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void filterChangesInOrder();
+    void leavingTheCallListMarksWhatWasRead();
     void refreshForwardingFollowsTheCore();
     void voiceMailNumberByLanguage_data();
     void voiceMailNumberByLanguage();
@@ -132,13 +146,22 @@ void TestMainWindowTimeline::filterChangesInOrder()
     controller->timelineModel()->setTimeMark(QDateTime());
 
     TimelineLog log(controller.get());
-    // Calls to voice mails while the calls are shown: the voice-mail
-    // signals, then the time mark and refresh (the missed call counts as
-    // seen), then the change itself.
+    // Calls to voice mails while the calls are shown but nothing was read:
+    // the voice-mail signals and the change, and the missed call stays new.
+    controller->setTimelineFilter(2);
+    QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2"}));
+    QVERIFY(missed->isUnread());
+    QCOMPARE(controller->timelineFilterModel()->filter(), 2);
+
+    // Once an entry of the call list was chosen: the voice-mail signals,
+    // then the time mark and refresh (the missed call counts as seen),
+    // then the change itself.
+    controller->setTimelineFilter(0);
+    QVERIFY(selectEntry(controller.get(), missed));
+    log.clear();
     controller->setTimelineFilter(2);
     QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2+"}));
     QVERIFY(!missed->isUnread());
-    QCOMPARE(controller->timelineFilterModel()->filter(), 2);
 
     // Voice mails again: only the two voice-mail signals.
     controller->timelineModel()->setTimeMark(QDateTime());
@@ -164,6 +187,35 @@ void TestMainWindowTimeline::filterChangesInOrder()
     controller->setTimelineFilter(2);
     QCOMPARE(log.names(), (QStringList{"voiceMailFilter", "voiceMailRefresh", "filter:2"}));
     QVERIFY(unseen->isUnread());
+}
+
+// Another view chosen after the call list: its missed calls count as seen
+// only when the user read the list, and the call history's count stays.
+void TestMainWindowTimeline::leavingTheCallListMarksWhatWasRead()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    TimelineEntry *missed = addCall(m_core.session()->account(), true);
+    QVERIFY(missed);
+    CoreTimelineModel *timeline = controller->timelineModel();
+    const int count = timeline->missedCallCount();
+    QVERIFY(count > 0);
+
+    controller->showCallHistory();
+    controller->showContactList();
+    QVERIFY(missed->isUnread());
+    QCOMPARE(timeline->missedCallCount(), count);
+
+    controller->showCallHistory();
+    QVERIFY(selectEntry(controller.get(), missed));
+    controller->showContactList();
+    QVERIFY(!missed->isUnread());
+    QCOMPARE(timeline->missedCallCount(), 0);
+
+    // Read once is not read for good: the next visit starts afresh.
+    TimelineEntry *later = addCall(m_core.session()->account(), true);
+    controller->showCallHistory();
+    controller->showContactList();
+    QVERIFY(later->isUnread());
 }
 
 void TestMainWindowTimeline::refreshForwardingFollowsTheCore()

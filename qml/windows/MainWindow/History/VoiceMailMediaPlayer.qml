@@ -4,10 +4,11 @@ import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 import Quorvane 2.0 as Lumeris
 
-// The player of the selected video voice mail, under the history list: the
-// picture, play or pause, the time, and full screen (also by a double click
-// on the picture). Full screen goes on from the player's position and hands
-// the position back when it ends; the entry keeps it in between.
+// The player of the selected voice mail, under the history list: play or
+// pause and the time; for a video message also the picture and full screen
+// (also by a double click on the picture). Full screen goes on from the
+// player's position and hands the position back when it ends; the entry
+// keeps it in between. A message that was played is no longer new.
 Rectangle {
     id: player
 
@@ -15,6 +16,15 @@ Rectangle {
     property QtObject historyEntry: null
     // The message was played to its end.
     property bool mediaAtEnd: false
+    readonly property bool isVideo: historyEntry !== null && historyEntry.subtype === 1
+
+    function play() {
+        if (!historyEntry)
+            return
+        mediaAtEnd = false
+        video.play()
+        historyEntry.markHeard()
+    }
 
     function goFullScreen() {
         if (!historyEntry)
@@ -26,7 +36,7 @@ Rectangle {
         fullScreenVideo.enterFullScreen(continuePlayback)
     }
 
-    implicitHeight: 220
+    implicitHeight: isVideo ? 220 : controls.implicitHeight + 2 * Metrics.spacingMedium
     color: frame.styleColor("ContentBackground")
 
     onHistoryEntryChanged: {
@@ -60,10 +70,12 @@ Rectangle {
         anchors.margins: Metrics.spacingMedium
         spacing: Metrics.spacingSmall
 
-        // Keeps the picture's place while it is shown full screen.
+        // Keeps the picture's place while it is shown full screen. An audio
+        // message has no picture: the surface only keeps its time.
         Item {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: player.isVideo
+            visible: player.isVideo
 
             VoiceMailVideoSurface {
                 id: video
@@ -71,6 +83,7 @@ Rectangle {
                 objectName: "video"
                 anchors.fill: parent
                 source: player.historyEntry ? player.historyEntry.mediaLocation : ""
+                fallbackDuration: player.historyEntry ? player.historyEntry.duration * 1000 : 0
                 color: player.frame.styleColor("CallBackground")
                 radius: Metrics.radius * 2
                 markColor: player.frame.styleColor("AccentLight")
@@ -89,6 +102,8 @@ Rectangle {
         }
 
         RowLayout {
+            id: controls
+
             Layout.fillWidth: true
             spacing: Metrics.spacingMedium
 
@@ -114,19 +129,28 @@ Rectangle {
                     color: parent.hovered ? player.frame.styleColor("HoverBackground") : "transparent"
                 }
                 onClicked: {
-                    if (video.playing) {
+                    if (video.playing)
                         video.pause()
-                    } else {
-                        player.mediaAtEnd = false
-                        video.play()
-                    }
+                    else
+                        player.play()
                 }
+            }
+
+            Text {
+                objectName: "audioTime"
+                textFormat: Text.PlainText
+                visible: !player.isVideo
+                text: video.timeText(video.position) + " / " + video.timeText(video.duration)
+                font.family: player.frame.fontFamily
+                font.pixelSize: Metrics.captionPixelSize
+                color: player.frame.styleColor("SecondaryText")
             }
 
             Item { Layout.fillWidth: true }
 
             ToolButton {
                 objectName: "fullScreenButton"
+                visible: player.isVideo
                 implicitWidth: 32
                 implicitHeight: 32
                 Accessible.name: qsTr("Full screen") + player.frame.lc

@@ -3,7 +3,8 @@ import Quorvane.Styles 2.0
 
 // Plays a voice mail's video the way the client's provider hands it out:
 // the media location's time fragment ("#t=0,71", seconds) gives the
-// message's length, and playing moves the position with a timer. The
+// message's length (else fallbackDuration), and playing moves the position
+// with a timer. The
 // picture shows the progress as a moving mark with the time below it. It
 // offers what a media element offers its pages: source, position, duration,
 // playing, play(), pause(), seek(ms) and stopped() at the end.
@@ -11,8 +12,10 @@ Rectangle {
     id: video
 
     property url source
+    // The length (ms) when the media location names none.
+    property real fallbackDuration: 0
     property real position: 0
-    readonly property real duration: lengthOf(source)
+    readonly property real duration: lengthOf(source) || fallbackDuration
     readonly property bool playing: clock.running
 
     property color markColor: "transparent"
