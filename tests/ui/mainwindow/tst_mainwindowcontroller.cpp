@@ -124,12 +124,12 @@ private slots:
     void minimumHeightFollowsTheConfiguration();
     void presenceMenuPublishesTheChosenState();
     void pageReachesTheFocusHelper();
-    void availabilityFollowsTheCore();
-    void advancedPresenceDialogFromThePresenceMenu_data();
-    void advancedPresenceDialogFromThePresenceMenu();
     void shownShortcutsWorkInThePage();
     void tabReachesTheSearchField();
     void toolTipsTakeTheStyle();
+    void availabilityFollowsTheCore();
+    void advancedPresenceDialogFromThePresenceMenu_data();
+    void advancedPresenceDialogFromThePresenceMenu();
 
 private:
     std::unique_ptr<MainWindowController> makeController();
@@ -592,11 +592,6 @@ void TestMainWindowController::advancedPresenceDialogFromThePresenceMenu()
     CoreControl::setAdvancedPresenceAvailable(true);
     CoreOwnPresence *own = m_session->account()->ownPresence();
     own->setTransferNumber(QString());
-void TestMainWindowController::shownShortcutsWorkInThePage()
-{
-    // Presence with its menu.
-    for (int id : {12, 13})
-        CoreControl::setConfigurationValue(id, true);
     UiController uiController(m_session->account(), m_session->account()->coreServiceRef(), nullptr, nullptr);
     QVERIFY(uiController.presenceHelper());
     MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
@@ -678,6 +673,17 @@ void TestMainWindowController::shownShortcutsWorkInThePage()
                                       Q_ARG(QString, QStringLiteral("+49 30 5550123"))));
     QCOMPARE(row, 1);
     own->setTransferNumber(QString());
+}
+
+void TestMainWindowController::shownShortcutsWorkInThePage()
+{
+    // Presence with its menu.
+    for (int id : {12, 13})
+        CoreControl::setConfigurationValue(id, true);
+    UiController uiController(m_session->account(), m_session->account()->coreServiceRef(), nullptr, nullptr);
+    QVERIFY(uiController.presenceHelper());
+    MainWindowController controller(m_session, &uiController, m_registry, nullptr, nullptr, false);
+    QVERIFY(controller.publishContextProperties());
     controller.show();
     QVERIFY(QTest::qWaitForWindowExposed(&controller));
     const bool onTopBefore = controller.isAlwaysOnTop();
