@@ -2,6 +2,7 @@
 // entries, actions that are gone dropped), the double-click that raises the
 // main window, and a harmless life without a system tray (headless).
 
+#include "QmlEngineHolder.h"
 #include "TrayIconController.h"
 #include "UiStyle.h"
 
@@ -189,6 +190,9 @@ void tst_TrayIcon::retranslateSetsToolTip()
 void tst_TrayIcon::menusTakeTheStyle()
 {
     UiStyle style(true, nullptr);
+    // The style tells of new colours once the pages' engine exists, as it
+    // always does in the running client.
+    QmlEngineHolder engine;
     auto tray = makeController();
     QMenu presence;
     tray->addSubmenu(&presence);

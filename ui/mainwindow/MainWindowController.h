@@ -472,6 +472,10 @@ protected:
     bool canClose() override;
 
 private:
+    // The number the dial pad holds, when it holds one, is the target of the
+    // window's actions again.
+    void retargetDialpadNumber();
+
     // Construction steps, in the order the constructor runs them.
     void connectCoreContextSources(bool configuration384);
     void createToolbarAndLeftPane();

@@ -109,6 +109,15 @@ void MainWindowController::setDialpadLastDialedNumber(const QString &number)
         m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
 }
 
+void MainWindowController::retargetDialpadNumber()
+{
+    if (!m_dialData || !m_secondSelectionTracker)
+        return;
+    if (m_dialData->item(dialTargetItem).toString().isEmpty() && m_dialData->item(dialEmailItem).toString().isEmpty())
+        return;
+    m_secondSelectionTracker->addOne(m_dialData, DialTargetFlag);
+}
+
 void MainWindowController::setEmailAddressForConferaChat(const QString &address)
 {
     if (address.isEmpty()) {

@@ -179,9 +179,12 @@ void MainWindowController::onActiveViewChanged(int view)
     if (m_timelineSelectionHandler)
         m_timelineSelectionHandler->clearSelection();
     m_activeSelectionHandler->clearSelection();
-    // A number typed on the dial pad is no target of another view.
+    // A number typed on the dial pad is no target of another view; the dial
+    // pad itself keeps the number it shows as its target.
     if (m_secondSelectionTracker)
         m_secondSelectionTracker->reset();
+    if (view == DialpadView)
+        retargetDialpadNumber();
 
     const int previous = m_leftpaneButtonsModel->previousView();
     if (view != CallHistoryView && view != ChatHistoryView) {
