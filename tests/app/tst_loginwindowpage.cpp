@@ -381,9 +381,11 @@ void TestLoginWindowPage::signInAgainWhileTheReasonShows()
     QTRY_VERIFY(login->failureReason() != first);
     QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
 
-    // And with a password: the attempt runs and fails again.
+    // And with a password: the attempt runs and fails again. The new reason
+    // may have moved the button.
     typeInto("passwordField", QStringLiteral("Not-the-password-2"));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     QVERIFY(failed.wait(5000));
     QTRY_VERIFY(visibleTexts(window->rootObject()).contains(login->failureReason()));
 }

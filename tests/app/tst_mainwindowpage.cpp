@@ -601,15 +601,19 @@ void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
         videos += mail.toObject().value(QStringLiteral("subtype")).toString() == QLatin1String("video") ? 1 : 0;
     QVERIFY(videos > 0);
 
+    // An audio voice mail's player also takes room below the list, so the
+    // rows are found again after each click: the list may have made new ones.
     QQuickItem *player = nullptr;
-    for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
-        click(row);
+    const int rows = visibleItems(list, QStringLiteral("historyRow")).size();
+    for (int i = 0; i < rows && !player; ++i) {
+        const QList<QQuickItem *> current = visibleItems(list, QStringLiteral("historyRow"));
+        if (i >= current.size())
+            break;
+        click(current.at(i));
         settle();
         QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
-        if (shown && shown->property("isVideo").toBool()) {
+        if (shown && shown->property("isVideo").toBool())
             player = shown;
-            break;
-        }
     }
     QVERIFY(player);
     auto *handle = qobject_cast<FullScreenVideo *>(QuickItems::findItem(player, QStringLiteral("fullScreenVideo")));
