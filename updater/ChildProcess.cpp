@@ -11,14 +11,9 @@ bool ChildProcess::start(const std::wstring &programPath, const std::wstring &pa
               CommandLine::withoutSecrets(parameters));
     Platform &platform = Platform::current();
     ProcessHandle process = 0;
-    if (!platform.startProcess(runElevated ? L"runas" : L"open", programPath, parameters, showWindow, process)) {
-        log.write(L"Unable to create process %s, Error no %d \n", programPath, platform.lastError());
-        return false;
-    }
-    m_processHandle = process;
-    m_processName = programPath;
-    log.write(L"Process %s started ", programPath);
-    return true;
+    const bool started =
+        platform.startProcess(runElevated ? L"runas" : L"open", programPath, parameters, showWindow, process);
+    return keepStarted(started, process, programPath);
 }
 
 bool ChildProcess::startAsUser(UserToken user, const EnvironmentBlock &environment, const std::wstring &programPath,
@@ -29,8 +24,16 @@ bool ChildProcess::startAsUser(UserToken user, const EnvironmentBlock &environme
               CommandLine::withoutSecrets(parameters));
     Platform &platform = Platform::current();
     ProcessHandle process = 0;
-    if (!platform.startProcessAsUser(user, programPath, CommandLine::split(parameters, false), environment, process)) {
-        log.write(L"Unable to create process %s, Error no %d \n", programPath, platform.lastError());
+    const bool started =
+        platform.startProcessAsUser(user, programPath, CommandLine::split(parameters, false), environment, process);
+    return keepStarted(started, process, programPath);
+}
+
+bool ChildProcess::keepStarted(bool started, ProcessHandle process, const std::wstring &programPath)
+{
+    UpdaterLog &log = UpdaterLog::instance();
+    if (!started) {
+        log.write(L"Unable to create process %s, Error no %d \n", programPath, Platform::current().lastError());
         return false;
     }
     m_processHandle = process;

@@ -33,6 +33,9 @@ public:
     const std::wstring &processName() const { return m_processName; }
 
 private:
+    // Records a process that started, or logs why it did not.
+    bool keepStarted(bool started, ProcessHandle process, const std::wstring &programPath);
+
     std::wstring m_processName;
     std::atomic<std::int32_t> m_exitCode{0};
     ProcessHandle m_processHandle = 0;
