@@ -130,6 +130,8 @@ private slots:
     void restingOnAContactShowsItsHoverCard();
     void hoverCardWaitsForThePointerAndStaysOffMenus();
     void rightClickSelectsTheRowAndAsksForItsMenu();
+    void listKeepsItsFocusWhenItsMenuCloses_data();
+    void listKeepsItsFocusWhenItsMenuCloses();
     void dialpadTakesANumber();
     void webButtonWithoutAnAddressSaysSo();
     void unreachablePageShowsTheClientsEmptyState();
@@ -1104,6 +1106,66 @@ void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
     QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("closeByClick");
+    QTest::newRow("contacts, right click, Escape") << false << false << false;
+    QTest::newRow("contacts, Shift+F10, click elsewhere") << false << true << true;
+    QTest::newRow("history, right click, click elsewhere") << true << false << true;
+    QTest::newRow("history, menu key, Escape") << true << true << false;
+}
+
+void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses()
+{
+    QFETCH(bool, history);
+    QFETCH(bool, byKeyboard);
+    QFETCH(bool, closeByClick);
+    QVERIFY(signIn());
+    if (history)
+        window()->showCallHistory();
+    else
+        window()->showContactList();
+    const QString rowName = history ? QStringLiteral("historyRow") : QStringLiteral("contactRow");
+    QTRY_VERIFY(visibleItems(page(), rowName).size() >= 2);
+    settle();
+    QQuickItem *list = visibleItem(page(), history ? QStringLiteral("historyList") : QStringLiteral("peopleList"));
+    QVERIFY(list);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(
+        contextObject(history ? "timelineSelectionHandler" : "contactSelectionHandler"));
+    QVERIFY(handler);
+
+    if (byKeyboard) {
+        QVERIFY(QMetaObject::invokeMethod(list, "takeFocus"));
+        QTRY_COMPARE(handler->currentIndex(), 0);
+        if (history)
+            press(Qt::Key_Menu);
+        else
+            press(Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QQuickItem *first = nullptr;
+        for (QQuickItem *row : visibleItems(page(), rowName)) {
+            if (row->property("rowIndex").toInt() == 0)
+                first = row;
+        }
+        QVERIFY(first);
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(first));
+    }
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    QCOMPARE(handler->currentIndex(), 0);
+    if (closeByClick)
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    else
+        press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // The arrows go on where they were.
+    QTRY_VERIFY(list->isAncestorOf(window()->activeFocusItem()));
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
 }
 
 void tst_MainWindowPage::dialpadTakesANumber()

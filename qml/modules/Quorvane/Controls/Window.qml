@@ -101,6 +101,18 @@ FocusScope {
         onLoaded: item.frame = frame
     }
 
+    // An open menu holds the keyboard focus. Closed by Escape, or by a click
+    // where nothing takes the focus, it would leave the focus on no item:
+    // the frame takes it back, and with it the item inside that had it (a
+    // list goes on with the arrows where it was).
+    function restoreFocusAfterMenu() {
+        if (!hostWindow)
+            return
+        var now = hostWindow.activeFocusItem
+        if (!now || now === hostWindow.contentItem)
+            frame.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
     Connections {
         target: frame.hostWindow
         ignoreUnknownSignals: true

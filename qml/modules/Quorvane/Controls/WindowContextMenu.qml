@@ -19,5 +19,7 @@ ContextMenu {
     onClosed: {
         if (frame && frame.hostWindow)
             frame.hostWindow.closeContextMenu()
+        if (frame)
+            frame.restoreFocusAfterMenu()
     }
 }
