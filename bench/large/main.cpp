@@ -4,12 +4,16 @@
 // a hundredth as many voice mails and presence requests), signs in through
 // the real process entry (the sign-in driver) and prints, against the demo
 // account's figure or the budget:
-//   - sign-in request to the main window's first frame, and the memory of
-//     all the client's processes after sign-in;
+//   - sign-in request to the main window's first frame with a cold QML disk
+//     cache (an empty cache folder) and with a warm one (a second run with
+//     the same folder), and the memory of all the client's processes after
+//     the warm sign-in;
 //   - one presence change, the longest turn of a storm of 1,000 changes
 //     that arrive one at a time, and 1,000 changes in one turn;
 //   - switching to the contacts, sorting them all again, select-all and
 //     reading the selection back;
+//   - typing into the main window's search, one key at a time: the slowest
+//     key and the first, each to the frame that shows its results;
 //   - the longest and the median frame while the contact and the call
 //     history lists scroll to their end.
 // Every run gets fresh data, configuration and runtime folders.
@@ -197,12 +201,16 @@ bool writeProvider(const QString &path, int rows, Account *account)
 
 using Figures = QHash<QByteArray, QList<double>>;
 
-bool runSignIn(const Account &account, Figures *figures)
+// cacheFolder: the QML disk cache's folder of the run. lists: the list
+// figures are taken too.
+bool runSignIn(const Account &account, const QString &cacheFolder, bool lists, Figures *figures)
 {
     RunFolders folders;
     if (!folders.prepare())
         return false;
     QProcessEnvironment environment = folders.environment();
+    environment.insert("QML_DISK_CACHE_PATH", cacheFolder);
+    environment.remove("QML_DISABLE_DISK_CACHE");
     QProcess prepare;
     prepare.setProcessEnvironment(environment);
     prepare.start(signInProgram, QStringList{QStringLiteral("--prepare-only")});
@@ -212,7 +220,8 @@ bool runSignIn(const Account &account, Figures *figures)
     environment.insert("LUMERIS_BENCH_PROVIDER", account.path);
     environment.insert("LUMERIS_BENCH_USER", account.userName);
     environment.insert("LUMERIS_BENCH_PASSWORD", account.password);
-    environment.insert("LUMERIS_BENCH_LISTS", "1");
+    if (lists)
+        environment.insert("LUMERIS_BENCH_LISTS", "1");
     environment.insert("LUMERIS_BENCH_TIMEOUT_MS", QString::number(runTimeoutMs - 60000));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -250,8 +259,14 @@ bool measure(int rows, int runs, Figures *figures)
         return false;
     }
     for (int run = 0; run < runs; ++run) {
-        if (!runSignIn(account, figures))
+        // A cold start with an empty QML disk cache, then a warm one with
+        // what the cold one stored; the list figures are taken warm.
+        QTemporaryDir cache;
+        Figures cold;
+        if (!cache.isValid() || !runSignIn(account, cache.path(), false, &cold)
+            || !runSignIn(account, cache.path(), true, figures))
             return false;
+        (*figures)["signin-cold-ms"] += cold.value("signin-ms");
     }
     return true;
 }
@@ -296,8 +311,10 @@ int main(int argc, char **argv)
         }
         const QString how = QStringLiteral("%1 rows, median of %2 runs").arg(rows).arg(sizeRuns);
         const QString n = QString::number(rows);
-        BenchReport::line("sign-in to first frame, " + n, value(figures, "signin-ms"), "ms", demoName,
-                          value(demo, "signin-ms"), how);
+        BenchReport::line("sign-in to first frame, cold QML cache, " + n, value(figures, "signin-cold-ms"), "ms",
+                          demoName, value(demo, "signin-cold-ms"), how);
+        BenchReport::line("sign-in to first frame, warm QML cache, " + n, value(figures, "signin-ms"), "ms",
+                          demoName, value(demo, "signin-ms"), how);
         BenchReport::line("memory after sign-in, " + n, value(figures, "signedin-memory-kb") / 1024, "MB",
                           demoName, value(demo, "signedin-memory-kb") / 1024, how + ", all processes");
         BenchReport::line("one presence change, " + n, value(figures, "presence-change-us"), "µs", budget,
@@ -310,6 +327,12 @@ int main(int argc, char **argv)
                           value(demo, "contacts-view-ms"), how);
         BenchReport::line("sort the contacts again, " + n, value(figures, "contacts-resort-ms"), "ms", demoName,
                           value(demo, "contacts-resort-ms"), how);
+        BenchReport::line("typing into the search, slowest key, " + n, value(figures, "typing-max-ms"), "ms",
+                          demoName, value(demo, "typing-max-ms"),
+                          how + QStringLiteral(", \"a\", \"an\", \"ann\", %1 results of \"a\"")
+                                    .arg(value(figures, "typing-results")));
+        BenchReport::line("typing into the search, first key, " + n, value(figures, "typing-first-ms"), "ms",
+                          demoName, value(demo, "typing-first-ms"), how);
         BenchReport::line("select all contacts, " + n, value(figures, "select-all-ms"), "ms", budget,
                           selectionBudgetMs, how + QStringLiteral(", %1 rows").arg(value(figures, "contact-count")));
         BenchReport::line("read the selection back, " + n, value(figures, "selection-read-ms"), "ms", budget,

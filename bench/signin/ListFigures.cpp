@@ -9,6 +9,7 @@
 #include "LeftPaneButtonsModel.h"
 #include "MainWindowController.h"
 #include "PresenceState.h"
+#include "SearchManager.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -25,6 +26,9 @@ constexpr int presenceSamples = 21;
 constexpr int stormSize = 1000;
 constexpr int pageSteps = 60;
 constexpr int jumpSteps = 40;
+// Each key adds a letter: every key narrows the results of the one before.
+const char *const typedTexts[] = {"a", "an", "ann"};
+constexpr int typedCount = int(sizeof typedTexts / sizeof *typedTexts);
 
 void printValue(const char *name, double value)
 {
@@ -169,7 +173,64 @@ void ListFigures::measureSelection()
     printValue("selection-read-ms", elapsedMs(timer));
     printValue("selected-count", selected.size());
     handler->clearSelection();
+    QTimer::singleShot(200, this, &ListFigures::measureTyping);
+}
 
+void ListFigures::measureTyping()
+{
+    MainWindowController *controller = controllerOf(m_window);
+    SearchManager *search = controller ? controller->mainWindowSearchManager() : nullptr;
+    if (!search) {
+        emit finished(false);
+        return;
+    }
+    search->setActive(true);
+    m_typed = 0;
+    m_keyMs.clear();
+    connect(m_window.data(), &QQuickWindow::frameSwapped, this, [this] {
+        if (!m_frameTimer.isValid())
+            return;
+        m_keyMs.append(elapsedMs(m_frameTimer));
+        m_frameTimer.invalidate();
+        QTimer::singleShot(0, this, &ListFigures::nextTypingKey);
+    });
+    QTimer::singleShot(200, this, &ListFigures::nextTypingKey);
+}
+
+void ListFigures::nextTypingKey()
+{
+    MainWindowController *controller = controllerOf(m_window);
+    SearchManager *search = controller ? controller->mainWindowSearchManager() : nullptr;
+    if (!search || m_typed >= typedCount) {
+        disconnect(m_window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+        printValue("typing-first-ms", m_keyMs.value(0));
+        printValue("typing-max-ms",
+                   m_keyMs.isEmpty() ? 0 : *std::max_element(m_keyMs.cbegin(), m_keyMs.cend()));
+        if (search) {
+            search->setSearchText(QString());
+            search->setActive(false);
+        }
+        scrollLists();
+        return;
+    }
+    const int key = m_typed++;
+    m_frameTimer.start();
+    search->setSearchText(QString::fromLatin1(typedTexts[key]));
+    if (key == 0) {
+        const QAbstractItemModel *results = search->model();
+        printValue("typing-results", results ? results->rowCount() : 0);
+    }
+    // A key that changes nothing on screen draws no frame.
+    QTimer::singleShot(1000, this, [this, key] {
+        if (m_typed == key + 1 && m_frameTimer.isValid()) {
+            m_frameTimer.invalidate();
+            nextTypingKey();
+        }
+    });
+}
+
+void ListFigures::scrollLists()
+{
     scroll(QStringLiteral("contacts"), LeftPaneButtonsModel::Contacts, [this] {
         scroll(QStringLiteral("history"), LeftPaneButtonsModel::CallHistory, [this] { emit finished(true); });
     });

@@ -11,6 +11,11 @@
 //   select-all-ms         selecting every contact (a Shift range);
 //   selection-read-ms     reading the selection back;
 //   selected-count        how many objects came back;
+//   typing-max-ms and typing-first-ms: typing "a", "an", "ann" into the main
+//                         window's search one key at a time, from each key
+//                         to the frame that shows its filtered contacts: the
+//                         slowest key and the first (the most results);
+//   typing-results        how many contacts the first key found;
 //   <list>-scroll-max-ms and <list>-scroll-median-ms: frame times while the
 //   contact and the call history list scroll to their end.
 
@@ -42,6 +47,9 @@ private:
     void measureStorm();
     void measureViews();
     void measureSelection();
+    void measureTyping();
+    void nextTypingKey();
+    void scrollLists();
     void scroll(const QString &name, int view, const std::function<void()> &next);
     void nextScrollStep();
     QQuickItem *findList(int rowCount) const;
@@ -51,6 +59,9 @@ private:
     // The storm: changes still to make and the longest turn so far.
     int m_stormLeft = 0;
     qint64 m_stormMaxNs = 0;
+    // Typing: the keys typed so far and the time of each to its frame.
+    int m_typed = 0;
+    QList<double> m_keyMs;
     // Scrolling: the list, the steps still to take and the frame times.
     QPointer<QQuickItem> m_list;
     QString m_scrollName;
