@@ -1745,11 +1745,14 @@ MessageBoxDialog *Application::openSignInErrorBox(int code)
     }
 
     // A sign-in that failed must not repeat itself at the next start.
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    if (!scope.write(scope.makeKey(signInAutomaticallySetting), false))
-        LOG(4) << "Automatic sign-in could not be switched off";
-    if (!scope.write(scope.makeKey(rememberPasswordSetting), false))
-        LOG(4) << "Remembering the password could not be switched off";
+    {
+        CoreSettingsBatch batch;
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        if (!scope.write(scope.makeKey(signInAutomaticallySetting), false))
+            LOG(4) << "Automatic sign-in could not be switched off";
+        if (!scope.write(scope.makeKey(rememberPasswordSetting), false))
+            LOG(4) << "Remembering the password could not be switched off";
+    }
 
     const QString title = attemptRuns ? tr("Sign-in Failed") : tr("Signed Out");
     LOG(2) << "Message box: sign-in error," << title;

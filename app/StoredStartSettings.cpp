@@ -24,6 +24,7 @@ bool StoredStartSettings::apply(bool forceDetailedLogging, const QString &channe
     const StoredSettingKey diagnosticKey = scope.makeKey(diagnosticOptionSetting);
 
     auto writeBoth = [&](bool detailed, bool diagnostic) {
+        CoreSettingsBatch batch;
         if (!scope.write(detailedKey, detailed) || !scope.write(diagnosticKey, diagnostic))
             LOG(4) << "The logging defaults could not be stored";
     };

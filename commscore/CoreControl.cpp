@@ -299,6 +299,11 @@ void CoreControl::discardSettingsCache()
     state()->discardSettingsFiles();
 }
 
+int CoreControl::settingsFileWriteCount(const QString &path)
+{
+    return state()->settingsFileWriteCount(path);
+}
+
 void CoreControl::setAccountKind(int kind)
 {
     state()->accountKind = kind;

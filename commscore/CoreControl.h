@@ -105,6 +105,9 @@ public:
     // Forgets the stored settings read into memory, so the next access reads
     // the files again, as after a restart.
     static void discardSettingsCache();
+    // How many times the settings file at path was written since it was
+    // read into memory (0 when it is not in memory).
+    static int settingsFileWriteCount(const QString &path);
 
     // Moves a sub-session to a state (a SubSession::State); it reports the
     // change with its stateChanged signal. False for a null sub-session or a

@@ -37,6 +37,8 @@ CoreProcessState::CoreProcessState()
 
 CoreProcessState::~CoreProcessState()
 {
+    // No setting is lost with the state: held changes reach their files.
+    flushSettingsFiles();
     // Configurations outlive no state: they only unregister from it.
     configurations.clear();
     listeners.clear();
@@ -162,8 +164,28 @@ CoreSettingsFile &CoreProcessState::settingsFile(const QString &path)
     return *it;
 }
 
+int CoreProcessState::settingsFileWriteCount(const QString &path)
+{
+    QMutexLocker locker(&settingsMutex);
+    const auto it = m_settingsFiles.constFind(path);
+    return it == m_settingsFiles.constEnd() ? 0 : it->writeCount();
+}
+
+bool CoreProcessState::flushSettingsFiles()
+{
+    QMutexLocker locker(&settingsMutex);
+    bool written = true;
+    for (CoreSettingsFile &file : m_settingsFiles) {
+        if (!file.flush())
+            written = false;
+    }
+    return written;
+}
+
 void CoreProcessState::discardSettingsFiles()
 {
     QMutexLocker locker(&settingsMutex);
+    for (CoreSettingsFile &file : m_settingsFiles)
+        file.flush();
     m_settingsFiles.clear();
 }

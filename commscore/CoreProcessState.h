@@ -68,9 +68,13 @@ public:
     // Sends one event to every registered listener, in registration order.
     void notifyListeners(int event, const QString &detail);
 
-    // Settings files, by absolute path, read on first use.
+    // Settings files, by absolute path, read on first use. Flushing writes
+    // their held changes (false when one could not be written); discarding
+    // flushes first.
     CoreSettingsFile &settingsFile(const QString &path);
+    bool flushSettingsFiles();
     void discardSettingsFiles();
+    int settingsFileWriteCount(const QString &path);
 
     int startKind = -1;
     bool renderer2dEnabled = false;

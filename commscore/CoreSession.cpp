@@ -16,6 +16,7 @@
 #include "CorePresenceRequestModel.h"
 #include "CorePresenceSource.h"
 #include "CoreService.h"
+#include "CoreSettingsBatch.h"
 #include "CoreProcessState.h"
 #include "CoreTimelineData.h"
 #include "CorePromptSource.h"
@@ -283,6 +284,8 @@ void CoreSession::onSignOutStarted()
     LOG_CAT(2, "core") << "Account released";
     account->markClosing();
     emit accountReleased(account);
+    // Changes a batch still holds reach their files with the sign-out.
+    CoreSettingsBatch::flush();
     // Receivers of accountReleased may still use the account on this turn.
     account->deleteLater();
 }

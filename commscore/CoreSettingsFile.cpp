@@ -58,6 +58,10 @@ CoreSettingsFile::CoreSettingsFile(const QString &path)
 
 void CoreSettingsFile::load()
 {
+    // Changes not in the file yet go there first; they stay in memory when
+    // they cannot.
+    if (!flush())
+        return;
     m_values.clear();
     m_unreadable = false;
     const std::string nativePath = QFile::encodeName(m_path).toStdString();
@@ -123,7 +127,7 @@ void CoreSettingsFile::load()
     }
 }
 
-bool CoreSettingsFile::write(int id, const QVariant &value)
+bool CoreSettingsFile::write(int id, const QVariant &value, bool hold)
 {
     if (m_unreadable) {
         // The file may have become readable since: its values come first.
@@ -143,13 +147,29 @@ bool CoreSettingsFile::write(int id, const QVariant &value)
             return true;
         changed.insert(id, value);
     }
+    if (hold) {
+        m_values = changed;
+        m_held = true;
+        return true;
+    }
     if (!save(changed))
         return false;
     m_values = changed;
+    m_held = false;
     return true;
 }
 
-bool CoreSettingsFile::save(const QHash<int, QVariant> &values) const
+bool CoreSettingsFile::flush()
+{
+    if (!m_held)
+        return true;
+    if (!save(m_values))
+        return false;
+    m_held = false;
+    return true;
+}
+
+bool CoreSettingsFile::save(const QHash<int, QVariant> &values)
 {
     const QFileInfo info(m_path);
     QDir directory = info.absoluteDir();
@@ -176,5 +196,6 @@ bool CoreSettingsFile::save(const QHash<int, QVariant> &values) const
                            << "failed, the old file is kept:" << QString::fromUtf8(std::strerror(error));
         return false;
     }
+    ++m_writeCount;
     return true;
 }

@@ -7,7 +7,8 @@
 // booleans, whole numbers and texts, so each value keeps its type across a
 // restart. Every change is written through at once with one atomic
 // replacement (FileAccess), so a crash or a full disk leaves either the old
-// or the new file, never a partial one.
+// or the new file, never a partial one; inside a CoreSettingsBatch changes
+// are held in memory and the file is written once when the batch ends.
 
 #include <QHash>
 #include <QString>
@@ -27,6 +28,8 @@ public:
     // are kept) and holds no values. A file that cannot be read (no access, a
     // read error, not a regular file) is logged at level 4 and left alone:
     // it holds no values, and writes are refused until it can be read.
+    // Held changes are written first (and kept, unread over, when they
+    // cannot be).
     void load();
 
     bool contains(int id) const { return m_values.contains(id); }
@@ -34,13 +37,24 @@ public:
 
     // Stores the value (bool, int or text) or, for an invalid value, removes
     // the id, and writes the file. On failure the file and the values in
-    // memory stay as they were and false is returned.
-    bool write(int id, const QVariant &value);
+    // memory stay as they were and false is returned. With hold set, the
+    // value is only kept in memory and the file is written by flush.
+    bool write(int id, const QVariant &value, bool hold = false);
+
+    // Writes the values held in memory when any change is not in the file
+    // yet. On failure they stay held for the next flush and false is returned.
+    bool flush();
+    bool hasHeldChanges() const { return m_held; }
+
+    // How many times this object wrote the file.
+    int writeCount() const { return m_writeCount; }
 
 private:
-    bool save(const QHash<int, QVariant> &values) const;
+    bool save(const QHash<int, QVariant> &values);
 
     QString m_path;
     QHash<int, QVariant> m_values;
     bool m_unreadable = false;
+    bool m_held = false;
+    int m_writeCount = 0;
 };

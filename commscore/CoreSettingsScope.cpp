@@ -1,6 +1,7 @@
 #include "CoreSettingsScope.h"
 
 #include "CoreSettingValue.h"
+#include "CoreSettingsBatch.h"
 
 #include "CoreProcessState.h"
 #include "Log.h"
@@ -109,7 +110,7 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
     CoreProcessState *state = CoreProcessState::instance();
     {
         QMutexLocker locker(&state->settingsMutex);
-        if (!state->settingsFile(m_filePath).write(key.id(), stored))
+        if (!state->settingsFile(m_filePath).write(key.id(), stored, CoreSettingsBatch::isOpen()))
             return false;
     }
     CoreSettingValue::reportStored(m_filePath, key.id());

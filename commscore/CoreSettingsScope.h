@@ -1,8 +1,8 @@
 #pragma once
 
 // An open scope of the core settings store (CoreSettingsStore::open). Move
-// only; closing it (destruction) needs no flush, because every write has
-// already reached its file.
+// only; closing it (destruction) needs no flush: every write has already
+// reached its file, or is held by an open CoreSettingsBatch that writes it.
 
 #include "CoreSettingsStore.h"
 
@@ -36,7 +36,8 @@ public:
     // Stores a bool, int or text (an invalid QVariant removes the value).
     // False, with a log record, for a key of another scope, an invalid key,
     // another value type or a file that cannot be written; the stored value
-    // then stays as it was.
+    // then stays as it was. Inside a CoreSettingsBatch the file is written
+    // when the batch ends.
     bool write(const StoredSettingKey &key, const QVariant &value);
     bool exists(const StoredSettingKey &key) const;
 

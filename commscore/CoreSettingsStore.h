@@ -27,7 +27,9 @@
 //   - any other object: "object:" + class name + ":" + objectName().
 //
 // Values are bool, int or text and keep their type across a restart. Writes
-// go through to the file at once and atomically. The values read into memory
+// go through to the file at once and atomically, and only when the value
+// changes; the writes of one operation that sets several values are made
+// inside a CoreSettingsBatch, which writes each file once. The values read into memory
 // are kept until CoreControl::discardSettingsCache or the end of the core
 // process state (CoreProcessGuard). Thread-safe.
 
@@ -56,4 +58,5 @@ public:
     static QString contextIdentity(const QObject *context);
 };
 
+#include "CoreSettingsBatch.h"
 #include "CoreSettingsScope.h"

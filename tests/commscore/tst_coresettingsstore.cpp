@@ -44,6 +44,8 @@ private slots:
     void writesLeaveNoPartialFile();
     void leftoversOfInterruptedWritesAreRemoved();
     void failedWriteKeepsTheOldValue();
+    void batchWritesEachFileOnce();
+    void heldChangesAreNeverLost();
     void damagedFileIsSetAside();
     void fullDiskKeepsTheOldFile();
     void linkAtTheFileIsReplacedNotFollowed();
@@ -279,6 +281,78 @@ void TestCoreSettingsStore::failedWriteKeepsTheOldValue()
     QVERIFY(QFileInfo(path).isDir());
     const QStringList left = QDir(CoreSettingsStore::settingsDirectory()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(','))));
+}
+
+void TestCoreSettingsStore::batchWritesEachFileOnce()
+{
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    CoreSettingsScope machine = CoreSettingsStore::open(CoreSettingsStore::MachineScope);
+    const QString globalPath = CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope);
+    const QString machinePath = CoreSettingsStore::filePath(CoreSettingsStore::MachineScope);
+    QVERIFY(global.write(global.makeKey(1), 1));
+    QCOMPARE(CoreControl::settingsFileWriteCount(globalPath), 1);
+    // The same value again writes nothing.
+    QVERIFY(global.write(global.makeKey(1), 1));
+    QCOMPARE(CoreControl::settingsFileWriteCount(globalPath), 1);
+
+    {
+        CoreSettingsBatch batch;
+        {
+            CoreSettingsBatch inner;
+            QVERIFY(global.write(global.makeKey(2), true));
+        }
+        QVERIFY(global.write(global.makeKey(3), QStringLiteral("three")));
+        QVERIFY(global.write(global.makeKey(1), 5));
+        QVERIFY(machine.write(machine.makeKey(4), 4));
+        // Reads see the values at once; the files wait for the batch.
+        QCOMPARE(global.read(global.makeKey(1), QVariant()).toInt(), 5);
+        QCOMPARE(CoreControl::settingsFileWriteCount(globalPath), 1);
+        QVERIFY(!QFile::exists(machinePath));
+    }
+    QCOMPARE(CoreControl::settingsFileWriteCount(globalPath), 2);
+    QCOMPARE(CoreControl::settingsFileWriteCount(machinePath), 1);
+
+    CoreControl::discardSettingsCache();
+    QCOMPARE(global.read(global.makeKey(1), QVariant()).toInt(), 5);
+    QCOMPARE(global.read(global.makeKey(2), QVariant()).toBool(), true);
+    QCOMPARE(global.read(global.makeKey(3), QVariant()).toString(), QStringLiteral("three"));
+    QCOMPARE(machine.read(machine.makeKey(4), QVariant()).toInt(), 4);
+}
+
+void TestCoreSettingsStore::heldChangesAreNeverLost()
+{
+    const QString path = CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope);
+    {
+        // The process state ends while a batch holds a change: it is written.
+        CoreSettingsBatch batch;
+        CoreProcessGuard guard;
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(7), QStringLiteral("at exit")));
+    }
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QCOMPARE(scope.read(scope.makeKey(7), QVariant()).toString(), QStringLiteral("at exit"));
+
+    // A batch that ends when the file cannot be written keeps its change for
+    // the next flush.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    {
+        MemoryLogAppender log;
+        {
+            CoreSettingsBatch batch;
+            QVERIFY(scope.write(scope.makeKey(8), 8));
+        }
+        bool errorLogged = false;
+        for (const LogEntry &entry : log.entries())
+            errorLogged = errorLogged || entry.level == 4;
+        QVERIFY(errorLogged);
+    }
+    QCOMPARE(scope.read(scope.makeKey(8), QVariant()).toInt(), 8);
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(CoreSettingsBatch::flush());
+    CoreControl::discardSettingsCache();
+    QCOMPARE(scope.read(scope.makeKey(7), QVariant()).toString(), QStringLiteral("at exit"));
+    QCOMPARE(scope.read(scope.makeKey(8), QVariant()).toInt(), 8);
 }
 
 void TestCoreSettingsStore::damagedFileIsSetAside()

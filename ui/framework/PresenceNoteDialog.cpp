@@ -291,6 +291,7 @@ void PresenceNoteDialog::onOffsetChanged()
 void PresenceNoteDialog::onOkClicked()
 {
     const AdvancedPresenceRecord chosen = chosenRecord();
+    CoreSettingsBatch batch;
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_coreObject.data());
     const bool custom = m_form.customOption->isChecked();
     if (custom) {

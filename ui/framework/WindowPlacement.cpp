@@ -38,6 +38,7 @@ QStyle *applicationStyle()
 
 void writeIntegers(const QList<QPair<int, int>> &values)
 {
+    CoreSettingsBatch batch;
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     for (const auto &value : values)
         scope.write(scope.makeKey(value.first), value.second);

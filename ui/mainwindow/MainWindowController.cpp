@@ -559,6 +559,7 @@ void MainWindowController::storeGeometry()
     // returns to it first, so that the stored rectangle is not the screen.
     if (windowStates() & Qt::WindowMaximized)
         showNormal();
+    CoreSettingsBatch batch;
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     scope.write(scope.makeKey(LeftAreaWidthSetting), m_leftAreaWidth);
     scope.write(scope.makeKey(CommunicationAreaWidthSetting), m_communicationAreaWidth);

@@ -113,11 +113,14 @@ CommunicationsWindow::~CommunicationsWindow()
     // The normal geometry is what the next window comes back to.
     if (isFullscreen() || isMaximized() || (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         showNormal();
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    scope.write(scope.makeKey(SettingX), x());
-    scope.write(scope.makeKey(SettingY), y());
-    scope.write(scope.makeKey(SettingWidth), width());
-    scope.write(scope.makeKey(SettingHeight), height());
+    {
+        CoreSettingsBatch batch;
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        scope.write(scope.makeKey(SettingX), x());
+        scope.write(scope.makeKey(SettingY), y());
+        scope.write(scope.makeKey(SettingWidth), width());
+        scope.write(scope.makeKey(SettingHeight), height());
+    }
     if (m_sessionUiData && !m_sessionGone) {
         // Neither the services hub nor the call menu's window list exist
         // yet; the steps a closing window owes them are named here.

@@ -30,6 +30,9 @@ QList<QQuickItem *> addChildren(CenteredFlow &flow, const Sizes &sizes)
     for (const QSizeF &size : sizes) {
         auto *child = new QQuickItem;
         child->setSize(size);
+        // Owned by the flow, as the items a page declares are: a visual
+        // parent alone does not delete its children.
+        child->setParent(&flow);
         child->setParentItem(&flow);
         children.append(child);
     }

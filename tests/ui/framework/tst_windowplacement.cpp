@@ -1,3 +1,4 @@
+#include "CoreControl.h"
 #include "CoreSettingsStore.h"
 #include "PlacementRules.h"
 #include "RecordingDesktopFunctions.h"
@@ -52,7 +53,7 @@ private slots:
     void ensureFitsNarrowsAWideWindow();
     void centreOnOwnScreen();
     void centreWidget();
-    void savePlacementWritesThreeSettings();
+    void savePlacementWritesThreeSettingsAtOnce();
     void localUrlKeepsTheValueInOneItem_data();
     void localUrlKeepsTheValueInOneItem();
     void activationGoesThroughTheDesktopFunctions();
@@ -209,9 +210,14 @@ void TestWindowPlacement::centreWidget()
     QCOMPARE(widget.pos(), PlacementRules::centeredTopLeft(nullptr, primaryArea(), QSize(240, 120), QRect()));
 }
 
-void TestWindowPlacement::savePlacementWritesThreeSettings()
+void TestWindowPlacement::savePlacementWritesThreeSettingsAtOnce()
 {
+    // All three values change: one write of the file.
+    saveWindowPlacement(39, 40, QPoint(1, 2), 1);
+    const QString file = CoreSettingsStore::filePath(CoreSettingsStore::GlobalScope);
+    const int writesBefore = CoreControl::settingsFileWriteCount(file);
     saveWindowPlacement(39, 40, QPoint(123, 456), 2);
+    QCOMPARE(CoreControl::settingsFileWriteCount(file) - writesBefore, 1);
     QCOMPARE(readGlobal(39), 123);
     QCOMPARE(readGlobal(40), 456);
     QCOMPARE(readGlobal(47), 2);
