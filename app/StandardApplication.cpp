@@ -37,6 +37,7 @@
 #include "SettingsPageType.h"
 #include "StartupStateObject.h"
 #include "TrayIconController.h"
+#include "UiController.h"
 #include "UpdateRequestController.h"
 #include "WebAddress.h"
 #include "WindowDismissalRelay.h"

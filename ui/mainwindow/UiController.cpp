@@ -169,7 +169,7 @@ const char UiController::itemIdsProperty[] = "coreItemIds";
 UiController::UiController(CoreAccount *coreContext, CoreServiceRef coreService,
                            CommunicationsWindowManager *communicationsWindowManager,
                            QObject *spareCoreObject)
-    : CoreUiControllerBase(coreContext, nullptr)
+    : CommsWindowHost(coreContext, nullptr)
     , m_coreService(coreService)
     , m_spareCoreObject(spareCoreObject)
     , m_communicationsWindowManager(communicationsWindowManager)
@@ -226,6 +226,16 @@ UiController::~UiController()
 CommunicationsWindowManager *UiController::communicationsWindowManager() const
 {
     return m_communicationsWindowManager.data();
+}
+
+QObject *UiController::presenceHelperObject() const
+{
+    return m_presenceHelper;
+}
+
+QObject *UiController::configXmlObject() const
+{
+    return m_configXml;
 }
 
 bool UiController::isAnyCommunicationsWindowOnTop() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CommsWindowHost.h"
 #include "CoreActionValue.h"
 #include "CoreItemRef.h"
 #include "CoreServiceRef.h"
-#include "CoreUiControllerBase.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,7 +33,7 @@ class QQuickImageProvider;
 // It also carries out the core actions that need the user interface (copy,
 // open a link, confirm, offer a choice) for every actions provider it makes,
 // and the commands native menus attach to their actions.
-class UiController : public CoreUiControllerBase
+class UiController : public CommsWindowHost
 {
     Q_OBJECT
 
@@ -55,12 +55,13 @@ public:
     MediaAudioHelper *mediaAudioHelper() const { return m_mediaAudioHelper; }
     ConfigXML *configXml() const { return m_configXml; }
     ProfilePictureHelper *profilePictureHelper() const { return m_profilePictureHelper; }
-    CommsSessionUiHelper *commsSessionUiHelper() const { return m_commsSessionUiHelper; }
+    CommsSessionUiHelper *commsSessionUiHelper() const override { return m_commsSessionUiHelper; }
+    QObject *presenceHelperObject() const override;
+    QObject *configXmlObject() const override;
     // The manager while it lives, else null.
     CommunicationsWindowManager *communicationsWindowManager() const;
 
-    // Whether boxes must be kept above the communication windows.
-    bool isAnyCommunicationsWindowOnTop() const;
+    bool isAnyCommunicationsWindowOnTop() const override;
     // Hands the application's always-on-top choice to the presence helper's
     // open dialog when there is one.
     void setPresenceDialogStaysOnTop(bool alwaysOnTop);

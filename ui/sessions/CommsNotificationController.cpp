@@ -17,7 +17,7 @@
 #include "MessageBoxFunctions.h"
 #include "ProceedConfirmDialog.h"
 #include "ResultDialog.h"
-#include "UiController.h"
+#include "CommsWindowHost.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ CommsNotificationController::~CommsNotificationController()
 }
 
 void CommsNotificationController::setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext,
-                                                UiController *uiController)
+                                                CommsWindowHost *uiController)
 {
     delete m_alertSound;
     m_alertSound = new CoreResourceHandle(coreContext, AlertSoundSetting,
@@ -128,7 +128,7 @@ ContactPickDialog *CommsNotificationController::contactPickDialog(const QString 
 
 bool CommsNotificationController::boxesOnTop() const
 {
-    UiController *uiController = m_uiController;
+    CommsWindowHost *uiController = m_uiController;
     return uiController && uiController->isAnyCommunicationsWindowOnTop();
 }
 

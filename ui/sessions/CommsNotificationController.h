@@ -27,7 +27,7 @@ class CoreRequestItem;
 class CoreResourceHandle;
 class MessageBoxDialog;
 class NotificationWindowTracker;
-class UiController;
+class CommsWindowHost;
 
 class CommsNotificationController : public QObject
 {
@@ -48,7 +48,7 @@ public:
     // core handle (kept when it names the same object), the account (held
     // guarded), the UI controller, and the links to and from the account's
     // user-request object.
-    void setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext, UiController *uiController);
+    void setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext, CommsWindowHost *uiController);
 
     // Builds and attaches the session's chat message model; false while
     // chat message models are not built.
@@ -100,5 +100,5 @@ private:
     CoreHandle m_coreHandle;
     QPointer<CoreAccount> m_coreContext;
     CoreResourceHandle *m_alertSound = nullptr;
-    QPointer<UiController> m_uiController;
+    QPointer<CommsWindowHost> m_uiController;
 };

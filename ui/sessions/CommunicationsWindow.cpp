@@ -9,7 +9,6 @@
 #include "CommunicationSession.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "ConfigValueEntry.h"
-#include "ConfigXML.h"
 #include "ContactCardModes.h"
 #include "CoreCallView.h"
 #include "CoreConfiguration.h"
@@ -19,10 +18,9 @@
 #include "LiveMeetingSession.h"
 #include "Log.h"
 #include "MeetingAccount.h"
-#include "PresenceHelper.h"
 #include "ShareBase.h"
 #include "TabbedCommunicationsModel.h"
-#include "UiController.h"
+#include "CommsWindowHost.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -51,7 +49,7 @@ QRect storedCommsWindowGeometry()
 } // namespace
 
 CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessionUiData *sessionUiData,
-                                           CreationUiData *creationData, UiController *uiController,
+                                           CreationUiData *creationData, CommsWindowHost *uiController,
                                            bool alwaysOnTop, CommsSessionUiHelper *sessionUiHelper,
                                            TabbedCommunicationsModel *tabbedCommunicationsModel, QWindow *parent)
     : QmlWindow(alwaysOnTop, false, true, parent)
@@ -69,7 +67,7 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
         this);
     setContextProperty(QStringLiteral("commsDragDropHandler"), m_dragDropHandler);
     setContextProperty(QStringLiteral("presenceHelper"),
-                       uiController ? static_cast<QObject *>(uiController->presenceHelper()) : nullptr);
+                       uiController ? uiController->presenceHelperObject() : nullptr);
     setContextProperty(QStringLiteral("commsSessionUiData"), sessionUiData);
     // The video area attaches its renderer to the session through it.
     setContextProperty(QStringLiteral("commsSessionUiHelper"), sessionUiHelper);
@@ -274,7 +272,7 @@ QString CommunicationsWindow::productName() const
 
 QObject *CommunicationsWindow::configXml() const
 {
-    return m_uiController ? static_cast<QObject *>(m_uiController->configXml()) : nullptr;
+    return m_uiController ? m_uiController->configXmlObject() : nullptr;
 }
 
 bool CommunicationsWindow::canLeave() const

@@ -33,7 +33,7 @@ class CoreAccount;
 class ShareBase;
 class CreationUiData;
 class TabbedCommunicationsModel;
-class UiController;
+class CommsWindowHost;
 
 class CommunicationsWindow : public QmlWindow
 {
@@ -53,7 +53,7 @@ public:
     // Exactly one of sessionUiData and creationData is set. coreContext is
     // the signed-in account (null without one). Nothing here is owned.
     CommunicationsWindow(CoreAccount *coreContext, CommsSessionUiData *sessionUiData, CreationUiData *creationData,
-                         UiController *uiController, bool alwaysOnTop, CommsSessionUiHelper *sessionUiHelper,
+                         CommsWindowHost *uiController, bool alwaysOnTop, CommsSessionUiHelper *sessionUiHelper,
                          TabbedCommunicationsModel *tabbedCommunicationsModel, QWindow *parent = nullptr);
     ~CommunicationsWindow() override;
 
@@ -166,7 +166,7 @@ private:
     QPointer<CommsSessionUiData> m_sessionUiData;
     QPointer<CreationUiData> m_creationData;
     QPointer<CoreAccount> m_coreContext;
-    QPointer<UiController> m_uiController;
+    QPointer<CommsWindowHost> m_uiController;
     QPointer<CommsSessionUiHelper> m_sessionUiHelper;
     QPointer<TabbedCommunicationsModel> m_tabbedCommunicationsModel;
     CommsDragDropHandler *m_dragDropHandler = nullptr;

@@ -12,7 +12,7 @@
 #include "CoreSessionControl.h"
 #include "Log.h"
 #include "TabbedCommunicationsModel.h"
-#include "UiController.h"
+#include "CommsWindowHost.h"
 #include "WebAddress.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
@@ -38,7 +38,7 @@ CommunicationsWindowManager::~CommunicationsWindowManager()
     m_coreInterface.release();
 }
 
-bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, UiController *uiController)
+bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWindowHost *uiController)
 {
     m_coreContext = coreContext;
     m_uiController = uiController;
@@ -132,7 +132,7 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
     }
     CommunicationsWindow *window = uiData ? detachedWindowFor(uiData->session()) : nullptr;
     if (!window) {
-        UiController *controller = m_uiController;
+        CommsWindowHost *controller = m_uiController;
         window = new CommunicationsWindow(m_coreContext.data(), uiData, uiData ? nullptr : creationData, controller,
                                           controller && controller->isAnyCommunicationsWindowOnTop(),
                                           controller ? controller->commsSessionUiHelper() : nullptr, m_tabsModel);

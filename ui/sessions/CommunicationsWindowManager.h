@@ -18,7 +18,7 @@ class CommunicationsWindowMenuActions;
 class CommunicationSession;
 class CoreAccount;
 class NotificationWindowTracker;
-class UiController;
+class CommsWindowHost;
 
 // Turns the communication sessions of the core library into user interface.
 // The application creates it once the core library has handed over the
@@ -37,7 +37,7 @@ public:
     // Called once per sign-in. Keeps both arguments and follows the
     // account's sessions; false, with nothing connected, when there is no
     // account.
-    bool initialize(CoreAccount *coreContext, UiController *uiController);
+    bool initialize(CoreAccount *coreContext, CommsWindowHost *uiController);
 
     // The UI data of every communication session, in the order the sessions
     // started.
@@ -125,7 +125,7 @@ private:
     void addSession(CommunicationSession *session);
     void removeSession(CommunicationSession *session);
 
-    UiController *m_uiController = nullptr;
+    CommsWindowHost *m_uiController = nullptr;
     NotificationWindowTracker *m_notificationTracker = nullptr;
     QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;

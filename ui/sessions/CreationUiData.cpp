@@ -7,11 +7,11 @@
 #include "MessageBoxDialog.h"
 #include "MessageBoxFunctions.h"
 #include "TextFieldActionsHandler.h"
-#include "UiController.h"
+#include "CommsWindowHost.h"
 
 #include <QWindow>
 
-CreationUiData::CreationUiData(UiController *uiController, CoreAccount *coreContext, int mode, QObject *parent)
+CreationUiData::CreationUiData(CommsWindowHost *uiController, CoreAccount *coreContext, int mode, QObject *parent)
     : QObject(parent)
     , m_uiController(uiController)
     , m_coreContext(coreContext)

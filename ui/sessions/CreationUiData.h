@@ -17,7 +17,7 @@ class CoreAccount;
 class MessageBoxDialog;
 class QWindow;
 class TextFieldActionsHandler;
-class UiController;
+class CommsWindowHost;
 
 class CreationUiData : public QObject
 {
@@ -30,7 +30,7 @@ class CreationUiData : public QObject
 public:
     // mode: a CreationUiModes::Mode. Neither the controller nor the account
     // is owned.
-    CreationUiData(UiController *uiController, CoreAccount *coreContext, int mode, QObject *parent = nullptr);
+    CreationUiData(CommsWindowHost *uiController, CoreAccount *coreContext, int mode, QObject *parent = nullptr);
     ~CreationUiData() override;
 
     int mode() const { return m_mode; }
@@ -63,7 +63,7 @@ signals:
     void hasInputDataChanged();
 
 private:
-    QPointer<UiController> m_uiController;
+    QPointer<CommsWindowHost> m_uiController;
     QPointer<CoreAccount> m_coreContext;
     const int m_mode;
     bool m_hasInputData = false;

@@ -6,9 +6,9 @@
 #include "CommunicationsWindow.h"
 #include "CoreAccount.h"
 #include "Log.h"
-#include "UiController.h"
+#include "CommsWindowHost.h"
 
-LiveMeetingWindowHost::LiveMeetingWindowHost(CoreAccount *primaryObject, UiController *uiController,
+LiveMeetingWindowHost::LiveMeetingWindowHost(CoreAccount *primaryObject, CommsWindowHost *uiController,
                                              QObject *parent)
     : QObject(parent)
     , m_primaryObject(primaryObject)

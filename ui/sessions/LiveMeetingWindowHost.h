@@ -20,7 +20,7 @@
 
 class CommsSessionUiData;
 class CoreAccount;
-class UiController;
+class CommsWindowHost;
 
 class LiveMeetingWindowHost : public QObject
 {
@@ -29,7 +29,7 @@ class LiveMeetingWindowHost : public QObject
 public:
     // primaryObject is the meeting's account (may be null); neither argument
     // is owned, and either may go before the host.
-    LiveMeetingWindowHost(CoreAccount *primaryObject, UiController *uiController,
+    LiveMeetingWindowHost(CoreAccount *primaryObject, CommsWindowHost *uiController,
                           QObject *parent = nullptr);
     ~LiveMeetingWindowHost() override;
 
@@ -54,7 +54,7 @@ private:
     void releaseHeldSession();
 
     QPointer<CoreAccount> m_primaryObject;
-    QPointer<UiController> m_uiController;
+    QPointer<CommsWindowHost> m_uiController;
     QPointer<CommsSessionUiData> m_sessionUiData;
     QPointer<CommunicationsWindow> m_window;
     // The held core session, only compared with senders, never dereferenced:

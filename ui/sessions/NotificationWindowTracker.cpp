@@ -1,13 +1,13 @@
 #include "NotificationWindowTracker.h"
 
-#include "UiController.h"
+#include "CommsWindowHost.h"
 
 NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
     : QObject(parent)
 {
 }
 
-void NotificationWindowTracker::setOwner(UiController *uiController)
+void NotificationWindowTracker::setOwner(CommsWindowHost *uiController)
 {
     m_uiController = uiController;
 }

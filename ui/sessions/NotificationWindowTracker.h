@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-class UiController;
+class CommsWindowHost;
 
 // The process-wide keeper of the session notification windows: it creates
 // them on request, closes them by key, closes all of them when the client
@@ -17,7 +17,7 @@ public:
 
     // The UI controller that notification windows are built with; set once
     // after start-up. No window is created before it is set.
-    void setOwner(UiController *uiController);
+    void setOwner(CommsWindowHost *uiController);
 
     // Follows the main window's single-click mode (stores the flag only).
     void setWindowsAllowed(bool singleClickMode);
@@ -28,6 +28,6 @@ public slots:
     int closeAllWindows();
 
 private:
-    QPointer<UiController> m_uiController;
+    QPointer<CommsWindowHost> m_uiController;
     bool m_singleClickMode = false;
 };
