@@ -141,7 +141,13 @@ QAbstractItemModel *CoreAccount::listModel(int modelId) const
     return modelId == CorePresenceRequestModel::ModelId ? m_presenceRequests : nullptr;
 }
 
-CoreAccount::~CoreAccount() = default;
+CoreAccount::~CoreAccount()
+{
+    // The context's contacts go before the service's list: emptied first,
+    // the list does not follow them one deletion at a time.
+    if (CoreContactsModel *contacts = m_coreService->contactList())
+        contacts->clear();
+}
 
 bool CoreAccount::setPresenceState(int state)
 {

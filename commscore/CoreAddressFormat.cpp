@@ -31,7 +31,10 @@ QString formatAddress(const QString &address, int format)
             static const QRegularExpression userAtHost(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
             return userAtHost.match(rest).hasMatch() ? rest.toLower() : QString();
         }
-        rest.remove(QRegularExpression(QStringLiteral("[\\s().-]")));
+        // Made once: compiled per call, it cost more than the rest of a
+        // directory look-up.
+        static const QRegularExpression separators(QStringLiteral("[\\s().-]"));
+        rest.remove(separators);
         static const QRegularExpression number(QStringLiteral("^\\+?[0-9*#]+$"));
         return number.match(rest).hasMatch() ? rest : QString();
     }

@@ -99,6 +99,24 @@ void CoreContactsModel::removeContact(Contact *contact)
     unlist(contact);
 }
 
+void CoreContactsModel::clear()
+{
+    for (const Entry &entry : qAsConst(m_all)) {
+        if (entry.contact)
+            disconnect(entry.contact.data(), nullptr, this, nullptr);
+    }
+    const bool hadRows = !m_shown.isEmpty();
+    if (hadRows)
+        beginRemoveRows(QModelIndex(), 0, m_shown.size() - 1);
+    m_shown.clear();
+    m_all.clear();
+    m_position.clear();
+    if (hadRows) {
+        endRemoveRows();
+        emit countChanged();
+    }
+}
+
 void CoreContactsModel::unlist(const Contact *key)
 {
     const int position = m_position.value(key, -1);

@@ -59,6 +59,9 @@ public:
     // is listed already, or null, does nothing.
     void addContact(Contact *contact);
     void removeContact(Contact *contact);
+    // Lets go of every contact in one removal, as an account does before its
+    // contacts are deleted: one by one, each would move the rest of the list.
+    void clear();
 
 signals:
     void countChanged();

@@ -15,6 +15,10 @@
 #include <climits>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int MaximumConfigurationId = 499;
@@ -54,12 +58,28 @@ bool readProviderFile(const QString &path, QByteArray *content, QString *error)
 
 } // namespace
 
+void ProviderDirectory::releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // Reading a large file leaves most of the heap free but scattered
+    // between the strings that stay; without this the process keeps it.
+    malloc_trim(0);
+#endif
+}
+
 QString ProviderDirectory::builtInPath()
 {
     return QStringLiteral(":/commscore/provider.json");
 }
 
 bool ProviderDirectory::load(const QString &path, QString *error)
+{
+    const bool loaded = read(path, error);
+    releaseFreedMemory();
+    return loaded;
+}
+
+bool ProviderDirectory::read(const QString &path, QString *error)
 {
     QByteArray content;
     if (!readProviderFile(path, &content, error))

@@ -116,7 +116,13 @@ public:
     // Compares two secrets in time that depends only on their lengths.
     static bool secretsEqual(const QByteArray &a, const QByteArray &b);
 
+    // Hands the heap's free pages back to the system, after work that made
+    // and dropped many small objects (reading a file, signing in).
+    static void releaseFreedMemory();
+
 private:
+    bool read(const QString &path, QString *error);
+
     struct Account
     {
         QString userName;

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +64,8 @@ private slots:
     void timelineIsNewestFirst();
     void presenceChangeTouchesOneRow();
     void presenceChangeUnderTheOfflineFilter();
+    // Last: it signs the account out.
+    void signOutEmptiesTheContactListAtOnce();
 
 private:
     std::unique_ptr<CoreProcessGuard> m_core;
@@ -204,6 +207,20 @@ void tst_LargeAccount::presenceChangeUnderTheOfflineFilter()
     list->setFilterFlags(0);
     QCOMPARE(list->rowCount(), contactCount);
     QCOMPARE(list->index(8003).data(CoreContactsModel::ContactIdRole).toString(), contactId(8003));
+}
+
+void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
+{
+    // Removed one by one as the contacts are deleted, each row would move all
+    // rows after it, in the list and in every proxy on it.
+    QPointer<CoreContactsModel> list = m_account->coreService()->contactList();
+    QSignalSpy removed(list.data(), &QAbstractItemModel::rowsRemoved);
+    QVERIFY(m_session->loginHandler()->signOut());
+    m_account = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(list.isNull(), 60000);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 0);
+    QCOMPARE(removed.at(0).at(2).toInt(), contactCount - 1);
 }
 
 QTEST_MAIN(tst_LargeAccount)
