@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 
+#include <optional>
+#include <vector>
+
 class CoreAccount;
 
 class CoreSortProxy : public QSortFilterProxyModel
@@ -34,7 +37,19 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // A row's text and its collation key, made once: a comparison then
+    // compares two keys instead of collating both texts again.
+    struct SortKey
+    {
+        QString text;
+        std::optional<QCollatorSortKey> key;
+    };
+    QCollatorSortKey sortKeyOf(const QModelIndex &index, const QString &text) const;
+
     QPointer<CoreAccount> m_context;
     // The collation of the language the rows were sorted in.
     QCollator m_collator;
+    // By source row (top-level rows only). A key is used only while its row
+    // holds the same text, so rows that moved or changed get a new one.
+    mutable std::vector<SortKey> m_sortKeys;
 };

@@ -37,6 +37,28 @@ int CoreTimelineData::indexOf(const QString &id) const
     return -1;
 }
 
+int CoreTimelineData::unseenCount(int kind) const
+{
+    return kind >= TimelineEntry::Call && kind <= TimelineEntry::VoiceMail ? m_unseenCounts[kind] : 0;
+}
+
+bool CoreTimelineData::isUnseen(const TimelineEntry *entry)
+{
+    return entry->isUnread() && (entry->entryType() != TimelineEntry::Call || entry->isMissed());
+}
+
+void CoreTimelineData::countUnseen(const TimelineEntry *entry, bool unseen)
+{
+    const bool counted = m_unseen.contains(entry);
+    if (unseen == counted)
+        return;
+    if (unseen)
+        m_unseen.insert(entry);
+    else
+        m_unseen.remove(entry);
+    m_unseenCounts[entry->entryType()] += unseen ? 1 : -1;
+}
+
 int CoreTimelineData::insertionIndex(const QDateTime &time) const
 {
     const auto place = std::partition_point(m_entries.cbegin(), m_entries.cend(),
@@ -87,6 +109,7 @@ TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const
     const int index = insertionIndex(record.time);
     m_entries.insert(index, entry);
     m_entriesById.insert(record.id, entry);
+    countUnseen(entry, isUnseen(entry));
     emit entryAdded(index, entry);
     return entry;
 }
@@ -100,6 +123,7 @@ bool CoreTimelineData::removeEntry(const QString &id)
     emit entryAboutToBeRemoved(index, entry);
     m_entries.removeAt(index);
     m_entriesById.remove(id);
+    countUnseen(entry, false);
     disconnect(entry, nullptr, this, nullptr);
     emit entryRemoved(index);
     // A page may still hold the entry during the signal that led here.
@@ -143,8 +167,10 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
 
 void CoreTimelineData::onEntryChanged()
 {
-    if (auto *entry = qobject_cast<TimelineEntry *>(sender()))
+    if (auto *entry = qobject_cast<TimelineEntry *>(sender())) {
+        countUnseen(entry, isUnseen(entry));
         emit entryChanged(entry);
+    }
 }
 
 QString CoreTimelineData::lastDialedNumber() const

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class AccountContext;
 class TimelineEntry;
@@ -40,6 +41,12 @@ public:
     TimelineEntry *addEntry(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
     // Removes and deletes the entry; false for an unknown id.
     bool removeEntry(const QString &id);
+    // How many entries of a kind (a TimelineEntry::EntryType) the user has
+    // not seen: unread missed calls, unread chats, unheard voice mails. Kept
+    // with every change, so reading it costs nothing however long the
+    // timeline is; it is right by the time a change is announced.
+    int unseenCount(int kind) const;
+
     // Marks every unread entry of the kind up to the time mark as seen;
     // answers how many changed.
     int markSeen(int kind, const QDateTime &mark);
@@ -69,7 +76,14 @@ private:
     // same time or newer.
     int insertionIndex(const QDateTime &time) const;
 
+    // Whether the entry counts as unseen, and the counts following it.
+    static bool isUnseen(const TimelineEntry *entry);
+    void countUnseen(const TimelineEntry *entry, bool unseen);
+
     QList<TimelineEntry *> m_entries;
     QHash<QString, TimelineEntry *> m_entriesById;
+    // The unseen entries, so that a change knows what the entry counted as.
+    QSet<const TimelineEntry *> m_unseen;
+    int m_unseenCounts[3] = {0, 0, 0};
     bool m_voiceMailReachable = true;
 };

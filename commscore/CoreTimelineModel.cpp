@@ -312,27 +312,11 @@ void CoreTimelineModel::rebuildRows()
 
 void CoreTimelineModel::recount()
 {
-    int calls = 0;
-    int chats = 0;
-    int voiceMails = 0;
-    if (m_data) {
-        const QList<TimelineEntry *> entries = m_data->entries();
-        for (const TimelineEntry *entry : entries) {
-            if (!entry->isUnread())
-                continue;
-            switch (entry->entryType()) {
-            case TimelineEntry::Call:
-                calls += entry->isMissed() ? 1 : 0;
-                break;
-            case TimelineEntry::Chat:
-                chats += m_chatsListed ? 1 : 0;
-                break;
-            case TimelineEntry::VoiceMail:
-                voiceMails += m_voiceMailCountKnown ? 1 : 0;
-                break;
-            }
-        }
-    }
+    // The timeline keeps its counts with every change: nothing here walks
+    // the entries.
+    const int calls = m_data ? m_data->unseenCount(TimelineEntry::Call) : 0;
+    const int chats = m_data && m_chatsListed ? m_data->unseenCount(TimelineEntry::Chat) : 0;
+    const int voiceMails = m_data && m_voiceMailCountKnown ? m_data->unseenCount(TimelineEntry::VoiceMail) : 0;
     if (calls != m_missedCallCount)
         setMissedCallCount(calls);
     if (chats != m_missedChatCount)

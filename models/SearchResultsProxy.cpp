@@ -17,7 +17,11 @@ void SearchResultsProxy::setSearchText(const QString &text)
         return;
     m_searchText = trimmed;
     m_searchDigits = phoneDigits(trimmed);
-    invalidateFilter();
+    // The results of one key interleave with the rows it drops: filtering
+    // again would announce every run of rows on its own, each costing
+    // time in proportion to the list. Built again, the results cost one
+    // pass over the rows and one announcement.
+    invalidate();
 }
 
 QString SearchResultsProxy::digitsOf(const QString &text)

@@ -60,6 +60,28 @@ QList<QObject *> SelectionHandlerBase::selection() const
     return selectedObjects();
 }
 
+bool SelectionHandlerBase::hasSelection() const
+{
+    if (!m_selectionModel)
+        return false;
+    const QItemSelection ranges = m_selectionModel->selection();
+    for (const QItemSelectionRange &range : ranges) {
+        const QAbstractItemModel *rangeModel = range.model();
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            for (int column = range.left(); column <= range.right(); ++column) {
+                const QModelIndex index = rangeModel->index(row, column, range.parent());
+                const Qt::ItemFlags flags = rangeModel->flags(index);
+                if (!(flags & Qt::ItemIsSelectable) || !(flags & Qt::ItemIsEnabled)
+                    || index.data(ItemTypeRole).toInt() == 0)
+                    continue;
+                if (index.data(objectRole()).value<QObject *>())
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 int SelectionHandlerBase::currentIndex() const
 {
     if (!m_selectionModel)

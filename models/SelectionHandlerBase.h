@@ -44,6 +44,9 @@ public:
 
     // The distinct objects of the selected rows, in first-seen order.
     QList<QObject *> selection() const;
+    // Whether selection() would list anything: stops at the first object,
+    // however many rows are selected.
+    bool hasSelection() const;
     int currentIndex() const;
     // Makes the row current and the only selected row; ignored for a row
     // outside the list or one that cannot be selected.

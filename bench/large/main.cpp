@@ -15,7 +15,9 @@
 //   - typing into the main window's search, one key at a time: the slowest
 //     key and the first, each to the frame that shows its results;
 //   - the longest and the median frame while the contact and the call
-//     history lists scroll to their end.
+//     history lists scroll to their end;
+//   - how long the client takes to end after its figures (a client that
+//     takes over a minute is ended, and its figures still count).
 // Every run gets fresh data, configuration and runtime folders.
 //
 // Usage: lumeris_bench_large [runs per size (default 3)] [--large]
@@ -27,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -48,6 +51,9 @@ const QString demoProvider = QStringLiteral(LUMERIS_BENCH_DEMO_PROVIDER);
 // The slowest sign-in measured before the lists were made linear took
 // twelve minutes; a run that takes longer is reported as failed.
 constexpr int runTimeoutMs = 30 * 60 * 1000;
+// After its last figure the client ends; one that takes longer than this
+// is ended, and its figures count.
+constexpr int exitWaitMs = 60 * 1000;
 constexpr double frameBudgetMs = 16;
 constexpr double presenceBudgetUs = 1000;
 constexpr double selectionBudgetMs = 50;
@@ -227,18 +233,46 @@ bool runSignIn(const Account &account, const QString &cacheFolder, bool lists, F
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(signInProgram, QStringList());
-    if (!process.waitForStarted(60000) || !process.waitForFinished(runTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        std::fprintf(stderr, "large bench: the sign-in run did not finish\n");
+    if (!process.waitForStarted(60000)) {
+        std::fprintf(stderr, "large bench: the sign-in run did not start\n");
         return false;
     }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    // The figures count once the last one is out: how long the client then
+    // takes to end is a figure of its own, and a client that does not end
+    // within exitWaitMs is ended.
+    const QByteArray lastFigure = lists ? "history-scroll-median-ms " : "signedin-memory-kb ";
+    QByteArray output;
+    QElapsedTimer run;
+    run.start();
+    QElapsedTimer sinceLastFigure;
+    bool endedByUs = false;
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForFinished(200);
+        output += process.readAllStandardOutput();
+        if (!sinceLastFigure.isValid() && output.contains(lastFigure))
+            sinceLastFigure.start();
+        const bool slowExit = sinceLastFigure.isValid() && sinceLastFigure.elapsed() > exitWaitMs;
+        if (slowExit || run.elapsed() > runTimeoutMs) {
+            process.kill();
+            process.waitForFinished();
+            if (!slowExit) {
+                std::fprintf(stderr, "large bench: the sign-in run did not finish\n");
+                return false;
+            }
+            std::fprintf(stderr, "large bench: the client did not end within %d s of its figures\n",
+                         exitWaitMs / 1000);
+            endedByUs = true;
+        }
+    }
+    output += process.readAllStandardOutput();
+    for (const QByteArray &line : output.split('\n')) {
         const QList<QByteArray> words = line.trimmed().split(' ');
         if (words.size() == 2)
             (*figures)[words.at(0)].append(words.at(1).toDouble());
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (sinceLastFigure.isValid())
+        (*figures)["exit-ms"].append(double(sinceLastFigure.elapsed()));
+    if (!endedByUs && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)) {
         std::fprintf(stderr, "large bench: the sign-in run ended with %d\n", process.exitCode());
         return false;
     }
@@ -337,6 +371,9 @@ int main(int argc, char **argv)
                           selectionBudgetMs, how + QStringLiteral(", %1 rows").arg(value(figures, "contact-count")));
         BenchReport::line("read the selection back, " + n, value(figures, "selection-read-ms"), "ms", budget,
                           selectionBudgetMs, how + QStringLiteral(", %1 objects").arg(value(figures, "selected-count")));
+        BenchReport::line("client ends after its figures, " + n, value(figures, "exit-ms"), "ms", demoName,
+                          value(demo, "exit-ms"),
+                          how + QStringLiteral(", warm runs; ended by the benchmark after %1 s").arg(exitWaitMs / 1000));
         for (const char *list : {"contacts", "history"}) {
             const QByteArray name(list);
             BenchReport::line(QStringLiteral("%1 scroll longest frame, %2").arg(list, n),

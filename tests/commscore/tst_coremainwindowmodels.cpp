@@ -59,6 +59,8 @@ private slots:
     void sortProxyOrder_data();
     void sortProxyOrder();
     void sortProxyRefreshSortsOnlyForAnotherLanguage();
+    void sortProxyOrderFollowsChanges_data();
+    void sortProxyOrderFollowsChanges();
     void wrapperSwapsSourceAndKeepsSelectionModel();
 
     void alertingSessionOrder();
@@ -296,6 +298,50 @@ void tst_CoreMainWindowModels::sortProxyRefreshSortsOnlyForAnotherLanguage()
     proxy.refresh();
     QCOMPARE(column(proxy), (QStringList{"Ben", "Zoe", "Åsa"}));
     QLocale::setDefault(before);
+}
+
+void tst_CoreMainWindowModels::sortProxyOrderFollowsChanges_data()
+{
+    // Edits of the source after the first sort: "+<row>:<name>" inserts,
+    // "-<row>" removes, "<row>=<name>" renames.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("renamed") << QStringList{"0=zack", "2=Aaron"} << QStringList{"Aaron", "Alice", "dora", "zack"};
+    QTest::newRow("inserted before every row")
+        << QStringList{"+0:Zed", "+0:Ann", "0=Yves"} << QStringList{"Alice", "bob", "carl", "dora", "Yves", "Zed"};
+    QTest::newRow("removed, the rows after move up")
+        << QStringList{"-0", "0=Bea", "-1"} << QStringList{"Alice", "Bea"};
+    QTest::newRow("same name in another row")
+        << QStringList{"+1:bob", "0=Ed"} << QStringList{"Alice", "bob", "carl", "dora", "Ed"};
+}
+
+// The order follows renames and rows that move in the source, also where a
+// row's earlier text was compared before.
+void tst_CoreMainWindowModels::sortProxyOrderFollowsChanges()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, sorted);
+    QStringListModel source(QStringList{"bob", "dora", "carl", "Alice"});
+    CoreSortProxy proxy(nullptr);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setSourceModel(&source);
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(column(proxy), (QStringList{"Alice", "bob", "carl", "dora"}));
+    for (const QString &edit : qAsConst(edits)) {
+        if (edit.startsWith(QLatin1Char('+'))) {
+            const int row = edit.mid(1, edit.indexOf(QLatin1Char(':')) - 1).toInt();
+            QVERIFY(source.insertRows(row, 1));
+            QVERIFY(source.setData(source.index(row), edit.mid(edit.indexOf(QLatin1Char(':')) + 1)));
+        } else if (edit.startsWith(QLatin1Char('-'))) {
+            QVERIFY(source.removeRows(edit.mid(1).toInt(), 1));
+        } else {
+            const int equals = edit.indexOf(QLatin1Char('='));
+            QVERIFY(source.setData(source.index(edit.left(equals).toInt()), edit.mid(equals + 1)));
+        }
+    }
+    QCOMPARE(column(proxy), sorted);
+    proxy.invalidate();
+    QCOMPARE(column(proxy), sorted);
 }
 
 void tst_CoreMainWindowModels::wrapperSwapsSourceAndKeepsSelectionModel()

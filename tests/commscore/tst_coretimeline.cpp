@@ -90,6 +90,8 @@ private slots:
     void filterKinds_data();
     void filterKinds();
     void countsFollowTheData();
+    void countsStayRightThroughChanges_data();
+    void countsStayRightThroughChanges();
     void timeMarkMarksCallsSeen();
     void deleteById();
     void voiceMailBoxUnreachable();
@@ -439,6 +441,89 @@ void TestCoreTimeline::countsFollowTheData()
     model->onCallFilterSelected();
     QCOMPARE(calls.count(), 2);
     QCOMPARE(model->missedCallCount(), 2);
+}
+
+void TestCoreTimeline::countsStayRightThroughChanges_data()
+{
+    // Steps: "chats" lists the chats (the rows are made again), "add:<kind>:
+    // <flags>" adds an entry (kind call, chat or voicemail; flags m missed,
+    // u unread, o outgoing), "read:<id>" and "unread:<id>" change the read
+    // state, "remove:<id>" deletes the entry.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("chats");
+    QTest::addColumn<int>("voiceMails");
+
+    QTest::newRow("provider's entries") << QStringList{"chats"} << 1 << 1 << 1;
+    QTest::newRow("chats not listed") << QStringList{} << 1 << 0 << 1;
+    QTest::newRow("unseen entries added")
+        << QStringList{"chats", "add:call:mu", "add:chat:u", "add:voicemail:u"} << 2 << 2 << 2;
+    QTest::newRow("seen entries added")
+        << QStringList{"chats", "add:call:m", "add:call:uo", "add:chat:", "add:voicemail:"} << 1 << 1 << 1;
+    QTest::newRow("unseen entries removed")
+        << QStringList{"chats", "remove:t-1", "remove:t-2", "remove:v-1"} << 0 << 0 << 0;
+    QTest::newRow("seen entries removed")
+        << QStringList{"chats", "remove:t-3", "remove:t-4", "remove:v-2"} << 1 << 1 << 1;
+    QTest::newRow("read changes")
+        << QStringList{"chats", "read:t-1", "unread:t-4", "read:t-2", "read:v-1", "unread:v-2"} << 1 << 0 << 1;
+    QTest::newRow("the same change twice")
+        << QStringList{"chats", "read:t-1", "read:t-1", "unread:t-4", "unread:t-4"} << 1 << 1 << 1;
+    QTest::newRow("removed after a read change")
+        << QStringList{"chats", "unread:t-4", "remove:t-4", "read:t-2", "remove:t-2"} << 1 << 0 << 1;
+    QTest::newRow("added, read and removed")
+        << QStringList{"chats", "add:call:mu", "read:new-1", "unread:new-1", "remove:new-1"} << 1 << 1 << 1;
+    QTest::newRow("changes before the chats are listed")
+        << QStringList{"add:chat:u", "read:t-2", "chats", "unread:t-2"} << 1 << 2 << 1;
+}
+
+// The counters follow every insert, removal, read change and reset, and
+// agree with a count over the whole timeline.
+void TestCoreTimeline::countsStayRightThroughChanges()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, calls);
+    QFETCH(int, chats);
+    QFETCH(int, voiceMails);
+
+    const auto model = makeModel(1);
+    int added = 0;
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        if (parts.at(0) == QLatin1String("chats")) {
+            model->applyConfiguration157();
+        } else if (parts.at(0) == QLatin1String("add")) {
+            static const QStringList kinds{"call", "chat", "voicemail"};
+            CoreTimelineRecord record;
+            record.id = QStringLiteral("new-%1").arg(++added);
+            record.kind = kinds.indexOf(parts.at(1));
+            record.time = QDateTime::currentDateTimeUtc().addSecs(-added);
+            record.address = QStringLiteral("+1 555 0199");
+            record.missed = parts.at(2).contains(QLatin1Char('m'));
+            record.unread = parts.at(2).contains(QLatin1Char('u'));
+            record.direction = parts.at(2).contains(QLatin1Char('o')) ? 0 : 1;
+            QVERIFY(data()->addEntry(record));
+        } else if (parts.at(0) == QLatin1String("remove")) {
+            QVERIFY(data()->removeEntry(parts.at(1)));
+        } else {
+            TimelineEntry *entry = data()->entry(parts.at(1));
+            QVERIFY(entry);
+            entry->setUnread(parts.at(0) == QLatin1String("unread"));
+        }
+    }
+
+    QCOMPARE(model->missedCallCount(), calls);
+    QCOMPARE(model->missedChatCount(), chats);
+    QCOMPARE(model->voicemailCount(), voiceMails);
+    // The same as counted entry by entry.
+    int unseen[3] = {0, 0, 0};
+    const QList<TimelineEntry *> entries = data()->entries();
+    for (const TimelineEntry *entry : entries) {
+        if (entry->isUnread() && (entry->entryType() != TimelineEntry::Call || entry->isMissed()))
+            ++unseen[entry->entryType()];
+    }
+    QCOMPARE(model->missedCallCount(), unseen[TimelineEntry::Call]);
+    QCOMPARE(model->missedChatCount(), model->chatsListed() ? unseen[TimelineEntry::Chat] : 0);
+    QCOMPARE(model->voicemailCount(), unseen[TimelineEntry::VoiceMail]);
 }
 
 void TestCoreTimeline::timeMarkMarksCallsSeen()

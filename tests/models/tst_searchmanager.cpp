@@ -15,10 +15,12 @@
 #include "SearchManager.h"
 #include "SearchPage.h"
 #include "SearchPagesModel.h"
+#include "SearchResultsProxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -39,6 +41,7 @@ private slots:
     void pageForView();
     void historyFindsNumbers_data();
     void historyFindsNumbers();
+    void typedKeysChangeTheResultsAtOnce();
 
 private:
     std::unique_ptr<SearchManager> makeSearch(bool withHistory = true, bool simple = false);
@@ -245,6 +248,32 @@ void TestSearchManager::historyFindsNumbers()
     for (int row = 0; row < history->rowCount(); ++row)
         names.append(history->index(row, 0).data().toString());
     QCOMPARE(names, found);
+}
+
+// Each key gives its results in one change of the list, however the rows it
+// finds interleave with those it drops.
+void TestSearchManager::typedKeysChangeTheResultsAtOnce()
+{
+    QStringList names;
+    static const char *const firstNames[] = {"Anna", "Dana", "Bo"};
+    for (int i = 0; i < 300; ++i)
+        names.append(QStringLiteral("%1 %2").arg(QLatin1String(firstNames[i % 3])).arg(i));
+    QStringListModel source(names);
+    SearchResultsProxy results(&source, 0);
+    QAbstractItemModelTester tester(&results, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&results, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&results, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy layout(&results, &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(&results, &QAbstractItemModel::modelReset);
+
+    const QList<QPair<QString, int>> keys{{"a", 200}, {"an", 200}, {"ann", 100}, {"an", 200}, {"", 0}};
+    for (const auto &key : keys) {
+        const int changesBefore = inserted.count() + removed.count() + layout.count() + reset.count();
+        results.setSearchText(key.first);
+        QCOMPARE(results.rowCount(), key.second);
+        QVERIFY2(inserted.count() + removed.count() + layout.count() + reset.count() - changesBefore <= 1,
+                 qPrintable(key.first));
+    }
 }
 
 QTEST_MAIN(TestSearchManager)

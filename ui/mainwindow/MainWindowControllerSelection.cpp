@@ -100,7 +100,7 @@ void MainWindowController::onActiveSelectionChanged(const QItemSelection &select
 {
     const QList<QObject *> removed = trackedObjectsOf(deselected, sessionObjectRole);
     const QList<QObject *> added = trackedObjectsOf(selected, sessionObjectRole);
-    if (m_activeSelectionHandler->selection().isEmpty()) {
+    if (!m_activeSelectionHandler->hasSelection()) {
         m_selectionTracker->reset();
         return;
     }
@@ -125,7 +125,7 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
     }
     const QList<QObject *> removed = trackedObjectsOf(deselected, contactObjectRole);
     const QList<QObject *> added = trackedObjectsOf(selected, contactObjectRole);
-    if (!handler->selection().isEmpty()) {
+    if (handler->hasSelection()) {
         if (!(handler->lastModifiers() & Qt::ControlModifier)) {
             m_activeSelectionHandler->clearSelection();
             m_selectionTracker->reset();
@@ -169,7 +169,7 @@ void MainWindowController::followEntrySelection(SelectionHandlerBase *handler, c
     // contact selection; only the active communications give way.
     const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
     const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
-    if (handler->selection().isEmpty()) {
+    if (!handler->hasSelection()) {
         m_secondSelectionTracker->reset();
         return;
     }

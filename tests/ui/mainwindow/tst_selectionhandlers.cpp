@@ -77,6 +77,8 @@ private slots:
     void currentIndexWrites();
     void lookupsSelectTheUpperRow();
     void selectionIsDistinctAndSkipsEmptyRows();
+    void hasSelectionAgreesWithSelection_data();
+    void hasSelectionAgreesWithSelection();
     void removingRowsClearsTheSelectionOnly();
     void clearSelectionAnnounces();
     void selectFirstSelectableRow();
@@ -196,6 +198,35 @@ void TestSelectionHandlers::selectionIsDistinctAndSkipsEmptyRows()
     QVERIFY(objects.contains(sessionAt(1)));
     QVERIFY(objects.contains(sessionAt(4)));
     QVERIFY(!objects.contains(sessionAt(3)));
+}
+
+void TestSelectionHandlers::hasSelectionAgreesWithSelection_data()
+{
+    // Rows 3 and 4 are of item type 0, row 5 has no object; row 10 cannot
+    // be selected.
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("nothing") << Clicks{} << false;
+    QTest::newRow("one row") << Clicks{{1, 0}} << true;
+    QTest::newRow("only rows without objects") << Clicks{{3, 0}, {5, Qt::ShiftModifier}} << false;
+    QTest::newRow("a range ending in an object") << Clicks{{3, 0}, {6, Qt::ShiftModifier}} << true;
+    QTest::newRow("the row that cannot be selected") << Clicks{{10, Qt::ControlModifier}} << false;
+    QTest::newRow("selected, then toggled off") << Clicks{{1, 0}, {1, Qt::ControlModifier}} << false;
+}
+
+// The quick test stops at the first object and says what the full list would.
+void TestSelectionHandlers::hasSelectionAgreesWithSelection()
+{
+    QFETCH(Clicks, clicks);
+    QFETCH(bool, selected);
+    SessionList list;
+    list.model.item(3)->setData(0, ItemType);
+    list.model.item(4)->setData(0, ItemType);
+    list.model.item(5)->setData(QVariant::fromValue<QObject *>(nullptr), SelectionHandler::SessionRole);
+    for (const auto &click : clicks)
+        list.handler.select(click.first, click.second);
+    QCOMPARE(list.handler.selection().isEmpty(), !selected);
+    QCOMPARE(list.handler.hasSelection(), selected);
 }
 
 void TestSelectionHandlers::removingRowsClearsTheSelectionOnly()
