@@ -460,7 +460,7 @@ void StandardApplication::createMainWindowController()
         return;
     }
     if (!headless)
-        controller->QWindow::show();
+        controller->showInStoredState();
     UpdateRequestController *updates = updateRequestController();
     if (updates && updates->isShowing())
         updates->raiseExisting();

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 
+class Contact;
 class CoreConfiguration;
 class CoreListener;
 class CoreNetwork;
@@ -116,6 +117,8 @@ public:
     // The core runs the messaging service's presence (do not disturb with
     // durations) instead of the telephony server's.
     bool messagingPresenceVariant = false;
+    // The contacts the client last reported on screen (ContactReference).
+    QList<QPointer<Contact>> visibleContacts;
     // The link-handling part lets the client handle the second link text.
     bool secondLinkEnabled = false;
     // The add-in side refuses to attach to accounts.

@@ -12,6 +12,7 @@
 #include "CommunicationSession.h"
 #include "ConfigValueEntry.h"
 #include "Contact.h"
+#include "ContactReference.h"
 #include "ContactMouseOverWindow.h"
 #include "ContextMenuHandler.h"
 #include "CoreAccount.h"
@@ -26,6 +27,7 @@
 #include "MessageBoxDialog.h"
 #include "MessageBoxProbe.h"
 #include "PresenceState.h"
+#include "PresenceWatcherContext.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "SearchManager.h"
@@ -43,6 +45,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +114,8 @@ private slots:
     void pageOffersItsFunctions();
     void leftPaneFollowsTheButtonsModel();
     void contactsShowTheirPresence();
+    void presenceWatcherReportsTheContactsInView_data();
+    void presenceWatcherReportsTheContactsInView();
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void historyShowsCallsAndVoicemails();
@@ -153,6 +158,7 @@ private:
     }
     // Signs in with the demo account, or the account without any data.
     bool signIn(bool emptyAccount = false);
+    bool signInAs(const QString &user);
     // Waits for the next frame, by which the page has laid itself out.
     void settle();
     void click(QQuickItem *item);
@@ -206,7 +212,23 @@ void tst_MainWindowPage::initTestCase()
                                    {"password", m_password},
                                    {"displayName", "Emery Mpty"},
                                    {"configuration", m_demoAccount.value(QStringLiteral("configuration"))}};
-    provider.insert(QStringLiteral("accounts"), QJsonArray{m_demoAccount, emptyAccount});
+    // A third has more contacts than the list shows at once.
+    QJsonArray manyContacts;
+    for (int i = 0; i < 80; ++i) {
+        const QString number = QString::number(100 + i);
+        manyContacts.append(QJsonObject{{"id", "m-" + number},
+                                        {"address", "member" + number + "@lumeris.test"},
+                                        {"displayName", "Member " + number},
+                                        {"presence", int(PresenceState::Available)}});
+    }
+    QJsonObject crowdedConfiguration = m_demoAccount.value(QStringLiteral("configuration")).toObject();
+    crowdedConfiguration.insert(QStringLiteral("19"), true);
+    const QJsonObject crowdedAccount{{"userName", "crowded@lumeris.test"},
+                                     {"password", m_password},
+                                     {"displayName", "Crow Ded"},
+                                     {"configuration", crowdedConfiguration},
+                                     {"contacts", manyContacts}};
+    provider.insert(QStringLiteral("accounts"), QJsonArray{m_demoAccount, emptyAccount, crowdedAccount});
     provider.insert(QStringLiteral("stepDelayMs"), 0);
 
     QVERIFY(m_providerFolder.isValid());
@@ -238,11 +260,15 @@ void tst_MainWindowPage::cleanup()
 
 bool tst_MainWindowPage::signIn(bool emptyAccount)
 {
+    return signInAs(emptyAccount ? QStringLiteral("empty@lumeris.test")
+                                 : m_demoAccount.value(QStringLiteral("userName")).toString());
+}
+
+bool tst_MainWindowPage::signInAs(const QString &user)
+{
     LoginHandler *login = m_client.login();
     if (!QTest::qWaitFor([login] { return login->isReadyForSignIn(); }, 5000))
         return false;
-    const QString user = emptyAccount ? QStringLiteral("empty@lumeris.test")
-                                      : m_demoAccount.value(QStringLiteral("userName")).toString();
     if (!login->signIn(user, m_password))
         return false;
     if (!QTest::qWaitFor([this] { return window() && window()->isVisible() && page(); }, 5000))
@@ -399,6 +425,66 @@ void tst_MainWindowPage::contactsShowTheirPresence()
     QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), available - 1);
     QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Available), 1);
     QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy);
+}
+
+void tst_MainWindowPage::presenceWatcherReportsTheContactsInView_data()
+{
+    QTest::addColumn<bool>("messagingPresence");
+    QTest::newRow("messaging-service presence") << true;
+    QTest::newRow("telephony presence") << false;
+}
+
+void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
+{
+    QFETCH(bool, messagingPresence);
+    CoreControl::setMessagingPresenceVariant(messagingPresence);
+    ContactReference::clearLastVisible();
+    const auto restore = qScopeGuard([] { CoreControl::setMessagingPresenceVariant(false); });
+    QVERIFY(signInAs(QStringLiteral("crowded@lumeris.test")));
+    window()->showContactList();
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 80);
+    auto *view = list->property("view").value<QQuickItem *>();
+    QVERIFY(view);
+
+    // The contacts of the rows the view shows now, top to bottom, read from
+    // the rows themselves.
+    const auto contactsInView = [view] {
+        const qreal top = view->property("contentY").toReal();
+        const qreal bottom = top + view->height();
+        QMap<qreal, QObject *> byPosition;
+        for (QQuickItem *row : visibleItems(view, QStringLiteral("contactRow"))) {
+            if (row->y() + row->height() > top && row->y() < bottom)
+                byPosition.insert(row->y(), row->property("contact").value<QObject *>());
+        }
+        return byPosition.values();
+    };
+    const auto reported = [] {
+        QList<QObject *> contacts;
+        for (const QPointer<Contact> &contact : ContactReference::lastVisible())
+            contacts.append(contact.data());
+        return contacts;
+    };
+
+    if (!messagingPresence) {
+        settle();
+        QTest::qWait(400);
+        QVERIFY(page()->findChildren<PresenceWatcherContext *>().isEmpty());
+        QVERIFY(ContactReference::lastVisible().isEmpty());
+        return;
+    }
+    QTRY_VERIFY(!reported().isEmpty());
+    QCOMPARE(reported(), contactsInView());
+    QVERIFY(reported().size() < 80);
+    const QList<QObject *> atTheTop = reported();
+
+    // Scrolling to the end reports the rows that came into view, once the
+    // view rests.
+    QMetaObject::invokeMethod(view, "positionViewAtEnd");
+    QTRY_VERIFY(reported() != atTheTop);
+    QCOMPARE(reported(), contactsInView());
+    QVERIFY(!reported().contains(atTheTop.first()));
 }
 
 void tst_MainWindowPage::arrowsMoveThroughTheList()

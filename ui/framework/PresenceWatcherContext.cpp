@@ -3,7 +3,8 @@
 #include "Contact.h"
 #include "ContactReference.h"
 
-#include <algorithm>
+#include <QSet>
+
 #include <memory>
 #include <vector>
 
@@ -17,14 +18,15 @@ PresenceWatcherContext::~PresenceWatcherContext() = default;
 void PresenceWatcherContext::updateVisibleContacts(const QList<QObject *> &contacts)
 {
     std::vector<std::unique_ptr<ContactReference>> visible;
+    QSet<const Contact *> held;
+    held.reserve(contacts.size());
     for (QObject *object : contacts) {
         auto *contact = qobject_cast<Contact *>(object);
-        if (!contact)
+        if (!contact || held.contains(contact))
             continue;
-        const bool held = std::any_of(visible.cbegin(), visible.cend(),
-                                      [contact](const auto &reference) { return reference->contact() == contact; });
-        if (!held)
-            visible.push_back(std::make_unique<ContactReference>(contact));
+        held.insert(contact);
+        visible.push_back(std::make_unique<ContactReference>(contact));
     }
+    ContactReference::reportVisible(visible);
     // The references go here, which tells the core the call is over.
 }

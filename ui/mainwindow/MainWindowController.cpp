@@ -45,6 +45,8 @@
 #include "MainWindowSettingIds.h"
 #include "MediaAudioHelper.h"
 #include "MenuNodeController.h"
+#include "NormalGeometryKeeper.h"
+#include "PlacementRules.h"
 #include "CoreSearchSource.h"
 #include "SearchGroup.h"
 #include "SearchManager.h"
@@ -59,6 +61,7 @@
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
@@ -99,6 +102,7 @@ MainWindowController::MainWindowController(CoreSession *coreSession, UiControlle
 {
     m_timelineFilter = ChatFilter;
     m_mainWindowFocused = true;
+    m_normalGeometry = new NormalGeometryKeeper(this);
     if (m_coreContext) {
         CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::presenceStateChanged, this,
                         &MainWindowController::ownPresenceChanged);
@@ -555,15 +559,17 @@ void MainWindowController::pointBaseModelAtActiveView()
 
 void MainWindowController::storeGeometry()
 {
-    // The normal geometry is the one to come back to: a maximised window
-    // returns to it first, so that the stored rectangle is not the screen.
-    if (windowStates() & Qt::WindowMaximized)
-        showNormal();
+    // The normal geometry is the one to come back to; a maximised or full
+    // screen window records that it was maximised beside it.
+    const QRect normal = m_normalGeometry->normalGeometry(geometry());
+    const bool maximised = windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     CoreSettingsBatch batch;
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     scope.write(scope.makeKey(LeftAreaWidthSetting), m_leftAreaWidth);
     scope.write(scope.makeKey(CommunicationAreaWidthSetting), m_communicationAreaWidth);
-    scope.write(scope.makeKey(HeightSetting), height());
-    saveWindowPlacement(PositionXSetting, PositionYSetting, clampedWindowPosition(this),
-                        MainWindowPlacementKind);
+    scope.write(scope.makeKey(HeightSetting), normal.height());
+    scope.write(scope.makeKey(MaximisedSetting), maximised);
+    const QPoint position = screen() ? PlacementRules::clampedPosition(normal, screen()->availableGeometry())
+                                     : QPoint(0, 0);
+    saveWindowPlacement(PositionXSetting, PositionYSetting, position, MainWindowPlacementKind);
 }

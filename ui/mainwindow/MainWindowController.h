@@ -51,6 +51,7 @@ class MenuBarHandler;
 class MenuNodeController;
 class MessageBoxDialog;
 class NoticeBoxes;
+class NormalGeometryKeeper;
 class QSortFilterProxyModel;
 class CoreObjectListModel;
 class SearchManager;
@@ -174,6 +175,9 @@ public:
     // the page; false when the page could not be loaded (the window then
     // stays empty).
     Q_INVOKABLE bool publishContextProperties();
+    // Shows the window for the first time: maximised when it was stored
+    // maximised, otherwise at its placed geometry.
+    void showInStoredState();
 
     // Properties.
     QObject *ownContact() const;
@@ -617,6 +621,9 @@ private:
     // Read before the page loads, applied after it.
     QPoint m_storedPosition;
     QSize m_storedSize;
+    bool m_storedMaximised = false;
+    // The geometry stored at sign-out while the window is maximised.
+    NormalGeometryKeeper *m_normalGeometry = nullptr;
 
     // Calls and selection: the two trackers the core's actions and menus
     // act on, the dial target, and the open call confirmation.

@@ -10,6 +10,7 @@
 #include "CoreSettingsStore.h"
 #include "Log.h"
 #include "MainWindowSettingIds.h"
+#include "NormalGeometryKeeper.h"
 #include "WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -130,6 +131,7 @@ void MainWindowController::readStoredGeometry()
         scope.read(scope.makeKey(CommunicationAreaWidthSetting), DefaultCommunicationAreaWidth).toInt());
     m_storedPosition = position;
     m_storedSize = QSize(width, height);
+    m_storedMaximised = scope.read(scope.makeKey(MaximisedSetting), false).toBool();
 }
 
 void MainWindowController::placeWindow()
@@ -147,6 +149,17 @@ void MainWindowController::placeWindow()
         resize(size);
         centerOnOwnScreen(this);
     }
+    m_normalGeometry->settle(geometry());
+}
+
+void MainWindowController::showInStoredState()
+{
+    // The window manager keeps the normal geometry placed before a window is
+    // shown maximised, and returns to it when the user restores the window.
+    if (m_storedMaximised)
+        showMaximized();
+    else
+        QWindow::show();
 }
 
 bool MainWindowController::fitsAScreen(const QRect &rectangle)

@@ -366,8 +366,11 @@ QString MainWindowController::presenceText(int state)
         return tr("Out of office");
     case PresenceState::DoNotDisturb:
         return tr("Do not disturb");
-    default:
-        return tr("Presence unknown");
+    default: {
+        // A custom state the user published reads as the presence menu names it.
+        const QString custom = PresenceHelper::customStateToText(state);
+        return custom.isEmpty() ? tr("Presence unknown") : custom;
+    }
     }
 }
 
@@ -388,6 +391,7 @@ QString MainWindowController::presenceColorName(int state)
     case PresenceState::Busy:
     case PresenceState::DoNotDisturb:
     case PresenceState::PresentingCustom:
+    case PresenceState::Custom31:
         return QStringLiteral("SymbolicRed");
     case PresenceState::Inactive:
     case PresenceState::InactiveManual:
@@ -396,6 +400,12 @@ QString MainWindowController::presenceColorName(int state)
     case PresenceState::AwayExtended:
     case PresenceState::BeRightBack:
     case PresenceState::OutOfOffice:
+    case PresenceState::Custom25:
+    case PresenceState::Custom26:
+    case PresenceState::Custom27:
+    case PresenceState::Custom29:
+    case PresenceState::Custom30:
+    case PresenceState::Custom32:
         return QStringLiteral("SymbolicOrange");
     default:
         return QStringLiteral("WidgetOff");

@@ -11,6 +11,8 @@ constexpr int PositionYSetting = 40;
 constexpr int LeftAreaWidthSetting = 41;
 constexpr int HeightSetting = 42;
 constexpr int CommunicationAreaWidthSetting = 43;
+// Whether the window was maximised (or full screen) when it was stored.
+constexpr int MaximisedSetting = 44;
 constexpr int PlacementKindSetting = 47;
 constexpr int SecondPointXSetting = 34;
 constexpr int SecondPointYSetting = 35;

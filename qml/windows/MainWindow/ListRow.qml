@@ -17,6 +17,9 @@ Rectangle {
     property int rowIndex: -1
     property bool selected: false
     default property alias content: body.data
+    // The contact the row shows, null for none; the presence watcher reports
+    // the contacts of the rows in view.
+    property var contact: null
     // The contact (or conversation) the hover card shows; null for none.
     property var hoverObject: null
     // A chat preview's message and time for the card.

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
 // Qualified: the module's own ToolTip type would hide the attached one of
 // the Controls.
 import Quorvane 2.0 as Lumeris
@@ -336,7 +337,8 @@ Window {
             presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
             presenceText: presenceHelper && model.presenceState !== undefined
                           ? presenceHelper.availabilityText(model.presenceState) + page.lc : ""
-            hoverObject: model.contact !== undefined ? model.contact : null
+            contact: model.contact !== undefined ? model.contact : null
+            hoverObject: contact
             dragFormat: page.contactDragFormat
         }
     }
@@ -721,6 +723,12 @@ Window {
                         onKeyboardHoverRequested: page.showHoverCardAt(object, message, time, position)
 
                         delegate: contactRow
+
+                        PresenceWatcherUpdater {
+                            objectName: "peoplePresenceWatcher"
+                            list: peopleList.view
+                            helper: presenceHelper
+                        }
                     }
 
                     ColumnLayout {
@@ -853,6 +861,12 @@ Window {
                             onHoverEnded: rootWindow.releaseContactMouseOver()
                             onHoverCancelled: rootWindow.hideContactMouseOver()
                             onKeyboardHoverRequested: page.showHoverCardAt(object, message, time, position)
+
+                            PresenceWatcherUpdater {
+                                objectName: "searchPresenceWatcher"
+                                list: searchList.view
+                                helper: presenceHelper
+                            }
                         }
                     }
 

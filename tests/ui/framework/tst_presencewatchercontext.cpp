@@ -3,6 +3,7 @@
 // objects that are not contacts.
 
 #include "Contact.h"
+#include "ContactReference.h"
 #include "PresenceWatcherContext.h"
 
 #include <QSignalSpy>
@@ -34,6 +35,11 @@ void TestPresenceWatcherContext::duplicatesBuildOneReference()
     QCOMPARE(annaVisible.count(), 2);
     QCOMPARE(annaVisible.at(0).at(0).toBool(), true);
     QCOMPARE(annaVisible.at(1).at(0).toBool(), false);
+    // The core keeps the set it was handed, once per contact.
+    const QList<QPointer<Contact>> reported = ContactReference::lastVisible();
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.at(0).data(), &anna);
+    QCOMPARE(reported.at(1).data(), &bert);
 }
 
 void TestPresenceWatcherContext::nothingToWatch()
@@ -42,8 +48,10 @@ void TestPresenceWatcherContext::nothingToWatch()
     QObject notAContact;
     PresenceWatcherContext watcher;
     watcher.updateVisibleContacts({});
+    ContactReference::clearLastVisible();
     watcher.updateVisibleContacts({&notAContact, nullptr});
     QCOMPARE(anna.referencesMade(), 0);
+    QVERIFY(ContactReference::lastVisible().isEmpty());
 }
 
 QTEST_MAIN(TestPresenceWatcherContext)

@@ -256,6 +256,10 @@ void TestMainWindowController::ownPresenceFollowsTheCore()
     QCOMPARE(CoreControl::setOwnPresence(PresenceState::DoNotDisturb), 1);
     QCOMPARE(CoreControl::setOwnPresence(99), 0);
     QCOMPARE(changed.count(), 1);
+
+    // A published custom state shows its own text in the header.
+    QCOMPARE(CoreControl::setOwnPresence(PresenceState::Custom27), 1);
+    QTRY_COMPARE(countTexts(controller->rootObject(), QStringLiteral("Working remotely")), 1);
 }
 
 void TestMainWindowController::presenceTexts_data()
@@ -273,7 +277,11 @@ void TestMainWindowController::presenceTexts_data()
     QTest::newRow("out of office") << int(PresenceState::OutOfOffice) << "Out of office" << "SymbolicOrange";
     QTest::newRow("offline") << int(PresenceState::Offline) << "Offline" << "WidgetOff";
     QTest::newRow("unknown") << int(PresenceState::Unknown) << "Presence unknown" << "WidgetOff";
-    QTest::newRow("custom") << int(PresenceState::Custom25) << "Presence unknown" << "WidgetOff";
+    // Custom states read as the presence menu names them, in the colour of
+    // the menu's icon.
+    QTest::newRow("custom, away") << int(PresenceState::Custom25) << "Out to lunch" << "SymbolicOrange";
+    QTest::newRow("custom, busy") << int(PresenceState::Custom31) << "In a meeting" << "SymbolicRed";
+    QTest::newRow("custom without a text") << int(PresenceState::Custom22) << "Presence unknown" << "WidgetOff";
 }
 
 void TestMainWindowController::presenceTexts()

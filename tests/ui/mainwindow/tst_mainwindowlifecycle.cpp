@@ -12,6 +12,7 @@
 #include "FocusHelper.h"
 #include "MainWindowController.h"
 #include "MemoryLogAppender.h"
+#include "NormalGeometryKeeper.h"
 #include "QmlTypeRegistration.h"
 #include "QmlWarningCollector.h"
 #include "SignedInCore.h"
@@ -58,6 +59,7 @@ private slots:
     void fixedValues();
     void buildsWithoutAnAccount_data();
     void buildsWithoutAnAccount();
+    void maximisedWindowStoresItsNormalGeometry_data();
     void maximisedWindowStoresItsNormalGeometry();
     void placement_data();
     void placement();
@@ -173,23 +175,43 @@ void TestMainWindowLifecycle::buildsWithoutAnAccount()
     }
 }
 
+void TestMainWindowLifecycle::maximisedWindowStoresItsNormalGeometry_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<bool>("geometryFirst");
+    // The offscreen platform changes the state before the geometry; a window
+    // manager may first move and resize the window and then report the state.
+    QTest::newRow("normal") << Qt::WindowNoState << false;
+    QTest::newRow("maximised, state first") << Qt::WindowMaximized << false;
+    QTest::newRow("maximised, geometry first") << Qt::WindowMaximized << true;
+    QTest::newRow("full screen, geometry first") << Qt::WindowFullScreen << true;
+}
+
 void TestMainWindowLifecycle::maximisedWindowStoresItsNormalGeometry()
 {
+    QFETCH(Qt::WindowState, state);
+    QFETCH(bool, geometryFirst);
     std::unique_ptr<MainWindowController> controller = makeController();
     QVERIFY(controller->publishContextProperties());
     controller->show();
     QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+    auto *keeper = controller->findChild<NormalGeometryKeeper *>();
+    QVERIFY(keeper);
     const QRect area = controller->screen()->availableGeometry();
     const QRect normal(area.topLeft() + QPoint(30, 20), QSize(404, controller->getMinimumHeight()));
     controller->setGeometry(normal);
     QTRY_COMPARE(controller->geometry(), normal);
+    QTRY_VERIFY(!keeper->settling());
     const QPoint expected = clampedWindowPosition(controller.get());
     controller->setLeftAreaWidth(420);
     controller->setCommunicationAreaWidth(500);
 
-    controller->showMaximized();
-    QTRY_VERIFY(controller->windowStates() & Qt::WindowMaximized);
-    QTRY_VERIFY(controller->geometry() != normal);
+    if (geometryFirst) {
+        controller->setGeometry(area);
+        QTRY_VERIFY(keeper->settling());
+    }
+    controller->setWindowStates(state);
+    QTRY_COMPARE(controller->windowStates(), Qt::WindowStates(state));
     controller.reset();
 
     QCOMPARE(SignedInCore::globalSetting(39).toInt(), expected.x());
@@ -197,7 +219,17 @@ void TestMainWindowLifecycle::maximisedWindowStoresItsNormalGeometry()
     QCOMPARE(SignedInCore::globalSetting(41).toInt(), 420);
     QCOMPARE(SignedInCore::globalSetting(42).toInt(), normal.height());
     QCOMPARE(SignedInCore::globalSetting(43).toInt(), 500);
+    QCOMPARE(SignedInCore::globalSetting(44).toBool(), state != Qt::WindowNoState);
     QCOMPARE(SignedInCore::globalSetting(47).toInt(), 2);
+
+    // The next window opens maximised when this one was.
+    controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    controller->showInStoredState();
+    QVERIFY(QTest::qWaitForWindowExposed(controller.get()));
+    QTRY_COMPARE(bool(controller->windowStates() & Qt::WindowMaximized), state != Qt::WindowNoState);
+    controller.reset();
+    SignedInCore::setGlobalSetting(44, QVariant());
 }
 
 void TestMainWindowLifecycle::placement_data()
