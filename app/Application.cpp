@@ -549,6 +549,8 @@ void Application::installWindowServices()
     hooks.extensionMissing = [this] { return configFlag364(); };
     hooks.callModeMenu = [this] { return callModeMenu(); };
     WindowServices::install(std::move(hooks));
+    // Whatever placed a window, it opens on the screen.
+    installOnScreenGuard();
 }
 
 void Application::createActionRegistry()

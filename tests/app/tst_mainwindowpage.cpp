@@ -28,6 +28,7 @@
 #include "MessageBoxProbe.h"
 #include "PresenceState.h"
 #include "PresenceWatcherContext.h"
+#include "QmlEngineHolder.h"
 #include "QuickItems.h"
 #include "Screenshots.h"
 #include "SearchManager.h"
@@ -59,6 +60,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -120,6 +122,7 @@ private slots:
     void searchFieldFeedsTheSearchManager();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
+    void historyRowsAreNotCut();
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
     void aVideoVoicemailPlaysFullScreen();
@@ -658,6 +661,47 @@ void tst_MainWindowPage::historyTabsByKeyboard()
     press(Qt::Key_Down);
     QTRY_COMPARE(handler->currentIndex(), 0);
     QVERIFY(list->isAncestorOf(window()->activeFocusItem()));
+}
+
+// A detail too long for the row (German ones are) goes on to a second line
+// instead of losing its end, the call's length; the time beside it keeps
+// its whole width, and the row grows to hold both lines.
+void tst_MainWindowPage::historyRowsAreNotCut()
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    QVERIFY(engine);
+    QQmlComponent component(engine);
+    component.setData(R"(
+        import QtQuick 2.15
+        Item {
+            id: frame
+            width: 300
+            height: 100
+            property string fontFamily: "Roboto"
+            function styleColor(name) { return "black" }
+            TimelineRow {
+                objectName: "row"
+                width: frame.width
+                frame: frame
+                kind: "incoming"
+                name: "Hannah Berg"
+                detail: "Auf einem anderen Ger\u00e4t angenommen, 1:27"
+                timeText: "So. 16:20"
+            }
+        })", QUrl(QStringLiteral("qrc:/windows/MainWindow/HistoryRowProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QQuickItem *row = probe->findChild<QQuickItem *>(QStringLiteral("row"));
+    QVERIFY(row);
+    QQuickItem *detail = row->findChild<QQuickItem *>(QStringLiteral("entryDetail"));
+    QVERIFY(detail);
+    QTRY_COMPARE(detail->property("lineCount").toInt(), 2);
+    QVERIFY(!detail->property("truncated").toBool());
+    QVERIFY(row->height() >= detail->mapToItem(row, QPointF(0, detail->height())).y());
+    for (QQuickItem *text : row->findChildren<QQuickItem *>()) {
+        if (text->inherits("QQuickText") && text != detail)
+            QVERIFY2(text->width() + 0.5 >= text->implicitWidth(), qPrintable(text->property("text").toString()));
+    }
 }
 
 void tst_MainWindowPage::chatHistoryShowsTheChats()

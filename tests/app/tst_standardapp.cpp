@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QQuickItem>
+#include <QScreen>
 #include <QQuickItemGrabResult>
 #include <QTest>
 #include <QSignalSpy>
@@ -269,10 +270,15 @@ void tst_StandardApplication::signOutBringsTheLoginWindowBackToItsPlace()
     QVERIFY(loginWindow);
     QTRY_VERIFY(loginWindow->isVisible());
     // Where the login window was when the main window took over (pulled
-    // inside the small test screen when it was saved), below the title bar.
+    // inside the small test screen when it was saved), below the title bar,
+    // and no lower than keeps its frame on the screen.
     const QPoint saved(readGlobalSetting(34).toInt(), readGlobalSetting(35).toInt());
     QCOMPARE(saved.x(), 150);
-    QTRY_COMPARE(loginWindow->position(), QPoint(150, std::max(saved.y(), titleBarHeight())));
+    const QRect area = loginWindow->screen()->availableGeometry();
+    const QRect frame = loginWindow->frameGeometry();
+    const int lowest = area.bottom() + 1 - frame.height() - (frame.top() - loginWindow->y());
+    QTRY_COMPARE(loginWindow->position(), QPoint(150, std::min(std::max(saved.y(), titleBarHeight()), lowest)));
+    QVERIFY(area.contains(loginWindow->frameGeometry()));
     QVERIFY(m_client.login()->failureReason().isEmpty());
 }
 

@@ -865,6 +865,11 @@ void QmlWindow::exposeEvent(QExposeEvent *event)
             const QPoint at = position();
             setPosition(at.x(), at.y() + 1);
             setPosition(at);
+            // The window system may not have moved the window yet when it
+            // was brought onto the screen: the position read here can be
+            // the one it had before, and the frame is put back on the screen.
+            if (keepsWindowsOnScreen())
+                keepWindowOnScreen(this);
         });
     }
     QuickWindowBase::exposeEvent(event);

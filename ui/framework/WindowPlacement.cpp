@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QUrlQuery>
@@ -35,6 +37,48 @@ QStyle *applicationStyle()
     // Only a widget application has a style; the pure Qt Quick tools have none.
     return qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
 }
+
+// Set on a window between its being shown and its first exposure.
+const char frameCheckPending[] = "_lmrs_onScreenFramePending";
+
+// The widget whose native window this is; null for a window of its own.
+QWidget *widgetOfWindow(const QWindow *window)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
+class OnScreenGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Expose) || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        const Qt::WindowType kind = window->type();
+        if (!window->isTopLevel() || (kind != Qt::Window && kind != Qt::Dialog))
+            return false;
+        if (type == QEvent::Show) {
+            window->setProperty(frameCheckPending, true);
+            keepWindowOnScreen(window);
+        } else if (window->isExposed() && window->property(frameCheckPending).toBool()) {
+            window->setProperty(frameCheckPending, QVariant());
+            keepWindowOnScreen(window);
+        }
+        return false;
+    }
+};
 
 void writeIntegers(const QList<QPair<int, int>> &values)
 {
@@ -253,6 +297,61 @@ void fitWindowIntoScreen(QWindow *window)
         return;
     const QSize available = window->screen()->availableSize();
     window->resize(std::min(window->width(), available.width()), std::min(window->height(), available.height()));
+}
+
+void keepWindowOnScreen(QWindow *window)
+{
+    if (!window || !window->screen()
+        || (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect frame = window->frameGeometry();
+    // A window placed on another screen than the one it was made on counts
+    // as on the screen it stands on.
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window->screen();
+    const QRect area = screen->availableGeometry();
+    const QSize decoration = frame.size() - window->geometry().size();
+    // A client window knows its minimum itself; others keep it in the window.
+    const auto *qmlWindow = qobject_cast<const QmlWindow *>(window);
+    const QSize minimum = qmlWindow ? qmlWindow->minimumSize() : window->minimumSize();
+    const QRect fitted = PlacementRules::onScreenFrame(frame, decoration, minimum, area);
+    if (fitted == frame)
+        return;
+    LOG(1) << "Window frame" << frame << "brought onto the screen area" << area << "as" << fitted;
+    const QSize content = fitted.size() - decoration;
+    if (QWidget *widget = widgetOfWindow(window)) {
+        if (content != widget->size())
+            widget->resize(content);
+        widget->move(fitted.topLeft());
+        return;
+    }
+    if (content != window->size())
+        window->resize(content);
+    if (fitted.topLeft() != frame.topLeft())
+        window->setFramePosition(fitted.topLeft());
+}
+
+// Owned by the application, so gone (and installed anew) with it.
+static QPointer<OnScreenGuard> &installedGuard()
+{
+    static QPointer<OnScreenGuard> guard;
+    return guard;
+}
+
+void installOnScreenGuard()
+{
+    QPointer<OnScreenGuard> &installed = installedGuard();
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || installed)
+        return;
+    installed = new OnScreenGuard(application);
+    application->installEventFilter(installed);
+}
+
+bool keepsWindowsOnScreen()
+{
+    return !installedGuard().isNull();
 }
 
 int titleBarHeight()

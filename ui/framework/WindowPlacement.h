@@ -68,6 +68,21 @@ void saveWindowPlacement(int xSettingId, int ySettingId, const QPoint &position,
 void ensureWindowFitsScreen(QWindow *window, int contentWidth, int contentHeight);
 // Shrinks the window to its screen's available size where it is larger.
 void fitWindowIntoScreen(QWindow *window);
+// Brings the whole frame of a top-level window onto the available area of
+// the screen it stands on (the one under its frame's centre, else its own):
+// smaller where it is larger than the area, as far as its minimum size
+// allows, then moved inside; a window still too large keeps its title bar
+// on the screen. Nothing for a maximised, full-screen or minimised window.
+// A window that belongs to a widget is moved and sized through its widget.
+void keepWindowOnScreen(QWindow *window);
+// Keeps every window and dialog of the application on the screen: each is
+// brought onto it (keepWindowOnScreen) when it is shown, and once more when
+// it is first exposed, by when the window system has given it its frame.
+// Popups, tool tips and tool windows place themselves and are left alone.
+// Installed once on the application; a second call does nothing.
+void installOnScreenGuard();
+// Whether installOnScreenGuard has been called for this application.
+bool keepsWindowsOnScreen();
 
 // The style's title-bar height (0 without a widget application).
 int titleBarHeight();

@@ -5,7 +5,9 @@ import Quorvane.Styles 2.0
 // A row of the history: the picture of the entry's kind, the other party's
 // name (Medium while the entry is missed or not yet seen, in the missed-call
 // colour while missed), the detail below it, and the time at the right with
-// a dot while the entry has not been seen.
+// a dot while the entry has not been seen. A detail too long for one line
+// (a long text in German, with the call's length at its end) goes on to a
+// second line, and the row grows with it.
 ListRow {
     id: row
 
@@ -22,6 +24,10 @@ ListRow {
     Accessible.role: Accessible.ListItem
     Accessible.name: [name, detail, timeText].filter(function(part) { return part.length > 0 }).join(", ")
     Accessible.selected: selected
+
+    // From the texts themselves: the column's own height is the row's.
+    implicitHeight: Math.max(48, nameText.implicitHeight + (detailText.text.length > 0 ? texts.spacing
+                             + detailText.implicitHeight : 0) + 2 * Metrics.spacingMedium)
 
     RowLayout {
         anchors.fill: parent
@@ -41,11 +47,18 @@ ListRow {
         }
 
         ColumnLayout {
+            id: texts
+
             Layout.fillWidth: true
+            // The column takes what the time leaves, whatever its texts'
+            // own widths.
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
             Text {
+                id: nameText
+
                 objectName: "entryName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
@@ -58,15 +71,27 @@ ListRow {
                                              : row.frame.styleColor("PrimaryText")
             }
 
-            Text {
-                textFormat: Text.PlainText
+            // Outside the layout's hands: a layout would fix the text's
+            // height at one line, and the text would elide to that height.
+            Item {
                 Layout.fillWidth: true
-                visible: text.length > 0
-                text: row.detail
-                elide: Text.ElideRight
-                font.family: row.frame.fontFamily
-                font.pixelSize: 12
-                color: row.frame.styleColor("SecondaryText")
+                visible: row.detail.length > 0
+                implicitHeight: detailText.implicitHeight
+
+                Text {
+                    id: detailText
+
+                    objectName: "entryDetail"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    text: row.detail
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.family: row.frame.fontFamily
+                    font.pixelSize: 12
+                    color: row.frame.styleColor("SecondaryText")
+                }
             }
         }
 
@@ -77,6 +102,8 @@ ListRow {
             Text {
                 textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignRight
+                // Never squeezed by a long name or detail beside it.
+                Layout.minimumWidth: implicitWidth
                 text: row.timeText
                 font.family: row.frame.fontFamily
                 font.pixelSize: Metrics.captionPixelSize

@@ -340,6 +340,9 @@ void TestPlacementRules::onScreenFrame_data()
     QTest::newRow("area with an offset (a panel on top)")
         << QRect(0, 30, 800, 470) << QRect(10, 0, 300, 200) << QSize(0, 28) << QSize(100, 100)
         << QRect(10, 30, 300, 200);
+    QTest::newRow("screen left of and above the primary")
+        << QRect(-1280, -1024, 1280, 994) << QRect(-100, -1100, 300, 200) << QSize(0, 28) << QSize()
+        << QRect(-300, -1024, 300, 200);
     QTest::newRow("second screen") << QRect(800, 0, 800, 500) << QRect(1500, -40, 300, 200) << QSize()
                                    << QSize() << QRect(1300, 0, 300, 200);
 }

@@ -53,6 +53,8 @@ private slots:
     void ensureFitsNarrowsAWideWindow();
     void centreOnOwnScreen();
     void centreWidget();
+    void shownWindowsOpenOnTheScreen_data();
+    void shownWindowsOpenOnTheScreen();
     void savePlacementWritesThreeSettingsAtOnce();
     void localUrlKeepsTheValueInOneItem_data();
     void localUrlKeepsTheValueInOneItem();
@@ -210,6 +212,80 @@ void TestWindowPlacement::centreWidget()
     QCOMPARE(widget.pos(), PlacementRules::centeredTopLeft(nullptr, primaryArea(), QSize(240, 120), QRect()));
 }
 
+void TestWindowPlacement::shownWindowsOpenOnTheScreen_data()
+{
+    // The window's rectangle as offsets from the available area's top-left
+    // corner, with a size grown by the area's own where `grow` says so.
+    QTest::addColumn<bool>("widget");
+    QTest::addColumn<QRect>("placed");
+    QTest::addColumn<QSize>("grow");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("minimumGrow");
+
+    QTest::newRow("taller than the area, shrinks to it")
+        << false << QRect(40, -86, 300, 172) << QSize(0, 1) << QSize(200, 200) << QSize(0, 0);
+    QTest::newRow("wider than the area, shrinks to it")
+        << false << QRect(-20, 10, 200, 100) << QSize(1, 0) << QSize(100, 100) << QSize(0, 0);
+    QTest::newRow("minimum taller than the area: title bar on the screen")
+        << false << QRect(40, -86, 300, 100) << QSize(0, 1) << QSize(200, 50) << QSize(0, 1);
+    QTest::newRow("above and left of the area")
+        << false << QRect(-150, -120, 300, 200) << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("widget dialog off the bottom right")
+        << true << QRect(-1, -1, 300, 200) << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
+    QTest::newRow("widget dialog taller than the area")
+        << true << QRect(30, -40, 300, 120) << QSize(0, 1) << QSize(100, 100) << QSize(0, 0);
+}
+
+// However a window was placed, it opens with its whole frame on the
+// available area, as small as it must be and its minimum allows, and its
+// title bar on the screen where even the minimum is too large.
+void TestWindowPlacement::shownWindowsOpenOnTheScreen()
+{
+    QFETCH(bool, widget);
+    QFETCH(QRect, placed);
+    QFETCH(QSize, grow);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, minimumGrow);
+    installOnScreenGuard();
+    const QRect area = primaryArea();
+    const auto scaled = [&area](const QSize &size, const QSize &factor) {
+        return size + QSize(area.width() * factor.width(), area.height() * factor.height());
+    };
+    // (-1, -1) stands for "past the bottom-right corner by half the size".
+    QPoint at = placed.topLeft();
+    if (at == QPoint(-1, -1))
+        at = QPoint(area.width() - placed.width() / 2, area.height() - placed.height() / 2);
+    const QRect geometry(area.topLeft() + at, scaled(placed.size(), grow));
+    const QSize smallest = scaled(minimum, minimumGrow);
+
+    std::unique_ptr<QWidget> dialog;
+    QWindow plain;
+    QWindow *window = &plain;
+    if (widget) {
+        dialog = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        dialog->setMinimumSize(smallest);
+        dialog->setGeometry(geometry);
+        dialog->show();
+        window = dialog->windowHandle();
+    } else {
+        plain.setMinimumSize(smallest);
+        plain.setGeometry(geometry);
+        plain.show();
+    }
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize decoration = window->frameGeometry().size() - window->size();
+    const QSize expected = geometry.size().boundedTo(area.size() - decoration).expandedTo(smallest);
+    QTRY_COMPARE(window->size(), expected);
+    const QRect frame = window->frameGeometry();
+    const QString where = QStringLiteral("frame (%1, %2) %3 x %4")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    QVERIFY2(frame.top() >= area.top() && frame.left() >= area.left() && frame.right() <= area.right(),
+             qPrintable(where));
+    if (expected.height() + decoration.height() <= area.height())
+        QVERIFY2(area.contains(frame), qPrintable(where));
+}
+
 void TestWindowPlacement::savePlacementWritesThreeSettingsAtOnce()
 {
     // All three values change: one write of the file.
@@ -283,6 +359,7 @@ void TestWindowPlacement::nullWindowsAreIgnored()
     moveToScreenAtPoint(nullptr, QPoint(1, 1));
     ensureWindowFitsScreen(nullptr, 10, 10);
     fitWindowIntoScreen(nullptr);
+    keepWindowOnScreen(nullptr);
     bringWindowToFront(nullptr);
     requestActivateSafe(nullptr);
     QCOMPARE(clampedWindowPosition(nullptr), QPoint(0, 0));
