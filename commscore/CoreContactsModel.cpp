@@ -79,8 +79,10 @@ void CoreContactsModel::addContact(Contact *contact)
     const Contact *key = contact;
     m_position.insert(key, m_all.size());
     m_all.append({contact, key});
-    connect(contact, &Contact::stateChanged, this, &CoreContactsModel::onContactChanged);
-    connect(contact, &Contact::valueChanged, this, &CoreContactsModel::onContactChanged);
+    // The contact is bound into each connection: sender() walks every
+    // connection made to this model, one per contact.
+    connect(contact, &Contact::stateChanged, this, [this, contact] { onContactChanged(contact); });
+    connect(contact, &Contact::valueChanged, this, [this, contact] { onContactChanged(contact); });
     connect(contact, &QObject::destroyed, this, [this, key] { unlist(key); });
     // The newest contact is last in the list, so its row is the last one.
     if (isShown(contact)) {
@@ -213,11 +215,8 @@ void CoreContactsModel::applyFilter()
         emit countChanged();
 }
 
-void CoreContactsModel::onContactChanged()
+void CoreContactsModel::onContactChanged(Contact *contact)
 {
-    Contact *contact = qobject_cast<Contact *>(sender());
-    if (!contact)
-        return;
     int insertAt = -1;
     const int row = shownRow(contact, &insertAt);
     const bool shown = isShown(contact);

@@ -79,7 +79,8 @@ private:
     bool isShown(const Contact *contact) const;
     // Brings the shown rows in line with the filter, a run of rows at a time.
     void applyFilter();
-    void onContactChanged();
+    // A listed contact's presence or values changed.
+    void onContactChanged(Contact *contact);
     // Drops a listed contact (removed, or being deleted).
     void unlist(const Contact *key);
     // The row of a listed contact, or -1 when it is not shown; the place its
