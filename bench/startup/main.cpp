@@ -12,13 +12,10 @@
 // Usage: lumeris_bench_startup [paired runs (default 7)]
 
 #include "BenchReport.h"
+#include "BenchRun.h"
 #include "FirstFrameProbe.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -27,92 +24,17 @@ namespace {
 const QString clientProgram = QStringLiteral(LUMERIS_BENCH_CLIENT);
 const QString bareProgram = QStringLiteral(LUMERIS_BENCH_BARE);
 const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
-constexpr int runTimeoutMs = 120000;
 constexpr int memoryIdleMs = 1500;
 constexpr int memoryRuns = 3;
 constexpr int signInRuns = 5;
 constexpr double signInBudgetMs = 150;
-
-// Fresh folders for one run of a program: its data, configuration and
-// runtime folders, so runs share no stored state and no single-instance name.
-class RunFolders
-{
-public:
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", m_root.filePath("data"));
-        environment.insert("XDG_CONFIG_HOME", m_root.filePath("config"));
-        environment.insert("XDG_RUNTIME_DIR", runtimeFolder());
-        environment.insert("TMPDIR", m_root.filePath("tmp"));
-        if (!environment.contains("QT_QPA_PLATFORM"))
-            environment.insert("QT_QPA_PLATFORM", "offscreen");
-        return environment;
-    }
-
-    bool prepare()
-    {
-        for (const char *name : {"data", "config", "runtime", "tmp"}) {
-            if (!QDir(m_root.path()).mkpath(name))
-                return false;
-        }
-        return QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ExeOwner);
-    }
-
-private:
-    // A desktop session keeps the runtime folder in memory (/run/user/<id>),
-    // where the client's lock files cost no disk flush: the runs get one in
-    // memory too when the machine has a memory file system.
-    QString runtimeFolder() const
-    {
-        return m_memoryRuntime.isValid() ? m_memoryRuntime.path() : m_root.filePath("runtime");
-    }
-
-    QTemporaryDir m_root;
-    QTemporaryDir m_memoryRuntime{QStringLiteral("/dev/shm/lumeris-bench-XXXXXX")};
-};
-
-struct RunResult
-{
-    bool ok = false;
-    qint64 startNs = 0;
-    QHash<QByteArray, QList<QByteArray>> values; // first word -> the rest of the line
-};
-
-RunResult runProgram(const QString &program, const QStringList &arguments,
-                     const QProcessEnvironment &environment)
-{
-    RunResult result;
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    result.startNs = FirstFrameProbe::monotonicNs();
-    process.start(program, arguments);
-    if (!process.waitForStarted(runTimeoutMs) || !process.waitForFinished(runTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        std::fprintf(stderr, "bench: %s did not finish\n", qPrintable(program));
-        return result;
-    }
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() >= 2)
-            result.values.insert(words.first(), words.mid(1));
-    }
-    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!result.ok)
-        std::fprintf(stderr, "bench: %s ended with %d\n", qPrintable(program), process.exitCode());
-    return result;
-}
 
 // One start of program up to its first frame (and idleMs more); false when
 // it did not get there. firstFrameMs: from the start request to the frame.
 bool startToFirstFrame(const QString &program, int idleMs, double *firstFrameMs, double *memoryKb,
                        QByteArray *windowClass, bool prepareClient)
 {
-    RunFolders folders;
+    BenchRunFolders folders;
     if (!folders.prepare())
         return false;
     QProcessEnvironment environment = folders.environment();
@@ -122,11 +44,11 @@ bool startToFirstFrame(const QString &program, int idleMs, double *firstFrameMs,
     if (prepareClient) {
         QProcessEnvironment earlierStart = environment;
         earlierStart.insert("LUMERIS_EXIT_AT_FIRST_FRAME", "0");
-        if (!runProgram(signInProgram, {"--prepare-only"}, environment).ok
-            || !runProgram(program, {}, earlierStart).ok)
+        if (!runBenchProgram(signInProgram, {"--prepare-only"}, environment).ok
+            || !runBenchProgram(program, {}, earlierStart).ok)
             return false;
     }
-    const RunResult run = runProgram(program, {}, environment);
+    const BenchRunResult run = runBenchProgram(program, {}, environment);
     const QList<QByteArray> frame = run.values.value("first-frame");
     if (!run.ok || frame.isEmpty())
         return false;
@@ -185,10 +107,10 @@ int main(int argc, char **argv)
     // Sign-in.
     QList<double> signInMs, signedInKb;
     for (int i = 0; i < signInRuns; ++i) {
-        RunFolders folders;
+        BenchRunFolders folders;
         if (!folders.prepare())
             return 1;
-        const RunResult run = runProgram(signInProgram, {}, folders.environment());
+        const BenchRunResult run = runBenchProgram(signInProgram, {}, folders.environment());
         if (!run.ok || !run.values.contains("signin-ms"))
             return 1;
         signInMs.append(run.values.value("signin-ms").first().toDouble());
