@@ -23,15 +23,10 @@ const wchar_t defaultClientExecutable[] = L"Lumeris.exe";
 
 bool isBareProgramName(const std::wstring &name)
 {
-    // A program file name in the installation folder, never a path: "Name.exe"
-    // as on Windows, or a name without any extension as on Linux ("lumeris").
-    if (name.empty() || name.find_first_of(L"\\/:") != std::wstring::npos || name.find(L"..") != std::wstring::npos)
-        return false;
     const std::wstring extension = L".exe";
-    if (name.find(L'.') == std::wstring::npos)
-        return true;
     return name.size() > extension.size()
-        && WideText::lowerAscii(name.substr(name.size() - extension.size())) == extension;
+        && WideText::lowerAscii(name.substr(name.size() - extension.size())) == extension
+        && name.find_first_of(L"\\/:") == std::wstring::npos && name.find(L"..") == std::wstring::npos;
 }
 
 std::wstring withoutQuotes(const std::wstring &text)

@@ -122,13 +122,9 @@ void tst_QvInstaller::argumentsFile_data()
                                                    << defaultsWith({{"titleText", "x"}});
     QTest::newRow("other program name") << QByteArray("exeName=Lumeris Beta.EXE\n")
                                         << defaultsWith({{"clientExecutableName", "Lumeris Beta.EXE"}});
-    QTest::newRow("program name without an extension") << QByteArray("exeName=lumeris\n")
-                                                      << defaultsWith({{"clientExecutableName", "lumeris"}});
     QTest::newRow("program name with a way up") << QByteArray("exeName=..\\..\\evil.exe\n") << defaults();
     QTest::newRow("program name with a folder") << QByteArray("exeName=C:\\tools\\evil.exe\n") << defaults();
     QTest::newRow("program name with a slash") << QByteArray("exeName=sub/evil.exe\n") << defaults();
-    QTest::newRow("path without an extension") << QByteArray("exeName=/usr/bin/evil\n") << defaults();
-    QTest::newRow("way up without an extension") << QByteArray("exeName=..\n") << defaults();
     QTest::newRow("program name of another kind") << QByteArray("exeName=run.bat\n") << defaults();
     QTest::newRow("empty program name") << QByteArray("exeName=\n") << defaults();
 }
