@@ -25,6 +25,7 @@
 // The sizes are 1,000 and 10,000 rows, and 100,000 as well with --large
 // (or LUMERIS_BENCH_LARGE=1); --sizes names them instead.
 
+#include "BenchAccount.h"
 #include "BenchReport.h"
 
 #include <QCoreApplication>
@@ -33,11 +34,9 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -87,21 +86,7 @@ private:
     QTemporaryDir m_root;
 };
 
-// One provider file of the demo account's configuration and the given data.
-struct Account
-{
-    QString path;
-    QString userName;
-    QString password;
-};
-
-QJsonObject demoAccount()
-{
-    QFile file(demoProvider);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object().value("accounts").toArray().at(0).toObject();
-}
+using Account = BenchAccount;
 
 QJsonArray generatedContacts(int count)
 {
@@ -182,10 +167,11 @@ QJsonArray generatedRequests(int count)
     return requests;
 }
 
+// One provider file of the demo account's configuration and the given data;
 // rows < 0: the demo account's own data.
 bool writeProvider(const QString &path, int rows, Account *account)
 {
-    QJsonObject entry = demoAccount();
+    QJsonObject entry = readBenchAccount(demoProvider);
     if (entry.isEmpty())
         return false;
     if (rows >= 0) {
@@ -194,15 +180,7 @@ bool writeProvider(const QString &path, int rows, Account *account)
         entry.insert("voiceMails", generatedVoiceMails(rows / 100, rows));
         entry.insert("presenceRequests", generatedRequests(rows / 100));
     }
-    account->path = path;
-    account->userName = entry.value("userName").toString();
-    // Made for this run only: the file goes with the run's folder.
-    account->password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    entry.insert("password", account->password);
-    const QJsonObject provider{{"stepDelayMs", 0}, {"accounts", QJsonArray{entry}}};
-    QFile file(path);
-    const QByteArray content = QJsonDocument(provider).toJson(QJsonDocument::Compact);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return writeBenchProvider(path, entry, account);
 }
 
 using Figures = QHash<QByteArray, QList<double>>;

@@ -9,16 +9,14 @@
 //
 // Usage: lumeris_bench_oversized [runs of each (default 5)]
 
+#include "BenchAccount.h"
 #include "BenchReport.h"
 #include "BenchRun.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -28,12 +26,7 @@ const QString signInProgram = QStringLiteral(LUMERIS_BENCH_SIGNIN);
 const QString demoProvider = QStringLiteral(LUMERIS_BENCH_DEMO_PROVIDER);
 constexpr int oversizedLength = 1024 * 1024;
 
-struct Account
-{
-    QString path;
-    QString userName;
-    QString password;
-};
+using Account = BenchAccount;
 
 QString oversized(const QString &start)
 {
@@ -64,11 +57,7 @@ void inflateEach(QJsonObject *account, const char *list, const char *key)
 
 bool writeProvider(const QString &path, bool oversizedTexts, Account *account)
 {
-    QFile demo(demoProvider);
-    if (!demo.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject entry =
-        QJsonDocument::fromJson(demo.readAll()).object().value("accounts").toArray().at(0).toObject();
+    QJsonObject entry = readBenchAccount(demoProvider);
     if (entry.isEmpty())
         return false;
     if (oversizedTexts) {
@@ -83,15 +72,7 @@ bool writeProvider(const QString &path, bool oversizedTexts, Account *account)
             entry.insert(QLatin1String(group), values);
         }
     }
-    account->path = path;
-    account->userName = entry.value("userName").toString();
-    // Made for this run only: the file goes with the run's folder.
-    account->password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    entry.insert("password", account->password);
-    const QJsonObject provider{{"stepDelayMs", 0}, {"accounts", QJsonArray{entry}}};
-    QFile file(path);
-    const QByteArray content = QJsonDocument(provider).toJson(QJsonDocument::Compact);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return writeBenchProvider(path, entry, account);
 }
 
 bool runSignIn(const Account &account, QList<double> *signInMs, QList<double> *memoryKb)
