@@ -26,6 +26,7 @@
 // each writes one log record when the tree is built.
 
 #include "MenuDefinitions.h"
+#include "MenuModel.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -36,7 +37,6 @@ class ActionRegistry;
 class ContextMenuHandler;
 class LoginHandler;
 class MenuBarItem;
-class MenuModel;
 class MenuShortcutDispatcher;
 class QWindow;
 class TextFieldActionsHandler;
