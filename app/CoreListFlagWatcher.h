@@ -11,9 +11,9 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QAbstractItemModel>
 
 class CoreAccount;
-class QAbstractItemModel;
 
 class CoreListFlagWatcher : public QObject
 {

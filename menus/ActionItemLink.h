@@ -2,9 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QAction>
 
 class MenuBarItem;
-class QAction;
 
 // Makes one menu item follow one native action: the item copies the action's
 // text, shortcut, check, enabled and visible state whenever the action

@@ -12,9 +12,8 @@
 #include <QItemSelection>
 #include <QObject>
 #include <QPointer>
-
-class QAbstractItemModel;
-class QItemSelectionModel;
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
 
 class Contact;
 

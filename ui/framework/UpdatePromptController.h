@@ -11,11 +11,11 @@
 // updateDeclined otherwise. The controller owns its boxes; its owner
 // deletes it.
 
+#include "MessageBoxDialog.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-
-class MessageBoxDialog;
 
 class UpdatePromptController : public QObject
 {

@@ -7,11 +7,11 @@
 // run its command (commandRequested); an http or https link asks to open in
 // a web tab (openLinkRequested); any other link is refused.
 
+#include "WebButtonHandler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class WebButtonHandler;
 
 class WebButtonUiHelper : public QObject
 {

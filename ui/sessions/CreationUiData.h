@@ -12,10 +12,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWindow>
 
 class CoreAccount;
 class MessageBoxDialog;
-class QWindow;
 class TextFieldActionsHandler;
 class CommsWindowHost;
 
