@@ -6,6 +6,7 @@
 #include "CommsCore.h"
 #include "CommsDragDropHandler.h"
 #include "CommsSessionUiData.h"
+#include "CommsSessionUiHelper.h"
 #include "CommunicationSession.h"
 #include "CommunicationsWindowMenuActions.h"
 #include "ConfigValueEntry.h"
