@@ -66,7 +66,8 @@ def current_keys(root, lupdate, kind, work, problems):
     folders, extensions = KINDS[kind]
     folders = [folder for folder in folders if os.path.isdir(os.path.join(root, folder))]
     target = os.path.join(work, kind + ".ts")
-    run = subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", extensions, *folders,
+    # Includes name their file from the project root.
+    run = subprocess.run([lupdate, "-silent", "-locations", "none", "-I", root, "-extensions", extensions, *folders,
                           "-ts", target], cwd=root, check=True, stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True)
     # With -silent lupdate writes only its warnings.
