@@ -1,4 +1,4 @@
-#include "ProcessEntry.h"
+#include "app/start/ProcessEntry.h"
 
 int main(int argc, char **argv)
 {

@@ -1,15 +1,15 @@
-#include "CommsCore.h"
+#include "commscore/CommsCore.h"
 
-#include "CoreColorState.h"
-#include "CoreHandle.h"
-#include "CoreListener.h"
-#include "CoreLogContext.h"
-#include "CoreConfiguration.h"
-#include "CoreProcessState.h"
-#include "CoreSession.h"
-#include "CoreUpdateService.h"
-#include "KnownFolders.h"
-#include "Log.h"
+#include "commscore/media/CoreColorState.h"
+#include "commscore/CoreHandle.h"
+#include "commscore/CoreListener.h"
+#include "commscore/CoreLogContext.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "platform/KnownFolders.h"
+#include "platform/Log.h"
 
 #include <QObject>
 

@@ -7,7 +7,7 @@
 // without a guard: it then acts on a default state made on first use, so unit
 // tests can call it directly. All operations are meant for the GUI thread.
 
-#include "CoreCommandRecord.h"
+#include "commscore/actions/CoreCommandRecord.h"
 
 #include <QList>
 #include <QString>

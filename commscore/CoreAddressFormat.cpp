@@ -1,4 +1,4 @@
-#include "CoreAddressFormat.h"
+#include "commscore/CoreAddressFormat.h"
 
 #include <QRegularExpression>
 

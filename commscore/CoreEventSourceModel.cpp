@@ -1,4 +1,4 @@
-#include "CoreEventSourceModel.h"
+#include "commscore/CoreEventSourceModel.h"
 
 CoreEventSourceModel::CoreEventSourceModel(int kind, QObject *parent)
     : QAbstractListModel(parent)

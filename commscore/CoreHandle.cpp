@@ -1,4 +1,4 @@
-#include "CoreHandle.h"
+#include "commscore/CoreHandle.h"
 
 CoreHandle::CoreHandle(QObject *object)
     : m_object(object)

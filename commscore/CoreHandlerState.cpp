@@ -1,4 +1,4 @@
-#include "CoreHandlerState.h"
+#include "commscore/CoreHandlerState.h"
 
 CoreHandlerState::CoreHandlerState(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "CoreHelper.h"
+#include "commscore/CoreHelper.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 CoreHelper::CoreHelper(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "CoreItem.h"
+#include "commscore/CoreItem.h"
 
-#include "CoreRoom.h"
+#include "commscore/session/CoreRoom.h"
 
 CoreItem::CoreItem(int id, const QString &displayName, const QString &address, QObject *parent)
     : CoreActionTarget(0, parent)

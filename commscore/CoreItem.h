@@ -4,7 +4,7 @@
 // signed-in user's own item with id 0). The client looks items up by id
 // through the service (CoreService::item) and offers actions on them.
 
-#include "CoreActionTarget.h"
+#include "commscore/actions/CoreActionTarget.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "CoreItemRef.h"
+#include "commscore/CoreItemRef.h"
 
 CoreItemRef::CoreItemRef(CoreItem *item)
     : CoreHandle(item)

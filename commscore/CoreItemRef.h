@@ -2,8 +2,8 @@
 
 // A reference to a core item; empty when there is none or it is gone.
 
-#include "CoreHandle.h"
-#include "CoreItem.h"
+#include "commscore/CoreHandle.h"
+#include "commscore/CoreItem.h"
 
 class CoreItemRef : public CoreHandle
 {

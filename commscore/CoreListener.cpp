@@ -1,6 +1,6 @@
-#include "CoreListener.h"
+#include "commscore/CoreListener.h"
 
-#include "CoreProcessState.h"
+#include "commscore/CoreProcessState.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "CoreLogContext.h"
+#include "commscore/CoreLogContext.h"
 
 CoreLogContext::CoreLogContext(const QString &category)
     : m_category(category)

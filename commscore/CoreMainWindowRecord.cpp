@@ -1,6 +1,6 @@
-#include "CoreMainWindowRecord.h"
+#include "commscore/CoreMainWindowRecord.h"
 
-#include "CoreSettingsStore.h"
+#include "commscore/settings/CoreSettingsStore.h"
 
 CoreMainWindowRecord::CoreMainWindowRecord(QObject *parent)
     : QObject(parent)

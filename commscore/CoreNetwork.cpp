@@ -1,7 +1,7 @@
-#include "CoreNetwork.h"
+#include "commscore/CoreNetwork.h"
 
-#include "CommsCore.h"
-#include "CoreProcessState.h"
+#include "commscore/CommsCore.h"
+#include "commscore/CoreProcessState.h"
 
 CoreNetwork::CoreNetwork(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
-#include "CoreNotices.h"
+#include "commscore/CoreNotices.h"
 
-#include "CoreProcessState.h"
-#include "Log.h"
+#include "commscore/CoreProcessState.h"
+#include "platform/Log.h"
 
 CoreNotices::CoreNotices() = default;
 

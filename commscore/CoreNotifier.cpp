@@ -1,6 +1,6 @@
-#include "CoreNotifier.h"
+#include "commscore/CoreNotifier.h"
 
-#include "CoreProcessState.h"
+#include "commscore/CoreProcessState.h"
 
 CoreNotifier::CoreNotifier(QObject *parent)
     : QObject(parent)

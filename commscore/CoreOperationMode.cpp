@@ -1,6 +1,6 @@
-#include "CoreOperationMode.h"
+#include "commscore/CoreOperationMode.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 #include <QFileInfo>
 

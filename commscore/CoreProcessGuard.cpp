@@ -1,9 +1,9 @@
-#include "CoreProcessGuard.h"
+#include "commscore/CoreProcessGuard.h"
 
-#include "CommsCore.h"
-#include "CoreProcessState.h"
-#include "Log.h"
-#include "LogSystem.h"
+#include "commscore/CommsCore.h"
+#include "commscore/CoreProcessState.h"
+#include "platform/Log.h"
+#include "platform/LogSystem.h"
 
 #include <QDir>
 

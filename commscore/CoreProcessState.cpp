@@ -1,10 +1,10 @@
-#include "CoreProcessState.h"
+#include "commscore/CoreProcessState.h"
 
-#include "CoreListener.h"
-#include "CoreNetwork.h"
-#include "CoreNotices.h"
-#include "CoreServices.h"
-#include "Log.h"
+#include "commscore/CoreListener.h"
+#include "commscore/CoreNetwork.h"
+#include "commscore/CoreNotices.h"
+#include "commscore/services/CoreServices.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QMutexLocker>

@@ -9,9 +9,9 @@
 // tests. All members are for the GUI thread, except the settings files,
 // which are guarded by settingsMutex.
 
-#include "CoreCommandRecord.h"
-#include "CoreSettingsFile.h"
-#include "ProviderDirectory.h"
+#include "commscore/actions/CoreCommandRecord.h"
+#include "commscore/settings/CoreSettingsFile.h"
+#include "commscore/directory/ProviderDirectory.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "CorePromptSource.h"
+#include "commscore/CorePromptSource.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 CorePromptSource::CorePromptSource(QObject *parent)
     : QObject(parent)

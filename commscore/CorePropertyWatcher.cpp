@@ -1,4 +1,4 @@
-#include "CorePropertyWatcher.h"
+#include "commscore/CorePropertyWatcher.h"
 
 CorePropertyWatcher::CorePropertyWatcher(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "CoreRelaunch.h"
+#include "commscore/CoreRelaunch.h"
 
 #include <QVector>
 

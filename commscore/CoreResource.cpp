@@ -1,6 +1,6 @@
-#include "CoreResource.h"
+#include "commscore/CoreResource.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 CoreResource::CoreResource(const QString &name, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "CoreSortProxy.h"
+#include "commscore/CoreSortProxy.h"
 
-#include "CoreAccount.h"
+#include "commscore/account/CoreAccount.h"
 
 CoreSortProxy::CoreSortProxy(CoreAccount *context, QObject *parent)
     : QSortFilterProxyModel(parent)

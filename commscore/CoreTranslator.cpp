@@ -1,7 +1,7 @@
-#include "CoreTranslator.h"
+#include "commscore/CoreTranslator.h"
 
-#include "CoreSettingsStore.h"
-#include "Log.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/Log.h"
 
 namespace {
 const int uiLanguageSetting = 61;

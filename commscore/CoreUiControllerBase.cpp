@@ -1,8 +1,8 @@
-#include "CoreUiControllerBase.h"
+#include "commscore/CoreUiControllerBase.h"
 
-#include "CoreAccount.h"
-#include "CoreActionsProvider.h"
-#include "CoreHandlerState.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/CoreHandlerState.h"
 
 CoreUiControllerBase::CoreUiControllerBase(CoreAccount *coreContext, QObject *parent)
     : QObject(parent)

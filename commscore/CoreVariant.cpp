@@ -1,6 +1,6 @@
-#include "CoreVariant.h"
+#include "commscore/CoreVariant.h"
 
-#include "CommsCore.h"
+#include "commscore/CommsCore.h"
 
 namespace {
 

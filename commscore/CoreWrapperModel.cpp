@@ -1,4 +1,4 @@
-#include "CoreWrapperModel.h"
+#include "commscore/CoreWrapperModel.h"
 
 CoreWrapperModel::CoreWrapperModel(QAbstractItemModel *source, QObject *parent)
     : QIdentityProxyModel(parent)

@@ -1,6 +1,6 @@
-#include "RefCounter.h"
+#include "commscore/RefCounter.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 RefCounter::RefCounter(int initialCount, bool deleteWhenUnreferenced, const char *typeName)
     : m_count(initialCount)

@@ -1,6 +1,6 @@
-#include "CheckedConnect.h"
+#include "platform/CheckedConnect.h"
 
-#include "Log.h"
+#include "platform/Log.h"
 
 bool reportConnection(const QMetaObject::Connection &connection, const char *file, int line,
                       const char *function)

@@ -1,3 +1,3 @@
-#include "DesktopFunctions.h"
+#include "platform/DesktopFunctions.h"
 
 DesktopFunctions::~DesktopFunctions() = default;

@@ -1,7 +1,7 @@
-#include "Log.h"
+#include "platform/Log.h"
 
-#include "LogPrivacy.h"
-#include "LogSystem.h"
+#include "platform/LogPrivacy.h"
+#include "platform/LogSystem.h"
 
 #include <QByteArray>
 #include <QDebug>

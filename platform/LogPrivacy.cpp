@@ -1,4 +1,4 @@
-#include "LogPrivacy.h"
+#include "platform/LogPrivacy.h"
 
 #include <QRegularExpression>
 #include <QUrl>

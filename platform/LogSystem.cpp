@@ -1,7 +1,7 @@
-#include "LogSystem.h"
+#include "platform/LogSystem.h"
 
-#include "Log.h"
-#include "Registry.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "MemoryLogAppender.h"
+#include "platform/MemoryLogAppender.h"
 
-#include "LogSystem.h"
+#include "platform/LogSystem.h"
 
 #include <QMutexLocker>
 

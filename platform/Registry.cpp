@@ -1,7 +1,7 @@
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "FileAccess.h"
-#include "KnownFolders.h"
+#include "platform/FileAccess.h"
+#include "platform/KnownFolders.h"
 
 #include <cerrno>
 #include <cstdio>

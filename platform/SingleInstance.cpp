@@ -1,8 +1,8 @@
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
-#include "CheckedConnect.h"
-#include "KnownFolders.h"
-#include "Log.h"
+#include "platform/CheckedConnect.h"
+#include "platform/KnownFolders.h"
+#include "platform/Log.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

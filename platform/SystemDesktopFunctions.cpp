@@ -1,7 +1,7 @@
-#include "SystemDesktopFunctions.h"
+#include "platform/SystemDesktopFunctions.h"
 
-#include "KnownFolders.h"
-#include "Log.h"
+#include "platform/KnownFolders.h"
+#include "platform/Log.h"
 
 #include <QCryptographicHash>
 #include <QLocale>

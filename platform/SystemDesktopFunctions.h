@@ -9,7 +9,7 @@
 // own it; lastError() is EEXIST then, as a named mutex that already exists
 // reports. A lock left by a process that died is taken over.
 
-#include "DesktopFunctions.h"
+#include "platform/DesktopFunctions.h"
 
 #include <set>
 

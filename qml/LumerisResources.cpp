@@ -1,4 +1,4 @@
-#include "LumerisResources.h"
+#include "qml/LumerisResources.h"
 
 #include <QtGlobal>
 

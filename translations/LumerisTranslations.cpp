@@ -1,4 +1,4 @@
-#include "LumerisTranslations.h"
+#include "translations/LumerisTranslations.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "ChildProcess.h"
+#include "updater/ChildProcess.h"
 
-#include "CommandLine.h"
-#include "UpdaterLog.h"
+#include "updater/CommandLine.h"
+#include "updater/UpdaterLog.h"
 
 bool ChildProcess::start(const std::wstring &programPath, const std::wstring &parameters, bool &runElevated,
                          bool &showWindow)

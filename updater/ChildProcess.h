@@ -4,7 +4,7 @@
 // time-out, its 32-bit exit code (StillActive, 259, while it runs). The
 // exit code may be read from a second thread while another waits.
 
-#include "Platform.h"
+#include "updater/Platform.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "updater/CommandLine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ExitCodeChannel.h"
+#include "updater/ExitCodeChannel.h"
 
 #include <cerrno>
 #include <cstdlib>

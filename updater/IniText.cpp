@@ -1,6 +1,6 @@
-#include "IniText.h"
+#include "updater/IniText.h"
 
-#include "WideText.h"
+#include "updater/WideText.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "LinuxPlatform.h"
+#include "updater/LinuxPlatform.h"
 
-#include "CommandLine.h"
-#include "ExitCodeChannel.h"
-#include "IniText.h"
-#include "KnownFolders.h"
-#include "WideText.h"
+#include "updater/CommandLine.h"
+#include "updater/ExitCodeChannel.h"
+#include "updater/IniText.h"
+#include "platform/KnownFolders.h"
+#include "updater/WideText.h"
 
 #include <cerrno>
 #include <chrono>

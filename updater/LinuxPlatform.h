@@ -37,8 +37,8 @@
 // user's, and a user who is no administrator may write only below the
 // profile folder.
 
-#include "DialogHost.h"
-#include "Platform.h"
+#include "updater/DialogHost.h"
+#include "updater/Platform.h"
 
 #include <atomic>
 #include <map>

@@ -1,10 +1,10 @@
 // The simulated service control manager, session table, identities and user
 // environments of LinuxPlatform (see LinuxPlatform.h).
 
-#include "DialogHost.h"
-#include "KnownFolders.h"
-#include "LinuxPlatform.h"
-#include "WideText.h"
+#include "updater/DialogHost.h"
+#include "platform/KnownFolders.h"
+#include "updater/LinuxPlatform.h"
+#include "updater/WideText.h"
 
 #include <cerrno>
 #include <csignal>

@@ -5,9 +5,9 @@
 // folder of another account that the user put on the way must stop it
 // rather than lead it to a place the user could not reach.
 
-#include "LinuxPlatform.h"
+#include "updater/LinuxPlatform.h"
 
-#include "WideText.h"
+#include "updater/WideText.h"
 
 #include <cerrno>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "PackageRunner.h"
+#include "updater/PackageRunner.h"
 
-#include "CommandLine.h"
-#include "ProgressDialog.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
+#include "updater/CommandLine.h"
+#include "updater/ProgressDialog.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
 
 #include <cstdlib>
 #include <cwchar>

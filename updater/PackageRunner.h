@@ -13,8 +13,8 @@
 // still-active code. The batch file lies in a folder of this account alone,
 // under a name no one can guess, and is handed to batch mode by name.
 
-#include "ChildProcess.h"
-#include "Platform.h"
+#include "updater/ChildProcess.h"
+#include "updater/Platform.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "PackageSignature.h"
+#include "updater/PackageSignature.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
-#include "Platform.h"
+#include "updater/Platform.h"
 
-#include "LinuxPlatform.h"
+#include "updater/LinuxPlatform.h"
 
 namespace {
 

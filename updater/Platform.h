@@ -9,7 +9,7 @@
 // the calling thread, so that the logic and its log lines name the same
 // numbers on every system.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <cstddef>

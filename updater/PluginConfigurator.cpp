@@ -1,9 +1,9 @@
-#include "PluginConfigurator.h"
+#include "updater/PluginConfigurator.h"
 
-#include "ChildProcess.h"
-#include "Platform.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
+#include "updater/ChildProcess.h"
+#include "updater/Platform.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
 
 namespace {
 

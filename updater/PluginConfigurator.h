@@ -9,7 +9,7 @@
 // write and remove keys and values live here too; the start-up registrar
 // uses the removals.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <string>

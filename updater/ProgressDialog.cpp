@@ -1,9 +1,9 @@
-#include "ProgressDialog.h"
+#include "updater/ProgressDialog.h"
 
-#include "Platform.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
-#include "WideText.h"
+#include "updater/Platform.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
+#include "updater/WideText.h"
 
 #include <cerrno>
 #include <climits>

@@ -11,7 +11,7 @@
 // Downloaded File" opens the package's folder only when it lies inside the
 // user's upgrade folder.
 
-#include "DialogHost.h"
+#include "updater/DialogHost.h"
 
 #include <atomic>
 #include <string>

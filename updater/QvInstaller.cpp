@@ -1,14 +1,14 @@
-#include "QvInstaller.h"
+#include "updater/QvInstaller.h"
 
-#include "ChildProcess.h"
-#include "CommandLine.h"
-#include "PackageRunner.h"
-#include "PackageSignature.h"
-#include "ProgressDialog.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
-#include "UpgradeRequest.h"
-#include "WideText.h"
+#include "updater/ChildProcess.h"
+#include "updater/CommandLine.h"
+#include "updater/PackageRunner.h"
+#include "updater/PackageSignature.h"
+#include "updater/ProgressDialog.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
+#include "updater/UpgradeRequest.h"
+#include "updater/WideText.h"
 
 #include <chrono>
 #include <cstdlib>

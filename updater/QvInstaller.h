@@ -12,7 +12,7 @@
 // the client act as the session's user, with that user's folders, and the
 // package must still match the publisher's signature right before it runs.
 
-#include "Platform.h"
+#include "updater/Platform.h"
 
 #include <cstdint>
 #include <map>

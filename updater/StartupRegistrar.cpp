@@ -1,9 +1,9 @@
-#include "StartupRegistrar.h"
+#include "updater/StartupRegistrar.h"
 
-#include "Platform.h"
-#include "PluginConfigurator.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
+#include "updater/Platform.h"
+#include "updater/PluginConfigurator.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
 
 namespace {
 

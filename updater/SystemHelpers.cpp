@@ -1,7 +1,7 @@
-#include "SystemHelpers.h"
+#include "updater/SystemHelpers.h"
 
-#include "Platform.h"
-#include "UpdaterLog.h"
+#include "updater/Platform.h"
+#include "updater/UpdaterLog.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // everywhere. None of them fails loudly: a failure gives an empty string or
 // false, logged where it says so.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "UpdaterLog.h"
+#include "updater/UpdaterLog.h"
 
-#include "Platform.h"
-#include "SystemHelpers.h"
-#include "WideText.h"
+#include "updater/Platform.h"
+#include "updater/SystemHelpers.h"
+#include "updater/WideText.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "UpdaterService.h"
+#include "updater/UpdaterService.h"
 
-#include "CommandLine.h"
-#include "PackageSignature.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
-#include "UpgradeRequest.h"
-#include "WideText.h"
+#include "updater/CommandLine.h"
+#include "updater/PackageSignature.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
+#include "updater/UpgradeRequest.h"
+#include "updater/WideText.h"
 
 #include <chrono>
 #include <cwchar>

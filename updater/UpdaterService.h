@@ -10,7 +10,7 @@
 // (the dispatcher's thread) and ServiceMain, so a mutex guards both; a stop
 // that arrives once the service no longer runs is ignored.
 
-#include "Platform.h"
+#include "updater/Platform.h"
 
 #include <condition_variable>
 #include <cstdint>

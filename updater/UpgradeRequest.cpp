@@ -1,10 +1,10 @@
-#include "UpgradeRequest.h"
+#include "updater/UpgradeRequest.h"
 
-#include "CommandLine.h"
-#include "PackageSignature.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
-#include "WideText.h"
+#include "updater/CommandLine.h"
+#include "updater/PackageSignature.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
+#include "updater/WideText.h"
 
 #include <cwchar>
 

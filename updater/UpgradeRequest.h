@@ -13,7 +13,7 @@
 // must carry the publisher's signature; the installer step runs only from
 // the service's own verified copy.
 
-#include "Platform.h"
+#include "updater/Platform.h"
 
 #include <string>
 #include <vector>

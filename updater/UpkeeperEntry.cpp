@@ -1,15 +1,15 @@
-#include "UpkeeperEntry.h"
+#include "updater/UpkeeperEntry.h"
 
-#include "ChildProcess.h"
-#include "CommandLine.h"
-#include "PackageRunner.h"
-#include "Platform.h"
-#include "PluginConfigurator.h"
-#include "QvInstaller.h"
-#include "StartupRegistrar.h"
-#include "SystemHelpers.h"
-#include "UpdaterLog.h"
-#include "UpdaterService.h"
+#include "updater/ChildProcess.h"
+#include "updater/CommandLine.h"
+#include "updater/PackageRunner.h"
+#include "updater/Platform.h"
+#include "updater/PluginConfigurator.h"
+#include "updater/QvInstaller.h"
+#include "updater/StartupRegistrar.h"
+#include "updater/SystemHelpers.h"
+#include "updater/UpdaterLog.h"
+#include "updater/UpdaterService.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "WideText.h"
+#include "updater/WideText.h"
 
 #include <cstdint>
 

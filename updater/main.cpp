@@ -1,7 +1,7 @@
-#include "ExitCodeChannel.h"
-#include "LinuxPlatform.h"
-#include "UpkeeperEntry.h"
-#include "WideText.h"
+#include "updater/ExitCodeChannel.h"
+#include "updater/LinuxPlatform.h"
+#include "updater/UpkeeperEntry.h"
+#include "updater/WideText.h"
 
 int main(int argc, char **argv)
 {

@@ -3,7 +3,7 @@
 // the software scene graph unless "--opengl" is given) and ended at its
 // first frame by FirstFrameProbe.
 
-#include "FirstFrameProbe.h"
+#include "bench/probe/FirstFrameProbe.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -25,8 +25,8 @@
 // The sizes are 1,000 and 10,000 rows, and 100,000 as well with --large
 // (or LUMERIS_BENCH_LARGE=1); --sizes names them instead.
 
-#include "BenchAccount.h"
-#include "BenchReport.h"
+#include "bench/probe/BenchAccount.h"
+#include "bench/probe/BenchReport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 //
 // Usage: lumeris_bench_oversized [runs of each (default 5)]
 
-#include "BenchAccount.h"
-#include "BenchReport.h"
-#include "BenchRun.h"
+#include "bench/probe/BenchAccount.h"
+#include "bench/probe/BenchReport.h"
+#include "bench/probe/BenchRun.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "BenchAccount.h"
+#include "bench/probe/BenchAccount.h"
 
 #include <QFile>
 #include <QJsonArray>

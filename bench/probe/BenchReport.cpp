@@ -1,4 +1,4 @@
-#include "BenchReport.h"
+#include "bench/probe/BenchReport.h"
 
 #include <algorithm>
 #include <cstdio>

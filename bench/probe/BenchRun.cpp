@@ -1,6 +1,6 @@
-#include "BenchRun.h"
+#include "bench/probe/BenchRun.h"
 
-#include "FirstFrameProbe.h"
+#include "bench/probe/FirstFrameProbe.h"
 
 #include <QDir>
 #include <QFile>

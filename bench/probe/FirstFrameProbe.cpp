@@ -1,6 +1,6 @@
-#include "FirstFrameProbe.h"
+#include "bench/probe/FirstFrameProbe.h"
 
-#include "ProcessMemory.h"
+#include "bench/probe/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ProcessMemory.h"
+#include "bench/probe/ProcessMemory.h"
 
 #include <QDir>
 #include <QFile>

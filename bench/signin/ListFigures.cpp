@@ -1,15 +1,15 @@
-#include "ListFigures.h"
+#include "bench/signin/ListFigures.h"
 
-#include "BenchReport.h"
-#include "ContactSelectionHandler.h"
-#include "CoreAccount.h"
-#include "CoreContactsModel.h"
-#include "CoreControl.h"
-#include "CoreSortProxy.h"
-#include "LeftPaneButtonsModel.h"
-#include "MainWindowController.h"
-#include "PresenceState.h"
-#include "SearchManager.h"
+#include "bench/probe/BenchReport.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreSortProxy.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "commscore/presence/PresenceState.h"
+#include "models/search/SearchManager.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

@@ -17,16 +17,16 @@
 // prints their figures before it ends. LUMERIS_BENCH_TIMEOUT_MS bounds the
 // wait for the main window (two minutes by default).
 
-#include "AppCoreSession.h"
-#include "Application.h"
-#include "ListFigures.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsScope.h"
-#include "CoreSettingsStore.h"
-#include "FirstFrameProbe.h"
-#include "LoginHandler.h"
-#include "ProcessEntry.h"
-#include "ProcessMemory.h"
+#include "app/wiring/AppCoreSession.h"
+#include "app/start/Application.h"
+#include "bench/signin/ListFigures.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsScope.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "bench/probe/FirstFrameProbe.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/start/ProcessEntry.h"
+#include "bench/probe/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,9 +11,9 @@
 //
 // Usage: lumeris_bench_startup [paired runs (default 7)]
 
-#include "BenchReport.h"
-#include "BenchRun.h"
-#include "FirstFrameProbe.h"
+#include "bench/probe/BenchReport.h"
+#include "bench/probe/BenchRun.h"
+#include "bench/probe/FirstFrameProbe.h"
 
 #include <QCoreApplication>
 

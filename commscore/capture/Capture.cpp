@@ -1,6 +1,6 @@
-#include "Capture.h"
+#include "commscore/capture/Capture.h"
 
-#include "CaptureSource.h"
+#include "commscore/capture/CaptureSource.h"
 
 #include <QGuiApplication>
 #include <QPainter>

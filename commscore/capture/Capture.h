@@ -6,7 +6,7 @@
 // on the next turn of the event loop), and a request that cannot be served
 // ends failed. Also the scale factor the library uses for a screen.
 
-#include "CaptureImageResult.h"
+#include "commscore/capture/CaptureImageResult.h"
 
 class CaptureSource;
 class QScreen;

@@ -1,4 +1,4 @@
-#include "CaptureImageResult.h"
+#include "commscore/capture/CaptureImageResult.h"
 
 CaptureImageResult::CaptureImageResult(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "CaptureSource.h"
+#include "commscore/capture/CaptureSource.h"
 
 CaptureSource::CaptureSource(QObject *parent)
     : QObject(parent)

@@ -1,16 +1,16 @@
-#include "LoginWindowFixture.h"
+#include "tests/app/LoginWindowFixture.h"
 
-#include "ActionRegistry.h"
-#include "CoreControl.h"
-#include "CoreSession.h"
-#include "LoginWindowController.h"
-#include "LogoImageProvider.h"
-#include "QmlEngineHolder.h"
-#include "QmlTypeRegistration.h"
-#include "RecordingDesktopFunctions.h"
-#include "SettingsModel.h"
-#include "UiStyle.h"
-#include "WindowServices.h"
+#include "menus/model/ActionRegistry.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreSession.h"
+#include "app/login/LoginWindowController.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "settings/model/SettingsModel.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -8,7 +8,7 @@
 //   QVERIFY(answerer.answered());
 //   QCOMPARE(answerer.title(), ...);
 
-#include "MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

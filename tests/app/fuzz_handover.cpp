@@ -10,10 +10,10 @@
 // the normal build does) its main() replays the files and folders it is
 // given, or the committed corpus, so the suite runs it under the sanitizers.
 
-#include "CommandLineTexts.h"
-#include "HandOverText.h"
-#include "ProcessEntry.h"
-#include "SingleInstanceMessageHandler.h"
+#include "app/commandline/CommandLineTexts.h"
+#include "app/messages/HandOverText.h"
+#include "app/start/ProcessEntry.h"
+#include "app/messages/SingleInstanceMessageHandler.h"
 
 #include <QByteArray>
 #include <QDir>

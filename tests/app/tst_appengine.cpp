@@ -6,17 +6,17 @@
 // tst_appenginesync with it on (LUMERIS_TEST_COLOR_SYNC), because the switch
 // is read once, while the application object is built.
 
-#include "CommsCore.h"
-#include "CoreColorSource.h"
-#include "CoreColorSync.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "QmlEngineHolder.h"
-#include "RecordingDesktopFunctions.h"
-#include "SignalInspector.h"
-#include "StandardApplication.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "commscore/CommsCore.h"
+#include "commscore/media/CoreColorSource.h"
+#include "commscore/media/CoreColorSync.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "tests/support/SignalInspector.h"
+#include "app/start/StandardApplication.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QImage>
 #include <QQmlEngine>

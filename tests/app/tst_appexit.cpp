@@ -2,12 +2,12 @@
 // which exit code ends the process, that start() then creates nothing, and
 // that the destructor copes with every member still empty.
 
-#include "ActionRegistry.h"
-#include "ApplicationIdentity.h"
-#include "CoreProcessGuard.h"
-#include "ProcessEntry.h"
-#include "RecordingDesktopFunctions.h"
-#include "StandardApplication.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/start/ApplicationIdentity.h"
+#include "commscore/CoreProcessGuard.h"
+#include "app/start/ProcessEntry.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "app/start/StandardApplication.h"
 
 #include <QTest>
 #include <QSignalSpy>

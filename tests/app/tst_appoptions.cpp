@@ -1,10 +1,10 @@
 // The process entry's pure steps: rendering options, logging rules, the
 // hand-over message and the application modes.
 
-#include "CommsCore.h"
-#include "MessageBoxProbe.h"
-#include "ProcessEntry.h"
-#include "WebEngineStart.h"
+#include "commscore/CommsCore.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "app/start/ProcessEntry.h"
+#include "app/start/WebEngineStart.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 // event loop; failed starts end with 1, and a core session that cannot start
 // tells the user before the process ends.
 
-#include "ApplicationIdentity.h"
-#include "CoreSettingsStore.h"
-#include "ProcessEntry.h"
-#include "SingleInstance.h"
+#include "app/start/ApplicationIdentity.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "app/start/ProcessEntry.h"
+#include "platform/SingleInstance.h"
 
 #include <QTest>
 #include <QProcess>

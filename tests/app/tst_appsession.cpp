@@ -6,20 +6,20 @@
 // The boxes are the application's real message boxes: the tests read their
 // titles and texts and close them between cases.
 
-#include "AppCoreSession.h"
-#include "CommsCore.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreServices.h"
-#include "CoreSettingsStore.h"
-#include "CoreUpdateService.h"
-#include "LoginHandler.h"
-#include "MemoryLogAppender.h"
-#include "MessageBoxProbe.h"
-#include "RecordingDesktopFunctions.h"
-#include "StandardApplication.h"
-#include "TestProvider.h"
+#include "app/wiring/AppCoreSession.h"
+#include "commscore/CommsCore.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreServices.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "app/start/StandardApplication.h"
+#include "tests/support/TestProvider.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,18 +2,18 @@
 // lines: signing in opens the busy-lamp-field window beside the main window
 // with the lines, and signing out closes it for good.
 
-#include "BlfWindow.h"
-#include "Call.h"
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreBusyLampSource.h"
-#include "CoreCallControl.h"
-#include "CoreContactsModel.h"
-#include "CoreControl.h"
-#include "MainWindowController.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "SignedOutClient.h"
+#include "ui/mainwindow/blf/BlfWindow.h"
+#include "commscore/session/Call.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "tests/app/SignedOutClient.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>

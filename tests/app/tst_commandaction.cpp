@@ -4,17 +4,17 @@
 // action executes at most once and drops every link once done, also when a
 // new account (a reconnect) runs it again.
 
-#include "AccountContext.h"
-#include "CommandAction.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreDirectoryLookup.h"
-#include "CoreDirectoryState.h"
-#include "CoreLineState.h"
-#include "CoreProcessGuard.h"
-#include "CoreSessionControl.h"
-#include "CoreStatusSource.h"
-#include "MessageBoxProbe.h"
+#include "commscore/account/AccountContext.h"
+#include "app/wiring/CommandAction.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/directory/CoreDirectoryState.h"
+#include "commscore/account/CoreLineState.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/presence/CoreStatusSource.h"
+#include "tests/app/MessageBoxProbe.h"
 
 #include <QTest>
 #include <QSignalSpy>

@@ -3,18 +3,18 @@
 // exit code 0 or 1; start-up arguments become commands, links and pending
 // commands; pending commands wait for an account and reach its target once.
 
-#include "CommandLineOperations.h"
-#include "CommandLineTexts.h"
-#include "CoreAccount.h"
-#include "CoreOperationMode.h"
-#include "CorePendingCommandTarget.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsScope.h"
-#include "CoreSettingsStore.h"
-#include "LoginHandler.h"
-#include "PendingCommandProcessor.h"
-#include "StartupArgumentHandler.h"
-#include "StoredSettingKey.h"
+#include "app/commandline/CommandLineOperations.h"
+#include "app/commandline/CommandLineTexts.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreOperationMode.h"
+#include "commscore/account/CorePendingCommandTarget.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsScope.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/wiring/PendingCommandProcessor.h"
+#include "app/commandline/StartupArgumentHandler.h"
+#include "commscore/settings/StoredSettingKey.h"
 
 #include <QTest>
 #include <QSignalSpy>

@@ -3,21 +3,21 @@
 // processes), from messages before and after sign-in, and the exit codes of
 // operation arguments of the real program.
 
-#include "ActionRegistry.h"
-#include "AppCoreSession.h"
-#include "CommandAction.h"
-#include "CoreAccount.h"
-#include "CorePendingCommandTarget.h"
-#include "CoreSessionControl.h"
-#include "CoreStatusSource.h"
-#include "LoginHandler.h"
-#include "LoginWindowController.h"
-#include "MessageBoxProbe.h"
-#include "PendingCommandProcessor.h"
-#include "SignedOutClient.h"
-#include "SingleInstance.h"
-#include "StandardApplication.h"
-#include "StoredSettingKey.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/wiring/AppCoreSession.h"
+#include "app/wiring/CommandAction.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/CorePendingCommandTarget.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/presence/CoreStatusSource.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/login/LoginWindowController.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "app/wiring/PendingCommandProcessor.h"
+#include "tests/app/SignedOutClient.h"
+#include "platform/SingleInstance.h"
+#include "app/start/StandardApplication.h"
+#include "commscore/settings/StoredSettingKey.h"
 
 #include <QAction>
 #include <QTest>

@@ -2,12 +2,12 @@
 // per notification whose flag turns on runs the account's alert resource,
 // while stored setting 73 allows it; rows present at the start are recorded.
 
-#include "AccountContext.h"
-#include "ContextListFlagWatcher.h"
-#include "CoreAccount.h"
-#include "CoreContactList.h"
-#include "CoreResource.h"
-#include "CoreSettingsStore.h"
+#include "commscore/account/AccountContext.h"
+#include "app/wiring/ContextListFlagWatcher.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactList.h"
+#include "commscore/CoreResource.h"
+#include "commscore/settings/CoreSettingsStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

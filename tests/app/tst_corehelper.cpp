@@ -1,5 +1,5 @@
-#include "CoreHelper.h"
-#include "CoreHelperSetup.h"
+#include "commscore/CoreHelper.h"
+#include "app/start/CoreHelperSetup.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // last one deletes an object that asked for it, and misuse is logged but
 // never refused.
 
-#include "CountedRef.h"
-#include "MemoryLogAppender.h"
-#include "RefCounter.h"
+#include "commscore/CountedRef.h"
+#include "platform/MemoryLogAppender.h"
+#include "commscore/RefCounter.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Moving the old data folder into the core data folder: rename first, a
 // complete copy otherwise, and the old data untouched whenever anything fails.
 
-#include "DataDirectoryMigration.h"
-#include "FileTree.h"
-#include "MemoryLogAppender.h"
+#include "app/start/DataDirectoryMigration.h"
+#include "tests/support/FileTree.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Copying a file or a directory tree: everything or nothing, never through a
 // symbolic link, never into an existing folder.
 
-#include "DirectoryCopier.h"
-#include "FileTree.h"
-#include "MemoryLogAppender.h"
+#include "app/start/DirectoryCopier.h"
+#include "tests/support/FileTree.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QTest>
 

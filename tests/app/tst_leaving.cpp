@@ -9,21 +9,21 @@
 // Built twice: leaving while signed in, and (LUMERIS_TEST_EXIT_SIGNED_OUT)
 // exiting from the login window, since an exit ends the application object.
 
-#include "ActionRegistry.h"
-#include "AppCoreSession.h"
-#include "CommsSessionUiData.h"
-#include "CommunicationSession.h"
-#include "CommunicationsWindowManager.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreServices.h"
-#include "CoreSettingsStore.h"
-#include "LoginHandler.h"
-#include "LoginWindowController.h"
-#include "MainWindowController.h"
-#include "MessageBoxProbe.h"
-#include "SignedOutClient.h"
-#include "StandardApplication.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/wiring/AppCoreSession.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreServices.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/login/LoginWindowController.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "tests/app/SignedOutClient.h"
+#include "app/start/StandardApplication.h"
 
 #include <QAction>
 #include <QTest>

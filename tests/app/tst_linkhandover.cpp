@@ -3,12 +3,12 @@
 // command line: the meeting-guest client joins exactly the meeting of the
 // link, query, fragment and percent-escapes included.
 
-#include "AlternateApplication.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "MeetingAccount.h"
-#include "ProcessEntry.h"
-#include "RecordingDesktopFunctions.h"
+#include "app/start/AlternateApplication.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/account/signin/MeetingAccount.h"
+#include "app/start/ProcessEntry.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 
 #include <QtTest>
 

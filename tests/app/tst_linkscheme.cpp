@@ -1,11 +1,11 @@
 // The link scheme registration in the current user's registry entries, and
 // the rule that a process started through a link runs no operation.
 
-#include "CommandLineOperations.h"
-#include "CommandLineTexts.h"
-#include "LinkSchemeRegistration.h"
-#include "MemoryLogAppender.h"
-#include "Registry.h"
+#include "app/commandline/CommandLineOperations.h"
+#include "app/commandline/CommandLineTexts.h"
+#include "app/commandline/LinkSchemeRegistration.h"
+#include "platform/MemoryLogAppender.h"
+#include "platform/Registry.h"
 
 #include <QTest>
 #include <QProcess>

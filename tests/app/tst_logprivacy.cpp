@@ -2,11 +2,11 @@
 // the log only as their kind and length, through a whole client, at every
 // level.
 
-#include "LoginHandler.h"
-#include "LogPrivacy.h"
-#include "MemoryLogAppender.h"
-#include "MessageBoxProbe.h"
-#include "SignedOutClient.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "platform/LogPrivacy.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "tests/app/SignedOutClient.h"
 
 #include <QtTest>
 

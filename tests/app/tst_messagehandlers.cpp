@@ -2,10 +2,10 @@
 // each handler writes, and that a fatal message ends the process under every
 // handler after its record reached the log file (run in a child process).
 
-#include "FrameworkMessageHandlers.h"
-#include "Logger.h"
-#include "LogSystem.h"
-#include "MemoryLogAppender.h"
+#include "app/messages/FrameworkMessageHandlers.h"
+#include "ui/framework/items/Logger.h"
+#include "platform/LogSystem.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,19 +5,19 @@
 // object's question with and without a pending answer; the account's notice
 // and its follow-up, and the notice going with the adapter.
 
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CorePromptAdapter.h"
-#include "CorePromptControl.h"
-#include "CorePromptSource.h"
-#include "CoreSession.h"
-#include "LoginFollowUp.h"
-#include "LoginHandler.h"
-#include "MessageBoxProbe.h"
-#include "PromptDialog.h"
-#include "PromptForm.h"
-#include "TestProvider.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "app/wiring/CorePromptAdapter.h"
+#include "commscore/control/CorePromptControl.h"
+#include "commscore/CorePromptSource.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/account/signin/LoginFollowUp.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "ui/framework/dialogs/PromptDialog.h"
+#include "ui/framework/dialogs/PromptForm.h"
+#include "tests/support/TestProvider.h"
 
 #include <QAuthenticator>
 #include <QLineEdit>

@@ -5,21 +5,21 @@
 // Any QML warning fails the test. The list models behind registered types
 // also go through QAbstractItemModelTester.
 
-#include "ChatMessageModel.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "CreationUiModes.h"
-#include "IdPListModel.h"
-#include "LeftPaneButtonsModel.h"
-#include "Logger.h"
-#include "MenuBarItem.h"
-#include "MenuModel.h"
-#include "OptionListModel.h"
-#include "QmlEngineHolder.h"
-#include "QmlTypeRegistration.h"
-#include "SearchPagesModel.h"
-#include "TabbedCommunicationsModel.h"
-#include "WarningRecorder.h"
+#include "models/chat/ChatMessageModel.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "commscore/account/signin/IdPListModel.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/framework/items/Logger.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
+#include "ui/framework/items/OptionListModel.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "models/search/SearchPagesModel.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

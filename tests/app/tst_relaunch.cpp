@@ -1,7 +1,7 @@
-#include "ApplicationIdentity.h"
-#include "CoreRelaunch.h"
-#include "CoreSettingsStore.h"
-#include "RelaunchRule.h"
+#include "app/start/ApplicationIdentity.h"
+#include "commscore/CoreRelaunch.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "app/start/RelaunchRule.h"
 
 #include <QCoreApplication>
 #include <QDir>

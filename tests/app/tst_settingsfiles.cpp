@@ -1,7 +1,7 @@
-#include "ApplicationSettingsFiles.h"
-#include "FileSizeLimit.h"
-#include "FileTree.h"
-#include "LumerisTranslations.h"
+#include "app/start/ApplicationSettingsFiles.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FileTree.h"
+#include "translations/LumerisTranslations.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,22 +3,22 @@
 // opens from it, and the smiley selector opens for the session, each with
 // its real page in the light and the dark style and without a QML warning.
 
-#include "Application.h"
-#include "CommsSessionUiData.h"
-#include "CommunicationSession.h"
-#include "CommunicationsWindowManager.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreSessionControl.h"
-#include "CoreSettingsStore.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "ShareControlPanelWindow.h"
-#include "ShareSelectorWindow.h"
-#include "SignedOutClient.h"
-#include "SmileySelectorWindow.h"
-#include "TestShare.h"
-#include "UiStyle.h"
+#include "app/start/Application.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/windows/ShareSelectorWindow.h"
+#include "tests/app/SignedOutClient.h"
+#include "ui/windows/SmileySelectorWindow.h"
+#include "tests/support/TestShare.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -4,13 +4,13 @@
 // into an activation, a command, a link or a pending command. Outside text
 // inside one argument never becomes a piece of its own.
 
-#include "CommandLineTexts.h"
-#include "HandOverText.h"
-#include "ProcessEntry.h"
-#include "MemoryLogAppender.h"
-#include "SingleInstance.h"
-#include "SingleInstanceMessageHandler.h"
-#include "StartupArgumentHandler.h"
+#include "app/commandline/CommandLineTexts.h"
+#include "app/messages/HandOverText.h"
+#include "app/start/ProcessEntry.h"
+#include "platform/MemoryLogAppender.h"
+#include "platform/SingleInstance.h"
+#include "app/messages/SingleInstanceMessageHandler.h"
+#include "app/commandline/StartupArgumentHandler.h"
 
 #include <QTest>
 

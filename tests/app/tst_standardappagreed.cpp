@@ -2,16 +2,16 @@
 // window, and the login window comes up as soon as the core session has
 // started.
 
-#include "AppCoreSession.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "EulaWindow.h"
-#include "LoginHandler.h"
-#include "LoginWindowController.h"
-#include "RecordingDesktopFunctions.h"
-#include "StandardApplication.h"
-#include "TestProvider.h"
+#include "app/wiring/AppCoreSession.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/windows/EulaWindow.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/login/LoginWindowController.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "app/start/StandardApplication.h"
+#include "tests/support/TestProvider.h"
 
 #include <QTest>
 

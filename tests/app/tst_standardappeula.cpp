@@ -2,14 +2,14 @@
 // through the exit action and the core, without ever showing the login
 // window and without storing the agreement.
 
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "EulaWindow.h"
-#include "LoginWindowController.h"
-#include "RecordingDesktopFunctions.h"
-#include "StandardApplication.h"
-#include "TestProvider.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/windows/EulaWindow.h"
+#include "app/login/LoginWindowController.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "app/start/StandardApplication.h"
+#include "tests/support/TestProvider.h"
 
 #include <QTest>
 #include <QSignalSpy>

@@ -5,10 +5,10 @@
 // The framework's test mode puts the application's own data location apart
 // from the core data folder, as on systems where the two differ.
 
-#include "ApplicationIdentity.h"
-#include "CommsCore.h"
-#include "FileTree.h"
-#include "ProcessEntry.h"
+#include "app/start/ApplicationIdentity.h"
+#include "commscore/CommsCore.h"
+#include "tests/support/FileTree.h"
+#include "app/start/ProcessEntry.h"
 
 #include <QtTest>
 

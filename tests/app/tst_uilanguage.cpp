@@ -3,19 +3,19 @@
 // order and reloaded in place, and an open agreement page that follows a
 // language change at run time.
 
-#include "QuickItems.h"
-#include "ClientTranslator.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "CoreTranslator.h"
-#include "EulaWindow.h"
-#include "LanguageChangeNotifier.h"
-#include "LumerisResources.h"
-#include "QmlWarningCollector.h"
-#include "Registry.h"
-#include "TranslatorSet.h"
-#include "UiLanguageTable.h"
-#include "PageEngine.h"
+#include "tests/support/QuickItems.h"
+#include "app/language/ClientTranslator.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/CoreTranslator.h"
+#include "ui/windows/EulaWindow.h"
+#include "app/language/LanguageChangeNotifier.h"
+#include "qml/LumerisResources.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "platform/Registry.h"
+#include "app/language/TranslatorSet.h"
+#include "app/language/UiLanguageTable.h"
+#include "tests/support/PageEngine.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

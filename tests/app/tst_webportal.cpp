@@ -3,17 +3,17 @@
 // signing out only when the offer made at once is given up; and the link
 // texts the client handles itself.
 
-#include "ActionRegistry.h"
-#include "Application.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreWebTicketService.h"
-#include "MessageBoxProbe.h"
-#include "RecordingDesktopFunctions.h"
-#include "TestProvider.h"
-#include "WebPortalLauncher.h"
-#include "UrlRecorder.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/start/Application.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreWebTicketService.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "tests/support/TestProvider.h"
+#include "ui/mainwindow/web/WebPortalLauncher.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The advanced presence record is a plain value that keeps all nine fields
 // through copies and through a queued connection from another thread.
 
-#include "AdvancedPresenceRecord.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -4,18 +4,18 @@
 // a password change, and the login window the core asks back after the
 // client signed out.
 
-#include "CommsCore.h"
-#include "CoreAccount.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "CoreCredentialStore.h"
-#include "CoreFeatureFlags.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "LoginHandler.h"
-#include "MemoryLogAppender.h"
-#include "PresenceState.h"
-#include "TestProvider.h"
+#include "commscore/CommsCore.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
+#include "commscore/account/CoreFeatureFlags.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "platform/MemoryLogAppender.h"
+#include "commscore/presence/PresenceState.h"
+#include "tests/support/TestProvider.h"
 
 #include <QDir>
 #include <QTest>

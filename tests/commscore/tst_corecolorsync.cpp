@@ -1,7 +1,7 @@
-#include "CommsCore.h"
-#include "CoreColorSource.h"
-#include "CoreColorSync.h"
-#include "CoreControl.h"
+#include "commscore/CommsCore.h"
+#include "commscore/media/CoreColorSource.h"
+#include "commscore/media/CoreColorSync.h"
+#include "commscore/control/CoreControl.h"
 
 #include <QDir>
 #include <QFile>

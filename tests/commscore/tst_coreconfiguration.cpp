@@ -1,10 +1,10 @@
-#include "CommsCore.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "CoreProcessState.h"
-#include "CoreSession.h"
-#include "MemoryLogAppender.h"
-#include "ProviderDirectory.h"
+#include "commscore/CommsCore.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/session/CoreSession.h"
+#include "platform/MemoryLogAppender.h"
+#include "commscore/directory/ProviderDirectory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "CommsCore.h"
-#include "CoreControl.h"
-#include "CoreHandle.h"
-#include "CoreListener.h"
-#include "CoreProcessGuard.h"
-#include "CoreServices.h"
-#include "MemoryLogAppender.h"
-#include "ProviderDirectory.h"
+#include "commscore/CommsCore.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreHandle.h"
+#include "commscore/CoreListener.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreServices.h"
+#include "platform/MemoryLogAppender.h"
+#include "commscore/directory/ProviderDirectory.h"
 
 #include <QDir>
 #include <QFile>

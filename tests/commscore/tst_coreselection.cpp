@@ -3,22 +3,22 @@
 // and its default action), and the calls its call actions start, which the
 // control API can end.
 
-#include "AccountContext.h"
-#include "Call.h"
-#include "CommunicationSession.h"
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreAction.h"
-#include "CoreActionItem.h"
-#include "CoreActionsProvider.h"
-#include "CoreControl.h"
-#include "CoreDialData.h"
-#include "CoreProcessGuard.h"
-#include "CoreSelection.h"
-#include "CoreSelectionTracker.h"
-#include "CoreSession.h"
-#include "CoreSessionControl.h"
-#include "TestProvider.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionItem.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreDialData.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSelection.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "tests/support/TestProvider.h"
 
 #include <QSignalSpy>
 #include <QTest>

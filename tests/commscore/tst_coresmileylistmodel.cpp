@@ -1,7 +1,7 @@
 // The core's smiley list: a well-formed fixed model whose rows all carry an
 // emoji, a picture file and a name, and picture tags only for its own files.
 
-#include "CoreSmileyListModel.h"
+#include "commscore/chat/CoreSmileyListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSet>

@@ -3,22 +3,22 @@
 // slots over a signed-in account, the filter by entry kind, delete by id and
 // the control API that adds entries.
 
-#include "AccountContext.h"
-#include "CommsCore.h"
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreHistoryEntry.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CoreTextServices.h"
-#include "CoreTimelineData.h"
-#include "CoreTimelineFilter.h"
-#include "CoreTimelineModel.h"
-#include "LoginHandler.h"
-#include "MemoryLogAppender.h"
-#include "ProviderTimeline.h"
-#include "TimelineEntryVoiceMail.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/CommsCore.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/timeline/CoreHistoryEntry.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/services/CoreTextServices.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/CoreTimelineFilter.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "platform/MemoryLogAppender.h"
+#include "commscore/timeline/ProviderTimeline.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

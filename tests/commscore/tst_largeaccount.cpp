@@ -4,21 +4,21 @@
 // so the whole test takes seconds; a list that turns quadratic again shows
 // as a test that runs for minutes.
 
-#include "AccountContext.h"
-#include "CommsCore.h"
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreContactsModel.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreService.h"
-#include "CoreSession.h"
-#include "CoreSortProxy.h"
-#include "CoreTimelineData.h"
-#include "LoginHandler.h"
-#include "PresenceState.h"
-#include "TestProvider.h"
-#include "TimelineEntry.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/CommsCore.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/presence/PresenceState.h"
+#include "tests/support/TestProvider.h"
+#include "commscore/timeline/TimelineEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>

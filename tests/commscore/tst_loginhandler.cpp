@@ -1,10 +1,10 @@
-#include "CoreAccount.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "CoreSession.h"
-#include "CoreUpdateService.h"
-#include "LoginHandler.h"
-#include "MemoryLogAppender.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QFile>
 #include <QJsonArray>

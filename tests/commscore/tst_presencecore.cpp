@@ -3,17 +3,17 @@
 // contact's presence and adds a request, the request list that drops
 // answered rows at once, later or never, and publishing the own presence.
 
-#include "AccountContext.h"
-#include "CommsCore.h"
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreOwnPresence.h"
-#include "CorePresenceRequestModel.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "LoginHandler.h"
-#include "PresenceState.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/CommsCore.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/presence/PresenceState.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The core's data behind the session debug windows: a call's media
 // statistics and a live meeting's technical data with its owner commands.
 
-#include "Call.h"
-#include "CallDebugInfo.h"
-#include "LiveMeetingParticipant.h"
-#include "LiveMeetingParticipantModel.h"
-#include "LiveMeetingSession.h"
-#include "MemoryLogAppender.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CallDebugInfo.h"
+#include "commscore/session/LiveMeetingParticipant.h"
+#include "commscore/session/LiveMeetingParticipantModel.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

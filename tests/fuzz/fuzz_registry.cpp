@@ -2,7 +2,7 @@
 // crash, and the next write succeeds, keeps what could be read and keeps a
 // damaged file aside whole.
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <cstdio>

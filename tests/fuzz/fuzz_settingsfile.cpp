@@ -2,8 +2,8 @@
 // place load without a crash, are never lost (kept as they are, or moved
 // aside whole), and leave a store that takes and keeps a new value.
 
-#include "CoreSettingsFile.h"
-#include "LogSystem.h"
+#include "commscore/settings/CoreSettingsFile.h"
+#include "platform/LogSystem.h"
 
 #include <QByteArray>
 #include <QDir>

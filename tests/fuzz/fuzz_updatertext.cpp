@@ -3,10 +3,10 @@
 // The input is read as the bytes of a file or a pipe would be; each reader
 // keeps its promises on any of them.
 
-#include "CommandLine.h"
-#include "IniText.h"
-#include "UpgradeRequest.h"
-#include "WideText.h"
+#include "updater/CommandLine.h"
+#include "updater/IniText.h"
+#include "updater/UpgradeRequest.h"
+#include "updater/WideText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,7 +6,7 @@
 // "S87" submenu (its children are not listed), "|" separator and "?7" any
 // other kind.
 
-#include "MenuDefinitions.h"
+#include "menus/definitions/MenuDefinitions.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "ActionRegistry.h"
-#include "MemoryLogAppender.h"
-#include "RegistryAction.h"
+#include "menus/model/ActionRegistry.h"
+#include "platform/MemoryLogAppender.h"
+#include "menus/model/RegistryAction.h"
 
 #include <QAction>
 #include <QMetaEnum>

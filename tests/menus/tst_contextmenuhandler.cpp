@@ -3,11 +3,11 @@
 // checks, the search field's menu, and the menus whose entries reach the
 // window as signals.
 
-#include "ActionRegistry.h"
-#include "ContextMenuHandler.h"
-#include "MenuModel.h"
-#include "MenuNodeController.h"
-#include "TextFieldActionsHandler.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/model/MenuModel.h"
+#include "menus/handler/MenuNodeController.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
-#include "KeyboardShortcuts.h"
-#include "MemoryLogAppender.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QSet>
 #include <QTest>

@@ -3,13 +3,13 @@
 // each window type and build context, and the nodes that carry a set or a
 // visibility of their own.
 
-#include "ActionRegistry.h"
-#include "MemoryLogAppender.h"
-#include "MenuDefinitionOutline.h"
-#include "MenuBarActionId.h"
-#include "MenuBarMenuId.h"
-#include "MenuBarWindowType.h"
-#include "MenuDefinitions.h"
+#include "menus/model/ActionRegistry.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/menus/MenuDefinitionOutline.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/definitions/MenuDefinitions.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "MenuModel.h"
-#include "MenuModelSync.h"
+#include "menus/model/MenuModel.h"
+#include "menus/model/MenuModelSync.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,19 +3,19 @@
 // run with its results, the default directory group and its capability,
 // and the page chosen for a left-pane view.
 
-#include "AccountContext.h"
-#include "ContactSelectionHandler.h"
-#include "CoreAccount.h"
-#include "CoreProcessGuard.h"
-#include "CoreSearchQuery.h"
-#include "CoreSearchSource.h"
-#include "CoreTimelineModel.h"
-#include "ListSelectionHandler.h"
-#include "SearchGroup.h"
-#include "SearchManager.h"
-#include "SearchPage.h"
-#include "SearchPagesModel.h"
-#include "SearchResultsProxy.h"
+#include "commscore/account/AccountContext.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "models/selection/ListSelectionHandler.h"
+#include "models/search/SearchGroup.h"
+#include "models/search/SearchManager.h"
+#include "models/search/SearchPage.h"
+#include "models/search/SearchPagesModel.h"
+#include "models/search/SearchResultsProxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>

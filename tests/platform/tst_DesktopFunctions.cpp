@@ -1,6 +1,6 @@
-#include "MemoryLogAppender.h"
-#include "RecordingDesktopFunctions.h"
-#include "SystemDesktopFunctions.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "platform/SystemDesktopFunctions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

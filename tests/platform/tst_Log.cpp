@@ -1,7 +1,7 @@
-#include "CheckedConnect.h"
-#include "Log.h"
-#include "LogSystem.h"
-#include "MemoryLogAppender.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "platform/LogSystem.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QByteArray>
 #include <QStringList>

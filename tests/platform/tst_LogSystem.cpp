@@ -1,6 +1,6 @@
-#include "Log.h"
-#include "LogSystem.h"
-#include "MemoryLogAppender.h"
+#include "platform/Log.h"
+#include "platform/LogSystem.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QCoreApplication>
 #include <QDir>

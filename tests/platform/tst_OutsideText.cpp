@@ -3,7 +3,7 @@
 // controls removed, and a name that carried any isolated as a whole; a name
 // is one line.
 
-#include "OutsideText.h"
+#include "platform/OutsideText.h"
 
 #include <QTest>
 

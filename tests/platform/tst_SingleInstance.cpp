@@ -1,5 +1,5 @@
-#include "KnownFolders.h"
-#include "SingleInstance.h"
+#include "platform/KnownFolders.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFile>

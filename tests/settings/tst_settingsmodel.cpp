@@ -1,5 +1,5 @@
-#include "SettingsContext.h"
-#include "SettingsModel.h"
+#include "settings/model/SettingsContext.h"
+#include "settings/model/SettingsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

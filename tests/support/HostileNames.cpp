@@ -1,4 +1,4 @@
-#include "HostileNames.h"
+#include "tests/support/HostileNames.h"
 
 #include <QImage>
 #include <QJsonObject>

@@ -5,9 +5,9 @@
 // icons and the logo, all owned by owner. For tests that load pages without an
 // application object. True when the engine exists afterwards.
 
-#include "LogoImageProvider.h"
-#include "QmlEngineHolder.h"
-#include "UiStyle.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "QmlWarningCollector.h"
+#include "tests/support/QmlWarningCollector.h"
 
 #include <QQmlEngine>
 #include <QQmlError>

@@ -9,7 +9,7 @@
 //   ... load and use components ...
 //   QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
 
-#include "WarningRecorder.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QObject>
 

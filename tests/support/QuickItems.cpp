@@ -1,4 +1,4 @@
-#include "QuickItems.h"
+#include "tests/support/QuickItems.h"
 
 #include <QQuickItem>
 

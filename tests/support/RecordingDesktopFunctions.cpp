@@ -1,4 +1,4 @@
-#include "RecordingDesktopFunctions.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 
 #include <QObject>
 #include <QWindow>

@@ -4,7 +4,7 @@
 // answers with values the test sets. Handles it hands out are distinct,
 // non-null and owned by this object.
 
-#include "DesktopFunctions.h"
+#include "platform/DesktopFunctions.h"
 
 #include <QList>
 #include <QString>

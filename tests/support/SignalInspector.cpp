@@ -1,4 +1,4 @@
-#include "SignalInspector.h"
+#include "tests/support/SignalInspector.h"
 
 #include <QMetaMethod>
 #include <QObject>

@@ -6,8 +6,8 @@
 // session's share without handing it over, and a share that goes detaches
 // itself from its session.
 
-#include "CommunicationSession.h"
-#include "ShareBase.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/ShareBase.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "WarningRecorder.h"
+#include "tests/support/WarningRecorder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the user's part from a script. Each step waits until its control is
 // visible, so a click lands only where a user could click.
 
-#include "DialogHost.h"
+#include "updater/DialogHost.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -5,8 +5,8 @@
 // time), a session table and a signed-in user with an upgrade package and
 // its signature in the user's upgrade folder.
 
-#include "Registry.h"
-#include "TestSigning.h"
+#include "platform/Registry.h"
+#include "tests/updater/TestSigning.h"
 
 #include <QDir>
 #include <QFile>

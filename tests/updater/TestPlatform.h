@@ -3,7 +3,7 @@
 // The Linux platform with a few answers replaced, installed as the current
 // platform for as long as it lives.
 
-#include "LinuxPlatform.h"
+#include "updater/LinuxPlatform.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "ChildProcess.h"
-#include "CommandLine.h"
-#include "LinuxPlatform.h"
-#include "UpdaterLog.h"
+#include "updater/ChildProcess.h"
+#include "updater/CommandLine.h"
+#include "updater/LinuxPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "HeadlessDialogHost.h"
-#include "PackageRunner.h"
-#include "ProgressDialog.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "tests/updater/HeadlessDialogHost.h"
+#include "updater/PackageRunner.h"
+#include "updater/ProgressDialog.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "PluginConfigurator.h"
-#include "WideList.h"
-#include "TestPlatform.h"
-#include "UpkeeperEntry.h"
+#include "updater/PluginConfigurator.h"
+#include "tests/updater/WideList.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpkeeperEntry.h"
 
 #include <QDir>
 #include <QFile>

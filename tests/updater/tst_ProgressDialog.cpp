@@ -1,7 +1,7 @@
-#include "HeadlessDialogHost.h"
-#include "ProgressDialog.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "tests/updater/HeadlessDialogHost.h"
+#include "updater/ProgressDialog.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ProgressDialog.h"
-#include "QtDialogHost.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "updater/ProgressDialog.h"
+#include "updater/qthost/QtDialogHost.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QApplication>
 #include <QDialog>

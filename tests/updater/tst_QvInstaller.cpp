@@ -1,5 +1,5 @@
-#include "QvInstaller.h"
-#include "UpdaterLog.h"
+#include "updater/QvInstaller.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "StartupRegistrar.h"
-#include "WideList.h"
-#include "TestPlatform.h"
-#include "UpkeeperEntry.h"
+#include "updater/StartupRegistrar.h"
+#include "tests/updater/WideList.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpkeeperEntry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "IniText.h"
-#include "SystemHelpers.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "updater/IniText.h"
+#include "updater/SystemHelpers.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QCoreApplication>
 #include <QDir>

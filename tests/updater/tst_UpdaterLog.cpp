@@ -1,5 +1,5 @@
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // user's request to the start of the updater beside it, with every refusal.
 // The upgrade installer's last check on the service's road is here too.
 
-#include "CommandLine.h"
-#include "QvInstaller.h"
-#include "ServiceFixture.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
-#include "UpdaterService.h"
+#include "updater/CommandLine.h"
+#include "updater/QvInstaller.h"
+#include "tests/updater/ServiceFixture.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
+#include "updater/UpdaterService.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // which properties, the record for the client, the relaunch, the retry and
 // the wait for its parent. The installer is the stand-in of the simulation.
 
-#include "CommandLine.h"
-#include "HeadlessDialogHost.h"
-#include "PackageRunner.h"
-#include "QvInstaller.h"
-#include "TestPlatform.h"
-#include "UpdaterLog.h"
+#include "updater/CommandLine.h"
+#include "tests/updater/HeadlessDialogHost.h"
+#include "updater/PackageRunner.h"
+#include "updater/QvInstaller.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/UpdaterLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 // same road refuses a request or package it must not trust, with nothing
 // run.
 
-#include "ServiceFixture.h"
-#include "UpdaterLog.h"
+#include "tests/updater/ServiceFixture.h"
+#include "updater/UpdaterLog.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

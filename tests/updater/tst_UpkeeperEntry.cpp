@@ -1,6 +1,6 @@
-#include "TestPlatform.h"
-#include "WideList.h"
-#include "UpkeeperEntry.h"
+#include "tests/updater/TestPlatform.h"
+#include "tests/updater/WideList.h"
+#include "updater/UpkeeperEntry.h"
 
 #include <QDir>
 #include <QFile>

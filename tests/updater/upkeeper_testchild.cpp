@@ -4,7 +4,7 @@
 //   --sleep=<ms>
 //   --exit=<code>
 
-#include "ExitCodeChannel.h"
+#include "updater/ExitCodeChannel.h"
 
 #include <chrono>
 #include <cstdlib>

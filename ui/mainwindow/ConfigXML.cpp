@@ -1,12 +1,12 @@
-#include "ConfigXML.h"
+#include "ui/mainwindow/ConfigXML.h"
 
-#include "CheckedConnect.h"
-#include "CoreAccount.h"
-#include "CoreConfiguration.h"
-#include "CoreLiveSwitch.h"
-#include "Log.h"
-#include "UiAction.h"
-#include "WebPopAction.h"
+#include "platform/CheckedConnect.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreLiveSwitch.h"
+#include "platform/Log.h"
+#include "menus/actions/UiAction.h"
+#include "menus/actions/WebPopAction.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "MediaAudioHelper.h"
+#include "ui/mainwindow/MediaAudioHelper.h"
 
-#include "CheckedConnect.h"
-#include "CoreAudioDevice.h"
-#include "CoreSettingsStore.h"
-#include "Log.h"
+#include "platform/CheckedConnect.h"
+#include "commscore/media/CoreAudioDevice.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/Log.h"
 
 MediaAudioHelper::MediaAudioHelper(CoreAudioDevice *device, QObject *parent)
     : QObject(parent)

@@ -10,7 +10,7 @@
 // Made by the UI controller (when audio calls are configured and the core
 // has a device), published by every window as mediaAudioHelper.
 
-#include "CoreAudioDevice.h"
+#include "commscore/media/CoreAudioDevice.h"
 
 #include <QObject>
 #include <QPointer>

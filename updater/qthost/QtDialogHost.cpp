@@ -1,4 +1,4 @@
-#include "QtDialogHost.h"
+#include "updater/qthost/QtDialogHost.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,7 +6,7 @@
 // QApplication; calls from other threads reach the dialog through its event
 // loop.
 
-#include "DialogHost.h"
+#include "updater/DialogHost.h"
 
 #include <QPointer>
 

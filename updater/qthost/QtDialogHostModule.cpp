@@ -2,7 +2,7 @@
 // time (see LinuxPlatform::dialogHost), so that the updater itself links no
 // Qt and runs where no Qt is installed. Only the entry below is visible.
 
-#include "QtDialogHost.h"
+#include "updater/qthost/QtDialogHost.h"
 
 #include <QApplication>
 #include <QDialog>

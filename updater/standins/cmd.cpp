@@ -6,9 +6,9 @@
 // "@echo", "rem" and "::" lines and empty lines are skipped, any other
 // command fails as the interpreter's unknown-command code.
 
-#include "ExitCodeChannel.h"
-#include "LinuxPlatform.h"
-#include "WideText.h"
+#include "updater/ExitCodeChannel.h"
+#include "updater/LinuxPlatform.h"
+#include "updater/WideText.h"
 
 #include <string>
 

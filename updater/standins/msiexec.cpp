@@ -23,7 +23,7 @@
 // updater's exit-code channel. With $UPKEEPER_MSIEXEC_RECORD set, each run
 // appends its arguments, separated by "|", as one line to that file.
 
-#include "ExitCodeChannel.h"
+#include "updater/ExitCodeChannel.h"
 
 #include <chrono>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // emits nothing; the dialog deletes itself in every case; its texts follow a
 // language change without touching the edited text.
 
-#include "AccountErrorDialog.h"
-#include "TextEntryForm.h"
-#include "UiStyle.h"
+#include "ui/framework/dialogs/AccountErrorDialog.h"
+#include "ui/framework/dialogs/TextEntryForm.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 // action's enabled and visible state; vote sources vote on several binders
 // and drop out when they (or their binders) go.
 
-#include "ActionStateBinder.h"
-#include "StateVoteSource.h"
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/StateVoteSource.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // empty children take no place and keep their position; a child wider than
 // the flow sits at x = 0 on a row of its own; a new spacing lays out again.
 
-#include "CenteredFlow.h"
+#include "ui/framework/items/CenteredFlow.h"
 
 #include <QSignalSpy>
 #include <QTest>

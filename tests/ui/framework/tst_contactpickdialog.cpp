@@ -3,14 +3,14 @@
 // limit, what accept writes into the form and that exactly one of accept and
 // cancel is reported per request.
 
-#include "ContactPickDialog.h"
-#include "ContactPickListModel.h"
-#include "CoreFormRecord.h"
-#include "CoreItem.h"
-#include "CoreReadiness.h"
-#include "CoreService.h"
-#include "CoreServiceRef.h"
-#include "MessageBoxDialog.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "ui/framework/dialogs/ContactPickListModel.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/CoreItem.h"
+#include "commscore/account/CoreReadiness.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/services/CoreServiceRef.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -3,19 +3,19 @@
 // and the messaging service allow, reports one choice and hides, hides on
 // Escape and on the loss of focus, and sits centred under its anchor.
 
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CreationUiModes.h"
-#include "CreationViewSelectionWindow.h"
-#include "PageEngine.h"
-#include "QmlTypeRegistration.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "SharedQmlEngine.h"
-#include "TestProvider.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "ui/windows/CreationViewSelectionWindow.h"
+#include "tests/support/PageEngine.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "tests/support/TestProvider.h"
 
 #include <QFocusEvent>
 #include <QQuickItem>

@@ -3,18 +3,18 @@
 // has the focus, and still reaches a child that uses the key first; the
 // default action stands last in the button row and is marked.
 
-#include "AdvancedPresenceRecord.h"
-#include "BlfHideConfirmDialog.h"
-#include "ContactPickDialog.h"
-#include "CoreAccount.h"
-#include "CoreFormRecord.h"
-#include "CoreProcessGuard.h"
-#include "CoreServiceRef.h"
-#include "MessageBoxDialog.h"
-#include "MessageBoxFunctions.h"
-#include "PresenceNoteDialog.h"
-#include "ProceedConfirmDialog.h"
-#include "ResultDialog.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
+#include "ui/framework/dialogs/BlfHideConfirmDialog.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreServiceRef.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/ResultDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

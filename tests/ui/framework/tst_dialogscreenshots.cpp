@@ -2,18 +2,18 @@
 // sees them, in the light and the dark style (saved only when
 // LUMERIS_SCREENSHOT_DIR names a folder). Each must render.
 
-#include "AdvancedPresenceRecord.h"
-#include "ContactPickDialog.h"
-#include "CoreAccount.h"
-#include "CoreFormRecord.h"
-#include "CoreProcessGuard.h"
-#include "CoreService.h"
-#include "PageEngine.h"
-#include "PresenceNoteDialog.h"
-#include "ProceedConfirmDialog.h"
-#include "ResultDialog.h"
-#include "Screenshots.h"
-#include "StyleViewWindow.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreService.h"
+#include "tests/support/PageEngine.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/ResultDialog.h"
+#include "tests/support/Screenshots.h"
+#include "ui/windows/StyleViewWindow.h"
 
 #include <QLineEdit>
 #include <QQuickItem>

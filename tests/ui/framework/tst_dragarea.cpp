@@ -4,10 +4,10 @@
 // anything else in the selection is dropped; the drag picture has one row
 // per contact.
 
-#include "Contact.h"
-#include "ContactProperties.h"
-#include "DragArea.h"
-#include "UiStyle.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "ui/framework/items/DragArea.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

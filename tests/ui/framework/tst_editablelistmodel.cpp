@@ -3,13 +3,13 @@
 // removing the display-name and meeting-email rows at the top; the values
 // of the roles; the contact card data object that owns the model.
 
-#include "CommsCore.h"
-#include "ContactCardData.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "EditableListItem.h"
-#include "EditableListModel.h"
-#include "FieldData.h"
+#include "commscore/CommsCore.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/framework/items/EditableListItem.h"
+#include "ui/framework/items/EditableListModel.h"
+#include "commscore/contacts/FieldData.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

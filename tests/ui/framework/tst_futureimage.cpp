@@ -2,9 +2,9 @@
 // periodic refresh on and off, clear, a source object that goes away, and
 // the picture fitted into the item, centred, with rounded corners.
 
-#include "Capture.h"
-#include "CaptureSource.h"
-#include "FutureImage.h"
+#include "commscore/capture/Capture.h"
+#include "commscore/capture/CaptureSource.h"
+#include "ui/framework/images/FutureImage.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -2,12 +2,12 @@
 // content lines, engine warnings, and object descriptions that never let a
 // secret through.
 
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "Log.h"
-#include "Logger.h"
-#include "LogSystem.h"
-#include "MemoryLogAppender.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/Log.h"
+#include "ui/framework/items/Logger.h"
+#include "platform/LogSystem.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QQmlEngine>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
-#include "MessageBoxContent.h"
-#include "MessageBoxDialog.h"
-#include "MessageBoxFunctions.h"
-#include "UiStyle.h"
-#include "WindowDismissalRelay.h"
-#include "WindowServices.h"
+#include "ui/framework/dialogs/MessageBoxContent.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/WindowDismissalRelay.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
 #include <QCheckBox>

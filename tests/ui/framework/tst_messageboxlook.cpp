@@ -1,9 +1,9 @@
-#include "MessageBoxContent.h"
-#include "MessageBoxDialog.h"
-#include "MessageBoxFunctions.h"
-#include "MessageBoxLook.h"
-#include "UiStyle.h"
-#include "WcagContrast.h"
+#include "ui/framework/dialogs/MessageBoxContent.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/dialogs/MessageBoxLook.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/style/WcagContrast.h"
 
 #include <QApplication>
 #include <QCheckBox>

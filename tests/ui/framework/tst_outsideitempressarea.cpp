@@ -3,7 +3,7 @@
 // not reported, the right button counts and the middle one does not, a
 // disabled area sees nothing, and the window losing activation is reported.
 
-#include "OutsideItemPressArea.h"
+#include "ui/framework/items/OutsideItemPressArea.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>

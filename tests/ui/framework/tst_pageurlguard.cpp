@@ -4,9 +4,9 @@
 // engine's network access makes no request, and the client's own images
 // still load. Rich text with a remote image makes no request either.
 
-#include "HostileNames.h"
-#include "PageEngine.h"
-#include "PageUrlInterceptor.h"
+#include "tests/support/HostileNames.h"
+#include "tests/support/PageEngine.h"
+#include "ui/framework/window/PageUrlInterceptor.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -3,8 +3,8 @@
 // the progress ring (its solid arc covers the share of the range from the
 // minimum, and nothing is drawn for values out of range).
 
-#include "CircularProgressBar.h"
-#include "CornerShade.h"
+#include "ui/framework/items/CircularProgressBar.h"
+#include "ui/framework/items/CornerShade.h"
 
 #include <QPainter>
 #include <QtMath>

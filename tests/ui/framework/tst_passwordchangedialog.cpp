@@ -1,8 +1,8 @@
 // The password window: its checks of the entered passwords, the states a
 // change goes through, and the one report every close makes.
 
-#include "CoreProcessGuard.h"
-#include "PasswordChangeDialog.h"
+#include "commscore/CoreProcessGuard.h"
+#include "ui/framework/dialogs/PasswordChangeDialog.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "PlacementRules.h"
+#include "ui/framework/window/PlacementRules.h"
 
 #include <QTest>
 

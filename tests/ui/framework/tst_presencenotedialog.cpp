@@ -3,13 +3,13 @@
 // choice on the next opening, the place text, the refresh of the shown
 // times and that closing only hides.
 
-#include "AdvancedPresenceRecord.h"
-#include "CoreAccount.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "MessageBoxLook.h"
-#include "PresenceNoteDialog.h"
-#include "UiStyle.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/framework/dialogs/MessageBoxLook.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // reference per distinct contact for the length of the call, nothing for
 // objects that are not contacts.
 
-#include "Contact.h"
-#include "ContactReference.h"
-#include "PresenceWatcherContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactReference.h"
+#include "ui/framework/items/PresenceWatcherContext.h"
 
 #include <QSignalSpy>
 #include <QTest>

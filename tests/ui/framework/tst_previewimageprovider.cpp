@@ -2,10 +2,10 @@
 // it refuses, the share id decoding, scaling, and core objects that went
 // away before a request.
 
-#include "CoreImages.h"
-#include "CorePreviewSource.h"
-#include "PreviewImageProvider.h"
-#include "ShareBase.h"
+#include "commscore/media/CoreImages.h"
+#include "commscore/media/CorePreviewSource.h"
+#include "ui/framework/images/PreviewImageProvider.h"
+#include "commscore/session/ShareBase.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // for the account and closes, only Proceed reports the argument, and the
 // title bar stores and reports nothing.
 
-#include "CoreAccount.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "ProceedConfirmDialog.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

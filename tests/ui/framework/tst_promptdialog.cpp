@@ -3,8 +3,8 @@
 // second and submits from there, rejectInner ends a running showModal
 // without an answer, and the window stays on top and blocks the others.
 
-#include "PromptDialog.h"
-#include "PromptForm.h"
+#include "ui/framework/dialogs/PromptDialog.h"
+#include "ui/framework/dialogs/PromptForm.h"
 
 #include <QDialog>
 #include <QLabel>

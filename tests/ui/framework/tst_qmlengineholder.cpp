@@ -1,6 +1,6 @@
-#include "MemoryLogAppender.h"
-#include "QmlEngineHolder.h"
-#include "SharedQmlEngine.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/window/SharedQmlEngine.h"
 
 #include <QPointer>
 #include <QQmlEngine>

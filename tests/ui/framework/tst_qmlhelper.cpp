@@ -2,14 +2,14 @@
 // day and time buckets, durations, the icon maps, names and contact texts,
 // links and the core's phone-number and e-mail answers.
 
-#include "Contact.h"
-#include "CoreAction.h"
-#include "CoreActionsProvider.h"
-#include "CoreConfiguration.h"
-#include "CoreGroup.h"
-#include "QmlHelper.h"
-#include "SharedTextFunctions.h"
-#include "WindowServices.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/contacts/CoreGroup.h"
+#include "ui/framework/window/QmlHelper.h"
+#include "ui/framework/text/SharedTextFunctions.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>
 #include <QLocale>

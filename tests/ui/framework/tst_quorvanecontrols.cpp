@@ -1,8 +1,8 @@
-#include "MenuModel.h"
-#include "QmlEngineHolder.h"
-#include "QmlWarningCollector.h"
-#include "QmlWindow.h"
-#include "UiStyle.h"
+#include "menus/model/MenuModel.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,9 +2,9 @@
 // Submit, Return and Decline hand back, the explanation by result code and
 // the title by the core's reading of the subject.
 
-#include "CoreTextKind.h"
-#include "ResultDialog.h"
-#include "UiStyle.h"
+#include "commscore/services/CoreTextKind.h"
+#include "ui/framework/dialogs/ResultDialog.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QApplication>
 #include <QEvent>

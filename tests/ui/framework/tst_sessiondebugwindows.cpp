@@ -2,19 +2,19 @@
 // pages over the stand-in core: following the session object, the masking
 // of secrets, the owner's commands and the call statistics shortcuts.
 
-#include "Call.h"
-#include "CallDebugInfo.h"
-#include "CallDebugWindow.h"
-#include "CoreProcessGuard.h"
-#include "LiveMeetingParticipant.h"
-#include "LiveMeetingParticipantModel.h"
-#include "LiveMeetingSession.h"
-#include "LiveMeetingSessionWindow.h"
-#include "MemoryLogAppender.h"
-#include "PageEngine.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CallDebugInfo.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/LiveMeetingParticipant.h"
+#include "commscore/session/LiveMeetingParticipantModel.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -2,9 +2,9 @@
 // UTC offset (wrapping past midnight both ways, refusing what is no offset),
 // the duration text, the service-type texts and the account-setting reads.
 
-#include "CoreControl.h"
-#include "CoreSettingsStore.h"
-#include "SharedHelpers.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/framework/window/SharedHelpers.h"
 
 #include <QFont>
 #include <QSet>

@@ -1,8 +1,8 @@
 // The shared texts and formats, as tables; and the texts follow the
 // installed translator at the moment of the call.
 
-#include "LumerisTranslations.h"
-#include "SharedTextFunctions.h"
+#include "translations/LumerisTranslations.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QTranslator>
 #include <QTest>

@@ -3,14 +3,14 @@
 // and closes the selector, and Escape, the loss of focus and a press
 // outside the grid close it without a pick. Any QML warning fails.
 
-#include "CoreSmileyListModel.h"
-#include "PageEngine.h"
-#include "QmlTypeRegistration.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "SharedQmlEngine.h"
-#include "SmileySelectorWindow.h"
+#include "commscore/chat/CoreSmileyListModel.h"
+#include "tests/support/PageEngine.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/windows/SmileySelectorWindow.h"
 
 #include <QCursor>
 #include <QFocusEvent>

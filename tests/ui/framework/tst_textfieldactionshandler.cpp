@@ -1,5 +1,5 @@
-#include "MemoryLogAppender.h"
-#include "TextFieldActionsHandler.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // characters the copy drops or turns into line breaks, the signals of each
 // operation, and which ranges the helper deletes.
 
-#include "SharedTextFunctions.h"
-#include "TextSelectionHelper.h"
+#include "ui/framework/text/SharedTextFunctions.h"
+#include "ui/framework/text/TextSelectionHelper.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "CoreControl.h"
-#include "LumerisResources.h"
-#include "MemoryLogAppender.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "commscore/control/CoreControl.h"
+#include "qml/LumerisResources.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QPointer>
 #include <QQmlEngine>

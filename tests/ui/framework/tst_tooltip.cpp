@@ -3,13 +3,13 @@
 // (stored setting 40), and the page rendered without QML warnings.
 // With LUMERIS_SCREENSHOT_DIR set, the shown tooltip is saved there.
 
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "QmlWarningCollector.h"
-#include "Screenshots.h"
-#include "ToolTip.h"
-#include "ToolTipWindow.h"
-#include "PageEngine.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/window/ToolTip.h"
+#include "ui/framework/window/ToolTipWindow.h"
+#include "tests/support/PageEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "CommsCore.h"
-#include "CoreControl.h"
-#include "LogoImageProvider.h"
-#include "LumerisResources.h"
-#include "MemoryLogAppender.h"
-#include "QmlEngineHolder.h"
-#include "UiStyle.h"
+#include "commscore/CommsCore.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "qml/LumerisResources.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Screenshots.h"
-#include "CoreControl.h"
-#include "QmlEngineHolder.h"
-#include "LogoImageProvider.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "tests/support/Screenshots.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QDir>
 #include <QQmlComponent>

@@ -1,9 +1,9 @@
-#include "CoreControl.h"
-#include "DefaultPalette.h"
-#include "LumerisResources.h"
-#include "MemoryLogAppender.h"
-#include "UiStyle.h"
-#include "WcagContrast.h"
+#include "commscore/control/CoreControl.h"
+#include "ui/framework/style/DefaultPalette.h"
+#include "qml/LumerisResources.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/style/WcagContrast.h"
 
 #include <QSet>
 #include <QTest>

@@ -4,16 +4,16 @@
 // address to the system browser (web addresses only).
 // With LUMERIS_SCREENSHOT_DIR set, the pages are saved there.
 
-#include "QuickItems.h"
-#include "CoreProcessGuard.h"
-#include "MessageBoxProbe.h"
-#include "QmlWarningCollector.h"
-#include "Screenshots.h"
-#include "SharedQmlEngine.h"
-#include "UpdatePromptController.h"
-#include "UpdateRequestWindow.h"
-#include "UrlRecorder.h"
-#include "PageEngine.h"
+#include "tests/support/QuickItems.h"
+#include "commscore/CoreProcessGuard.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/windows/UpdatePromptController.h"
+#include "ui/windows/UpdateRequestWindow.h"
+#include "tests/support/UrlRecorder.h"
+#include "tests/support/PageEngine.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>

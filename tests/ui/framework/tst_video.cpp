@@ -4,9 +4,9 @@
 // frame, the last picture again when an empty frame comes. Frames announced
 // from another thread reach the item through the GUI thread's event loop.
 
-#include "CoreVideoRenderer.h"
-#include "Screenshots.h"
-#include "Video.h"
+#include "commscore/media/CoreVideoRenderer.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/items/Video.h"
 
 #include <QPointer>
 #include <QQuickWindow>

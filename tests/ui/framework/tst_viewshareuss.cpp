@@ -4,8 +4,8 @@
 // and at every resize, and painting: the background alone without a share,
 // the frame where the share places it with one.
 
-#include "ShareBase.h"
-#include "ViewShareUss.h"
+#include "commscore/session/ShareBase.h"
+#include "ui/framework/items/ViewShareUss.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "ActionRegistry.h"
-#include "CoreSettingsStore.h"
-#include "KeyboardShortcuts.h"
-#include "WidgetDialogBase.h"
-#include "WindowDismissalRelay.h"
-#include "WindowServices.h"
+#include "menus/model/ActionRegistry.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "ui/framework/dialogs/WidgetDialogBase.h"
+#include "ui/framework/window/WindowDismissalRelay.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QAction>
 #include <QApplication>

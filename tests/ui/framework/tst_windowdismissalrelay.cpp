@@ -1,5 +1,5 @@
-#include "MemoryLogAppender.h"
-#include "WindowDismissalRelay.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/WindowDismissalRelay.h"
 
 #include <QPointer>
 #include <QSignalSpy>

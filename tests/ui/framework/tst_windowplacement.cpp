@@ -1,9 +1,9 @@
-#include "CoreControl.h"
-#include "CoreSettingsStore.h"
-#include "PlacementRules.h"
-#include "RecordingDesktopFunctions.h"
-#include "WindowPlacement.h"
-#include "WindowServices.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/framework/window/PlacementRules.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>

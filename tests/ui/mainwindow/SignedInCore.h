@@ -8,11 +8,11 @@
 //   initTestCase: QVERIFY(m_core.start());
 //   a case:       MainWindowController controller(m_core.session(), ...);
 
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CoreSettingsStore.h"
-#include "PageEngine.h"
-#include "TestProvider.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/TestProvider.h"
 
 #include <QCoreApplication>
 

@@ -4,15 +4,15 @@
 // helpers the UI controller makes by the configuration, and the
 // show-pictures choice in the account's stored setting 1.
 
-#include "MediaAudioHelper.h"
-#include "ProfilePictureHelper.h"
-#include "UiController.h"
+#include "ui/mainwindow/MediaAudioHelper.h"
+#include "ui/mainwindow/badges/ProfilePictureHelper.h"
+#include "ui/mainwindow/controller/UiController.h"
 
-#include "CoreAccount.h"
-#include "CoreAudioDevice.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/media/CoreAudioDevice.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
 
 #include <QPointer>
 #include <QSignalSpy>

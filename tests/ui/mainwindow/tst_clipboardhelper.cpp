@@ -3,14 +3,14 @@
 // body and the HTML form escapes them; the fetch-then-copy acts once; the
 // dial-in and link parts follow the configuration and the room.
 
-#include "ClipboardHelper.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreRoom.h"
-#include "CoreRoomDataFetcher.h"
-#include "MemoryLogAppender.h"
-#include "SignedInCore.h"
-#include "UrlRecorder.h"
+#include "ui/mainwindow/selection/ClipboardHelper.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreRoom.h"
+#include "commscore/session/CoreRoomDataFetcher.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -3,14 +3,14 @@
 // switches, the transfer kind, the banner and the switch that follows the
 // core at run time.
 
-#include "ConfigXML.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreLiveSwitch.h"
-#include "CoreProcessGuard.h"
-#include "MemoryLogAppender.h"
-#include "UiAction.h"
-#include "WebPopAction.h"
+#include "ui/mainwindow/ConfigXML.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreLiveSwitch.h"
+#include "commscore/CoreProcessGuard.h"
+#include "platform/MemoryLogAppender.h"
+#include "menus/actions/UiAction.h"
+#include "menus/actions/WebPopAction.h"
 
 #include <QSignalSpy>
 #include <QtTest>

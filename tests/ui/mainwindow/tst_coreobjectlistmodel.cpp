@@ -3,14 +3,14 @@
 // stored version and a downgrade, and naming a number after its owner
 // through the core's contact services.
 
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreContactLookup.h"
-#include "CoreNumberContext.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "MemoryLogAppender.h"
-#include "CoreObjectListModel.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactLookup.h"
+#include "commscore/account/CoreNumberContext.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/mainwindow/lists/CoreObjectListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

@@ -3,21 +3,21 @@
 // (payloads may come from other programs), the drop rules, and the drop
 // dialogs, which act only on the button the user chose.
 
-#include "BlfDragDropHandler.h"
-#include "AccountContext.h"
-#include "Call.h"
-#include "CommsDragDropHandler.h"
-#include "CommsSessionUiHelper.h"
-#include "CommunicationSession.h"
-#include "Contact.h"
-#include "ContactProperties.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreSessionControl.h"
-#include "MessageBoxDialog.h"
-#include "../../app/MessageBoxProbe.h"
-#include "PresenceState.h"
-#include "SignedInCore.h"
+#include "ui/mainwindow/selection/BlfDragDropHandler.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/Call.h"
+#include "ui/sessions/manager/CommsDragDropHandler.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "tests/app/MessageBoxProbe.h"
+#include "commscore/presence/PresenceState.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
 
 #include <QApplication>
 #include <QPushButton>

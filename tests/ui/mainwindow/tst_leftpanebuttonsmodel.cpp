@@ -3,15 +3,15 @@
 // remembered view or the provider's default, and the view remembered at the
 // end.
 
-#include "CoreAccount.h"
-#include "CoreConfiguration.h"
-#include "CoreControl.h"
-#include "CoreNavigation.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "LeftPaneButtonsModel.h"
-#include "ThemedIconLoader.h"
-#include "UiStyle.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

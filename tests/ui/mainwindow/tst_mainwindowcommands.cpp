@@ -3,16 +3,16 @@
 // keyboard shortcuts, the blocked dark style, and the hub page with its
 // switch.
 
-#include "ActionRegistry.h"
-#include "ConfigValueEntry.h"
-#include "CoreAccount.h"
-#include "CoreCallView.h"
-#include "CoreControl.h"
-#include "CoreNavigation.h"
-#include "KeyboardShortcuts.h"
-#include "MainWindowController.h"
-#include "SignedInCore.h"
-#include "UiAction.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreCallView.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreNavigation.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
+#include "menus/actions/UiAction.h"
 
 #include <QAction>
 #include <QKeyEvent>

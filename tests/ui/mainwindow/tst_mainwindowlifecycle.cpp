@@ -3,20 +3,20 @@
 // it opens and what it stores when it goes, and the sizes it answers with
 // and without a screen.
 
-#include "BadgeHandler.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreSession.h"
-#include "CoreTimelineModel.h"
-#include "CoreWrapperModel.h"
-#include "FocusHelper.h"
-#include "MainWindowController.h"
-#include "MemoryLogAppender.h"
-#include "NormalGeometryKeeper.h"
-#include "QmlTypeRegistration.h"
-#include "QmlWarningCollector.h"
-#include "SignedInCore.h"
-#include "WindowPlacement.h"
+#include "ui/mainwindow/badges/BadgeHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/CoreWrapperModel.h"
+#include "ui/framework/window/FocusHelper.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/NormalGeometryKeeper.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
+#include "ui/framework/window/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

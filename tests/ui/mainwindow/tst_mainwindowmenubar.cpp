@@ -3,20 +3,20 @@
 // and Exit reaching the application's actions, Always on Top following the
 // window, and the entries that wait for their receivers staying disabled.
 
-#include "ActionRegistry.h"
-#include "ContextMenuHandler.h"
-#include "CoreAccount.h"
-#include "CoreRoom.h"
-#include "LeftPaneButtonsModel.h"
-#include "MainWindowController.h"
-#include "MenuBarActionId.h"
-#include "MenuBarHandler.h"
-#include "MenuBarItem.h"
-#include "MenuBarMenuId.h"
-#include "MenuBarWindowType.h"
-#include "MenuDefinitions.h"
-#include "MenuModel.h"
-#include "SignedInCore.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreRoom.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/model/MenuModel.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

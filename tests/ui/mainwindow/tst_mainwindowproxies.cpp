@@ -2,16 +2,16 @@
 // guarded object list and the stacking order of notification windows,
 // including windows that are gone while the list is sorted.
 
-#include "CommsNotification.h"
-#include "CommunicationSession.h"
-#include "CoreAction.h"
-#include "CoreConfiguration.h"
-#include "CoreSettingsStore.h"
-#include "DialpadButtonsProxyModel.h"
-#include "GuardedObjectListModel.h"
-#include "LeftPaneButtonsModel.h"
-#include "LeftPaneButtonsProxyModel.h"
-#include "NotificationWindowSortProxy.h"
+#include "ui/sessions/notifications/CommsNotification.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
+#include "ui/mainwindow/lists/GuardedObjectListModel.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsProxyModel.h"
+#include "ui/mainwindow/lists/NotificationWindowSortProxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>

@@ -4,15 +4,15 @@
 // history's filter from a menu action, and the page functions called by
 // name.
 
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreNavigation.h"
-#include "CoreSearchSource.h"
-#include "CoreSortProxy.h"
-#include "CoreWrapperModel.h"
-#include "LeftPaneButtonsModel.h"
-#include "MainWindowController.h"
-#include "SignedInCore.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreWrapperModel.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
 
 #include <QAction>
 #include <QSignalSpy>

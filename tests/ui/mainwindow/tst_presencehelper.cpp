@@ -4,21 +4,21 @@
 // advanced presence and the location against the account's six stored
 // settings.
 
-#include "PresenceHelper.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
 
-#include "CommsCore.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreOwnPresence.h"
-#include "CorePresenceSource.h"
-#include "CoreProcessGuard.h"
-#include "CoreSettingsStore.h"
-#include "MemoryLogAppender.h"
-#include "MenuBarItem.h"
-#include "MenuModel.h"
-#include "PresenceNoteDialog.h"
-#include "PresenceState.h"
-#include "SharedTextFunctions.h"
+#include "commscore/CommsCore.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/presence/CorePresenceSource.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/MemoryLogAppender.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
+#include "commscore/presence/PresenceState.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

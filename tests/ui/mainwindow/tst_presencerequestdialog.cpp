@@ -5,23 +5,23 @@
 // rows (which it may do at once, later or never). Any QML warning fails.
 // With LUMERIS_SCREENSHOT_DIR set, the light and dark pages are saved there.
 
-#include "PresenceRequestDialog.h"
+#include "ui/mainwindow/presence/PresenceRequestDialog.h"
 
-#include "Contact.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CorePresenceRequestModel.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CoreSettingsStore.h"
-#include "PageEngine.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "TestProvider.h"
-#include "UiStyle.h"
-#include "WindowPlacement.h"
-#include "WindowServices.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "tests/support/TestProvider.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>

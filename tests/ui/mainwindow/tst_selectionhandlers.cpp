@@ -2,12 +2,12 @@
 // Shift and Control, the current row, lookups by item and contact, the
 // selected objects, removals, and the two concrete handlers' own members.
 
-#include "Call.h"
-#include "CommunicationSession.h"
-#include "Contact.h"
-#include "ListSelectionHandler.h"
-#include "SelectionHandler.h"
-#include "TimelineEntry.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "models/selection/ListSelectionHandler.h"
+#include "ui/mainwindow/selection/SelectionHandler.h"
+#include "commscore/timeline/TimelineEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

@@ -1,11 +1,11 @@
 // The history tabs built from the provider's configuration: which tabs, in
 // which order, their roles, tooltips and the refresh after a style change.
 
-#include "CoreConfiguration.h"
-#include "ThemedIconLoader.h"
-#include "TimelineEntry.h"
-#include "TimelineTabsModel.h"
-#include "UiStyle.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "ui/mainwindow/lists/TimelineTabsModel.h"
+#include "ui/framework/style/UiStyle.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -2,11 +2,11 @@
 // account: what the page shows for the button, and where a clicked link
 // goes (a command, a web tab, or nowhere).
 
-#include "AccountContext.h"
-#include "CoreAccount.h"
-#include "SignedInCore.h"
-#include "WebButtonHandler.h"
-#include "WebButtonUiHelper.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "tests/ui/mainwindow/SignedInCore.h"
+#include "ui/mainwindow/web/WebButtonHandler.h"
+#include "ui/mainwindow/web/WebButtonUiHelper.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

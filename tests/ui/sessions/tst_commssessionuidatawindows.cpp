@@ -4,22 +4,22 @@
 // only and goes when selecting ends, and the smiley selector hands a pick
 // to its current chat input only. Any QML warning fails.
 
-#include "CommsSessionUiData.h"
-#include "CommsSessionUiHelper.h"
-#include "CommunicationSession.h"
-#include "CoreAccount.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "PageEngine.h"
-#include "QmlTypeRegistration.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "ShareControlPanelWindow.h"
-#include "ShareSelectorWindow.h"
-#include "SharedQmlEngine.h"
-#include "SmileySelectorWindow.h"
-#include "TestProvider.h"
-#include "TestShare.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "tests/support/PageEngine.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/windows/ShareSelectorWindow.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/windows/SmileySelectorWindow.h"
+#include "tests/support/TestProvider.h"
+#include "tests/support/TestShare.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -3,22 +3,22 @@
 // live meeting, each once, and lets them go with the call, the meeting or
 // itself.
 
-#include "Call.h"
-#include "CallDebugInfo.h"
-#include "CallDebugWindow.h"
-#include "CommsSessionUiData.h"
-#include "CommunicationSession.h"
-#include "CoreAccount.h"
-#include "CoreControl.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CoreSessionControl.h"
-#include "LiveMeetingSession.h"
-#include "LiveMeetingSessionWindow.h"
-#include "MemoryLogAppender.h"
-#include "PageEngine.h"
-#include "QmlWarningCollector.h"
-#include "TestProvider.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CallDebugInfo.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/TestProvider.h"
 
 #include <QPointer>
 #include <QTest>

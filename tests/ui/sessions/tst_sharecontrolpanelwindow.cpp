@@ -3,21 +3,21 @@
 // without the preview, the place beside a screen's corner, the size kept
 // for the next share, and the page's controls. Any QML warning fails.
 
-#include "CommsSessionUiHelper.h"
-#include "CommunicationSession.h"
-#include "CoreAccount.h"
-#include "CoreProcessGuard.h"
-#include "CoreSession.h"
-#include "CoreSettingsStore.h"
-#include "PageEngine.h"
-#include "QmlTypeRegistration.h"
-#include "QmlWarningCollector.h"
-#include "QuickItems.h"
-#include "Screenshots.h"
-#include "ShareControlPanelWindow.h"
-#include "SharedQmlEngine.h"
-#include "TestProvider.h"
-#include "TestShare.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/PageEngine.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "tests/support/TestProvider.h"
+#include "tests/support/TestShare.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

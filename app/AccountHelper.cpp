@@ -1,8 +1,0 @@
-#include "AccountHelper.h"
-
-AccountHelper::AccountHelper(QObject *application)
-    : CoreAccountHelper(application)
-{
-}
-
-AccountHelper::~AccountHelper() = default;

@@ -1,6 +1,0 @@
-#include "BoolText.h"
-
-QString boolToText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}

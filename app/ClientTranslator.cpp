@@ -1,8 +1,0 @@
-#include "ClientTranslator.h"
-
-ClientTranslator::ClientTranslator(QObject *parent)
-    : QTranslator(parent)
-{
-}
-
-ClientTranslator::~ClientTranslator() = default;

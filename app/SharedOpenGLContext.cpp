@@ -1,5 +1,0 @@
-#include "SharedOpenGLContext.h"
-
-SharedOpenGLContext::SharedOpenGLContext() = default;
-
-SharedOpenGLContext::~SharedOpenGLContext() = default;

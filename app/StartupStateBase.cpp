@@ -1,8 +1,0 @@
-#include "StartupStateBase.h"
-
-StartupStateBase::StartupStateBase(QObject *parent)
-    : QObject(parent)
-{
-}
-
-StartupStateBase::~StartupStateBase() = default;

@@ -1,0 +1,2119 @@
+#include "app/start/Application.h"
+
+#include "app/start/ApplicationSettingsFiles.h"
+#include "app/start/CoreHelperSetup.h"
+#include "bench/probe/FirstFrameProbe.h"
+#include "app/start/FontConfigWarmUp.h"
+#include "app/start/RelaunchRule.h"
+
+#include "ui/windows/AboutWindow.h"
+#include "app/wiring/AccountHelper.h"
+#include "app/commandline/BoolText.h"
+#include "commscore/CoreHandle.h"
+#include "commscore/CoreLogContext.h"
+#include "app/messages/FrameworkMessageHandlers.h"
+#include "app/wiring/SettingsActionRequest.h"
+#include "settings/model/SettingsPage.h"
+#include "app/start/StoredStartSettings.h"
+#include "app/language/UiLanguageChoice.h"
+#include "commscore/account/AccountContext.h"
+#include "app/start/StartupStateBase.h"
+#include "settings/model/SettingsContext.h"
+#include "app/wiring/CoreSignalRelay.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/account/CoreRelaySource.h"
+#include "commscore/CoreNotices.h"
+#include "commscore/media/CoreItemSource.h"
+#include "commscore/media/CoreSourceItem.h"
+#include "commscore/account/CoreFolderConsumer.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/media/CoreAppearance.h"
+#include "commscore/account/CoreActivationPart.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/windows/AddinNotificationWindow.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/wiring/AddinHost.h"
+#include "app/wiring/AppCoreSession.h"
+#include "menus/model/ActionStateBinder.h"
+#include "app/start/ApplicationIdentity.h"
+#include "ui/mainwindow/controller/ApplicationShortcuts.h"
+#include "menus/actions/CallModeMenu.h"
+#include "platform/CheckedConnect.h"
+#include "app/wiring/CommandAction.h"
+#include "app/commandline/CommandLineOperations.h"
+#include "app/wiring/ImProviderIntegration.h"
+#include "app/commandline/LinkSchemeRegistration.h"
+#include "commscore/CommsCore.h"
+#include "ui/framework/images/AvatarImageProvider.h"
+#include "ui/framework/images/WindowGrabImageProvider.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "app/wiring/ContextListFlagWatcher.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/media/CoreColorSource.h"
+#include "commscore/media/CoreColorSync.h"
+#include "commscore/settings/CoreConfigRefresh.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/services/CoreDocuments.h"
+#include "app/wiring/CoreEventListener.h"
+#include "app/wiring/CorePromptAdapter.h"
+#include "commscore/services/CoreServices.h"
+#include "commscore/presence/CoreStatusSource.h"
+#include "app/wiring/PendingCommandProcessor.h"
+#include "app/messages/SingleInstanceMessageHandler.h"
+#include "app/commandline/StartupArgumentHandler.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "app/start/DataDirectoryMigration.h"
+#include "app/qmltypes/ImageProviderFunctions.h"
+#include "ui/framework/images/ImageProviderOwner.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "app/language/LanguageChangeNotifier.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/login/LoginWindowController.h"
+#include "platform/Log.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/mainwindow/presence/PresenceRequestDialog.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/windows/QmlLoggerWindow.h"
+#include "app/qmltypes/NativeDrag.h"
+#include "app/wiring/RequestedWindows.h"
+#include "ui/framework/window/ToolTip.h"
+#include "ui/framework/window/ToolTipWindow.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/window/QuickWindowBase.h"
+#include "settings/model/SettingsModel.h"
+#include "app/start/StartupStateObject.h"
+#include "platform/SystemDesktopFunctions.h"
+#include "app/tray/TrayIconController.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/framework/text/WebAddress.h"
+#include "ui/mainwindow/web/WebPortalLauncher.h"
+#include "commscore/account/CoreLinkHandlingPart.h"
+#include "app/language/UiLanguageTable.h"
+#include "ui/framework/style/UiStyle.h"
+#include "app/language/TranslatorSet.h"
+#include "app/update/UpdateRequestController.h"
+#include "ui/framework/window/WidgetWindowBase.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
+
+#include <QLibraryInfo>
+#include <QAction>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QNetworkInterface>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSessionManager>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+// Names the running client's mutex; the text is the client's own.
+const char startupMutexName[] = "Kestrana.Lumeris.Client.StartupMutex.5d2c8e71-93a4-4f0b-b6e2c";
+// Suppresses the core helper of this run only.
+const char coreHelperSkipOption[] = "--skip-core-helper";
+
+const char translationDirectory[] = ":/translations";
+const char clientTranslationPrefix[] = "lumeris_";
+const char pageTranslationPrefix[] = "lumeris_qml_";
+const char extraTranslationPrefix[] = "lumeris_extra_";
+
+// Folders of the core session below the core data folder.
+const char sessionSettingsFolder[] = "session";
+const char sessionCacheFolder[] = "cache";
+
+// The folder of the client's diagnostic files below the core data folder.
+const char diagnosticsFolder[] = "logs";
+
+// Client configuration: the account is signed in for its settings only;
+// the call control takes the configuration; the link kind the client
+// handles itself when a session asks for attention.
+constexpr int settingsOnlyConfiguration = 0;
+// How long the start work that waits for the first frame waits at most.
+constexpr int afterFirstFrameFallbackMs = 2000;
+constexpr int callControlOptionConfiguration = 497;
+constexpr int activationLinkConfiguration = 120;
+
+// Accounts of this kind have their contact list flag watched.
+constexpr int watchedAccountKind = 1;
+
+// Stored settings of the global scope.
+constexpr int signInAutomaticallySetting = 26;
+constexpr int rememberPasswordSetting = 28;
+
+// Client configuration: the About window's debug entries; the portal address;
+// the provider's add-in switch.
+constexpr int aboutDebugConfiguration = 384;
+constexpr int webPortalConfiguration = 477;
+// Client configuration of the web portal offer: offer at once, offer on the
+// account's request, portal available.
+constexpr int webPortalOfferAtOnceConfiguration = 475;
+constexpr int webPortalOfferConfiguration = 476;
+constexpr int webPortalAvailableConfiguration = 478;
+// The value of the portal requests' fixed client header.
+constexpr int webPortalHeaderConfiguration = 398;
+
+// The link texts the client handles itself; the second one only while the
+// signed-in account's link-handling part allows it.
+const char firstHandledLink[] = "open-in-tab";
+const char secondHandledLink[] = "open-dialpad";
+constexpr int addinSwitchConfiguration = 364;
+
+// Path kinds of the core library.
+constexpr int coreDataPathKind = 1;
+constexpr int coreSecondDataPathKind = 2;
+constexpr int coreProgramPathKind = 3;
+
+const QChar pathSeparator = QLatin1Char('/');
+
+QString withTrailingSeparator(const QString &path)
+{
+    return path.endsWith(pathSeparator) ? path : path + pathSeparator;
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv, bool forceDetailedLogging,
+                         const QString &firstPage)
+    : QApplication(argc, argv)
+    , m_singleInstance(ApplicationIdentity::applicationIdentifier())
+    , m_desktopFunctions(std::make_shared<SystemDesktopFunctions>())
+{
+    m_imageProviderOwner = new ImageProviderOwner(this);
+    // The translator set's hidden widget resolves the first font.
+    FontConfigWarmUp::wait();
+    m_translatorSet = new TranslatorSet(this);
+    m_coreListener = std::make_unique<CoreEventListener>();
+    m_requestedWindows = new RequestedWindows(this);
+
+    applyApplicationIdentity();
+    setCorePaths();
+    handOverDataDirectory(CommsCore::dataDirectory());
+    applyStoredStartSettings(forceDetailedLogging);
+    migrateDataDirectory();
+    moveApplicationSettingsFile();
+
+    if (relaunchFromConfiguredDirectory()) {
+        // Another build runs in our place; this process only ends.
+        m_mayStart = false;
+        return;
+    }
+
+    createQmlEngine(firstPage);
+    createActionRegistry();
+    installWindowServices();
+    CommsCore::reloadLogConfiguration();
+    // Writes the shortcut table to the log; the list itself is not needed.
+    KeyboardShortcuts::allShortcutIds();
+    m_pendingCommands = new PendingCommandProcessor(this);
+    CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::commandFinished, this,
+                    &Application::showCommandNotice);
+    CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::numberRequested, this,
+                    [this](const QString &number) {
+                        // Without a main window the newest number waits for
+                        // its dial pad. Numbers are personal data.
+                        if (MainWindowController *mainWindow = m_mainWindowController) {
+                            mainWindow->showDialpadWithNumber(number);
+                            return;
+                        }
+                        m_waitingDialpadNumber = number;
+                        LOG(2) << "A number of" << number.size()
+                               << "characters waits for the dial pad";
+                    });
+    runCommandLineOperations();
+    LOG(2) << "QT_LOGGING_RULES is" << qEnvironmentVariable("QT_LOGGING_RULES");
+
+    // The account travels through queued connections when the core session
+    // signals from another thread.
+    qRegisterMetaType<CoreAccount *>("CoreAccount*");
+
+    // Every open message box comes back to the front with the login window.
+    CHECKED_CONNECT(this, &Application::raiseDialogsRequested, this,
+                    [] { MessageBoxDialog::raiseOpenBoxes(); });
+
+    CHECKED_CONNECT(this, &QGuiApplication::commitDataRequest, this,
+                    &Application::onSessionManagerRequest, Qt::DirectConnection);
+    if (QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit))
+        CHECKED_CONNECT(this, &Application::sessionEnding, exitAction, &QAction::trigger);
+    else
+        LOG(4) << "No exit action: the end of the desktop session will not end the client";
+
+    CommsCore::registerCoreListener(m_coreListener.get());
+}
+
+Application::~Application()
+{
+    LOG_SCOPE();
+
+    // Translators leave the application before any window goes, so no window
+    // is retranslated while it is being torn down.
+    delete m_translatorSet;
+    m_translatorSet = nullptr;
+
+    // Windows keep plain pointers to the communications window manager and
+    // the UI controller, so every window goes before those two.
+    delete m_mainWindowController.data();
+    delete m_loginWindowController.data();
+    deleteQmlWindows();
+
+    delete m_callModeMenu;
+    m_callModeMenu = nullptr;
+
+    delete m_communicationsWindowManager;
+    m_communicationsWindowManager = nullptr;
+    delete m_uiController;
+    m_uiController = nullptr;
+    delete m_contextListFlagWatcher;
+    m_contextListFlagWatcher = nullptr;
+
+    delete m_trayIconController;
+    m_trayIconController = nullptr;
+
+    delete m_coreSession;
+    m_coreSession = nullptr;
+
+    // The session debug window shows a model of the account.
+    m_requestedWindows->deleteSessionDebugWindow();
+
+    // The settings model reports to the add-in host; it goes first.
+    delete m_settingsModel;
+    m_settingsModel = nullptr;
+    LanguageChangeNotifier::release();
+    delete m_addinHost;
+    m_addinHost = nullptr;
+
+    if (m_startupMutex) {
+        m_desktopFunctions->releaseMutex(m_startupMutex);
+        m_desktopFunctions->closeHandle(m_startupMutex);
+        m_startupMutex = nullptr;
+    }
+
+    CommsCore::coreUiShutdown();
+
+    // The shared windows of the framework go before the windows the
+    // application still holds.
+    destroyQmlLoggerWindow();
+    destroyToolTipWindow();
+
+    delete m_updateRequestController.data();
+
+    // Windows made during the teardown above.
+    deleteQmlWindows();
+    WindowServices::uninstall();
+    // A start that ended before its windows still holds the first page's
+    // component, which must not outlive its engine.
+    delete m_firstPagePreload.data();
+    deleteSharedQmlEngine();
+
+    CommsCore::coreClientShutdown();
+
+    // The last framework messages of the teardown are written plainly while
+    // detailed logging is on: the QML logger is gone by now.
+    if (qstrlen(StoredStartSettings::resetChannel) > 0) {
+        const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        if (scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool())
+            qInstallMessageHandler(FrameworkMessageHandlers::plainMessageHandler);
+    }
+}
+
+void Application::setDesktopFunctions(std::shared_ptr<DesktopFunctions> functions)
+{
+    if (!functions) {
+        LOG(4) << "Desktop functions not replaced: none given";
+        return;
+    }
+    if (m_startupMutex) {
+        LOG(4) << "Desktop functions not replaced: the start-up mutex belongs to the current ones";
+        return;
+    }
+    m_desktopFunctions = std::move(functions);
+}
+
+CoreConfiguration *Application::coreConfiguration() const
+{
+    return m_coreSession ? m_coreSession->configuration() : nullptr;
+}
+
+CoreNotifier *Application::coreNotifier() const
+{
+    return m_coreSession ? m_coreSession->notifier() : nullptr;
+}
+
+CoreAccount *Application::primaryCoreObject() const
+{
+    return m_primaryCoreObject;
+}
+
+UpdateRequestController *Application::updateRequestController() const
+{
+    return m_updateRequestController;
+}
+
+LoginWindowController *Application::loginWindowController() const
+{
+    return m_loginWindowController;
+}
+
+MainWindowController *Application::mainWindowController() const
+{
+    return m_mainWindowController;
+}
+
+PresenceRequestDialog *Application::presenceRequestDialog() const
+{
+    return m_presenceRequestDialog;
+}
+
+void Application::setLoginWindowController(LoginWindowController *controller)
+{
+    m_loginWindowController = controller;
+}
+
+void Application::setMainWindowController(MainWindowController *controller)
+{
+    m_mainWindowController = controller;
+}
+
+void Application::setPresenceRequestDialog(PresenceRequestDialog *dialog)
+{
+    m_presenceRequestDialog = dialog;
+}
+
+void Application::triggerExitAction()
+{
+    QAction *exitAction = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionExit)
+                                           : nullptr;
+    if (!exitAction) {
+        LOG(4) << "No exit action to trigger";
+        return;
+    }
+    exitAction->activate(QAction::Trigger);
+}
+
+void Application::recordCommandLineOutcome(bool operationFailed)
+{
+    m_mayStart = false;
+    m_stopRequested = true;
+    m_operationFailed = operationFailed;
+}
+
+// --- construction steps ---------------------------------------------------
+
+void Application::setCorePaths()
+{
+    const QString dataDirectory = CommsCore::dataDirectory();
+    CommsCore::setPath(coreDataPathKind, dataDirectory);
+    CommsCore::setPath(coreSecondDataPathKind, dataDirectory);
+    CommsCore::setPath(coreProgramPathKind, applicationDirPath());
+}
+
+void Application::handOverDataDirectory(const QString &dataDirectory)
+{
+    const QString programDirectory = withTrailingSeparator(applicationDirPath());
+    const QString completedDataDirectory = withTrailingSeparator(dataDirectory);
+    // Only noted: the folder may still come from the migration that follows.
+    LOG(1) << "Data folder" << dataDirectory << "exists:" << QFileInfo::exists(dataDirectory);
+    CommsCore::setDirectories(programDirectory, completedDataDirectory);
+}
+
+void Application::applyStoredStartSettings(bool forceDetailedLogging)
+{
+    const QString channel = StoredStartSettings::buildChannel();
+    setDetailedLogging(StoredStartSettings::apply(forceDetailedLogging, channel));
+    LOG(2) << "Stored start settings applied; channel" << channel << "detailed logging forced"
+           << forceDetailedLogging;
+}
+
+void Application::migrateDataDirectory()
+{
+    // The process entry has moved the old folder already; this catches an
+    // application object made without it.
+    DataDirectoryMigration::moveClientData();
+}
+
+void Application::moveApplicationSettingsFile()
+{
+    // Earlier builds kept the file in the vendor folder above the data folder.
+    const QString dataDirectory = CommsCore::dataDirectory();
+    const QString earlier = dataDirectory.isEmpty() ? QString() : QFileInfo(dataDirectory).absolutePath();
+    ApplicationSettingsFiles::moveSettingsFile(earlier, dataDirectory);
+}
+
+bool Application::relaunchFromConfiguredDirectory()
+{
+    // The build started in our place must find no running instance, or it
+    // would hand its command line to this ending process and end as well.
+    auto launcher = [this](const QString &program, const QStringList &arguments,
+                           const QString &workingDirectory, qint64 *processId) {
+        m_singleInstance.release();
+        if (RelaunchRule::startDetached(program, arguments, workingDirectory, processId))
+            return true;
+        m_singleInstance.takeOver();
+        return false;
+    };
+    const bool relaunched = RelaunchRule(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                                         ApplicationIdentity::applicationVersion(), launcher)
+                                .run();
+    if (relaunched) {
+        // Tests stand in for an old process that is slow to end (a loaded
+        // machine): the newer build must not depend on our going first.
+        const int lingerMs = qEnvironmentVariableIntValue("LUMERIS_RELAUNCH_LINGER_MS");
+        if (lingerMs > 0) {
+            LOG(2) << "Lingering" << lingerMs << "ms after the relaunch";
+            QThread::msleep(static_cast<unsigned long>(qMin(lingerMs, 30000)));
+        }
+    }
+    return relaunched;
+}
+
+void Application::createQmlEngine(const QString &firstPage)
+{
+    new QmlEngineHolder(this);
+    // The loader thread starts on the first page at once; what follows is
+    // needed only when the page is made.
+    preloadFirstPage(firstPage);
+    auto *style = new UiStyle(true, this);
+
+    // The provider's branding colours override the style's own.
+    auto *colorSource = new CoreColorSource(this);
+    CHECKED_CONNECT(colorSource, &CoreColorSource::colorsChanged, style,
+                    &UiStyle::applyColorOverrides);
+
+    if (CommsCore::isColorSyncEnabled()) {
+        // The sync brings the branding files (the logo among them) up to
+        // date; the colour source reports when it is done.
+        auto *colorSync = new CoreColorSync(this);
+        CHECKED_CONNECT(colorSource, &CoreColorSource::brandingSyncRequested, colorSync,
+                        &CoreColorSync::syncBranding);
+        CHECKED_CONNECT(colorSync, &CoreColorSync::logoReplaced, style, &UiStyle::logoSourceChanged);
+        CHECKED_CONNECT(colorSync, &CoreColorSync::syncFinished, colorSource,
+                        &CoreColorSource::brandingSynced);
+    }
+
+    QQmlEngine *engine = sharedQmlEngine();
+    if (!engine) {
+        LOG(4) << "No shared QML engine: the themed icons are not served";
+        return;
+    }
+    // The engine owns the provider from here on.
+    addStyleImageProviders(engine, style);
+}
+
+void Application::preloadFirstPage(const QString &page)
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    if (page.isEmpty() || !engine)
+        return;
+    // The page names the client's types: they must be known before its
+    // imports are read.
+    registerQmlTypes();
+    // The engine's loader thread reads the page's imports and files while
+    // the start routine runs; the window's own load then finds them ready.
+    m_firstPagePreload = new QQmlComponent(engine, QUrl(page), QQmlComponent::Asynchronous, this);
+}
+
+void Application::installWindowServices()
+{
+    // The windows ask each time, so desktop functions a test swaps in and the
+    // main window of the moment are always the current ones.
+    WindowServices::Hooks hooks;
+    hooks.desktopFunctions = [this] { return desktopFunctions(); };
+    hooks.actionRegistry = [this] { return actionRegistry(); };
+    hooks.coreNotifier = [this] { return coreNotifier(); };
+    hooks.mainWindow = [this]() -> QWindow * { return m_mainWindowController.data(); };
+    hooks.primaryCoreObject = [this]() -> QObject * { return m_primaryCoreObject.data(); };
+    hooks.dismissalRelay = [this] { return windowDismissalRelay(); };
+    hooks.promptForAccount = [this] { promptForAccountAction(); };
+    hooks.avatarImages = []() -> QObject * { return AvatarImageProvider::instance(); };
+    // The grab provider is registered only under the software renderer; a
+    // provider made elsewhere would have no engine to own it.
+    hooks.windowGrabImages = []() -> QObject * {
+        return CommsCore::is2dRendererEnabled() ? WindowGrabImageProvider::optionalImageProvider() : nullptr;
+    };
+    hooks.coreConfiguration = [this] { return coreConfiguration(); };
+    hooks.extensionMissing = [this] { return configFlag364(); };
+    hooks.callModeMenu = [this] { return callModeMenu(); };
+    WindowServices::install(std::move(hooks));
+    // Whatever placed a window, it opens on the screen.
+    installOnScreenGuard();
+}
+
+void Application::createActionRegistry()
+{
+    m_actionRegistry = createAppActionRegistry(this);
+    QAction *about = m_actionRegistry->action(ActionRegistry::ActionAbout);
+    QAction *settings = m_actionRegistry->action(ActionRegistry::ActionSettings);
+    QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp);
+    QAction *signOut = m_actionRegistry->action(ActionRegistry::ActionSignOut);
+    QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit);
+    QAction *webPortal = m_actionRegistry->action(ActionRegistry::ActionWebPortal);
+    QAction *showMain = m_actionRegistry->action(ActionRegistry::ActionShowMainWindow);
+
+    // A missing action makes its connection fail, which is logged; the other
+    // connections are still made. Leaving, help and the portal run on a later
+    // turn than the click that asked for them, when the menu or the tray icon
+    // that was clicked is through with its event.
+    CHECKED_CONNECT(about, &QAction::triggered, this, &Application::showAboutWindow);
+    CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(signOut, &QAction::triggered, this, &Application::leave, Qt::QueuedConnection);
+    CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::leave,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(settings, &QAction::triggered, this, &Application::openSettingsFromAction);
+    CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
+    updateWebPortalAction();
+}
+
+void Application::runCommandLineOperations()
+{
+    CommandLineOperations operations;
+    const QString programDirectory = applicationDirPath();
+    operations.setProviderIntegration(
+        [programDirectory](bool enable) {
+            ImProviderIntegration(programDirectory).configureOutlookIntegration(enable);
+        },
+        [programDirectory]() { ImProviderIntegration(programDirectory).refreshOutlookGateway(); });
+    const CommandLineOperations::Outcome outcome =
+        operations.run(arguments(), applicationFilePath());
+    if (outcome.stopRequested)
+        recordCommandLineOutcome(outcome.operationFailed);
+}
+
+// --- start routine --------------------------------------------------------
+
+bool Application::start()
+{
+    if (!m_mayStart) {
+        LOG(2) << "Start skipped: this process only ends";
+        return false;
+    }
+
+    if (!arguments().contains(QLatin1String(coreHelperSkipOption)))
+        startCoreHelper();
+    else
+        LOG(2) << "Core helper skipped on request";
+
+    m_accountHelper = createAccountHelper();
+    m_applicationShortcuts = new ApplicationShortcuts(this);
+    setQuitOnLastWindowClosed(false);
+    createStartupMutex();
+    createUpdateRequestController();
+
+    if (!startCoreSession())
+        return false;
+
+    m_startupState = createStartupStateObject(this);
+    m_corePromptAdapter = new CorePromptAdapter(m_coreSession->loginHandler(), this);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, m_corePromptAdapter,
+                    &CorePromptAdapter::closePrompt);
+    if (LoginHandler *login = m_coreSession->loginHandler())
+        CHECKED_CONNECT(login, &LoginHandler::signInActivationRequested, this,
+                        &Application::showSignInActivationWindow);
+
+    registerQmlTypes();
+    loadLanguageTable();
+
+    const QString language = chooseUiLanguage();
+    const QString directory = QLatin1String(translationDirectory);
+    installTranslator(0, QLatin1String(clientTranslationPrefix) + language, directory);
+    installTranslator(1, QLatin1String(pageTranslationPrefix) + language, directory);
+    installTranslator(2, QLatin1String(extraTranslationPrefix) + language, directory);
+    installTranslator(3, QString(), QString());
+    installTranslator(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_") + language,
+                      QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    // Installing a translator posts a language change. Delivered later, it
+    // would re-evaluate every binding of the first window, although that
+    // window is made with these translations already: deliver it now, while
+    // no page exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    m_addinHost = new AddinHost(this);
+    CHECKED_CONNECT(this, &Application::pageRequested, m_addinHost,
+                    &CoreAddinHostBase::onPageRequested);
+    CHECKED_CONNECT(m_addinHost, &CoreAddinHostBase::linkRequested, this, &Application::addinActionRequested);
+    m_addinHost->startAddinHost();
+
+    m_settingsModel = createSettingsModel();
+    runAfterFirstFrame();
+
+    const bool ok = createStartupWindows();
+    // The windows hold their pages; the loaded types stay in the engine.
+    delete m_firstPagePreload.data();
+    if (ok) {
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            m_trayIconController = new TrayIconController(
+                m_actionRegistry->action(ActionRegistry::ActionSignOut),
+                m_actionRegistry->action(ActionRegistry::ActionExit),
+                m_actionRegistry->action(ActionRegistry::ActionAbout),
+                m_actionRegistry->action(ActionRegistry::ActionShowMainWindow), this);
+        } else {
+            LOG(2) << "No system tray: the client runs without a tray icon";
+        }
+        m_coreSession->uiReady();
+    }
+
+    CHECKED_CONNECT(&m_singleInstance, &SingleInstance::messageReceived, this,
+                    &Application::handleMessage);
+
+    LOG(2) << "Start finished; core build" << CommsCore::coreBuildInfo();
+    return ok;
+}
+
+void Application::startCoreHelper()
+{
+    CoreHelperSetup::start(this, QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                           ApplicationIdentity::applicationVersion());
+}
+
+void Application::createStartupMutex()
+{
+    LOG(2) << "Start-up mutex" << startupMutexName;
+    m_startupMutex = m_desktopFunctions->createNamedMutex(QByteArray(startupMutexName), true);
+    if (!m_startupMutex)
+        LOG(4) << "Start-up mutex not created; system error" << m_desktopFunctions->lastError();
+}
+
+void Application::logNetworkInterfaces()
+{
+    QStringList names;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &networkInterface : interfaces)
+        names.append(networkInterface.name());
+    LOG(2) << "Network interfaces:" << names.join(QLatin1Char(','));
+}
+
+void Application::createUpdateRequestController()
+{
+    m_updateRequestController = new UpdateRequestController();
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::updateAccepted, this,
+                    &Application::onUpdateAccepted);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::quitRequested, this,
+                    &Application::onQuitRequested);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::requestDeclined, this,
+                    &Application::requestDeclined);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::skipVersionRequested,
+                    this, &Application::skipVersionRequested);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::promptDeclined, this,
+                    &Application::promptDeclined);
+}
+
+bool Application::startCoreSession()
+{
+    LOG_SCOPE();
+
+    m_coreSession = new AppCoreSession(m_actionRegistry->action(ActionRegistry::ActionSignOut),
+                                       m_actionRegistry->action(ActionRegistry::ActionExit));
+
+    CHECKED_CONNECT(this, &Application::signedOut, m_coreSession, &CoreSession::onSignedOut,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(this, &Application::exiting, m_coreSession, &CoreSession::onExiting,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::started, this,
+                    &Application::onCoreSessionStarted);
+
+    const QDir dataDirectory(CommsCore::dataDirectory());
+    if (!m_coreSession->start(dataDirectory.filePath(QLatin1String(sessionSettingsFolder)),
+                              dataDirectory.filePath(QLatin1String(sessionCacheFolder)))) {
+        showSessionStartFailureBox();
+        LOG(5) << "The core session could not start";
+        return false;
+    }
+
+    CHECKED_CONNECT(this, &Application::detailedLoggingChanged, m_coreSession,
+                    &CoreSession::setDetailedLogging);
+    CHECKED_CONNECT(this, &Application::diagnosticOptionChanged, m_coreSession,
+                    &CoreSession::setDiagnosticOption);
+    CHECKED_CONNECT(this, &Application::diagnosticSettingsApplied, m_coreSession,
+                    &CoreSession::applyDiagnostics);
+    CHECKED_CONNECT(this, &Application::updateAccepted, m_coreSession, &CoreSession::acceptUpdate);
+    CHECKED_CONNECT(this, &Application::requestDeclined, m_coreSession,
+                    &CoreSession::declineUpdateRequest);
+    CHECKED_CONNECT(this, &Application::skipVersionRequested, m_coreSession,
+                    &CoreSession::skipUpdateVersion);
+    CHECKED_CONNECT(this, &Application::promptDeclined, m_coreSession,
+                    &CoreSession::declineUpdatePrompt);
+
+    CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, this,
+                    &Application::releaseCoreObject);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, &m_windowDismissalRelay,
+                    &WindowDismissalRelay::dismissWindows);
+
+    CHECKED_CONNECT(m_coreSession, &CoreSession::quitRequested, this, &Application::quitWhenIdle);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::accountReady, this, &Application::wireCoreObject);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::errorOccurred, this, &Application::onCoreError);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::updateOffered, this, &Application::requestUpdate);
+    CHECKED_CONNECT(m_coreSession, &CoreSession::shutdownRequested, this,
+                    &Application::onQuitRequested);
+
+    if (UpdateRequestController *controller = m_updateRequestController) {
+        CHECKED_CONNECT(m_coreSession, &CoreSession::noUpdateAvailable, controller,
+                        &UpdateRequestController::showNoUpdateAvailable);
+        CHECKED_CONNECT(m_coreSession, &CoreSession::downloadProgress, controller,
+                        &UpdateRequestController::setDownloadProgress);
+        CHECKED_CONNECT(m_coreSession, &CoreSession::quitNoticeRequested, controller,
+                        &UpdateRequestController::showQuitNotice);
+        CHECKED_CONNECT(m_coreSession, &CoreSession::modeNoticeRequested, controller,
+                        &UpdateRequestController::showModeNotice);
+        CHECKED_CONNECT(m_coreSession, &CoreSession::plainNoticeRequested, controller,
+                        &UpdateRequestController::showPlainNotice);
+    } else {
+        LOG(4) << "No update request controller: the core's update notices are not shown";
+    }
+    return true;
+}
+
+bool Application::isAlwaysOnTop() const
+{
+    // The boxes stay above the main window when the user keeps it on top,
+    // and above a communications window that stays on top.
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        if (mainWindow->isAlwaysOnTop())
+            return true;
+    }
+    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
+}
+
+QObject *Application::createAccountHelper()
+{
+    return new AccountHelper(this);
+}
+
+void Application::runAfterFirstFrame()
+{
+    // The first window must not wait for work that no window needs to draw:
+    // the icon's many sizes are decoded, the late QML types are registered,
+    // the network interfaces are listed for the log and the link scheme is
+    // written right after the first frame, or after a short while when no
+    // window draws (a start into the tray).
+    auto *probe = new FirstFrameProbe(this);
+    auto *fallback = new QTimer(probe);
+    fallback->setSingleShot(true);
+    // Several windows may report a frame before the probe goes: only the
+    // first report runs the work, and only it touches the probe.
+    auto run = [this, probe] {
+        if (m_afterFirstFrameDone)
+            return;
+        m_afterFirstFrameDone = true;
+        probe->deleteLater();
+        applyWindowIcon();
+        registerLateQmlTypes();
+        logNetworkInterfaces();
+        registerLinkScheme(true);
+        if (!CommsCore::isGlobalMode())
+            registerApplicationCapabilities();
+    };
+    CHECKED_CONNECT(probe, &FirstFrameProbe::firstFrame, this, run, Qt::QueuedConnection);
+    CHECKED_CONNECT(fallback, &QTimer::timeout, this, run);
+    fallback->start(afterFirstFrameFallbackMs);
+}
+
+void Application::applyWindowIcon()
+{
+    const QIcon icon(QStringLiteral(":/app_icon.ico"));
+    if (!icon.isNull())
+        setWindowIcon(icon);
+}
+
+void Application::forwardCommandToCore(QString &text)
+{
+    const QString language = chooseUiLanguage();
+    CoreAccount *account = m_primaryCoreObject;
+    const CoreHandle handle(account ? account->contextHandle() : nullptr);
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    // The text may carry an address: only its size is logged.
+    LOG(1) << "Forwarding a command of" << text.size() << "characters to the core; account:"
+           << boolToText(account != nullptr);
+    CommsCore::runCommand(handle, configuration, text, language, QString());
+}
+
+bool Application::runCoreItemAction()
+{
+    CoreAccount *account = m_primaryCoreObject;
+    if (!account && m_coreSession)
+        account = m_coreSession->account();
+    CoreUpdateService *service = account ? account->updateService() : nullptr;
+    if (!service || !CommsCore::isUpdateRunnable(service))
+        return false;
+    if (CommsCore::isGlobalMode())
+        CommsCore::runUpdateDirect(service, 0, 0, 1);
+    else
+        CommsCore::runUpdate(service, CoreLogContext(), 0);
+    return true;
+}
+
+QString Application::chooseUiLanguage()
+{
+    return UiLanguageChoice::apply(storedUiLanguage(), UiLanguageChoice::systemCode(),
+                                   uiLanguageList());
+}
+
+bool Application::installTranslator(int kind, const QString &fileName, const QString &directory)
+{
+    return m_translatorSet && m_translatorSet->install(kind, fileName, directory);
+}
+
+SettingsModel *Application::createSettingsModel()
+{
+    return new SettingsModel(m_addinHost, this);
+}
+
+void Application::registerLinkScheme(bool enable)
+{
+    LinkSchemeRegistration(applicationFilePath()).registerLinkScheme(enable);
+}
+
+void Application::registerApplicationCapabilities()
+{
+    LinkSchemeRegistration(applicationFilePath())
+        .registerApplicationCapabilities(ApplicationIdentity::organizationName(),
+                                         ApplicationIdentity::applicationName());
+}
+
+void Application::showMainWindow()
+{
+}
+
+void Application::afterSessionStarted()
+{
+}
+
+void Application::quitNow()
+{
+    // The core session gives the account back and then asks to quit, which
+    // ends the event loop once the core is idle.
+    emit exiting();
+}
+
+CommunicationsWindowManager *Application::createCommunicationsWindowManager()
+{
+    CoreAccount *account = m_primaryCoreObject;
+    CoreHandle context(account ? account->contextHandle() : nullptr);
+    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState);
+    context.release();
+    return manager;
+}
+
+void Application::prepareCommunicationsWindows()
+{
+    if (m_communicationsWindowManager)
+        m_communicationsWindowManager->initialize(m_primaryCoreObject, m_uiController);
+}
+
+void Application::onAccountSettingsReady()
+{
+}
+
+void Application::switchToMainWindow()
+{
+}
+
+void Application::connectCallModeMenu(CoreAccount &account)
+{
+    Q_UNUSED(account)
+}
+
+void Application::onAccountReleased()
+{
+}
+
+// --- slots ----------------------------------------------------------------
+
+void Application::leave()
+{
+    LOG(1) << "This client leaves through its own exit step";
+}
+
+void Application::openSettings(int pageType, int sectionType, int itemTextId)
+{
+    QAction *settings = registryAction(ActionRegistry::ActionSettings);
+    if (!settings)
+        return;
+    LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
+           << itemTextId;
+    // The action's handler takes the place off the action again.
+    SettingsActionRequest::store(settings, pageType, sectionType, itemTextId);
+    settings->activate(QAction::Trigger);
+}
+
+void Application::openContextHelp()
+{
+    QString topic;
+    if (auto *window = qobject_cast<QuickWindowBase *>(QGuiApplication::focusWindow())) {
+        topic = window->helpTopic();
+    } else if (auto *widget = qobject_cast<WidgetWindowBase *>(QApplication::activeWindow())) {
+        topic = widget->helpTopic();
+    } else {
+        LOG(1) << "No window of the client has the focus: no help to open";
+        return;
+    }
+    const QString document = CoreDocuments::helpDocumentPath();
+    if (document.isEmpty()) {
+        LOG(3) << "No help document to open";
+        return;
+    }
+    LOG(2) << "Opening the help at topic" << topic;
+    openLocalUrlWithQuery(document, topic);
+}
+
+void Application::wireCoreObject(CoreAccount *account)
+{
+    LOG(0) << "Wiring the signed-in account: entering";
+    if (!account) {
+        LOG(4) << "No account to wire";
+        return;
+    }
+
+    // The core draws some content of its own in the client's style.
+    if (CoreAppearance *appearance = account->appearance()) {
+        const UiStyle *style = UiStyle::instance();
+        appearance->applyStyle(style ? style->fontFamily() : QString(),
+                               style ? style->colorVariantMap() : QVariantMap());
+        if (m_addinHost) {
+            if (appearance->hasStyleFlag())
+                m_addinHost->setStyleFlag(appearance->styleFlag());
+            CHECKED_CONNECT(appearance, &CoreAppearance::styleFlagChanged, m_addinHost,
+                            &AddinHost::setStyleFlag);
+            CHECKED_CONNECT(appearance, &QObject::destroyed, m_addinHost,
+                            &AddinHost::onAppearanceDestroyed);
+        }
+    }
+
+    // The account may signal from the core's own threads.
+    CHECKED_CONNECT(account, &CoreAccount::statusNotice, this, &Application::showStatusNotice,
+                    Qt::QueuedConnection);
+    connectAccountPrompts(account);
+
+    m_primaryCoreObject = account;
+    ToolTip::setSignedInAccount(account);
+
+    // An account signed in for its settings only keeps the login window,
+    // which shows them; nothing else is wired for it.
+    CoreConfiguration *configuration = account->configuration();
+    if (configuration && configuration->boolValue(settingsOnlyConfiguration)) {
+        if (LoginWindowController *login = m_loginWindowController)
+            login->enterSettingsOnlyMode();
+        LOG(0) << "Wiring the signed-in account: leaving (settings only)";
+        return;
+    }
+
+    const bool option497 = configuration && configuration->boolValue(callControlOptionConfiguration);
+    if (CoreCallControl *callControl = account->callControl()) {
+        callControl->useStringMap(&m_useStringMap);
+        if (option497)
+            callControl->setConfiguration(configuration);
+    }
+    if (option497)
+        account->enableOption497();
+
+    CHECKED_CONNECT(this, &Application::sessionEnding, account, &CoreAccount::onSessionEnding,
+                    Qt::DirectConnection);
+
+    account->setAccountHelper(m_accountHelper);
+
+    CHECKED_CONNECT(account, &CoreAccount::sessionShowRequested, this,
+                    &Application::onSessionShowRequested);
+
+    setUpWebPortal();
+
+    account->prepare();
+
+    if (CoreActivationPart *activation = account->activationPart()) {
+        if (m_coreSession)
+            CHECKED_CONNECT(m_coreSession, &CoreSession::accountReleased, activation,
+                            &CoreActivationPart::releaseAccount);
+    }
+
+    if (m_startupState && account->relaySource()) {
+        CoreFolderConsumer *folderConsumer = account->relaySource()->folderConsumer();
+        CoreItemSource *itemSource = account->relaySource()->itemSource();
+        if (folderConsumer && itemSource)
+            m_coreSignalRelay =
+                new CoreSignalRelay(m_startupState, folderConsumer, itemSource, account, this);
+    }
+
+    m_communicationsWindowManager = createCommunicationsWindowManager();
+
+    if (account->accountKind() == watchedAccountKind)
+        createContextListFlagWatcher(account);
+
+    m_uiController = new UiController(account, account->coreServiceRef(), m_communicationsWindowManager,
+                                      account->uiServices());
+    // The manager and the notification windows are handed the UI controller
+    // here, so this step waits until both exist.
+    prepareCommunicationsWindows();
+
+    if (m_settingsModel) {
+        if (m_addinHost)
+            CHECKED_CONNECT(m_settingsModel, &SettingsModel::collectedValuesReady, m_addinHost,
+                            &AddinHost::onSettingsValues);
+        m_settingsModel->rebuildPages(SettingsContext::forAccount(account), true);
+    }
+
+    onAccountSettingsReady();
+
+    registerAccountImageProviders();
+
+    attachActionRegistryToCore(account);
+
+    auto *menu = new CallModeMenu(this);
+    if (menu != m_callModeMenu) {
+        delete m_callModeMenu;
+        m_callModeMenu = menu;
+    }
+    if (m_addinHost)
+        CHECKED_CONNECT(m_callModeMenu, &CallModeMenu::choiceChanged, m_addinHost,
+                        &AddinHost::onCallModeChanged);
+    m_callModeMenu->attach(m_uiController);
+
+    CoreServices::instance()->activate();
+
+    createAccountListener(account);
+
+    if (m_primaryCoreObject)
+        CHECKED_CONNECT(CoreNotices::instance(), &CoreNotices::noticeRaised, account,
+                        &CoreAccount::onNotice);
+
+    switchToMainWindow();
+
+    MainWindowController *mainWindow = m_mainWindowController;
+    UpdateRequestController *updates = m_updateRequestController;
+    if (mainWindow && updates) {
+        updates->setAlwaysOnTop(mainWindow->isAlwaysOnTop());
+        CHECKED_CONNECT(mainWindow, &QmlWindow::alwaysOnTopChanged, updates,
+                        &UpdateRequestController::setAlwaysOnTop, Qt::UniqueConnection);
+    }
+
+    // Start-up events reach every part of the account that follows them. The
+    // account offers no status source or status part.
+    if (m_startupState) {
+        if (CoreSessionControl *sessionControl = account->sessionControl())
+            CHECKED_CONNECT(m_startupState, &StartupStateBase::changed, sessionControl,
+                            &CoreSessionControl::onStartupStateChanged);
+        if (m_primaryCoreObject)
+            CHECKED_CONNECT(m_startupState, &StartupStateBase::changed, account,
+                            &CoreAccount::onStartupStateChanged);
+    }
+
+    if (QAction *alwaysOnTop = registryAction(ActionRegistry::ActionAlwaysOnTop))
+        CHECKED_CONNECT(alwaysOnTop, &QAction::triggered, this, &Application::applyAlwaysOnTop);
+    else
+        LOG(4) << "No always-on-top action to follow";
+
+    if (ActionStateBinder *binder = m_uiController ? m_uiController->actionStateBinder() : nullptr) {
+        for (const int id :
+             {ActionRegistry::ActionIncomingCallSettings, ActionRegistry::ActionOutgoingCallSettings}) {
+            if (QAction *action = registryAction(id))
+                binder->attachToAction(action);
+        }
+    }
+
+    connectAddinHost(account);
+    connectOwnContact(account);
+    connectPresence(account);
+
+    // A command that came before the account did runs now; one that already
+    // executed or timed out stays done.
+    if (m_commandAction)
+        m_commandAction->run(account);
+
+    if (m_uiController) {
+        if (account->firstRunQuestionBPending())
+            m_uiController->askSecondFirstRunQuestion();
+        if (account->firstRunQuestionAPending())
+            m_uiController->askFirstRunQuestion();
+    }
+
+    connectCallModeMenu(*account);
+
+    processPendingCommand();
+    LOG(0) << "Wiring the signed-in account: leaving";
+}
+
+void Application::connectAccountPrompts(CoreAccount *account)
+{
+    if (!m_corePromptAdapter) {
+        LOG(4) << "No prompt adapter for the account's prompts";
+        return;
+    }
+    // The account may ask from the core's own threads.
+    CHECKED_CONNECT(account, &CoreAccount::promptRequested, m_corePromptAdapter,
+                    &CorePromptAdapter::showSessionNotice, Qt::QueuedConnection);
+}
+
+void Application::createContextListFlagWatcher(CoreAccount *account)
+{
+    m_contextListFlagWatcher = new ContextListFlagWatcher(account, nullptr);
+}
+
+void Application::registerAccountImageProviders()
+{
+    registerImageProviders(m_uiController);
+}
+
+void Application::unregisterAccountImageProviders()
+{
+    unregisterImageProviders(m_uiController);
+}
+
+void Application::attachActionRegistryToCore(CoreAccount *account)
+{
+    Q_UNUSED(account)
+    // The registry has no core commands to bind yet; only its account state
+    // follows the account.
+    setActionRegistryAccountState(true);
+}
+
+void Application::setActionRegistryAccountState(bool signedIn)
+{
+    LOG(1) << "Action registry: account" << (signedIn ? "wired" : "gone");
+}
+
+void Application::createAccountListener(CoreAccount *account)
+{
+    // The core library's account listener needs the account's add-in parent,
+    // which the simulated provider does not offer.
+    if (!account->addinParent())
+        LOG(1) << "No add-in parent: no account listener";
+}
+
+void Application::connectAddinHost(CoreAccount *account)
+{
+    if (!m_addinHost)
+        return;
+    AccountContext *context = account->contextHandle();
+    const bool attached =
+        m_addinHost->attachAccount(CoreHandle(context), account, account->configuration());
+
+    // The add-ins' requests for the main window no longer go to the login window.
+    if (LoginWindowController *login = m_loginWindowController)
+        disconnect(m_addinHost, nullptr, login, nullptr);
+
+    if (!attached) {
+        LOG(3) << "The add-ins did not attach to the account: their window links stay off";
+    } else {
+        if (!m_addinNotificationWindow) {
+            if (auto *model = qobject_cast<QAbstractItemModel *>(m_addinHost->addinModel(true)))
+                m_addinNotificationWindow = new AddinNotificationWindow(model);
+        }
+        if (CommunicationsWindowManager *manager = m_communicationsWindowManager) {
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabOpenRequested, manager,
+                            &CommunicationsWindowManager::openWebTabWithTitle);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabUpdateRequested, manager,
+                            &CommunicationsWindowManager::updateWebTab);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::webTabCloseRequested, manager,
+                            &CommunicationsWindowManager::closeTab);
+            CHECKED_CONNECT(manager, &CommunicationsWindowManager::tabReported, m_addinHost,
+                            &AddinHost::onTabReport);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::viewModeRequested, manager,
+                            &CommunicationsWindowManager::applyCoreViewMode);
+        }
+        if (QAction *showMain = registryAction(ActionRegistry::ActionShowMainWindow))
+            CHECKED_CONNECT(m_addinHost, &AddinHost::showMainWindowRequested, showMain,
+                            &QAction::triggered, Qt::UniqueConnection);
+        CoreSessionControl *sessionControl = account->sessionControl();
+        if (sessionControl)
+            CHECKED_CONNECT(m_addinHost, &AddinHost::addinRequestA, sessionControl,
+                            &CoreSessionControl::addinRequestA);
+        CHECKED_CONNECT(m_addinHost, &AddinHost::showCurrentWindowRequested, this,
+                        &Application::showCurrentWindow);
+        // Without a session control these two fail and are logged; the rest
+        // of the links are still made.
+        CHECKED_CONNECT(sessionControl, &CoreSessionControl::sessionActivationRequested, this,
+                        &Application::onSessionActivationRequested);
+        CHECKED_CONNECT(m_addinHost, &AddinHost::addinRequestB, sessionControl,
+                        &CoreSessionControl::addinRequestB);
+        // The account offers no content control for the add-ins' content requests.
+        if (m_primaryCoreObject)
+            CHECKED_CONNECT(m_addinHost, &AddinHost::accountSignal, account,
+                            &CoreAccount::onAddinSignal);
+        // The main window has no selection view to refresh for the add-ins yet.
+        CHECKED_CONNECT(account, &CoreAccount::addinValueChanged, m_addinHost,
+                        &AddinHost::onAccountValue);
+    }
+}
+
+void Application::connectOwnContact(CoreAccount *account)
+{
+    AccountContext *context = account->contextHandle();
+    Contact *own = context ? context->ownContact() : nullptr;
+    if (!own || !m_actionRegistry) {
+        LOG(4) << "No own contact or action registry: the actions do not follow the own state";
+        return;
+    }
+    // The registry's actions have no states of the own contact to follow yet.
+    LOG(1) << "The action registry does not follow the own contact yet";
+}
+
+void Application::connectPresence(CoreAccount *account)
+{
+    PresenceHelper *helper = m_uiController ? m_uiController->presenceHelper() : nullptr;
+    if (!helper || !account) {
+        LOG(1) << "No presence helper to link";
+        return;
+    }
+    // The provider's reports of the user's location and advanced presence.
+    if (CoreOwnPresence *own = account->ownPresence()) {
+        CHECKED_CONNECT(own, &CoreOwnPresence::locationChanged, helper,
+                        &PresenceHelper::onLocationChanged, Qt::UniqueConnection);
+        CHECKED_CONNECT(own, &CoreOwnPresence::advancedPresenceChanged, helper,
+                        &PresenceHelper::onAdvancedPresenceChanged, Qt::UniqueConnection);
+    }
+}
+
+void Application::setPrimaryCoreObject(CoreAccount *account)
+{
+    m_primaryCoreObject = account;
+}
+
+void Application::adoptUiController(UiController *controller)
+{
+    if (controller == m_uiController)
+        return;
+    delete m_uiController;
+    m_uiController = controller;
+}
+
+void Application::releaseCoreObject(CoreAccount *account)
+{
+    LOG_SCOPE();
+    if (m_primaryCoreObject && m_primaryCoreObject != account) {
+        LOG(4) << "Release of an account that is not the signed-in one ignored";
+        return;
+    }
+    LOG(2) << "Releasing the signed-in account";
+
+    // A command still waiting was meant for this account: it must neither
+    // run on the next one nor tell the user later that it failed.
+    m_commandAction.reset();
+
+    delete m_mainWindowController.data();
+
+    unregisterAccountImageProviders();
+
+    if (m_addinHost) {
+        if (m_settingsModel)
+            disconnect(m_settingsModel, &SettingsModel::collectedValuesReady, m_addinHost,
+                       &AddinHost::onSettingsValues);
+        if (account)
+            disconnect(account, &CoreAccount::addinValueChanged, m_addinHost,
+                       &AddinHost::onAccountValue);
+        // The add-ins' requests for the main window went to its action while
+        // the account was wired; they go to the login window from now on.
+        if (QAction *showMain = registryAction(ActionRegistry::ActionShowMainWindow))
+            disconnect(m_addinHost, &AddinHost::showMainWindowRequested, showMain,
+                       &QAction::triggered);
+        disconnect(m_addinHost, &AddinHost::showCurrentWindowRequested, this,
+                   &Application::showCurrentWindow);
+        // A login window made on the way back (sign-out) has this link from
+        // its making; one that outlived the wiring lost it there. Either way
+        // it ends with exactly one.
+        if (LoginWindowController *login = m_loginWindowController) {
+            disconnect(m_addinHost, &AddinHost::showMainWindowRequested, login,
+                       &QmlWindow::activateForeground);
+            CHECKED_CONNECT(m_addinHost, &AddinHost::showMainWindowRequested, login,
+                            &QmlWindow::activateForeground);
+        }
+        m_addinHost->detachAccount();
+    }
+
+    // The links of the application's own long-lived objects go with the
+    // account, so the next account makes them afresh.
+    if (QAction *alwaysOnTop = registryAction(ActionRegistry::ActionAlwaysOnTop))
+        disconnect(alwaysOnTop, &QAction::triggered, this, &Application::applyAlwaysOnTop);
+
+    if (account) {
+        // The account offers no notification part whose links to undo.
+        disconnect(account, &CoreAccount::sessionShowRequested, this,
+                   &Application::onSessionShowRequested);
+    }
+
+    delete m_communicationsWindowManager;
+    m_communicationsWindowManager = nullptr;
+    delete m_uiController;
+    m_uiController = nullptr;
+    delete m_contextListFlagWatcher;
+    m_contextListFlagWatcher = nullptr;
+
+    m_primaryCoreObject.clear();
+    ToolTip::setSignedInAccount(nullptr);
+
+    delete m_coreSignalRelay;
+    m_coreSignalRelay = nullptr;
+
+    delete m_presenceRequestDialog.data();
+    m_requestedWindows->deleteAccountWindows();
+    // The launcher carries the account's portal values: they go with it.
+    delete m_webPortalLauncher.data();
+    updateWebPortalAction();
+
+    onAccountReleased();
+
+    delete m_callModeMenu;
+    m_callModeMenu = nullptr;
+
+    if (UpdateRequestController *updates = m_updateRequestController)
+        updates->closeAll();
+
+    CoreServices::instance()->resetAccountState();
+}
+
+void Application::onSessionShowRequested(CommunicationSession *session, bool activate)
+{
+    LOG(1) << "Show requested for session" << (session ? session->sessionId() : 0) << "activate"
+           << activate;
+    CommunicationsWindowManager *manager = m_communicationsWindowManager;
+    if (!manager)
+        return;
+    if (manager->showSessionUi(session, activate))
+        return;
+    if (activate) {
+        if (MainWindowController *mainWindow = m_mainWindowController)
+            mainWindow->showAndActivate(true);
+    }
+}
+
+void Application::onSessionActivationRequested(CommunicationSession *session)
+{
+    LOG(0) << "Session activation: entering";
+    CommunicationsWindowManager *manager = m_communicationsWindowManager;
+    if (manager && !manager->isSessionUiShown(session))
+        showCurrentWindow();
+    if (CoreConfiguration *configuration = coreConfiguration()) {
+        if (isHandledLink(configuration->stringValue(activationLinkConfiguration))) {
+            if (manager && manager->activateTabbedSession(session)) {
+                LOG(0) << "Session activation: leaving (tab)";
+                return;
+            }
+            // Opening the dial pad must not make the window forget that an
+            // alert found it minimised.
+            if (MainWindowController *mainWindow = m_mainWindowController) {
+                const bool minimised = mainWindow->wasMinimisedBeforeAlert();
+                mainWindow->showDialpad();
+                mainWindow->resetAlertMinimised(minimised);
+            }
+        }
+    }
+    LOG(0) << "Session activation: leaving";
+}
+
+bool Application::isHandledLink(const QString &link) const
+{
+    if (link == QLatin1String(firstHandledLink))
+        return true;
+    if (link != QLatin1String(secondHandledLink))
+        return false;
+    CoreAccount *account = m_primaryCoreObject;
+    CoreLinkHandlingPart *links = account ? account->linkHandlingPart() : nullptr;
+    return links && links->isSecondLinkEnabled();
+}
+
+void Application::applyAlwaysOnTop()
+{
+    const bool onTop = isAlwaysOnTop();
+    if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
+        dialog->setAlwaysOnTop(onTop);
+    if (m_uiController)
+        m_uiController->setPresenceDialogStaysOnTop(onTop);
+}
+
+void Application::showStatusNotice(bool withApplicationName)
+{
+    // The notice travels queued: one that arrives after the release of its
+    // account is about an account that is gone.
+    if (!m_primaryCoreObject) {
+        LOG(1) << "Status notice without a signed-in account dropped";
+        return;
+    }
+    m_requestedWindows->showStatusNotice(withApplicationName, isAlwaysOnTop());
+}
+
+void Application::showCommandNotice()
+{
+    m_requestedWindows->showCommandNotice(isAlwaysOnTop());
+}
+
+void Application::showSignInActivationWindow(const QString &address)
+{
+    m_requestedWindows->showSignInActivationWindow(
+        address, m_coreSession ? m_coreSession->loginHandler() : nullptr);
+}
+
+void Application::openSessionDebugWindow()
+{
+    m_requestedWindows->openSessionDebugWindow(m_primaryCoreObject);
+}
+
+void Application::setMeetingUrl(const QUrl &address)
+{
+    m_meetingUrl = address;
+}
+
+Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                            const QPixmap &pixmap)
+{
+    return NativeDrag::start(m_mainWindowController, mimeType, data, pixmap);
+}
+
+Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
+                                            const QImage &picture)
+{
+    return startNativeDrag(mimeType, data, QPixmap::fromImage(picture));
+}
+
+void Application::showSettingsWindow()
+{
+    if (LoginWindowController *login = m_loginWindowController) {
+        login->setSettingsVisible(true);
+        login->show();
+        return;
+    }
+    // The main window has no settings view of its own yet: it comes to the
+    // front, and the settings model keeps the page asked for.
+    if (MainWindowController *mainWindow = m_mainWindowController)
+        mainWindow->show();
+}
+
+void Application::showCurrentWindow()
+{
+    if (LoginWindowController *login = m_loginWindowController) {
+        LOG(1) << "Showing the login window";
+        login->show();
+        return;
+    }
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        LOG(1) << "Bringing the main window to the front";
+        mainWindow->showAndActivate(true);
+    }
+}
+
+void Application::processPendingCommand()
+{
+    if (!m_pendingCommands)
+        return;
+    m_pendingCommands->process(m_primaryCoreObject,
+                               m_coreSession ? m_coreSession->loginHandler() : nullptr);
+}
+
+void Application::runCommandAction(const QString &command)
+{
+    // Only one command action exists: a new command replaces the last one,
+    // whatever it was doing.
+    m_commandAction = std::make_unique<CommandAction>(command);
+    m_commandAction->run(m_primaryCoreObject);
+}
+
+void Application::runCommandWhenReady(const QString &command)
+{
+    CoreAccount *account = m_primaryCoreObject;
+    CoreStatusSource *source = account ? account->statusSource() : nullptr;
+    if (!source || !source->isReady()) {
+        LOG(2) << "Command of" << command.size() << "characters ignored: the account is not ready";
+        return;
+    }
+    runCommandAction(command);
+}
+
+void Application::openFileUrl(const QUrl &url)
+{
+    // Links may carry credentials: only the scheme is logged.
+    LOG(4) << "No handler for a link or file of the command line; scheme"
+           << url.scheme();
+}
+
+AddinNotificationWindow *Application::addinNotificationWindow() const
+{
+    return m_addinNotificationWindow;
+}
+
+QAction *Application::registryAction(int id) const
+{
+    return m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
+}
+
+void Application::handleMessage(const QString &message)
+{
+    SingleInstanceMessageHandler handler;
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::activationRequested, this,
+                    [this] { showMainWindow(); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::pendingCommandRequested, this,
+                    [this](const QString &command) {
+                        if (!m_pendingCommands)
+                            return;
+                        m_pendingCommands->setPendingCommand(command);
+                        processPendingCommand();
+                    });
+    handler.handleMessage(message);
+}
+
+void Application::quitWhenIdle()
+{
+    CoreServices *services = CoreServices::instance();
+    if (!services->hasItems() || services->itemCount() <= 0) {
+        LOG(2) << "The core is idle: quitting";
+        quit();
+        return;
+    }
+    LOG(2) << "Waiting for" << services->itemCount() << "core items before quitting";
+    if (m_idleWatch)
+        return;
+    m_idleWatch = connect(services, &CoreServices::itemsChanged, this, &Application::quitWhenIdle);
+    reportConnection(m_idleWatch, __FILE__, __LINE__, Q_FUNC_INFO);
+}
+
+void Application::onSessionManagerRequest(QSessionManager &manager)
+{
+    LOG(2) << "Desktop session ends; session" << manager.sessionId() << "key"
+           << manager.sessionKey();
+    emit sessionEnding();
+}
+
+void Application::requestUpdate(bool closeOnAccept, bool mandatory, bool inClientDownload,
+                                bool triggeredByMenu, const QString &downloadUrl)
+{
+    UpdateRequestController *controller = m_updateRequestController;
+    if (!controller)
+        return;
+    if (controller->isShowing())
+        controller->reshowUpdateRequest(closeOnAccept, mandatory, inClientDownload,
+                                        triggeredByMenu, QUrl(downloadUrl));
+    else
+        controller->showUpdateRequest(closeOnAccept, mandatory, inClientDownload, triggeredByMenu,
+                                      QUrl(downloadUrl));
+}
+
+void Application::onUpdateAccepted()
+{
+    prepareUpdateInstall();
+    emit updateAccepted();
+}
+
+void Application::onCoreSessionStarted()
+{
+    if (!m_coreSession)
+        return;
+    disconnect(m_coreSession, &CoreSession::started, this, &Application::onCoreSessionStarted);
+    if (CorePromptSource *source = m_coreSession->promptSource())
+        m_corePromptAdapter->addPromptSource(source);
+    processStartupArguments();
+    afterSessionStarted();
+}
+
+void Application::onQuitRequested()
+{
+    LOG(2) << "Quit requested";
+    quitNow();
+}
+
+void Application::processStartupArguments()
+{
+    StartupArgumentHandler handler;
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::pendingCommandRequested, this,
+                    [this](const QString &command) {
+                        if (!m_pendingCommands)
+                            return;
+                        m_pendingCommands->setPendingCommand(command);
+                        processPendingCommand();
+                    });
+    handler.handleArguments(arguments());
+}
+
+void Application::prepareUpdateInstall()
+{
+    LOG(2) << "Preparing the update installation: writing the updater's texts";
+    writeLocalizedTextsFile();
+    LOG(2) << "Preparing the update installation: handing over to the update service";
+
+    CoreAccount *account = m_primaryCoreObject;
+    if (!account && m_coreSession)
+        account = m_coreSession->account();
+    if (!account) {
+        LOG(3) << "No account: the update service gets no note";
+        return;
+    }
+    if (CoreUpdateService *service = account->updateService())
+        service->setUpdateNote(QString());
+    else
+        LOG(3) << "The account has no update service";
+}
+
+void Application::writeLocalizedTextsFile()
+{
+    int state = 0;
+    CoreAccount *account = m_coreSession ? m_coreSession->account() : nullptr;
+    if (account && account->updateService())
+        state = account->updateService()->updateState();
+    const QString directory = CommsCore::tempDirectory();
+    if (directory.isEmpty()) {
+        LOG(4) << "The updater's texts are not written: the core has no temporary folder";
+        return;
+    }
+    ApplicationSettingsFiles::writeTextsFile(
+        QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
+        ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),
+                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+}
+
+// --- the core session's error reports ---------------------------------------
+
+void Application::onCoreError(QObject *source, int detail, int code)
+{
+    // Reports about another object (a second account, a stale one) concern
+    // nothing the user sees.
+    if (m_primaryCoreObject && source != m_primaryCoreObject.data())
+        return;
+
+    LOG(4) << "Core error:" << CommsCore::errorCodeText(code) << "-"
+           << CommsCore::errorDetailText(detail);
+
+    MessageBoxDialog *box = nullptr;
+    switch (code) {
+    case CommsCore::ErrorNetworkUnavailable:
+        box = openNetworkErrorBox();
+        break;
+    // The codes that concern the login object.
+    case CommsCore::ErrorCredentialsRejected:
+    case CommsCore::ErrorProxyRejected:
+    case CommsCore::ErrorAccountLocked: {
+        LoginHandler *login = m_coreSession ? m_coreSession->loginHandler() : nullptr;
+        if (!login)
+            return;
+        box = openSignInErrorBox(code);
+        break;
+    }
+    case CommsCore::ErrorServerUnreachable:
+    case CommsCore::ErrorCertificateRejected:
+        box = showErrorBoxB();
+        break;
+    case CommsCore::ErrorClientNotLicensed:
+        box = openLicenceErrorBox();
+        break;
+    default:
+        box = showErrorBoxA();
+        break;
+    }
+    if (box)
+        closeBoxWhenErrorCleared(box);
+}
+
+MessageBoxDialog *Application::openSignInErrorBox(int code)
+{
+    LoginHandler *login = m_coreSession->loginHandler();
+    login->setAuxText(QString());
+
+    const bool attemptRuns = login->stateTest1();
+    QString text;
+    if (attemptRuns) {
+        text = tr("Signing in did not succeed. Check your user name and password, then try again.");
+    } else if (code == CommsCore::ErrorAccountLocked) {
+        text = tr("Your account is locked. Contact your service provider to unlock it.");
+    } else if (m_corePromptAdapter && login->stateTest3()) {
+        text = m_corePromptAdapter->sessionNoticeText();
+    } else {
+        if (!m_corePromptAdapter)
+            LOG(4) << "No prompt adapter: the proxy notice cannot be chosen";
+        if (code == CommsCore::ErrorProxyRejected)
+            text = tr("The proxy server refused the connection. Check your proxy settings, then "
+                      "sign in again.");
+        else if (login->stateTest2())
+            text = tr("You were signed out because your credentials are no longer accepted. "
+                      "Sign in again.");
+        else
+            text = tr("You were signed out. Sign in again.");
+    }
+
+    // A sign-in that failed must not repeat itself at the next start.
+    {
+        CoreSettingsBatch batch;
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        if (!scope.write(scope.makeKey(signInAutomaticallySetting), false))
+            LOG(4) << "Automatic sign-in could not be switched off";
+        if (!scope.write(scope.makeKey(rememberPasswordSetting), false))
+            LOG(4) << "Remembering the password could not be switched off";
+    }
+
+    const QString title = attemptRuns ? tr("Sign-in Failed") : tr("Signed Out");
+    LOG(2) << "Message box: sign-in error," << title;
+    return openMessageBoxAlt(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+MessageBoxDialog *Application::openOkNotice(const char *what, const QString &title,
+                                            const QString &text)
+{
+    LOG(2) << "Message box:" << what;
+    return openMessageBox(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+MessageBoxDialog *Application::openNetworkErrorBox()
+{
+    return openOkNotice("network error", tr("Network Unavailable"),
+                        tr("The network is not available. The client connects again as soon as "
+                           "it is back."));
+}
+
+MessageBoxDialog *Application::openLicenceErrorBox()
+{
+    return openOkNotice("licence error", tr("Service Not Available"),
+                        tr("Your service does not include this client. Contact your service "
+                           "provider."));
+}
+
+MessageBoxDialog *Application::showErrorBoxA()
+{
+    return openOkNotice("connection problem", tr("Connection Problem"),
+                        tr("The connection to the server was interrupted. The client tries to "
+                           "connect again."));
+}
+
+MessageBoxDialog *Application::showErrorBoxB()
+{
+    return openOkNotice("server unreachable", tr("Server Unreachable"),
+                        tr("The server cannot be reached or could not be trusted. Try again "
+                           "later."));
+}
+
+MessageBoxDialog *Application::showErrorBoxC(int unused)
+{
+    Q_UNUSED(unused)
+    return openOkNotice("service unavailable", tr("Service Unavailable"),
+                        tr("The service is not available at the moment. Try again later."));
+}
+
+void Application::showSessionStartFailureBox()
+{
+    LOG(2) << "Message box: session start failure";
+    showMessageBox(applicationName() + QStringLiteral(" - ") + tr("Error"),
+                   tr("The communications session could not start. Check that your data folder "
+                      "can be written, then start the client again."),
+                   isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+void Application::closeBoxWhenErrorCleared(MessageBoxDialog *box)
+{
+    if (!box || !m_coreSession)
+        return;
+    CHECKED_CONNECT(m_coreSession, &CoreSession::errorCleared, box, &MessageBoxDialog::closeBox);
+}
+
+// --- teardown -------------------------------------------------------------
+
+void Application::deleteQmlWindows()
+{
+    QList<QPointer<QmlWindow>> windows;
+    const QWindowList topLevel = topLevelWindows();
+    for (QWindow *window : topLevel) {
+        if (QmlWindow *qmlWindow = qobject_cast<QmlWindow *>(window))
+            windows.append(qmlWindow);
+    }
+    // Deleting one window may delete others it owns.
+    for (const QPointer<QmlWindow> &window : qAsConst(windows))
+        delete window.data();
+}
+
+// --- application actions ----------------------------------------------------
+
+AboutWindow *Application::aboutWindow() const
+{
+    return m_aboutWindow;
+}
+
+void Application::showAboutWindow()
+{
+    if (!m_aboutWindow) {
+        bool debugEntries = false;
+        if (CoreAccount *account = m_primaryCoreObject) {
+            if (CoreConfiguration *configuration = account->configuration())
+                debugEntries = configuration->boolValue(aboutDebugConfiguration);
+        }
+        // The window deletes itself when closed; the next request makes a new one.
+        m_aboutWindow = new AboutWindow(m_applicationShortcuts.data(), debugEntries,
+                                        isAlwaysOnTop(), nullptr);
+        CHECKED_CONNECT(m_aboutWindow.data(), &AboutWindow::sessionDebugRequested, this,
+                        &Application::openSessionDebugWindow);
+    }
+    m_aboutWindow->show();
+    m_aboutWindow->raise();
+}
+
+void Application::openSettingsFromAction()
+{
+    int pageType = CommsCore::isGlobalMode() ? 1 : 0;
+    if (m_settingsModel) {
+        if (SettingsPage *page = m_settingsModel->activePage())
+            pageType = page->type();
+    }
+    const SettingsActionRequest request = SettingsActionRequest::take(sender(), pageType);
+    LOG(2) << "Opening the settings: page" << request.pageType << "section" << request.sectionType
+           << "item" << request.itemTextId;
+    if (m_settingsModel)
+        m_settingsModel->activatePage(request.pageType, request.sectionType, request.itemTextId);
+    else
+        LOG(3) << "No settings model: the settings open at no page";
+    showSettingsWindow();
+}
+
+void Application::openWebPortal()
+{
+    if (WebPortalLauncher *launcher = m_webPortalLauncher) {
+        LOG(2) << "Web portal requested: the portal launcher starts";
+        m_portalOpenedByUser = true;
+        launcher->start();
+        return;
+    }
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "Web portal requested without a signed-in account: nothing to open";
+        return;
+    }
+    // Only a web address of the provider's configuration is opened: no other
+    // scheme may start a program or open a local file.
+    const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
+                       QUrl::StrictMode);
+    if (!isWebAddress(address)) {
+        LOG(3) << "Web portal requested: the configured address is not a web address";
+        return;
+    }
+    LOG(2) << "Web portal requested: opening" << address;
+    if (!QDesktopServices::openUrl(address))
+        LOG(4) << "The web portal address could not be opened";
+}
+
+void Application::onWebPortalFinished()
+{
+    if (m_portalOpenedByUser)
+        return;
+    LOG(2) << "The web portal offer ended without the portal: signing out";
+    if (QAction *signOut = registryAction(ActionRegistry::ActionSignOut))
+        signOut->activate(QAction::Trigger);
+    else
+        LOG(4) << "No sign-out action to leave through";
+}
+
+WebPortalLauncher *Application::webPortalLauncher() const
+{
+    return m_webPortalLauncher;
+}
+
+void Application::setUpWebPortal()
+{
+    delete m_webPortalLauncher.data();
+    m_webPortalLauncher = nullptr;
+
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "No signed-in account: no web portal offer";
+        updateWebPortalAction();
+        return;
+    }
+    const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
+    const bool available = configuration->boolValue(webPortalAvailableConfiguration);
+    const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
+    if (!offer || !available) {
+        LOG(1) << "No web portal offer for this account";
+        updateWebPortalAction();
+        return;
+    }
+
+    auto *launcher = new WebPortalLauncher(account, this);
+    m_webPortalLauncher = launcher;
+    launcher->setRequestAddress(configuration->stringValue(webPortalConfiguration));
+    // The core signs the user in with a ticket; no password travels.
+    launcher->setCredentials(account->userName(), QString());
+    launcher->setFixedHeaderValue(configuration->stringValue(webPortalHeaderConfiguration));
+
+    if (offerAtOnce) {
+        m_portalOpenedByUser = false;
+        launcher->askToOpenPortal();
+    }
+    CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
+                    &WebPortalLauncher::askToOpenPortal);
+    CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
+    updateWebPortalAction();
+}
+
+void Application::updateWebPortalAction()
+{
+    QAction *action = registryAction(ActionRegistry::ActionWebPortal);
+    if (!action)
+        return;
+    // The entry is offered only when there is a portal to open: both the
+    // launcher and the plain opening need the provider's web address of it.
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    action->setEnabled(configuration
+                       && isWebAddress(QUrl(configuration->stringValue(webPortalConfiguration).trimmed(),
+                                            QUrl::StrictMode)));
+}
+
+void Application::promptForAccountAction()
+{
+    const bool signedIn = m_primaryCoreObject;
+    const QString text = signedIn
+        ? tr("The window cannot be drawn. Sign out and sign in again to continue.")
+        : tr("The window cannot be drawn. Exit the client and start it again to continue.");
+    LOG(2) << "Message box: window cannot be drawn";
+    const int answer = showMessageBox(tr("Display Problem"), text, isAlwaysOnTop(),
+                                      QDialogButtonBox::Ok);
+    if (answer == 0)
+        return;
+    const int id = signedIn ? ActionRegistry::ActionSignOut : ActionRegistry::ActionExit;
+    if (QAction *action = registryAction(id))
+        action->activate(QAction::Trigger);
+    else
+        LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
+}
+
+// --- requests of other parts of the client ------------------------------------
+
+void Application::openDataPath()
+{
+    const QString path = QDir(CommsCore::dataDirectory()).filePath(QLatin1String(diagnosticsFolder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        LOG(4) << "The diagnostics folder could not be opened:" << path;
+}
+
+void Application::showNotice(int kind)
+{
+    QString text;
+    switch (kind) {
+    case 1:
+        text = tr("Your changes take effect the next time you sign in.", "notice after a setting");
+        break;
+    case 2:
+        text = tr("Your changes take effect the next time you start the client.",
+                  "notice after a setting");
+        break;
+    case 3:
+        text = tr("The diagnostic files were written. You find them in the diagnostics folder.",
+                  "notice after diagnostics");
+        break;
+    default:
+        break;
+    }
+    if (text.isEmpty())
+        return;
+    LOG(2) << "Message box: notice" << kind;
+    openMessageBox(applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+void Application::onAccountHelperSignal(const QString &number, const QString &name, bool flag)
+{
+    Q_UNUSED(number)
+    Q_UNUSED(name)
+    Q_UNUSED(flag)
+}
+
+bool Application::configFlag364() const
+{
+    CoreConfiguration *configuration = coreConfiguration();
+    return configuration && configuration->boolValue(addinSwitchConfiguration) && m_addinHost
+        && !m_addinHost->currentAddinObject();
+}
+
+// --- detailed logging and diagnostic settings ---------------------------------
+
+void Application::setDetailedLogging(bool enabled)
+{
+    if (enabled) {
+        CommsCore::enableDetailedLogging();
+        qInstallMessageHandler(FrameworkMessageHandlers::detailedMessageHandler);
+    } else if (CommsCore::leaveDetailedLogging()) {
+        qInstallMessageHandler(FrameworkMessageHandlers::silentMessageHandler);
+    } else {
+        LOG(3) << "The core keeps detailed logging: framework messages are still written";
+    }
+    emit detailedLoggingChanged(enabled);
+}
+
+void Application::setDiagnosticOption(bool enabled)
+{
+    emit diagnosticOptionChanged(enabled);
+}
+
+void Application::applyDiagnosticSettings()
+{
+    const QString directory = CommsCore::dataDirectory();
+    if (!directory.isEmpty()) {
+        if (!QFileInfo(directory).isDir()) {
+            LOG(4) << "The data folder does not exist:" << directory;
+        } else {
+            const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+            const bool logging = scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool()
+                || scope.read(scope.makeKey(StoredStartSettings::diagnosticOptionSetting), false).toBool();
+            CommsCore::setLogging(logging);
+            LOG(2) << "Diagnostic settings applied; logging" << logging;
+            CommsCore::reloadLogConfiguration();
+            KeyboardShortcuts::allShortcutIds();
+            // The logging switches may change what the configuration holds:
+            // the core takes it anew from its source, all ids.
+            if (CoreConfiguration *configuration = coreConfiguration()) {
+                const CoreConfigRefresh refresh(configuration, QString(), 1, 0);
+            } else {
+                LOG(2) << "No core configuration to refresh";
+            }
+            if (m_addinHost)
+                m_addinHost->applyDiagnostics();
+        }
+    }
+    emit diagnosticSettingsApplied();
+}
+
+// --- language change ------------------------------------------------------------
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_actionRegistry)
+            m_actionRegistry->retranslateActions();
+        if (m_addinHost)
+            m_addinHost->retranslate();
+        if (m_callModeMenu)
+            m_callModeMenu->retranslate();
+        if (m_trayIconController)
+            m_trayIconController->retranslate();
+
+        const QWindowList windows = topLevelWindows();
+        for (QWindow *window : windows) {
+            if (qobject_cast<QmlWindow *>(window))
+                postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
+
+        if (m_firstLanguageChange) {
+            m_firstLanguageChange = false;
+            CommsCore::setLanguageValue(QLatin1String(UiLanguageChoice::defaultCode));
+        } else {
+            CoreAccount *account = m_primaryCoreObject;
+            if (AccountContext *context = account ? account->contextHandle() : nullptr)
+                context->retranslate();
+            else
+                CommsCore::retranslate();
+        }
+    }
+    return QApplication::event(event);
+}

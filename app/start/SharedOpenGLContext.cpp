@@ -1,0 +1,5 @@
+#include "app/start/SharedOpenGLContext.h"
+
+SharedOpenGLContext::SharedOpenGLContext() = default;
+
+SharedOpenGLContext::~SharedOpenGLContext() = default;

@@ -1,0 +1,31 @@
+#include "app/wiring/ResourceFlagWatcher.h"
+
+#include "commscore/account/CoreAccount.h"
+
+#include <QAbstractItemModel>
+
+ResourceFlagWatcher::ResourceFlagWatcher(CoreAccount *account, int storedSettingKey,
+                                         const QString &resourceName, int flagRole, QObject *parent)
+    : CoreListFlagWatcher(account, flagRole, parent)
+    , m_resource(account, storedSettingKey, resourceName)
+{
+}
+
+ResourceFlagWatcher::~ResourceFlagWatcher() = default;
+
+void ResourceFlagWatcher::handleChange(CoreHandle item)
+{
+    Q_UNUSED(item)
+    m_resource.activate();
+}
+
+void ResourceFlagWatcher::scanInitialRows()
+{
+    QAbstractItemModel *model = listModel();
+    if (!model)
+        return;
+    const int savedFlag = m_resource.enabledFlag();
+    m_resource.setEnabledFlag(0);
+    scanRows(0, model->rowCount() - 1);
+    m_resource.setEnabledFlag(savedFlag);
+}

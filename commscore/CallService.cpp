@@ -1,8 +1,0 @@
-#include "CallService.h"
-
-CallService::CallService(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CallService::~CallService() = default;

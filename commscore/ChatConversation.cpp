@@ -1,8 +1,0 @@
-#include "ChatConversation.h"
-
-ChatConversation::ChatConversation(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ChatConversation::~ChatConversation() = default;

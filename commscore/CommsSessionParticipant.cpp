@@ -1,8 +1,0 @@
-#include "CommsSessionParticipant.h"
-
-CommsSessionParticipant::CommsSessionParticipant(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CommsSessionParticipant::~CommsSessionParticipant() = default;

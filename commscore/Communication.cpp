@@ -1,8 +1,0 @@
-#include "Communication.h"
-
-Communication::Communication(QObject *parent)
-    : QObject(parent)
-{
-}
-
-Communication::~Communication() = default;

@@ -1,8 +1,0 @@
-#include "ConferaConversation.h"
-
-ConferaConversation::ConferaConversation(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ConferaConversation::~ConferaConversation() = default;

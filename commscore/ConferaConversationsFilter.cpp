@@ -1,8 +1,0 @@
-#include "ConferaConversationsFilter.h"
-
-ConferaConversationsFilter::ConferaConversationsFilter(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ConferaConversationsFilter::~ConferaConversationsFilter() = default;

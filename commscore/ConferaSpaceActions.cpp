@@ -1,8 +1,0 @@
-#include "ConferaSpaceActions.h"
-
-ConferaSpaceActions::ConferaSpaceActions(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ConferaSpaceActions::~ConferaSpaceActions() = default;

@@ -1,8 +1,0 @@
-#include "ConnectorData.h"
-
-ConnectorData::ConnectorData(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ConnectorData::~ConnectorData() = default;

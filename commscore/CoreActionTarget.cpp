@@ -1,9 +1,0 @@
-#include "CoreActionTarget.h"
-
-CoreActionTarget::CoreActionTarget(int kind, QObject *parent)
-    : QObject(parent)
-    , m_kind(kind)
-{
-}
-
-CoreActionTarget::~CoreActionTarget() = default;

@@ -1,3 +1,0 @@
-#include "CoreAddinValueSink.h"
-
-CoreAddinValueSink::~CoreAddinValueSink() = default;

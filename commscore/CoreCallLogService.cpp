@@ -1,8 +1,0 @@
-#include "CoreCallLogService.h"
-
-CoreCallLogService::CoreCallLogService(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CoreCallLogService::~CoreCallLogService() = default;

@@ -1,9 +1,0 @@
-#include "CoreEntryLink.h"
-
-CoreEntryLink::CoreEntryLink(int kind, CoreItem *item, QObject *parent)
-    : CoreActionTarget(kind, parent)
-    , m_item(item)
-{
-}
-
-CoreEntryLink::~CoreEntryLink() = default;

@@ -1,9 +1,0 @@
-#include "CoreItemLink.h"
-
-CoreItemLink::CoreItemLink(int kind, CoreItem *item, QObject *parent)
-    : CoreActionTarget(kind, parent)
-    , m_item(item)
-{
-}
-
-CoreItemLink::~CoreItemLink() = default;

@@ -1,8 +1,0 @@
-#include "CorePropertySource.h"
-
-CorePropertySource::CorePropertySource(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CorePropertySource::~CorePropertySource() = default;

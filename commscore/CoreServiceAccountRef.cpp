@@ -1,6 +1,0 @@
-#include "CoreServiceAccountRef.h"
-
-CoreServiceAccountRef::CoreServiceAccountRef(CoreServiceAccount *account)
-    : CoreHandle(account)
-{
-}

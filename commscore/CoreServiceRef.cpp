@@ -1,6 +1,0 @@
-#include "CoreServiceRef.h"
-
-CoreServiceRef::CoreServiceRef(CoreService *service)
-    : CoreHandle(service)
-{
-}

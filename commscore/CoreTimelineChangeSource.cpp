@@ -1,8 +1,0 @@
-#include "CoreTimelineChangeSource.h"
-
-CoreTimelineChangeSource::CoreTimelineChangeSource(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CoreTimelineChangeSource::~CoreTimelineChangeSource() = default;

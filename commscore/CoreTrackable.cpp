@@ -1,8 +1,0 @@
-#include "CoreTrackable.h"
-
-CoreTrackable::CoreTrackable(QObject *parent)
-    : QObject(parent)
-{
-}
-
-CoreTrackable::~CoreTrackable() = default;

@@ -1,8 +1,0 @@
-#include "CoreUpdatePolicy.h"
-
-#include "CoreProcessState.h"
-
-bool CoreUpdatePolicy::isManagedInstall()
-{
-    return CoreProcessState::instance()->managedUpdateInstall;
-}

@@ -1,8 +1,0 @@
-#include "FileTransfer.h"
-
-FileTransfer::FileTransfer(QObject *parent)
-    : QObject(parent)
-{
-}
-
-FileTransfer::~FileTransfer() = default;

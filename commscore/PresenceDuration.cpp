@@ -1,8 +1,0 @@
-#include "PresenceDuration.h"
-
-PresenceDuration::PresenceDuration(QObject *parent)
-    : QObject(parent)
-{
-}
-
-PresenceDuration::~PresenceDuration() = default;

@@ -1,8 +1,0 @@
-#include "PresenceState.h"
-
-PresenceState::PresenceState(QObject *parent)
-    : QObject(parent)
-{
-}
-
-PresenceState::~PresenceState() = default;

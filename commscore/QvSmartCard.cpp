@@ -1,8 +1,0 @@
-#include "QvSmartCard.h"
-
-QvSmartCard::QvSmartCard(QObject *parent)
-    : QObject(parent)
-{
-}
-
-QvSmartCard::~QvSmartCard() = default;

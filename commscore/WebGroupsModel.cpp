@@ -1,8 +1,0 @@
-#include "WebGroupsModel.h"
-
-WebGroupsModel::WebGroupsModel(QObject *parent)
-    : QObject(parent)
-{
-}
-
-WebGroupsModel::~WebGroupsModel() = default;

@@ -1,0 +1,133 @@
+#include "commscore/account/AccountContext.h"
+
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/CoreAddressFormat.h"
+
+#include <algorithm>
+
+AccountContext::AccountContext(const QString &userName, const QHash<int, QVariant> &values,
+                               QObject *parent)
+    : QObject(parent)
+    , m_userName(userName)
+    , m_values(values)
+    , m_ownContact(new Contact(this))
+{
+    m_ownContact->setValue(Contact::ContactKindValue, 0);
+}
+
+AccountContext::~AccountContext() = default;
+
+QVariant AccountContext::value(int key) const
+{
+    return m_values.value(key);
+}
+
+void AccountContext::setValue(int key, const QVariant &value)
+{
+    const QVariant before = m_values.value(key);
+    if (before == value && before.userType() == value.userType())
+        return;
+    if (value.isValid())
+        m_values.insert(key, value);
+    else
+        m_values.remove(key);
+    emit valueChanged(key);
+}
+
+void AccountContext::retranslate()
+{
+    ++m_retranslateCount;
+}
+
+Contact *AccountContext::findContact(const QString &key) const
+{
+    if (key.trimmed().isEmpty())
+        return nullptr;
+    Contact *byId = m_contactsById.value(key).value(0);
+    Contact *byAddress = nullptr;
+    const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
+    if (!address.isEmpty())
+        byAddress = m_contactsByAddress.value(address).value(0);
+    if (!byId || !byAddress)
+        return byId ? byId : byAddress;
+    // Both match: the contact added first answers, as a walk through the
+    // directory would find it.
+    return m_contactKeys.value(byId).order <= m_contactKeys.value(byAddress).order ? byId : byAddress;
+}
+
+void AccountContext::indexContact(Contact *contact)
+{
+    ContactKeys keys;
+    const auto known = m_contactKeys.constFind(contact);
+    keys.order = known != m_contactKeys.constEnd() ? known->order : m_nextContactOrder++;
+    unindexContact(contact);
+    keys.id = contact->value(Contact::IdentifierValue).toString();
+    keys.address = CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
+                                            CommsCore::AddressNormalised);
+    const auto insert = [this, contact, &keys](QVector<Contact *> &list) {
+        auto place = std::find_if(list.begin(), list.end(), [this, &keys](const Contact *listed) {
+            return m_contactKeys.value(listed).order > keys.order;
+        });
+        list.insert(place, contact);
+    };
+    m_contactKeys.insert(contact, keys);
+    if (!keys.id.isEmpty())
+        insert(m_contactsById[keys.id]);
+    if (!keys.address.isEmpty())
+        insert(m_contactsByAddress[keys.address]);
+}
+
+void AccountContext::unindexContact(const Contact *contact)
+{
+    const auto found = m_contactKeys.constFind(contact);
+    if (found == m_contactKeys.constEnd())
+        return;
+    const auto drop = [contact](QHash<QString, QVector<Contact *>> &index, const QString &key) {
+        auto list = index.find(key);
+        if (list == index.end())
+            return;
+        list->removeAll(const_cast<Contact *>(contact));
+        if (list->isEmpty())
+            index.erase(list);
+    };
+    drop(m_contactsById, found->id);
+    drop(m_contactsByAddress, found->address);
+    m_contactKeys.erase(found);
+}
+
+Contact *AccountContext::addContact(const QString &id, const QString &address,
+                                    const QString &displayName)
+{
+    auto *contact = new Contact(this);
+    contact->setValue(Contact::IdentifierValue, id);
+    contact->setValue(Contact::AddressValue, address);
+    contact->setValue(ContactProperties::DisplayName, displayName);
+    contact->setContactKey(m_nextContactKey++);
+    indexContact(contact);
+    // A contact's identifier or address may change later; a contact may also
+    // be deleted by the core while the context lives.
+    connect(contact, &Contact::valueChanged, this, [this, contact] { indexContact(contact); });
+    connect(contact, &QObject::destroyed, this, [this, contact] { unindexContact(contact); });
+    emit contactAdded(contact);
+    return contact;
+}
+
+Contact *AccountContext::contactByKey(int key) const
+{
+    if (key <= 0)
+        return nullptr;
+    // Keys are given after a contact joins, without a report: a key the
+    // index does not answer (or answers with a contact that has another key
+    // now) has the index made again from the directory.
+    Contact *indexed = m_contactsByKey.value(key).data();
+    if (indexed && indexed->contactKey() == key)
+        return indexed;
+    m_contactsByKey.clear();
+    const QList<Contact *> contacts = findChildren<Contact *>(QString(), Qt::FindDirectChildrenOnly);
+    for (Contact *contact : contacts) {
+        if (contact != m_ownContact && contact->contactKey() > 0 && !m_contactsByKey.contains(contact->contactKey()))
+            m_contactsByKey.insert(contact->contactKey(), contact);
+    }
+    return m_contactsByKey.value(key).data();
+}

@@ -1,0 +1,507 @@
+#include "commscore/account/CoreAccount.h"
+
+#include "commscore/account/CoreErrorStatus.h"
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreActivationPart.h"
+#include "commscore/media/CoreAppearance.h"
+#include "commscore/media/CoreAudioDevice.h"
+#include "commscore/settings/CoreLiveSwitch.h"
+#include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceSource.h"
+#include "commscore/media/CorePreviewSource.h"
+#include "commscore/media/CoreImages.h"
+#include "commscore/directory/CoreDirectoryState.h"
+#include "commscore/services/CoreChoiceService.h"
+#include "commscore/account/CoreQuestionReceiver.h"
+#include "commscore/services/CoreServiceRef.h"
+#include "commscore/services/CoreServiceSettings.h"
+#include "commscore/session/CoreSessionRegistry.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/account/CoreStatePart.h"
+#include "commscore/account/CoreLineState.h"
+#include "commscore/account/CoreLinkHandlingPart.h"
+#include "commscore/account/CorePendingCommandTarget.h"
+#include "commscore/presence/CoreStatusSource.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/CoreNotifier.h"
+#include "commscore/account/CoreRelaySource.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "commscore/services/CoreWebPortalSource.h"
+#include "commscore/account/CoreAccountSelectionParts.h"
+#include "commscore/account/CoreAccountSources.h"
+#include "commscore/session/CoreAlertingListModel.h"
+#include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/CommsCore.h"
+#include "commscore/timeline/CoreCallLogService.h"
+#include "commscore/session/CoreCallView.h"
+#include "commscore/account/CorePropertySource.h"
+#include "commscore/services/CoreViewService.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/session/CoreRoom.h"
+#include "commscore/session/CoreRoomDataFetcher.h"
+#include "commscore/services/CoreServiceBridge.h"
+#include "commscore/account/CoreTimestampSource.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/services/CoreDialService.h"
+#include "platform/Log.h"
+#include "platform/LogPrivacy.h"
+#include "commscore/presence/PresenceState.h"
+// Requests to the user.
+#include "commscore/contacts/CorePickFilter.h"
+#include "commscore/account/CoreReadiness.h"
+#include "commscore/account/CoreUserRequests.h"
+
+#include <QMetaEnum>
+#include <QTimer>
+
+CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
+                         const QHash<int, QVariant> &configurationValues,
+                         const QHash<int, QVariant> &contextValues, QObject *parent)
+    : QObject(parent)
+    , m_userName(userName)
+    , m_displayName(displayName)
+    , m_configuration(new CoreConfiguration(configurationValues, this))
+    , m_context(new AccountContext(userName, contextValues, this))
+    , m_notifier(new CoreNotifier(this))
+    , m_updateService(new CoreUpdateService(this))
+    , m_presenceState(PresenceState::Available)
+    , m_headless(CoreProcessState::instance()->headlessAccounts)
+    , m_accountKind(CoreProcessState::instance()->accountKind)
+    , m_skipsSignOutConfirmation(CoreProcessState::instance()->signOutWithoutConfirmation)
+    , m_appearance(new CoreAppearance(this))
+    , m_callControl(new CoreCallControl(this))
+    , m_sessionControl(CoreProcessState::instance()->accountsWithoutSessionControl
+                           ? nullptr
+                           : new CoreSessionControl(this))
+    , m_activationPart(new CoreActivationPart(this))
+    , m_relaySource(new CoreRelaySource(this))
+    , m_webPortalSource(new CoreWebPortalSource(userName, this))
+    , m_linkHandlingPart(new CoreLinkHandlingPart(this))
+    , m_ownPresence(new CoreOwnPresence(this))
+    , m_presenceSource(new CorePresenceSource(this))
+    , m_previewSource(new CorePreviewSource(this))
+    , m_imageSource(new CoreImageSource(this))
+    , m_liveSwitch(new CoreLiveSwitch(this))
+    , m_errorStatus(new CoreErrorStatus(this))
+    , m_presenceRequests(new CorePresenceRequestModel(this))
+    , m_audioDevice(CoreProcessState::instance()->accountsWithoutAudioDevice
+                        ? nullptr
+                        : new CoreAudioDevice(this))
+    , m_coreService(new CoreService(this))
+    , m_serviceSettings(new CoreServiceSettings(this))
+    , m_sessionRegistry(new CoreSessionRegistry(this))
+    , m_choiceService(new CoreChoiceService(this))
+    , m_firstQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::GlobalScope, 82),
+                                                       nullptr, this))
+    , m_secondQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::ContextScope, 67),
+                                                        this, this))
+{
+    CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
+    ownItem->setPresenceSource(m_ownPresence);
+    // The user's own picture: the provider has no photos, so the core draws
+    // the initials.
+    m_presenceSource->addPresence(userName, displayName);
+    for (int index = 0; index < 3; ++index)
+        m_serviceParts.append(new CoreStatePart(this));
+    m_timelineData = new CoreTimelineData(this);
+    m_serviceBridge = new CoreServiceBridge(this);
+    m_timestampSource = new CoreTimestampSource(this);
+    m_callView = new CoreCallView(this);
+    m_viewService = new CoreViewService(this);
+    m_callLogService = new CoreCallLogService(this);
+    m_propertySource = new CorePropertySource(this);
+    m_dialService = new CoreDialService(this);
+    // The service lists every contact the context learns of.
+    connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
+            &CoreContactsModel::addContact);
+
+    // The device may be deleted by the core; the account then answers null.
+    if (m_audioDevice)
+        connect(m_audioDevice, &QObject::destroyed, this, [this] { m_audioDevice = nullptr; });
+}
+
+CoreAudioDevice *CoreAccount::audioDevice() const
+{
+    return static_cast<CoreAudioDevice *>(m_audioDevice);
+}
+
+QAbstractItemModel *CoreAccount::listModel(int modelId) const
+{
+    return modelId == CorePresenceRequestModel::ModelId ? m_presenceRequests : nullptr;
+}
+
+CoreAccount::~CoreAccount()
+{
+    // The context's contacts go before the service's list: emptied first,
+    // the list does not follow them one deletion at a time.
+    if (CoreContactsModel *contacts = m_coreService->contactList())
+        contacts->clear();
+}
+
+bool CoreAccount::setPresenceState(int state)
+{
+    if (!QMetaEnum::fromType<PresenceState::State>().valueToKey(state)) {
+        LOG_CAT(4, "core") << "Presence state" << state << "is not a presence state";
+        return false;
+    }
+    if (state == m_presenceState)
+        return true;
+    m_presenceState = state;
+    emit presenceStateChanged();
+    emit m_context->ownContact()->stateChanged();
+    return true;
+}
+
+void CoreAccount::prepare()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    LOG_CAT(1, "core") << "Account prepared for" << LogPrivacy::kindAndLength("a user name", m_userName);
+    // The account settles once the client has wired it; its status says so
+    // on the next turn, after the client's windows are up.
+    QTimer::singleShot(0, m_errorStatus, [status = QPointer<CoreErrorStatus>(m_errorStatus)] {
+        if (status)
+            status->setState(CoreErrorStatus::SettledState);
+    });
+    // With its monitored lines the busy-lamp field asks for its window once
+    // the client is wired.
+    if (m_busyLampSource)
+        m_busyLampSource->announce();
+}
+
+CoreBusyLampSource *CoreAccount::ensureBusyLampSource()
+{
+    if (!m_busyLampSource) {
+        m_busyLampSource = new CoreBusyLampSource(this);
+        m_coreService->setItemModel(CoreService::MonitoredLinesKind, m_busyLampSource->lines());
+    }
+    return m_busyLampSource;
+}
+
+QString CoreAccount::pickupText() const
+{
+    return m_busyLampSource ? m_busyLampSource->pickupText() : QString();
+}
+
+void CoreAccount::markClosing()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    emit closing();
+}
+
+void CoreAccount::enableOption497()
+{
+    m_option497 = true;
+}
+
+void CoreAccount::onSessionEnding()
+{
+    m_sessionEndingSeen = true;
+    LOG_CAT(2, "core") << "The desktop session ends: the account signs off";
+}
+
+void CoreAccount::onNotice(const QString &text)
+{
+    m_notices.append(text);
+}
+
+void CoreAccount::onStartupStateChanged(bool ready)
+{
+    m_startupStateSeen = true;
+    LOG_CAT(1, "core") << "Account: start-up state" << ready;
+}
+
+void CoreAccount::onAddinSignal(const QVariant &value)
+{
+    LOG_CAT(1, "core") << "Account: add-in signal of type" << value.typeName();
+}
+
+// The command parts are children of the account; asking for one makes it.
+CoreStatusSource *CoreAccount::statusSource() const
+{
+    return CoreStatusSource::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CorePendingCommandTarget *CoreAccount::pendingCommandTarget() const
+{
+    return CorePendingCommandTarget::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreLineState *CoreAccount::firstStatePart() const
+{
+    return CoreLineState::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreDirectoryState *CoreAccount::secondStatePart() const
+{
+    return CoreDirectoryState::forAccount(const_cast<CoreAccount *>(this));
+}
+
+CoreServiceRef CoreAccount::coreServiceRef() const
+{
+    return CoreServiceRef(m_coreService);
+}
+
+CoreStatePart *CoreAccount::servicePart(int index) const
+{
+    return m_serviceParts.value(index);
+}
+
+void CoreAccount::answerQuestion(bool yes, bool checked)
+{
+    Q_UNUSED(checked)
+    CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::ContextScope, this);
+    if (!store.write(store.makeKey(68), yes))
+        LOG_CAT(4, "core") << "The account's answer to the start-up question could not be stored";
+}
+
+void CoreAccount::setOnline(bool online)
+{
+    if (online == m_online)
+        return;
+    m_online = online;
+    emit blockedChanged(-1, !online);
+}
+
+void CoreAccount::dropConfiguration()
+{
+    delete m_configuration;
+    m_configuration = nullptr;
+}
+
+CoreAccountSelectionParts *CoreAccount::selectionParts() const
+{
+    if (!m_selectionParts)
+        m_selectionParts = new CoreAccountSelectionParts(const_cast<CoreAccount *>(this));
+    return m_selectionParts;
+}
+
+CoreCallAs *CoreAccount::callAs() const
+{
+    return selectionParts()->callAs;
+}
+
+CoreMessagingError *CoreAccount::messagingError() const
+{
+    return selectionParts()->messagingError;
+}
+
+CoreContactsChangeSource *CoreAccount::contactsChangeSource() const
+{
+    return selectionParts()->contactsChangeSource;
+}
+
+CoreSearchConsumer *CoreAccount::searchConsumer() const
+{
+    return selectionParts()->searchConsumer;
+}
+
+CoreRoom *CoreAccount::myRoom() const
+{
+    return m_rooms.value(0, nullptr);
+}
+
+CoreRoom *CoreAccount::roomObject(int index) const
+{
+    return index >= 0 && index < 3 ? myRoom() : nullptr;
+}
+
+CoreRoom *CoreAccount::addRoom(const QString &name, const QString &address, const QString &dialInNumber,
+                               const QString &accessCode)
+{
+    auto *room = new CoreRoom(name, address, dialInNumber, accessCode, this);
+    m_rooms.append(room);
+    if (m_rooms.size() == 1) {
+        if (CoreItem *own = m_coreService->item(0).item())
+            own->setRoomObject(room);
+    }
+    return room;
+}
+
+bool CoreAccount::isImEnabled() const
+{
+    return m_configuration && m_configuration->boolValue(384);
+}
+
+QString CoreAccount::dataFolderPath() const
+{
+    return CommsCore::dataDirectory();
+}
+
+void CoreAccount::onRoomDetailsCopied(int kind)
+{
+    ++m_roomDetailsCopies;
+    LOG_CAT(1, "core") << "Room details of kind" << kind << "were copied";
+}
+
+CoreAccountSources *CoreAccount::mainWindowSources() const
+{
+    if (!m_mainWindowSources)
+        m_mainWindowSources = new CoreAccountSources(const_cast<CoreAccount *>(this));
+    return m_mainWindowSources;
+}
+
+CoreCommunicationsManager *CoreAccount::communicationsManager() const
+{
+    return mainWindowSources()->communicationsManager;
+}
+
+CoreTimelineChangeSource *CoreAccount::timelineChangeSource() const
+{
+    return mainWindowSources()->timelineChangeSource;
+}
+
+CoreMessagingConnection *CoreAccount::messagingConnection() const
+{
+    return mainWindowSources()->messagingConnection;
+}
+
+CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
+{
+    return mainWindowSources()->refreshSuspendSource;
+}
+
+LoginHandler *CoreAccount::loginObject() const
+{
+    auto *session = qobject_cast<CoreSession *>(parent());
+    return session ? session->loginHandler() : nullptr;
+}
+
+CoreErrorSource *CoreAccount::errorSource() const
+{
+    return mainWindowSources()->errorSource;
+}
+
+CoreExecutivesSource *CoreAccount::executivesSource() const
+{
+    return mainWindowSources()->executivesSource;
+}
+
+CoreItemUpdateSource *CoreAccount::itemUpdateSource() const
+{
+    return mainWindowSources()->itemUpdateSource;
+}
+
+CoreSearchSource *CoreAccount::searchSource() const
+{
+    return mainWindowSources()->searchSource;
+}
+
+bool CoreAccount::callHistoryViewActive() const
+{
+    return mainWindowSources()->callHistoryViewActive;
+}
+
+int CoreAccount::timelineFilter() const
+{
+    return mainWindowSources()->timelineFilter;
+}
+
+int CoreAccount::searchRunCount() const
+{
+    return mainWindowSources()->searchRunCount;
+}
+
+void CoreAccount::setCallHistoryViewActive(bool active)
+{
+    mainWindowSources()->callHistoryViewActive = active;
+}
+
+void CoreAccount::setTimelineFilter(int filter)
+{
+    mainWindowSources()->timelineFilter = filter;
+}
+
+void CoreAccount::onSearchRun()
+{
+    ++mainWindowSources()->searchRunCount;
+}
+
+bool CoreAccount::isAlerting() const
+{
+    return communicationsManager()->hasAlertingCommunication();
+}
+
+CoreAlertingListModel *CoreAccount::alertingList() const
+{
+    if (!m_alertingList)
+        m_alertingList = new CoreAlertingListModel(communicationsManager(), const_cast<CoreAccount *>(this));
+    return m_alertingList;
+}
+
+CoreRoomDataFetcher *CoreAccount::roomDataFetcher() const
+{
+    if (!m_roomDataFetcher) {
+        m_roomDataFetcher = new CoreRoomDataFetcher(const_cast<CoreAccount *>(this));
+        // The provider answers with the own room's link.
+        if (CoreRoom *room = myRoom())
+            m_roomDataFetcher->setResult(room->address());
+    }
+    return m_roomDataFetcher;
+}
+
+QString CoreAccount::conferenceNumberText(const QString &numbers) const
+{
+    QStringList parts{numbers};
+    for (const QString &text : m_conferenceTexts) {
+        if (!text.isEmpty())
+            parts.append(text);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+void CoreAccount::setConferenceTexts(const QString &first, const QString &second)
+{
+    m_conferenceTexts = QStringList{first, second};
+}
+
+void CoreAccount::runPersonalLinkOperation(const QString &link)
+{
+    ++m_personalLinkOperations;
+    LOG_CAT(1, "core") << "Personal-link operation with a link of" << link.size() << "characters";
+}
+
+void CoreAccount::setMeetingServiceConnected(bool connected)
+{
+    if (m_meetingServiceConnected == connected)
+        return;
+    m_meetingServiceConnected = connected;
+    emit meetingServiceConnectionChanged(connected);
+}
+
+// --- requests to the user ------------------------------------------------------
+
+CoreUserRequests *CoreAccount::userRequests() const
+{
+    if (!m_userRequests)
+        m_userRequests = new CoreUserRequests(const_cast<CoreAccount *>(this));
+    return m_userRequests;
+}
+
+CorePickFilter *CoreAccount::pickFilter() const
+{
+    if (!m_pickFilter)
+        m_pickFilter = new CorePickFilter(const_cast<CoreAccount *>(this));
+    return m_pickFilter;
+}
+
+CoreReadiness *CoreAccount::readiness() const
+{
+    if (!m_readiness)
+        m_readiness = new CoreReadiness(const_cast<CoreAccount *>(this));
+    return m_readiness;
+}

@@ -1,0 +1,26 @@
+#include "commscore/account/CoreAccountSources.h"
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/account/CoreErrorSource.h"
+#include "commscore/account/CoreExecutivesSource.h"
+#include "commscore/account/CoreItemUpdateSource.h"
+#include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/account/CoreRefreshSuspendSource.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/timeline/CoreTimelineChangeSource.h"
+
+CoreAccountSources::CoreAccountSources(CoreAccount *account)
+    : QObject(account)
+    , communicationsManager(new CoreCommunicationsManager(account->sessionControl(), this))
+    , timelineChangeSource(new CoreTimelineChangeSource(this))
+    , messagingConnection(new CoreMessagingConnection(this))
+    , refreshSuspendSource(new CoreRefreshSuspendSource(this))
+    , errorSource(new CoreErrorSource(this))
+    , executivesSource(new CoreExecutivesSource(this))
+    , itemUpdateSource(new CoreItemUpdateSource(this))
+    , searchSource(new CoreSearchSource(this))
+{
+}
+
+CoreAccountSources::~CoreAccountSources() = default;

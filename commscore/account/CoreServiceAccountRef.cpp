@@ -1,0 +1,6 @@
+#include "commscore/account/CoreServiceAccountRef.h"
+
+CoreServiceAccountRef::CoreServiceAccountRef(CoreServiceAccount *account)
+    : CoreHandle(account)
+{
+}

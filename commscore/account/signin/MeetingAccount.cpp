@@ -1,0 +1,61 @@
+#include "commscore/account/signin/MeetingAccount.h"
+
+#include "platform/CheckedConnect.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "platform/Log.h"
+#include "commscore/session/MeetingEndInfo.h"
+
+MeetingAccount::MeetingAccount(const QUrl &meetingUrl, QObject *parent)
+    : CoreAccount(QStringLiteral("guest"), QStringLiteral("Guest"), {}, {}, parent)
+    , m_meetingUrl(meetingUrl)
+{
+}
+
+MeetingAccount::~MeetingAccount() = default;
+
+void MeetingAccount::leave(int reason)
+{
+    LOG_CAT(2, "core") << "The guest leaves the meeting, reason" << reason;
+    emit leaveRequested();
+}
+
+void MeetingAccount::beginJoining(bool askGuestName)
+{
+    if (m_session || m_endInfo)
+        return;
+    m_session = new LiveMeetingSession(this);
+    CHECKED_CONNECT(m_session.data(), &LiveMeetingSession::stateChanged, this,
+                    &MeetingAccount::onSessionStateChanged);
+    emit sessionChanged(m_session);
+    m_session->setState(LiveMeetingSession::Connecting);
+    if (askGuestName)
+        m_session->setState(LiveMeetingSession::WaitingForGuestName);
+    else
+        m_session->setState(LiveMeetingSession::Joined);
+}
+
+void MeetingAccount::onSessionStateChanged()
+{
+    if (m_joined || m_endInfo || !m_session || m_session->state() != LiveMeetingSession::Joined)
+        return;
+    m_joined = true;
+    LOG_CAT(2, "core") << "Meeting joined";
+    emit joined();
+    // The meeting itself runs as the account's one communication session.
+    if (CoreSessionControl *control = sessionControl())
+        m_communicationSessionId = control->startSession(CommunicationSession::Connected);
+}
+
+void MeetingAccount::end(int closeCode)
+{
+    if (m_endInfo)
+        return;
+    m_endInfo = new MeetingEndInfo(closeCode, this);
+    if (m_session)
+        m_session->setState(LiveMeetingSession::Ended);
+    if (CoreSessionControl *control = sessionControl())
+        control->endAllSessions();
+    LOG_CAT(2, "core") << "Meeting ended, close code" << closeCode;
+}

@@ -1,0 +1,8 @@
+#include "commscore/account/signin/QvSmartCard.h"
+
+QvSmartCard::QvSmartCard(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QvSmartCard::~QvSmartCard() = default;

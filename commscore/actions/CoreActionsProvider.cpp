@@ -1,0 +1,373 @@
+#include "commscore/actions/CoreActionsProvider.h"
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/Call.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionItem.h"
+#include "commscore/actions/CoreActionTarget.h"
+#include "commscore/session/CoreDialData.h"
+#include "commscore/CoreItem.h"
+#include "commscore/actions/CoreObjectList.h"
+#include "commscore/session/CoreSelection.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "platform/Log.h"
+#include "commscore/timeline/TimelineEntry.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+bool &actionsChoiceFlag()
+{
+    static bool on = false;
+    return on;
+}
+
+QList<CoreActionsProvider::Execution> &actionExecutions()
+{
+    static QList<CoreActionsProvider::Execution> list;
+    return list;
+}
+
+// The dial-data item that holds the number or address to call.
+constexpr int dialTargetItem = 20;
+
+bool startsCall(int actionId)
+{
+    return actionId == CoreAction::Call || actionId == CoreAction::OcpCall || actionId == CoreAction::VideoCall;
+}
+
+// Starts the outgoing call of a call action with the party of its target:
+// a contact, or the number of a dial data, an item or a history entry (with
+// the contact it names, when the account knows one). Several objects call
+// the first that names a party.
+void startCallFor(QObject *target)
+{
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    if (!control || !target)
+        return;
+    QList<QObject *> candidates{target};
+    if (auto *selection = qobject_cast<CoreSelection *>(target))
+        candidates = selection->objects();
+    else if (auto *list = qobject_cast<CoreObjectList *>(target))
+        candidates = list->objects();
+    auto *account = qobject_cast<CoreAccount *>(control->parent());
+    for (QObject *candidate : qAsConst(candidates)) {
+        if (auto *contact = qobject_cast<Contact *>(candidate)) {
+            control->startCall(contact, QString(), false);
+            return;
+        }
+        QString party;
+        if (auto *dialData = qobject_cast<CoreDialData *>(candidate))
+            party = dialData->item(dialTargetItem).toString();
+        else if (auto *item = qobject_cast<CoreItem *>(candidate))
+            party = item->address();
+        else if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
+            party = entry->address();
+        else if (auto *call = qobject_cast<Call *>(candidate))
+            party = call->remoteParty(); // a call prepared to pick up a line
+        if (party.trimmed().isEmpty())
+            continue;
+        Contact *known = account ? account->contextHandle()->findContact(party) : nullptr;
+        control->startCall(known, party, false);
+        return;
+    }
+    LOG_CAT(3, "core") << "The call action's target names nobody to call";
+}
+
+} // namespace
+
+CoreActionsProvider::CoreActionsProvider(QObject *owner, bool callMenu, const QVariant &actionIds)
+    : QAbstractListModel(owner)
+    , m_callMenu(callMenu)
+    , m_actionIds(actionIds)
+{
+    qRegisterMetaType<CoreActionValue>();
+    if (actionIds.isNull()) {
+        for (int id = CoreAction::BlfPickup; id <= CoreAction::WebPop; ++id)
+            m_offered.append(id);
+    } else {
+        const QVariantList ids = actionIds.toList();
+        for (const QVariant &id : ids) {
+            if (!m_offered.contains(id.toInt()))
+                m_offered.append(id.toInt());
+        }
+    }
+    for (int id : qAsConst(m_offered))
+        m_rowActions.append(new CoreAction(id, this));
+}
+
+CoreActionsProvider::~CoreActionsProvider() = default;
+
+bool CoreActionsProvider::isCallAction(int actionId)
+{
+    switch (actionId) {
+    case CoreAction::BlfPickup:
+    case CoreAction::BlfBargeIn:
+    case CoreAction::Call:
+    case CoreAction::OcpCall:
+    case CoreAction::VideoCall:
+    case CoreAction::CallPark:
+    case CoreAction::TransferCall:
+    case CoreAction::ConferenceCall:
+    case CoreAction::AnswerCall:
+    case CoreAction::DeclineCall:
+    case CoreAction::EndCall:
+    case CoreAction::HoldCall:
+    case CoreAction::ResumeCall:
+    case CoreAction::CallBack:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CoreActionsProvider::isSessionAction(int actionId)
+{
+    switch (actionId) {
+    case CoreAction::Chat:
+    case CoreAction::ShareScreen:
+    case CoreAction::JoinRoom:
+    case CoreAction::Filetransfer:
+    case CoreAction::ChatConfera:
+    case CoreAction::ChatXmpp:
+    case CoreAction::JoinConferaSpace:
+    case CoreAction::LeaveConferaSpace:
+    case CoreAction::ShareFile:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CoreActionsProvider::endsSearch(const QString &action)
+{
+    bool isNumber = false;
+    const int id = action.toInt(&isNumber);
+    return isNumber && startsCall(id);
+}
+
+bool CoreActionsProvider::choiceFlag()
+{
+    return actionsChoiceFlag();
+}
+
+void CoreActionsProvider::setChoiceFlag(bool on)
+{
+    actionsChoiceFlag() = on;
+}
+
+int CoreActionsProvider::kindOf(const QObject *target)
+{
+    const auto *actionTarget = qobject_cast<const CoreActionTarget *>(target);
+    return actionTarget ? actionTarget->targetKind() : 0;
+}
+
+void CoreActionsProvider::execute(QObject *target, const CoreActionValue &action)
+{
+    LOG_CAT(1, "core") << "Executing action" << action.id() << (target ? "on its target" : "without a target");
+    actionExecutions().append({target, target != nullptr, action.id()});
+}
+
+QList<CoreActionsProvider::Execution> CoreActionsProvider::executions()
+{
+    return actionExecutions();
+}
+
+void CoreActionsProvider::clearExecutions()
+{
+    actionExecutions().clear();
+}
+
+void CoreActionsProvider::trigger(const CoreActionValue &action, QObject *target)
+{
+    emit actionTriggered(action, target);
+}
+
+void CoreActionsProvider::requestConfirmation(QObject *target, const CoreActionValue &action,
+                                              QObject *session)
+{
+    emit confirmationRequested(target, action, session);
+}
+
+bool CoreActionsProvider::hasAction(int actionId) const
+{
+    // Without a list the provider offers every action.
+    if (m_actionIds.isNull())
+        return true;
+    return m_offered.contains(actionId);
+}
+
+bool CoreActionsProvider::isActionEnabled(int actionId) const
+{
+    return hasAction(actionId) && !m_disabledActions.contains(actionId);
+}
+
+void CoreActionsProvider::bindItem(QObject *item)
+{
+    m_boundItem = item;
+    announceChange();
+}
+
+void CoreActionsProvider::triggerAction(int actionId)
+{
+    if (!isActionEnabled(actionId)) {
+        LOG_CAT(2, "core") << "Action" << actionId << "is not offered or may not run now";
+        return;
+    }
+    QObject *target = currentTarget();
+    execute(target, CoreActionValue(actionId, 0, QVariant()));
+    if (startsCall(actionId))
+        startCallFor(target);
+    emit actionRun(QString::number(actionId));
+}
+
+void CoreActionsProvider::setActionEnabled(int actionId, bool enabled)
+{
+    const bool was = !m_disabledActions.contains(actionId);
+    m_disabledActions.removeAll(actionId);
+    if (!enabled)
+        m_disabledActions.append(actionId);
+    if (was != enabled)
+        announceChange();
+}
+
+int CoreActionsProvider::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_offered.size();
+}
+
+QVariant CoreActionsProvider::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const int id = m_offered.at(index.row());
+    switch (role) {
+    case ActionIdRole:
+        return id;
+    case Qt::DisplayRole:
+    case TextRole:
+        return CoreAction::menuText(id);
+    case EnabledRole:
+        return isActionEnabled(id) && currentTarget() != nullptr;
+    case IconNameRole:
+        return QString::fromLatin1(QMetaEnum::fromType<CoreAction::Kind>().valueToKey(id));
+    case ActionRole:
+        return QVariant::fromValue<QObject *>(m_rowActions.at(index.row()));
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> CoreActionsProvider::roleNames() const
+{
+    return {{ActionIdRole, "actionId"},
+            {TextRole, "text"},
+            {EnabledRole, "enabled"},
+            {IconNameRole, "iconName"},
+            {ActionRole, "action"}};
+}
+
+void CoreActionsProvider::setTracker(CoreSelectionTrackerBase *tracker)
+{
+    if (m_tracker)
+        disconnect(m_tracker.data(), nullptr, this, nullptr);
+    m_tracker = tracker;
+    if (tracker)
+        connect(tracker, &CoreSelectionTrackerBase::changed, this, &CoreActionsProvider::onTrackerChanged);
+    onTrackerChanged();
+}
+
+void CoreActionsProvider::onTrackerChanged()
+{
+    delete m_selectionTarget;
+    m_selectionTarget = nullptr;
+    const QList<QObject *> objects = m_tracker ? m_tracker->objects() : QList<QObject *>();
+    if (objects.size() > 1)
+        m_selectionTarget = new CoreSelection(objects, this);
+    announceChange();
+}
+
+QObject *CoreActionsProvider::currentTarget() const
+{
+    if (!m_tracker)
+        return m_boundItem.data();
+    if (m_selectionTarget)
+        return m_selectionTarget;
+    const QList<QObject *> objects = m_tracker->objects();
+    return objects.isEmpty() ? nullptr : objects.first();
+}
+
+QList<int> CoreActionsProvider::currentActionIds() const
+{
+    return currentTarget() ? m_offered : QList<int>();
+}
+
+CoreActionItem *CoreActionsProvider::actionItem(int actionId)
+{
+    if (!hasAction(actionId))
+        return nullptr;
+    CoreActionItem *&item = m_items[actionId];
+    if (!item)
+        item = new CoreActionItem(actionId, this);
+    return item;
+}
+
+int CoreActionsProvider::defaultActionId() const
+{
+    if (!currentTarget())
+        return 0;
+    if (startsCall(m_defaultCallAction) && isActionEnabled(m_defaultCallAction))
+        return m_defaultCallAction;
+    for (int id : m_offered) {
+        if (startsCall(id) && isActionEnabled(id))
+            return id;
+    }
+    for (int id : m_offered) {
+        if (isActionEnabled(id))
+            return id;
+    }
+    return 0;
+}
+
+CoreActionItem *CoreActionsProvider::defaultActionItem() const
+{
+    const int id = defaultActionId();
+    return id ? const_cast<CoreActionsProvider *>(this)->actionItem(id) : nullptr;
+}
+
+void CoreActionsProvider::triggerDefaultAction()
+{
+    if (CoreActionItem *item = defaultActionItem())
+        item->trigger();
+    else
+        LOG_CAT(2, "core") << "No default action to trigger";
+}
+
+void CoreActionsProvider::setMode(int mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+}
+
+void CoreActionsProvider::setDefaultCallAction(int actionId)
+{
+    if (actionId == m_defaultCallAction)
+        return;
+    m_defaultCallAction = actionId;
+    announceChange();
+}
+
+void CoreActionsProvider::announceChange()
+{
+    if (!m_offered.isEmpty())
+        emit dataChanged(index(0), index(m_offered.size() - 1), {EnabledRole});
+    for (CoreActionItem *item : qAsConst(m_items))
+        emit item->changed();
+    emit targetChanged();
+}

@@ -1,0 +1,63 @@
+#include "commscore/actions/CoreAddinHostBase.h"
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/CoreProcessState.h"
+#include "platform/Log.h"
+
+CoreAddinHostBase::CoreAddinHostBase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreAddinHostBase::~CoreAddinHostBase() = default;
+
+void CoreAddinHostBase::startAddinHost()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    LOG_CAT(2, "core") << "Add-in host started";
+}
+
+void CoreAddinHostBase::onPageRequested(QObject *page)
+{
+    m_lastPage = page;
+    LOG_CAT(1, "core") << "Add-in host received a page request"
+                       << (page ? page->metaObject()->className() : "(none)");
+}
+
+bool CoreAddinHostBase::attachAccount(const CoreHandle &context, CoreAccount *account,
+                                      CoreConfiguration *configuration)
+{
+    if (!m_started || !account) {
+        LOG_CAT(3, "core") << "Add-ins not attached: host started" << m_started << "account"
+                           << (account != nullptr);
+        return false;
+    }
+    if (CoreProcessState::instance()->addinAttachRefused) {
+        LOG_CAT(3, "core") << "Add-ins not attached: the core refuses them";
+        return false;
+    }
+    m_account = account;
+    m_context = context;
+    m_configuration = configuration;
+    ++m_attachCount;
+    LOG_CAT(2, "core") << "Add-ins attached to the account";
+    return true;
+}
+
+void CoreAddinHostBase::detachAccount()
+{
+    if (!m_account && m_context.isNull())
+        return;
+    m_account.clear();
+    m_context.release();
+    m_configuration.clear();
+    LOG_CAT(2, "core") << "Add-ins detached from the account";
+}
+
+CoreAccount *CoreAddinHostBase::attachedAccount() const
+{
+    return m_account.data();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Base of the client's add-in host: the core side of the add-ins. The core
+// loads no add-ins of its own; it records that the host was started, which
+// pages were requested and which signed-in account the add-ins work for, so
+// a subclass may rely on the calls being safe.
+
+#include "commscore/CoreHandle.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CoreAccount;
+class CoreConfiguration;
+
+class CoreAddinHostBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreAddinHostBase(QObject *parent = nullptr);
+    ~CoreAddinHostBase() override;
+
+    // Starts the add-in host; a second call changes nothing.
+    virtual void startAddinHost();
+    bool isAddinHostStarted() const { return m_started; }
+
+    // The last page handed to onPageRequested, while it lives.
+    QObject *lastRequestedPage() const { return m_lastPage.data(); }
+
+    // The add-ins work for the signed-in account from now on. False, and
+    // nothing attached, before the host started, without an account, or
+    // while the core refuses add-ins (CoreControl::setAddinAttachRefused).
+    bool attachAccount(const CoreHandle &context, CoreAccount *account,
+                       CoreConfiguration *configuration);
+    // The add-ins let go of the account; nothing happens without one.
+    virtual void detachAccount();
+    CoreAccount *attachedAccount() const;
+    int attachCount() const { return m_attachCount; }
+
+    // The add-in object the user works with now; the simulated provider runs
+    // no add-ins, so there is none.
+    QObject *currentAddinObject() const { return nullptr; }
+    // The add-ins translate their texts again after a language change, or
+    // take the diagnostic settings again; each counts its calls.
+    void retranslate() { ++m_retranslateCount; }
+    int retranslateCount() const { return m_retranslateCount; }
+    void applyDiagnostics() { ++m_diagnosticsCount; }
+    int diagnosticsCount() const { return m_diagnosticsCount; }
+
+    // Control API: an add-in asks the client to open one of its links (an
+    // outside address or the hub view).
+    void requestLink(const QString &link) { emit linkRequested(link); }
+
+signals:
+    void linkRequested(const QString &link);
+
+public slots:
+    virtual void onPageRequested(QObject *page);
+
+private:
+    bool m_started = false;
+    QPointer<QObject> m_lastPage;
+    QPointer<CoreAccount> m_account;
+    CoreHandle m_context;
+    QPointer<CoreConfiguration> m_configuration;
+    int m_attachCount = 0;
+    int m_retranslateCount = 0;
+    int m_diagnosticsCount = 0;
+};

@@ -1,0 +1,3 @@
+#include "commscore/actions/CoreAddinValueSink.h"
+
+CoreAddinValueSink::~CoreAddinValueSink() = default;

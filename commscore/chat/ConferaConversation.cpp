@@ -1,0 +1,8 @@
+#include "commscore/chat/ConferaConversation.h"
+
+ConferaConversation::ConferaConversation(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConferaConversation::~ConferaConversation() = default;

@@ -1,0 +1,8 @@
+#include "commscore/chat/ConferaConversationsFilter.h"
+
+ConferaConversationsFilter::ConferaConversationsFilter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConferaConversationsFilter::~ConferaConversationsFilter() = default;

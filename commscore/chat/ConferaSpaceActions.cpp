@@ -1,0 +1,8 @@
+#include "commscore/chat/ConferaSpaceActions.h"
+
+ConferaSpaceActions::ConferaSpaceActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ConferaSpaceActions::~ConferaSpaceActions() = default;

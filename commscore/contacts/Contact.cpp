@@ -1,0 +1,157 @@
+#include "commscore/contacts/Contact.h"
+
+#include "commscore/contacts/ContactProperties.h"
+#include "platform/Log.h"
+#include "commscore/presence/PresenceState.h"
+
+Contact::Contact(QObject *parent)
+    : CoreTrackable(parent)
+{
+}
+
+Contact::~Contact() = default;
+
+void Contact::setValue(int key, const QVariant &value)
+{
+    if (m_values.value(key) == value)
+        return;
+    m_values.insert(key, value);
+    emit valueChanged(value);
+}
+
+QString Contact::displayName() const
+{
+    return m_values.value(ContactProperties::DisplayName).toString();
+}
+
+QString Contact::sortName() const
+{
+    const QString sortName = m_values.value(SortNameValue).toString();
+    return sortName.isEmpty() ? displayName() : sortName;
+}
+
+void Contact::setAvatarImage(const QImage &image)
+{
+    m_avatarImage = image;
+}
+
+void Contact::addVisibleReference()
+{
+    ++m_referencesMade;
+    if (++m_visibleReferences == 1)
+        emit visibleChanged(true);
+}
+
+void Contact::releaseVisibleReference()
+{
+    if (m_visibleReferences == 0)
+        return;
+    if (--m_visibleReferences == 0)
+        emit visibleChanged(false);
+}
+
+void Contact::setPresenceState(int state)
+{
+    if (state == m_presenceState)
+        return;
+    m_presenceState = state;
+    emit stateChanged();
+}
+
+void Contact::setLineState(int state)
+{
+    if (state == m_lineState)
+        return;
+    m_lineState = state;
+    emit lineStateChanged();
+}
+
+void Contact::setPresencePolicy(int policy)
+{
+    m_presencePolicy = policy;
+}
+
+void Contact::addToContactList()
+{
+    m_inContactList = true;
+}
+
+void Contact::acceptPresenceRequest()
+{
+    // The request is granted only with the policy and the list entry in place.
+    if (m_presencePolicy != 0 || !m_inContactList) {
+        LOG_CAT(4, "core") << "Presence request accepted out of order";
+        return;
+    }
+    answerRequest(RequestAccepted);
+}
+
+void Contact::declinePresenceRequest()
+{
+    answerRequest(RequestDeclined);
+}
+
+void Contact::setOption(int key, const QVariant &value)
+{
+    m_options.insert(key, value);
+    if (key == SetAsideOption && value.toBool())
+        answerRequest(RequestSetAside);
+}
+
+void Contact::answerRequest(RequestAnswer answer)
+{
+    if (m_requestAnswer != RequestPending)
+        return;
+    m_requestAnswer = answer;
+    emit requestAnswered();
+}
+
+QString Contact::chatAddress() const
+{
+    return m_values.value(ContactProperties::Jid).toString();
+}
+
+QList<QPair<int, QString>> Contact::phoneNumbers() const
+{
+    QList<QPair<int, QString>> numbers;
+    for (int key : {ContactProperties::WorkPhone, ContactProperties::MobilePhone,
+                    ContactProperties::PersonalPhone, ContactProperties::Extension,
+                    ContactProperties::Pager}) {
+        const QString number = m_values.value(key).toString();
+        if (!number.isEmpty())
+            numbers.append({key, number});
+    }
+    return numbers;
+}
+
+void Contact::applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags)
+{
+    Q_UNUSED(flags)
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+        setValue(it.key().toInt(), QVariant());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setValue(it.key().toInt(), it.value());
+}
+
+void Contact::applyCommandA(int value)
+{
+    m_commandAValues.append(value);
+}
+
+void Contact::applyCommandB(int value)
+{
+    m_commandBValues.append(value);
+}
+
+int Contact::availability() const
+{
+    if (m_presenceState == PresenceState::Unknown)
+        return AvailabilityUnknown;
+    return m_presenceState == PresenceState::Offline ? AvailabilityOffline : AvailabilityReachable;
+}
+
+QString Contact::callAddress() const
+{
+    const QList<QPair<int, QString>> numbers = phoneNumbers();
+    return numbers.isEmpty() ? address() : numbers.first().second;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+// One contact of the signed-in user's directory or contact list. Contact
+// cards, lists and drag-and-drop hand these objects to pages. The stand-in
+// core hands out the signed-in user's own contact (AccountContext::
+// ownContact), the contacts of the provider file with their presence, and
+// the people who ask to see the user's presence (the presence-request list,
+// CoreAccount::listModel).
+//
+// A presence request is answered once: accepted (setPresencePolicy(0),
+// addToContactList(), acceptPresenceRequest(), in this order), declined, or
+// set aside (setOption(SetAsideOption, true)); requestAnswered follows.
+
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/session/CoreTrackable.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QObject>
+#include <QVariant>
+
+class Contact : public CoreTrackable
+{
+    Q_OBJECT
+    Q_PROPERTY(QString displayName READ displayName NOTIFY valueChanged)
+    Q_PROPERTY(QString address READ address NOTIFY valueChanged)
+    Q_PROPERTY(int presenceState READ presenceState NOTIFY stateChanged)
+    Q_PROPERTY(int lineState READ lineState NOTIFY lineStateChanged)
+    Q_PROPERTY(int contactKey READ contactKey NOTIFY valueChanged)
+
+public:
+    // How a presence request was answered.
+    enum RequestAnswer { RequestPending = 0, RequestAccepted, RequestDeclined, RequestSetAside };
+    Q_ENUM(RequestAnswer)
+    // Options of setOption.
+    enum Option { SetAsideOption = 2 };
+
+    explicit Contact(QObject *parent = nullptr);
+    ~Contact() override;
+
+    // The contact's extension for add-ins; the stand-in core offers none.
+    QObject *extension() const { return nullptr; }
+
+    // Values of the contact by key: the ContactProperties and the two keys
+    // below. Keys without a value answer an invalid QVariant.
+    enum ValueKey {
+        IdentifierValue = 56,
+        AddressValue = 57,
+        SortNameValue = 58,
+        // The ContactProperties kind of the address a call goes to.
+        CallAddressKindValue = 59,
+        // 0 for the signed-in user's own contact; others are 1 unless set.
+        ContactKindValue = 60,
+        NicknameValue = 61,
+        // The text a busy-lamp-field pickup of the contact's line targets.
+        PickupTargetValue = 25
+    };
+    QVariant value(int key) const { return m_values.value(key); }
+    // valueChanged follows a change.
+    void setValue(int key, const QVariant &value);
+    // The value of ContactProperties::DisplayName as text.
+    virtual QString displayName() const;
+    // The name lists sort the contact by: its SortNameValue, or the display
+    // name when it has none.
+    virtual QString sortName() const;
+
+    // The contact's picture; a null image while it has none.
+    QImage avatarImage() const { return m_avatarImage; }
+    void setAvatarImage(const QImage &image);
+
+    // How many ContactReference objects currently hold this contact: the
+    // contact counts as on screen while any does. visibleChanged follows the
+    // change from none to one and back.
+    int visibleReferences() const { return m_visibleReferences; }
+    // How many references were ever made for this contact.
+    int referencesMade() const { return m_referencesMade; }
+    QString address() const { return m_values.value(AddressValue).toString(); }
+    // The core's integer key of the contact (0 when it has none yet); lists
+    // of keys travel as decimal texts joined with ",".
+    virtual int contactKey() const { return m_contactKey; }
+    // Control API.
+    void setContactKey(int key) { m_contactKey = key; }
+
+    // Whether the contact is a directory entry whose details are not yet
+    // complete (the core fetches them on request).
+    bool needsCompletion() const { return m_needsCompletion; }
+    // Control API.
+    void setNeedsCompletion(bool on) { m_needsCompletion = on; }
+    // The contact's chat address (ContactProperties::Jid), or empty.
+    QString chatAddress() const;
+    // The contact's phone numbers as (ContactProperties key, number), in key
+    // order; empty numbers are left out.
+    QList<QPair<int, QString>> phoneNumbers() const;
+    // Takes over the values of a details answer (keys are ContactProperties
+    // numbers in decimal); removed lists the keys to drop. flags is kept for
+    // the core's own use.
+    void applyProperties(const QVariantMap &values, const QVariantMap &removed, int flags);
+    int callAddressKind() const { return m_values.value(CallAddressKindValue).toInt(); }
+    int contactKind() const { return m_values.value(ContactKindValue, 1).toInt(); }
+    QString firstName() const { return m_values.value(ContactProperties::FirstName).toString(); }
+    QString lastName() const { return m_values.value(ContactProperties::LastName).toString(); }
+    QString nickname() const { return m_values.value(NicknameValue).toString(); }
+
+    // The contact's presence, a PresenceState::State (0 while unknown);
+    // stateChanged follows a change. Set by the core's side.
+    int presenceState() const { return m_presenceState; }
+    void setPresenceState(int state);
+    // The contact's availability as the core's presence object tells it:
+    // 0 unknown, 1 reachable, 2 offline.
+    enum Availability { AvailabilityUnknown = 0, AvailabilityReachable = 1, AvailabilityOffline = 2 };
+    int availability() const;
+    // The address a call to the contact goes to: its first phone number,
+    // else its address; empty when it has neither.
+    QString callAddress() const;
+
+    // The steps of accepting a presence request, in this order; the last
+    // answers the request when the first two came before it.
+    void setPresencePolicy(int policy);
+    void addToContactList();
+    void acceptPresenceRequest();
+    void declinePresenceRequest();
+    // Sets an option; SetAsideOption with true answers a request without
+    // accepting or declining it. Other keys are kept and ignored.
+    void setOption(int key, const QVariant &value);
+    RequestAnswer requestAnswer() const { return m_requestAnswer; }
+
+    // The two per-contact commands of the contact list's menu, each with the
+    // value the menu entry carries; the stand-in keeps the values given, in
+    // order, for the control API.
+    Q_INVOKABLE void applyCommandA(int value);
+    Q_INVOKABLE void applyCommandB(int value);
+    QList<int> commandAValues() const { return m_commandAValues; }
+    QList<int> commandBValues() const { return m_commandBValues; }
+
+    // The state of the contact's monitored line (busy-lamp field), a
+    // LineState; lineStateChanged follows a change. Set by the core's side.
+    enum LineState { LineUnknown = 0, LineIdle = 1, LineOutgoing = 2, LineRinging = 3, LineBusy = 4 };
+    Q_ENUM(LineState)
+    int lineState() const { return m_lineState; }
+    void setLineState(int state);
+
+signals:
+    // The monitored line's state changed.
+    void lineStateChanged();
+    // The contact's state (presence, availability) changed.
+    void stateChanged();
+    // One of the contact's values changed.
+    void valueChanged(const QVariant &value);
+    // A presence request of this contact was answered.
+    void requestAnswered();
+    // The contact came on screen (true) or left it (false).
+    void visibleChanged(bool visible);
+
+private:
+    friend class ContactReference;
+    void addVisibleReference();
+    void releaseVisibleReference();
+    void answerRequest(RequestAnswer answer);
+
+    QImage m_avatarImage;
+    int m_visibleReferences = 0;
+    int m_referencesMade = 0;
+
+    QHash<int, QVariant> m_values;
+    QHash<int, QVariant> m_options;
+    int m_presenceState = 0;
+    QList<int> m_commandAValues;
+    QList<int> m_commandBValues;
+    int m_contactKey = 0;
+    int m_lineState = LineUnknown;
+    bool m_needsCompletion = false;
+    int m_presencePolicy = -1;
+    bool m_inContactList = false;
+    RequestAnswer m_requestAnswer = RequestPending;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+// The user's contacts as the core service lists them: one row per contact,
+// in the order the provider reported them. The lists of the main window sort
+// it through a CoreSortProxy. Filter flag 16 hides contacts whose presence
+// is offline; the rows then come and go as their presence changes.
+//
+// The model does not own the contacts (the account's context does); a
+// contact that is deleted leaves the list.
+
+#include "commscore/CoreListRoles.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QPointer>
+#include <QVector>
+
+class Contact;
+
+class CoreContactsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    // Roles 323, 332 and 333 are the ones every list of the main window
+    // answers (item type, model item, contact).
+    enum Role {
+        ItemTypeRole = CoreListRoles::ItemTypeRole,
+        ModelItemRole = CoreListRoles::ModelItemRole,
+        ContactRole = CoreListRoles::ContactRole,
+        ContactIdRole = 334,
+        DisplayNameRole = 335,
+        AddressRole = 336,
+        PresenceStateRole = 337,
+        SortNameRole = 338
+    };
+    // The item type of a contact row.
+    static constexpr int ContactItemType = 1;
+    // The filter flag that hides offline contacts.
+    static constexpr int HideOfflineFlag = 16;
+
+    explicit CoreContactsModel(QObject *parent = nullptr);
+    ~CoreContactsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int filterFlags() const { return m_filterFlags; }
+    void setFilterFlags(int flags);
+
+    // The contact of a shown row, or null.
+    Contact *contactAt(int row) const;
+    // All contacts, shown or not.
+    int contactCount() const { return m_all.size(); }
+
+    // The core's side: a contact joins or leaves the list. Adding one that
+    // is listed already, or null, does nothing.
+    void addContact(Contact *contact);
+    void removeContact(Contact *contact);
+    // Lets go of every contact in one removal, as an account does before its
+    // contacts are deleted: one by one, each would move the rest of the list.
+    void clear();
+
+signals:
+    void countChanged();
+
+private:
+    // A listed contact: guarded, so that a contact being deleted reads null
+    // while its row goes, and its plain pointer, the key of the position
+    // index, which stays usable after the contact is gone.
+    struct Entry
+    {
+        QPointer<Contact> contact;
+        const Contact *key = nullptr;
+    };
+
+    bool isShown(const Contact *contact) const;
+    // Brings the shown rows in line with the filter, a run of rows at a time.
+    void applyFilter();
+    // A listed contact's presence or values changed.
+    void onContactChanged(Contact *contact);
+    // Drops a listed contact (removed, or being deleted).
+    void unlist(const Contact *key);
+    // The row of a listed contact, or -1 when it is not shown; the place its
+    // row would take when *insertAt is given.
+    int shownRow(const Contact *key, int *insertAt = nullptr) const;
+
+    QVector<Entry> m_all;
+    // Where each listed contact stands in m_all.
+    QHash<const Contact *, int> m_position;
+    // The shown rows: always an ordered subset of m_all.
+    QVector<Entry> m_shown;
+    int m_filterFlags = 0;
+};

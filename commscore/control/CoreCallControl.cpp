@@ -1,0 +1,62 @@
+#include "commscore/control/CoreCallControl.h"
+
+#include "commscore/session/Call.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "platform/Log.h"
+
+CoreCallControl::CoreCallControl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreCallControl::~CoreCallControl() = default;
+
+void CoreCallControl::useStringMap(const QMap<QString, QString> *strings)
+{
+    m_strings = strings;
+}
+
+void CoreCallControl::setConfiguration(CoreConfiguration *configuration)
+{
+    m_configuration = configuration;
+}
+
+CoreConfiguration *CoreCallControl::configuration() const
+{
+    return m_configuration.data();
+}
+
+void CoreCallControl::setCallMode(int mode)
+{
+    if (mode == m_callMode)
+        return;
+    m_callMode = mode;
+    LOG_CAT(1, "core") << "Call mode" << mode;
+}
+
+bool CoreCallControl::requestAlert(int sessionId)
+{
+    bool raised = false;
+    emit alertRequested(sessionId, &raised);
+    return raised;
+}
+
+Call *CoreCallControl::createCall(const QString &target, int mode, int flags)
+{
+    if (target.isEmpty())
+        return nullptr;
+    LOG_CAT(1, "core") << "Call made with mode" << mode << "and flags" << flags;
+    auto *call = new Call(this);
+    m_calls.append(call);
+    return call;
+}
+
+QList<Call *> CoreCallControl::createdCalls() const
+{
+    QList<Call *> calls;
+    for (const QPointer<Call> &call : m_calls) {
+        if (call)
+            calls.append(call.data());
+    }
+    return calls;
+}

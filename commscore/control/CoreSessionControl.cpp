@@ -1,0 +1,189 @@
+#include "commscore/control/CoreSessionControl.h"
+
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/session/CoreSession.h"
+#include "platform/Log.h"
+
+CoreSessionControl::CoreSessionControl(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreSessionControl::~CoreSessionControl() = default;
+
+CommunicationSession *CoreSessionControl::session(int sessionId) const
+{
+    for (CommunicationSession *session : m_sessions) {
+        if (session->sessionId() == sessionId)
+            return session;
+    }
+    return nullptr;
+}
+
+void CoreSessionControl::onStartupStateChanged(bool ready)
+{
+    m_startupStateSeen = true;
+    LOG_CAT(1, "core") << "Session control: start-up state" << ready;
+}
+
+void CoreSessionControl::refresh()
+{
+    ++m_refreshCount;
+    LOG_CAT(1, "core") << "Session control refreshed;" << m_sessions.size() << "sessions";
+}
+
+void CoreSessionControl::addinRequestA()
+{
+    ++m_addinRequestCount;
+    LOG_CAT(1, "core") << "Session control: add-in request";
+}
+
+void CoreSessionControl::addinRequestB(const QString &addinId, const QString &target,
+                                       const QString &operation, const QString &argument,
+                                       int first, int second, bool flag)
+{
+    Q_UNUSED(target)
+    Q_UNUSED(argument)
+    ++m_addinRequestCount;
+    // Arguments may carry addresses: only their shape is logged.
+    LOG_CAT(1, "core") << "Session control: add-in request of" << addinId.size()
+                       << "characters, operation" << operation.size() << first << second << flag;
+}
+
+int CoreSessionControl::startSession(int state, const std::function<void(CommunicationSession *)> &prepare)
+{
+    if (state < CommunicationSession::Idle || state >= CommunicationSession::Ended) {
+        LOG_CAT(4, "core") << "A session cannot start in state" << state;
+        return 0;
+    }
+    auto *session = new CommunicationSession(m_nextSessionId++,
+                                             static_cast<CommunicationSession::State>(state), this);
+    if (prepare)
+        prepare(session);
+    m_sessions.append(session);
+    LOG_CAT(2, "core") << "Session" << session->sessionId() << "started in state" << state;
+    const int sessionId = session->sessionId();
+    emit sessionStarted(session);
+    // A receiver of sessionStarted may already have ended the session: then
+    // it wants no window any more.
+    if (m_sessions.contains(session))
+        emit sessionWindowRequested(session, true, 0);
+    return sessionId;
+}
+
+namespace {
+// The video call type of the stand-in's calls (Call::isVideoType).
+constexpr int videoCallType = 2;
+} // namespace
+
+int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video)
+{
+    // The session comes with its call, so that whoever hears of it knows
+    // whether it rings here or dials out.
+    const int sessionId = startSession(CommunicationSession::Ringing, [&](CommunicationSession *started) {
+        // The session does not own its call: the call goes with the session.
+        auto *call = new Call(started);
+        call->setState(incoming ? Call::Ringing : Call::Dialing);
+        if (video)
+            call->setCallType(videoCallType);
+        started->setContact(contact);
+        started->setRemoteParty(contact ? contact->displayName() : remoteParty);
+        started->setCall(call);
+    });
+    if (sessionId)
+        LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
+                           << (contact ? "with a contact" : "with a number or address");
+    return sessionId;
+}
+
+CoreSessionControl *CoreSessionControl::signedIn()
+{
+    const QList<QPointer<CoreSession>> sessions = CoreProcessState::instance()->sessions;
+    for (const QPointer<CoreSession> &core : sessions) {
+        if (core && core->account() && core->account()->sessionControl())
+            return core->account()->sessionControl();
+    }
+    return nullptr;
+}
+
+bool CoreSessionControl::setSessionState(int sessionId, int state)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || state < CommunicationSession::Idle || state >= CommunicationSession::Ended)
+        return false;
+    found->setState(static_cast<CommunicationSession::State>(state));
+    return true;
+}
+
+bool CoreSessionControl::endSession(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found)
+        return false;
+    m_sessions.removeOne(found);
+    found->setState(CommunicationSession::Ended);
+    LOG_CAT(2, "core") << "Session" << sessionId << "ended";
+    emit sessionEnded(found);
+    found->deleteLater();
+    return true;
+}
+
+bool CoreSessionControl::requestActivation(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found)
+        return false;
+    emit sessionActivationRequested(found);
+    return true;
+}
+
+void CoreSessionControl::endAllSessions()
+{
+    const QList<CommunicationSession *> sessions = m_sessions;
+    for (CommunicationSession *session : sessions)
+        endSession(session->sessionId());
+}
+
+void CoreSessionControl::executeCommand(const QString &action, const QString &target,
+                                        const QString &detail)
+{
+    // Targets are addresses of people: only the action reaches the log.
+    LOG_CAT(2, "core") << "Command executed:" << action;
+    m_executedCommands.append({action, target, detail});
+    emit commandExecuted(action, target, detail);
+}
+
+CommunicationSession *CoreSessionControl::sessionForContactKey(int contactKey) const
+{
+    if (contactKey <= 0)
+        return nullptr;
+    for (CommunicationSession *candidate : m_sessions) {
+        if (candidate->contact() && candidate->contact()->contactKey() == contactKey)
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool CoreSessionControl::acceptsSession(CommunicationSession *candidate) const
+{
+    return candidate && m_sessions.contains(candidate) && candidate->state() != CommunicationSession::Ended;
+}
+
+void CoreSessionControl::createCommunication(const QList<Contact *> &contacts, int kind, const QString &subject,
+                                             const QString &text, const QString &address, int first,
+                                             int second)
+{
+    QList<int> keys;
+    for (const Contact *contact : contacts) {
+        if (contact)
+            keys.append(contact->contactKey());
+    }
+    LOG_CAT(2, "core") << "New communication of kind" << kind << "with" << keys.size() << "contacts"
+                       << "(texts of" << subject.size() << text.size() << address.size() << "characters,"
+                       << first << second << ")";
+    m_createdCommunications.append(keys);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// The signed-in account's session control: it keeps the account's
+// communication sessions, reports each new and each ended one, and takes the
+// requests of the client and its add-ins about them.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Complete for the receivers, whose connections register the signals'
+// argument types.
+#include "commscore/session/CommunicationSession.h"
+
+class CoreSessionControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreSessionControl(QObject *parent = nullptr);
+    ~CoreSessionControl() override;
+
+    // The sessions that run, oldest first.
+    QList<CommunicationSession *> sessions() const { return m_sessions; }
+    CommunicationSession *session(int sessionId) const;
+
+    // What the client told the session control, for the control API.
+    bool startupStateSeen() const { return m_startupStateSeen; }
+    int refreshCount() const { return m_refreshCount; }
+    int addinRequestCount() const { return m_addinRequestCount; }
+    // The commands executed so far, each as action, target and detail.
+    QList<QStringList> executedCommands() const { return m_executedCommands; }
+
+    // A call with a party: a new session, ringing, whose call dials out
+    // (outgoing) or rings (incoming). The party is a contact, or else a
+    // number or address (remoteParty) that names no contact. Answers the
+    // session's id.
+    // video: the call carries video (a video call type) from its start.
+    int startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video = false);
+    // The session service's part for drops: the running session whose
+    // party is the contact with this key (the oldest one), or null; whether
+    // the service takes a session into a merge; and a new communication
+    // with contacts (kind 1: a chat or call chosen by the core; the texts
+    // and numbers are the core's options, empty and 0 from the client).
+    CommunicationSession *sessionForContactKey(int contactKey) const;
+    bool acceptsSession(CommunicationSession *session) const;
+    void createCommunication(const QList<Contact *> &contacts, int kind, const QString &subject,
+                             const QString &text, const QString &address, int first, int second);
+    // What createCommunication was asked, each as the contacts' keys.
+    QList<QList<int>> createdCommunications() const { return m_createdCommunications; }
+
+    // The session control of the signed-in account (of the first started
+    // core session that has one), or null.
+    static CoreSessionControl *signedIn();
+
+    // The user closed a session (CommunicationSession::close): it ends like
+    // an ended session. False for an id that runs no session.
+    bool closeSession(int sessionId) { return endSession(sessionId); }
+
+signals:
+    void sessionStarted(CommunicationSession *session);
+    // A new session wants a window of its own (activate: bring it forward;
+    // reason: why the core asks, 0 for a session that just started). Follows
+    // sessionStarted for every started session that is still running then.
+    void sessionWindowRequested(CommunicationSession *session, bool activate, int reason);
+    // The session is removed from sessions() first; it is deleted on a later
+    // event-loop turn.
+    void sessionEnded(CommunicationSession *session);
+    // The provider asks the client to bring a session to the user's attention.
+    void sessionActivationRequested(CommunicationSession *session);
+    void commandExecuted(const QString &action, const QString &target, const QString &detail);
+
+public slots:
+    void onStartupStateChanged(bool ready);
+    // The client's view of the sessions changed: the core refreshes what it
+    // reports about them.
+    void refresh();
+    void addinRequestA();
+    // A command from outside the client (an action, its target address and
+    // an optional detail); the simulated provider records it and reports it
+    // with commandExecuted.
+    void executeCommand(const QString &action, const QString &target, const QString &detail);
+    void addinRequestB(const QString &addinId, const QString &target, const QString &operation,
+                       const QString &argument, int first, int second, bool flag);
+
+private:
+    friend class CoreControl;
+    // The meeting-guest account runs its meeting as one of these sessions.
+    friend class MeetingAccount;
+    // Starts a session in the given state (a CommunicationSession::State);
+    // the new session's id, or 0 when the state is not one a running session
+    // can have. prepare completes the session (its call, its party) before
+    // anyone hears of it.
+    int startSession(int state, const std::function<void(CommunicationSession *)> &prepare = {});
+    bool setSessionState(int sessionId, int state);
+    bool endSession(int sessionId);
+    bool requestActivation(int sessionId);
+    void endAllSessions();
+
+    QList<CommunicationSession *> m_sessions;
+    int m_nextSessionId = 1;
+    bool m_startupStateSeen = false;
+    int m_refreshCount = 0;
+    int m_addinRequestCount = 0;
+    QList<QStringList> m_executedCommands;
+    QList<QList<int>> m_createdCommunications;
+};

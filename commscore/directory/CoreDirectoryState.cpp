@@ -1,0 +1,29 @@
+#include "commscore/directory/CoreDirectoryState.h"
+
+#include "platform/CheckedConnect.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
+
+CoreDirectoryState::CoreDirectoryState(QObject *parent)
+    : CoreStatePart(parent)
+{
+    // The lookup service runs while a directory is ready; it is started
+    // before the state change is reported, so that receivers find it.
+    CoreDirectoryLookup::start();
+    CHECKED_CONNECT(this, &CoreStatePart::stateChanged, this, [](QObject *, int state) {
+        if (state == Ready)
+            CoreDirectoryLookup::start();
+    });
+}
+
+CoreDirectoryState::~CoreDirectoryState() = default;
+
+CoreDirectoryState *CoreDirectoryState::forAccount(CoreAccount *account)
+{
+    if (!account)
+        return nullptr;
+    if (auto *part =
+            account->findChild<CoreDirectoryState *>(QString(), Qt::FindDirectChildrenOnly))
+        return part;
+    return new CoreDirectoryState(account);
+}

@@ -1,0 +1,357 @@
+#include "commscore/directory/ProviderDirectory.h"
+
+#include "commscore/contacts/Contact.h"
+#include "platform/FileAccess.h"
+#include "platform/Log.h"
+#include "platform/OutsideText.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+
+#include <climits>
+#include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int MaximumConfigurationId = 499;
+// A step longer than a minute would only look like a hung sign-in.
+constexpr int MaximumStepDelayMs = 60000;
+constexpr int MaximumContextKey = 9999;
+
+// The built-in file comes from the resources; any other is read only when it
+// is a regular file of at most the size above.
+bool readProviderFile(const QString &path, QByteArray *content, QString *error)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot open the file (%1)").arg(file.errorString());
+            return false;
+        }
+        *content = file.readAll();
+        return true;
+    }
+    std::string data;
+    int errorNumber = 0;
+    const FileAccess::ReadResult result =
+        FileAccess::readRegularFile(QFile::encodeName(path).toStdString(),
+                                    std::size_t(ProviderDirectory::MaximumFileSize), data, &errorNumber);
+    if (result != FileAccess::ReadResult::Read) {
+        *error = QStringLiteral("cannot read the file (%1)")
+                     .arg(QString::fromStdString(FileAccess::describe(result, errorNumber)));
+        if (result == FileAccess::ReadResult::TooLarge)
+            *error += QStringLiteral(": a provider file holds at most %1 MiB")
+                          .arg(ProviderDirectory::MaximumFileSize / (1024 * 1024));
+        return false;
+    }
+    *content = QByteArray::fromStdString(data);
+    return true;
+}
+
+} // namespace
+
+void ProviderDirectory::releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // Reading a large file leaves most of the heap free but scattered
+    // between the strings that stay; without this the process keeps it.
+    malloc_trim(0);
+#endif
+}
+
+QString ProviderDirectory::builtInPath()
+{
+    return QStringLiteral(":/commscore/provider.json");
+}
+
+bool ProviderDirectory::load(const QString &path, QString *error)
+{
+    const bool loaded = read(path, error);
+    releaseFreedMemory();
+    return loaded;
+}
+
+bool ProviderDirectory::read(const QString &path, QString *error)
+{
+    QByteArray content;
+    if (!readProviderFile(path, &content, error))
+        return false;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON at offset %1 (%2)")
+                     .arg(parseError.offset)
+                     .arg(parseError.errorString());
+        return false;
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("the top level is not an object");
+        return false;
+    }
+    const QJsonObject root = document.object();
+
+    const QJsonValue mode = root.value(QStringLiteral("applicationMode"));
+    if (!mode.isUndefined() && !mode.isDouble()) {
+        *error = QStringLiteral("\"applicationMode\" is not a number");
+        return false;
+    }
+    // A fraction or a number beyond int would otherwise read as mode 0.
+    if (!mode.isUndefined()
+        && (std::floor(mode.toDouble()) != mode.toDouble() || mode.toDouble() < INT_MIN
+            || mode.toDouble() > INT_MAX)) {
+        *error = QStringLiteral("\"applicationMode\" is not a whole number");
+        return false;
+    }
+    const QJsonValue stepDelay = root.value(QStringLiteral("stepDelayMs"));
+    // toInt gives -1 for anything but a whole number.
+    if (!stepDelay.isUndefined()
+        && (stepDelay.toInt(-1) < 0 || stepDelay.toInt(-1) > MaximumStepDelayMs)) {
+        *error = QStringLiteral("\"stepDelayMs\" is not a whole number of milliseconds from 0 to %1")
+                     .arg(MaximumStepDelayMs);
+        return false;
+    }
+    const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
+    if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
+        *error = QStringLiteral("\"accounts\" is not an array");
+        return false;
+    }
+
+    QVector<Account> accounts;
+    const QJsonArray accountArray = accountsValue.toArray();
+    for (int i = 0; i < accountArray.size(); ++i) {
+        const QJsonObject entry = accountArray.at(i).toObject();
+        Account account;
+        account.userName = entry.value(QStringLiteral("userName")).toString().trimmed();
+        account.password = entry.value(QStringLiteral("password")).toString();
+        if (account.userName.isEmpty() || account.password.isEmpty()) {
+            // Never say more about the entry than its place: it holds a password.
+            LOG_CAT(3, "core") << "Provider account entry" << i
+                               << "lacks a user name or password and is skipped";
+            continue;
+        }
+        account.displayName = entry.value(QStringLiteral("displayName")).toString();
+        if (account.displayName.isEmpty())
+            account.displayName = account.userName;
+        account.displayName = OutsideText::name(account.displayName);
+        account.configuration = readValues(entry.value(QStringLiteral("configuration")).toObject(),
+                                           MaximumConfigurationId, QStringLiteral("configuration"));
+        account.context = readValues(entry.value(QStringLiteral("context")).toObject(),
+                                     MaximumContextKey, QStringLiteral("context"));
+        account.contacts = readPeople(entry.value(QStringLiteral("contacts")), QStringLiteral("contact"));
+        account.pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
+        account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
+                                              QStringLiteral("presence request"));
+        account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
+        QSet<QString> contactIds;
+        contactIds.reserve(account.contacts.size());
+        for (const Person &contact : qAsConst(account.contacts))
+            contactIds.insert(contact.id);
+        account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
+                                                  entry.value(QStringLiteral("voiceMails")), contactIds);
+        accounts.append(account);
+    }
+
+    m_source = path;
+    m_applicationMode = mode.toInt(0);
+    m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
+    m_stepDelayMs = stepDelay.toInt(DefaultStepDelayMs);
+    m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
+                                         MaximumConfigurationId, QStringLiteral("configuration"));
+    m_accounts = accounts;
+    return true;
+}
+
+QHash<int, QVariant> ProviderDirectory::readValues(const QJsonObject &object, int maximumId,
+                                                   const QString &what)
+{
+    QHash<int, QVariant> values;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        bool ok = false;
+        const int id = it.key().toInt(&ok);
+        if (!ok || id < 0 || id > maximumId) {
+            LOG_CAT(3, "core") << "Provider" << what << "id" << it.key() << "is out of range";
+            continue;
+        }
+        const QJsonValue value = it.value();
+        if (value.isBool()) {
+            values.insert(id, value.toBool());
+        } else if (value.isString()) {
+            values.insert(id, OutsideText::text(value.toString()));
+        } else if (value.isDouble()) {
+            const double number = value.toDouble();
+            if (std::floor(number) != number || number < INT_MIN || number > INT_MAX) {
+                LOG_CAT(3, "core") << "Provider" << what << "value" << id << "is not a whole number";
+                continue;
+            }
+            values.insert(id, static_cast<int>(number));
+        } else {
+            LOG_CAT(3, "core") << "Provider" << what << "value" << id
+                               << "is neither a boolean, a number nor a text";
+        }
+    }
+    return values;
+}
+
+int ProviderDirectory::readLineState(const QJsonValue &value, const QString &what, int index)
+{
+    if (value.isUndefined() || value.isNull())
+        return 0;
+    // A ringing line needs its caller: the control API starts one.
+    const QString name = value.toString().trimmed().toLower();
+    if (name == QLatin1String("idle"))
+        return Contact::LineIdle;
+    if (name == QLatin1String("calling"))
+        return Contact::LineOutgoing;
+    if (name == QLatin1String("busy"))
+        return Contact::LineBusy;
+    LOG_CAT(3, "core") << "Provider" << what << "entry" << index << "names an unknown line state";
+    return 0;
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
+                                                                const QString &what)
+{
+    QVector<Person> people;
+    const QJsonArray entries = value.toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        Person person;
+        person.id = OutsideText::address(entry.value(QStringLiteral("id")).toString().trimmed());
+        person.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
+        person.displayName = OutsideText::name(entry.value(QStringLiteral("displayName")).toString());
+        person.presence = entry.value(QStringLiteral("presence")).toInt(0);
+        person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
+        person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
+        if (person.id.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
+            continue;
+        }
+        if (person.displayName.isEmpty())
+            person.displayName = person.address.isEmpty() ? person.id : person.address;
+        people.append(person);
+    }
+    return people;
+}
+
+QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &value)
+{
+    QVector<Room> rooms;
+    const QJsonArray entries = value.toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        Room room;
+        room.name = OutsideText::name(entry.value(QStringLiteral("name")).toString().trimmed());
+        room.address = OutsideText::address(entry.value(QStringLiteral("address")).toString().trimmed());
+        room.dialInNumber = OutsideText::address(entry.value(QStringLiteral("dialInNumber")).toString().trimmed());
+        room.accessCode = OutsideText::address(entry.value(QStringLiteral("accessCode")).toString().trimmed());
+        if (room.name.isEmpty()) {
+            // Only the place: the entry holds an access code.
+            LOG_CAT(3, "core") << "Provider room entry" << i << "has no name and is skipped";
+            continue;
+        }
+        rooms.append(room);
+    }
+    return rooms;
+}
+
+QVector<ProviderDirectory::Room> ProviderDirectory::rooms(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->rooms : QVector<Room>();
+}
+
+QString ProviderDirectory::pickupText(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->pickupText : QString();
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->contacts : QVector<Person>();
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->presenceRequests : QVector<Person>();
+}
+
+const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &userName) const
+{
+    const QString wanted = userName.trimmed();
+    for (const Account &account : m_accounts) {
+        if (account.userName.compare(wanted, Qt::CaseInsensitive) == 0)
+            return &account;
+    }
+    return nullptr;
+}
+
+QVector<CoreTimelineRecord> ProviderDirectory::timeline(const QString &userName, const QDateTime &now) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->timeline.records(now) : QVector<CoreTimelineRecord>();
+}
+
+bool ProviderDirectory::secretsEqual(const QByteArray &a, const QByteArray &b)
+{
+    // Every byte of the longer input is visited whatever the contents are.
+    const int length = qMax(a.size(), b.size());
+    unsigned int difference = static_cast<unsigned int>(a.size() ^ b.size());
+    for (int i = 0; i < length; ++i) {
+        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a.at(i)) : 0;
+        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b.at(i)) : 0;
+        difference |= static_cast<unsigned int>(x ^ y);
+    }
+    return difference == 0;
+}
+
+bool ProviderDirectory::checkCredentials(const QString &userName, const QString &password,
+                                         QString *canonicalUserName) const
+{
+    const Account *account = findAccount(userName);
+    QByteArray entered = password.toUtf8();
+    // An unknown user is compared with a stand-in of the same length, so the
+    // time taken does not reveal that the user name does not exist.
+    QByteArray expected = account ? account->password.toUtf8() : QByteArray(entered.size(), '\x01');
+    const bool same = secretsEqual(entered, expected);
+    entered.fill('\0');
+    expected.fill('\0');
+    if (!account || !same)
+        return false;
+    if (canonicalUserName)
+        *canonicalUserName = account->userName;
+    return true;
+}
+
+bool ProviderDirectory::hasAccount(const QString &userName) const
+{
+    return findAccount(userName) != nullptr;
+}
+
+QString ProviderDirectory::displayName(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->displayName : QString();
+}
+
+QHash<int, QVariant> ProviderDirectory::accountConfiguration(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->configuration : QHash<int, QVariant>();
+}
+
+QHash<int, QVariant> ProviderDirectory::accountContext(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->context : QHash<int, QVariant>();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+// The simulated provider behind the core library: its accounts (with their
+// passwords), the application mode and the client configuration, read from a
+// JSON provider file. Internal to the core library.
+//
+// File layout (all members optional except the account's userName and
+// password):
+//   {
+//     "applicationMode": 0,
+//     "rememberPasswordAvailable": false,
+//     "stepDelayMs": 250,                                 // each sign-in and sign-out step
+//     "configuration": { "<id>": value, ... },          // before sign-in
+//     "accounts": [
+//       { "userName": "...", "password": "...", "displayName": "...",
+//         "configuration": { "<id>": value, ... },      // ids 0..499
+//         "context": { "<key>": value, ... },           // account context values
+//         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
+//                         "presence": 12,                // PresenceState value
+//                         "busyLampLine": "...",         // a monitored line's pickup target
+//                         "lineState": "busy" } ],       // its line: "idle", "calling" or "busy"
+//         "pickupText": "...",                          // what a line pickup starts with
+//         "presenceRequests": [ { "id": "...", "address": "...",
+//                                 "displayName": "..." } ],
+//         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
+//         "rooms": [ { "name": "...", "address": "https://...",
+//                      "dialInNumber": "...", "accessCode": "..." } ] }
+//                                                        // the first: the own room
+//     ]
+//   }
+// Values are booleans, whole numbers or texts. The passwords and the rooms'
+// access codes are data of the simulated provider: they never reach the log.
+
+#include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/timeline/ProviderTimeline.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QJsonObject;
+class QJsonValue;
+
+class ProviderDirectory
+{
+public:
+    // The provider file compiled into the library.
+    static QString builtInPath();
+
+    // Reads the file at path. On success replaces the whole directory and
+    // returns true; otherwise leaves it as it was, returns false and puts a
+    // plain description (never file contents) into *error.
+    bool load(const QString &path, QString *error);
+
+    // Where the current data came from; empty before the first load.
+    QString source() const { return m_source; }
+
+    int applicationMode() const { return m_applicationMode; }
+    bool rememberPasswordAvailable() const { return m_rememberPasswordAvailable; }
+    // How long each simulated sign-in and sign-out step lasts.
+    int stepDelayMs() const { return m_stepDelayMs; }
+    static constexpr int DefaultStepDelayMs = 250;
+    // The largest provider file read: room for an account of 100,000
+    // contacts and as many history entries, with a margin.
+    static constexpr qint64 MaximumFileSize = 96 * 1024 * 1024;
+    QHash<int, QVariant> preLoginConfiguration() const { return m_preLoginConfiguration; }
+
+    // Whether the user name and password match an account. User names
+    // compare without regard to letter case; the password compares in
+    // constant time, and an unknown user costs the same comparison, so the
+    // answer does not tell which user names exist. On success
+    // *canonicalUserName receives the user name as the provider spells it.
+    bool checkCredentials(const QString &userName, const QString &password,
+                          QString *canonicalUserName) const;
+
+    // A person of the provider: a contact of an account, or someone who asks
+    // to see the account's presence.
+    struct Person
+    {
+        QString id;
+        QString address;
+        QString displayName;
+        int presence = 0;
+        // The pickup target of the contact's line when the account monitors
+        // it (busy-lamp field); empty otherwise.
+        QString busyLampLine;
+        // The state of that line (a Contact::LineState value); 0 when the
+        // provider names none.
+        int lineState = 0;
+    };
+
+    // A meeting room of an account; a room needs a name.
+    struct Room
+    {
+        QString name;
+        QString address;
+        QString dialInNumber;
+        QString accessCode;
+    };
+
+    bool hasAccount(const QString &userName) const;
+    QVector<Room> rooms(const QString &userName) const;
+    QVector<Person> contacts(const QString &userName) const;
+    QVector<Person> presenceRequests(const QString &userName) const;
+    QString displayName(const QString &userName) const;
+    // The text a busy-lamp-field pickup starts with; empty when none.
+    QString pickupText(const QString &userName) const;
+    QHash<int, QVariant> accountConfiguration(const QString &userName) const;
+    QHash<int, QVariant> accountContext(const QString &userName) const;
+    // The account's call history, chats and voice mails, with times given
+    // as minutes before now made times before now.
+    QVector<CoreTimelineRecord> timeline(const QString &userName, const QDateTime &now) const;
+
+    // Compares two secrets in time that depends only on their lengths.
+    static bool secretsEqual(const QByteArray &a, const QByteArray &b);
+
+    // Hands the heap's free pages back to the system, after work that made
+    // and dropped many small objects (reading a file, signing in).
+    static void releaseFreedMemory();
+
+private:
+    bool read(const QString &path, QString *error);
+
+    struct Account
+    {
+        QString userName;
+        QString password;
+        QString displayName;
+        QHash<int, QVariant> configuration;
+        QHash<int, QVariant> context;
+        QVector<Person> contacts;
+        QString pickupText;
+        QVector<Person> presenceRequests;
+        QVector<Room> rooms;
+        ProviderTimeline timeline;
+    };
+
+    static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
+    static int readLineState(const QJsonValue &value, const QString &what, int index);
+    static QVector<Room> readRooms(const QJsonValue &value);
+
+    const Account *findAccount(const QString &userName) const;
+    static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,
+                                           const QString &what);
+
+    QString m_source;
+    int m_applicationMode = 0;
+    bool m_rememberPasswordAvailable = false;
+    int m_stepDelayMs = DefaultStepDelayMs;
+    QHash<int, QVariant> m_preLoginConfiguration;
+    QVector<Account> m_accounts;
+};

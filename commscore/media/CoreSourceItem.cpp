@@ -1,0 +1,24 @@
+#include "commscore/media/CoreSourceItem.h"
+
+CoreSourceItem::CoreSourceItem(const QByteArray &identity, const QString &name, int ownLevel,
+                               QObject *parent)
+    : QObject(parent)
+    , m_identity(identity)
+    , m_name(name)
+    , m_ownLevel(ownLevel)
+{
+}
+
+CoreSourceItem::~CoreSourceItem() = default;
+
+int CoreSourceItem::level(int use, int channel) const
+{
+    Q_UNUSED(use)
+    Q_UNUSED(channel)
+    return m_ownLevel;
+}
+
+void CoreSourceItem::setLevel(int level)
+{
+    m_appliedLevel = level;
+}

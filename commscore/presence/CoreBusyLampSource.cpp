@@ -1,0 +1,120 @@
+#include "commscore/presence/CoreBusyLampSource.h"
+
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/CoreItem.h"
+#include "platform/Log.h"
+
+#include <QTimer>
+
+CoreBusyLampSource::CoreBusyLampSource(QObject *parent)
+    : QObject(parent)
+    , m_lines(new CoreContactsModel(this))
+{
+}
+
+CoreBusyLampSource::~CoreBusyLampSource() = default;
+
+bool CoreBusyLampSource::isAvailable() const
+{
+    return m_lines->contactCount() > 0;
+}
+
+QString CoreBusyLampSource::combinePickupTarget(const QString &pickupText, const QString &target)
+{
+    return pickupText + target;
+}
+
+QString CoreBusyLampSource::alertedContactText(const QString &contactId) const
+{
+    bool ok = false;
+    const int key = contactId.toInt(&ok);
+    if (!ok)
+        return QString();
+    for (const AlertedEntry &entry : m_alerted) {
+        if (entry.contactKey == key)
+            return entry.text;
+    }
+    return QString();
+}
+
+void CoreBusyLampSource::addLine(Contact *contact, CoreItem *lineItem)
+{
+    if (!contact || line(contact->contactKey()))
+        return;
+    if (contact->lineState() == Contact::LineUnknown)
+        contact->setLineState(Contact::LineIdle);
+    m_items.append({contact, lineItem});
+    m_lines->addContact(contact);
+    emit listNotification();
+}
+
+void CoreBusyLampSource::removeLine(Contact *contact)
+{
+    if (!contact || line(contact->contactKey()) != contact)
+        return;
+    // The contact keeps its last line state: the line is only no longer
+    // monitored.
+    for (int i = m_alerted.size() - 1; i >= 0; --i) {
+        if (m_alerted.at(i).contactKey == contact->contactKey())
+            m_alerted.removeAt(i);
+    }
+    m_lines->removeContact(contact);
+    for (int i = m_items.size() - 1; i >= 0; --i) {
+        if (m_items.at(i).first == contact)
+            m_items.removeAt(i);
+    }
+    emit listNotification();
+}
+
+bool CoreBusyLampSource::ring(Contact *contact, const QString &text)
+{
+    if (!contact || line(contact->contactKey()) != contact)
+        return false;
+    bool listed = false;
+    for (AlertedEntry &entry : m_alerted) {
+        if (entry.contactKey == contact->contactKey()) {
+            entry.text = text;
+            listed = true;
+        }
+    }
+    if (!listed)
+        m_alerted.append({contact->contactKey(), text});
+    LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "rings";
+    contact->setLineState(Contact::LineRinging);
+    for (const auto &pair : qAsConst(m_items)) {
+        if (pair.first == contact && pair.second)
+            emit lineEvent(pair.second);
+    }
+    return true;
+}
+
+bool CoreBusyLampSource::stop(Contact *contact)
+{
+    if (!contact || line(contact->contactKey()) != contact)
+        return false;
+    for (int i = m_alerted.size() - 1; i >= 0; --i) {
+        if (m_alerted.at(i).contactKey == contact->contactKey())
+            m_alerted.removeAt(i);
+    }
+    LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "is idle";
+    contact->setLineState(Contact::LineIdle);
+    return true;
+}
+
+Contact *CoreBusyLampSource::line(int contactKey) const
+{
+    for (const auto &pair : m_items) {
+        if (pair.first && pair.first->contactKey() == contactKey)
+            return pair.first.data();
+    }
+    return nullptr;
+}
+
+void CoreBusyLampSource::announce()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (isAvailable())
+            emit windowRequested(true);
+    });
+}

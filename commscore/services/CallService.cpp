@@ -1,0 +1,8 @@
+#include "commscore/services/CallService.h"
+
+CallService::CallService(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CallService::~CallService() = default;

@@ -1,0 +1,114 @@
+#pragma once
+
+// The core service object of the signed-in account: items and accounts by
+// integer id (item 0 is the user's own item), the user's list of items, and
+// the operations on them that the client asks for. The account owns it and
+// hands out references to it (CoreAccount::coreServiceRef).
+
+#include "commscore/CoreItemRef.h"
+#include "commscore/account/CoreServiceAccountRef.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+class CoreContactsModel;
+class CoreDialData;
+class QAbstractItemModel;
+
+class CoreService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreService(QObject *parent = nullptr);
+    ~CoreService() override;
+
+    // Empty references for unknown ids.
+    CoreItemRef item(int id) const;
+    // The item whose address is key; empty when none.
+    CoreItemRef itemByKey(const QString &key) const;
+    // The item whose field attribute holds value; empty when none.
+    CoreItemRef itemByAttribute(int attribute, const QVariant &value) const;
+    CoreServiceAccountRef account(int id) const;
+    // The contact whose address is the id (ignoring case); empty when none.
+    CoreItemRef contact(const QString &id) const;
+
+    void addToList(int itemId);
+    void removeFromList(int itemId);
+    // The ids of the items on the user's list of a kind, in id order; kind 0
+    // is the user's own list (what addToList and removeFromList change). No
+    // other kind has items.
+    QList<int> listedItemIds(int kind) const;
+    // Opens the item (a session or a view of it) in the given mode.
+    void open(CoreItem *item, int mode, int flags, int origin);
+    // The object that open made for the item in that mode, or empty.
+    CoreItemRef openedObject(CoreItem *item, int mode) const;
+    void applyItemOperation(const CoreItemRef &item);
+    void applyAccountOperation(int accountId);
+
+    // The user's contacts (owned by the service, never null).
+    virtual CoreContactsModel *contactList() const { return m_contactList; }
+    // The event sources of a kind: EventSourceKind has a model (made on first
+    // use, owned by the service); other kinds have none (null).
+    static constexpr int EventSourceKind = 0x8000;
+    // The core's pending events of the signed-in account have a model of
+    // their own kind as well (made on first use, owned by the service).
+    static constexpr int CoreEventsKind = 17;
+    virtual QAbstractItemModel *eventSourceModel(int kind);
+    // The list of a kind: MonitoredLinesKind is the contact model of the
+    // busy-lamp field's lines while the account has them; null otherwise.
+    static constexpr int MonitoredLinesKind = 0x4000;
+    QAbstractItemModel *itemModel(int kind) const;
+    // The core's side: the list of a kind (not owned; null removes it).
+    void setItemModel(int kind, QAbstractItemModel *model);
+    // A new dial-data object of a kind; the caller owns it.
+    CoreDialData *createDialData(int kind) const;
+    // Deletes a contact of the user's (a Contact): it leaves the contact
+    // list and goes away on a later event-loop turn, and the account's
+    // contacts change source tells. An empty reference does nothing.
+    void deleteContact(const CoreHandle &contact);
+    // Control API: how many contacts were deleted.
+    int deletedContactCount() const { return m_deletedContactCount; }
+
+    // Control API: items and accounts (owned by the service), and what the
+    // client asked for, in order.
+    CoreItem *addItem(int id, const QString &displayName, const QString &address);
+    CoreServiceAccount *addAccount(int id, const QString &title);
+    void removeItem(int id);
+    // The object open() makes for the item (owned by the service).
+    CoreItem *setOpenedObject(int itemId, int id, const QString &displayName, const QString &address);
+    QList<int> listAdds() const { return m_listAdds; }
+    QList<int> listRemovals() const { return m_listRemovals; }
+    QList<int> openedItems() const { return m_openedItems; }
+    QList<int> itemOperations() const { return m_itemOperations; }
+    QList<int> accountOperations() const { return m_accountOperations; }
+
+private:
+    // The live item with the lowest id among the ids, or an empty reference.
+    CoreItemRef firstLiveItem(const QVector<int> &ids) const;
+    void indexItem(const CoreItem *item, bool add);
+
+    CoreContactsModel *m_contactList;
+    QAbstractItemModel *m_eventSources = nullptr;
+    // The core's pending events.
+    QAbstractItemModel *m_coreEvents = nullptr;
+
+    QHash<int, QPointer<QAbstractItemModel>> m_itemModels;
+    QHash<int, QPointer<CoreItem>> m_items;
+    // Item ids by address, as given and case-folded (an item's address
+    // never changes).
+    QHash<QString, QVector<int>> m_itemIdsByAddress;
+    QHash<QString, QVector<int>> m_itemIdsByFoldedAddress;
+    QHash<int, QPointer<CoreServiceAccount>> m_accounts;
+    QHash<int, QPointer<CoreItem>> m_opened;
+    QList<int> m_listAdds;
+    QList<int> m_listRemovals;
+    QList<int> m_openedItems;
+    QList<int> m_itemOperations;
+    QList<int> m_accountOperations;
+    int m_deletedContactCount = 0;
+};

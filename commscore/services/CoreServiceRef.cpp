@@ -1,0 +1,6 @@
+#include "commscore/services/CoreServiceRef.h"
+
+CoreServiceRef::CoreServiceRef(CoreService *service)
+    : CoreHandle(service)
+{
+}

@@ -1,0 +1,27 @@
+#include "commscore/session/Call.h"
+
+Call::Call(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Call::~Call() = default;
+
+void Call::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void Call::setPickupLine(const QString &target)
+{
+    m_pickupLine = target;
+    m_pickupPrepared = m_remoteParty.isEmpty();
+}
+
+void Call::setRemoteParty(const QString &target)
+{
+    m_remoteParty = target;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// One call of a communication session, as the core library hands it to the
+// client: its state, whether the own microphone is muted and whether the
+// call is being recorded. Pages read it through the session object.
+//
+// The stand-in core starts no calls yet; a call object always reports the
+// initial values below until the core drives it.
+
+#include "commscore/RefCounter.h"
+
+#include <QObject>
+
+class Call : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged)
+    Q_PROPERTY(RecordingState recordingState READ recordingState NOTIFY recordingStateChanged)
+
+public:
+    // The call's progress. The client relies on these numbers: 1 and 3 bring
+    // a session window forward, 7 to 9 are the held states, 10 ends a call.
+    enum State {
+        Idle = 0,
+        Ringing = 1,
+        Dialing = 2,
+        Active = 3,
+        Proceeding = 4,
+        RemoteRinging = 5,
+        Answering = 6,
+        OnHold = 7,
+        RemoteHold = 8,
+        BothHold = 9,
+        Ended = 10
+    };
+    Q_ENUM(State)
+
+    // Whether and how the call is recorded; Unavailable when the provider
+    // offers no recording for it.
+    enum RecordingState {
+        RecordingUnavailable = -1,
+        NotRecording = 0,
+        Recording = 1,
+        RecordingPaused = 2
+    };
+    Q_ENUM(RecordingState)
+
+    explicit Call(QObject *parent = nullptr);
+    ~Call() override;
+
+    State state() const { return m_state; }
+    bool isMuted() const { return m_muted; }
+    RecordingState recordingState() const { return m_recordingState; }
+    // Control API: moves the call on; stateChanged follows a change.
+    void setState(State state);
+    // The kind of call: 1 audio (the default), 2 and 5 the two kinds of
+    // video call; other numbers are audio kinds of the provider.
+    int callType() const { return m_callType; }
+    void setCallType(int type) { m_callType = type; }
+    static bool isVideoType(int type) { return type == 2 || type == 5; }
+
+    // The two steps that make the call a pickup of a monitored line's call,
+    // in this order: the line whose call is taken, then the party the call
+    // goes to. The stand-in keeps both for the control API.
+    void setPickupLine(const QString &target);
+    void setRemoteParty(const QString &target);
+    QString pickupLine() const { return m_pickupLine; }
+    QString remoteParty() const { return m_remoteParty; }
+    // Whether setPickupLine came before setRemoteParty.
+    bool isPickupPrepared() const { return m_pickupPrepared; }
+
+    // Counted handles (CountedRef) to the call, such as the call debug
+    // window's. The core keeps the first reference; the session still ends
+    // the call, so holders watch its destroyed signal.
+    RefCounter &refCounter() { return m_refCounter; }
+
+signals:
+    void stateChanged(int state);
+    void mutedChanged(bool muted);
+    void recordingStateChanged(int recordingState);
+
+private:
+    State m_state = Idle;
+    bool m_muted = false;
+    RecordingState m_recordingState = RecordingUnavailable;
+    int m_callType = 1;
+
+    QString m_pickupLine;
+    QString m_remoteParty;
+    bool m_pickupPrepared = false;
+
+    RefCounter m_refCounter{1, false, "Call"};
+};

@@ -1,0 +1,8 @@
+#include "commscore/session/CommsSessionParticipant.h"
+
+CommsSessionParticipant::CommsSessionParticipant(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CommsSessionParticipant::~CommsSessionParticipant() = default;

@@ -1,0 +1,234 @@
+#include "commscore/session/CommunicationSession.h"
+
+#include "commscore/session/Call.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/CoreItem.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreVideoRenderer.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "platform/Log.h"
+#include "commscore/session/ShareBase.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+bool g_sessionEscalationEnabled = false;
+}
+
+CommunicationSession::CommunicationSession(QObject *parent)
+    : CoreTrackable(parent)
+{
+}
+
+CommunicationSession::CommunicationSession(int sessionId, State state, QObject *parent)
+    : CoreTrackable(parent)
+    , m_sessionId(sessionId)
+    , m_state(state)
+{
+}
+
+CommunicationSession::~CommunicationSession() = default;
+
+bool CommunicationSession::hasActiveCall() const
+{
+    return m_state == Ringing || m_state == Connected || m_state == Held;
+}
+
+void CommunicationSession::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+CoreItem *CommunicationSession::item() const
+{
+    return m_item.data();
+}
+
+void CommunicationSession::setItem(CoreItem *item)
+{
+    m_item = item;
+}
+
+Contact *CommunicationSession::contact() const
+{
+    return m_contact.data();
+}
+
+Call *CommunicationSession::call() const
+{
+    return m_call.data();
+}
+
+void CommunicationSession::setContact(Contact *contact)
+{
+    m_contact = contact;
+}
+
+void CommunicationSession::setCall(Call *call)
+{
+    m_call = call;
+}
+
+void CommunicationSession::endChat()
+{
+    m_chatActive = false;
+    ++m_endChatCount;
+}
+
+void CommunicationSession::addParticipants(const QString &contactKeys, const QString &text)
+{
+    LOG_CAT(2, "core") << "Session" << m_sessionId << "adds participants (" << contactKeys.size()
+                       << "characters of keys, a text of" << text.size() << ")";
+    m_addedParticipants.append(contactKeys);
+}
+
+void CommunicationSession::merge()
+{
+    ++m_mergeCount;
+}
+
+bool CommunicationSession::escalationEnabled()
+{
+    return g_sessionEscalationEnabled;
+}
+
+void CommunicationSession::setEscalationEnabled(bool on)
+{
+    g_sessionEscalationEnabled = on;
+}
+
+void CommunicationSession::setTransferPartner(CommunicationSession *partner, bool transferred)
+{
+    m_transferPartner = partner;
+    m_transferredSide = transferred;
+}
+
+void CommunicationSession::transfer(const QString &number)
+{
+    // The number is personal data: the log gets its length only.
+    LOG_CAT(2, "core") << "Session" << m_sessionId << "transfers its call (a number of" << number.size()
+                       << "characters)";
+    m_transfers.append(number);
+}
+
+bool CommunicationSession::hasVideoCall() const
+{
+    return m_call && Call::isVideoType(m_call->callType());
+}
+
+void CommunicationSession::requestActivation(int first, int second, int third, bool flag, bool secondFlag)
+{
+    emit activationRequested(first, second, third, flag, secondFlag);
+}
+
+void CommunicationSession::requestBringToFront()
+{
+    emit bringToFrontRequested();
+}
+
+void CommunicationSession::requestMaximize()
+{
+    emit maximizeRequested();
+}
+
+void CommunicationSession::close()
+{
+    auto *control = qobject_cast<CoreSessionControl *>(parent());
+    if (!control || !control->sessions().contains(this)) {
+        LOG_CAT(3, "core") << "Session" << m_sessionId << "is not running; nothing to close";
+        return;
+    }
+    emit closeRequested();
+    // Deferred: the request may come from a page of this session's window,
+    // which the session's end takes down.
+    QPointer<CommunicationSession> self(this);
+    QTimer::singleShot(0, control, [control, self] {
+        if (self)
+            control->closeSession(self->sessionId());
+    });
+}
+
+void CommunicationSession::attachVideoRenderer(bool local, CoreVideoRenderer *renderer)
+{
+    QPointer<CoreVideoRenderer> &slot = local ? m_localRenderer : m_remoteRenderer;
+    if (slot == renderer)
+        return;
+    if (slot)
+        slot->stopTestPattern();
+    slot = renderer;
+    if (renderer && m_videoTestPattern)
+        renderer->startTestPattern(40);
+}
+
+CoreVideoRenderer *CommunicationSession::videoRenderer(bool local) const
+{
+    return local ? m_localRenderer.data() : m_remoteRenderer.data();
+}
+
+ShareBase *CommunicationSession::share() const
+{
+    return m_share.data();
+}
+
+int CommunicationSession::stateFlags() const
+{
+    int flags = m_stateFlags;
+    if (hasVideoCall())
+        flags |= VideoFlag;
+    if (m_share && m_share->state() == ShareBase::OwnShareRunningState)
+        flags |= SharingFlag;
+    if (m_call) {
+        if (m_call->recordingState() == Call::Recording)
+            flags |= RecordingFlag;
+        if (m_call->state() >= Call::OnHold && m_call->state() <= Call::BothHold)
+            flags |= HoldFlag;
+    }
+    return flags;
+}
+
+QObject *CommunicationSession::shareObject() const
+{
+    return m_share.data();
+}
+
+void CommunicationSession::setShare(ShareBase *share)
+{
+    if (share == m_share)
+        return;
+    // Only a share the session still holds is the session's to delete.
+    if (m_share && m_share->parent() == this)
+        m_share->deleteLater();
+    m_share = share;
+    if (share)
+        share->setParent(this);
+    emit shareChanged();
+}
+
+void CommunicationSession::setVideoTestPattern(bool on)
+{
+    if (on == m_videoTestPattern)
+        return;
+    m_videoTestPattern = on;
+    for (CoreVideoRenderer *renderer : {m_localRenderer.data(), m_remoteRenderer.data()}) {
+        if (!renderer)
+            continue;
+        if (on)
+            renderer->startTestPattern(40);
+        else
+            renderer->stopTestPattern();
+    }
+}
+
+LiveMeetingSession *CommunicationSession::liveMeetingSession() const
+{
+    return m_liveMeetingSession.data();
+}
+
+void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
+{
+    m_liveMeetingSession = meeting;
+}

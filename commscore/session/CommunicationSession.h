@@ -1,0 +1,226 @@
+#pragma once
+
+// One communication session of the signed-in user (a call, a chat, a meeting
+// or several of these with one party). The client gives each session its
+// UI data object and shows it as a tab or a window; pages act on the session
+// through that object. The account's session control makes and ends them
+// (CoreControl::startCommunicationSession drives it in tests and the demo).
+
+#include "commscore/session/CoreTrackable.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class Call;
+class Contact;
+class CoreItem;
+class CoreVideoRenderer;
+class ShareBase;
+class LiveMeetingSession;
+
+class CommunicationSession : public CoreTrackable
+{
+    Q_OBJECT
+    Q_PROPERTY(int sessionId READ sessionId CONSTANT)
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    // What a page asks before it offers a drop onto the session (read when
+    // a drag enters; not followed).
+    Q_PROPERTY(bool canAddParticipants READ canAddParticipants CONSTANT)
+    Q_PROPERTY(bool hasVideoCall READ hasVideoCall CONSTANT)
+    Q_PROPERTY(bool isOwnRoom READ isOwnRoom CONSTANT)
+    Q_PROPERTY(bool groupVideoEnabled READ groupVideoEnabled CONSTANT)
+    // Media: the screen share shown in the session's share view.
+    Q_PROPERTY(QObject *share READ shareObject NOTIFY shareChanged)
+
+public:
+    enum State {
+        Idle = 0,       // nothing runs: a chat without a call, a finished call
+        Ringing = 1,    // an incoming or outgoing call is being set up
+        Connected = 2,  // a call runs
+        Held = 3,       // a call is on hold
+        Ended = 4       // the session is over and about to go
+    };
+    Q_ENUM(State)
+
+    explicit CommunicationSession(QObject *parent = nullptr);
+    CommunicationSession(int sessionId, State state, QObject *parent = nullptr);
+    ~CommunicationSession() override;
+
+    int sessionId() const { return m_sessionId; }
+    int state() const { return m_state; }
+    // Whether a call of the session is being set up or runs: leaving then
+    // ends it, which the user is asked about first.
+    bool hasActiveCall() const;
+    // The core item of the session's other party, or null.
+    CoreItem *item() const;
+    // Control API.
+    void setItem(CoreItem *item);
+    // The contact of the session's other party, or null.
+    Contact *contact() const;
+    // The session's call, or null while it has none.
+    Call *call() const;
+    // Control API; the session does not own either.
+    void setContact(Contact *contact);
+    void setCall(Call *call);
+    // The other party as a text (a name, or the number or address called
+    // when no contact belongs to it); empty when unknown.
+    QString remoteParty() const { return m_remoteParty; }
+    // Control API.
+    void setRemoteParty(const QString &party) { m_remoteParty = party; }
+    // The time of the session's chat (its latest activity); invalid while
+    // the session has no chat.
+    QDateTime chatTime() const { return m_chatTime; }
+    // Control API.
+    void setChatTime(const QDateTime &time) { m_chatTime = time; }
+
+    // What drops of contacts and communications onto the session ask and do.
+    // A conference joins several parties under one call; a group is a
+    // conversation of several people.
+    bool isConference() const { return m_conference; }
+    bool isGroup() const { return m_group; }
+    bool isChatActive() const { return m_chatActive; }
+    // Whether the session's call is a video call (call types 2 and 5),
+    // whether the session is the user's own room, and whether video calls
+    // with several people are on for it.
+    bool hasVideoCall() const;
+    bool isOwnRoom() const { return m_ownRoom; }
+    bool groupVideoEnabled() const { return m_groupVideo; }
+    // Ends the session's chat (the call, if any, goes on).
+    void endChat();
+    // Whether more people may join the session, and which of their
+    // addresses it needs: bit 1 a chat address, bit 2 a call address.
+    bool canAddParticipants() const { return m_canAddParticipants; }
+    int requirementFlags() const { return m_requirementFlags; }
+    // Adds the contacts of the listed keys ("," between them) with an
+    // optional text for them.
+    void addParticipants(const QString &contactKeys, const QString &text);
+    // Whether the session can be merged into another, and the merge.
+    bool canMerge() const { return m_canMerge; }
+    void merge();
+    // Whether the signed-in user owns (hosts) the session.
+    bool isOwner() const { return m_owner; }
+    // Whether the session can be escalated to a meeting and the provider
+    // offers that for it; escalationEnabled is the provider's global switch.
+    bool canEscalate() const { return m_canEscalate; }
+    bool offersEscalation() const { return m_offersEscalation; }
+    static bool escalationEnabled();
+    // The session that a transfer hands this one's call to (second: this
+    // session is the one transferred).
+    void setTransferPartner(CommunicationSession *partner, bool transferred);
+    CommunicationSession *transferPartner() const { return m_transferPartner.data(); }
+    // Transfers the call to a number, or, with an empty number, to the
+    // transfer partner's call.
+    void transfer(const QString &number);
+
+    // Control API and what the client asked, for tests and the demo.
+    void setConference(bool on) { m_conference = on; }
+    void setGroup(bool on) { m_group = on; }
+    void setChatActive(bool on) { m_chatActive = on; }
+    void setOwnRoom(bool on) { m_ownRoom = on; }
+    void setGroupVideoEnabled(bool on) { m_groupVideo = on; }
+    void setCanAddParticipants(bool on) { m_canAddParticipants = on; }
+    void setRequirementFlags(int flags) { m_requirementFlags = flags; }
+    void setCanMerge(bool on) { m_canMerge = on; }
+    void setOwner(bool on) { m_owner = on; }
+    void setEscalation(bool canEscalate, bool offered) { m_canEscalate = canEscalate; m_offersEscalation = offered; }
+    static void setEscalationEnabled(bool on);
+    QStringList addedParticipants() const { return m_addedParticipants; }
+    int mergeCount() const { return m_mergeCount; }
+    int endChatCount() const { return m_endChatCount; }
+    bool isTransferredSide() const { return m_transferredSide; }
+    // The numbers transferred to; an empty entry is a transfer to the partner.
+    QStringList transfers() const { return m_transfers; }
+
+    // The session's requests to the window that shows it, and what that
+    // window reports about the session's state.
+    // Bits of stateFlags: what the session's media do now.
+    enum StateFlag {
+        VideoFlag = 0x1,       // the session shows video
+        SharingFlag = 0x2,     // a share runs in the session
+        RecordingFlag = 0x4,   // the call is being recorded
+        HoldFlag = 0x8         // the call is held
+    };
+    // What the session's call and share do now, with the flags set through
+    // the control API added.
+    int stateFlags() const;
+    // Control API: flags added to what the session reports (no signal; the
+    // window reads them when asked).
+    void setStateFlags(int flags) { m_stateFlags = flags; }
+    // Control API: the provider asks the session's window to come forward
+    // (activationRequested), to the foreground (bringToFrontRequested) or to
+    // be maximised the next time it is activated (maximizeRequested).
+    void requestActivation(int first, int second, int third, bool flag, bool secondFlag);
+    void requestBringToFront();
+    void requestMaximize();
+    // The user ends the session: the session control removes it on the next
+    // event-loop turn (closeRequested first). Nothing for a session that is
+    // no running session of a session control.
+    void close();
+
+    // Media: the renderers that show the session's own (local) and remote
+    // video, and its screen share. A renderer attached to a side replaces
+    // the one before (which stops getting frames); the stand-in then sends
+    // its moving test pattern unless the control side switched it off.
+    void attachVideoRenderer(bool local, CoreVideoRenderer *renderer);
+    CoreVideoRenderer *videoRenderer(bool local) const;
+    ShareBase *share() const;
+    QObject *shareObject() const;
+    // Control API: the session owns the share it is given (null ends it).
+    void setShare(ShareBase *share);
+    void setVideoTestPattern(bool on);
+    bool isVideoTestPatternOn() const { return m_videoTestPattern; }
+    // The session's live meeting (the meeting's technical data and its
+    // owner commands), or null for a session that is no live meeting.
+    // Control API: the session does not own it.
+    LiveMeetingSession *liveMeetingSession() const;
+    void setLiveMeetingSession(LiveMeetingSession *meeting);
+
+signals:
+    void stateChanged(int state);
+    // The session's requests to its window (see requestActivation and close).
+    void activationRequested(int first, int second, int third, bool flag, bool secondFlag);
+    void bringToFrontRequested();
+    void maximizeRequested();
+    void closeRequested();
+    void shareChanged();
+
+private:
+    friend class CoreSessionControl;
+    void setState(State state);
+
+    int m_sessionId = 0;
+    State m_state = Idle;
+    QPointer<CoreItem> m_item;
+    QPointer<Contact> m_contact;
+    QPointer<Call> m_call;
+    QString m_remoteParty;
+    QDateTime m_chatTime;
+    bool m_conference = false;
+    bool m_group = false;
+    bool m_chatActive = false;
+    bool m_ownRoom = false;
+    bool m_groupVideo = false;
+    bool m_canAddParticipants = true;
+    int m_requirementFlags = 0;
+    bool m_canMerge = false;
+    bool m_owner = false;
+    bool m_canEscalate = false;
+    bool m_offersEscalation = false;
+    QPointer<CommunicationSession> m_transferPartner;
+    bool m_transferredSide = false;
+    QStringList m_addedParticipants;
+    int m_mergeCount = 0;
+    int m_endChatCount = 0;
+    QStringList m_transfers;
+    int m_stateFlags = 0;
+    // Media.
+    QPointer<CoreVideoRenderer> m_localRenderer;
+    QPointer<CoreVideoRenderer> m_remoteRenderer;
+    QPointer<ShareBase> m_share;
+    bool m_videoTestPattern = true;
+    // The live meeting of setLiveMeetingSession.
+    QPointer<LiveMeetingSession> m_liveMeetingSession;
+};

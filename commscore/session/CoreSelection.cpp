@@ -1,0 +1,20 @@
+#include "commscore/session/CoreSelection.h"
+
+CoreSelection::CoreSelection(const QList<QObject *> &objects, QObject *parent)
+    : CoreActionTarget(7, parent)
+{
+    for (QObject *object : objects)
+        m_objects.append(object);
+}
+
+CoreSelection::~CoreSelection() = default;
+
+QList<QObject *> CoreSelection::objects() const
+{
+    QList<QObject *> alive;
+    for (const QPointer<QObject> &object : m_objects) {
+        if (object)
+            alive.append(object.data());
+    }
+    return alive;
+}

@@ -1,0 +1,440 @@
+#include "commscore/session/CoreSession.h"
+
+#include "commscore/account/AccountContext.h"
+#include "platform/CheckedConnect.h"
+#include "commscore/CommsCore.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
+#include "commscore/CoreItem.h"
+#include "commscore/CoreNotifier.h"
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/presence/CorePresenceSource.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/settings/CoreSettingsBatch.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/CorePromptSource.h"
+#include "platform/Log.h"
+#include "platform/LogPrivacy.h"
+#include "commscore/session/LiveMeeting.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/account/signin/MeetingAccount.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+bool makeFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!QDir().mkpath(path))
+        return false;
+    return QFileInfo(path).isDir();
+}
+
+} // namespace
+
+CoreSession::CoreSession(QObject *parent)
+    : QObject(parent)
+    , m_preLoginConfiguration(new CoreConfiguration(
+          CoreProcessState::instance()->provider().preLoginConfiguration(), this))
+    , m_notifier(new CoreNotifier(this))
+{
+    // The client receives the account through queued connections.
+    qRegisterMetaType<CoreAccount *>();
+}
+
+CoreSession::~CoreSession()
+{
+    if (m_account)
+        LOG_CAT(2, "core") << "Core session ends with an account still signed in";
+}
+
+bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
+{
+    LOG_SCOPE();
+    if (m_started) {
+        LOG_CAT(4, "core") << "The core session was started before";
+        return false;
+    }
+    if (!makeFolder(settingsPath)) {
+        LOG_CAT(4, "core") << "Cannot make the core settings folder" << QDir::toNativeSeparators(settingsPath);
+        return false;
+    }
+    if (!makeFolder(cachePath)) {
+        LOG_CAT(4, "core") << "Cannot make the core cache folder" << QDir::toNativeSeparators(cachePath);
+        return false;
+    }
+    m_settingsPath = settingsPath;
+    m_cachePath = cachePath;
+
+    m_loginHandler = new LoginHandler(this);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::signInSucceeded, this, &CoreSession::onSignInSucceeded);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::signOutStarted, this, &CoreSession::onSignOutStarted);
+    CHECKED_CONNECT(m_loginHandler, &LoginHandler::stateChanged, this, &CoreSession::onLoginStateChanged);
+    m_promptSource = new CorePromptSource(this);
+    m_credentialStore = new CoreCredentialStore(this);
+    m_started = true;
+    QList<QPointer<CoreSession>> &sessions = CoreProcessState::instance()->sessions;
+    sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
+                                  [](const QPointer<CoreSession> &session) { return !session; }),
+                   sessions.end());
+    sessions.append(this);
+
+    QTimer::singleShot(0, this, [this] { emit started(); });
+    return true;
+}
+
+CoreConfiguration *CoreSession::configuration() const
+{
+    return m_account ? m_account->configuration() : m_preLoginConfiguration;
+}
+
+QString CoreSession::currentCredentials() const
+{
+    if (m_account)
+        return m_account->userName();
+    return m_loginHandler ? m_loginHandler->userName() : QString();
+}
+
+void CoreSession::uiReady()
+{
+    m_uiReady = true;
+    LOG_CAT(1, "core") << "Client user interface ready";
+}
+
+void CoreSession::onSignedOut()
+{
+    if (!m_loginHandler)
+        return;
+    if (m_loginHandler->stateTest5() || m_loginHandler->stateTest6()) {
+        m_loginWindowPending = true;
+    } else if (!m_loginHandler->stateTest1()) {
+        // Nothing to sign out: the login window can come back at once.
+        emit m_loginHandler->showRequested(false);
+    }
+    leave(false);
+}
+
+void CoreSession::onExiting()
+{
+    leave(true);
+}
+
+void CoreSession::leave(bool quitAfterwards)
+{
+    if (!m_loginHandler) {
+        if (quitAfterwards)
+            emit quitRequested();
+        return;
+    }
+    if (m_loginHandler->stateTest5()) {
+        m_quitPending = m_quitPending || quitAfterwards;
+        m_loginHandler->signOut();
+        return;
+    }
+    if (m_loginHandler->stateTest6()) {
+        // The sign-out already runs; quit when it ends.
+        m_quitPending = m_quitPending || quitAfterwards;
+        return;
+    }
+    if (m_loginHandler->stateTest1())
+        m_loginHandler->cancelSignIn();
+    if (quitAfterwards)
+        emit quitRequested();
+}
+
+bool CoreSession::reportError(int code, int detail, bool fromLoginObject)
+{
+    if (!m_started)
+        return false;
+    QObject *source = m_loginHandler;
+    if (m_account && !fromLoginObject)
+        source = m_account;
+    LOG_CAT(2, "core") << "Session error:" << CommsCore::errorCodeText(code)
+                       << CommsCore::errorDetailText(detail);
+    emit errorOccurred(source, detail, code);
+    return true;
+}
+
+bool CoreSession::clearError()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "Session error cleared";
+    emit errorCleared();
+    return true;
+}
+
+void CoreSession::onSignInSucceeded(const QString &userName)
+{
+    if (m_account) {
+        // Never hand a second account over before the first was given back.
+        LOG_CAT(4, "core") << "Sign-in completed while an account is still signed in";
+        m_loginHandler->fail(LoginHandler::tr("Another account is still signed in."));
+        return;
+    }
+    const ProviderDirectory &provider = CoreProcessState::instance()->provider();
+    if (!provider.hasAccount(userName)) {
+        LOG_CAT(4, "core") << "The provider no longer knows the account of"
+                           << LogPrivacy::kindAndLength("a user name", userName);
+        m_loginHandler->fail(LoginHandler::tr("The user name or password is incorrect."));
+        return;
+    }
+    m_account = new CoreAccount(userName, provider.displayName(userName),
+                                provider.accountConfiguration(userName),
+                                provider.accountContext(userName), this);
+    // Each provider contact is also an item of the user's list, with the
+    // presence (and so the avatar) the core publishes for its address;
+    // item 0 is the user's own.
+    int contactItemId = 1;
+    for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
+        Contact *contact =
+            m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
+        contact->setPresenceState(person.presence);
+        // The core's key of a provider contact is its item id.
+        contact->setContactKey(contactItemId);
+        CoreItem *item = m_account->coreService()->addItem(contactItemId++, person.displayName, person.address);
+        if (!person.busyLampLine.isEmpty()) {
+            contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
+            contact->setLineState(person.lineState);
+            m_account->ensureBusyLampSource()->addLine(contact, item);
+        }
+        item->setField(CoreItem::ContactIdField, person.id);
+        item->setListed(true);
+        if (!person.address.isEmpty()) {
+            CorePresenceSource *presences = m_account->presenceSource();
+            CorePresence *presence = presences->presenceFor(person.address);
+            item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
+        }
+    }
+    if (CoreBusyLampSource *lines = m_account->busyLampSource())
+        lines->setPickupText(provider.pickupText(userName));
+    for (const ProviderDirectory::Room &room : provider.rooms(userName))
+        m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
+    QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
+    // Newest first, entries of the same time in the provider's order: each
+    // entry then joins the timeline at its end.
+    std::stable_sort(timeline.begin(), timeline.end(),
+                     [](const CoreTimelineRecord &a, const CoreTimelineRecord &b) { return a.time > b.time; });
+    for (const CoreTimelineRecord &record : timeline)
+        m_account->timelineData()->addEntry(record, m_account->contextHandle());
+    if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
+            m_account->listModel(CorePresenceRequestModel::ModelId))) {
+        for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))
+            requests->addRequest(person.id, person.address, person.displayName);
+    }
+    LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
+    emit accountReady(m_account);
+}
+
+bool CoreSession::joinMeeting(const QUrl &meetingUrl)
+{
+    if (m_account || !meetingUrl.isValid()) {
+        LOG_CAT(4, "core") << "A meeting cannot be joined now";
+        return false;
+    }
+    auto *meeting = new MeetingAccount(meetingUrl, this);
+    m_account = meeting;
+    LOG_CAT(2, "core") << "Joining a meeting";
+    QPointer<MeetingAccount> guard(meeting);
+    connect(meeting, &MeetingAccount::joined, this, [this, guard] {
+        if (guard && guard == m_account)
+            emit accountReady(guard);
+    });
+    connect(meeting, &MeetingAccount::leaveRequested, this, [this, guard] {
+        if (guard && guard == m_account)
+            endMeeting(LiveMeeting::None);
+    });
+    // Joining starts once the caller had its turn to follow the meeting's
+    // session (MeetingAccount::sessionChanged).
+    QTimer::singleShot(0, meeting, [meeting] {
+        meeting->beginJoining(CoreProcessState::instance()->meetingAsksGuestName);
+    });
+    return true;
+}
+
+bool CoreSession::endMeeting(int closeCode)
+{
+    auto *meeting = qobject_cast<MeetingAccount *>(m_account);
+    if (!meeting)
+        return false;
+    meeting->end(closeCode);
+    onSignOutStarted();
+    return true;
+}
+
+void CoreSession::onSignOutStarted()
+{
+    if (!m_account)
+        return;
+    CoreAccount *account = m_account;
+    m_account = nullptr;
+    LOG_CAT(2, "core") << "Account released";
+    account->markClosing();
+    emit accountReleased(account);
+    // Changes a batch still holds reach their files with the sign-out.
+    CoreSettingsBatch::flush();
+    // Receivers of accountReleased may still use the account on this turn.
+    account->deleteLater();
+}
+
+void CoreSession::onLoginStateChanged(int state)
+{
+    if (state != LoginHandler::SignedOut)
+        return;
+    if (m_quitPending) {
+        m_quitPending = false;
+        m_loginWindowPending = false;
+        emit quitRequested();
+        return;
+    }
+    if (m_loginWindowPending) {
+        m_loginWindowPending = false;
+        emit m_loginHandler->showRequested(false);
+    }
+}
+
+void CoreSession::setDetailedLogging(bool enabled)
+{
+    m_detailedLogging = enabled;
+    LOG_CAT(2, "core") << "Detailed logging" << (enabled ? "on" : "off");
+}
+
+void CoreSession::setDiagnosticOption(bool enabled)
+{
+    m_diagnosticOption = enabled;
+    LOG_CAT(2, "core") << "Diagnostic option" << (enabled ? "on" : "off");
+}
+
+void CoreSession::applyDiagnostics()
+{
+    LOG_CAT(2, "core") << "Diagnostic settings applied; detailed logging:" << m_detailedLogging
+                       << "diagnostic option:" << m_diagnosticOption;
+}
+
+void CoreSession::acceptUpdate()
+{
+    LOG_CAT(2, "core") << "Update accepted; the simulated provider offers none";
+}
+
+void CoreSession::declineUpdateRequest()
+{
+    LOG_CAT(2, "core") << "Update request declined";
+}
+
+void CoreSession::skipUpdateVersion()
+{
+    LOG_CAT(2, "core") << "Update version skipped";
+}
+
+void CoreSession::declineUpdatePrompt()
+{
+    LOG_CAT(2, "core") << "Update prompt declined";
+}
+
+void CoreSession::onLoginWindowClosed()
+{
+    // Without its login window the client has no way to sign in: closing it
+    // ends the client, as an exit would.
+    LOG_CAT(2, "core") << "Login window closed: the client ends";
+    leave(true);
+}
+
+void CoreSession::acceptPolicy()
+{
+    LOG_CAT(2, "core") << "Usage policy accepted";
+}
+
+void CoreSession::declinePolicy()
+{
+    LOG_CAT(2, "core") << "Usage policy declined";
+}
+
+void CoreSession::changePassword(const QString &currentPassword, const QString &newPassword)
+{
+    enum { NotSignedIn = 1, EmptyPassword = 2, WrongPassword = 3, NotOffered = 4 };
+    bool success = false;
+    QString message;
+    int code = 0;
+    QString canonical;
+    if (!m_account) {
+        message = tr("Sign in before you change your password.");
+        code = NotSignedIn;
+    } else if (newPassword.isEmpty()) {
+        message = tr("The new password must not be empty.");
+        code = EmptyPassword;
+    } else if (!CoreProcessState::instance()->provider().checkCredentials(
+                   m_account->userName(), currentPassword, &canonical)) {
+        message = tr("The current password is incorrect.");
+        code = WrongPassword;
+    } else {
+        // The simulated provider keeps its passwords in its file, which the
+        // core never rewrites: a change is refused rather than reported done.
+        message = tr("Your provider does not let this client change the password.");
+        code = NotOffered;
+    }
+    LOG_CAT(2, "core") << "Password change answered; code" << code;
+    QTimer::singleShot(0, this, [this, success, message, code] {
+        emit passwordChangeResult(success, message, code);
+    });
+}
+
+void CoreSession::setPasswordDialogOpen(bool open)
+{
+    m_passwordDialogOpen = open;
+    LOG_CAT(1, "core") << "Password window" << (open ? "open" : "closed");
+}
+
+void CoreSession::passwordChangeFinished()
+{
+    m_passwordDialogOpen = false;
+    LOG_CAT(2, "core") << "Password change finished";
+}
+
+bool CoreSession::askPolicyQuestion()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks for the usage policy";
+    emit policyQuestionRequested();
+    return true;
+}
+
+bool CoreSession::requestPasswordChange(int code, bool flag)
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks for a password change; code" << code << "flag" << flag;
+    emit passwordChangeRequested(code, flag);
+    return true;
+}
+
+bool CoreSession::requireReauthentication()
+{
+    if (!m_started)
+        return false;
+    LOG_CAT(2, "core") << "The provider asks to sign in again";
+    emit reauthenticationRequired();
+    return true;
+}
+
+void CoreSession::setItemSourceReady(int source, bool ready)
+{
+    const bool changed = ready ? m_itemSourcesDown.remove(source) : !m_itemSourcesDown.contains(source);
+    if (!ready)
+        m_itemSourcesDown.insert(source);
+    if (changed)
+        emit itemSourceChanged();
+}

@@ -1,0 +1,8 @@
+#include "commscore/session/CoreTrackable.h"
+
+CoreTrackable::CoreTrackable(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreTrackable::~CoreTrackable() = default;

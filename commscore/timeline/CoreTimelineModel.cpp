@@ -1,0 +1,361 @@
+#include "commscore/timeline/CoreTimelineModel.h"
+
+#include "commscore/account/AccountContext.h"
+#include "platform/CheckedConnect.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/timeline/CoreHistoryEntry.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "platform/Log.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+int timelineModeOf(int mode)
+{
+    return mode == CoreTimelineModel::VoiceMailMode || mode == CoreTimelineModel::VoiceMailOnDemandMode
+               ? mode
+               : CoreTimelineModel::NoVoiceMailMode;
+}
+
+} // namespace
+
+CoreTimelineModel::CoreTimelineModel(QObject *parent)
+    : CoreTimelineModel(nullptr, CoreServiceRef(), NoVoiceMailMode, parent)
+{
+}
+
+CoreTimelineModel::CoreTimelineModel(CoreAccount *context, const CoreServiceRef &service, int mode,
+                                     QObject *parent)
+    : QAbstractListModel(parent)
+    , m_account(context)
+    , m_service(service)
+    , m_data(context ? context->timelineData() : nullptr)
+    , m_mode(timelineModeOf(mode))
+{
+    if (mode != m_mode)
+        LOG_CAT(4, "core") << "Unknown timeline mode" << mode << "- the timeline lists no voice mails";
+    if (context && context->audioDevice())
+        m_audioDevices = 1;
+    if (!m_data)
+        return;
+    const bool connected =
+        CHECKED_CONNECT(m_data, &CoreTimelineData::entryAdded, this, &CoreTimelineModel::onEntryAdded)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryAboutToBeRemoved, this,
+                           &CoreTimelineModel::onEntryAboutToBeRemoved)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryRemoved, this, &CoreTimelineModel::recount)
+        && CHECKED_CONNECT(m_data, &CoreTimelineData::entryChanged, this, &CoreTimelineModel::onEntryChanged);
+    if (!connected)
+        LOG_CAT(4, "core") << "The timeline model will not follow the account's timeline";
+    rebuildRows();
+    recount();
+    // The voice-mail box answers after the model is made, as a provider's
+    // does: its counter is announced on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this] {
+        m_voiceMailCountKnown = true;
+        recount();
+    });
+}
+
+CoreTimelineModel::~CoreTimelineModel() = default;
+
+int CoreTimelineModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    TimelineEntry *entry = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole:
+        return entry->name();
+    case EntryRole:
+    case ListEntryRole:
+        return QVariant::fromValue<QObject *>(entry);
+    case ItemTypeRole:
+        return entry->entryType() == TimelineEntry::VoiceMail ? 6 : 4;
+    case IdRole:
+        return entry->id();
+    case KindRole:
+        return int(entry->entryType());
+    case AddressRole:
+        return entry->address();
+    case TimeRole:
+        return entry->time();
+    case DirectionRole:
+        return entry->direction();
+    case MissedRole:
+        return entry->isMissed();
+    case AnsweredElsewhereRole: {
+        const auto *history = qobject_cast<const CoreHistoryEntry *>(entry);
+        return history && history->isAnsweredElsewhere();
+    }
+    case DurationRole:
+        return entry->durationSeconds();
+    case UnreadRole:
+        return entry->isUnread();
+    case VoiceMailSubtypeRole: {
+        const auto *voiceMail = qobject_cast<const TimelineEntryVoiceMail *>(entry);
+        return voiceMail ? voiceMail->subtype() : 0;
+    }
+    case TextRole:
+        return entry->text();
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> CoreTimelineModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(EntryRole, QByteArrayLiteral("entry"));
+    names.insert(IdRole, QByteArrayLiteral("entryId"));
+    names.insert(KindRole, QByteArrayLiteral("kind"));
+    names.insert(NameRole, QByteArrayLiteral("name"));
+    names.insert(AddressRole, QByteArrayLiteral("address"));
+    names.insert(TimeRole, QByteArrayLiteral("time"));
+    names.insert(DirectionRole, QByteArrayLiteral("direction"));
+    names.insert(MissedRole, QByteArrayLiteral("missed"));
+    names.insert(AnsweredElsewhereRole, QByteArrayLiteral("answeredElsewhere"));
+    names.insert(DurationRole, QByteArrayLiteral("duration"));
+    names.insert(UnreadRole, QByteArrayLiteral("unread"));
+    names.insert(VoiceMailSubtypeRole, QByteArrayLiteral("voiceMailSubtype"));
+    names.insert(TextRole, QByteArrayLiteral("text"));
+    return names;
+}
+
+TimelineEntry *CoreTimelineModel::entryAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+}
+
+int CoreTimelineModel::rowOf(const QString &id) const
+{
+    return rowOfEntry(m_data ? m_data->entry(id) : nullptr);
+}
+
+int CoreTimelineModel::rowOfEntry(const TimelineEntry *entry) const
+{
+    if (!entry)
+        return -1;
+    const QDateTime time = entry->time();
+    const auto first = std::partition_point(m_rows.cbegin(), m_rows.cend(),
+                                            [&time](const TimelineEntry *row) { return row->time() > time; });
+    for (auto it = first; it != m_rows.cend() && (*it)->time() == time; ++it) {
+        if (*it == entry)
+            return int(it - m_rows.cbegin());
+    }
+    return -1;
+}
+
+bool CoreTimelineModel::voiceMailsListed() const
+{
+    return m_mode == VoiceMailMode || (m_mode == VoiceMailOnDemandMode && m_voiceMailsFetched);
+}
+
+void CoreTimelineModel::setMissedCallCount(int count)
+{
+    m_missedCallCount = count;
+    emit missedCallCountChanged();
+}
+
+void CoreTimelineModel::setMissedChatCount(int count)
+{
+    m_missedChatCount = count;
+    emit missedChatCountChanged();
+}
+
+void CoreTimelineModel::setVoicemailCount(int count)
+{
+    m_voicemailCount = count;
+    emit voicemailCountChanged();
+}
+
+void CoreTimelineModel::setCallHistoryViewActive(bool active)
+{
+    m_callHistoryViewActive = active;
+}
+
+void CoreTimelineModel::applyConfiguration157()
+{
+    if (m_chatsListed)
+        return;
+    m_chatsListed = true;
+    rebuildRows();
+    recount();
+}
+
+void CoreTimelineModel::onCallFilterSelected()
+{
+    emit missedCallCountChanged();
+}
+
+void CoreTimelineModel::onVoiceMailFilterSelected()
+{
+    if (m_mode == NoVoiceMailMode)
+        return;
+    if (m_data && !m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "The voice-mail box does not answer";
+        emit noticeARequested();
+        return;
+    }
+    fetchVoiceMails();
+}
+
+void CoreTimelineModel::refreshVoiceMails()
+{
+    if (m_mode == NoVoiceMailMode || !m_data)
+        return;
+    if (!m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "Voice mails not fetched: the voice-mail box does not answer";
+        return;
+    }
+    fetchVoiceMails();
+}
+
+void CoreTimelineModel::fetchVoiceMails()
+{
+    if (m_voiceMailsFetched)
+        return;
+    m_voiceMailsFetched = true;
+    if (m_mode == VoiceMailOnDemandMode)
+        rebuildRows();
+}
+
+void CoreTimelineModel::setTimeMark(const QDateTime &mark)
+{
+    m_timeMark = mark;
+}
+
+void CoreTimelineModel::refresh()
+{
+    if (!m_data || !m_timeMark.isValid())
+        return;
+    const int seen = m_data->markSeen(TimelineEntry::Call, m_timeMark);
+    LOG_CAT(1, "core") << "Timeline refreshed;" << seen << "calls marked as seen";
+}
+
+void CoreTimelineModel::onAudioDeviceAdded()
+{
+    ++m_audioDevices;
+    if (m_audioDevices == 1)
+        emit canPlayVoiceMailsChanged();
+}
+
+void CoreTimelineModel::onAudioDeviceRemoved()
+{
+    if (m_audioDevices == 0)
+        return;
+    --m_audioDevices;
+    if (m_audioDevices == 0)
+        emit canPlayVoiceMailsChanged();
+}
+
+void CoreTimelineModel::onItemsChanged()
+{
+    if (m_data && m_account)
+        m_data->resolveNames(m_account->contextHandle());
+}
+
+void CoreTimelineModel::deleteEntry(const QString &id)
+{
+    TimelineEntry *entry = m_data ? m_data->entry(id) : nullptr;
+    if (!entry) {
+        LOG_CAT(4, "core") << "No timeline entry to delete with the id" << id;
+        return;
+    }
+    if (entry->entryType() == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
+        LOG_CAT(2, "core") << "Voice mail" << id << "not deleted: the voice-mail box does not answer";
+        emit noticeBRequested();
+        return;
+    }
+    m_data->removeEntry(id);
+}
+
+bool CoreTimelineModel::isListed(const TimelineEntry *entry) const
+{
+    switch (entry->entryType()) {
+    case TimelineEntry::Call:
+        return true;
+    case TimelineEntry::Chat:
+        return m_chatsListed;
+    case TimelineEntry::VoiceMail:
+        return voiceMailsListed();
+    }
+    return false;
+}
+
+void CoreTimelineModel::rebuildRows()
+{
+    QList<TimelineEntry *> rows;
+    if (m_data) {
+        const QList<TimelineEntry *> entries = m_data->entries();
+        for (TimelineEntry *entry : entries) {
+            if (isListed(entry))
+                rows.append(entry);
+        }
+    }
+    if (rows == m_rows)
+        return;
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+void CoreTimelineModel::recount()
+{
+    // The timeline keeps its counts with every change: nothing here walks
+    // the entries.
+    const int calls = m_data ? m_data->unseenCount(TimelineEntry::Call) : 0;
+    const int chats = m_data && m_chatsListed ? m_data->unseenCount(TimelineEntry::Chat) : 0;
+    const int voiceMails = m_data && m_voiceMailCountKnown ? m_data->unseenCount(TimelineEntry::VoiceMail) : 0;
+    if (calls != m_missedCallCount)
+        setMissedCallCount(calls);
+    if (chats != m_missedChatCount)
+        setMissedChatCount(chats);
+    if (m_voiceMailCountKnown && voiceMails != m_voicemailCount)
+        setVoicemailCount(voiceMails);
+}
+
+void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
+{
+    Q_UNUSED(index)
+    if (isListed(entry)) {
+        // A new entry follows every entry of its time or newer.
+        const QDateTime time = entry->time();
+        const auto place = std::partition_point(m_rows.cbegin(), m_rows.cend(),
+                                                [&time](const TimelineEntry *row) { return row->time() >= time; });
+        const int row = int(place - m_rows.cbegin());
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.insert(row, entry);
+        endInsertRows();
+    }
+    recount();
+}
+
+void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
+{
+    Q_UNUSED(index)
+    const int row = rowOfEntry(entry);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+void CoreTimelineModel::onEntryChanged(TimelineEntry *entry)
+{
+    const int row = rowOfEntry(entry);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row));
+    recount();
+}

@@ -1,0 +1,228 @@
+#include "commscore/timeline/ProviderTimeline.h"
+
+#include "platform/Log.h"
+#include "platform/OutsideText.h"
+#include "commscore/timeline/TimelineEntry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// Ten years back is as far as any history reaches.
+constexpr qint64 MaximumMinutesAgo = 10LL * 366 * 24 * 60;
+constexpr int MaximumDurationSeconds = 7 * 24 * 3600;
+
+// A whole number from 0 to maximum; false for anything else.
+bool readCount(const QJsonValue &value, qint64 maximum, qint64 *count)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < 0 || number > double(maximum))
+        return false;
+    *count = static_cast<qint64>(number);
+    return true;
+}
+
+// An absent flag is false; a present one must be a boolean.
+bool readFlag(const QJsonObject &object, const char *name, bool *flag, QString *reason)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined()) {
+        *flag = false;
+        return true;
+    }
+    if (!value.isBool()) {
+        *reason = QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(name));
+        return false;
+    }
+    *flag = value.toBool();
+    return true;
+}
+
+// An absent text is empty; a present one must be a text.
+bool readText(const QJsonObject &object, const char *name, QString *text, QString *reason)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined()) {
+        text->clear();
+        return true;
+    }
+    if (!value.isString()) {
+        *reason = QStringLiteral("\"%1\" is not a text").arg(QLatin1String(name));
+        return false;
+    }
+    // A name and a message are shown; everything else is an address or a key.
+    const QString read = value.toString().trimmed();
+    if (qstrcmp(name, "name") == 0)
+        *text = OutsideText::name(read);
+    else if (qstrcmp(name, "text") == 0)
+        *text = OutsideText::text(read);
+    else
+        *text = OutsideText::address(read);
+    return true;
+}
+
+} // namespace
+
+ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonValue &voiceMails,
+                                        const QSet<QString> &contactIds)
+{
+    ProviderTimeline timeline;
+    QSet<QString> ids;
+    const struct
+    {
+        const QJsonValue &value;
+        const char *name;
+        bool voiceMail;
+    } lists[] = {{history, "history", false}, {voiceMails, "voiceMails", true}};
+    for (const auto &list : lists) {
+        if (list.value.isUndefined())
+            continue;
+        if (!list.value.isArray()) {
+            LOG_CAT(3, "core") << "Provider" << list.name << "is not an array and is skipped";
+            continue;
+        }
+        const QJsonArray array = list.value.toArray();
+        for (int i = 0; i < array.size(); ++i) {
+            Entry entry;
+            QString reason;
+            bool ok = array.at(i).isObject();
+            if (!ok)
+                reason = QStringLiteral("it is not an object");
+            else
+                ok = readEntry(array.at(i).toObject(), list.voiceMail, contactIds, &entry, &reason);
+            if (ok && ids.contains(entry.record.id)) {
+                ok = false;
+                reason = QStringLiteral("its id is taken by an earlier entry");
+            }
+            if (!ok) {
+                LOG_CAT(3, "core") << "Provider" << list.name << "entry" << i << "is skipped:" << reason;
+                continue;
+            }
+            ids.insert(entry.record.id);
+            timeline.m_entries.append(entry);
+        }
+    }
+    return timeline;
+}
+
+bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, const QSet<QString> &contactIds,
+                                 Entry *entry, QString *reason)
+{
+    CoreTimelineRecord &record = entry->record;
+    if (!readText(object, "id", &record.id, reason))
+        return false;
+    if (record.id.isEmpty()) {
+        *reason = QStringLiteral("it has no id");
+        return false;
+    }
+
+    if (voiceMail) {
+        record.kind = TimelineEntry::VoiceMail;
+    } else {
+        QString kind;
+        if (!readText(object, "kind", &kind, reason))
+            return false;
+        if (kind == QLatin1String("call")) {
+            record.kind = TimelineEntry::Call;
+        } else if (kind == QLatin1String("chat")) {
+            record.kind = TimelineEntry::Chat;
+        } else {
+            *reason = QStringLiteral("its kind is not \"call\" or \"chat\"");
+            return false;
+        }
+    }
+
+    const QJsonValue minutesAgo = object.value(QStringLiteral("minutesAgo"));
+    const QJsonValue time = object.value(QStringLiteral("time"));
+    if (!minutesAgo.isUndefined() && !time.isUndefined()) {
+        *reason = QStringLiteral("it has both \"time\" and \"minutesAgo\"");
+        return false;
+    }
+    if (!minutesAgo.isUndefined()) {
+        if (!readCount(minutesAgo, MaximumMinutesAgo, &entry->minutesAgo)) {
+            *reason = QStringLiteral("\"minutesAgo\" is not a whole number of minutes from 0 to %1")
+                          .arg(MaximumMinutesAgo);
+            return false;
+        }
+    } else {
+        record.time = QDateTime::fromString(time.toString(), Qt::ISODate);
+        if (!time.isString() || !record.time.isValid()) {
+            *reason = QStringLiteral("it has no valid \"time\" (ISO 8601) or \"minutesAgo\"");
+            return false;
+        }
+        record.time = record.time.toUTC();
+    }
+
+    if (!readText(object, "contact", &record.contactId, reason) || !readText(object, "address", &record.address, reason)
+        || !readText(object, "name", &record.name, reason) || !readText(object, "text", &record.text, reason))
+        return false;
+    if (!record.contactId.isEmpty() && !contactIds.contains(record.contactId)) {
+        *reason = QStringLiteral("its contact is not a contact of the account");
+        return false;
+    }
+    if (record.contactId.isEmpty() && record.address.isEmpty()) {
+        *reason = QStringLiteral("it names neither a contact nor an address");
+        return false;
+    }
+
+    QString direction;
+    if (!readText(object, "direction", &direction, reason))
+        return false;
+    if (direction.isEmpty() || direction == QLatin1String("incoming")) {
+        record.direction = TimelineEntry::Incoming;
+    } else if (direction == QLatin1String("outgoing")) {
+        record.direction = TimelineEntry::Outgoing;
+    } else {
+        *reason = QStringLiteral("its direction is not \"incoming\" or \"outgoing\"");
+        return false;
+    }
+
+    const QJsonValue duration = object.value(QStringLiteral("durationSeconds"));
+    qint64 seconds = 0;
+    if (!duration.isUndefined() && !readCount(duration, MaximumDurationSeconds, &seconds)) {
+        *reason = QStringLiteral("\"durationSeconds\" is not a whole number of seconds from 0 to %1")
+                      .arg(MaximumDurationSeconds);
+        return false;
+    }
+    record.durationSeconds = static_cast<int>(seconds);
+
+    if (!readFlag(object, "missed", &record.missed, reason)
+        || !readFlag(object, "answeredElsewhere", &record.answeredElsewhere, reason)
+        || !readFlag(object, "unread", &record.unread, reason))
+        return false;
+
+    if (voiceMail) {
+        QString subtype;
+        if (!readText(object, "subtype", &subtype, reason))
+            return false;
+        const QStringList subtypes = {QStringLiteral("audio"), QStringLiteral("video"), QStringLiteral("fax")};
+        record.subtype = subtype.isEmpty() ? 0 : subtypes.indexOf(subtype);
+        if (record.subtype < 0) {
+            *reason = QStringLiteral("its subtype is not \"audio\", \"video\" or \"fax\"");
+            return false;
+        }
+        if (!readText(object, "media", &record.mediaLocation, reason))
+            return false;
+    }
+    return true;
+}
+
+QVector<CoreTimelineRecord> ProviderTimeline::records(const QDateTime &now) const
+{
+    QVector<CoreTimelineRecord> result;
+    result.reserve(m_entries.size());
+    const QDateTime base = now.toUTC();
+    for (const Entry &entry : m_entries) {
+        CoreTimelineRecord record = entry.record;
+        if (entry.minutesAgo >= 0)
+            record.time = base.addSecs(-entry.minutesAgo * 60);
+        result.append(record);
+    }
+    return result;
+}

@@ -1,8 +1,0 @@
-#include "WebPopAction.h"
-
-WebPopAction::WebPopAction(const QString &text, bool hub, CoreAccount *context, QObject *owner)
-    : UiAction(text, hub, context, owner)
-{
-}
-
-WebPopAction::~WebPopAction() = default;

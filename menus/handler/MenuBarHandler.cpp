@@ -1,0 +1,419 @@
+#include "menus/handler/MenuBarHandler.h"
+
+#include "menus/model/ActionItemLink.h"
+#include "menus/model/ActionRegistry.h"
+#include "platform/CheckedConnect.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "platform/Log.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuModel.h"
+#include "menus/handler/MenuShortcutDispatcher.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWindow>
+
+MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
+    : QObject(parent)
+    , m_windowType(windowType)
+{
+}
+
+MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
+                               TextFieldActionsHandler *textFieldActions, QWindow *window)
+    : QObject(window)
+    , m_windowType(definitions.windowType())
+    , m_definitions(definitions)
+    , m_registry(registry)
+    , m_textFieldActions(textFieldActions)
+    , m_window(window)
+{
+    if (!window)
+        LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
+}
+
+MenuBarHandler::~MenuBarHandler() = default;
+
+MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
+                                                            ContextMenuHandler *menuHandler, QWindow *controller)
+{
+    if (!menuHandler)
+        LOG(4) << "Main window menu bar without a context-menu handler: the registry actions and the edit "
+                  "commands are left out";
+    auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->actionRegistry() : nullptr,
+                                       menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
+    handler->m_contextMenuHandler = menuHandler;
+    return handler;
+}
+
+ContextMenuHandler *MenuBarHandler::contextMenuHandler() const
+{
+    return m_contextMenuHandler.data();
+}
+
+void MenuBarHandler::initialise()
+{
+    if (m_initialised) {
+        LOG(3) << "Menu bar handler for window type" << m_windowType << "is already built";
+        return;
+    }
+    m_initialised = true;
+    auto *root = new MenuModel(this, m_windowType);
+    m_rootModel = root;
+    buildNodes(root, m_definitions.nodes());
+    if (auto *window = qobject_cast<QmlWindow *>(m_window.data())) {
+        m_shortcutDispatcher = new MenuShortcutDispatcher(window);
+        m_shortcutDispatcher->addMenu(root);
+    }
+    connectCommandSources();
+    updateLoginCommands();
+    updateEditCommands();
+    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
+    emit menuModelChanged();
+}
+
+MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
+{
+    return m_shortcutDispatcher.data();
+}
+
+QObject *MenuBarHandler::getMenuItem(int id) const
+{
+    return m_items.value(id);
+}
+
+QObject *MenuBarHandler::getVoterObject(int id, QObject *voter)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(voter)
+    // Vote sources come with the entries' vote binders; no entry has one yet.
+    return nullptr;
+}
+
+void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes)
+{
+    using Kind = MenuDefinitions::NodeKind;
+    for (const MenuDefinitions::Node &node : nodes) {
+        switch (node.kind) {
+        case Kind::Separator:
+            model->insertSeparator(-1);
+            break;
+        case Kind::Submenu: {
+            MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
+            item->setUserData(node.id);
+            auto *child = new MenuModel(item, m_windowType);
+            buildNodes(child, node.children);
+            item->setMenuModel(child);
+            model->insertItem(item, -1);
+            m_items.insert(node.id, item);
+            if (node.children.isEmpty()) {
+                // An empty row with an arrow would look broken: it shows
+                // once its provider fills it.
+                if (model != m_rootModel)
+                    item->setVisible(false);
+                LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
+            }
+            break;
+        }
+        case Kind::RegistryAction: {
+            QAction *action = m_registry ? m_registry->action(node.id) : nullptr;
+            if (!action) {
+                LOG(3) << "Menu entry" << node.id << "left out: the application has no such action";
+                break;
+            }
+            MenuBarItem *item = model->createItem(action->text());
+            item->setUserData(node.id);
+            // The entry's own key (settings, help); without one it shows the
+            // action's. The window's shortcuts run it.
+            if (node.shortcutId)
+                item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+            new ActionItemLink(item, action);
+            model->insertItem(item, -1);
+            m_items.insert(node.id, item);
+            break;
+        }
+        case Kind::Command:
+            addCommand(model, node);
+            break;
+        case Kind::CoreAction:
+            addWaitingEntry(model, node, "the core action binding of the selection");
+            break;
+        case Kind::TextItem:
+            addWaitingEntry(model, node, "the session's call-menu actions");
+            break;
+        case Kind::SpecialItem: {
+            MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
+            item->setKind(MenuBarItem::SpecialKind);
+            // A header without its list would be an empty row.
+            item->setVisible(false);
+            break;
+        }
+        case Kind::DynamicList:
+            LOG(2) << "Menu list" << node.id << "waits for its list provider";
+            break;
+        case Kind::IncludedSet:
+            LOG(2) << "Menu set" << node.id << "waits for its set provider";
+            break;
+        case Kind::None:
+        case Kind::Unset:
+            LOG(4) << "Menu node" << node.id << "of kind" << int(node.kind) << "cannot be built";
+            break;
+        }
+    }
+}
+
+MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node,
+                                             const char *waitsFor)
+{
+    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
+    item->setUserData(node.id);
+    item->setEnabled(false);
+    // No key is shown for an entry that nothing answers yet.
+    model->insertItem(item, -1);
+    if (node.kind != MenuDefinitions::NodeKind::TextItem)
+        m_items.insert(node.id, item);
+    LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "stays disabled: it waits for" << waitsFor;
+    return item;
+}
+
+MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions::Node &node)
+{
+    const int id = node.id;
+    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(id));
+    item->setUserData(id);
+    switch (id) {
+    case MenuBarActionId::ECut:
+        item->setKeySequence(QKeySequence(QKeySequence::Cut));
+        break;
+    case MenuBarActionId::ECopy:
+        item->setKeySequence(QKeySequence(QKeySequence::Copy));
+        break;
+    case MenuBarActionId::EPaste:
+        item->setKeySequence(QKeySequence(QKeySequence::Paste));
+        break;
+    case MenuBarActionId::ESelectAll:
+        item->setKeySequence(QKeySequence(QKeySequence::SelectAll));
+        break;
+    default:
+        if (node.shortcutId)
+            item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
+        break;
+    }
+    if (m_windowType == MenuBarWindowType::EMainWindow)
+        wireMainWindowCommand(item, id);
+    else
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+    model->insertItem(item, -1);
+    m_items.insert(id, item);
+    return item;
+}
+
+const char *MenuBarHandler::windowSlotFor(int id)
+{
+    switch (id) {
+    case MenuBarActionId::EStartSearch:
+        return "startSearchFromMenu";
+    case MenuBarActionId::EShowContacts:
+        return "showContactList";
+    case MenuBarActionId::EShowDirectory:
+        return "showDirectoryView";
+    case MenuBarActionId::EShowDialpad:
+        return "showDialpad";
+    case MenuBarActionId::EShowHub:
+        return "showHubView";
+    case MenuBarActionId::EShowBusyLampField:
+        return "showBlfWindow";
+    case MenuBarActionId::EShowCallHistory:
+        return "showCallHistory";
+    case MenuBarActionId::EShowChatHistory:
+        return "showMessages";
+    case MenuBarActionId::EOpenMyRoom:
+        return "startMyRoom";
+    default:
+        return nullptr;
+    }
+}
+
+bool MenuBarHandler::windowHasSlot(const char *slot) const
+{
+    return m_window && m_window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot)) >= 0;
+}
+
+void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    switch (id) {
+    case EExit:
+    case ESignOut: {
+        QAction *action = m_registry ? m_registry->action(id == EExit ? ActionRegistry::ActionExit
+                                                                      : ActionRegistry::ActionSignOut)
+                                     : nullptr;
+        if (!action) {
+            LOG(4) << "Menu command" << id << "has no application action to go to";
+            item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
+            return;
+        }
+        // Queued: signing out or exiting tears down the menu that triggers it.
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
+        return;
+    }
+    case ECut:
+    case ECopy:
+    case EPaste:
+    case ESelectAll:
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+        return;
+    case EAlwaysOnTop: {
+        auto *window = qobject_cast<QmlWindow *>(m_window.data());
+        if (!window) {
+            LOG(4) << "Always on Top has no window to follow";
+            item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
+            return;
+        }
+        item->setCheckable(true);
+        item->setChecked(window->isAlwaysOnTop());
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, window, [window](bool checked) {
+            window->setAlwaysOnTop(checked);
+        });
+        CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
+        return;
+    }
+    case EShowWebViewFirst:
+    case EShowWebViewSecond:
+    case EShowWebViewThird:
+    case EShowWebViewFourth: {
+        const int index = id - EShowWebViewFirst;
+        if (!windowHasSlot("showWebView(int)")) {
+            LOG(4) << "Menu command" << id << "has no web view of the window to show";
+            item->setEnabled(false);
+            item->setKeySequence(QKeySequence());
+            return;
+        }
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, index] {
+            if (m_window)
+                QMetaObject::invokeMethod(m_window.data(), "showWebView", Q_ARG(int, index));
+        });
+        return;
+    }
+    default:
+        break;
+    }
+    const char *slot = windowSlotFor(id);
+    if (slot && windowHasSlot(QByteArray(slot).append("()").constData())) {
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, slot] {
+            if (m_window)
+                QMetaObject::invokeMethod(m_window.data(), slot);
+        });
+        return;
+    }
+    item->setEnabled(false);
+    item->setKeySequence(QKeySequence());
+    LOG(2) << "Menu command" << id << "stays disabled: its receiver in the main window is not built yet";
+}
+
+void MenuBarHandler::dispatchCommand(int id)
+{
+    LOG(2) << "Menu command" << id << "of window type" << m_windowType;
+    switch (id) {
+    case MenuBarActionId::ESignIn:
+    case MenuBarActionId::ECancelSignIn: {
+        LoginHandler *login = windowLoginHandler();
+        if (!login) {
+            LOG(4) << "Menu command" << id << "has no login object to go to";
+            return;
+        }
+        if (id == MenuBarActionId::ESignIn)
+            login->requestSignIn();
+        else
+            login->cancelSignIn();
+        return;
+    }
+    case MenuBarActionId::ECut:
+    case MenuBarActionId::ECopy:
+    case MenuBarActionId::EPaste:
+    case MenuBarActionId::ESelectAll:
+        if (!m_textFieldActions) {
+            LOG(4) << "Menu command" << id << "has no text-field actions handler to go to";
+            return;
+        }
+        if (id == MenuBarActionId::ECut)
+            m_textFieldActions->cut();
+        else if (id == MenuBarActionId::ECopy)
+            m_textFieldActions->copy();
+        else if (id == MenuBarActionId::EPaste)
+            m_textFieldActions->paste();
+        else
+            m_textFieldActions->selectAll();
+        return;
+    default:
+        LOG(4) << "Menu command" << id << "has no handler";
+        return;
+    }
+}
+
+void MenuBarHandler::connectCommandSources()
+{
+    if (m_items.contains(MenuBarActionId::ESignIn) || m_items.contains(MenuBarActionId::ECancelSignIn)) {
+        if (LoginHandler *login = windowLoginHandler()) {
+            CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this, &MenuBarHandler::updateLoginCommands);
+            CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
+                            &MenuBarHandler::updateLoginCommands);
+        }
+    }
+    if (m_textFieldActions) {
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCutChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCopyChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canPasteChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canSelectAllChanged, this,
+                        &MenuBarHandler::updateEditCommands);
+    }
+}
+
+LoginHandler *MenuBarHandler::windowLoginHandler() const
+{
+    if (!m_window)
+        return nullptr;
+    const QMetaObject *meta = m_window->metaObject();
+    if (meta->indexOfMethod("loginHandler()") < 0)
+        return nullptr;
+    LoginHandler *login = nullptr;
+    if (!QMetaObject::invokeMethod(m_window.data(), "loginHandler", Qt::DirectConnection,
+                                   Q_RETURN_ARG(LoginHandler *, login))) {
+        LOG(4) << "The window's login object could not be read";
+        return nullptr;
+    }
+    return login;
+}
+
+void MenuBarHandler::updateLoginCommands()
+{
+    LoginHandler *login = windowLoginHandler();
+    setItemEnabled(MenuBarActionId::ESignIn, login && login->isReadyForSignIn());
+    setItemEnabled(MenuBarActionId::ECancelSignIn, login && login->stateTest1());
+}
+
+void MenuBarHandler::updateEditCommands()
+{
+    const TextFieldActionsHandler *text = m_textFieldActions;
+    setItemEnabled(MenuBarActionId::ECut, text && text->canCut());
+    setItemEnabled(MenuBarActionId::ECopy, text && text->canCopy());
+    setItemEnabled(MenuBarActionId::EPaste, text && text->canPaste());
+    setItemEnabled(MenuBarActionId::ESelectAll, text && text->canSelectAll());
+}
+
+void MenuBarHandler::setItemEnabled(int id, bool enabled)
+{
+    if (MenuBarItem *item = m_items.value(id))
+        item->setEnabled(enabled);
+}

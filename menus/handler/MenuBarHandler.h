@@ -1,0 +1,125 @@
+#pragma once
+
+// The menu bar of one window: turns the window's menu definitions into a
+// tree of MenuBarItem entries held in MenuModel lists, keeps a table from
+// node id to entry and answers the page's lookups. Every window with a menu
+// bar publishes its handler to its page as menuBarHandler; the page reads
+// menuModel and windowContext and looks entries up by their ids
+// (getMenuItem(MenuBarActionId.EEditServerAddress)).
+//
+// A handler made from definitions builds its tree in initialise(): submenus
+// become child models, registry actions follow their QAction, and the
+// window's own commands run through the handler's dispatcher. The login
+// window's commands: Sign In and Cancel Sign-In go to the window's login
+// object (its invokable loginHandler()), which also decides when each is
+// enabled; Cut, Copy, Paste and Select All go to the window's text-field
+// actions handler and are enabled while it can do them. A handler made
+// with a window type alone has no tree, and every lookup answers null.
+//
+// The main window's handler (MenuBarHandlerForMainWindow) takes the
+// registry and the text-field actions handler of the window's context-menu
+// handler. Its view commands (contacts, directory, history, dial pad, web
+// buttons, hub, search) call the window's slot of that name, Sign Out and
+// Exit forward to the registry's actions, and Always on Top follows the
+// window. Entries whose target is not there yet (core actions, the lists
+// and sets that providers fill, commands without a receiver) stay disabled;
+// each writes one log record when the tree is built.
+
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/model/MenuModel.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+class ActionRegistry;
+class ContextMenuHandler;
+class LoginHandler;
+class MenuBarItem;
+class MenuShortcutDispatcher;
+class QWindow;
+class TextFieldActionsHandler;
+
+class MenuBarHandler : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(MenuModel *menuModel READ menuModel NOTIFY menuModelChanged)
+    Q_PROPERTY(int windowContext READ windowContext CONSTANT)
+
+public:
+    // windowType is the MenuBarWindowType of the window that owns the
+    // handler (its parent).
+    MenuBarHandler(int windowType, QObject *parent);
+    // A handler for `window` (its parent) over a copy of the definitions.
+    // The registry and the text-field actions handler may be null: their
+    // entries are then left out or stay disabled.
+    MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
+                   TextFieldActionsHandler *textFieldActions, QWindow *window);
+    ~MenuBarHandler() override;
+
+    // The main window's handler over a copy of its (filtered) definitions;
+    // `controller` (the main window) is its parent. Call initialise() next.
+    static MenuBarHandler *MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
+                                                       ContextMenuHandler *menuHandler, QWindow *controller);
+
+    // Builds the item tree from the definitions; called once right after
+    // construction (a second call is logged and ignored).
+    void initialise();
+
+    // The root model of the menu bar; null until the tree is built.
+    MenuModel *menuModel() const { return m_rootModel; }
+    // Runs the entries' shortcuts from the window (a QmlWindow); null for
+    // other windows and before the tree is built. The window may add the
+    // menus of its page to it.
+    MenuShortcutDispatcher *shortcutDispatcher() const;
+    int windowContext() const { return m_windowType; }
+    const MenuDefinitions &definitions() const { return m_definitions; }
+    ContextMenuHandler *contextMenuHandler() const;
+
+    // The entry registered under a node id (a menu-bar command, a submenu,
+    // a registry action, a core action or a special entry), or null when
+    // none is registered or the entry is gone.
+    Q_INVOKABLE QObject *getMenuItem(int id) const;
+    // The vote source through which voter takes part in the enabled and
+    // visible state of the entry of id; null when there is no such entry.
+    Q_INVOKABLE QObject *getVoterObject(int id, QObject *voter);
+
+signals:
+    void commandEnabledVote(bool enabled);
+    void commandVisibleVote(bool visible);
+    void tabSourceChanged(QObject *tabSource);
+    void menuModelChanged();
+
+private slots:
+    void updateLoginCommands();
+    void updateEditCommands();
+
+private:
+    void buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes);
+    MenuBarItem *addCommand(MenuModel *model, const MenuDefinitions::Node &node);
+    // An entry whose receiver is not built yet: shown, disabled, logged once.
+    MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node, const char *waitsFor);
+    void dispatchCommand(int id);
+    // Main window: the window's slot behind a view command, or null.
+    static const char *windowSlotFor(int id);
+    // Main window: wires the commands the window answers; the rest are
+    // disabled and logged.
+    void wireMainWindowCommand(MenuBarItem *item, int id);
+    bool windowHasSlot(const char *slot) const;
+    void connectCommandSources();
+    // The login object of the window (its invokable loginHandler()), or null.
+    LoginHandler *windowLoginHandler() const;
+    void setItemEnabled(int id, bool enabled);
+
+    const int m_windowType;
+    const MenuDefinitions m_definitions;
+    QPointer<ActionRegistry> m_registry;
+    QPointer<TextFieldActionsHandler> m_textFieldActions;
+    QPointer<QWindow> m_window;
+    QPointer<ContextMenuHandler> m_contextMenuHandler;
+    QPointer<MenuModel> m_rootModel;
+    QHash<int, QPointer<MenuBarItem>> m_items;
+    QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
+    bool m_initialised = false;
+};

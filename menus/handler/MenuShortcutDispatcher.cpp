@@ -1,0 +1,102 @@
+#include "menus/handler/MenuShortcutDispatcher.h"
+
+#include "platform/Log.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuModel.h"
+#include "ui/framework/window/QmlWindow.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+MenuBarItem *findEntry(const MenuModel *model, const QKeySequence &sequence)
+{
+    if (!model)
+        return nullptr;
+    for (int row = 0; row < model->count(); ++row) {
+        MenuBarItem *item = model->itemAt(row);
+        if (!item || !item->isVisible() || !item->isEnabled() || item->isSeparator())
+            continue;
+        if (item->menuModel()) {
+            if (MenuBarItem *found = findEntry(item->menuModel(), sequence))
+                return found;
+            continue;
+        }
+        if (item->keySequence() == sequence)
+            return item;
+    }
+    return nullptr;
+}
+
+bool isStandardEditKey(const QKeySequence &sequence)
+{
+    for (QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                          QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (QKeySequence::keyBindings(key).contains(sequence))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MenuShortcutDispatcher::MenuShortcutDispatcher(QmlWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+    if (!window) {
+        LOG(4) << "Menu shortcuts without a window";
+        return;
+    }
+    window->installEventFilter(this);
+}
+
+void MenuShortcutDispatcher::addMenu(MenuModel *model)
+{
+    if (!model) {
+        LOG(3) << "No menu to take shortcuts from";
+        return;
+    }
+    m_menus.append(model);
+}
+
+MenuBarItem *MenuShortcutDispatcher::entryFor(const QKeySequence &sequence) const
+{
+    if (sequence.isEmpty())
+        return nullptr;
+    for (const QPointer<MenuModel> &menu : m_menus) {
+        if (MenuBarItem *found = findEntry(menu, sequence))
+            return found;
+    }
+    return nullptr;
+}
+
+bool MenuShortcutDispatcher::leftToWindow(const QKeySequence &sequence) const
+{
+    if (isStandardEditKey(sequence))
+        return true;
+    const auto *window = qobject_cast<const QmlWindow *>(m_window.data());
+    return window && window->hasShortcut(sequence);
+}
+
+bool MenuShortcutDispatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const int key = keyEvent->key();
+    if (key == Qt::Key_unknown || key == 0 || key == Qt::Key_Control || key == Qt::Key_Shift
+        || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return QObject::eventFilter(watched, event);
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence sequence(static_cast<int>(modifiers) | key);
+    if (leftToWindow(sequence))
+        return QObject::eventFilter(watched, event);
+    MenuBarItem *entry = entryFor(sequence);
+    if (!entry)
+        return QObject::eventFilter(watched, event);
+    LOG(2) << "Shortcut runs menu entry" << entry->userData().toInt();
+    // Deferred, as from a menu: the command may tear down what sent the key.
+    emit entry->deferredTrigger();
+    return true;
+}

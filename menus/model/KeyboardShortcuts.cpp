@@ -1,0 +1,222 @@
+#include "menus/model/KeyboardShortcuts.h"
+
+#include "menus/model/EnumText.h"
+#include "platform/Log.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+constexpr int Ctrl = Qt::CTRL;
+constexpr int Alt = Qt::ALT;
+constexpr int Shift = Qt::SHIFT;
+constexpr int Meta = Qt::META;
+
+// One chord: modifier bits plus one key code.
+QKeySequence chord(int modifiers, int key)
+{
+    return QKeySequence(modifiers | key);
+}
+
+} // namespace
+
+QKeySequence KeyboardShortcuts::keySequenceFor(int shortcutId)
+{
+    // Compared unsigned, so that a negative id counts as unknown as well.
+    if (static_cast<unsigned>(shortcutId) > static_cast<unsigned>(LastShortcutId)) {
+        LOG(4) << "Unknown keyboard shortcut" << shortcutIdName(shortcutId);
+        return QKeySequence();
+    }
+
+    // Built afresh on every call: a switch is cheaper than keeping a table of
+    // sequences alive, and standard keys then follow the platform in force.
+    switch (static_cast<ShortcutId>(shortcutId)) {
+    case NoShortcut:
+    case Unassigned40:
+    case Unassigned41:
+    case Unassigned42:
+        return QKeySequence();
+    case Undo:
+        return QKeySequence(QKeySequence::Undo);
+    case Redo:
+        return QKeySequence(QKeySequence::Redo);
+    case Copy:
+        return QKeySequence(QKeySequence::Copy);
+    case Cut:
+        return QKeySequence(QKeySequence::Cut);
+    case Paste:
+        return QKeySequence(QKeySequence::Paste);
+    case SelectAll:
+        return QKeySequence(QKeySequence::SelectAll);
+    case MetaCtrlSpace:
+        return chord(Meta | Ctrl, Qt::Key_Space);
+    case CtrlM:
+        return chord(Ctrl, Qt::Key_M);
+    case CtrlW:
+        return chord(Ctrl, Qt::Key_W);
+    case CtrlTab:
+        return chord(Ctrl, Qt::Key_Tab);
+    case CtrlShiftTab:
+        return chord(Ctrl | Shift, Qt::Key_Tab);
+    case CtrlAltRight:
+        return chord(Ctrl | Alt, Qt::Key_Right);
+    case CtrlAltLeft:
+        return chord(Ctrl | Alt, Qt::Key_Left);
+    case CtrlPlus:
+        return chord(Ctrl, Qt::Key_Plus);
+    case CtrlMinus:
+        return chord(Ctrl, Qt::Key_Minus);
+    case CtrlT:
+        return chord(Ctrl, Qt::Key_T);
+    case CtrlShiftO:
+        return chord(Ctrl | Shift, Qt::Key_O);
+    case Preferences:
+        return QKeySequence(QKeySequence::Preferences);
+    case HelpContents:
+        return QKeySequence(QKeySequence::HelpContents);
+    case CtrlShiftQ:
+        return chord(Ctrl | Shift, Qt::Key_Q);
+    case CtrlN:
+        return chord(Ctrl, Qt::Key_N);
+    case CtrlShiftN:
+        return chord(Ctrl | Shift, Qt::Key_N);
+    case CtrlShiftF:
+        return chord(Ctrl | Shift, Qt::Key_F);
+    case CtrlDelete:
+        return chord(Ctrl, Qt::Key_Delete);
+    case CtrlShiftUp:
+        return chord(Ctrl | Shift, Qt::Key_Up);
+    case CtrlShiftDown:
+        return chord(Ctrl | Shift, Qt::Key_Down);
+    case CtrlP:
+        return chord(Ctrl, Qt::Key_P);
+    case CtrlShiftP:
+        return chord(Ctrl | Shift, Qt::Key_P);
+    case CtrlR:
+        return chord(Ctrl, Qt::Key_R);
+    case Save:
+        return QKeySequence(QKeySequence::Save);
+    case CtrlD:
+        return chord(Ctrl, Qt::Key_D);
+    case Ctrl1:
+        return chord(Ctrl, Qt::Key_1);
+    case Ctrl2:
+        return chord(Ctrl, Qt::Key_2);
+    case Ctrl3:
+        return chord(Ctrl, Qt::Key_3);
+    case Ctrl4:
+        return chord(Ctrl, Qt::Key_4);
+    case Ctrl5:
+        return chord(Ctrl, Qt::Key_5);
+    case CtrlAlt5:
+        return chord(Ctrl | Alt, Qt::Key_5);
+    case Ctrl6:
+        return chord(Ctrl, Qt::Key_6);
+    case CtrlI:
+        return chord(Ctrl, Qt::Key_I);
+    case CtrlSpace:
+        return chord(Ctrl, Qt::Key_Space);
+    case CtrlGreater:
+        return chord(Ctrl, Qt::Key_Greater);
+    case CtrlLess:
+        return chord(Ctrl, Qt::Key_Less);
+    case CtrlShiftH:
+        return chord(Ctrl | Shift, Qt::Key_H);
+    case CtrlShiftI:
+        return chord(Ctrl | Shift, Qt::Key_I);
+    case CtrlShiftT:
+        return chord(Ctrl | Shift, Qt::Key_T);
+    case CtrlU:
+        return chord(Ctrl, Qt::Key_U);
+    case CtrlShiftU:
+        return chord(Ctrl | Shift, Qt::Key_U);
+    case Ctrl7:
+        return chord(Ctrl, Qt::Key_7);
+    case Ctrl8:
+        return chord(Ctrl, Qt::Key_8);
+    case Ctrl9:
+        return chord(Ctrl, Qt::Key_9);
+    case CtrlShiftS:
+        return chord(Ctrl | Shift, Qt::Key_S);
+    case CtrlAltAsterisk:
+        return chord(Ctrl | Alt, Qt::Key_Asterisk);
+    case CtrlShiftA:
+        return chord(Ctrl | Shift, Qt::Key_A);
+    case CtrlShiftY:
+        return chord(Ctrl | Shift, Qt::Key_Y);
+    case CtrlShiftB:
+        return chord(Ctrl | Shift, Qt::Key_B);
+    case CtrlShiftC:
+        return chord(Ctrl | Shift, Qt::Key_C);
+    case CtrlShiftD:
+        return chord(Ctrl | Shift, Qt::Key_D);
+    case CtrlShiftE:
+        return chord(Ctrl | Shift, Qt::Key_E);
+    case CtrlShiftR:
+        return chord(Ctrl | Shift, Qt::Key_R);
+    case Find:
+        return QKeySequence(QKeySequence::Find);
+    case CtrlF1:
+        return chord(Ctrl, Qt::Key_F1);
+    case CtrlF2:
+        return chord(Ctrl, Qt::Key_F2);
+    case CtrlF3:
+        return chord(Ctrl, Qt::Key_F3);
+    case CtrlShiftW:
+        return chord(Ctrl | Shift, Qt::Key_W);
+    case CtrlShift1:
+        return chord(Ctrl | Shift, Qt::Key_1);
+    case CtrlShift2:
+        return chord(Ctrl | Shift, Qt::Key_2);
+    case CtrlShift3:
+        return chord(Ctrl | Shift, Qt::Key_3);
+    case FindNext:
+        return QKeySequence(QKeySequence::FindNext);
+    case CtrlShiftM:
+        return chord(Ctrl | Shift, Qt::Key_M);
+    case CtrlAltShiftF11:
+        return chord(Ctrl | Alt | Shift, Qt::Key_F11);
+    case CtrlShiftKey9D:
+        // A raw key code with no name among the framework's keys.
+        return chord(Ctrl | Shift, 0x9D);
+    case CtrlAltShiftF:
+        return chord(Ctrl | Alt | Shift, Qt::Key_F);
+    case CtrlAltShiftQuestion:
+        return chord(Ctrl | Alt | Shift, Qt::Key_Question);
+    case CtrlAltShiftEqual:
+        return chord(Ctrl | Alt | Shift, Qt::Key_Equal);
+    case CtrlAltShiftAmpersand:
+        return chord(Ctrl | Alt | Shift, Qt::Key_Ampersand);
+    case CtrlAltShiftR:
+        return chord(Ctrl | Alt | Shift, Qt::Key_R);
+    }
+    return QKeySequence();
+}
+
+QStringList KeyboardShortcuts::allShortcutIds()
+{
+    static const QString linePattern = QStringLiteral("%1 = %2");
+    static const QString noSequence = QStringLiteral("(no key sequence bound to this shortcut)");
+
+    QStringList lines;
+    const int enumIndex = staticMetaObject.indexOfEnumerator("ShortcutId");
+    if (enumIndex < 0)
+        return lines;
+    const QMetaEnum shortcutEnum = staticMetaObject.enumerator(enumIndex);
+
+    // Index 0 is "no shortcut" and has nothing to report.
+    for (int id = 1; id < shortcutEnum.keyCount(); ++id) {
+        QString text = keySequenceFor(id).toString(QKeySequence::PortableText);
+        if (text.isEmpty())
+            text = noSequence;
+        lines.append(linePattern.arg(QString::fromLatin1(shortcutEnum.valueToKey(id)), text));
+    }
+
+    LOG(0) << "Keyboard shortcuts:\n" + lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+QString KeyboardShortcuts::shortcutIdName(int shortcutId)
+{
+    return EnumText::describe(QMetaEnum::fromType<ShortcutId>(), shortcutId);
+}

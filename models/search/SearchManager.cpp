@@ -1,0 +1,183 @@
+#include "models/search/SearchManager.h"
+
+#include "models/selection/ContactSelectionHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/services/CoreService.h"
+#include "models/selection/ListSelectionHandler.h"
+#include "models/search/SearchGroup.h"
+#include "models/search/SearchPage.h"
+#include "models/search/SearchPagesModel.h"
+#include "models/search/SearchResultsProxy.h"
+
+namespace {
+
+// The page that lists what a left-pane view shows; -1 when none does.
+int searchPageForView(int view)
+{
+    switch (view) {
+    case 1: // contacts
+    case 6: // directory
+        return SearchPagesModel::Contacts;
+    case 3: // call history
+        return SearchPagesModel::History;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+SearchManager::SearchManager(int searchMode, QObject *parent)
+    : QObject(parent)
+    , m_searchMode(searchMode)
+    , m_active(searchMode != FullSearchMode)
+    , m_showingResults(searchMode != FullSearchMode)
+    , m_pagesModel(new SearchPagesModel)
+{
+}
+
+SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSource,
+                             QAbstractItemModel *historyModel, bool simpleMode, QObject *owner,
+                             QObject *parent)
+    : SearchManager(simpleMode ? EmbeddedSearchMode : FullSearchMode, parent)
+{
+    m_owner = owner;
+    if (context && context->coreService()) {
+        const CoreServiceRef service = context->coreServiceRef();
+        auto *contacts = new SearchResultsProxy(context->coreService()->contactList(),
+                                                CoreContactsModel::AddressRole);
+        m_pages.append(new SearchPage(
+            SearchPagesModel::Contacts, ContactResultKind, contacts,
+            [service](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {
+                return new ContactSelectionHandler(model, selection, service, page);
+            },
+            this));
+    }
+    if (historyModel) {
+        auto *history = new SearchResultsProxy(historyModel, CoreTimelineModel::AddressRole);
+        m_pages.append(new SearchPage(
+            SearchPagesModel::History, HistoryResultKind, history,
+            [](QAbstractItemModel *model, QItemSelectionModel *selection, QObject *page) {
+                return new ListSelectionHandler(model, selection, page);
+            },
+            this));
+    }
+    if (searchSource && !simpleMode)
+        m_defaultGroup =
+            new SearchGroup(searchSource->createQuery(CoreSearchQuery::DirectoryKind, nullptr), this);
+    if (!m_pages.isEmpty())
+        m_pageIndex = m_pages.first()->pageKind();
+}
+
+SearchManager::~SearchManager() = default;
+
+void SearchManager::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    emit activeChanged(active);
+    if (active && m_requestedKind >= 0)
+        selectPageForKind(m_requestedKind);
+    if (m_searchMode == FullSearchMode)
+        setShowingResults(active && !m_searchText.trimmed().isEmpty());
+}
+
+void SearchManager::setPageIndex(int index)
+{
+    if (index == m_pageIndex)
+        return;
+    m_pageIndex = index;
+    emit pageIndexChanged(index);
+    emit modelChanged();
+    emit selectionHandlerChanged();
+}
+
+void SearchManager::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged(text);
+    if (m_active)
+        runSearch();
+}
+
+QObject *SearchManager::pagesModel() const
+{
+    return m_pagesModel.get();
+}
+
+void SearchManager::runSearch()
+{
+    for (SearchPage *page : qAsConst(m_pages))
+        page->results()->setSearchText(m_searchText);
+    if (m_defaultGroup && m_defaultGroup->coreQuery())
+        m_defaultGroup->coreQuery()->run(m_searchText);
+    if (m_searchMode == FullSearchMode)
+        setShowingResults(!m_searchText.trimmed().isEmpty());
+    emit resultsChanged();
+    emit searchRun(m_searchText);
+}
+
+void SearchManager::setShowingResults(bool showing)
+{
+    if (showing == m_showingResults)
+        return;
+    m_showingResults = showing;
+    emit showingResultsChanged(showing);
+    emit selectionHandlerChanged();
+}
+
+SearchPage *SearchManager::pageOfKind(int pageKind) const
+{
+    for (SearchPage *page : m_pages) {
+        if (page->pageKind() == pageKind)
+            return page;
+    }
+    return nullptr;
+}
+
+QList<SelectionHandlerBase *> SearchManager::pagesOfKind(int resultKind) const
+{
+    QList<SelectionHandlerBase *> handlers;
+    for (SearchPage *page : m_pages) {
+        if (page->resultKind() == resultKind && page->selectionHandler())
+            handlers.append(page->selectionHandler());
+    }
+    return handlers;
+}
+
+SelectionHandlerBase *SearchManager::selectionHandler() const
+{
+    const SearchPage *page = m_showingResults ? pageOfKind(m_pageIndex) : nullptr;
+    return page ? page->selectionHandler() : nullptr;
+}
+
+QAbstractItemModel *SearchManager::model() const
+{
+    const SearchPage *page = pageOfKind(m_pageIndex);
+    return page ? page->model() : nullptr;
+}
+
+QVariant SearchManager::defaultGroupCapability() const
+{
+    const CoreSearchQuery *query = m_defaultGroup ? m_defaultGroup->coreQuery() : nullptr;
+    return query ? query->capability(CoreSearchQuery::DirectoryQuestion) : QVariant();
+}
+
+bool SearchManager::selectPageForKind(int kind)
+{
+    m_requestedKind = kind;
+    if (!m_active)
+        return false;
+    const int pageKind = searchPageForView(kind);
+    if (pageKind < 0 || !pageOfKind(pageKind))
+        return false;
+    setPageIndex(pageKind);
+    return true;
+}

@@ -1,8 +1,0 @@
-#include "AttachmentPreview.h"
-
-AttachmentPreview::AttachmentPreview(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-}
-
-AttachmentPreview::~AttachmentPreview() = default;

@@ -1,9 +1,0 @@
-#include "CallDebugWindowBase.h"
-
-CallDebugWindowBase::CallDebugWindowBase(QWindow *parent)
-    : QmlWindow(false, true, true, parent)
-{
-    setTitle(QStringLiteral("Call Debug Information"));
-}
-
-CallDebugWindowBase::~CallDebugWindowBase() = default;

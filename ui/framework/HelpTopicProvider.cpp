@@ -1,3 +1,0 @@
-#include "HelpTopicProvider.h"
-
-HelpTopicProvider::~HelpTopicProvider() = default;

@@ -1,6 +1,0 @@
-#include "ImageProviderOwner.h"
-
-ImageProviderOwner::ImageProviderOwner(QObject *parent)
-    : QObject(parent)
-{
-}

@@ -1,8 +1,0 @@
-#include "QmlClipboardAdapter.h"
-
-QmlClipboardAdapter::QmlClipboardAdapter(QObject *parent)
-    : QObject(parent)
-{
-}
-
-QmlClipboardAdapter::~QmlClipboardAdapter() = default;

@@ -1,6 +1,0 @@
-#include "QmlWindowComponent.h"
-
-QmlWindowComponent::QmlWindowComponent(QQmlEngine *engine, const QUrl &url, QObject *parent)
-    : QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "QmlWindowContext.h"
-
-QmlWindowContext::QmlWindowContext(QQmlContext *parentContext, QObject *parent)
-    : QQmlContext(parentContext, parent)
-{
-}

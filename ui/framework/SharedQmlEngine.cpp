@@ -1,6 +1,0 @@
-#include "SharedQmlEngine.h"
-
-SharedQmlEngine::SharedQmlEngine(QObject *parent)
-    : QQmlEngine(parent)
-{
-}

@@ -1,8 +1,0 @@
-#include "UxConstants.h"
-
-UxConstants::UxConstants(QObject *parent)
-    : QObject(parent)
-{
-}
-
-UxConstants::~UxConstants() = default;

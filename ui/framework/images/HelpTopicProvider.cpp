@@ -1,0 +1,3 @@
+#include "ui/framework/images/HelpTopicProvider.h"
+
+HelpTopicProvider::~HelpTopicProvider() = default;

@@ -1,0 +1,6 @@
+#include "ui/framework/images/ImageProviderOwner.h"
+
+ImageProviderOwner::ImageProviderOwner(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "ui/framework/items/AttachmentPreview.h"
+
+AttachmentPreview::AttachmentPreview(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+AttachmentPreview::~AttachmentPreview() = default;

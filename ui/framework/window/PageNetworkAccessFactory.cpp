@@ -1,0 +1,34 @@
+#include "ui/framework/window/PageNetworkAccessFactory.h"
+
+#include "platform/Log.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+namespace {
+
+// Answers every request but those for resources and inline data with the
+// error reply of an unknown scheme.
+class RefusingNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        const QString scheme = request.url().scheme();
+        if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data"))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        // Only the scheme: the rest of the address may be personal.
+        LOG_CAT(3, "qml") << "A page's network request to a" << scheme.left(16) << "address was refused";
+        return QNetworkAccessManager::createRequest(op, QNetworkRequest(QUrl()), data);
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager *PageNetworkAccessFactory::create(QObject *parent)
+{
+    return new RefusingNetworkAccessManager(parent);
+}

@@ -1,0 +1,6 @@
+#include "ui/framework/window/SharedQmlEngine.h"
+
+SharedQmlEngine::SharedQmlEngine(QObject *parent)
+    : QQmlEngine(parent)
+{
+}

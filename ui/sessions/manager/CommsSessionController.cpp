@@ -1,0 +1,24 @@
+#include "ui/sessions/manager/CommsSessionController.h"
+
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "platform/Log.h"
+
+CommsSessionController::CommsSessionController(CommunicationsWindowManager *manager)
+    : QObject(manager)
+    , m_manager(manager)
+{
+}
+
+CommsSessionController::~CommsSessionController() = default;
+
+void CommsSessionController::onSessionEvent(QObject *session)
+{
+    auto *communication = qobject_cast<CommunicationSession *>(session);
+    if (!communication) {
+        LOG(3) << "Session event for an object that is no communication session";
+        return;
+    }
+    if (!m_manager || !m_manager->showSessionUi(communication, true))
+        LOG(3) << "Session event for a session the manager does not show";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "commscore/CoreUiControllerBase.h"
+
+class CommsSessionUiHelper;
+
+// What the communications windows and their helpers need from the user
+// interface of the signed-in account: the helpers they publish to their
+// pages and whether they stay above other windows. The main window's UI
+// controller implements it, so that this layer does not reach up to it.
+class CommsWindowHost : public CoreUiControllerBase
+{
+    Q_OBJECT
+
+public:
+    using CoreUiControllerBase::CoreUiControllerBase;
+
+    // Whether boxes must be kept above the communications windows.
+    virtual bool isAnyCommunicationsWindowOnTop() const = 0;
+    // The helpers the pages see; null when the account has no such helper.
+    virtual QObject *presenceHelperObject() const = 0;
+    virtual QObject *configXmlObject() const = 0;
+    virtual CommsSessionUiHelper *commsSessionUiHelper() const = 0;
+};

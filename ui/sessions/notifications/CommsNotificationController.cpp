@@ -1,0 +1,323 @@
+#include "ui/sessions/notifications/CommsNotificationController.h"
+
+#include "platform/CheckedConnect.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/contacts/CorePickFilter.h"
+#include "commscore/account/CoreReadiness.h"
+#include "commscore/session/CoreRequestItem.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
+#include "commscore/services/CoreServiceRef.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/account/CoreUserRequests.h"
+#include "platform/Log.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/ResultDialog.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
+
+namespace {
+
+// The sound the notification windows alert with.
+const char notificationAlertResource[] = "sounds/notification_alert.wav";
+
+} // namespace
+
+CommsNotificationController::CommsNotificationController(NotificationWindowTracker *tracker, QObject *parent)
+    : QObject(parent)
+    , m_tracker(tracker)
+{
+    qRegisterMetaType<CoreFormRecord>();
+}
+
+CommsNotificationController::~CommsNotificationController()
+{
+    // The requests belong to the account that signs out with the controller:
+    // their open dialogs go as well, answering nothing.
+    QList<QPointer<QObject>> dialogs = m_pickDialogs.values();
+    dialogs += m_requestDialogs;
+    for (const QPointer<QObject> &dialog : qAsConst(dialogs)) {
+        if (!dialog)
+            continue;
+        dialog->disconnect();
+        dialog->deleteLater();
+    }
+    m_coreHandle.release();
+}
+
+void CommsNotificationController::setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext,
+                                                CommsWindowHost *uiController)
+{
+    delete m_alertSound;
+    m_alertSound = new CoreResourceHandle(coreContext, AlertSoundSetting,
+                                          QLatin1String(notificationAlertResource), this);
+
+    if (coreHandle.object() != m_coreHandle.object())
+        m_coreHandle = coreHandle;
+
+    CoreAccount *previous = m_coreContext;
+    if (previous && previous != coreContext) {
+        disconnect(previous->userRequests(), nullptr, this, nullptr);
+        disconnect(this, nullptr, previous->userRequests(), nullptr);
+    }
+    const bool alreadyBound = previous && previous == coreContext;
+    m_coreContext = coreContext;
+    m_uiController = uiController;
+
+    if (!coreContext) {
+        LOG(4) << "No account: the account's requests to the user are not shown";
+        return;
+    }
+    if (alreadyBound) {
+        LOG(2) << "The notification controller is bound to this account already";
+        return;
+    }
+    connectUserRequests();
+}
+
+void CommsNotificationController::connectUserRequests()
+{
+    CoreUserRequests *requests = m_coreContext ? m_coreContext->userRequests() : nullptr;
+    if (!requests) {
+        LOG(4) << "The account has no user-request object: its requests are not shown";
+        return;
+    }
+    CHECKED_CONNECT(this, &CommsNotificationController::resultDialogReplied, requests,
+                    &CoreUserRequests::declineResult);
+    CHECKED_CONNECT(this, &CommsNotificationController::resultDialogAnswered, requests,
+                    &CoreUserRequests::answerResult);
+    CHECKED_CONNECT(this, &CommsNotificationController::contactsPicked, requests,
+                    &CoreUserRequests::answerContactPick);
+
+    CHECKED_CONNECT(requests, &CoreUserRequests::contactPickRequested, this,
+                    &CommsNotificationController::showContactPickDialog);
+    CHECKED_CONNECT(requests, &CoreUserRequests::pickDataArrived, this,
+                    &CommsNotificationController::fillContactPickDialog);
+    CHECKED_CONNECT(requests, &CoreUserRequests::firstNoticeRaised, this,
+                    &CommsNotificationController::showRequestNoticeA);
+    CHECKED_CONNECT(requests, &CoreUserRequests::secondNoticeRaised, this,
+                    &CommsNotificationController::showRequestNoticeB);
+    CHECKED_CONNECT(requests, &CoreUserRequests::roomInvitationReceived, this,
+                    &CommsNotificationController::showRoomNotification);
+    // The short-list step and the result come from the account's request
+    // object as well; a chat part's results join them with its chat model.
+    CHECKED_CONNECT(requests, &CoreUserRequests::smallListRequested, this,
+                    &CommsNotificationController::showSmallListDialog);
+    CHECKED_CONNECT(requests, &CoreUserRequests::resultRequested, this,
+                    &CommsNotificationController::showResult);
+}
+
+bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiData)
+{
+    if (!uiData || !uiData->session()) {
+        LOG(4) << "No core session: no chat message model is attached";
+        return false;
+    }
+    LOG(2) << "The chat message model of session" << uiData->session()->sessionId()
+           << "waits for the chat message model to be built";
+    return false;
+}
+
+ContactPickDialog *CommsNotificationController::contactPickDialog(const QString &key) const
+{
+    return qobject_cast<ContactPickDialog *>(m_pickDialogs.value(key).data());
+}
+
+bool CommsNotificationController::boxesOnTop() const
+{
+    CommsWindowHost *uiController = m_uiController;
+    return uiController && uiController->isAnyCommunicationsWindowOnTop();
+}
+
+void CommsNotificationController::showContactPickDialog(const QString &key, const CoreFormRecord &form,
+                                                        CoreRequestItem *item)
+{
+    CoreAccount *context = m_coreContext;
+    // Request keys are the core's own identifiers, not personal data.
+    if (context && !context->pickFilter()->accepts(key)) {
+        LOG(2) << "Contact pick request" << key << "is refused by the account";
+        openTimedMessageBox(tr("Contact Selection"),
+                            tr("This request cannot be answered from this application."),
+                            boxesOnTop(), 0, QDialogButtonBox::Ok, false, true);
+        if (item)
+            item->reject();
+        return;
+    }
+    if (ContactPickDialog *open = contactPickDialog(key)) {
+        LOG(1) << "Contact pick request" << key << "has its dialog open already";
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    CoreUserRequests *requests = context ? context->userRequests() : nullptr;
+    if (requests && requests->keyState(key) == 1) {
+        LOG(2) << "Contact pick request" << key << "was withdrawn by the account";
+        return;
+    }
+
+    const bool isFinal = item && item->kind() == CoreRequestItem::FinalKind;
+    const int limit = context && context->configuration()
+        ? context->configuration()->intValue(PickLimitConfiguration)
+        : 0;
+    const CoreServiceRef lookup = context ? context->coreServiceRef() : CoreServiceRef();
+    auto *dialog = new ContactPickDialog(key, form, isFinal, limit, lookup);
+
+    if (context)
+        CHECKED_CONNECT(context->readiness(), &CoreReadiness::readinessChanged, dialog,
+                        &ContactPickDialog::onReadinessChanged);
+    else
+        LOG(4) << "No account: the pick dialog does not follow the account's readiness";
+    CHECKED_CONNECT(dialog, &ContactPickDialog::formAccepted, this,
+                    &CommsNotificationController::relayContactPickResult);
+    CHECKED_CONNECT(dialog, &QObject::destroyed, this, &CommsNotificationController::forgetContactPickDialog);
+    if (isFinal) {
+        CHECKED_CONNECT(dialog, &ContactPickDialog::formCancelled, item, &CoreRequestItem::reject);
+    } else if (requests) {
+        requests->contactPickOpened(key);
+        CHECKED_CONNECT(dialog, &ContactPickDialog::removeContactsRequested, requests,
+                        &CoreUserRequests::removeFromContactPick);
+    } else {
+        LOG(4) << "No user-request object: removed contacts reach no one";
+    }
+
+    m_pickDialogs.insert(key, dialog);
+    dialog->show();
+}
+
+void CommsNotificationController::fillContactPickDialog(const QString &key, const QStringList &contactIds)
+{
+    ContactPickDialog *dialog = contactPickDialog(key);
+    if (!dialog) {
+        LOG(3) << "Pick data for request" << key << "that has no open dialog";
+        return;
+    }
+    dialog->fillContacts(contactIds);
+}
+
+void CommsNotificationController::forgetContactPickDialog(QObject *object)
+{
+    // A dialog being destroyed may already read null.
+    for (auto it = m_pickDialogs.begin(); it != m_pickDialogs.end();) {
+        if (it.value().isNull() || it.value().data() == object)
+            it = m_pickDialogs.erase(it);
+        else
+            ++it;
+    }
+}
+
+void CommsNotificationController::relayContactPickResult(const QString &key, const CoreFormRecord &form,
+                                                         bool isFinal)
+{
+    emit contactsPicked(key, form);
+    if (isFinal)
+        emit contactPickFinished();
+}
+
+void CommsNotificationController::showSmallListDialog(const QString &text, const QString &data)
+{
+    CoreAccount *context = m_coreContext;
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, context);
+    const bool ask = scope.read(scope.makeKey(AskBeforeStepSetting), true).toBool();
+    CoreUserRequests *requests = context ? context->userRequests() : nullptr;
+    if (!ask) {
+        LOG(1) << "The step goes ahead without asking";
+        if (requests)
+            requests->answerSmallList(text);
+        else
+            LOG(4) << "No user-request object to answer the step";
+        return;
+    }
+    auto *dialog = new ProceedConfirmDialog(text, data, context);
+    if (requests)
+        CHECKED_CONNECT(dialog, &ProceedConfirmDialog::proceedRequested, requests,
+                        &CoreUserRequests::answerSmallList);
+    else
+        LOG(4) << "No user-request object: the step's confirmation reaches no one";
+    m_requestDialogs.append(dialog);
+    dialog->show();
+}
+
+void CommsNotificationController::showResult(const QString &text, int code)
+{
+    switch (code) {
+    case 1:
+    case 2: {
+        auto *dialog = new ResultDialog(text, code, boxesOnTop());
+        CHECKED_CONNECT(dialog, &ResultDialog::declined, this, &CommsNotificationController::resultDialogReplied);
+        CHECKED_CONNECT(dialog, &ResultDialog::submitted, this, &CommsNotificationController::resultDialogAnswered);
+        m_requestDialogs.append(dialog);
+        dialog->show();
+        break;
+    }
+    case 3:
+        openMessageBox(tr("Password Not Accepted"),
+                       tr("The password was refused too many times. Try again later."), boxesOnTop(),
+                       QDialogButtonBox::Ok);
+        break;
+    case 4:
+        openMessageBox(tr("Password Check Failed"),
+                       tr("The server could not check the password. Try again later."), boxesOnTop(),
+                       QDialogButtonBox::Ok);
+        break;
+    default:
+        LOG(1) << "Result" << code << "needs nothing from the user";
+        break;
+    }
+}
+
+MessageBoxDialog *CommsNotificationController::openNoticeClosingWithController(const QString &title,
+                                                                               const QString &text)
+{
+    MessageBoxDialog *box = openMessageBox(title, text, boxesOnTop(), QDialogButtonBox::Ok);
+    if (box)
+        CHECKED_CONNECT(this, &QObject::destroyed, box, &MessageBoxDialog::closeBox);
+    return box;
+}
+
+void CommsNotificationController::showRequestNoticeA()
+{
+    openNoticeClosingWithController(tr("Request Not Completed"),
+                                    tr("The request could not be completed. Try again later."));
+}
+
+void CommsNotificationController::showRequestNoticeB()
+{
+    openNoticeClosingWithController(tr("Request Withdrawn"),
+                                    tr("The request was withdrawn and needs nothing more from you."));
+}
+
+void CommsNotificationController::showRegistryListNotice(const QStringList &texts)
+{
+    // The texts name people and sessions: the count only goes to the log.
+    LOG(2) << "Session list notice with" << texts.size() << "entries";
+    openNoticeClosingWithController(tr("Sessions Ended"),
+                                    tr("These sessions could not be continued:\n%1")
+                                        .arg(texts.join(QLatin1Char('\n'))));
+}
+
+void CommsNotificationController::showChatNotice()
+{
+    openMessageBox(tr("Chat"), tr("The message could not be delivered to everyone in the chat."),
+                   boxesOnTop(), QDialogButtonBox::Ok);
+}
+
+void CommsNotificationController::showRoomNotification(QObject *roomContact)
+{
+    LOG(2) << "A room invitation" << (roomContact ? "with" : "without")
+           << "a room contact waits for the room notification window";
+}
+
+void CommsNotificationController::onNotificationAccepted()
+{
+    auto *uiData = qobject_cast<CommsSessionUiData *>(sender());
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session) {
+        LOG(3) << "A notification was accepted for no session";
+        return;
+    }
+    emit sessionAccepted(session, false);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// The communications window manager's controller for what pops up outside
+// the session windows. Bound to the signed-in account, it carries the
+// account's requests to the user: a contact pick form (one dialog per
+// request key), the confirmation of a step chosen from a short list (asked
+// only while account setting 33 allows it), the password prompt after a
+// result, and fixed notices. The answers go back to the account's
+// user-request object through the controller's signals.
+//
+// Lives as long as the manager that owns it; bound once per sign-in.
+
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/CoreHandle.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class CommunicationSession;
+class CommsSessionUiData;
+class ContactPickDialog;
+class CoreAccount;
+class CoreRequestItem;
+class CoreResourceHandle;
+class MessageBoxDialog;
+class NotificationWindowTracker;
+class CommsWindowHost;
+
+class CommsNotificationController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The account setting that keeps the step confirmation coming.
+    static constexpr int AskBeforeStepSetting = 33;
+    // The client configuration that gives the pick form's participant limit.
+    static constexpr int PickLimitConfiguration = 99;
+    // The account setting that lets the alert sound play.
+    static constexpr int AlertSoundSetting = 75;
+
+    CommsNotificationController(NotificationWindowTracker *tracker, QObject *parent);
+    ~CommsNotificationController() override;
+
+    // Binds the controller to the signed-in account: the alert sound, the
+    // core handle (kept when it names the same object), the account (held
+    // guarded), the UI controller, and the links to and from the account's
+    // user-request object.
+    void setCoreObject(const CoreHandle &coreHandle, CoreAccount *coreContext, CommsWindowHost *uiController);
+
+    // Builds and attaches the session's chat message model; false while
+    // chat message models are not built.
+    bool attachChatMessageModel(CommsSessionUiData *uiData);
+
+    // The open pick dialog of a request key, or null.
+    ContactPickDialog *contactPickDialog(const QString &key) const;
+    // The alert sound made at binding; null before it.
+    CoreResourceHandle *alertSound() const { return m_alertSound; }
+    NotificationWindowTracker *tracker() const { return m_tracker; }
+
+signals:
+    // The password prompt's answers: a password for a subject, or a decline.
+    void resultDialogAnswered(const QString &subject, const QString &password);
+    void resultDialogReplied(const QString &subject);
+    // A pick dialog's filled-in form; contactPickFinished follows when the
+    // answer ends the request.
+    void contactsPicked(const QString &key, const CoreFormRecord &form);
+    void contactPickFinished();
+    // The user accepted a chat-side notification of the session.
+    void sessionAccepted(CommunicationSession *session, bool activate = false);
+
+public slots:
+    void showContactPickDialog(const QString &key, const CoreFormRecord &form, CoreRequestItem *item);
+    void fillContactPickDialog(const QString &key, const QStringList &contactIds);
+    void forgetContactPickDialog(QObject *object);
+    void relayContactPickResult(const QString &key, const CoreFormRecord &form, bool isFinal);
+    void showSmallListDialog(const QString &text, const QString &data);
+    void showResult(const QString &text, int code);
+    void showRequestNoticeA();
+    void showRequestNoticeB();
+    void showRegistryListNotice(const QStringList &texts);
+    void showChatNotice();
+    void showRoomNotification(QObject *roomContact);
+    void onNotificationAccepted();
+
+private:
+    void connectUserRequests();
+    bool boxesOnTop() const;
+    // A box with Ok that closes when the controller goes.
+    MessageBoxDialog *openNoticeClosingWithController(const QString &title, const QString &text);
+
+    NotificationWindowTracker *m_tracker;
+    // Held as plain objects: a dialog being destroyed is no dialog any more.
+    QHash<QString, QPointer<QObject>> m_pickDialogs;
+    // The step confirmations and password prompts opened (gone ones stay as
+    // null entries until the controller goes).
+    QList<QPointer<QObject>> m_requestDialogs;
+    CoreHandle m_coreHandle;
+    QPointer<CoreAccount> m_coreContext;
+    CoreResourceHandle *m_alertSound = nullptr;
+    QPointer<CommsWindowHost> m_uiController;
+};

@@ -1,0 +1,384 @@
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+#include "platform/CheckedConnect.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "commscore/session/Call.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/Log.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
+
+#include <QWindow>
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "commscore/session/ShareBase.h"
+#include "ui/windows/ShareSelectorWindow.h"
+#include "ui/windows/SmileySelectorWindow.h"
+#include "ui/framework/window/WindowServices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include "commscore/session/LiveMeetingSession.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
+
+namespace {
+
+// Global stored setting: ask before leaving while a call runs.
+constexpr int askBeforeLeavingSetting = 38;
+
+} // namespace
+
+CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_menuActions(new CommunicationsWindowMenuActions(this))
+{
+    // The session's share may come and go while the session lives.
+    if (session)
+        CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
+    bindShareSignals();
+}
+
+CommsSessionUiData::~CommsSessionUiData()
+{
+    if (m_endQuestion)
+        m_endQuestion->deleteLater();
+    // The windows have no parent: they go with the session's UI at the latest.
+    if (m_shareControlPanel)
+        disconnect(m_shareControlPanel, &QObject::destroyed, this, nullptr);
+    delete m_shareControlPanel.data();
+    delete m_shareSelector.data();
+    delete m_smileySelector.data();
+}
+
+CommunicationSession *CommsSessionUiData::session() const
+{
+    return m_session.data();
+}
+
+bool CommsSessionUiData::mayLeaveWithoutAsking() const
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
+        return true;
+    return !m_session || !m_session->hasActiveCall();
+}
+
+void CommsSessionUiData::setTitleSource(CommsSessionUiHelper *helper)
+{
+    m_titleSource = helper;
+    updateTitle();
+}
+
+void CommsSessionUiData::updateTitle()
+{
+    if (!m_session || !m_titleSource) {
+        LOG(4) << "No session or title source; the session's title stays";
+        return;
+    }
+    const QString title = m_titleSource->sessionTitle(m_session);
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged(title);
+}
+
+TextFieldActionsHandler *CommsSessionUiData::textFieldActionsHandler() const
+{
+    // Made on first use: most sessions are never shown in a window.
+    if (!m_textFieldActions)
+        m_textFieldActions = new TextFieldActionsHandler(const_cast<CommsSessionUiData *>(this));
+    return m_textFieldActions;
+}
+
+void CommsSessionUiData::setHostWindow(QWindow *window)
+{
+    if (!window)
+        LOG(4) << "A session without a host window";
+    m_hostWindow = window;
+}
+
+void CommsSessionUiData::requestAttention(int flags)
+{
+    emit attentionRequested(flags);
+}
+
+void CommsSessionUiData::setMaximizeOnActivation(bool maximize)
+{
+    emit maximizeOnActivationChanged(maximize);
+}
+
+void CommsSessionUiData::hideParticipantMouseOver()
+{
+    emit participantMouseOverHidden();
+}
+
+bool CommsSessionUiData::closeUi()
+{
+    CommunicationSession *session = m_session.data();
+    if (!session)
+        return true;
+    if (mayLeaveWithoutAsking()) {
+        session->close();
+        return true;
+    }
+    if (MessageBoxDialog *open = m_endQuestion.data()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return false;
+    }
+    const QString endText = tr("End call");
+    MessageBoxDialog *box = openMessageBoxWithCheckBox(
+        endText, tr("A call is in progress. Closing this window ends it."), true, QDialogButtonBox::Cancel,
+        false, false);
+    if (!box) {
+        LOG(4) << "The end-call question could not be made; the session stays";
+        return false;
+    }
+    m_endQuestion = box;
+    box->addButton(endText, QDialogButtonBox::AcceptRole, true);
+    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this](bool accepted, bool) {
+        if (accepted && m_session)
+            m_session->close();
+    });
+    return false;
+}
+
+MessageBoxDialog *CommsSessionUiData::endQuestion() const
+{
+    return m_endQuestion.data();
+}
+
+// --- share windows and the smiley selector ----------------------------------
+
+void CommsSessionUiData::setCommsSessionUiHelper(CommsSessionUiHelper *helper)
+{
+    m_commsSessionUiHelper = helper;
+}
+
+ShareControlPanelWindow *CommsSessionUiData::shareControlPanel() const
+{
+    return m_shareControlPanel.data();
+}
+
+ShareSelectorWindow *CommsSessionUiData::shareSelector() const
+{
+    return m_shareSelector.data();
+}
+
+SmileySelectorWindow *CommsSessionUiData::smileySelector() const
+{
+    return m_smileySelector.data();
+}
+
+ShareBase *CommsSessionUiData::sessionShare() const
+{
+    return m_session ? m_session->share() : nullptr;
+}
+
+void CommsSessionUiData::bindShareSignals()
+{
+    ShareBase *share = sessionShare();
+    if (share == m_boundShare)
+        return;
+    if (m_boundShare)
+        disconnect(m_boundShare, nullptr, this, nullptr);
+    m_boundShare = share;
+    if (!share)
+        return;
+    CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
+    onShareStateForPanel();
+}
+
+QWindow *CommsSessionUiData::hostWindow() const
+{
+    return m_hostWindow.data();
+}
+
+void CommsSessionUiData::onShareStateForPanel()
+{
+    const ShareBase *share = sessionShare();
+    if (!share)
+        return;
+    const int state = share->state();
+    if (state == ShareBase::OwnShareRunningState)
+        showShareControlPanel();
+    else if (state == ShareBase::SelectionState)
+        closeShareSelectorWindow();
+}
+
+void CommsSessionUiData::showShareControlPanel()
+{
+    if (m_shareControlPanel)
+        return;
+    CommsSessionUiHelper *helper = m_commsSessionUiHelper.data();
+    auto *panel = new ShareControlPanelWindow(m_session.data(), helper, helper ? helper->coreContext() : nullptr);
+    m_shareControlPanel = panel;
+    CHECKED_CONNECT(panel, &ShareControlPanelWindow::showShareSelector, this,
+                    &CommsSessionUiData::openShareTargetSelector, Qt::QueuedConnection);
+    CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    panel->show();
+    QWindow *host = hostWindow();
+    QScreen *screen = host ? host->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        panel->moveNextTo(screen->availableGeometry());
+}
+
+void CommsSessionUiData::closeShareControlPanel()
+{
+    if (!m_shareControlPanel)
+        return;
+    disconnect(m_shareControlPanel, &QObject::destroyed, this, &CommsSessionUiData::onShareControlPanelGone);
+    delete m_shareControlPanel.data();
+}
+
+void CommsSessionUiData::onShareControlPanelGone()
+{
+    ShareBase *share = sessionShare();
+    if (!share) {
+        LOG(4) << "The share panel closed without a share to stop";
+        return;
+    }
+    if (share->state() == ShareBase::OwnShareRunningState)
+        share->start(false);
+}
+
+void CommsSessionUiData::openShareTargetSelector()
+{
+    if (!sessionShare()) {
+        LOG(4) << "No share to choose a target for";
+        return;
+    }
+    QWindow *host = hostWindow();
+    if (!m_shareSelector) {
+        auto *selector = new ShareSelectorWindow(m_session.data(), host && (host->flags() & Qt::WindowStaysOnTopHint));
+        if (!selector->loadPage(ShareSelectorWindow::pageUrl(), false) || !selector->rootObject()) {
+            LOG(4) << "The share selector's page could not be made";
+            delete selector;
+            return;
+        }
+        m_shareSelector = selector;
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::dismissed, this,
+                        &CommsSessionUiData::closeShareTargetSelector);
+        // Closed by its title bar: no longer open either.
+        CHECKED_CONNECT(selector, &QObject::destroyed, this, &CommsSessionUiData::closeShareTargetSelector);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::accepted, this,
+                        &CommsSessionUiData::closeShareTargetSelector);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::accepted, selector, &QObject::deleteLater,
+                        Qt::QueuedConnection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, selector, &QObject::deleteLater,
+                        Qt::QueuedConnection);
+        CHECKED_CONNECT(selector, &ShareSelectorWindow::returnToPanel, this,
+                        &CommsSessionUiData::showShareControlPanel);
+    }
+    ShareSelectorWindow *selector = m_shareSelector.data();
+    // Over the session's window, or over the main window without one.
+    QWindow *anchor = host ? host : WindowServices::mainWindow();
+    if (!selector->isVisible() && anchor) {
+        QPoint place = anchor->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+        if (QScreen *screen = anchor->screen()) {
+            selector->setScreen(screen);
+            if (place.isNull())
+                place = screen->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+        }
+        selector->setPosition(place);
+    }
+    // Also when a dismissed selector shows again.
+    m_shareDialogVisible = true;
+    selector->show();
+}
+
+void CommsSessionUiData::closeShareTargetSelector()
+{
+    m_shareDialogVisible = false;
+}
+
+void CommsSessionUiData::closeShareSelectorWindow()
+{
+    if (m_shareSelector)
+        m_shareSelector->deleteLater();
+}
+
+void CommsSessionUiData::showSmileySelector(QObject *anchor)
+{
+    SmileySelectorWindow *window = m_smileySelector.data();
+    if (window) {
+        if (window->isVisible())
+            return;
+        // The window's own connections stay; only the last anchor's go.
+        if (m_smileyAnchor)
+            disconnect(window, nullptr, m_smileyAnchor.data(), nullptr);
+    } else {
+        window = new SmileySelectorWindow();
+        m_smileySelector = window;
+        if (!window->loadPage())
+            LOG(4) << "The smiley selector opens without its page";
+    }
+    m_smileyAnchor = anchor;
+    if (anchor) {
+        if (!connect(window, SIGNAL(smileySelected(QString)), anchor, SIGNAL(replaceSmiley(QString))))
+            LOG(4) << "The smiley selector's choice has no receiver";
+        if (!connect(window, SIGNAL(windowHidden()), anchor, SIGNAL(smileysHidden())))
+            LOG(4) << "The smiley selector's hiding has no receiver";
+        if (!connect(window, SIGNAL(destroyed()), anchor, SIGNAL(smileysHidden())))
+            LOG(4) << "The smiley selector's end has no receiver";
+    } else {
+        LOG(4) << "The smiley selector opens without a chat input to fill";
+    }
+    window->showAtSize();
+}
+
+CallDebugWindow *CommsSessionUiData::callDebugWindow() const
+{
+    return m_callDebugWindow.data();
+}
+
+LiveMeetingSessionWindow *CommsSessionUiData::sessionDebugWindow() const
+{
+    return m_sessionDebugWindow.data();
+}
+
+void CommsSessionUiData::showCallDebugInfoWindow()
+{
+    LOG_SCOPE();
+    Call *call = m_session ? m_session->call() : nullptr;
+    if (!call || call->state() == Call::Ended)
+        return;
+    if (m_callDebugWindow) {
+        m_callDebugWindow->show();
+        return;
+    }
+    CallDebugWindow *window = createCallDebugWindow(CountedRef<Call>(call));
+    // The window goes with the call or with this object, whichever ends first.
+    CHECKED_CONNECT(call, &QObject::destroyed, window, &QObject::deleteLater);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QObject::deleteLater);
+    m_callDebugWindow = window;
+    window->loadPage();
+}
+
+void CommsSessionUiData::showLMSessionDebugWindow()
+{
+    LiveMeetingSession *meeting = m_session ? m_session->liveMeetingSession() : nullptr;
+    if (!meeting) {
+        LOG_CAT(4, "ui") << "No live meeting for the session debug window";
+        return;
+    }
+    if (!m_sessionDebugWindow) {
+        m_sessionDebugWindow = new LiveMeetingSessionWindow();
+        m_sessionDebugWindow->setSession(meeting);
+        m_sessionDebugWindow->connectSession();
+    }
+    m_sessionDebugWindow->show();
+}
+
+void CommsSessionUiData::onDebugWindowRequested()
+{
+    if (m_session && m_session->call() && m_shown)
+        showCallDebugInfoWindow();
+    if (m_session && m_session->liveMeetingSession())
+        showLMSessionDebugWindow();
+}
