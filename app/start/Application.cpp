@@ -1,183 +1,134 @@
 #include "app/start/Application.h"
 
+#include "app/commandline/BoolText.h"
+#include "app/commandline/CommandLineOperations.h"
+#include "app/commandline/LinkSchemeRegistration.h"
+#include "app/commandline/StartupArgumentHandler.h"
+#include "app/language/LanguageChangeNotifier.h"
+#include "app/language/TranslatorSet.h"
+#include "app/language/UiLanguageChoice.h"
+#include "app/language/UiLanguageTable.h"
+#include "app/login/LoginWindowController.h"
+#include "app/messages/FrameworkMessageHandlers.h"
+#include "app/messages/SingleInstanceMessageHandler.h"
+#include "app/qmltypes/ImageProviderFunctions.h"
+#include "app/qmltypes/NativeDrag.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "app/start/ApplicationIdentity.h"
 #include "app/start/ApplicationSettingsFiles.h"
 #include "app/start/CoreHelperSetup.h"
-#include "bench/probe/FirstFrameProbe.h"
+#include "app/start/DataDirectoryMigration.h"
 #include "app/start/FontConfigWarmUp.h"
 #include "app/start/RelaunchRule.h"
-
-#include "ui/windows/AboutWindow.h"
-#include "app/wiring/AccountHelper.h"
-#include "app/commandline/BoolText.h"
-#include "commscore/CoreHandle.h"
-#include "commscore/CoreLogContext.h"
-#include "app/messages/FrameworkMessageHandlers.h"
-#include "app/wiring/SettingsActionRequest.h"
-#include "settings/model/SettingsPage.h"
-#include "app/start/StoredStartSettings.h"
-#include "app/language/UiLanguageChoice.h"
-#include "commscore/account/AccountContext.h"
 #include "app/start/StartupStateBase.h"
-#include "settings/model/SettingsContext.h"
-#include "app/wiring/CoreSignalRelay.h"
-#include "commscore/control/CoreSessionControl.h"
-#include "commscore/account/CoreRelaySource.h"
-#include "commscore/CoreNotices.h"
-#include "commscore/media/CoreItemSource.h"
-#include "commscore/media/CoreSourceItem.h"
-#include "commscore/account/CoreFolderConsumer.h"
-#include "commscore/control/CoreCallControl.h"
-#include "commscore/media/CoreAppearance.h"
-#include "commscore/account/CoreActivationPart.h"
-#include "commscore/contacts/Contact.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/windows/AddinNotificationWindow.h"
-#include "menus/model/ActionRegistry.h"
+#include "app/start/StartupStateObject.h"
+#include "app/start/StoredStartSettings.h"
+#include "app/tray/TrayIconController.h"
+#include "app/update/UpdateRequestController.h"
+#include "app/wiring/AccountHelper.h"
 #include "app/wiring/AddinHost.h"
 #include "app/wiring/AppCoreSession.h"
-#include "menus/model/ActionStateBinder.h"
-#include "app/start/ApplicationIdentity.h"
-#include "ui/mainwindow/controller/ApplicationShortcuts.h"
-#include "menus/actions/CallModeMenu.h"
-#include "platform/CheckedConnect.h"
 #include "app/wiring/CommandAction.h"
-#include "app/commandline/CommandLineOperations.h"
-#include "app/wiring/ImProviderIntegration.h"
-#include "app/commandline/LinkSchemeRegistration.h"
-#include "commscore/CommsCore.h"
-#include "ui/framework/images/AvatarImageProvider.h"
-#include "ui/framework/images/WindowGrabImageProvider.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "app/wiring/ContextListFlagWatcher.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/presence/CoreOwnPresence.h"
-#include "commscore/media/CoreColorSource.h"
-#include "commscore/media/CoreColorSync.h"
-#include "commscore/settings/CoreConfigRefresh.h"
-#include "commscore/settings/CoreConfiguration.h"
-#include "commscore/services/CoreDocuments.h"
 #include "app/wiring/CoreEventListener.h"
 #include "app/wiring/CorePromptAdapter.h"
-#include "commscore/services/CoreServices.h"
-#include "commscore/presence/CoreStatusSource.h"
+#include "app/wiring/CoreSignalRelay.h"
+#include "app/wiring/ImProviderIntegration.h"
 #include "app/wiring/PendingCommandProcessor.h"
-#include "app/messages/SingleInstanceMessageHandler.h"
-#include "app/commandline/StartupArgumentHandler.h"
-#include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/services/CoreUpdateService.h"
-#include "app/start/DataDirectoryMigration.h"
-#include "app/qmltypes/ImageProviderFunctions.h"
-#include "ui/framework/images/ImageProviderOwner.h"
-#include "menus/model/KeyboardShortcuts.h"
-#include "app/language/LanguageChangeNotifier.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "platform/Log.h"
-#include "ui/framework/images/LogoImageProvider.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
-#include "ui/framework/dialogs/MessageBoxFunctions.h"
-#include "ui/mainwindow/presence/PresenceHelper.h"
-#include "ui/mainwindow/presence/PresenceRequestDialog.h"
-#include "ui/framework/window/QmlEngineHolder.h"
-#include "ui/windows/QmlLoggerWindow.h"
-#include "app/qmltypes/NativeDrag.h"
 #include "app/wiring/RequestedWindows.h"
-#include "ui/framework/window/ToolTip.h"
-#include "ui/framework/window/ToolTipWindow.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
+#include "app/wiring/SettingsActionRequest.h"
+#include "bench/probe/FirstFrameProbe.h"
+#include "commscore/CommsCore.h"
+#include "commscore/CoreHandle.h"
+#include "commscore/CoreLogContext.h"
+#include "commscore/CoreNotices.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreActivationPart.h"
+#include "commscore/account/CoreFolderConsumer.h"
+#include "commscore/account/CoreLinkHandlingPart.h"
+#include "commscore/account/CoreRelaySource.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreAppearance.h"
+#include "commscore/media/CoreColorSource.h"
+#include "commscore/media/CoreColorSync.h"
+#include "commscore/media/CoreItemSource.h"
+#include "commscore/media/CoreSourceItem.h"
+#include "commscore/presence/CoreOwnPresence.h"
+#include "commscore/presence/CoreStatusSource.h"
+#include "commscore/services/CoreDocuments.h"
+#include "commscore/services/CoreServices.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/settings/CoreConfigRefresh.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/CallModeMenu.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/ActionStateBinder.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "platform/SystemDesktopFunctions.h"
+#include "settings/model/SettingsContext.h"
+#include "settings/model/SettingsModel.h"
+#include "settings/model/SettingsPage.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/images/AvatarImageProvider.h"
+#include "ui/framework/images/ImageProviderOwner.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/framework/images/WindowGrabImageProvider.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/text/WebAddress.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/QuickWindowBase.h"
-#include "settings/model/SettingsModel.h"
-#include "app/start/StartupStateObject.h"
-#include "platform/SystemDesktopFunctions.h"
-#include "app/tray/TrayIconController.h"
-#include "ui/mainwindow/controller/UiController.h"
-#include "ui/framework/text/WebAddress.h"
-#include "ui/mainwindow/web/WebPortalLauncher.h"
-#include "commscore/account/CoreLinkHandlingPart.h"
-#include "app/language/UiLanguageTable.h"
-#include "ui/framework/style/UiStyle.h"
-#include "app/language/TranslatorSet.h"
-#include "app/update/UpdateRequestController.h"
+#include "ui/framework/window/ToolTip.h"
+#include "ui/framework/window/ToolTipWindow.h"
 #include "ui/framework/window/WidgetWindowBase.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
+#include "ui/mainwindow/controller/ApplicationShortcuts.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/mainwindow/presence/PresenceRequestDialog.h"
+#include "ui/mainwindow/web/WebPortalLauncher.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/AddinNotificationWindow.h"
+#include "ui/windows/QmlLoggerWindow.h"
 
-#include <QLibraryInfo>
 #include <QAction>
 #include <QDesktopServices>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QNetworkInterface>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 namespace {
-
-// Names the running client's mutex; the text is the client's own.
-const char startupMutexName[] = "Kestrana.Lumeris.Client.StartupMutex.5d2c8e71-93a4-4f0b-b6e2c";
-// Suppresses the core helper of this run only.
-const char coreHelperSkipOption[] = "--skip-core-helper";
-
-const char translationDirectory[] = ":/translations";
-const char clientTranslationPrefix[] = "lumeris_";
-const char pageTranslationPrefix[] = "lumeris_qml_";
-const char extraTranslationPrefix[] = "lumeris_extra_";
-
-// Folders of the core session below the core data folder.
-const char sessionSettingsFolder[] = "session";
-const char sessionCacheFolder[] = "cache";
-
-// The folder of the client's diagnostic files below the core data folder.
-const char diagnosticsFolder[] = "logs";
-
-// Client configuration: the account is signed in for its settings only;
-// the call control takes the configuration; the link kind the client
-// handles itself when a session asks for attention.
-constexpr int settingsOnlyConfiguration = 0;
-// How long the start work that waits for the first frame waits at most.
-constexpr int afterFirstFrameFallbackMs = 2000;
-constexpr int callControlOptionConfiguration = 497;
-constexpr int activationLinkConfiguration = 120;
-
-// Accounts of this kind have their contact list flag watched.
-constexpr int watchedAccountKind = 1;
-
-// Stored settings of the global scope.
-constexpr int signInAutomaticallySetting = 26;
-constexpr int rememberPasswordSetting = 28;
-
-// Client configuration: the About window's debug entries; the portal address;
-// the provider's add-in switch.
-constexpr int aboutDebugConfiguration = 384;
-constexpr int webPortalConfiguration = 477;
-// Client configuration of the web portal offer: offer at once, offer on the
-// account's request, portal available.
-constexpr int webPortalOfferAtOnceConfiguration = 475;
-constexpr int webPortalOfferConfiguration = 476;
-constexpr int webPortalAvailableConfiguration = 478;
-// The value of the portal requests' fixed client header.
-constexpr int webPortalHeaderConfiguration = 398;
-
-// The link texts the client handles itself; the second one only while the
-// signed-in account's link-handling part allows it.
-const char firstHandledLink[] = "open-in-tab";
-const char secondHandledLink[] = "open-dialpad";
-constexpr int addinSwitchConfiguration = 364;
 
 // Path kinds of the core library.
 constexpr int coreDataPathKind = 1;
 constexpr int coreSecondDataPathKind = 2;
 constexpr int coreProgramPathKind = 3;
+
+// The folder of the client's diagnostic files below the core data folder.
+const char diagnosticsFolder[] = "logs";
 
 const QChar pathSeparator = QLatin1Char('/');
 
@@ -379,6 +330,11 @@ PresenceRequestDialog *Application::presenceRequestDialog() const
     return m_presenceRequestDialog;
 }
 
+AddinNotificationWindow *Application::addinNotificationWindow() const
+{
+    return m_addinNotificationWindow;
+}
+
 void Application::setLoginWindowController(LoginWindowController *controller)
 {
     m_loginWindowController = controller;
@@ -394,15 +350,17 @@ void Application::setPresenceRequestDialog(PresenceRequestDialog *dialog)
     m_presenceRequestDialog = dialog;
 }
 
-void Application::triggerExitAction()
+void Application::setPrimaryCoreObject(CoreAccount *account)
 {
-    QAction *exitAction = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionExit)
-                                           : nullptr;
-    if (!exitAction) {
-        LOG(4) << "No exit action to trigger";
+    m_primaryCoreObject = account;
+}
+
+void Application::adoptUiController(UiController *controller)
+{
+    if (controller == m_uiController)
         return;
-    }
-    exitAction->activate(QAction::Trigger);
+    delete m_uiController;
+    m_uiController = controller;
 }
 
 void Application::recordCommandLineOutcome(bool operationFailed)
@@ -412,7 +370,7 @@ void Application::recordCommandLineOutcome(bool operationFailed)
     m_operationFailed = operationFailed;
 }
 
-// --- construction steps ---------------------------------------------------
+// --- construction steps ------------------------------------------------------
 
 void Application::setCorePaths()
 {
@@ -553,34 +511,6 @@ void Application::installWindowServices()
     installOnScreenGuard();
 }
 
-void Application::createActionRegistry()
-{
-    m_actionRegistry = createAppActionRegistry(this);
-    QAction *about = m_actionRegistry->action(ActionRegistry::ActionAbout);
-    QAction *settings = m_actionRegistry->action(ActionRegistry::ActionSettings);
-    QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp);
-    QAction *signOut = m_actionRegistry->action(ActionRegistry::ActionSignOut);
-    QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit);
-    QAction *webPortal = m_actionRegistry->action(ActionRegistry::ActionWebPortal);
-    QAction *showMain = m_actionRegistry->action(ActionRegistry::ActionShowMainWindow);
-
-    // A missing action makes its connection fail, which is logged; the other
-    // connections are still made. Leaving, help and the portal run on a later
-    // turn than the click that asked for them, when the menu or the tray icon
-    // that was clicked is through with its event.
-    CHECKED_CONNECT(about, &QAction::triggered, this, &Application::showAboutWindow);
-    CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(signOut, &QAction::triggered, this, &Application::leave, Qt::QueuedConnection);
-    CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::leave,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(settings, &QAction::triggered, this, &Application::openSettingsFromAction);
-    CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
-    updateWebPortalAction();
-}
-
 void Application::runCommandLineOperations()
 {
     CommandLineOperations operations;
@@ -596,7 +526,96 @@ void Application::runCommandLineOperations()
         recordCommandLineOutcome(outcome.operationFailed);
 }
 
-// --- start routine --------------------------------------------------------
+// --- teardown ----------------------------------------------------------------
+
+void Application::deleteQmlWindows()
+{
+    QList<QPointer<QmlWindow>> windows;
+    const QWindowList topLevel = topLevelWindows();
+    for (QWindow *window : topLevel) {
+        if (QmlWindow *qmlWindow = qobject_cast<QmlWindow *>(window))
+            windows.append(qmlWindow);
+    }
+    // Deleting one window may delete others it owns.
+    for (const QPointer<QmlWindow> &window : qAsConst(windows))
+        delete window.data();
+}
+
+// --- detailed logging and diagnostic settings --------------------------------
+
+void Application::setDetailedLogging(bool enabled)
+{
+    if (enabled) {
+        CommsCore::enableDetailedLogging();
+        qInstallMessageHandler(FrameworkMessageHandlers::detailedMessageHandler);
+    } else if (CommsCore::leaveDetailedLogging()) {
+        qInstallMessageHandler(FrameworkMessageHandlers::silentMessageHandler);
+    } else {
+        LOG(3) << "The core keeps detailed logging: framework messages are still written";
+    }
+    emit detailedLoggingChanged(enabled);
+}
+
+void Application::setDiagnosticOption(bool enabled)
+{
+    emit diagnosticOptionChanged(enabled);
+}
+
+void Application::applyDiagnosticSettings()
+{
+    const QString directory = CommsCore::dataDirectory();
+    if (!directory.isEmpty()) {
+        if (!QFileInfo(directory).isDir()) {
+            LOG(4) << "The data folder does not exist:" << directory;
+        } else {
+            const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+            const bool logging = scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool()
+                || scope.read(scope.makeKey(StoredStartSettings::diagnosticOptionSetting), false).toBool();
+            CommsCore::setLogging(logging);
+            LOG(2) << "Diagnostic settings applied; logging" << logging;
+            CommsCore::reloadLogConfiguration();
+            KeyboardShortcuts::allShortcutIds();
+            // The logging switches may change what the configuration holds:
+            // the core takes it anew from its source, all ids.
+            if (CoreConfiguration *configuration = coreConfiguration()) {
+                const CoreConfigRefresh refresh(configuration, QString(), 1, 0);
+            } else {
+                LOG(2) << "No core configuration to refresh";
+            }
+            if (m_addinHost)
+                m_addinHost->applyDiagnostics();
+        }
+    }
+    emit diagnosticSettingsApplied();
+}
+
+void Application::openDataPath()
+{
+    const QString path = QDir(CommsCore::dataDirectory()).filePath(QLatin1String(diagnosticsFolder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        LOG(4) << "The diagnostics folder could not be opened:" << path;
+}
+
+namespace {
+
+// Names the running client's mutex; the text is the client's own.
+const char startupMutexName[] = "Kestrana.Lumeris.Client.StartupMutex.5d2c8e71-93a4-4f0b-b6e2c";
+// Suppresses the core helper of this run only.
+const char coreHelperSkipOption[] = "--skip-core-helper";
+
+const char translationDirectory[] = ":/translations";
+const char clientTranslationPrefix[] = "lumeris_";
+const char pageTranslationPrefix[] = "lumeris_qml_";
+const char extraTranslationPrefix[] = "lumeris_extra_";
+
+// Folders of the core session below the core data folder.
+const char sessionSettingsFolder[] = "session";
+const char sessionCacheFolder[] = "cache";
+
+// How long the start work that waits for the first frame waits at most.
+constexpr int afterFirstFrameFallbackMs = 2000;
+
+} // namespace
 
 bool Application::start()
 {
@@ -690,30 +709,6 @@ void Application::createStartupMutex()
         LOG(4) << "Start-up mutex not created; system error" << m_desktopFunctions->lastError();
 }
 
-void Application::logNetworkInterfaces()
-{
-    QStringList names;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &networkInterface : interfaces)
-        names.append(networkInterface.name());
-    LOG(2) << "Network interfaces:" << names.join(QLatin1Char(','));
-}
-
-void Application::createUpdateRequestController()
-{
-    m_updateRequestController = new UpdateRequestController();
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::updateAccepted, this,
-                    &Application::onUpdateAccepted);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::quitRequested, this,
-                    &Application::onQuitRequested);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::requestDeclined, this,
-                    &Application::requestDeclined);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::skipVersionRequested,
-                    this, &Application::skipVersionRequested);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::promptDeclined, this,
-                    &Application::promptDeclined);
-}
-
 bool Application::startCoreSession()
 {
     LOG_SCOPE();
@@ -779,21 +774,36 @@ bool Application::startCoreSession()
     return true;
 }
 
-bool Application::isAlwaysOnTop() const
-{
-    // The boxes stay above the main window when the user keeps it on top,
-    // and above a communications window that stays on top.
-    if (MainWindowController *mainWindow = m_mainWindowController) {
-        if (mainWindow->isAlwaysOnTop())
-            return true;
-    }
-    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
-}
-
 QObject *Application::createAccountHelper()
 {
     return new AccountHelper(this);
 }
+
+SettingsModel *Application::createSettingsModel()
+{
+    return new SettingsModel(m_addinHost, this);
+}
+
+void Application::onCoreSessionStarted()
+{
+    if (!m_coreSession)
+        return;
+    disconnect(m_coreSession, &CoreSession::started, this, &Application::onCoreSessionStarted);
+    if (CorePromptSource *source = m_coreSession->promptSource())
+        m_corePromptAdapter->addPromptSource(source);
+    processStartupArguments();
+    afterSessionStarted();
+}
+
+void Application::afterSessionStarted()
+{
+}
+
+void Application::showMainWindow()
+{
+}
+
+// --- after the first frame ---------------------------------------------------
 
 void Application::runAfterFirstFrame()
 {
@@ -831,16 +841,133 @@ void Application::applyWindowIcon()
         setWindowIcon(icon);
 }
 
-void Application::forwardCommandToCore(QString &text)
+void Application::logNetworkInterfaces()
 {
-    const QString language = chooseUiLanguage();
+    QStringList names;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &networkInterface : interfaces)
+        names.append(networkInterface.name());
+    LOG(2) << "Network interfaces:" << names.join(QLatin1Char(','));
+}
+
+void Application::registerLinkScheme(bool enable)
+{
+    LinkSchemeRegistration(applicationFilePath()).registerLinkScheme(enable);
+}
+
+void Application::registerApplicationCapabilities()
+{
+    LinkSchemeRegistration(applicationFilePath())
+        .registerApplicationCapabilities(ApplicationIdentity::organizationName(),
+                                         ApplicationIdentity::applicationName());
+}
+
+// --- the end of the run ------------------------------------------------------
+
+void Application::onQuitRequested()
+{
+    LOG(2) << "Quit requested";
+    quitNow();
+}
+
+void Application::quitNow()
+{
+    // The core session gives the account back and then asks to quit, which
+    // ends the event loop once the core is idle.
+    emit exiting();
+}
+
+void Application::quitWhenIdle()
+{
+    CoreServices *services = CoreServices::instance();
+    if (!services->hasItems() || services->itemCount() <= 0) {
+        LOG(2) << "The core is idle: quitting";
+        quit();
+        return;
+    }
+    LOG(2) << "Waiting for" << services->itemCount() << "core items before quitting";
+    if (m_idleWatch)
+        return;
+    m_idleWatch = connect(services, &CoreServices::itemsChanged, this, &Application::quitWhenIdle);
+    reportConnection(m_idleWatch, __FILE__, __LINE__, Q_FUNC_INFO);
+}
+
+void Application::onSessionManagerRequest(QSessionManager &manager)
+{
+    LOG(2) << "Desktop session ends; session" << manager.sessionId() << "key"
+           << manager.sessionKey();
+    emit sessionEnding();
+}
+
+void Application::createUpdateRequestController()
+{
+    m_updateRequestController = new UpdateRequestController();
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::updateAccepted, this,
+                    &Application::onUpdateAccepted);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::quitRequested, this,
+                    &Application::onQuitRequested);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::requestDeclined, this,
+                    &Application::requestDeclined);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::skipVersionRequested,
+                    this, &Application::skipVersionRequested);
+    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::promptDeclined, this,
+                    &Application::promptDeclined);
+}
+
+void Application::requestUpdate(bool closeOnAccept, bool mandatory, bool inClientDownload,
+                                bool triggeredByMenu, const QString &downloadUrl)
+{
+    UpdateRequestController *controller = m_updateRequestController;
+    if (!controller)
+        return;
+    if (controller->isShowing())
+        controller->reshowUpdateRequest(closeOnAccept, mandatory, inClientDownload,
+                                        triggeredByMenu, QUrl(downloadUrl));
+    else
+        controller->showUpdateRequest(closeOnAccept, mandatory, inClientDownload, triggeredByMenu,
+                                      QUrl(downloadUrl));
+}
+
+void Application::onUpdateAccepted()
+{
+    prepareUpdateInstall();
+    emit updateAccepted();
+}
+
+void Application::prepareUpdateInstall()
+{
+    LOG(2) << "Preparing the update installation: writing the updater's texts";
+    writeLocalizedTextsFile();
+    LOG(2) << "Preparing the update installation: handing over to the update service";
+
     CoreAccount *account = m_primaryCoreObject;
-    const CoreHandle handle(account ? account->contextHandle() : nullptr);
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    // The text may carry an address: only its size is logged.
-    LOG(1) << "Forwarding a command of" << text.size() << "characters to the core; account:"
-           << boolToText(account != nullptr);
-    CommsCore::runCommand(handle, configuration, text, language, QString());
+    if (!account && m_coreSession)
+        account = m_coreSession->account();
+    if (!account) {
+        LOG(3) << "No account: the update service gets no note";
+        return;
+    }
+    if (CoreUpdateService *service = account->updateService())
+        service->setUpdateNote(QString());
+    else
+        LOG(3) << "The account has no update service";
+}
+
+void Application::writeLocalizedTextsFile()
+{
+    int state = 0;
+    CoreAccount *account = m_coreSession ? m_coreSession->account() : nullptr;
+    if (account && account->updateService())
+        state = account->updateService()->updateState();
+    const QString directory = CommsCore::tempDirectory();
+    if (directory.isEmpty()) {
+        LOG(4) << "The updater's texts are not written: the core has no temporary folder";
+        return;
+    }
+    ApplicationSettingsFiles::writeTextsFile(
+        QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
+        ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),
+                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 bool Application::runCoreItemAction()
@@ -869,108 +996,49 @@ bool Application::installTranslator(int kind, const QString &fileName, const QSt
     return m_translatorSet && m_translatorSet->install(kind, fileName, directory);
 }
 
-SettingsModel *Application::createSettingsModel()
+bool Application::event(QEvent *event)
 {
-    return new SettingsModel(m_addinHost, this);
-}
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_actionRegistry)
+            m_actionRegistry->retranslateActions();
+        if (m_addinHost)
+            m_addinHost->retranslate();
+        if (m_callModeMenu)
+            m_callModeMenu->retranslate();
+        if (m_trayIconController)
+            m_trayIconController->retranslate();
 
-void Application::registerLinkScheme(bool enable)
-{
-    LinkSchemeRegistration(applicationFilePath()).registerLinkScheme(enable);
-}
+        const QWindowList windows = topLevelWindows();
+        for (QWindow *window : windows) {
+            if (qobject_cast<QmlWindow *>(window))
+                postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
 
-void Application::registerApplicationCapabilities()
-{
-    LinkSchemeRegistration(applicationFilePath())
-        .registerApplicationCapabilities(ApplicationIdentity::organizationName(),
-                                         ApplicationIdentity::applicationName());
-}
-
-void Application::showMainWindow()
-{
-}
-
-void Application::afterSessionStarted()
-{
-}
-
-void Application::quitNow()
-{
-    // The core session gives the account back and then asks to quit, which
-    // ends the event loop once the core is idle.
-    emit exiting();
-}
-
-CommunicationsWindowManager *Application::createCommunicationsWindowManager()
-{
-    CoreAccount *account = m_primaryCoreObject;
-    CoreHandle context(account ? account->contextHandle() : nullptr);
-    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState);
-    context.release();
-    return manager;
-}
-
-void Application::prepareCommunicationsWindows()
-{
-    if (m_communicationsWindowManager)
-        m_communicationsWindowManager->initialize(m_primaryCoreObject, m_uiController);
-}
-
-void Application::onAccountSettingsReady()
-{
-}
-
-void Application::switchToMainWindow()
-{
-}
-
-void Application::connectCallModeMenu(CoreAccount &account)
-{
-    Q_UNUSED(account)
-}
-
-void Application::onAccountReleased()
-{
-}
-
-// --- slots ----------------------------------------------------------------
-
-void Application::leave()
-{
-    LOG(1) << "This client leaves through its own exit step";
-}
-
-void Application::openSettings(int pageType, int sectionType, int itemTextId)
-{
-    QAction *settings = registryAction(ActionRegistry::ActionSettings);
-    if (!settings)
-        return;
-    LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
-           << itemTextId;
-    // The action's handler takes the place off the action again.
-    SettingsActionRequest::store(settings, pageType, sectionType, itemTextId);
-    settings->activate(QAction::Trigger);
-}
-
-void Application::openContextHelp()
-{
-    QString topic;
-    if (auto *window = qobject_cast<QuickWindowBase *>(QGuiApplication::focusWindow())) {
-        topic = window->helpTopic();
-    } else if (auto *widget = qobject_cast<WidgetWindowBase *>(QApplication::activeWindow())) {
-        topic = widget->helpTopic();
-    } else {
-        LOG(1) << "No window of the client has the focus: no help to open";
-        return;
+        if (m_firstLanguageChange) {
+            m_firstLanguageChange = false;
+            CommsCore::setLanguageValue(QLatin1String(UiLanguageChoice::defaultCode));
+        } else {
+            CoreAccount *account = m_primaryCoreObject;
+            if (AccountContext *context = account ? account->contextHandle() : nullptr)
+                context->retranslate();
+            else
+                CommsCore::retranslate();
+        }
     }
-    const QString document = CoreDocuments::helpDocumentPath();
-    if (document.isEmpty()) {
-        LOG(3) << "No help document to open";
-        return;
-    }
-    LOG(2) << "Opening the help at topic" << topic;
-    openLocalUrlWithQuery(document, topic);
+    return QApplication::event(event);
 }
+
+namespace {
+
+// Client configuration: the account is signed in for its settings only;
+// the call control takes the configuration.
+constexpr int settingsOnlyConfiguration = 0;
+constexpr int callControlOptionConfiguration = 497;
+
+// Accounts of this kind have their contact list flag watched.
+constexpr int watchedAccountKind = 1;
+
+} // namespace
 
 void Application::wireCoreObject(CoreAccount *account)
 {
@@ -1167,11 +1235,6 @@ void Application::registerAccountImageProviders()
     registerImageProviders(m_uiController);
 }
 
-void Application::unregisterAccountImageProviders()
-{
-    unregisterImageProviders(m_uiController);
-}
-
 void Application::attachActionRegistryToCore(CoreAccount *account)
 {
     Q_UNUSED(account)
@@ -1277,18 +1340,35 @@ void Application::connectPresence(CoreAccount *account)
     }
 }
 
-void Application::setPrimaryCoreObject(CoreAccount *account)
+CommunicationsWindowManager *Application::createCommunicationsWindowManager()
 {
-    m_primaryCoreObject = account;
+    CoreAccount *account = m_primaryCoreObject;
+    CoreHandle context(account ? account->contextHandle() : nullptr);
+    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState);
+    context.release();
+    return manager;
 }
 
-void Application::adoptUiController(UiController *controller)
+void Application::prepareCommunicationsWindows()
 {
-    if (controller == m_uiController)
-        return;
-    delete m_uiController;
-    m_uiController = controller;
+    if (m_communicationsWindowManager)
+        m_communicationsWindowManager->initialize(m_primaryCoreObject, m_uiController);
 }
+
+void Application::onAccountSettingsReady()
+{
+}
+
+void Application::switchToMainWindow()
+{
+}
+
+void Application::connectCallModeMenu(CoreAccount &account)
+{
+    Q_UNUSED(account)
+}
+
+// --- release -----------------------------------------------------------------
 
 void Application::releaseCoreObject(CoreAccount *account)
 {
@@ -1374,6 +1454,206 @@ void Application::releaseCoreObject(CoreAccount *account)
     CoreServices::instance()->resetAccountState();
 }
 
+void Application::unregisterAccountImageProviders()
+{
+    unregisterImageProviders(m_uiController);
+}
+
+void Application::onAccountReleased()
+{
+}
+
+namespace {
+
+// Client configuration: the About window's debug entries; the link kind the
+// client handles itself when a session asks for attention; the provider's
+// add-in switch.
+constexpr int aboutDebugConfiguration = 384;
+constexpr int activationLinkConfiguration = 120;
+constexpr int addinSwitchConfiguration = 364;
+
+// The link texts the client handles itself; the second one only while the
+// signed-in account's link-handling part allows it.
+const char firstHandledLink[] = "open-in-tab";
+const char secondHandledLink[] = "open-dialpad";
+
+} // namespace
+
+void Application::createActionRegistry()
+{
+    m_actionRegistry = createAppActionRegistry(this);
+    QAction *about = m_actionRegistry->action(ActionRegistry::ActionAbout);
+    QAction *settings = m_actionRegistry->action(ActionRegistry::ActionSettings);
+    QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp);
+    QAction *signOut = m_actionRegistry->action(ActionRegistry::ActionSignOut);
+    QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit);
+    QAction *webPortal = m_actionRegistry->action(ActionRegistry::ActionWebPortal);
+    QAction *showMain = m_actionRegistry->action(ActionRegistry::ActionShowMainWindow);
+
+    // A missing action makes its connection fail, which is logged; the other
+    // connections are still made. Leaving, help and the portal run on a later
+    // turn than the click that asked for them, when the menu or the tray icon
+    // that was clicked is through with its event.
+    CHECKED_CONNECT(about, &QAction::triggered, this, &Application::showAboutWindow);
+    CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(signOut, &QAction::triggered, this, &Application::leave, Qt::QueuedConnection);
+    CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::leave,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(settings, &QAction::triggered, this, &Application::openSettingsFromAction);
+    CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
+                    Qt::QueuedConnection);
+    CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
+    updateWebPortalAction();
+}
+
+QAction *Application::registryAction(int id) const
+{
+    return m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
+}
+
+void Application::triggerExitAction()
+{
+    QAction *exitAction = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionExit)
+                                           : nullptr;
+    if (!exitAction) {
+        LOG(4) << "No exit action to trigger";
+        return;
+    }
+    exitAction->activate(QAction::Trigger);
+}
+
+void Application::leave()
+{
+    LOG(1) << "This client leaves through its own exit step";
+}
+
+void Application::showAboutWindow()
+{
+    if (!m_aboutWindow) {
+        bool debugEntries = false;
+        if (CoreAccount *account = m_primaryCoreObject) {
+            if (CoreConfiguration *configuration = account->configuration())
+                debugEntries = configuration->boolValue(aboutDebugConfiguration);
+        }
+        // The window deletes itself when closed; the next request makes a new one.
+        m_aboutWindow = new AboutWindow(m_applicationShortcuts.data(), debugEntries,
+                                        isAlwaysOnTop(), nullptr);
+        CHECKED_CONNECT(m_aboutWindow.data(), &AboutWindow::sessionDebugRequested, this,
+                        &Application::openSessionDebugWindow);
+    }
+    m_aboutWindow->show();
+    m_aboutWindow->raise();
+}
+
+AboutWindow *Application::aboutWindow() const
+{
+    return m_aboutWindow;
+}
+
+void Application::openSessionDebugWindow()
+{
+    m_requestedWindows->openSessionDebugWindow(m_primaryCoreObject);
+}
+
+void Application::openSettings(int pageType, int sectionType, int itemTextId)
+{
+    QAction *settings = registryAction(ActionRegistry::ActionSettings);
+    if (!settings)
+        return;
+    LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
+           << itemTextId;
+    // The action's handler takes the place off the action again.
+    SettingsActionRequest::store(settings, pageType, sectionType, itemTextId);
+    settings->activate(QAction::Trigger);
+}
+
+void Application::openSettingsFromAction()
+{
+    int pageType = CommsCore::isGlobalMode() ? 1 : 0;
+    if (m_settingsModel) {
+        if (SettingsPage *page = m_settingsModel->activePage())
+            pageType = page->type();
+    }
+    const SettingsActionRequest request = SettingsActionRequest::take(sender(), pageType);
+    LOG(2) << "Opening the settings: page" << request.pageType << "section" << request.sectionType
+           << "item" << request.itemTextId;
+    if (m_settingsModel)
+        m_settingsModel->activatePage(request.pageType, request.sectionType, request.itemTextId);
+    else
+        LOG(3) << "No settings model: the settings open at no page";
+    showSettingsWindow();
+}
+
+void Application::showSettingsWindow()
+{
+    if (LoginWindowController *login = m_loginWindowController) {
+        login->setSettingsVisible(true);
+        login->show();
+        return;
+    }
+    // The main window has no settings view of its own yet: it comes to the
+    // front, and the settings model keeps the page asked for.
+    if (MainWindowController *mainWindow = m_mainWindowController)
+        mainWindow->show();
+}
+
+void Application::openContextHelp()
+{
+    QString topic;
+    if (auto *window = qobject_cast<QuickWindowBase *>(QGuiApplication::focusWindow())) {
+        topic = window->helpTopic();
+    } else if (auto *widget = qobject_cast<WidgetWindowBase *>(QApplication::activeWindow())) {
+        topic = widget->helpTopic();
+    } else {
+        LOG(1) << "No window of the client has the focus: no help to open";
+        return;
+    }
+    const QString document = CoreDocuments::helpDocumentPath();
+    if (document.isEmpty()) {
+        LOG(3) << "No help document to open";
+        return;
+    }
+    LOG(2) << "Opening the help at topic" << topic;
+    openLocalUrlWithQuery(document, topic);
+}
+
+void Application::applyAlwaysOnTop()
+{
+    const bool onTop = isAlwaysOnTop();
+    if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
+        dialog->setAlwaysOnTop(onTop);
+    if (m_uiController)
+        m_uiController->setPresenceDialogStaysOnTop(onTop);
+}
+
+bool Application::isAlwaysOnTop() const
+{
+    // The boxes stay above the main window when the user keeps it on top,
+    // and above a communications window that stays on top.
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        if (mainWindow->isAlwaysOnTop())
+            return true;
+    }
+    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
+}
+
+bool Application::configFlag364() const
+{
+    CoreConfiguration *configuration = coreConfiguration();
+    return configuration && configuration->boolValue(addinSwitchConfiguration) && m_addinHost
+        && !m_addinHost->currentAddinObject();
+}
+
+void Application::onAccountHelperSignal(const QString &number, const QString &name, bool flag)
+{
+    Q_UNUSED(number)
+    Q_UNUSED(name)
+    Q_UNUSED(flag)
+}
+
+// --- requests of the account and of pages ------------------------------------
+
 void Application::onSessionShowRequested(CommunicationSession *session, bool activate)
 {
     LOG(1) << "Show requested for session" << (session ? session->sessionId() : 0) << "activate"
@@ -1424,40 +1704,23 @@ bool Application::isHandledLink(const QString &link) const
     return links && links->isSecondLinkEnabled();
 }
 
-void Application::applyAlwaysOnTop()
+void Application::showCurrentWindow()
 {
-    const bool onTop = isAlwaysOnTop();
-    if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
-        dialog->setAlwaysOnTop(onTop);
-    if (m_uiController)
-        m_uiController->setPresenceDialogStaysOnTop(onTop);
-}
-
-void Application::showStatusNotice(bool withApplicationName)
-{
-    // The notice travels queued: one that arrives after the release of its
-    // account is about an account that is gone.
-    if (!m_primaryCoreObject) {
-        LOG(1) << "Status notice without a signed-in account dropped";
+    if (LoginWindowController *login = m_loginWindowController) {
+        LOG(1) << "Showing the login window";
+        login->show();
         return;
     }
-    m_requestedWindows->showStatusNotice(withApplicationName, isAlwaysOnTop());
-}
-
-void Application::showCommandNotice()
-{
-    m_requestedWindows->showCommandNotice(isAlwaysOnTop());
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        LOG(1) << "Bringing the main window to the front";
+        mainWindow->showAndActivate(true);
+    }
 }
 
 void Application::showSignInActivationWindow(const QString &address)
 {
     m_requestedWindows->showSignInActivationWindow(
         address, m_coreSession ? m_coreSession->loginHandler() : nullptr);
-}
-
-void Application::openSessionDebugWindow()
-{
-    m_requestedWindows->openSessionDebugWindow(m_primaryCoreObject);
 }
 
 void Application::setMeetingUrl(const QUrl &address)
@@ -1477,30 +1740,146 @@ Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByte
     return startNativeDrag(mimeType, data, QPixmap::fromImage(picture));
 }
 
-void Application::showSettingsWindow()
+namespace {
+
+// Client configuration: the portal address; the offer at once, on the
+// account's request, and whether a portal is available.
+constexpr int webPortalConfiguration = 477;
+constexpr int webPortalOfferAtOnceConfiguration = 475;
+constexpr int webPortalOfferConfiguration = 476;
+constexpr int webPortalAvailableConfiguration = 478;
+// The value of the portal requests' fixed client header.
+constexpr int webPortalHeaderConfiguration = 398;
+
+} // namespace
+
+void Application::setUpWebPortal()
 {
-    if (LoginWindowController *login = m_loginWindowController) {
-        login->setSettingsVisible(true);
-        login->show();
+    delete m_webPortalLauncher.data();
+    m_webPortalLauncher = nullptr;
+
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "No signed-in account: no web portal offer";
+        updateWebPortalAction();
         return;
     }
-    // The main window has no settings view of its own yet: it comes to the
-    // front, and the settings model keeps the page asked for.
-    if (MainWindowController *mainWindow = m_mainWindowController)
-        mainWindow->show();
+    const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
+    const bool available = configuration->boolValue(webPortalAvailableConfiguration);
+    const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
+    if (!offer || !available) {
+        LOG(1) << "No web portal offer for this account";
+        updateWebPortalAction();
+        return;
+    }
+
+    auto *launcher = new WebPortalLauncher(account, this);
+    m_webPortalLauncher = launcher;
+    launcher->setRequestAddress(configuration->stringValue(webPortalConfiguration));
+    // The core signs the user in with a ticket; no password travels.
+    launcher->setCredentials(account->userName(), QString());
+    launcher->setFixedHeaderValue(configuration->stringValue(webPortalHeaderConfiguration));
+
+    if (offerAtOnce) {
+        m_portalOpenedByUser = false;
+        launcher->askToOpenPortal();
+    }
+    CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
+                    &WebPortalLauncher::askToOpenPortal);
+    CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
+    updateWebPortalAction();
 }
 
-void Application::showCurrentWindow()
+void Application::updateWebPortalAction()
 {
-    if (LoginWindowController *login = m_loginWindowController) {
-        LOG(1) << "Showing the login window";
-        login->show();
+    QAction *action = registryAction(ActionRegistry::ActionWebPortal);
+    if (!action)
+        return;
+    // The entry is offered only when there is a portal to open: both the
+    // launcher and the plain opening need the provider's web address of it.
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    action->setEnabled(configuration
+                       && isWebAddress(QUrl(configuration->stringValue(webPortalConfiguration).trimmed(),
+                                            QUrl::StrictMode)));
+}
+
+void Application::openWebPortal()
+{
+    if (WebPortalLauncher *launcher = m_webPortalLauncher) {
+        LOG(2) << "Web portal requested: the portal launcher starts";
+        m_portalOpenedByUser = true;
+        launcher->start();
         return;
     }
-    if (MainWindowController *mainWindow = m_mainWindowController) {
-        LOG(1) << "Bringing the main window to the front";
-        mainWindow->showAndActivate(true);
+    CoreAccount *account = m_primaryCoreObject;
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "Web portal requested without a signed-in account: nothing to open";
+        return;
     }
+    // Only a web address of the provider's configuration is opened: no other
+    // scheme may start a program or open a local file.
+    const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
+                       QUrl::StrictMode);
+    if (!isWebAddress(address)) {
+        LOG(3) << "Web portal requested: the configured address is not a web address";
+        return;
+    }
+    LOG(2) << "Web portal requested: opening" << address;
+    if (!QDesktopServices::openUrl(address))
+        LOG(4) << "The web portal address could not be opened";
+}
+
+void Application::onWebPortalFinished()
+{
+    if (m_portalOpenedByUser)
+        return;
+    LOG(2) << "The web portal offer ended without the portal: signing out";
+    if (QAction *signOut = registryAction(ActionRegistry::ActionSignOut))
+        signOut->activate(QAction::Trigger);
+    else
+        LOG(4) << "No sign-out action to leave through";
+}
+
+WebPortalLauncher *Application::webPortalLauncher() const
+{
+    return m_webPortalLauncher;
+}
+
+void Application::processStartupArguments()
+{
+    StartupArgumentHandler handler;
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &StartupArgumentHandler::pendingCommandRequested, this,
+                    &Application::setPendingCommand);
+    handler.handleArguments(arguments());
+}
+
+void Application::handleMessage(const QString &message)
+{
+    SingleInstanceMessageHandler handler;
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::activationRequested, this,
+                    [this] { showMainWindow(); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::commandRequested, this,
+                    &Application::runCommandAction);
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::fileUrlRequested, this,
+                    [this](const QUrl &url) { openFileUrl(url); });
+    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::pendingCommandRequested, this,
+                    &Application::setPendingCommand);
+    handler.handleMessage(message);
+}
+
+void Application::setPendingCommand(const QString &command)
+{
+    if (!m_pendingCommands)
+        return;
+    m_pendingCommands->setPendingCommand(command);
+    processPendingCommand();
 }
 
 void Application::processPendingCommand()
@@ -1537,148 +1916,25 @@ void Application::openFileUrl(const QUrl &url)
            << url.scheme();
 }
 
-AddinNotificationWindow *Application::addinNotificationWindow() const
+void Application::forwardCommandToCore(QString &text)
 {
-    return m_addinNotificationWindow;
-}
-
-QAction *Application::registryAction(int id) const
-{
-    return m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
-}
-
-void Application::handleMessage(const QString &message)
-{
-    SingleInstanceMessageHandler handler;
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::activationRequested, this,
-                    [this] { showMainWindow(); });
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::commandRequested, this,
-                    &Application::runCommandAction);
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::fileUrlRequested, this,
-                    [this](const QUrl &url) { openFileUrl(url); });
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::pendingCommandRequested, this,
-                    [this](const QString &command) {
-                        if (!m_pendingCommands)
-                            return;
-                        m_pendingCommands->setPendingCommand(command);
-                        processPendingCommand();
-                    });
-    handler.handleMessage(message);
-}
-
-void Application::quitWhenIdle()
-{
-    CoreServices *services = CoreServices::instance();
-    if (!services->hasItems() || services->itemCount() <= 0) {
-        LOG(2) << "The core is idle: quitting";
-        quit();
-        return;
-    }
-    LOG(2) << "Waiting for" << services->itemCount() << "core items before quitting";
-    if (m_idleWatch)
-        return;
-    m_idleWatch = connect(services, &CoreServices::itemsChanged, this, &Application::quitWhenIdle);
-    reportConnection(m_idleWatch, __FILE__, __LINE__, Q_FUNC_INFO);
-}
-
-void Application::onSessionManagerRequest(QSessionManager &manager)
-{
-    LOG(2) << "Desktop session ends; session" << manager.sessionId() << "key"
-           << manager.sessionKey();
-    emit sessionEnding();
-}
-
-void Application::requestUpdate(bool closeOnAccept, bool mandatory, bool inClientDownload,
-                                bool triggeredByMenu, const QString &downloadUrl)
-{
-    UpdateRequestController *controller = m_updateRequestController;
-    if (!controller)
-        return;
-    if (controller->isShowing())
-        controller->reshowUpdateRequest(closeOnAccept, mandatory, inClientDownload,
-                                        triggeredByMenu, QUrl(downloadUrl));
-    else
-        controller->showUpdateRequest(closeOnAccept, mandatory, inClientDownload, triggeredByMenu,
-                                      QUrl(downloadUrl));
-}
-
-void Application::onUpdateAccepted()
-{
-    prepareUpdateInstall();
-    emit updateAccepted();
-}
-
-void Application::onCoreSessionStarted()
-{
-    if (!m_coreSession)
-        return;
-    disconnect(m_coreSession, &CoreSession::started, this, &Application::onCoreSessionStarted);
-    if (CorePromptSource *source = m_coreSession->promptSource())
-        m_corePromptAdapter->addPromptSource(source);
-    processStartupArguments();
-    afterSessionStarted();
-}
-
-void Application::onQuitRequested()
-{
-    LOG(2) << "Quit requested";
-    quitNow();
-}
-
-void Application::processStartupArguments()
-{
-    StartupArgumentHandler handler;
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::commandRequested, this,
-                    &Application::runCommandAction);
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::fileUrlRequested, this,
-                    [this](const QUrl &url) { openFileUrl(url); });
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::pendingCommandRequested, this,
-                    [this](const QString &command) {
-                        if (!m_pendingCommands)
-                            return;
-                        m_pendingCommands->setPendingCommand(command);
-                        processPendingCommand();
-                    });
-    handler.handleArguments(arguments());
-}
-
-void Application::prepareUpdateInstall()
-{
-    LOG(2) << "Preparing the update installation: writing the updater's texts";
-    writeLocalizedTextsFile();
-    LOG(2) << "Preparing the update installation: handing over to the update service";
-
+    const QString language = chooseUiLanguage();
     CoreAccount *account = m_primaryCoreObject;
-    if (!account && m_coreSession)
-        account = m_coreSession->account();
-    if (!account) {
-        LOG(3) << "No account: the update service gets no note";
-        return;
-    }
-    if (CoreUpdateService *service = account->updateService())
-        service->setUpdateNote(QString());
-    else
-        LOG(3) << "The account has no update service";
+    const CoreHandle handle(account ? account->contextHandle() : nullptr);
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    // The text may carry an address: only its size is logged.
+    LOG(1) << "Forwarding a command of" << text.size() << "characters to the core; account:"
+           << boolToText(account != nullptr);
+    CommsCore::runCommand(handle, configuration, text, language, QString());
 }
 
-void Application::writeLocalizedTextsFile()
-{
-    int state = 0;
-    CoreAccount *account = m_coreSession ? m_coreSession->account() : nullptr;
-    if (account && account->updateService())
-        state = account->updateService()->updateState();
-    const QString directory = CommsCore::tempDirectory();
-    if (directory.isEmpty()) {
-        LOG(4) << "The updater's texts are not written: the core has no temporary folder";
-        return;
-    }
-    ApplicationSettingsFiles::writeTextsFile(
-        QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
-        ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),
-                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-}
+namespace {
 
-// --- the core session's error reports ---------------------------------------
+// Stored settings of the global scope.
+constexpr int signInAutomaticallySetting = 26;
+constexpr int rememberPasswordSetting = 28;
+
+} // namespace
 
 void Application::onCoreError(QObject *source, int detail, int code)
 {
@@ -1819,183 +2075,22 @@ void Application::closeBoxWhenErrorCleared(MessageBoxDialog *box)
     CHECKED_CONNECT(m_coreSession, &CoreSession::errorCleared, box, &MessageBoxDialog::closeBox);
 }
 
-// --- teardown -------------------------------------------------------------
+// --- notices -----------------------------------------------------------------
 
-void Application::deleteQmlWindows()
+void Application::showStatusNotice(bool withApplicationName)
 {
-    QList<QPointer<QmlWindow>> windows;
-    const QWindowList topLevel = topLevelWindows();
-    for (QWindow *window : topLevel) {
-        if (QmlWindow *qmlWindow = qobject_cast<QmlWindow *>(window))
-            windows.append(qmlWindow);
-    }
-    // Deleting one window may delete others it owns.
-    for (const QPointer<QmlWindow> &window : qAsConst(windows))
-        delete window.data();
-}
-
-// --- application actions ----------------------------------------------------
-
-AboutWindow *Application::aboutWindow() const
-{
-    return m_aboutWindow;
-}
-
-void Application::showAboutWindow()
-{
-    if (!m_aboutWindow) {
-        bool debugEntries = false;
-        if (CoreAccount *account = m_primaryCoreObject) {
-            if (CoreConfiguration *configuration = account->configuration())
-                debugEntries = configuration->boolValue(aboutDebugConfiguration);
-        }
-        // The window deletes itself when closed; the next request makes a new one.
-        m_aboutWindow = new AboutWindow(m_applicationShortcuts.data(), debugEntries,
-                                        isAlwaysOnTop(), nullptr);
-        CHECKED_CONNECT(m_aboutWindow.data(), &AboutWindow::sessionDebugRequested, this,
-                        &Application::openSessionDebugWindow);
-    }
-    m_aboutWindow->show();
-    m_aboutWindow->raise();
-}
-
-void Application::openSettingsFromAction()
-{
-    int pageType = CommsCore::isGlobalMode() ? 1 : 0;
-    if (m_settingsModel) {
-        if (SettingsPage *page = m_settingsModel->activePage())
-            pageType = page->type();
-    }
-    const SettingsActionRequest request = SettingsActionRequest::take(sender(), pageType);
-    LOG(2) << "Opening the settings: page" << request.pageType << "section" << request.sectionType
-           << "item" << request.itemTextId;
-    if (m_settingsModel)
-        m_settingsModel->activatePage(request.pageType, request.sectionType, request.itemTextId);
-    else
-        LOG(3) << "No settings model: the settings open at no page";
-    showSettingsWindow();
-}
-
-void Application::openWebPortal()
-{
-    if (WebPortalLauncher *launcher = m_webPortalLauncher) {
-        LOG(2) << "Web portal requested: the portal launcher starts";
-        m_portalOpenedByUser = true;
-        launcher->start();
+    // The notice travels queued: one that arrives after the release of its
+    // account is about an account that is gone.
+    if (!m_primaryCoreObject) {
+        LOG(1) << "Status notice without a signed-in account dropped";
         return;
     }
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    if (!configuration) {
-        LOG(2) << "Web portal requested without a signed-in account: nothing to open";
-        return;
-    }
-    // Only a web address of the provider's configuration is opened: no other
-    // scheme may start a program or open a local file.
-    const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
-                       QUrl::StrictMode);
-    if (!isWebAddress(address)) {
-        LOG(3) << "Web portal requested: the configured address is not a web address";
-        return;
-    }
-    LOG(2) << "Web portal requested: opening" << address;
-    if (!QDesktopServices::openUrl(address))
-        LOG(4) << "The web portal address could not be opened";
+    m_requestedWindows->showStatusNotice(withApplicationName, isAlwaysOnTop());
 }
 
-void Application::onWebPortalFinished()
+void Application::showCommandNotice()
 {
-    if (m_portalOpenedByUser)
-        return;
-    LOG(2) << "The web portal offer ended without the portal: signing out";
-    if (QAction *signOut = registryAction(ActionRegistry::ActionSignOut))
-        signOut->activate(QAction::Trigger);
-    else
-        LOG(4) << "No sign-out action to leave through";
-}
-
-WebPortalLauncher *Application::webPortalLauncher() const
-{
-    return m_webPortalLauncher;
-}
-
-void Application::setUpWebPortal()
-{
-    delete m_webPortalLauncher.data();
-    m_webPortalLauncher = nullptr;
-
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    if (!configuration) {
-        LOG(2) << "No signed-in account: no web portal offer";
-        updateWebPortalAction();
-        return;
-    }
-    const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
-    const bool available = configuration->boolValue(webPortalAvailableConfiguration);
-    const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
-    if (!offer || !available) {
-        LOG(1) << "No web portal offer for this account";
-        updateWebPortalAction();
-        return;
-    }
-
-    auto *launcher = new WebPortalLauncher(account, this);
-    m_webPortalLauncher = launcher;
-    launcher->setRequestAddress(configuration->stringValue(webPortalConfiguration));
-    // The core signs the user in with a ticket; no password travels.
-    launcher->setCredentials(account->userName(), QString());
-    launcher->setFixedHeaderValue(configuration->stringValue(webPortalHeaderConfiguration));
-
-    if (offerAtOnce) {
-        m_portalOpenedByUser = false;
-        launcher->askToOpenPortal();
-    }
-    CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
-                    &WebPortalLauncher::askToOpenPortal);
-    CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
-    updateWebPortalAction();
-}
-
-void Application::updateWebPortalAction()
-{
-    QAction *action = registryAction(ActionRegistry::ActionWebPortal);
-    if (!action)
-        return;
-    // The entry is offered only when there is a portal to open: both the
-    // launcher and the plain opening need the provider's web address of it.
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    action->setEnabled(configuration
-                       && isWebAddress(QUrl(configuration->stringValue(webPortalConfiguration).trimmed(),
-                                            QUrl::StrictMode)));
-}
-
-void Application::promptForAccountAction()
-{
-    const bool signedIn = m_primaryCoreObject;
-    const QString text = signedIn
-        ? tr("The window cannot be drawn. Sign out and sign in again to continue.")
-        : tr("The window cannot be drawn. Exit the client and start it again to continue.");
-    LOG(2) << "Message box: window cannot be drawn";
-    const int answer = showMessageBox(tr("Display Problem"), text, isAlwaysOnTop(),
-                                      QDialogButtonBox::Ok);
-    if (answer == 0)
-        return;
-    const int id = signedIn ? ActionRegistry::ActionSignOut : ActionRegistry::ActionExit;
-    if (QAction *action = registryAction(id))
-        action->activate(QAction::Trigger);
-    else
-        LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
-}
-
-// --- requests of other parts of the client ------------------------------------
-
-void Application::openDataPath()
-{
-    const QString path = QDir(CommsCore::dataDirectory()).filePath(QLatin1String(diagnosticsFolder));
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        LOG(4) << "The diagnostics folder could not be opened:" << path;
+    m_requestedWindows->showCommandNotice(isAlwaysOnTop());
 }
 
 void Application::showNotice(int kind)
@@ -2022,98 +2117,20 @@ void Application::showNotice(int kind)
     openMessageBox(applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
-void Application::onAccountHelperSignal(const QString &number, const QString &name, bool flag)
+void Application::promptForAccountAction()
 {
-    Q_UNUSED(number)
-    Q_UNUSED(name)
-    Q_UNUSED(flag)
-}
-
-bool Application::configFlag364() const
-{
-    CoreConfiguration *configuration = coreConfiguration();
-    return configuration && configuration->boolValue(addinSwitchConfiguration) && m_addinHost
-        && !m_addinHost->currentAddinObject();
-}
-
-// --- detailed logging and diagnostic settings ---------------------------------
-
-void Application::setDetailedLogging(bool enabled)
-{
-    if (enabled) {
-        CommsCore::enableDetailedLogging();
-        qInstallMessageHandler(FrameworkMessageHandlers::detailedMessageHandler);
-    } else if (CommsCore::leaveDetailedLogging()) {
-        qInstallMessageHandler(FrameworkMessageHandlers::silentMessageHandler);
-    } else {
-        LOG(3) << "The core keeps detailed logging: framework messages are still written";
-    }
-    emit detailedLoggingChanged(enabled);
-}
-
-void Application::setDiagnosticOption(bool enabled)
-{
-    emit diagnosticOptionChanged(enabled);
-}
-
-void Application::applyDiagnosticSettings()
-{
-    const QString directory = CommsCore::dataDirectory();
-    if (!directory.isEmpty()) {
-        if (!QFileInfo(directory).isDir()) {
-            LOG(4) << "The data folder does not exist:" << directory;
-        } else {
-            const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-            const bool logging = scope.read(scope.makeKey(StoredStartSettings::detailedLoggingSetting), true).toBool()
-                || scope.read(scope.makeKey(StoredStartSettings::diagnosticOptionSetting), false).toBool();
-            CommsCore::setLogging(logging);
-            LOG(2) << "Diagnostic settings applied; logging" << logging;
-            CommsCore::reloadLogConfiguration();
-            KeyboardShortcuts::allShortcutIds();
-            // The logging switches may change what the configuration holds:
-            // the core takes it anew from its source, all ids.
-            if (CoreConfiguration *configuration = coreConfiguration()) {
-                const CoreConfigRefresh refresh(configuration, QString(), 1, 0);
-            } else {
-                LOG(2) << "No core configuration to refresh";
-            }
-            if (m_addinHost)
-                m_addinHost->applyDiagnostics();
-        }
-    }
-    emit diagnosticSettingsApplied();
-}
-
-// --- language change ------------------------------------------------------------
-
-bool Application::event(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        if (m_actionRegistry)
-            m_actionRegistry->retranslateActions();
-        if (m_addinHost)
-            m_addinHost->retranslate();
-        if (m_callModeMenu)
-            m_callModeMenu->retranslate();
-        if (m_trayIconController)
-            m_trayIconController->retranslate();
-
-        const QWindowList windows = topLevelWindows();
-        for (QWindow *window : windows) {
-            if (qobject_cast<QmlWindow *>(window))
-                postEvent(window, new QEvent(QEvent::LanguageChange));
-        }
-
-        if (m_firstLanguageChange) {
-            m_firstLanguageChange = false;
-            CommsCore::setLanguageValue(QLatin1String(UiLanguageChoice::defaultCode));
-        } else {
-            CoreAccount *account = m_primaryCoreObject;
-            if (AccountContext *context = account ? account->contextHandle() : nullptr)
-                context->retranslate();
-            else
-                CommsCore::retranslate();
-        }
-    }
-    return QApplication::event(event);
+    const bool signedIn = m_primaryCoreObject;
+    const QString text = signedIn
+        ? tr("The window cannot be drawn. Sign out and sign in again to continue.")
+        : tr("The window cannot be drawn. Exit the client and start it again to continue.");
+    LOG(2) << "Message box: window cannot be drawn";
+    const int answer = showMessageBox(tr("Display Problem"), text, isAlwaysOnTop(),
+                                      QDialogButtonBox::Ok);
+    if (answer == 0)
+        return;
+    const int id = signedIn ? ActionRegistry::ActionSignOut : ActionRegistry::ActionExit;
+    if (QAction *action = registryAction(id))
+        action->activate(QAction::Trigger);
+    else
+        LOG(4) << "No action" << ActionRegistry::actionIdName(id) << "to leave through";
 }

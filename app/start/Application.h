@@ -395,6 +395,10 @@ private:
     void prepareUpdateInstall();
     void writeLocalizedTextsFile();
 
+    // Makes a command of the start arguments or of a second start the pending
+    // one and hands it on at once.
+    void setPendingCommand(const QString &command);
+
     // The core session's message boxes.
     void showSessionStartFailureBox();
     // An error notice with only an OK button.
