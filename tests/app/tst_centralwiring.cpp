@@ -366,10 +366,10 @@ void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
             refused.append(entry);
     }
     // The two links to the missing session control, each with its own line
-    // of the application's source.
+    // of the account wiring's source.
     QCOMPARE(refused.size(), 2);
     for (const LogEntry &entry : qAsConst(refused)) {
-        QVERIFY2(entry.file.endsWith(QLatin1String("Application.cpp")), qPrintable(entry.file));
+        QVERIFY2(entry.file.endsWith(QLatin1String("app/wiring/ApplicationWiring.cpp")), qPrintable(entry.file));
         QVERIFY(entry.line > 0);
     }
     QVERIFY(refused.at(0).line != refused.at(1).line);
