@@ -1,16 +1,13 @@
 #include "app/start/Application.h"
 
-#include "app/commandline/BoolText.h"
 #include "app/commandline/CommandLineOperations.h"
 #include "app/commandline/LinkSchemeRegistration.h"
-#include "app/commandline/StartupArgumentHandler.h"
 #include "app/language/LanguageChangeNotifier.h"
 #include "app/language/TranslatorSet.h"
 #include "app/language/UiLanguageChoice.h"
 #include "app/language/UiLanguageTable.h"
 #include "app/login/LoginWindowController.h"
 #include "app/messages/FrameworkMessageHandlers.h"
-#include "app/messages/SingleInstanceMessageHandler.h"
 #include "app/qmltypes/NativeDrag.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "app/start/ApplicationIdentity.h"
@@ -36,7 +33,6 @@
 #include "app/wiring/SettingsActionRequest.h"
 #include "bench/probe/FirstFrameProbe.h"
 #include "commscore/CommsCore.h"
-#include "commscore/CoreHandle.h"
 #include "commscore/CoreLogContext.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -44,7 +40,6 @@
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/media/CoreColorSource.h"
 #include "commscore/media/CoreColorSync.h"
-#include "commscore/presence/CoreStatusSource.h"
 #include "commscore/services/CoreDocuments.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/services/CoreUpdateService.h"
@@ -1392,84 +1387,4 @@ void Application::onWebPortalFinished()
 WebPortalLauncher *Application::webPortalLauncher() const
 {
     return m_webPortalLauncher;
-}
-
-void Application::processStartupArguments()
-{
-    StartupArgumentHandler handler;
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::commandRequested, this,
-                    &Application::runCommandAction);
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::fileUrlRequested, this,
-                    [this](const QUrl &url) { openFileUrl(url); });
-    CHECKED_CONNECT(&handler, &StartupArgumentHandler::pendingCommandRequested, this,
-                    &Application::setPendingCommand);
-    handler.handleArguments(arguments());
-}
-
-void Application::handleMessage(const QString &message)
-{
-    SingleInstanceMessageHandler handler;
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::activationRequested, this,
-                    [this] { showMainWindow(); });
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::commandRequested, this,
-                    &Application::runCommandAction);
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::fileUrlRequested, this,
-                    [this](const QUrl &url) { openFileUrl(url); });
-    CHECKED_CONNECT(&handler, &SingleInstanceMessageHandler::pendingCommandRequested, this,
-                    &Application::setPendingCommand);
-    handler.handleMessage(message);
-}
-
-void Application::setPendingCommand(const QString &command)
-{
-    if (!m_pendingCommands)
-        return;
-    m_pendingCommands->setPendingCommand(command);
-    processPendingCommand();
-}
-
-void Application::processPendingCommand()
-{
-    if (!m_pendingCommands)
-        return;
-    m_pendingCommands->process(m_primaryCoreObject,
-                               m_coreSession ? m_coreSession->loginHandler() : nullptr);
-}
-
-void Application::runCommandAction(const QString &command)
-{
-    // Only one command action exists: a new command replaces the last one,
-    // whatever it was doing.
-    m_commandAction = std::make_unique<CommandAction>(command);
-    m_commandAction->run(m_primaryCoreObject);
-}
-
-void Application::runCommandWhenReady(const QString &command)
-{
-    CoreAccount *account = m_primaryCoreObject;
-    CoreStatusSource *source = account ? account->statusSource() : nullptr;
-    if (!source || !source->isReady()) {
-        LOG(2) << "Command of" << command.size() << "characters ignored: the account is not ready";
-        return;
-    }
-    runCommandAction(command);
-}
-
-void Application::openFileUrl(const QUrl &url)
-{
-    // Links may carry credentials: only the scheme is logged.
-    LOG(4) << "No handler for a link or file of the command line; scheme"
-           << url.scheme();
-}
-
-void Application::forwardCommandToCore(QString &text)
-{
-    const QString language = chooseUiLanguage();
-    CoreAccount *account = m_primaryCoreObject;
-    const CoreHandle handle(account ? account->contextHandle() : nullptr);
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    // The text may carry an address: only its size is logged.
-    LOG(1) << "Forwarding a command of" << text.size() << "characters to the core; account:"
-           << boolToText(account != nullptr);
-    CommsCore::runCommand(handle, configuration, text, language, QString());
 }
