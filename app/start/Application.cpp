@@ -8,7 +8,6 @@
 #include "app/language/UiLanguageTable.h"
 #include "app/login/LoginWindowController.h"
 #include "app/messages/FrameworkMessageHandlers.h"
-#include "app/qmltypes/NativeDrag.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "app/start/ApplicationIdentity.h"
 #include "app/start/ApplicationSettingsFiles.h"
@@ -30,20 +29,16 @@
 #include "app/wiring/ImProviderIntegration.h"
 #include "app/wiring/PendingCommandProcessor.h"
 #include "app/wiring/RequestedWindows.h"
-#include "app/wiring/SettingsActionRequest.h"
 #include "bench/probe/FirstFrameProbe.h"
 #include "commscore/CommsCore.h"
 #include "commscore/CoreLogContext.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/account/CoreLinkHandlingPart.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/media/CoreColorSource.h"
 #include "commscore/media/CoreColorSync.h"
-#include "commscore/services/CoreDocuments.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/services/CoreUpdateService.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfigRefresh.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -54,28 +49,22 @@
 #include "platform/Log.h"
 #include "platform/SystemDesktopFunctions.h"
 #include "settings/model/SettingsModel.h"
-#include "settings/model/SettingsPage.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/images/AvatarImageProvider.h"
 #include "ui/framework/images/ImageProviderOwner.h"
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
-#include "ui/framework/text/WebAddress.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/QmlWindow.h"
-#include "ui/framework/window/QuickWindowBase.h"
 #include "ui/framework/window/ToolTipWindow.h"
-#include "ui/framework/window/WidgetWindowBase.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
-#include "ui/mainwindow/web/WebPortalLauncher.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "ui/windows/AboutWindow.h"
 #include "ui/windows/AddinNotificationWindow.h"
 #include "ui/windows/QmlLoggerWindow.h"
 
@@ -1002,389 +991,4 @@ bool Application::event(QEvent *event)
         }
     }
     return QApplication::event(event);
-}
-
-namespace {
-
-// Client configuration: the About window's debug entries; the link kind the
-// client handles itself when a session asks for attention; the provider's
-// add-in switch.
-constexpr int aboutDebugConfiguration = 384;
-constexpr int activationLinkConfiguration = 120;
-constexpr int addinSwitchConfiguration = 364;
-
-// The link texts the client handles itself; the second one only while the
-// signed-in account's link-handling part allows it.
-const char firstHandledLink[] = "open-in-tab";
-const char secondHandledLink[] = "open-dialpad";
-
-} // namespace
-
-void Application::createActionRegistry()
-{
-    m_actionRegistry = createAppActionRegistry(this);
-    QAction *about = m_actionRegistry->action(ActionRegistry::ActionAbout);
-    QAction *settings = m_actionRegistry->action(ActionRegistry::ActionSettings);
-    QAction *help = m_actionRegistry->action(ActionRegistry::ActionHelp);
-    QAction *signOut = m_actionRegistry->action(ActionRegistry::ActionSignOut);
-    QAction *exitAction = m_actionRegistry->action(ActionRegistry::ActionExit);
-    QAction *webPortal = m_actionRegistry->action(ActionRegistry::ActionWebPortal);
-    QAction *showMain = m_actionRegistry->action(ActionRegistry::ActionShowMainWindow);
-
-    // A missing action makes its connection fail, which is logged; the other
-    // connections are still made. Leaving, help and the portal run on a later
-    // turn than the click that asked for them, when the menu or the tray icon
-    // that was clicked is through with its event.
-    CHECKED_CONNECT(about, &QAction::triggered, this, &Application::showAboutWindow);
-    CHECKED_CONNECT(help, &QAction::triggered, this, &Application::openContextHelp,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(signOut, &QAction::triggered, this, &Application::leave, Qt::QueuedConnection);
-    CHECKED_CONNECT(exitAction, &QAction::triggered, this, &Application::leave,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(settings, &QAction::triggered, this, &Application::openSettingsFromAction);
-    CHECKED_CONNECT(webPortal, &QAction::triggered, this, &Application::openWebPortal,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(showMain, &QAction::triggered, this, &Application::showMainWindow);
-    updateWebPortalAction();
-}
-
-QAction *Application::registryAction(int id) const
-{
-    return m_actionRegistry ? m_actionRegistry->action(id) : nullptr;
-}
-
-void Application::triggerExitAction()
-{
-    QAction *exitAction = m_actionRegistry ? m_actionRegistry->action(ActionRegistry::ActionExit)
-                                           : nullptr;
-    if (!exitAction) {
-        LOG(4) << "No exit action to trigger";
-        return;
-    }
-    exitAction->activate(QAction::Trigger);
-}
-
-void Application::leave()
-{
-    LOG(1) << "This client leaves through its own exit step";
-}
-
-void Application::showAboutWindow()
-{
-    if (!m_aboutWindow) {
-        bool debugEntries = false;
-        if (CoreAccount *account = m_primaryCoreObject) {
-            if (CoreConfiguration *configuration = account->configuration())
-                debugEntries = configuration->boolValue(aboutDebugConfiguration);
-        }
-        // The window deletes itself when closed; the next request makes a new one.
-        m_aboutWindow = new AboutWindow(m_applicationShortcuts.data(), debugEntries,
-                                        isAlwaysOnTop(), nullptr);
-        CHECKED_CONNECT(m_aboutWindow.data(), &AboutWindow::sessionDebugRequested, this,
-                        &Application::openSessionDebugWindow);
-    }
-    m_aboutWindow->show();
-    m_aboutWindow->raise();
-}
-
-AboutWindow *Application::aboutWindow() const
-{
-    return m_aboutWindow;
-}
-
-void Application::openSessionDebugWindow()
-{
-    m_requestedWindows->openSessionDebugWindow(m_primaryCoreObject);
-}
-
-void Application::openSettings(int pageType, int sectionType, int itemTextId)
-{
-    QAction *settings = registryAction(ActionRegistry::ActionSettings);
-    if (!settings)
-        return;
-    LOG(2) << "Settings requested: page" << pageType << "section" << sectionType << "item"
-           << itemTextId;
-    // The action's handler takes the place off the action again.
-    SettingsActionRequest::store(settings, pageType, sectionType, itemTextId);
-    settings->activate(QAction::Trigger);
-}
-
-void Application::openSettingsFromAction()
-{
-    int pageType = CommsCore::isGlobalMode() ? 1 : 0;
-    if (m_settingsModel) {
-        if (SettingsPage *page = m_settingsModel->activePage())
-            pageType = page->type();
-    }
-    const SettingsActionRequest request = SettingsActionRequest::take(sender(), pageType);
-    LOG(2) << "Opening the settings: page" << request.pageType << "section" << request.sectionType
-           << "item" << request.itemTextId;
-    if (m_settingsModel)
-        m_settingsModel->activatePage(request.pageType, request.sectionType, request.itemTextId);
-    else
-        LOG(3) << "No settings model: the settings open at no page";
-    showSettingsWindow();
-}
-
-void Application::showSettingsWindow()
-{
-    if (LoginWindowController *login = m_loginWindowController) {
-        login->setSettingsVisible(true);
-        login->show();
-        return;
-    }
-    // The main window has no settings view of its own yet: it comes to the
-    // front, and the settings model keeps the page asked for.
-    if (MainWindowController *mainWindow = m_mainWindowController)
-        mainWindow->show();
-}
-
-void Application::openContextHelp()
-{
-    QString topic;
-    if (auto *window = qobject_cast<QuickWindowBase *>(QGuiApplication::focusWindow())) {
-        topic = window->helpTopic();
-    } else if (auto *widget = qobject_cast<WidgetWindowBase *>(QApplication::activeWindow())) {
-        topic = widget->helpTopic();
-    } else {
-        LOG(1) << "No window of the client has the focus: no help to open";
-        return;
-    }
-    const QString document = CoreDocuments::helpDocumentPath();
-    if (document.isEmpty()) {
-        LOG(3) << "No help document to open";
-        return;
-    }
-    LOG(2) << "Opening the help at topic" << topic;
-    openLocalUrlWithQuery(document, topic);
-}
-
-void Application::applyAlwaysOnTop()
-{
-    const bool onTop = isAlwaysOnTop();
-    if (PresenceRequestDialog *dialog = m_presenceRequestDialog)
-        dialog->setAlwaysOnTop(onTop);
-    if (m_uiController)
-        m_uiController->setPresenceDialogStaysOnTop(onTop);
-}
-
-bool Application::isAlwaysOnTop() const
-{
-    // The boxes stay above the main window when the user keeps it on top,
-    // and above a communications window that stays on top.
-    if (MainWindowController *mainWindow = m_mainWindowController) {
-        if (mainWindow->isAlwaysOnTop())
-            return true;
-    }
-    return m_uiController && m_uiController->isAnyCommunicationsWindowOnTop();
-}
-
-bool Application::configFlag364() const
-{
-    CoreConfiguration *configuration = coreConfiguration();
-    return configuration && configuration->boolValue(addinSwitchConfiguration) && m_addinHost
-        && !m_addinHost->currentAddinObject();
-}
-
-void Application::onAccountHelperSignal(const QString &number, const QString &name, bool flag)
-{
-    Q_UNUSED(number)
-    Q_UNUSED(name)
-    Q_UNUSED(flag)
-}
-
-// --- requests of the account and of pages ------------------------------------
-
-void Application::onSessionShowRequested(CommunicationSession *session, bool activate)
-{
-    LOG(1) << "Show requested for session" << (session ? session->sessionId() : 0) << "activate"
-           << activate;
-    CommunicationsWindowManager *manager = m_communicationsWindowManager;
-    if (!manager)
-        return;
-    if (manager->showSessionUi(session, activate))
-        return;
-    if (activate) {
-        if (MainWindowController *mainWindow = m_mainWindowController)
-            mainWindow->showAndActivate(true);
-    }
-}
-
-void Application::onSessionActivationRequested(CommunicationSession *session)
-{
-    LOG(0) << "Session activation: entering";
-    CommunicationsWindowManager *manager = m_communicationsWindowManager;
-    if (manager && !manager->isSessionUiShown(session))
-        showCurrentWindow();
-    if (CoreConfiguration *configuration = coreConfiguration()) {
-        if (isHandledLink(configuration->stringValue(activationLinkConfiguration))) {
-            if (manager && manager->activateTabbedSession(session)) {
-                LOG(0) << "Session activation: leaving (tab)";
-                return;
-            }
-            // Opening the dial pad must not make the window forget that an
-            // alert found it minimised.
-            if (MainWindowController *mainWindow = m_mainWindowController) {
-                const bool minimised = mainWindow->wasMinimisedBeforeAlert();
-                mainWindow->showDialpad();
-                mainWindow->resetAlertMinimised(minimised);
-            }
-        }
-    }
-    LOG(0) << "Session activation: leaving";
-}
-
-bool Application::isHandledLink(const QString &link) const
-{
-    if (link == QLatin1String(firstHandledLink))
-        return true;
-    if (link != QLatin1String(secondHandledLink))
-        return false;
-    CoreAccount *account = m_primaryCoreObject;
-    CoreLinkHandlingPart *links = account ? account->linkHandlingPart() : nullptr;
-    return links && links->isSecondLinkEnabled();
-}
-
-void Application::showCurrentWindow()
-{
-    if (LoginWindowController *login = m_loginWindowController) {
-        LOG(1) << "Showing the login window";
-        login->show();
-        return;
-    }
-    if (MainWindowController *mainWindow = m_mainWindowController) {
-        LOG(1) << "Bringing the main window to the front";
-        mainWindow->showAndActivate(true);
-    }
-}
-
-void Application::showSignInActivationWindow(const QString &address)
-{
-    m_requestedWindows->showSignInActivationWindow(
-        address, m_coreSession ? m_coreSession->loginHandler() : nullptr);
-}
-
-void Application::setMeetingUrl(const QUrl &address)
-{
-    m_meetingUrl = address;
-}
-
-Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
-                                            const QPixmap &pixmap)
-{
-    return NativeDrag::start(m_mainWindowController, mimeType, data, pixmap);
-}
-
-Qt::DropAction Application::startNativeDrag(const QString &mimeType, const QByteArray &data,
-                                            const QImage &picture)
-{
-    return startNativeDrag(mimeType, data, QPixmap::fromImage(picture));
-}
-
-namespace {
-
-// Client configuration: the portal address; the offer at once, on the
-// account's request, and whether a portal is available.
-constexpr int webPortalConfiguration = 477;
-constexpr int webPortalOfferAtOnceConfiguration = 475;
-constexpr int webPortalOfferConfiguration = 476;
-constexpr int webPortalAvailableConfiguration = 478;
-// The value of the portal requests' fixed client header.
-constexpr int webPortalHeaderConfiguration = 398;
-
-} // namespace
-
-void Application::setUpWebPortal()
-{
-    delete m_webPortalLauncher.data();
-    m_webPortalLauncher = nullptr;
-
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    if (!configuration) {
-        LOG(2) << "No signed-in account: no web portal offer";
-        updateWebPortalAction();
-        return;
-    }
-    const bool offerAtOnce = configuration->boolValue(webPortalOfferAtOnceConfiguration);
-    const bool available = configuration->boolValue(webPortalAvailableConfiguration);
-    const bool offer = offerAtOnce || configuration->boolValue(webPortalOfferConfiguration);
-    if (!offer || !available) {
-        LOG(1) << "No web portal offer for this account";
-        updateWebPortalAction();
-        return;
-    }
-
-    auto *launcher = new WebPortalLauncher(account, this);
-    m_webPortalLauncher = launcher;
-    launcher->setRequestAddress(configuration->stringValue(webPortalConfiguration));
-    // The core signs the user in with a ticket; no password travels.
-    launcher->setCredentials(account->userName(), QString());
-    launcher->setFixedHeaderValue(configuration->stringValue(webPortalHeaderConfiguration));
-
-    if (offerAtOnce) {
-        m_portalOpenedByUser = false;
-        launcher->askToOpenPortal();
-    }
-    CHECKED_CONNECT(account, &CoreAccount::portalOfferRequested, launcher,
-                    &WebPortalLauncher::askToOpenPortal);
-    CHECKED_CONNECT(launcher, &WebPortalLauncher::portalFailed, this, &Application::onWebPortalFinished);
-    updateWebPortalAction();
-}
-
-void Application::updateWebPortalAction()
-{
-    QAction *action = registryAction(ActionRegistry::ActionWebPortal);
-    if (!action)
-        return;
-    // The entry is offered only when there is a portal to open: both the
-    // launcher and the plain opening need the provider's web address of it.
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    action->setEnabled(configuration
-                       && isWebAddress(QUrl(configuration->stringValue(webPortalConfiguration).trimmed(),
-                                            QUrl::StrictMode)));
-}
-
-void Application::openWebPortal()
-{
-    if (WebPortalLauncher *launcher = m_webPortalLauncher) {
-        LOG(2) << "Web portal requested: the portal launcher starts";
-        m_portalOpenedByUser = true;
-        launcher->start();
-        return;
-    }
-    CoreAccount *account = m_primaryCoreObject;
-    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
-    if (!configuration) {
-        LOG(2) << "Web portal requested without a signed-in account: nothing to open";
-        return;
-    }
-    // Only a web address of the provider's configuration is opened: no other
-    // scheme may start a program or open a local file.
-    const QUrl address(configuration->stringValue(webPortalConfiguration).trimmed(),
-                       QUrl::StrictMode);
-    if (!isWebAddress(address)) {
-        LOG(3) << "Web portal requested: the configured address is not a web address";
-        return;
-    }
-    LOG(2) << "Web portal requested: opening" << address;
-    if (!QDesktopServices::openUrl(address))
-        LOG(4) << "The web portal address could not be opened";
-}
-
-void Application::onWebPortalFinished()
-{
-    if (m_portalOpenedByUser)
-        return;
-    LOG(2) << "The web portal offer ended without the portal: signing out";
-    if (QAction *signOut = registryAction(ActionRegistry::ActionSignOut))
-        signOut->activate(QAction::Trigger);
-    else
-        LOG(4) << "No sign-out action to leave through";
-}
-
-WebPortalLauncher *Application::webPortalLauncher() const
-{
-    return m_webPortalLauncher;
 }
