@@ -4,7 +4,6 @@
 #include "app/commandline/LinkSchemeRegistration.h"
 #include "app/language/LanguageChangeNotifier.h"
 #include "app/language/TranslatorSet.h"
-#include "app/language/UiLanguageChoice.h"
 #include "app/language/UiLanguageTable.h"
 #include "app/login/LoginWindowController.h"
 #include "app/messages/FrameworkMessageHandlers.h"
@@ -31,14 +30,11 @@
 #include "app/wiring/RequestedWindows.h"
 #include "bench/probe/FirstFrameProbe.h"
 #include "commscore/CommsCore.h"
-#include "commscore/CoreLogContext.h"
-#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/media/CoreColorSource.h"
 #include "commscore/media/CoreColorSync.h"
 #include "commscore/services/CoreServices.h"
-#include "commscore/services/CoreUpdateService.h"
 #include "commscore/settings/CoreConfigRefresh.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -862,133 +858,4 @@ void Application::onSessionManagerRequest(QSessionManager &manager)
     LOG(2) << "Desktop session ends; session" << manager.sessionId() << "key"
            << manager.sessionKey();
     emit sessionEnding();
-}
-
-void Application::createUpdateRequestController()
-{
-    m_updateRequestController = new UpdateRequestController();
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::updateAccepted, this,
-                    &Application::onUpdateAccepted);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::quitRequested, this,
-                    &Application::onQuitRequested);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::requestDeclined, this,
-                    &Application::requestDeclined);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::skipVersionRequested,
-                    this, &Application::skipVersionRequested);
-    CHECKED_CONNECT(m_updateRequestController, &UpdateRequestController::promptDeclined, this,
-                    &Application::promptDeclined);
-}
-
-void Application::requestUpdate(bool closeOnAccept, bool mandatory, bool inClientDownload,
-                                bool triggeredByMenu, const QString &downloadUrl)
-{
-    UpdateRequestController *controller = m_updateRequestController;
-    if (!controller)
-        return;
-    if (controller->isShowing())
-        controller->reshowUpdateRequest(closeOnAccept, mandatory, inClientDownload,
-                                        triggeredByMenu, QUrl(downloadUrl));
-    else
-        controller->showUpdateRequest(closeOnAccept, mandatory, inClientDownload, triggeredByMenu,
-                                      QUrl(downloadUrl));
-}
-
-void Application::onUpdateAccepted()
-{
-    prepareUpdateInstall();
-    emit updateAccepted();
-}
-
-void Application::prepareUpdateInstall()
-{
-    LOG(2) << "Preparing the update installation: writing the updater's texts";
-    writeLocalizedTextsFile();
-    LOG(2) << "Preparing the update installation: handing over to the update service";
-
-    CoreAccount *account = m_primaryCoreObject;
-    if (!account && m_coreSession)
-        account = m_coreSession->account();
-    if (!account) {
-        LOG(3) << "No account: the update service gets no note";
-        return;
-    }
-    if (CoreUpdateService *service = account->updateService())
-        service->setUpdateNote(QString());
-    else
-        LOG(3) << "The account has no update service";
-}
-
-void Application::writeLocalizedTextsFile()
-{
-    int state = 0;
-    CoreAccount *account = m_coreSession ? m_coreSession->account() : nullptr;
-    if (account && account->updateService())
-        state = account->updateService()->updateState();
-    const QString directory = CommsCore::tempDirectory();
-    if (directory.isEmpty()) {
-        LOG(4) << "The updater's texts are not written: the core has no temporary folder";
-        return;
-    }
-    ApplicationSettingsFiles::writeTextsFile(
-        QDir(directory).filePath(ApplicationSettingsFiles::textsFileName()),
-        ApplicationSettingsFiles::updaterTexts(state, QCoreApplication::applicationName(), m_meetingUrl.toString(),
-                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-}
-
-bool Application::runCoreItemAction()
-{
-    CoreAccount *account = m_primaryCoreObject;
-    if (!account && m_coreSession)
-        account = m_coreSession->account();
-    CoreUpdateService *service = account ? account->updateService() : nullptr;
-    if (!service || !CommsCore::isUpdateRunnable(service))
-        return false;
-    if (CommsCore::isGlobalMode())
-        CommsCore::runUpdateDirect(service, 0, 0, 1);
-    else
-        CommsCore::runUpdate(service, CoreLogContext(), 0);
-    return true;
-}
-
-QString Application::chooseUiLanguage()
-{
-    return UiLanguageChoice::apply(storedUiLanguage(), UiLanguageChoice::systemCode(),
-                                   uiLanguageList());
-}
-
-bool Application::installTranslator(int kind, const QString &fileName, const QString &directory)
-{
-    return m_translatorSet && m_translatorSet->install(kind, fileName, directory);
-}
-
-bool Application::event(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        if (m_actionRegistry)
-            m_actionRegistry->retranslateActions();
-        if (m_addinHost)
-            m_addinHost->retranslate();
-        if (m_callModeMenu)
-            m_callModeMenu->retranslate();
-        if (m_trayIconController)
-            m_trayIconController->retranslate();
-
-        const QWindowList windows = topLevelWindows();
-        for (QWindow *window : windows) {
-            if (qobject_cast<QmlWindow *>(window))
-                postEvent(window, new QEvent(QEvent::LanguageChange));
-        }
-
-        if (m_firstLanguageChange) {
-            m_firstLanguageChange = false;
-            CommsCore::setLanguageValue(QLatin1String(UiLanguageChoice::defaultCode));
-        } else {
-            CoreAccount *account = m_primaryCoreObject;
-            if (AccountContext *context = account ? account->contextHandle() : nullptr)
-                context->retranslate();
-            else
-                CommsCore::retranslate();
-        }
-    }
-    return QApplication::event(event);
 }
