@@ -146,6 +146,7 @@ private slots:
     void openingAContactCallsIt_data();
     void openingAContactCallsIt();
     void menuBarShowsTheWindowsMenus();
+    void arrowsMoveBetweenOpenMenuBarMenus();
     void contactsDropOntoACallUnderWay();
 
 private:
@@ -1545,6 +1546,52 @@ void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
     QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+// With a menu of the bar open, Right opens the next menu and Left the one
+// before, round the bar's ends.
+void tst_MainWindowPage::arrowsMoveBetweenOpenMenuBarMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(entries.size() >= 3);
+    const auto menuOf = [](QQuickItem *entry) {
+        return entry->property("item").value<QObject *>()->property("menuModel").value<QObject *>();
+    };
+    const auto openMenu = [this] { return page()->property("contextMenuOpen").toBool(); };
+
+    entries.first()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    QTRY_VERIFY(openMenu());
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(1)));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(2)));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.last()));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+    // A context menu not opened from the bar leaves the arrows alone.
+    window()->openMenu(nullptr, QPoint(20, 200), false, qobject_cast<MenuModel *>(menuOf(entries.at(0))));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    settle();
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)
