@@ -13,6 +13,7 @@
 #include "commscore/session/CoreSession.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "app/login/LoginWindowController.h"
+#include "app/language/TranslatorSet.h"
 #include "tests/app/LoginWindowFixture.h"
 #include "platform/MemoryLogAppender.h"
 #include "menus/model/MenuBarActionId.h"
@@ -159,6 +160,8 @@ private slots:
     void settingsViewReplacesTheForm();
     void rememberPasswordFollowsTheCore();
     void shortWindowScrollsTheFormWithItsBar();
+    void switchingLanguageKeepsThePageQuiet_data();
+    void switchingLanguageKeepsThePageQuiet();
 
 private:
     LoginWindowController *openWindow();
@@ -660,6 +663,36 @@ void TestLoginWindowPage::shortWindowScrollsTheFormWithItsBar()
     QTRY_VERIFY(form->property("contentY").toReal() > 0);
     QVERIFY(form->property("contentY").toReal()
             <= form->property("contentHeight").toReal() - form->height());
+}
+
+void TestLoginWindowPage::switchingLanguageKeepsThePageQuiet_data()
+{
+    QTest::addColumn<bool>("withReason");
+    QTest::newRow("form") << false;
+    QTest::newRow("form with a failure reason") << true;
+}
+
+// Every text changes at once in a language switch; the page lays itself out
+// again without a binding loop (the collector fails the test on one).
+void TestLoginWindowPage::switchingLanguageKeepsThePageQuiet()
+{
+    QFETCH(bool, withReason);
+    LoginWindowController *window = openWindow();
+    QVERIFY(window);
+    if (withReason) {
+        QSignalSpy failed(m_fixture->login(), &LoginHandler::signInFailed);
+        typeInto("userNameField", LoginWindowFixture::demoUser());
+        typeInto("passwordField", QStringLiteral("Not-the-password-1"));
+        QTest::keyClick(window, Qt::Key_Enter);
+        QVERIFY(failed.wait(5000));
+    }
+    const QString translations = QStringLiteral(":/translations");
+    TranslatorSet set;
+    QVERIFY(set.install(0, QStringLiteral("lumeris_de"), translations));
+    QVERIFY(set.install(1, QStringLiteral("lumeris_qml_de"), translations));
+    QTRY_VERIFY(visibleTexts(window->rootObject()).contains(QStringLiteral("Anmelden")));
+    QTest::qWait(100);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
 QTEST_MAIN(TestLoginWindowPage)

@@ -45,6 +45,7 @@
 #include <QPainter>
 #include <QFile>
 #include <QFont>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QJsonArray>
@@ -146,6 +147,8 @@ private slots:
     void openingAContactCallsIt_data();
     void openingAContactCallsIt();
     void menuBarShowsTheWindowsMenus();
+    void arrowsMoveBetweenOpenMenuBarMenus();
+    void lowScreenHoldsTheWindowAndItsMenus();
     void contactsDropOntoACallUnderWay();
 
 private:
@@ -1543,6 +1546,91 @@ void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
     UiStyle::instance()->setDarkMode(true);
     settle();
     QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+// With a menu of the bar open, Right opens the next menu and Left the one
+// before, round the bar's ends.
+void tst_MainWindowPage::arrowsMoveBetweenOpenMenuBarMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(entries.size() >= 3);
+    const auto menuOf = [](QQuickItem *entry) {
+        return entry->property("item").value<QObject *>()->property("menuModel").value<QObject *>();
+    };
+    const auto openMenu = [this] { return page()->property("contextMenuOpen").toBool(); };
+
+    entries.first()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    QTRY_VERIFY(openMenu());
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(1)));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(2)));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.last()));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+    // A context menu not opened from the bar leaves the arrows alone.
+    window()->openMenu(nullptr, QPoint(20, 200), false, qobject_cast<MenuModel *>(menuOf(entries.at(0))));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    settle();
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+}
+
+// The test screen is lower than the height the page is laid out for: the
+// window fits its available area whole, the view buttons scroll to the
+// last one, and a long menu opened near the bottom stays on the screen.
+void tst_MainWindowPage::lowScreenHoldsTheWindowAndItsMenus()
+{
+    QVERIFY(signIn());
+    const QRect area = window()->screen()->availableGeometry();
+    QVERIFY2(area.height() < window()->getMinimumHeight(), "the test needs a screen lower than the page");
+    QVERIFY(window()->minimumSize().height() <= area.height());
+    QCOMPARE(window()->QWindow::minimumSize(), window()->minimumSize());
+    QTRY_VERIFY(area.contains(window()->frameGeometry()));
+
+    // The lowest window still shows every view button, by scrolling.
+    window()->resize(window()->width(), window()->minimumSize().height());
+    settle();
+    QQuickItem *settings = visibleItem(page(), QStringLiteral("settingsButton"));
+    QVERIFY(settings);
+    settings->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    const QRectF shown = settings->mapRectToScene(QRectF(0, 0, settings->width(), settings->height()));
+    QVERIFY(QRectF(0, 0, window()->width(), window()->height()).contains(shown));
+
+    QMenu menu;
+    for (int i = 0; i < 60; ++i)
+        menu.addAction(QStringLiteral("Entry %1").arg(i));
+    window()->openMenu(&menu, QPoint(40, window()->height() - 10), false, nullptr);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    settle();
+    auto *contextMenu = page()->property("contextMenu").value<QObject *>();
+    QVERIFY(contextMenu);
+    const QRectF local(contextMenu->property("x").toReal(), contextMenu->property("y").toReal(),
+                       contextMenu->property("width").toReal(), contextMenu->property("height").toReal());
+    const QRect onScreen(window()->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    QVERIFY2(area.contains(onScreen), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(onScreen.x()).arg(onScreen.y())
+                                                     .arg(onScreen.width()).arg(onScreen.height())));
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
 }

@@ -439,7 +439,19 @@ Controls.Window {
                     enabled: scroller.visible
                     focus: true
                     anchors.fill: parent
-                    implicitHeight: formLayout.implicitHeight
+
+                    // The layout's height, copied after it changes rather than
+                    // bound: reading it makes the layout measure its rows, and a
+                    // row that wraps anew (every text changes at once in a
+                    // language switch) changes it during that very read.
+                    function takeLayoutHeight() {
+                        implicitHeight = formLayout.implicitHeight
+                    }
+                    Component.onCompleted: takeLayoutHeight()
+                    Connections {
+                        target: formLayout
+                        function onImplicitHeightChanged() { Qt.callLater(form.takeLayoutHeight) }
+                    }
 
                     ColumnLayout {
                         id: formLayout

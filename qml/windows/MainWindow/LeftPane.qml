@@ -42,40 +42,74 @@ Rectangle {
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Views") + frame.lc
 
-    ColumnLayout {
+    // A window too low for every button scrolls the column; a button the
+    // keyboard reaches is scrolled into view.
+    function showButton(button) {
+        var top = button.mapToItem(column, 0, 0).y
+        if (top < scroller.contentY)
+            scroller.contentY = top
+        else if (top + button.height > scroller.contentY + scroller.height)
+            scroller.contentY = top + button.height - scroller.height
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "leftPaneScroller"
         anchors.fill: parent
         anchors.topMargin: Metrics.spacingMedium
         anchors.bottomMargin: Metrics.spacingMedium
-        spacing: Metrics.spacingSmall
-
-        Repeater {
-            model: pane.buttons
-
-            delegate: NavButton {
-                objectName: "viewButton"
-                frame: pane.frame
-                // The model's path carries the theme prefix of its time; the
-                // button puts the current one in front of the bare path.
-                iconPath: (model.display || "").replace(/^image:\/\/[^\/]*\/[0-9]+\//, "")
-                active: pane.activeView === model.buttonType
-                        && (model.buttonType !== Lumeris.LeftPaneButtonsModel.Web
-                            || pane.activeWebButtonIndex === model.buttonIndex)
-                badgeCount: pane.badgeCountFor(model.buttonType)
-                toolTipText: (model.toolTip || (model.buttonType === Lumeris.LeftPaneButtonsModel.Web ? qsTr("Web page") : ""))
-                             + pane.frame.lc
-                onClicked: pane.activate(model.buttonType, model.buttonIndex)
-            }
+        contentWidth: width
+        contentHeight: column.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
-        Item { Layout.fillHeight: true }
+        ColumnLayout {
+            id: column
 
-        NavButton {
-            objectName: "settingsButton"
-            frame: pane.frame
-            iconPath: "windows/AppNav/callsettings"
-            active: pane.activeView === Lumeris.LeftPaneButtonsModel.Settings
-            toolTipText: (pane.viewModel ? pane.viewModel.getToolTip(Lumeris.LeftPaneButtonsModel.Settings) : "") + pane.frame.lc
-            onClicked: pane.activate(Lumeris.LeftPaneButtonsModel.Settings, 0)
+            width: scroller.width
+            height: Math.max(scroller.height, implicitHeight)
+            spacing: Metrics.spacingSmall
+
+            Repeater {
+                model: pane.buttons
+
+                delegate: NavButton {
+                    id: viewButton
+
+                    objectName: "viewButton"
+                    frame: pane.frame
+                    // The model's path carries the theme prefix of its time; the
+                    // button puts the current one in front of the bare path.
+                    iconPath: (model.display || "").replace(/^image:\/\/[^\/]*\/[0-9]+\//, "")
+                    active: pane.activeView === model.buttonType
+                            && (model.buttonType !== Lumeris.LeftPaneButtonsModel.Web
+                                || pane.activeWebButtonIndex === model.buttonIndex)
+                    badgeCount: pane.badgeCountFor(model.buttonType)
+                    toolTipText: (model.toolTip || (model.buttonType === Lumeris.LeftPaneButtonsModel.Web ? qsTr("Web page") : ""))
+                                 + pane.frame.lc
+                    onClicked: pane.activate(model.buttonType, model.buttonIndex)
+                    onActiveFocusChanged: if (activeFocus) pane.showButton(viewButton)
+                }
+            }
+
+            Item { Layout.fillHeight: true }
+
+            NavButton {
+                id: settingsButton
+
+                objectName: "settingsButton"
+                frame: pane.frame
+                iconPath: "windows/AppNav/callsettings"
+                active: pane.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                toolTipText: (pane.viewModel ? pane.viewModel.getToolTip(Lumeris.LeftPaneButtonsModel.Settings) : "") + pane.frame.lc
+                onClicked: pane.activate(Lumeris.LeftPaneButtonsModel.Settings, 0)
+                onActiveFocusChanged: if (activeFocus) pane.showButton(settingsButton)
+            }
         }
     }
 

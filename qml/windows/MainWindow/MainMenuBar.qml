@@ -5,8 +5,8 @@ import Quorvane.Styles 2.0
 // The window's menu bar: one entry per top-level menu of the menu-bar
 // handler's model, each opening its menu below itself as the window's
 // menus open (rootWindow.openMenu with the menu's model). Alt moves the
-// keyboard to the first entry; Left and Right move along the bar, and
-// Enter, Space or Down open the menu. Entries that do not fit the window's
+// keyboard to the first entry; Left and Right move along the bar (and
+// from one open menu to the next), and Enter, Space or Down open the menu. Entries that do not fit the window's
 // width wrap to a further line; a menu with no entries is not shown.
 Rectangle {
     id: bar
@@ -16,6 +16,8 @@ Rectangle {
     property var menuModel: null
 
     readonly property int count: entries.count
+    // The entry whose menu is open, -1 when none is.
+    property int openIndex: -1
 
     function openEntry(index) {
         var entry = entries.itemAt(index)
@@ -24,18 +26,26 @@ Rectangle {
         var point = entry.mapToItem(null, 0, entry.height)
         rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
                             false, entry.item.menuModel)
+        openIndex = frame.contextMenu && frame.contextMenu.visible ? index : -1
+    }
+    // The shown entry at `index`, or past it in the direction `step` (1 or
+    // -1) the next shown one; -1 when no entry is shown.
+    function shownEntry(index, step) {
+        var count = entries.count
+        for (var i = 0; i < count; ++i) {
+            var at = ((index + (step || 1) * i) % count + count) % count
+            var entry = entries.itemAt(at)
+            if (entry && entry.visible)
+                return at
+        }
+        return -1
     }
     // Moves the keyboard to the entry at `index`, or past it in the
     // direction `step` (1 or -1) to the next shown entry.
     function focusEntry(index, step) {
-        var count = entries.count
-        for (var i = 0; i < count; ++i) {
-            var entry = entries.itemAt(((index + (step || 1) * i) % count + count) % count)
-            if (entry && entry.visible) {
-                entry.forceActiveFocus(Qt.ShortcutFocusReason)
-                return
-            }
-        }
+        var at = shownEntry(index, step)
+        if (at >= 0)
+            entries.itemAt(at).forceActiveFocus(Qt.ShortcutFocusReason)
     }
     // The text without its mnemonic marks ("&&" stays one "&").
     function plainText(text) {
@@ -46,6 +56,26 @@ Rectangle {
     color: frame.styleColor("ContentBackground")
     Accessible.role: Accessible.MenuBar
     Accessible.name: qsTr("Menu bar") + frame.lc
+
+    // Left and Right in an open menu of the bar move to the neighbouring
+    // menu, as in every menu bar.
+    Connections {
+        target: bar.frame
+        function onMenuSideStep(step) {
+            if (bar.openIndex < 0)
+                return
+            var next = bar.shownEntry(bar.openIndex + step, step)
+            if (next < 0 || next === bar.openIndex)
+                return
+            bar.frame.contextMenu.close()
+            bar.focusEntry(next)
+            bar.openEntry(next)
+        }
+        function onContextMenuOpenChanged() {
+            if (!bar.frame.contextMenuOpen)
+                bar.openIndex = -1
+        }
+    }
 
     Connections {
         target: rootWindow

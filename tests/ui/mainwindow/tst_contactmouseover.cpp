@@ -73,6 +73,8 @@ private slots:
     void hidesAfterItsDelayUnlessThePointerIsOnIt_data();
     void hidesAfterItsDelayUnlessThePointerIsOnIt();
     void sameContactTwiceIsNotBoundAgain();
+    void restingAgainKeepsTheCardWhereItIs_data();
+    void restingAgainKeepsTheCardWhereItIs();
     void anotherMyRoomFlagBindsAgain();
     void participantShowsItsContact();
     void groupTakesThePlaceOfTheContact();
@@ -236,9 +238,51 @@ void TestContactMouseOver::sameContactTwiceIsNotBoundAgain()
     card->setContact(contact.get(), false, QString(), QString(), false, false);
     QCOMPARE(contactChanged.count(), 0);
     QCOMPARE(conversationChanged.count(), 0);
-    // Placed anew beside the pointer, with the delay started again.
-    QCOMPARE(card->position(), first + QPoint(40, 30));
+    // Left where it is, with the delay started again.
+    QCOMPARE(card->position(), first);
     QVERIFY(card->isHidePending());
+}
+
+void TestContactMouseOver::restingAgainKeepsTheCardWhereItIs_data()
+{
+    QTest::addColumn<bool>("sameRow");
+    QTest::addColumn<bool>("hiddenBetween");
+    QTest::addColumn<bool>("keyboardPoint");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("same row on the way to the card") << true << false << false << false;
+    QTest::newRow("another row") << false << false << false << true;
+    QTest::newRow("same row after the card went") << true << true << false << true;
+    QTest::newRow("same row asked by the keyboard") << true << false << true << true;
+}
+
+// The pointer travelling over the card's row towards the card rests on the
+// row again: the card must stay put or it jumps away from the pointer.
+void TestContactMouseOver::restingAgainKeepsTheCardWhereItIs()
+{
+    QFETCH(bool, sameRow);
+    QFETCH(bool, hiddenBetween);
+    QFETCH(bool, keyboardPoint);
+    QFETCH(bool, moves);
+    std::unique_ptr<PointedCard> card = makeCard();
+    QVERIFY(card);
+    std::unique_ptr<Contact> first = makeContact(QStringLiteral("Ada Berg"));
+    std::unique_ptr<Contact> second = makeContact(QStringLiteral("Bo Lind"));
+    card->setHideDelay(60000);
+    card->setContact(first.get(), false, QString(), QString(), false, false);
+    const QPoint shownAt = card->position();
+
+    // The pointer moves right, towards the card, and the row's rest timer
+    // asks for the card again.
+    card->pointer += QPoint(12, 0);
+    card->hideAfterTravel();
+    if (hiddenBetween)
+        card->hide();
+    if (keyboardPoint)
+        card->showNextAt(card->pointer + QPoint(0, 40));
+    card->setContact(sameRow ? first.get() : second.get(), false, QString(), QString(), false, false);
+    QVERIFY(card->isVisible());
+    QVERIFY(!card->isTravelPending());
+    QCOMPARE(card->position() != shownAt, moves);
 }
 
 void TestContactMouseOver::anotherMyRoomFlagBindsAgain()

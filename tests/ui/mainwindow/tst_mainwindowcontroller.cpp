@@ -398,10 +398,11 @@ void TestMainWindowController::placeAndHeightAreStoredAndRestored()
 
     std::unique_ptr<MainWindowController> controller = makeController();
     QVERIFY(controller->publishContextProperties());
-    // The stored height, within what the screen allows and the page needs.
-    const int height = std::max(std::min(700, controller->maximumSize().height()),
-                                controller->getMinimumHeight());
-    QCOMPARE(controller->height(), height);
+    // The stored height, as far as the (low) test screen has room for it,
+    // and no lower than the page can work in.
+    QVERIFY(controller->height() <= 700);
+    QVERIFY(controller->height() >= controller->compactMinimumHeight());
+    QVERIFY(controller->height() <= controller->screen()->availableGeometry().height());
     QCOMPARE(controller->width(), int(MainWindowController::MaxWidthExcludingTabs));
     QCOMPARE(controller->communicationAreaWidth(), 500);
     // Where it goes on the screen is the placement rules' affair (the test
@@ -417,7 +418,9 @@ void TestMainWindowController::firstStartIsCentredAtTheMinimumHeight()
 
     std::unique_ptr<MainWindowController> controller = makeController();
     QVERIFY(controller->publishContextProperties());
-    QCOMPARE(controller->height(), controller->getMinimumHeight());
+    // The page's height, as far as the (low) test screen has room for it.
+    QCOMPARE(controller->height(), std::max(std::min(controller->getMinimumHeight(), controller->maximumSize().height()),
+                                            controller->minimumSize().height()));
     QCOMPARE(controller->width(), int(MainWindowController::MaxWidthExcludingTabs));
     QCOMPARE(controller->communicationAreaWidth(), int(MainWindowController::DefaultCommunicationAreaWidth));
     const QRect area = controller->screen()->availableGeometry();
@@ -446,7 +449,13 @@ void TestMainWindowController::minimumHeightFollowsTheConfiguration()
         CoreControl::setConfigurationValue(it.key().toInt(), it.value());
     std::unique_ptr<MainWindowController> controller = makeController();
     QCOMPARE(controller->getMinimumHeight(), header + 532 + systemMenuBarHeight());
-    QCOMPARE(controller->minimumSize().height(), controller->getMinimumHeight());
+    // The window's minimum is that height where the screen has room for it
+    // with the window's frame; else the room, down to the compact height.
+    const int room = controller->screen()->availableGeometry().height()
+        - (controller->frameGeometry().height() - controller->height());
+    QCOMPARE(controller->minimumSize().height(),
+             std::max(std::min(controller->getMinimumHeight(), room), controller->compactMinimumHeight()));
+    QCOMPARE(controller->compactMinimumHeight(), header + 200 + systemMenuBarHeight());
 }
 
 void TestMainWindowController::presenceMenuPublishesTheChosenState()

@@ -256,7 +256,10 @@ void TestMainWindowLifecycle::placement()
     std::unique_ptr<MainWindowController> controller = makeController();
     QVERIFY(controller->publishContextProperties());
     QCOMPARE(controller->width(), 404);
-    QCOMPARE(controller->height(), std::max(height.isValid() ? height.toInt() : 0, controller->getMinimumHeight()));
+    // The stored height or the page's, as far as the screen has room for it.
+    const int wanted = height.isValid() ? height.toInt() : controller->getMinimumHeight();
+    QCOMPARE(controller->height(), std::max(std::min(wanted, controller->maximumSize().height()),
+                                            controller->minimumSize().height()));
     QCOMPARE(controller->leftAreaWidth(), 404);
     QCOMPARE(controller->communicationAreaWidth(), 672);
     const QRect area = controller->screen()->availableGeometry();

@@ -303,10 +303,22 @@ void TestPresenceRequestDialog::showsBesideAMainWindowWhereItWasLeft()
         scope.write(scope.makeKey(value.first), stored ? QVariant(value.second) : QVariant());
     QCOMPARE(mainWindowOnScreenState(), state);
 
-    // Requests wait for an answer: the window shows whatever the state.
+    // The main window has the keyboard when the first request comes.
+    mainWindow.show();
+    mainWindow.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+
+    // Requests wait for an answer: the window shows whatever the state, and
+    // takes the keyboard as a dialog does, so that Escape closes it at once.
     const auto dialog = makeDialog();
     addRequests(1);
     QVERIFY(dialog->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.get());
+    QQuickItem *list = QuickItems::findItem(dialog->rootObject(), QStringLiteral("requestList"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasActiveFocus());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
     WindowServices::uninstall();
     for (const auto &value : place)
         scope.write(scope.makeKey(value.first), QVariant());

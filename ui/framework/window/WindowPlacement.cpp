@@ -315,6 +315,9 @@ void keepWindowOnScreen(QWindow *window)
     // A client window knows its minimum itself; others keep it in the window.
     const auto *qmlWindow = qobject_cast<const QmlWindow *>(window);
     const QSize minimum = qmlWindow ? qmlWindow->minimumSize() : window->minimumSize();
+    // A client window's minimum may depend on its frame, known only now.
+    if (qmlWindow && minimum.isValid() && window->minimumSize() != minimum)
+        window->setMinimumSize(minimum);
     const QRect fitted = PlacementRules::onScreenFrame(frame, decoration, minimum, area);
     if (fitted == frame)
         return;

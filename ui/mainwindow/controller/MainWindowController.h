@@ -284,11 +284,20 @@ public:
     Q_INVOKABLE QSize getScreenSize() const;
     Q_INVOKABLE QSize getUsableScreenSize() const;
     Q_INVOKABLE qint64 getCurrentScreen() const;
+    // The height the page is laid out for: the window's first height and
+    // its minimum wherever the screen has room for it.
     Q_INVOKABLE int getMinimumHeight() const;
+    // The least height the page can work in: the header, the menu bar, the
+    // search field and a few rows of the list (the left pane and the list
+    // scroll).
+    int compactMinimumHeight() const;
     // The sizes getScreenSize and getUsableScreenSize answer for a screen
     // (NoScreenSize by NoScreenSize for none).
     static QSize screenSizeOf(const QScreen *screen);
     static QSize usableScreenSizeOf(const QScreen *screen);
+    // getMinimumHeight() high, or as high as the available area of the
+    // window's screen allows (less the window's frame), down to
+    // compactMinimumHeight().
     QSize minimumSize() const override;
     QSize maximumSize() const override;
     // Calls the page's windowResized before the base applies the value.

@@ -25,6 +25,9 @@ namespace {
 
 constexpr int lowestHeaderHeight = 56;
 constexpr int baseMinimumHeight = 532;
+// Of the base height, what the menu bar, the search field and a few rows
+// of the list need at the least.
+constexpr int compactBaseHeight = 200;
 // The part of the screen the page may plan with.
 constexpr double usableScreenFactor = 0.9;
 
@@ -62,6 +65,11 @@ qint64 MainWindowController::getCurrentScreen() const
 
 int MainWindowController::getMinimumHeight() const
 {
+    return compactMinimumHeight() - compactBaseHeight + baseMinimumHeight;
+}
+
+int MainWindowController::compactMinimumHeight() const
+{
     int header = lowestHeaderHeight;
     bool executiveSelector = false;
     if (CoreConfiguration *values = configuration()) {
@@ -72,13 +80,21 @@ int MainWindowController::getMinimumHeight() const
         header = std::max(header, lowestHeaderHeight);
         executiveSelector = values->boolValue(ExecutiveSelectorConfiguration);
     }
-    return header + baseMinimumHeight + (executiveSelector ? ExecutiveSelectorHeight : 0)
+    return header + compactBaseHeight + (executiveSelector ? ExecutiveSelectorHeight : 0)
            + systemMenuBarHeight();
 }
 
 QSize MainWindowController::minimumSize() const
 {
-    return QSize(MaxWidthExcludingTabs, getMinimumHeight());
+    int height = getMinimumHeight();
+    // A screen lower than that (a small one, or a large scale factor) gets
+    // the window whole on it: the page gives up rows, not its bottom.
+    if (const QScreen *current = screen()) {
+        const int decoration = frameGeometry().height() - geometry().height();
+        const int room = current->availableGeometry().height() - std::max(0, decoration);
+        height = std::max(std::min(height, room), compactMinimumHeight());
+    }
+    return QSize(MaxWidthExcludingTabs, height);
 }
 
 QSize MainWindowController::maximumSize() const

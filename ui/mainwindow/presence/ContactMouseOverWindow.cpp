@@ -75,7 +75,8 @@ void ContactMouseOverWindow::setContact(QObject *object, bool isParticipant, con
         shown = participant ? participant->contact() : nullptr;
     }
     Contact *contact = qobject_cast<Contact *>(shown);
-    if (contact != m_contact.data() || isMyRoom != m_isMyRoom) {
+    const bool another = contact != m_contact.data() || isMyRoom != m_isMyRoom;
+    if (another) {
         m_conversation.clear();
         m_isConferaSpace = true;
         emit conversationChanged();
@@ -85,13 +86,14 @@ void ContactMouseOverWindow::setContact(QObject *object, bool isParticipant, con
         m_isMyRoom = isMyRoom;
         emit contactChanged();
     }
-    showCard(chatMessage, timestamp, isArchivedConversation);
+    showCard(chatMessage, timestamp, isArchivedConversation, another);
 }
 
 void ContactMouseOverWindow::setGroup(QObject *group, const QString &chatMessage, const QString &timestamp,
                                       bool isArchivedConversation, bool isConferaSpace)
 {
-    if (group != m_conversation.data()) {
+    const bool another = group != m_conversation.data();
+    if (another) {
         m_contact.clear();
         m_isMyRoom = false;
         if (m_actionsProvider)
@@ -101,7 +103,7 @@ void ContactMouseOverWindow::setGroup(QObject *group, const QString &chatMessage
         m_isConferaSpace = isConferaSpace;
         emit conversationChanged();
     }
-    showCard(chatMessage, timestamp, isArchivedConversation);
+    showCard(chatMessage, timestamp, isArchivedConversation, another);
 }
 
 void ContactMouseOverWindow::setContactObject(QObject *object)
@@ -135,8 +137,10 @@ void ContactMouseOverWindow::hideAfterTravel()
 }
 
 void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString &timestamp,
-                                      bool isArchivedConversation)
+                                      bool isArchivedConversation, bool anotherSubject)
 {
+    bool contentChanged = chatMessage != m_chatMessage || timestamp != m_chatMessageTimestamp
+        || isArchivedConversation != m_isArchivedConversation;
     if (chatMessage != m_chatMessage || timestamp != m_chatMessageTimestamp) {
         m_chatMessage = chatMessage;
         m_chatMessageTimestamp = timestamp;
@@ -147,12 +151,21 @@ void ContactMouseOverWindow::showCard(const QString &chatMessage, const QString 
         emit isArchivedConversationChanged();
     }
     const bool extended = heldModifiers().testFlag(Qt::ControlModifier);
+    contentChanged = contentChanged || extended != m_isExtended;
     if (extended != m_isExtended) {
         m_isExtended = extended;
         emit isExtendedChanged();
     }
 
     m_travelTimer.stop();
+    // The pointer resting again on the row of the card that shows (on its
+    // way to the card, say) keeps the card where it is: placed anew beside
+    // the pointer, it would move away from it. Only another row, other
+    // content or a point the keyboard names places it again.
+    if (!anotherSubject && !contentChanged && !m_hasNextAnchor && isVisible()) {
+        m_hideTimer.start();
+        return;
+    }
     const QPoint pointer = m_hasNextAnchor ? m_nextAnchor : pointerPosition();
     m_hasNextAnchor = false;
     QScreen *screen = QGuiApplication::screenAt(pointer);

@@ -120,7 +120,10 @@ private:
     // What QML writes to `contact` and `conversation`.
     void setContactObject(QObject *object);
     void setConversationObject(QObject *object);
-    void showCard(const QString &chatMessage, const QString &timestamp, bool isArchivedConversation);
+    // anotherSubject: the card is to show another contact or conversation
+    // than it did.
+    void showCard(const QString &chatMessage, const QString &timestamp, bool isArchivedConversation,
+                  bool anotherSubject);
 
     QPointer<QObject> m_contact;
     QPointer<QObject> m_conversation;

@@ -128,7 +128,8 @@ void PresenceRequestDialog::showDialog()
     const bool storedOnTop = scope.read(scope.makeKey(StaysOnTopSetting), false).toBool();
     setAlwaysOnTop(storedOnTop || m_applicationOnTop);
 
-    if (!isVisible()) {
+    const bool opening = !isVisible();
+    if (opening) {
         QScreen *screen = nullptr;
         const QRect area = activeScreenGeometry(&screen);
         if (screen)
@@ -137,14 +138,19 @@ void PresenceRequestDialog::showDialog()
             setFramePosition(area.center() - QPoint(width() / 2, height() / 2));
     }
 
-    // Beside a main window that is where it was left, the window shows
-    // without taking the focus; otherwise it comes forward. It never stays
-    // hidden while requests wait.
+    // Beside a main window that is where it was left, the window shows in
+    // its normal state; otherwise it comes forward. It never stays hidden
+    // while requests wait.
     const int state = mainWindowOnScreenState();
     if (state == 1 || state == 2)
         showNormal();
     else
         show();
+    // Opening, it takes the keyboard as a dialog does, so that Escape or
+    // Enter answer it at once; a desktop that maps it without the focus
+    // would leave the keys with the window behind it.
+    if (opening)
+        requestActivate();
 }
 
 bool PresenceRequestDialog::event(QEvent *event)

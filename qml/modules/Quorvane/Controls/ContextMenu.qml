@@ -45,8 +45,29 @@ Menu {
     rightPadding: 0
     focus: true
 
+    // Left or Right reached the menu with no submenu to open or close: a
+    // menu opened from a menu bar gives way to its neighbour there (step 1
+    // for the next menu, -1 for the previous one).
+    signal sideStep(int step)
+
     // Entries that open submenus look like every other entry.
     delegate: entryComponent
+
+    // The list of entries. It holds the keyboard focus while no entry is
+    // current, so that Left and Right reach it whether an entry is current
+    // or not; Up and Down go on to the menu, which moves the current entry.
+    contentItem: ListView {
+        focus: true
+        keyNavigationEnabled: false
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: Window.window ? contentHeight > Window.window.height : false
+        clip: true
+        currentIndex: menu.currentIndex
+        ScrollIndicator.vertical: ScrollIndicator {}
+        Keys.onLeftPressed: menu.sideStep(-1)
+        Keys.onRightPressed: menu.sideStep(1)
+    }
 
     background: Rectangle {
         implicitWidth: Metrics.menuMinimumWidth

@@ -44,6 +44,9 @@ FocusScope {
     // The Menu key or Shift+F10 was pressed; `position` is where the focused
     // item's context menu belongs (window coordinates, never (0, 0)).
     signal contextMenuRequested(point position)
+    // Left or Right in the open context menu was left to whoever opened it
+    // (a menu bar moves to its neighbouring menu).
+    signal menuSideStep(int step)
 
     focus: true
     Accessible.role: Accessible.Window

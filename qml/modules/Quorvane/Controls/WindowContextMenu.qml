@@ -15,6 +15,10 @@ ContextMenu {
     textColor: frame ? frame.styleColor("PrimaryText") : "transparent"
     disabledTextColor: frame ? frame.styleColor("DisabledText") : "transparent"
     highlightColor: frame ? frame.styleColor("HoverBackground") : "transparent"
+    onSideStep: {
+        if (frame)
+            frame.menuSideStep(step)
+    }
     // A source menu handed over with the request goes with the menu.
     onClosed: {
         if (frame && frame.hostWindow)
