@@ -297,8 +297,7 @@ QObject *CoreActionsProvider::currentTarget() const
         return m_boundItem.data();
     if (m_selectionTarget)
         return m_selectionTarget;
-    const QList<QObject *> objects = m_tracker->objects();
-    return objects.isEmpty() ? nullptr : objects.first();
+    return m_tracker->first();
 }
 
 QList<int> CoreActionsProvider::currentActionIds() const

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QVector>
 
 class CoreSelection : public CoreActionTarget
 {
@@ -20,5 +21,5 @@ public:
     QList<QObject *> objects() const;
 
 private:
-    QList<QPointer<QObject>> m_objects;
+    QVector<QPointer<QObject>> m_objects;
 };

@@ -4,15 +4,22 @@
 #include "commscore/session/CoreTrackable.h"
 #include "platform/Log.h"
 
+#include <QMutexLocker>
+#include <QThread>
+
 #include <algorithm>
 
 CoreSelectionTrackerBase::CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent)
     : QObject(parent)
     , m_configuration(configuration)
 {
+    CoreTrackable::addWatcher(this);
 }
 
-CoreSelectionTrackerBase::~CoreSelectionTrackerBase() = default;
+CoreSelectionTrackerBase::~CoreSelectionTrackerBase()
+{
+    CoreTrackable::removeWatcher(this);
+}
 
 CoreConfiguration *CoreSelectionTrackerBase::configuration() const
 {
@@ -32,21 +39,18 @@ bool CoreSelectionTrackerBase::contains(const QObject *object) const
 
 bool CoreSelectionTrackerBase::addTracked(QObject *object, int flag, bool plain)
 {
-    if (!qobject_cast<CoreTrackable *>(object)) {
-        if (object)
-            LOG_CAT(3, "core") << "The selection tracker takes only trackable objects";
-        return false;
-    }
-    int index = indexOf(object);
+    int index = object ? indexOf(object) : -1;
     if (index < 0) {
+        if (!qobject_cast<CoreTrackable *>(object)) {
+            if (object)
+                LOG_CAT(3, "core") << "The selection tracker takes only trackable objects";
+            return false;
+        }
         Tracked tracked;
         tracked.object = object;
-        tracked.key = object;
         m_tracked.append(tracked);
         index = m_tracked.size() - 1;
         m_index.insert(object, index);
-        connect(object, &QObject::destroyed, this, &CoreSelectionTrackerBase::onObjectDestroyed,
-                Qt::UniqueConnection);
     }
     Tracked &tracked = m_tracked[index];
     const bool wasHeld = tracked.isHeld();
@@ -69,10 +73,7 @@ bool CoreSelectionTrackerBase::removeTracked(QObject *object, int flag, bool pla
         tracked.plain = false;
     else
         tracked.flags.removeAll(flag);
-    if (tracked.isHeld())
-        return false;
-    disconnect(object, &QObject::destroyed, this, &CoreSelectionTrackerBase::onObjectDestroyed);
-    return true;
+    return !tracked.isHeld();
 }
 
 bool CoreSelectionTrackerBase::compact()
@@ -81,11 +82,12 @@ bool CoreSelectionTrackerBase::compact()
     m_tracked.erase(std::remove_if(m_tracked.begin(), m_tracked.end(),
                                    [](const Tracked &tracked) { return !tracked.isHeld(); }),
                     m_tracked.end());
+    m_gone = 0;
     if (m_tracked.size() == before)
         return false;
     m_index.clear();
     for (int index = 0; index < m_tracked.size(); ++index)
-        m_index.insert(m_tracked.at(index).key, index);
+        m_index.insert(m_tracked.at(index).object, index);
     return true;
 }
 
@@ -98,6 +100,8 @@ void CoreSelectionTrackerBase::addOne(QObject *object, int flag)
 void CoreSelectionTrackerBase::addList(const QList<QObject *> &objects)
 {
     bool any = false;
+    m_tracked.reserve(m_tracked.size() + objects.size());
+    m_index.reserve(m_index.size() + objects.size());
     for (QObject *object : objects)
         any = addTracked(object, 0, true) || any;
     if (any)
@@ -128,32 +132,77 @@ void CoreSelectionTrackerBase::reset()
 {
     if (m_tracked.isEmpty())
         return;
-    for (const Tracked &tracked : qAsConst(m_tracked)) {
-        if (tracked.object)
-            disconnect(tracked.object.data(), &QObject::destroyed, this,
-                       &CoreSelectionTrackerBase::onObjectDestroyed);
-    }
     m_tracked.clear();
     m_index.clear();
+    m_gone = 0;
     emit changed();
 }
 
 QList<QObject *> CoreSelectionTrackerBase::objects() const
 {
     QList<QObject *> alive;
+    alive.reserve(m_tracked.size() - m_gone);
     for (const Tracked &tracked : m_tracked) {
         if (tracked.isHeld())
-            alive.append(tracked.object.data());
+            alive.append(tracked.object);
     }
     return alive;
 }
 
-void CoreSelectionTrackerBase::onObjectDestroyed(QObject *object)
+QObject *CoreSelectionTrackerBase::first() const
 {
-    // The guarded pointer already reads null here: drop every dead entry.
-    Q_UNUSED(object)
-    if (compact())
+    for (const Tracked &tracked : m_tracked) {
+        if (tracked.isHeld())
+            return tracked.object;
+    }
+    return nullptr;
+}
+
+void CoreSelectionTrackerBase::trackableGoing(const QObject *object)
+{
+    if (QThread::currentThread() != thread()) {
+        // Not this thread's to touch now: the entry goes on this thread.
+        {
+            QMutexLocker locker(&m_goneElsewhereMutex);
+            m_goneElsewhere.append(object);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QVector<const QObject *> gone;
+                {
+                    QMutexLocker locker(&m_goneElsewhereMutex);
+                    gone.swap(m_goneElsewhere);
+                }
+                bool any = false;
+                for (const QObject *object : qAsConst(gone))
+                    any = dropGone(object) || any;
+                if (any)
+                    emit changed();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (dropGone(object))
         emit changed();
+}
+
+bool CoreSelectionTrackerBase::dropGone(const QObject *object)
+{
+    const int index = indexOf(object);
+    if (index < 0)
+        return false;
+    // The entry stays until enough have gone, so that many objects going
+    // one by one cost no pass over the rest each.
+    m_index.remove(object);
+    Tracked &tracked = m_tracked[index];
+    const bool wasHeld = tracked.isHeld();
+    tracked.object = nullptr;
+    tracked.plain = false;
+    tracked.flags.clear();
+    if (++m_gone > m_tracked.size() / 2)
+        compact();
+    return wasHeld;
 }
 
 CoreSelectionTracker::CoreSelectionTracker(CoreConfiguration *configuration, const QString &ownText,

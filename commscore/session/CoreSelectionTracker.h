@@ -7,22 +7,28 @@
 // added with a flag (the dial data as the dial target, flag 1) counts as
 // tracked while any flag holds it; removing it with that flag lets it go.
 // changed follows every call that changed the tracked objects. Objects that
-// are deleted leave the tracker (changed follows).
+// are deleted leave the tracker (changed follows); the tracker hears of them
+// as a CoreTrackable watcher, so it holds no connection or guarded pointer
+// per object. Trackables belong to the tracker's thread; one that goes on
+// another thread leaves the tracker on the tracker's next turn.
 //
 // CoreSelectionTracker follows the active communications, with the user's
 // own text (from the own contact); CoreSecondSelectionTracker follows the
 // contact, search, timeline and conversation lists.
+
+#include "commscore/session/CoreTrackable.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QHash>
+#include <QMutex>
 #include <QVector>
 
 class CoreConfiguration;
 
-class CoreSelectionTrackerBase : public QObject
+class CoreSelectionTrackerBase : public QObject, private CoreTrackable::Watcher
 {
     Q_OBJECT
 
@@ -37,6 +43,8 @@ public:
     void reset();
     // The tracked objects that are still alive, in the order they came.
     QList<QObject *> objects() const;
+    // The first of objects(), without listing them all; null for none.
+    QObject *first() const;
     bool contains(const QObject *object) const;
 
     CoreConfiguration *configuration() const;
@@ -47,9 +55,9 @@ signals:
 private:
     struct Tracked
     {
-        QPointer<QObject> object;
-        // The plain pointer, the key of the index.
-        const QObject *key = nullptr;
+        // Null once the object went: trackableGoing hears of it, so no
+        // guarded pointer is needed.
+        QObject *object = nullptr;
         // The flags that hold the object; 0 for a plain list object.
         QVector<int> flags;
         bool plain = false;
@@ -63,12 +71,20 @@ private:
     // Drops every entry that nothing holds and makes the index again;
     // answers whether any went.
     bool compact();
-    void onObjectDestroyed(QObject *object);
+    void trackableGoing(const QObject *object) override;
+    // Drops the entry of an object that went; answers whether it was held.
+    bool dropGone(const QObject *object);
 
     QPointer<CoreConfiguration> m_configuration;
     QVector<Tracked> m_tracked;
-    // Where each tracked object stands in m_tracked.
+    // Where each tracked object stands in m_tracked; destroyed objects
+    // leave it at once, their entries at the next compact().
     QHash<const QObject *, int> m_index;
+    // Entries of destroyed objects still in m_tracked.
+    int m_gone = 0;
+    // Objects that went on another thread, for this thread to drop.
+    QMutex m_goneElsewhereMutex;
+    QVector<const QObject *> m_goneElsewhere;
 };
 
 class CoreSelectionTracker : public CoreSelectionTrackerBase

@@ -24,6 +24,7 @@ QList<QObject *> ContactSelectionHandler::selectedContacts() const
 {
     QList<QObject *> contacts;
     const QList<QObject *> objects = selectedObjects();
+    contacts.reserve(objects.size());
     // The objects are distinct already.
     for (QObject *object : objects) {
         auto *contact = qobject_cast<Contact *>(object);

@@ -2,11 +2,96 @@
 
 #include "platform/CheckedConnect.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreWrapperModel.h"
 #include "platform/Log.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractProxyModel>
 #include <QItemSelectionModel>
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A proxy between a list and the list that answers for its rows: it adds no
+// rows, data or flags of its own. The wrapper keeps the row numbers; the
+// sort proxy maps each row.
+struct PassThrough
+{
+    const QAbstractProxyModel *proxy = nullptr;
+    bool sameRows = false;
+};
+
+using Chain = QVarLengthArray<PassThrough, 4>;
+
+// The pass-through proxies from `model` down; exact classes only, since a
+// subclass may answer for rows itself.
+Chain passThroughChain(const QAbstractItemModel *model)
+{
+    Chain chain;
+    while (model && chain.size() < 8) {
+        const QMetaObject *meta = model->metaObject();
+        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
+        if (meta == &CoreWrapperModel::staticMetaObject)
+            chain.append({proxy, true});
+        else if (meta == &CoreSortProxy::staticMetaObject)
+            chain.append({proxy, false});
+        else
+            break;
+        model = proxy->sourceModel();
+    }
+    return chain;
+}
+
+bool isSelectableAndEnabled(Qt::ItemFlags flags)
+{
+    return (flags & Qt::ItemIsSelectable) && (flags & Qt::ItemIsEnabled);
+}
+
+// visit(index) for each selectable, enabled index of the range, as
+// QItemSelectionRange::indexes() orders them; false once visit stopped.
+template<typename Visit>
+bool visitRange(const QItemSelectionRange &range, const Chain &chain, Visit &&visit)
+{
+    const QAbstractItemModel *model = range.model();
+    if (!model)
+        return true;
+    if (chain.isEmpty() || range.parent().isValid() || range.left() != 0 || range.right() != 0) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            for (int column = range.left(); column <= range.right(); ++column) {
+                const QModelIndex index = model->index(row, column, range.parent());
+                if (isSelectableAndEnabled(model->flags(index)) && !visit(index))
+                    return false;
+            }
+        }
+        return true;
+    }
+    const QAbstractItemModel *bottom = chain.last().proxy->sourceModel();
+    if (!bottom)
+        return true;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+        int sourceRow = row;
+        for (const PassThrough &step : chain) {
+            if (!step.sameRows)
+                sourceRow = step.proxy->mapToSource(step.proxy->index(sourceRow, 0)).row();
+            if (sourceRow < 0)
+                break;
+        }
+        if (sourceRow < 0)
+            continue;
+        const QModelIndex index = bottom->index(sourceRow, 0);
+        if (isSelectableAndEnabled(bottom->flags(index)) && !visit(index))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SelectionHandlerBase::SelectionHandlerBase(QAbstractItemModel *model,
                                            QItemSelectionModel *selectionModel, QObject *parent)
@@ -34,25 +119,59 @@ SelectionHandlerBase::SelectionHandlerBase(QAbstractItemModel *model,
 
 SelectionHandlerBase::~SelectionHandlerBase() = default;
 
+void SelectionHandlerBase::visitObjects(const QItemSelection &selection, int role, bool typedOnly,
+                                        const std::function<bool(QObject *)> &visit)
+{
+    // All ranges of one selection belong to one list: the chain is found once.
+    Chain chain;
+    const QAbstractItemModel *chainOf = nullptr;
+    for (const QItemSelectionRange &range : selection) {
+        if (range.model() != chainOf) {
+            chainOf = range.model();
+            chain = passThroughChain(chainOf);
+        }
+        const bool went = visitRange(range, chain, [&](const QModelIndex &index) {
+            if (typedOnly && index.data(ItemTypeRole).toInt() == 0)
+                return true;
+            return visit(index.data(role).value<QObject *>());
+        });
+        if (!went)
+            return;
+    }
+}
+
 QList<QObject *> SelectionHandlerBase::selectedObjects() const
 {
     QList<QObject *> objects;
     if (!m_selectionModel)
         return objects;
-    const QModelIndexList indexes = m_selectionModel->selectedIndexes();
-    // The objects listed so far, for the duplicate test of each row.
-    QSet<const QObject *> listed;
-    listed.reserve(indexes.size());
-    for (const QModelIndex &index : indexes) {
-        if (index.data(ItemTypeRole).toInt() == 0)
-            continue;
-        QObject *object = index.data(objectRole()).value<QObject *>();
-        if (object && !listed.contains(object)) {
-            listed.insert(object);
+    const QItemSelection selected = m_selectionModel->selection();
+    int rows = 0;
+    for (const QItemSelectionRange &range : selected)
+        rows += range.height() * range.width();
+    objects.reserve(rows);
+    visitObjects(selected, objectRole(), true, [&objects](QObject *object) {
+        if (object)
             objects.append(object);
+        return true;
+    });
+    // Rows mostly carry distinct objects: a sorted copy finds whether any
+    // repeats without a set of them all.
+    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+        return objects;
+    // Each object once, where it was first seen.
+    QList<QObject *> distinct;
+    QSet<const QObject *> listed;
+    listed.reserve(objects.size());
+    for (QObject *object : qAsConst(objects)) {
+        if (!listed.contains(object)) {
+            listed.insert(object);
+            distinct.append(object);
         }
     }
-    return objects;
+    return distinct;
 }
 
 QList<QObject *> SelectionHandlerBase::selection() const
@@ -64,22 +183,12 @@ bool SelectionHandlerBase::hasSelection() const
 {
     if (!m_selectionModel)
         return false;
-    const QItemSelection ranges = m_selectionModel->selection();
-    for (const QItemSelectionRange &range : ranges) {
-        const QAbstractItemModel *rangeModel = range.model();
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            for (int column = range.left(); column <= range.right(); ++column) {
-                const QModelIndex index = rangeModel->index(row, column, range.parent());
-                const Qt::ItemFlags flags = rangeModel->flags(index);
-                if (!(flags & Qt::ItemIsSelectable) || !(flags & Qt::ItemIsEnabled)
-                    || index.data(ItemTypeRole).toInt() == 0)
-                    continue;
-                if (index.data(objectRole()).value<QObject *>())
-                    return true;
-            }
-        }
-    }
-    return false;
+    bool found = false;
+    visitObjects(m_selectionModel->selection(), objectRole(), true, [&found](QObject *object) {
+        found = object != nullptr;
+        return !found;
+    });
+    return found;
 }
 
 int SelectionHandlerBase::currentIndex() const

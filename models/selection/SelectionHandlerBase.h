@@ -15,6 +15,8 @@
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
 
+#include <functional>
+
 class Contact;
 
 class SelectionHandlerBase : public QObject
@@ -58,6 +60,16 @@ public:
     Q_INVOKABLE void selectByContact(const QVariant &contact);
     // Mouse and keyboard selection; modifiers are Qt::KeyboardModifiers bits.
     Q_INVOKABLE void select(int row, int modifiers);
+
+    // Calls visit with the object under `role` of each row of `selection`
+    // that is selectable and enabled, range by range and top to bottom, as
+    // QItemSelection::indexes() lists them (null objects included); rows of
+    // item type 0 are skipped when typedOnly is set. Stops as soon as visit
+    // answers false. The rows of a list behind the core's wrapper and sort
+    // proxies are read from the list below them, so a range of many rows
+    // costs one row mapping per row and no index lists.
+    static void visitObjects(const QItemSelection &selection, int role, bool typedOnly,
+                             const std::function<bool(QObject *)> &visit);
 
 public slots:
     void clearSelection();

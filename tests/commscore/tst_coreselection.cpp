@@ -36,6 +36,7 @@ private slots:
     void trackerKeepsTrackablesOnce();
     void flagHoldsTheDialTarget();
     void deletedObjectsLeave();
+    void manyObjectsLeaveOneByOne();
     void rowsFollowTheOfferedOrder();
     void targetFollowsTheTracker();
     void defaultAction_data();
@@ -129,6 +130,50 @@ void tst_CoreSelection::deletedObjectsLeave()
     delete gone;
     QCOMPARE(tracker.objects(), QList<QObject *>{&kept});
     QCOMPARE(changed.count(), 2);
+}
+
+// Objects going one at a time, among many tracked, a flag-held one, and one
+// let go of before it went.
+void tst_CoreSelection::manyObjectsLeaveOneByOne()
+{
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    QList<QObject *> all;
+    for (int i = 0; i < 1000; ++i)
+        all.append(new CoreDialData(-1));
+    tracker.addList(all);
+    tracker.addOne(all.at(1), 1);
+    tracker.removeList({all.at(3)});
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+
+    QList<QObject *> kept;
+    int held = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (i % 4 == 0) {
+            kept.append(all.at(i));
+            continue;
+        }
+        if (i != 3)
+            ++held;
+        delete all.at(i);
+        if (i == 501)
+            QCOMPARE(tracker.objects().size(), 999 - held);
+    }
+    QCOMPARE(changed.count(), held);
+    QCOMPARE(tracker.objects(), kept);
+    QCOMPARE(tracker.first(), kept.first());
+
+    // A new object, possibly at a freed address, is tracked afresh.
+    auto *fresh = new CoreDialData(-1);
+    tracker.addList({fresh});
+    QCOMPARE(tracker.objects().size(), kept.size() + 1);
+    QCOMPARE(tracker.objects().last(), fresh);
+    tracker.removeList(kept);
+    QCOMPARE(tracker.objects(), QList<QObject *>{fresh});
+    QCOMPARE(tracker.first(), fresh);
+    delete fresh;
+    QVERIFY(tracker.objects().isEmpty());
+    QVERIFY(!tracker.first());
+    qDeleteAll(kept);
 }
 
 void tst_CoreSelection::rowsFollowTheOfferedOrder()

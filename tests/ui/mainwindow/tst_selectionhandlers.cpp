@@ -5,6 +5,9 @@
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreWrapperModel.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
 #include "commscore/timeline/TimelineEntry.h"
@@ -85,6 +88,8 @@ private slots:
     void sessionSelectionAsStringAndContacts();
     void reselectFirstActiveCall();
     void listHandlerFindsMissedEntries();
+    void selectionThroughTheProxies_data();
+    void selectionThroughTheProxies();
 };
 
 void TestSelectionHandlers::clicks_data()
@@ -361,6 +366,85 @@ void TestSelectionHandlers::listHandlerFindsMissedEntries()
     handler.select(3, Qt::ShiftModifier);
     QVERIFY(handler.selectionHasAnyMissedEntries());
     QCOMPARE(handler.selection().size(), 4);
+}
+
+void TestSelectionHandlers::selectionThroughTheProxies_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<Clicks>("clicks");
+    const int shift = Qt::ShiftModifier;
+    const int control = Qt::ControlModifier;
+    QTest::newRow("all rows") << QString() << Clicks{{0, 0}, {-1, shift}};
+    QTest::newRow("all rows, upwards") << QString() << Clicks{{-1, 0}, {0, shift}};
+    QTest::newRow("filtered rows") << QStringLiteral("7") << Clicks{{0, 0}, {-1, shift}};
+    QTest::newRow("ranges and single rows")
+        << QString() << Clicks{{900, 0}, {300, shift}, {1500, control}, {1700, control | shift}, {310, control}};
+}
+
+// Select-all over the main window's chain (wrapper, sort proxy, list) of
+// many rows: one announced change, and the objects read back are those of
+// the selected indexes, in their order, each once, without the rows of item
+// type 0 or the rows that cannot be selected.
+void TestSelectionHandlers::selectionThroughTheProxies()
+{
+    QFETCH(QString, filter);
+    QFETCH(Clicks, clicks);
+
+    constexpr int rows = 2000;
+    QObject owner;
+    QStandardItemModel list;
+    for (int row = 0; row < rows; ++row) {
+        auto *item = new QStandardItem(QStringLiteral("Name %1").arg(rows - row, 5, 10, QLatin1Char('0')));
+        // Every fourth row shares the object of the row before it.
+        QObject *object = row % 4 == 3 ? list.item(row - 1)->data(SelectionHandler::SessionRole).value<QObject *>()
+                                       : new CommunicationSession(row, CommunicationSession::Idle, &owner);
+        item->setData(QVariant::fromValue(object), SelectionHandler::SessionRole);
+        item->setData(row % 7 == 0 ? 0 : 2, ItemType);
+        if (row % 11 == 0)
+            item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+        list.appendRow(item);
+    }
+    CoreSortProxy sorted(nullptr);
+    sorted.setSourceModel(&list);
+    sorted.setFilterFixedString(filter);
+    sorted.sort(0);
+    CoreWrapperModel wrapper(&sorted);
+    QAbstractItemModelTester sortedTester(&sorted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester wrapperTester(&wrapper, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QItemSelectionModel selection(&wrapper);
+    SelectionHandler handler(&wrapper, &selection);
+    QVERIFY(wrapper.rowCount() > 100);
+
+    QSignalSpy changes(&handler, &SelectionHandlerBase::selectionChanged);
+    for (const auto &click : clicks) {
+        changes.clear();
+        handler.select(click.first < 0 ? wrapper.rowCount() - 1 : click.first, click.second);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    QList<QObject *> expected;
+    QSet<QObject *> listed;
+    QList<QObject *> everyTrackable;
+    for (const QModelIndex &index : selection.selectedIndexes()) {
+        auto *object = index.data(SelectionHandler::SessionRole).value<QObject *>();
+        everyTrackable.append(object);
+        if (index.data(ItemType).toInt() != 0 && !listed.contains(object)) {
+            listed.insert(object);
+            expected.append(object);
+        }
+    }
+    QVERIFY(expected.size() > 50);
+    QCOMPARE(handler.selection(), expected);
+    QVERIFY(handler.hasSelection());
+
+    // Every selectable row, untyped ones and duplicates included, in order.
+    QList<QObject *> visited;
+    SelectionHandlerBase::visitObjects(selection.selection(), SelectionHandler::SessionRole, false,
+                                       [&visited](QObject *object) {
+                                           visited.append(object);
+                                           return true;
+                                       });
+    QCOMPARE(visited, everyTrackable);
 }
 
 QTEST_MAIN(TestSelectionHandlers)

@@ -25,9 +25,9 @@
 #include "commscore/search/CoreSearchConsumer.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/session/CoreTrackable.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/CoreSortProxy.h"
-#include "commscore/session/CoreTrackable.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "platform/Log.h"
@@ -87,12 +87,11 @@ void MainWindowController::restoreShowOfflineContacts()
 QList<QObject *> MainWindowController::trackedObjectsOf(const QItemSelection &selection, int role)
 {
     QList<QObject *> objects;
-    const QModelIndexList indexes = selection.indexes();
-    for (const QModelIndex &index : indexes) {
-        QObject *object = index.data(role).value<QObject *>();
+    SelectionHandlerBase::visitObjects(selection, role, false, [&objects](QObject *object) {
         if (qobject_cast<CoreTrackable *>(object))
             objects.append(object);
-    }
+        return true;
+    });
     return objects;
 }
 
