@@ -1,18 +1,66 @@
 #include "commscore/CoreAddressFormat.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace CommsCore {
 
 namespace {
 
-QString withoutScheme(const QString &address)
+// The white space of an address's syntax: ASCII only, as a parser of
+// addresses reads it.
+bool isAsciiSpace(QChar c)
 {
-    static const QRegularExpression scheme(QStringLiteral("^(?:sip|sips|tel|callto):"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    QString rest = address;
-    rest.remove(scheme);
-    return rest.section(QLatin1Char(';'), 0, 0).section(QLatin1Char('?'), 0, 0);
+    return c == QLatin1Char(' ') || (c.unicode() >= 9 && c.unicode() <= 13);
+}
+
+// Without a leading scheme and without parameters or headers. Address
+// look-ups run this for every row of a large directory: plain scans, no
+// patterns.
+QStringView withoutScheme(QStringView address)
+{
+    for (const QLatin1String scheme : {QLatin1String("sip:"), QLatin1String("sips:"), QLatin1String("tel:"),
+                                       QLatin1String("callto:")}) {
+        if (address.startsWith(scheme, Qt::CaseInsensitive)) {
+            address = address.mid(scheme.size());
+            break;
+        }
+    }
+    for (int i = 0; i < address.size(); ++i) {
+        if (address.at(i) == QLatin1Char(';') || address.at(i) == QLatin1Char('?'))
+            return address.left(i);
+    }
+    return address;
+}
+
+// user@host: one "@" with text on both sides and no white space.
+bool isUserAtHost(QStringView address)
+{
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == address.size() - 1 || address.indexOf(QLatin1Char('@'), at + 1) >= 0)
+        return false;
+    for (const QChar c : address) {
+        if (isAsciiSpace(c))
+            return false;
+    }
+    return true;
+}
+
+// A telephone number without its separators (white space, brackets, dots,
+// dashes): an optional "+" and then digits, "*" and "#"; empty otherwise.
+QString numberOf(QStringView address)
+{
+    QString number;
+    number.reserve(address.size());
+    for (const QChar c : address) {
+        if (isAsciiSpace(c) || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('.')
+            || c == QLatin1Char('-'))
+            continue;
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digit && c != QLatin1Char('*') && c != QLatin1Char('#') && !(c == QLatin1Char('+') && number.isEmpty()))
+            return QString();
+        number.append(c);
+    }
+    return number.isEmpty() || number == QLatin1String("+") ? QString() : number;
 }
 
 } // namespace
@@ -26,17 +74,10 @@ QString formatAddress(const QString &address, int format)
             return QStringLiteral("sip:") + trimmed;
         return trimmed;
     case AddressNormalised: {
-        QString rest = withoutScheme(trimmed);
-        if (rest.contains(QLatin1Char('@'))) {
-            static const QRegularExpression userAtHost(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
-            return userAtHost.match(rest).hasMatch() ? rest.toLower() : QString();
-        }
-        // Made once: compiled per call, it cost more than the rest of a
-        // directory look-up.
-        static const QRegularExpression separators(QStringLiteral("[\\s().-]"));
-        rest.remove(separators);
-        static const QRegularExpression number(QStringLiteral("^\\+?[0-9*#]+$"));
-        return number.match(rest).hasMatch() ? rest : QString();
+        const QStringView rest = withoutScheme(trimmed);
+        if (rest.contains(QLatin1Char('@')))
+            return isUserAtHost(rest) ? rest.toString().toLower() : QString();
+        return numberOf(rest);
     }
     default:
         return trimmed;

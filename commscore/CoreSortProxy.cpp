@@ -26,7 +26,9 @@ QCollatorSortKey CoreSortProxy::sortKeyOf(const QModelIndex &index, const QStrin
     if (row >= m_sortKeys.size())
         m_sortKeys.resize(size_t(qMax(index.model()->rowCount(), index.row() + 1)));
     SortKey &entry = m_sortKeys[row];
-    if (!entry.key || entry.text != text) {
+    // A row's text is mostly the very string the key was made from: then
+    // the texts need no comparing.
+    if (!entry.key || !(entry.text.isSharedWith(text) || entry.text == text)) {
         entry.text = text;
         entry.key = m_collator.sortKey(text.toCaseFolded());
     }

@@ -5,6 +5,7 @@
 #include "commscore/CoreAddressFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 AccountContext::AccountContext(const QString &userName, const QHash<int, QVariant> &values,
                                QObject *parent)
@@ -16,7 +17,12 @@ AccountContext::AccountContext(const QString &userName, const QHash<int, QVarian
     m_ownContact->setValue(Contact::ContactKindValue, 0);
 }
 
-AccountContext::~AccountContext() = default;
+AccountContext::~AccountContext()
+{
+    // The contacts are deleted after the context: they no longer report.
+    for (auto it = m_contactKeys.cbegin(); it != m_contactKeys.cend(); ++it)
+        const_cast<Contact *>(it.key())->setOwner(nullptr);
+}
 
 QVariant AccountContext::value(int key) const
 {
@@ -107,10 +113,54 @@ Contact *AccountContext::addContact(const QString &id, const QString &address,
     indexContact(contact);
     // A contact's identifier or address may change later; a contact may also
     // be deleted by the core while the context lives.
-    connect(contact, &Contact::valueChanged, this, [this, contact] { indexContact(contact); });
-    connect(contact, &QObject::destroyed, this, [this, contact] { unindexContact(contact); });
-    emit contactAdded(contact);
+    contact->setOwner(this);
+    if (m_holds > 0) {
+        m_heldContacts.append(contact);
+    } else {
+        emit contactsAdded({contact});
+        emit contactAdded(contact);
+    }
     return contact;
+}
+
+void AccountContext::ownedContactChanged(Contact *contact, bool values)
+{
+    if (values)
+        indexContact(contact);
+    emit contactChanged(contact);
+}
+
+void AccountContext::ownedContactDeleted(Contact *contact)
+{
+    unindexContact(contact);
+    emit contactDeleted(contact);
+}
+
+void AccountContext::holdAnnouncements()
+{
+    ++m_holds;
+}
+
+void AccountContext::releaseAnnouncements()
+{
+    if (m_holds == 0 || --m_holds > 0)
+        return;
+    const QVector<QPointer<Contact>> held = std::exchange(m_heldContacts, {});
+    QVector<Contact *> added;
+    added.reserve(held.size());
+    // A contact deleted while held was never announced.
+    for (const QPointer<Contact> &contact : held) {
+        if (contact)
+            added.append(contact.data());
+    }
+    if (added.isEmpty())
+        return;
+    emit contactsAdded(added);
+    // A receiver may delete contacts: the rest are announced while they live.
+    for (const QPointer<Contact> &contact : held) {
+        if (contact)
+            emit contactAdded(contact.data());
+    }
 }
 
 Contact *AccountContext::contactByKey(int key) const

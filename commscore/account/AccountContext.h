@@ -4,15 +4,15 @@
 // keeps for the account (its "context" in the provider file). Keys without a
 // value answer an invalid QVariant.
 
+#include "commscore/contacts/Contact.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QVector>
 
-class Contact;
-
-class AccountContext : public QObject
+class AccountContext : public QObject, public ContactOwner
 {
     Q_OBJECT
 
@@ -38,6 +38,11 @@ public:
     // Control API: adds a contact to the account's directory; owned by the
     // context.
     Contact *addContact(const QString &id, const QString &address, const QString &displayName);
+    // While held, contacts that join are announced only when the hold ends,
+    // all in one contactsAdded (and a contactAdded each), so that filling a
+    // large directory costs each list one insertion. Holds nest.
+    void holdAnnouncements();
+    void releaseAnnouncements();
     // The contact store: the directory's contact with this core key (keys
     // are given from 1 up as contacts are added), or null.
     Contact *contactByKey(int key) const;
@@ -50,8 +55,18 @@ public:
 signals:
     void valueChanged(int key);
     void contactAdded(Contact *contact);
+    // The contacts one addContact, or one hold, added; in the order added.
+    void contactsAdded(const QVector<Contact *> &contacts);
+    // One of the directory's contacts changed its values or its state: one
+    // report for every contact, so that a list needs one connection.
+    void contactChanged(Contact *contact);
+    // One of the directory's contacts is being deleted.
+    void contactDeleted(const Contact *contact);
 
 private:
+    void ownedContactChanged(Contact *contact, bool values) override;
+    void ownedContactDeleted(Contact *contact) override;
+
     // The keys findContact answers for a contact of the directory.
     struct ContactKeys
     {
@@ -74,6 +89,8 @@ private:
     QHash<QString, QVector<Contact *>> m_contactsByAddress;
     QHash<const Contact *, ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
+    int m_holds = 0;
+    QVector<QPointer<Contact>> m_heldContacts;
     // The directory's contacts by core key, made again when it misses.
     mutable QHash<int, QPointer<Contact>> m_contactsByKey;
 };

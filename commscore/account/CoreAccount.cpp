@@ -123,8 +123,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
     // The service lists every contact the context learns of.
-    connect(m_context, &AccountContext::contactAdded, m_coreService->contactList(),
-            &CoreContactsModel::addContact);
+    connect(m_context, &AccountContext::contactsAdded, m_coreService->contactList(),
+            &CoreContactsModel::addContacts);
 
     // The device may be deleted by the core; the account then answers null.
     if (m_audioDevice)

@@ -14,7 +14,7 @@ CoreAccountSelectionParts::CoreAccountSelectionParts(CoreAccount *account)
     , contactsChangeSource(new CoreContactsChangeSource(this))
     , searchConsumer(new CoreSearchConsumer(this))
 {
-    connect(account->contextHandle(), &AccountContext::contactAdded, contactsChangeSource,
+    connect(account->contextHandle(), &AccountContext::contactsAdded, contactsChangeSource,
             [source = contactsChangeSource] { source->announce(CoreContactsChangeSource::ContactAdded); });
 }
 

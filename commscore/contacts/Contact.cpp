@@ -9,13 +9,19 @@ Contact::Contact(QObject *parent)
 {
 }
 
-Contact::~Contact() = default;
+Contact::~Contact()
+{
+    if (m_owner)
+        m_owner->ownedContactDeleted(this);
+}
 
 void Contact::setValue(int key, const QVariant &value)
 {
     if (m_values.value(key) == value)
         return;
     m_values.insert(key, value);
+    if (m_owner)
+        m_owner->ownedContactChanged(this, true);
     emit valueChanged(value);
 }
 
@@ -55,6 +61,8 @@ void Contact::setPresenceState(int state)
     if (state == m_presenceState)
         return;
     m_presenceState = state;
+    if (m_owner)
+        m_owner->ownedContactChanged(this, false);
     emit stateChanged();
 }
 

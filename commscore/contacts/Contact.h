@@ -21,6 +21,23 @@
 #include <QObject>
 #include <QVariant>
 
+class Contact;
+
+// What owns contacts and hears of their changes without a connection per
+// contact, so that a large directory costs no connections per row. It
+// hears of a change before the contact's own report.
+class ContactOwner
+{
+public:
+    // values: one of the contact's values changed; otherwise its state.
+    virtual void ownedContactChanged(Contact *contact, bool values) = 0;
+    // From the contact's destructor.
+    virtual void ownedContactDeleted(Contact *contact) = 0;
+
+protected:
+    ~ContactOwner() = default;
+};
+
 class Contact : public CoreTrackable
 {
     Q_OBJECT
@@ -82,6 +99,10 @@ public:
     virtual int contactKey() const { return m_contactKey; }
     // Control API.
     void setContactKey(int key) { m_contactKey = key; }
+    // The owner that hears of the contact's changes, or null; the owner
+    // sets it, and clears it before it goes.
+    ContactOwner *owner() const { return m_owner; }
+    void setOwner(ContactOwner *owner) { m_owner = owner; }
 
     // Whether the contact is a directory entry whose details are not yet
     // complete (the core fetches them on request).
@@ -159,6 +180,7 @@ private:
     void releaseVisibleReference();
     void answerRequest(RequestAnswer answer);
 
+    ContactOwner *m_owner = nullptr;
     QImage m_avatarImage;
     int m_visibleReferences = 0;
     int m_referencesMade = 0;

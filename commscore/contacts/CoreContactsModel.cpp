@@ -1,5 +1,6 @@
 #include "commscore/contacts/CoreContactsModel.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/presence/PresenceState.h"
 
@@ -72,25 +73,65 @@ Contact *CoreContactsModel::contactAt(int row) const
     return row >= 0 && row < m_shown.size() ? m_shown.at(row).contact.data() : nullptr;
 }
 
-void CoreContactsModel::addContact(Contact *contact)
+CoreContactsModel::Entry CoreContactsModel::list(Contact *contact)
 {
-    if (!contact || m_position.contains(contact))
-        return;
     const Contact *key = contact;
-    m_position.insert(key, m_all.size());
-    m_all.append({contact, key});
-    // The contact is bound into each connection: sender() walks every
+    const Entry entry{contact, key, m_nextOrder++};
+    m_order.insert(key, entry.order);
+    m_all.append(entry);
+    // A contact of an account's directory reports through the directory's
+    // context, which the list follows once.
+    auto *context = qobject_cast<AccountContext *>(contact->parent());
+    if (context && contact->owner() == context) {
+        if (!m_contexts.contains(context)) {
+            m_contexts.append(context);
+            connect(context, &AccountContext::contactChanged, this, &CoreContactsModel::onContactChanged);
+            connect(context, &AccountContext::contactDeleted, this, &CoreContactsModel::unlist);
+            connect(context, &QObject::destroyed, this, [this, context] { dropContext(context); });
+        }
+        return entry;
+    }
+    // Any other contact is bound into each connection: sender() walks every
     // connection made to this model, one per contact.
     connect(contact, &Contact::stateChanged, this, [this, contact] { onContactChanged(contact); });
     connect(contact, &Contact::valueChanged, this, [this, contact] { onContactChanged(contact); });
     connect(contact, &QObject::destroyed, this, [this, key] { unlist(key); });
+    return entry;
+}
+
+void CoreContactsModel::addContact(Contact *contact)
+{
+    if (!contact || m_order.contains(contact))
+        return;
+    const Entry entry = list(contact);
     // The newest contact is last in the list, so its row is the last one.
     if (isShown(contact)) {
         beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size());
-        m_shown.append({contact, key});
+        m_shown.append(entry);
         endInsertRows();
         emit countChanged();
     }
+}
+
+void CoreContactsModel::addContacts(const QVector<Contact *> &contacts)
+{
+    QVector<Entry> shown;
+    m_all.reserve(m_all.size() + contacts.size());
+    m_order.reserve(m_order.size() + contacts.size());
+    for (Contact *contact : contacts) {
+        if (!contact || m_order.contains(contact))
+            continue;
+        const Entry entry = list(contact);
+        if (isShown(contact))
+            shown.append(entry);
+    }
+    if (shown.isEmpty())
+        return;
+    // Newer than every listed contact: their rows follow the last one.
+    beginInsertRows(QModelIndex(), m_shown.size(), m_shown.size() + shown.size() - 1);
+    m_shown.append(shown);
+    endInsertRows();
+    emit countChanged();
 }
 
 void CoreContactsModel::removeContact(Contact *contact)
@@ -107,12 +148,16 @@ void CoreContactsModel::clear()
         if (entry.contact)
             disconnect(entry.contact.data(), nullptr, this, nullptr);
     }
+    for (AccountContext *context : qAsConst(m_contexts))
+        disconnect(context, nullptr, this, nullptr);
+    m_contexts.clear();
     const bool hadRows = !m_shown.isEmpty();
     if (hadRows)
         beginRemoveRows(QModelIndex(), 0, m_shown.size() - 1);
     m_shown.clear();
     m_all.clear();
-    m_position.clear();
+    m_gaps = 0;
+    m_order.clear();
     if (hadRows) {
         endRemoveRows();
         emit countChanged();
@@ -121,42 +166,58 @@ void CoreContactsModel::clear()
 
 void CoreContactsModel::unlist(const Contact *key)
 {
-    const int position = m_position.value(key, -1);
-    if (position < 0)
+    const auto found = m_order.constFind(key);
+    if (found == m_order.constEnd())
         return;
-    const int row = shownRow(key);
+    const quint64 order = found.value();
+    m_order.erase(found);
+    const int row = shownRow(order);
     if (row >= 0) {
         beginRemoveRows(QModelIndex(), row, row);
         m_shown.remove(row);
         endRemoveRows();
     }
-    m_position.remove(key);
-    m_all.remove(position);
-    for (int later = position; later < m_all.size(); ++later)
-        m_position.insert(m_all.at(later).key, later);
+    // The contact's place becomes a gap; the gaps go in one pass once they
+    // are as many as the listed contacts, so each removal costs little.
+    const auto place = std::lower_bound(m_all.begin(), m_all.end(), order,
+                                        [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
+    Q_ASSERT(place != m_all.end() && place->key == key);
+    *place = Entry{nullptr, nullptr, order};
+    if (++m_gaps > m_order.size()) {
+        m_all.erase(std::remove_if(m_all.begin(), m_all.end(), [](const Entry &entry) { return !entry.key; }),
+                    m_all.end());
+        m_gaps = 0;
+    }
     if (row >= 0)
         emit countChanged();
 }
 
-int CoreContactsModel::shownRow(const Contact *key, int *insertAt) const
+void CoreContactsModel::dropContext(const AccountContext *context)
 {
-    const int position = m_position.value(key, -1);
-    if (position < 0)
-        return -1;
-    // Every listed contact is shown: the row is the place in the list.
-    if (m_shown.size() == m_all.size()) {
-        if (insertAt)
-            *insertAt = position;
-        return position;
+    // The context's contacts are deleted after it: they go now, in one
+    // removal when they are all the list holds.
+    m_contexts.removeAll(const_cast<AccountContext *>(context));
+    QVector<const Contact *> leaving;
+    for (const Entry &entry : qAsConst(m_all)) {
+        if (entry.key && entry.contact && entry.contact->parent() == context)
+            leaving.append(entry.key);
     }
-    const auto place = std::lower_bound(m_shown.cbegin(), m_shown.cend(), position,
-                                        [this](const Entry &entry, int wanted) {
-                                            return m_position.value(entry.key) < wanted;
-                                        });
+    if (leaving.size() == m_order.size()) {
+        clear();
+        return;
+    }
+    for (const Contact *key : qAsConst(leaving))
+        unlist(key);
+}
+
+int CoreContactsModel::shownRow(quint64 order, int *insertAt) const
+{
+    const auto place = std::lower_bound(m_shown.cbegin(), m_shown.cend(), order,
+                                        [](const Entry &entry, quint64 wanted) { return entry.order < wanted; });
     const int row = int(place - m_shown.cbegin());
     if (insertAt)
         *insertAt = row;
-    return place != m_shown.cend() && place->key == key ? row : -1;
+    return place != m_shown.cend() && place->order == order ? row : -1;
 }
 
 bool CoreContactsModel::isShown(const Contact *contact) const
@@ -201,9 +262,9 @@ void CoreContactsModel::applyFilter()
         changed = true;
     };
     for (const Entry &entry : qAsConst(m_all)) {
-        if (!isShown(entry.contact.data()))
+        if (!entry.key || !isShown(entry.contact.data()))
             continue;
-        if (row < m_shown.size() && m_shown.at(row).key == entry.key) {
+        if (row < m_shown.size() && m_shown.at(row).order == entry.order) {
             insertPending();
             ++row;
         } else {
@@ -217,8 +278,12 @@ void CoreContactsModel::applyFilter()
 
 void CoreContactsModel::onContactChanged(Contact *contact)
 {
+    const auto found = m_order.constFind(contact);
+    if (found == m_order.constEnd())
+        return;
+    const quint64 order = found.value();
     int insertAt = -1;
-    const int row = shownRow(contact, &insertAt);
+    const int row = shownRow(order, &insertAt);
     const bool shown = isShown(contact);
     if (row >= 0 && shown) {
         emit dataChanged(index(row), index(row));
@@ -229,7 +294,7 @@ void CoreContactsModel::onContactChanged(Contact *contact)
         emit countChanged();
     } else if (shown && insertAt >= 0) {
         beginInsertRows(QModelIndex(), insertAt, insertAt);
-        m_shown.insert(insertAt, {contact, contact});
+        m_shown.insert(insertAt, Entry{contact, contact, order});
         endInsertRows();
         emit countChanged();
     }

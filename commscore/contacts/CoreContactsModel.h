@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QVector>
 
+class AccountContext;
 class Contact;
 
 class CoreContactsModel : public QAbstractListModel
@@ -53,11 +54,13 @@ public:
     // The contact of a shown row, or null.
     Contact *contactAt(int row) const;
     // All contacts, shown or not.
-    int contactCount() const { return m_all.size(); }
+    int contactCount() const { return m_order.size(); }
 
     // The core's side: a contact joins or leaves the list. Adding one that
     // is listed already, or null, does nothing.
     void addContact(Contact *contact);
+    // Adds many at once, in their order: the shown ones in one insertion.
+    void addContacts(const QVector<Contact *> &contacts);
     void removeContact(Contact *contact);
     // Lets go of every contact in one removal, as an account does before its
     // contacts are deleted: one by one, each would move the rest of the list.
@@ -68,28 +71,43 @@ signals:
 
 private:
     // A listed contact: guarded, so that a contact being deleted reads null
-    // while its row goes, and its plain pointer, the key of the position
-    // index, which stays usable after the contact is gone.
+    // while its row goes, and its plain pointer, which stays usable after
+    // the contact is gone (null once the contact left the list). Each
+    // contact gets an order number when it joins, rising with every join:
+    // the lists are sorted by it, so a row is found by binary search and a
+    // removal renumbers nothing.
     struct Entry
     {
         QPointer<Contact> contact;
         const Contact *key = nullptr;
+        quint64 order = 0;
     };
 
     bool isShown(const Contact *contact) const;
+    // Lists a contact that is not listed yet; answers its entry.
+    Entry list(Contact *contact);
     // Brings the shown rows in line with the filter, a run of rows at a time.
     void applyFilter();
     // A listed contact's presence or values changed.
     void onContactChanged(Contact *contact);
     // Drops a listed contact (removed, or being deleted).
     void unlist(const Contact *key);
-    // The row of a listed contact, or -1 when it is not shown; the place its
-    // row would take when *insertAt is given.
-    int shownRow(const Contact *key, int *insertAt = nullptr) const;
+    // A context whose contacts are listed goes, and its contacts with it.
+    void dropContext(const AccountContext *context);
+    // The row of the contact with this order number, or -1 when it is not
+    // shown; the place its row would take when *insertAt is given.
+    int shownRow(quint64 order, int *insertAt = nullptr) const;
 
+    // Every listed contact in order, with the places of contacts that left
+    // kept as gaps (null key) until they are as many as the listed ones.
     QVector<Entry> m_all;
-    // Where each listed contact stands in m_all.
-    QHash<const Contact *, int> m_position;
+    int m_gaps = 0;
+    // The order number of each listed contact.
+    QHash<const Contact *, quint64> m_order;
+    quint64 m_nextOrder = 0;
+    // The contexts whose contacts report through them (one connection per
+    // context, none per contact).
+    QVector<AccountContext *> m_contexts;
     // The shown rows: always an ordered subset of m_all.
     QVector<Entry> m_shown;
     int m_filterFlags = 0;

@@ -199,6 +199,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     // presence (and so the avatar) the core publishes for its address;
     // item 0 is the user's own.
     int contactItemId = 1;
+    // The lists hear of the contacts once, when each has its presence.
+    m_account->contextHandle()->holdAnnouncements();
     for (const ProviderDirectory::Person &person : provider.contacts(userName)) {
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
@@ -219,6 +221,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
             item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
         }
     }
+    m_account->contextHandle()->releaseAnnouncements();
     if (CoreBusyLampSource *lines = m_account->busyLampSource())
         lines->setPickupText(provider.pickupText(userName));
     for (const ProviderDirectory::Room &room : provider.rooms(userName))

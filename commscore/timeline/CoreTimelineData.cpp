@@ -1,7 +1,6 @@
 #include "commscore/timeline/CoreTimelineData.h"
 
 #include "commscore/account/AccountContext.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
 #include "platform/Log.h"
@@ -103,8 +102,6 @@ TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const
         entry = new TimelineEntryVoiceMail(record, this);
     else
         entry = new CoreHistoryEntry(record, this);
-    if (!CHECKED_CONNECT(entry, &TimelineEntry::changed, this, &CoreTimelineData::onEntryChanged))
-        LOG_CAT(4, "core") << "Timeline entry" << record.id << "will not report its changes";
 
     const int index = insertionIndex(record.time);
     m_entries.insert(index, entry);
@@ -124,7 +121,6 @@ bool CoreTimelineData::removeEntry(const QString &id)
     m_entries.removeAt(index);
     m_entriesById.remove(id);
     countUnseen(entry, false);
-    disconnect(entry, nullptr, this, nullptr);
     emit entryRemoved(index);
     // A page may still hold the entry during the signal that led here.
     entry->deleteLater();
@@ -165,12 +161,13 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
     return changed;
 }
 
-void CoreTimelineData::onEntryChanged()
+void CoreTimelineData::onEntryChanged(TimelineEntry *entry)
 {
-    if (auto *entry = qobject_cast<TimelineEntry *>(sender())) {
-        countUnseen(entry, isUnseen(entry));
-        emit entryChanged(entry);
-    }
+    // A removed entry waiting to be deleted is no longer the timeline's.
+    if (m_entriesById.value(entry->id()) != entry)
+        return;
+    countUnseen(entry, isUnseen(entry));
+    emit entryChanged(entry);
 }
 
 QString CoreTimelineData::lastDialedNumber() const

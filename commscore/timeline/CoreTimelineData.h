@@ -70,7 +70,9 @@ signals:
     void entryChanged(TimelineEntry *entry);
 
 private:
-    void onEntryChanged();
+    friend class TimelineEntry;
+    // An entry the timeline holds changed (told by the entry itself).
+    void onEntryChanged(TimelineEntry *entry);
 
     // The place a new entry of this time takes: after every entry of the
     // same time or newer.

@@ -1,5 +1,7 @@
 #include "commscore/timeline/TimelineEntry.h"
 
+#include "commscore/timeline/CoreTimelineData.h"
+
 TimelineEntry::TimelineEntry(QObject *parent)
     : TimelineEntry(Call, CoreTimelineRecord(), parent)
 {
@@ -22,7 +24,7 @@ void TimelineEntry::setMissed(bool missed)
     if (m_record.missed == missed)
         return;
     m_record.missed = missed;
-    emit changed();
+    announceChange();
 }
 
 void TimelineEntry::setUnread(bool unread)
@@ -33,7 +35,7 @@ void TimelineEntry::setUnread(bool unread)
     // An unheard voice mail is what counts as its missed state.
     if (m_entryType == VoiceMail)
         m_record.missed = unread;
-    emit changed();
+    announceChange();
 }
 
 void TimelineEntry::setName(const QString &name)
@@ -41,5 +43,14 @@ void TimelineEntry::setName(const QString &name)
     if (m_record.name == name)
         return;
     m_record.name = name;
+    announceChange();
+}
+
+void TimelineEntry::announceChange()
+{
+    // The timeline that owns the entry hears first, without a connection of
+    // its own per entry, so that its counts are right for every receiver.
+    if (auto *timeline = qobject_cast<CoreTimelineData *>(parent()))
+        timeline->onEntryChanged(this);
     emit changed();
 }

@@ -65,6 +65,8 @@ protected:
     TimelineEntry(EntryType entryType, const CoreTimelineRecord &record, QObject *parent);
 
 private:
+    void announceChange();
+
     const EntryType m_entryType;
     CoreTimelineRecord m_record;
 };

@@ -21,6 +21,7 @@
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/directory/CoreDirectoryQuery.h"
 #include "commscore/directory/CoreDirectorySearchGroup.h"
+#include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/CoreEventSourceModel.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchQuery.h"
@@ -42,6 +43,7 @@
 #include <QStringListModel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class tst_CoreMainWindowModels : public QObject
@@ -55,7 +57,10 @@ private slots:
     void contactsFollowTheOfflineFilter();
     void contactsLeaveWhenDeleted();
     void offlineFilterMovesRunsOfRows();
+    void contactsLeaveOneAtATime_data();
+    void contactsLeaveOneAtATime();
     void accountListsTheContextsContacts();
+    void heldContactsJoinInOneInsertion();
     void sortProxyOrder_data();
     void sortProxyOrder();
     void sortProxyRefreshSortsOnlyForAnotherLanguage();
@@ -231,6 +236,102 @@ void tst_CoreMainWindowModels::offlineFilterMovesRunsOfRows()
     QCOMPARE(ranges(inserted), (QList<QPair<int, int>>{{1, 2}, {4, 4}, {7, 9}}));
 }
 
+void tst_CoreMainWindowModels::contactsLeaveOneAtATime_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("from the front") << QStringLiteral("front") << false;
+    QTest::newRow("from the back, deleted") << QStringLiteral("back") << true;
+    QTest::newRow("every other, deleted") << QStringLiteral("odd") << true;
+    QTest::newRow("all but three, from the front") << QStringLiteral("most") << false;
+}
+
+// Contacts that leave one at a time, removed or deleted, in many more steps
+// than the list keeps gaps for: the rows that stay keep their order, and
+// presence changes and the offline filter still find each contact's row.
+void tst_CoreMainWindowModels::contactsLeaveOneAtATime()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, deleted);
+    constexpr int total = 3000;
+    QObject owner;
+    CoreContactsModel model;
+    QVector<Contact *> contacts;
+    for (int i = 0; i < total; ++i) {
+        contacts.append(makeContact(&owner, QStringLiteral("P%1").arg(i),
+                                    i % 3 ? PresenceState::Available : PresenceState::Offline));
+        model.addContact(contacts.last());
+    }
+    model.setFilterFlags(CoreContactsModel::HideOfflineFlag);
+    QVector<int> leaving;
+    for (int i = 0; i < total; ++i) {
+        if ((pattern == "front" && i < total / 2) || (pattern == "odd" && i % 2)
+            || (pattern == "most" && i < total - 3))
+            leaving.append(i);
+        if (pattern == "back" && i >= total / 2)
+            leaving.prepend(i);
+    }
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    int shownLeaving = 0;
+    for (int i : qAsConst(leaving)) {
+        if (i % 3)
+            ++shownLeaving;
+        if (deleted)
+            delete contacts.at(i);
+        else
+            model.removeContact(contacts.at(i));
+        contacts[i] = nullptr;
+    }
+    QCOMPARE(removed.count(), shownLeaving);
+    QCOMPARE(model.contactCount(), total - leaving.size());
+
+    QStringList expected;
+    QStringList expectedShown;
+    for (int i = 0; i < total; ++i) {
+        if (!contacts.at(i))
+            continue;
+        expected.append(QStringLiteral("P%1").arg(i));
+        if (i % 3)
+            expectedShown.append(expected.last());
+    }
+    QCOMPARE(column(model), expectedShown);
+
+    // Each staying contact finds its row: an offline one comes in at its
+    // place, a shown one reports its own row. From the back, so that the
+    // rows before each one are those counted.
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    int tried = 0;
+    for (int i = total - 1; i >= 0 && tried < 30; --i) {
+        if (!contacts.at(i))
+            continue;
+        ++tried;
+        const QString name = QStringLiteral("P%1").arg(i);
+        const int row = int(std::lower_bound(expectedShown.cbegin(), expectedShown.cend(), name,
+                                             [&expected](const QString &a, const QString &b) {
+                                                 return expected.indexOf(a) < expected.indexOf(b);
+                                             })
+                            - expectedShown.cbegin());
+        contacts.at(i)->setPresenceState(PresenceState::Busy);
+        if (i % 3) {
+            QCOMPARE(changed.last().at(0).toModelIndex().row(), row);
+        } else {
+            QCOMPARE(inserted.last().at(1).toInt(), row);
+            expectedShown.insert(row, name);
+        }
+        QCOMPARE(model.index(row).data().toString(), name);
+    }
+    QCOMPARE(column(model), expectedShown);
+
+    model.setFilterFlags(0);
+    QCOMPARE(column(model), expected);
+    // The gaps left no trace: the last staying contact still leaves.
+    const auto last = std::find_if(contacts.crbegin(), contacts.crend(), [](Contact *c) { return c != nullptr; });
+    model.removeContact(*last);
+    expected.removeLast();
+    QCOMPARE(column(model), expected);
+}
+
 void tst_CoreMainWindowModels::accountListsTheContextsContacts()
 {
     CoreAccount *account = signIn();
@@ -243,6 +344,72 @@ void tst_CoreMainWindowModels::accountListsTheContextsContacts()
     QCOMPARE(contacts->rowCount(), before + 1);
     QCOMPARE(contacts->index(before).data(CoreContactsModel::AddressRole).toString(),
              QStringLiteral("dee@lumeris.test"));
+}
+
+// Contacts added while the context holds its announcements join the list in
+// one insertion when the hold ends, with the presence set meanwhile and no
+// report of that change; one deleted meanwhile never joins. Afterwards the
+// contacts' changes and deletions reach the list and the directory.
+void tst_CoreMainWindowModels::heldContactsJoinInOneInsertion()
+{
+    CoreAccount *account = signIn();
+    QVERIFY(account);
+    CoreContactsModel *contacts = account->coreService()->contactList();
+    AccountContext *context = account->contextHandle();
+    const int before = contacts->rowCount();
+    QSignalSpy inserted(contacts, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(contacts, &QAbstractItemModel::dataChanged);
+    QSignalSpy announced(account->contactsChangeSource(), &CoreContactsChangeSource::contactsChanged);
+    QSignalSpy each(context, &AccountContext::contactAdded);
+
+    context->holdAnnouncements();
+    context->holdAnnouncements();
+    QStringList names;
+    QVector<Contact *> added;
+    for (int i = 0; i < 4; ++i) {
+        names.append(QStringLiteral("Held %1").arg(i));
+        added.append(context->addContact(QStringLiteral("held-%1").arg(i),
+                                         QStringLiteral("held%1@lumeris.test").arg(i), names.last()));
+        added.last()->setPresenceState(PresenceState::Busy);
+    }
+    delete added.takeAt(1);
+    names.removeAt(1);
+    context->releaseAnnouncements();
+    QCOMPARE(inserted.count() + announced.count() + each.count(), 0);
+    QCOMPARE(context->findContact(QStringLiteral("held-2")), added.at(1));
+    context->releaseAnnouncements();
+
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), before);
+    QCOMPARE(inserted.at(0).at(2).toInt(), before + 2);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).toInt(), int(CoreContactsChangeSource::ContactAdded));
+    QCOMPARE(each.count(), 3);
+    QCOMPARE(column(*contacts).mid(before), names);
+    QCOMPARE(contacts->index(before + 2).data(CoreContactsModel::PresenceStateRole).toInt(), int(PresenceState::Busy));
+
+    // Without a hold each contact joins at once.
+    context->addContact(QStringLiteral("c-10"), QStringLiteral("dee@lumeris.test"), QStringLiteral("Dee"));
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(contacts->rowCount(), before + 4);
+
+    // The directory's contacts report through the context: a new id is
+    // found, a presence change touches its row, a deleted contact leaves.
+    added.at(0)->setValue(Contact::IdentifierValue, QStringLiteral("held-renamed"));
+    QCOMPARE(context->findContact(QStringLiteral("held-renamed")), added.at(0));
+    QVERIFY(!context->findContact(QStringLiteral("held-0")));
+    changed.clear();
+    added.at(1)->setPresenceState(PresenceState::Away);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), before + 1);
+    QSignalSpy removed(contacts, &QAbstractItemModel::rowsRemoved);
+    delete added.takeAt(0);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), before);
+    QVERIFY(!context->findContact(QStringLiteral("held-renamed")));
+    QCOMPARE(column(*contacts).mid(before), (QStringList{names.at(1), names.at(2), "Dee"}));
 }
 
 void tst_CoreMainWindowModels::sortProxyOrder_data()

@@ -1,0 +1,53 @@
+// The form addresses are compared in: schemes, parameters, letter case,
+// telephone separators, and texts that are no address.
+
+#include "commscore/CoreAddressFormat.h"
+
+#include <QTest>
+
+class tst_CoreAddressFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalised_data();
+    void normalised();
+};
+
+void tst_CoreAddressFormat::normalised_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("user at host") << "  Ann.Lee@Lumeris.TEST " << "ann.lee@lumeris.test";
+    QTest::newRow("sip scheme") << "SIP:ann@lumeris.test" << "ann@lumeris.test";
+    QTest::newRow("sips scheme") << "sips:ann@lumeris.test" << "ann@lumeris.test";
+    QTest::newRow("one scheme only") << "sip:sip:ann@lumeris.test" << "sip:ann@lumeris.test";
+    QTest::newRow("parameters and headers") << "sip:ann@lumeris.test;transport=tls?subject=x" << "ann@lumeris.test";
+    QTest::newRow("header first") << "ann@lumeris.test?x=1;y" << "ann@lumeris.test";
+    QTest::newRow("two at signs") << "ann@host@lumeris.test" << "";
+    QTest::newRow("no user") << "@lumeris.test" << "";
+    QTest::newRow("no host") << "ann@" << "";
+    QTest::newRow("space inside") << "ann lee@lumeris.test" << "";
+    QTest::newRow("number with separators") << "tel:+1 (555) 010-20.30" << "+15550102030";
+    QTest::newRow("star and hash") << "callto:*72#" << "*72#";
+    QTest::newRow("number parameters") << "+49 30 1234;ext=5" << "+49301234";
+    QTest::newRow("plus inside") << "1+2" << "";
+    QTest::newRow("plus only") << "+" << "";
+    QTest::newRow("letters") << "c-123" << "";
+    QTest::newRow("other digits") << QString::fromUtf8("١٢٣") << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("scheme only") << "tel:" << "";
+}
+
+void tst_CoreAddressFormat::normalised()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    const QString normalised = CommsCore::formatAddress(address, CommsCore::AddressNormalised);
+    QCOMPARE(normalised, expected);
+    // No address reads as a null text, as callers test for.
+    QCOMPARE(normalised.isNull(), expected.isEmpty());
+}
+
+QTEST_MAIN(tst_CoreAddressFormat)
+#include "tst_coreaddressformat.moc"
