@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+42"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
         <source>Unmute</source>
         <translation>Stummschaltung aufheben</translation>
     </message>
@@ -763,7 +763,7 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+91"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
@@ -1300,7 +1300,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+98"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Präsenzstatus: %1</translation>
     </message>
@@ -1348,7 +1348,7 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+35"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
         <source>Presence</source>
         <translation>Präsenzstatus</translation>
     </message>

@@ -236,7 +236,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+42"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
         <source>Unmute</source>
         <translation>Wyłącz wyciszenie</translation>
     </message>
@@ -766,7 +766,7 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+91"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
@@ -1303,7 +1303,7 @@
 <context>
     <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+98"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -1352,7 +1352,7 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+35"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>

@@ -1,11 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
-// Qualified: the module's own ToolTip type would hide the attached one of
-// the Controls.
-import Quorvane 2.0 as Lumeris
 
 // The top of the main window: the signed-in user's avatar with the presence
 // mark, the display name (the user name on hover) and the own presence,

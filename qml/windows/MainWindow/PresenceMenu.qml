@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
 
 // The presence menu: the helper's entries (states, the automatic entry,
