@@ -29,22 +29,22 @@
         <translation>Client abstürzen lassen (Debug-Build)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Built on open-source software</source>
         <translation>Basiert auf Open-Source-Software</translation>
     </message>
@@ -54,12 +54,12 @@
         <translation>Open-Source-Software und Lizenzen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Scroll the licences</source>
         <translation>Lizenzen durchblättern</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -67,18 +67,22 @@
 <context>
     <name>AdvancedPresenceDialog</name>
     <message>
+        <location filename="../qml/windows/MainWindow/AdvancedPresenceDialog.qml" line="+206"/>
         <source>Availability details</source>
         <translation>Details zur Verfügbarkeit</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Until</source>
         <translation>Bis</translation>
     </message>
     <message>
+        <location line="-186"/>
         <source>No end</source>
         <translation>Ohne Ende</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n Stunde</numerusform>
@@ -86,34 +90,43 @@
         </translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>End of the day</source>
         <translation>Ende des Tages</translation>
     </message>
     <message>
+        <location line="+205"/>
+        <location line="+17"/>
         <source>Transfer calls to</source>
         <translation>Anrufe weiterleiten an</translation>
     </message>
     <message>
+        <location line="+73"/>
         <source>New transfer number</source>
         <translation>Neue Weiterleitungsnummer</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Phone number</source>
         <translation>Telefonnummer</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Calls</source>
         <translation>Anrufe</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ring once to remind me</source>
         <translation>Zur Erinnerung einmal klingeln</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Alert me before the call is transferred</source>
         <translation>Mich vor dem Weiterleiten des Anrufs benachrichtigen</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n ring(s)</source>
         <translation>
             <numerusform>%n Klingeln</numerusform>
@@ -121,10 +134,12 @@
         </translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Set</source>
         <translation>Festlegen</translation>
     </message>
@@ -132,7 +147,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+33"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -142,7 +157,7 @@
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>No settings are available.</source>
         <translation>Es sind keine Einstellungen verfügbar.</translation>
     </message>
@@ -160,7 +175,7 @@
         <translation>Überwachte Leitungen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No monitored lines</source>
         <translation>Keine überwachten Leitungen</translation>
     </message>
@@ -193,12 +208,12 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Pick up the call on %1</source>
         <translation>Anruf auf %1 heranholen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Pick Up</source>
         <translation>Heranholen</translation>
     </message>
@@ -214,6 +229,49 @@
         <location line="+23"/>
         <source>Loading</source>
         <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>CallControls</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Beendet den Anruf und schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Leave meeting</source>
+        <translation>Meeting verlassen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Verlässt das Meeting und schließt dieses Fenster</translation>
     </message>
 </context>
 <context>
@@ -380,12 +438,12 @@
         <translation>Empfangen %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Call statistics</source>
         <translation>Anrufstatistik</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Samples since the last reset: %1.</source>
         <translation>Messwerte seit dem letzten Zurücksetzen: %1.</translation>
     </message>
@@ -425,7 +483,7 @@
         <translation>Statistik scrollen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -433,49 +491,6 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Fehler: keiner</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
-        <source>Unmute</source>
-        <translation>Stummschaltung aufheben</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Mute</source>
-        <translation>Stummschalten</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hold</source>
-        <translation>Halten</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>End</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends the call and closes this window</source>
-        <translation>Beendet den Anruf und schließt dieses Fenster</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Leave meeting</source>
-        <translation>Meeting verlassen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Leaves the meeting and closes this window</source>
-        <translation>Verlässt das Meeting und schließt dieses Fenster</translation>
     </message>
 </context>
 <context>
@@ -489,7 +504,7 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+49"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Diese Konnektoren verbinden %1 mit anderen Programmen auf diesem Computer. Deaktivieren Sie diejenigen, die Sie nicht verwenden möchten.</translation>
     </message>
@@ -499,7 +514,7 @@
         <translation>Konnektoren</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Enable %1</source>
         <translation>%1 aktivieren</translation>
     </message>
@@ -517,7 +532,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216"/>
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archiviert)</translation>
@@ -544,7 +559,7 @@
         <translation>Zu wählende Nummer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter a number or address</source>
         <translation>Nummer oder Adresse eingeben</translation>
     </message>
@@ -554,7 +569,7 @@
         <translation>Letztes Zeichen löschen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Call</source>
         <translation>Anrufen</translation>
     </message>
@@ -562,7 +577,7 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+70"/>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
@@ -575,7 +590,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193"/>
         <source>Agreement text</source>
         <translation>Text der Vereinbarung</translation>
     </message>
@@ -585,7 +600,7 @@
         <translation>Vereinbarung scrollen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Klicken Sie erneut auf „Ich stimme zu“, um die Vereinbarung anzunehmen.</translation>
     </message>
@@ -600,12 +615,12 @@
         <translation>Ich stimme zu</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Möchten Sie die Einrichtung von %1 wirklich beenden?</translation>
     </message>
@@ -652,7 +667,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
         <source>Item gallery</source>
         <translation>Elementgalerie</translation>
     </message>
@@ -662,7 +677,7 @@
         <translation>Ziehbereich</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Click or drag me</source>
         <translation>Klicken oder ziehen Sie mich</translation>
     </message>
@@ -697,7 +712,7 @@
         <translation>Pop-up öffnen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Press elsewhere to close</source>
         <translation>Zum Schließen an eine andere Stelle klicken</translation>
     </message>
@@ -746,6 +761,154 @@
     </message>
 </context>
 <context>
+    <name>ListArea</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Voicemail, %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+234"/>
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Missed call</source>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outgoing call</source>
+        <translation>Ausgehender Anruf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answered on another device</source>
+        <translation>Auf einem anderen Gerät angenommen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Call in progress</source>
+        <translation>Anruf läuft</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Communications under way</source>
+        <translation>Laufende Kommunikation</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversations</source>
+        <translation>Unterhaltungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+114"/>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>No directory entries</source>
+        <translation>Keine Verzeichniseinträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No conversations yet</source>
+        <translation>Noch keine Unterhaltungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No contacts yet</source>
+        <translation>Noch keine Kontakte</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Chat history</source>
+        <translation>Chatverlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call history</source>
+        <translation>Anrufverlauf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No voicemail</source>
+        <translation>Keine Voicemails</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No chats yet</source>
+        <translation>Noch keine Chats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No calls yet</source>
+        <translation>Noch keine Anrufe</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>Der Hub ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings are not available here yet.</source>
+        <translation>Die Einstellungen sind hier noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available yet.</source>
+        <translation>Der Hub ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingDebugWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
@@ -753,12 +916,12 @@
         <translation>%1 fehlgeschlagen mit Antwort %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Live meeting</source>
         <translation>Live-Meeting</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The meeting has ended.</source>
         <translation>Das Meeting wurde beendet.</translation>
     </message>
@@ -803,7 +966,7 @@
         <translation>Seite mit Einwahlnummern</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Hidden</source>
         <translation>Ausgeblendet</translation>
     </message>
@@ -813,7 +976,7 @@
         <translation>Einwahlnummern</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No dial-in numbers</source>
         <translation>Keine Einwahlnummern</translation>
     </message>
@@ -843,17 +1006,17 @@
         <translation>stummgeschaltet</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>(you)</source>
         <translation>(Sie)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Owner</source>
         <translation>Organisator</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Muted</source>
         <translation>Stummgeschaltet</translation>
     </message>
@@ -888,7 +1051,7 @@
         <translation>Meetingdetails scrollen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
@@ -942,12 +1105,12 @@
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Joining Meeting...</source>
         <translation>Beitritt zum Meeting...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Enter your name to join the meeting</source>
         <translation>Geben Sie Ihren Namen ein, um dem Meeting beizutreten</translation>
     </message>
@@ -962,7 +1125,7 @@
         <translation>Meeting beitreten</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
         <translation>Mit dem Beitritt zu diesem Meeting stimmen Sie den &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href=&quot;%2&quot;&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
     </message>
@@ -990,12 +1153,12 @@
         <translation>Zurück zur Anmeldung</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Diese Einstellungen gelten auf diesem Computer, auch vor der Anmeldung.</translation>
     </message>
@@ -1010,7 +1173,7 @@
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>No settings are available yet.</source>
         <translation>Es sind noch keine Einstellungen verfügbar.</translation>
     </message>
@@ -1054,22 +1217,22 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 logo</source>
         <translation>%1-Logo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Sign in to your account</source>
         <translation>Bei Ihrem Konto anmelden</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
@@ -1094,12 +1257,12 @@
         <translation>Passwort ausblenden</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Remember password</source>
         <translation>Passwort speichern</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Sign in</source>
         <translation>Anmelden</translation>
     </message>
@@ -1124,76 +1287,20 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuBar</name>
+    <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
-        <source>Menu bar</source>
-        <translation>Menüleiste</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Voicemail, %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+651"/>
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="-649"/>
-        <source>Missed call</source>
-        <translation>Verpasster Anruf</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outgoing call</source>
-        <translation>Ausgehender Anruf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Incoming call</source>
-        <translation>Eingehender Anruf</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answered on another device</source>
-        <translation>Auf einem anderen Gerät angenommen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2</source>
-        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+250"/>
-        <source>Call in progress</source>
-        <translation>Anruf läuft</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Conversation</source>
-        <translation>Unterhaltung</translation>
-    </message>
-    <message>
-        <location line="+115"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Präsenzstatus: %1</translation>
     </message>
@@ -1203,7 +1310,7 @@
         <translation>Ihren Präsenzstatus ändern</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>My room</source>
         <translation>Mein Raum</translation>
     </message>
@@ -1218,112 +1325,13 @@
         <source>Sign out or exit</source>
         <translation>Abmelden oder beenden</translation>
     </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
     <message>
-        <location line="+102"/>
-        <source>Communications under way</source>
-        <translation>Laufende Kommunikation</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Directory</source>
-        <translation>Verzeichnis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversations</source>
-        <translation>Unterhaltungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+108"/>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
-        <location line="-105"/>
-        <source>No directory entries</source>
-        <translation>Keine Verzeichniseinträge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No conversations yet</source>
-        <translation>Noch keine Unterhaltungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No contacts yet</source>
-        <translation>Noch keine Kontakte</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Chat history</source>
-        <translation>Chatverlauf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Call history</source>
-        <translation>Anrufverlauf</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No voicemail</source>
-        <translation>Keine Voicemails</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No chats yet</source>
-        <translation>Noch keine Chats</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No calls yet</source>
-        <translation>Noch keine Anrufe</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <location line="+35"/>
-        <source>Search results</source>
-        <translation>Suchergebnisse</translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The hub is switched off.</source>
-        <translation>Der Hub ist ausgeschaltet.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Die Einstellungen sind hier noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The hub is not available yet.</source>
-        <translation>Der Hub ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Presence</source>
-        <translation>Präsenzstatus</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>Share location...</source>
-        <translation>Standort teilen...</translation>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
     </message>
 </context>
 <context>
@@ -1338,9 +1346,22 @@
     </message>
 </context>
 <context>
+    <name>PresenceMenu</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <source>Presence</source>
+        <translation>Präsenzstatus</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Share location...</source>
+        <translation>Standort teilen...</translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+50"/>
         <source>They would like to see your presence</source>
         <translation>Diese Personen möchten Ihren Präsenzstatus sehen</translation>
     </message>
@@ -1353,7 +1374,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Presence requests</source>
         <translation>Präsenzanfragen</translation>
     </message>
@@ -1366,7 +1387,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
@@ -1397,18 +1418,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
-        <location line="+43"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location line="+44"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Search contacts and history</source>
         <translation>Kontakte und Verlauf durchsuchen</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Clear search</source>
         <translation>Suche löschen</translation>
     </message>
@@ -1416,7 +1437,7 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
@@ -1446,7 +1467,7 @@
         <translation>Sitzungen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No sessions</source>
         <translation>Keine Sitzungen</translation>
     </message>
@@ -1464,12 +1485,12 @@
 <context>
     <name>ShareControlPanel</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
         <source>You are sharing</source>
         <translation>Sie geben frei</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -1479,12 +1500,12 @@
         <translation>Vorschau anzeigen</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Preview of your share</source>
         <translation>Vorschau Ihrer Freigabe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Waiting for the first picture of your share</source>
         <translation>Warten auf das erste Bild Ihrer Freigabe</translation>
     </message>
@@ -1507,12 +1528,12 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+105"/>
         <source>Choose what to share</source>
         <translation>Freizugebenden Inhalt auswählen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Everyone in the session sees the screen you pick.</source>
         <translation>Alle Teilnehmer der Sitzung sehen den ausgewählten Bildschirm.</translation>
     </message>
@@ -1527,7 +1548,7 @@
         <translation>Bildschirm %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Back to sharing controls</source>
         <translation>Zurück zur Freigabesteuerung</translation>
     </message>
@@ -1550,7 +1571,7 @@
         <translation>Freigegebener Bildschirm</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Warten auf den freigegebenen Bildschirm</translation>
     </message>
@@ -1558,7 +1579,7 @@
 <context>
     <name>SmileySelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+40"/>
         <source>Smileys</source>
         <translation>Smileys</translation>
     </message>
@@ -1566,17 +1587,17 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+142"/>
         <source>Style gallery</source>
         <translation>Stilgalerie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Font: %1</source>
         <translation>Schriftart: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the item gallery</source>
         <translation>Elementgalerie anzeigen</translation>
     </message>
@@ -1760,7 +1781,7 @@
         <translation>Farbstufe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+11"/>
         <source>Font family</source>
         <translation>Schriftfamilie</translation>
@@ -1771,7 +1792,7 @@
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Scroll the colours</source>
         <translation>Farben durchblättern</translation>
     </message>
@@ -1804,7 +1825,7 @@
 <context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+128"/>
         <source>Downloading the update</source>
         <translation>Update wird heruntergeladen</translation>
     </message>
@@ -1852,7 +1873,7 @@
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Waiting for video</source>
         <translation>Warten auf Video</translation>
     </message>
@@ -1865,7 +1886,7 @@
         <translation>Video-Voicemail</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Press Esc or double-click to leave full screen</source>
         <translation>Drücken Sie Esc oder doppelklicken Sie, um den Vollbildmodus zu verlassen</translation>
     </message>
@@ -1888,7 +1909,7 @@
         <translation>Wiedergabe</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Full screen</source>
         <translation>Vollbild</translation>
     </message>

@@ -29,22 +29,22 @@
         <translation>Crash the client (debug build)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. All rights reserved.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Built on open-source software</source>
         <translation>Built on open-source software</translation>
     </message>
@@ -54,12 +54,12 @@
         <translation>Open-source software and licences</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Scroll the licences</source>
         <translation>Scroll the licences</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -67,18 +67,22 @@
 <context>
     <name>AdvancedPresenceDialog</name>
     <message>
+        <location filename="../qml/windows/MainWindow/AdvancedPresenceDialog.qml" line="+206"/>
         <source>Availability details</source>
         <translation>Availability details</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Until</source>
         <translation>Until</translation>
     </message>
     <message>
+        <location line="-186"/>
         <source>No end</source>
         <translation>No end</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n hour</numerusform>
@@ -86,34 +90,43 @@
         </translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>End of the day</source>
         <translation>End of the day</translation>
     </message>
     <message>
+        <location line="+205"/>
+        <location line="+17"/>
         <source>Transfer calls to</source>
         <translation>Transfer calls to</translation>
     </message>
     <message>
+        <location line="+73"/>
         <source>New transfer number</source>
         <translation>New transfer number</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Phone number</source>
         <translation>Phone number</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Calls</source>
         <translation>Calls</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ring once to remind me</source>
         <translation>Ring once to remind me</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Alert me before the call is transferred</source>
         <translation>Alert me before the call is transferred</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n ring(s)</source>
         <translation>
             <numerusform>%n ring</numerusform>
@@ -121,10 +134,12 @@
         </translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Set</source>
         <translation>Set</translation>
     </message>
@@ -132,7 +147,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+33"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -142,7 +157,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>No settings are available.</source>
         <translation>No settings are available.</translation>
     </message>
@@ -160,7 +175,7 @@
         <translation>Monitored lines</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No monitored lines</source>
         <translation>No monitored lines</translation>
     </message>
@@ -193,12 +208,12 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Pick up the call on %1</source>
         <translation>Pick up the call on %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Pick Up</source>
         <translation>Pick Up</translation>
     </message>
@@ -214,6 +229,49 @@
         <location line="+23"/>
         <source>Loading</source>
         <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>CallControls</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Ends the call and closes this window</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Leave meeting</source>
+        <translation>Leave meeting</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Leaves the meeting and closes this window</translation>
     </message>
 </context>
 <context>
@@ -380,12 +438,12 @@
         <translation>Received %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Call statistics</source>
         <translation>Call statistics</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Samples since the last reset: %1.</source>
         <translation>Samples since the last reset: %1.</translation>
     </message>
@@ -425,7 +483,7 @@
         <translation>Scroll the statistics</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -433,49 +491,6 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Error: None</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
-        <source>Unmute</source>
-        <translation>Unmute</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Resume</source>
-        <translation>Resume</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hold</source>
-        <translation>Hold</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends the call and closes this window</source>
-        <translation>Ends the call and closes this window</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Leave meeting</source>
-        <translation>Leave meeting</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Leaves the meeting and closes this window</source>
-        <translation>Leaves the meeting and closes this window</translation>
     </message>
 </context>
 <context>
@@ -489,7 +504,7 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+49"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</translation>
     </message>
@@ -499,7 +514,7 @@
         <translation>Connectors</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Enable %1</source>
         <translation>Enable %1</translation>
     </message>
@@ -517,7 +532,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216"/>
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archived)</translation>
@@ -544,7 +559,7 @@
         <translation>Number to call</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter a number or address</source>
         <translation>Enter a number or address</translation>
     </message>
@@ -554,7 +569,7 @@
         <translation>Delete the last character</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Call</source>
         <translation>Call</translation>
     </message>
@@ -562,7 +577,7 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+70"/>
         <source>More</source>
         <translation>More</translation>
     </message>
@@ -575,7 +590,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193"/>
         <source>Agreement text</source>
         <translation>Agreement text</translation>
     </message>
@@ -585,7 +600,7 @@
         <translation>Scroll the agreement</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Press I Agree again to accept the agreement.</translation>
     </message>
@@ -600,12 +615,12 @@
         <translation>I Agree</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Are you sure you want to quit %1 Setup?</translation>
     </message>
@@ -652,7 +667,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
         <source>Item gallery</source>
         <translation>Item gallery</translation>
     </message>
@@ -662,7 +677,7 @@
         <translation>Drag area</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Click or drag me</source>
         <translation>Click or drag me</translation>
     </message>
@@ -697,7 +712,7 @@
         <translation>Open pop-up</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Press elsewhere to close</source>
         <translation>Press elsewhere to close</translation>
     </message>
@@ -746,6 +761,154 @@
     </message>
 </context>
 <context>
+    <name>ListArea</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Voicemail, %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+234"/>
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Missed call</source>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outgoing call</source>
+        <translation>Outgoing call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answered on another device</source>
+        <translation>Answered on another device</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Call in progress</source>
+        <translation>Call in progress</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Communications under way</source>
+        <translation>Communications under way</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversations</source>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+114"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>No directory entries</source>
+        <translation>No directory entries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No conversations yet</source>
+        <translation>No conversations yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No contacts yet</source>
+        <translation>No contacts yet</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Chat history</source>
+        <translation>Chat history</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call history</source>
+        <translation>Call history</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No voicemail</source>
+        <translation>No voicemail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No chats yet</source>
+        <translation>No chats yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No calls yet</source>
+        <translation>No calls yet</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Search results</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>The hub is switched off.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings are not available here yet.</source>
+        <translation>Settings are not available here yet.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available yet.</source>
+        <translation>The hub is not available yet.</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingDebugWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
@@ -753,12 +916,12 @@
         <translation>%1 failed with response %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Live meeting</source>
         <translation>Live meeting</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The meeting has ended.</source>
         <translation>The meeting has ended.</translation>
     </message>
@@ -803,7 +966,7 @@
         <translation>Dial-in numbers page</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Hidden</source>
         <translation>Hidden</translation>
     </message>
@@ -813,7 +976,7 @@
         <translation>Dial-in numbers</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No dial-in numbers</source>
         <translation>No dial-in numbers</translation>
     </message>
@@ -843,17 +1006,17 @@
         <translation>muted</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>(you)</source>
         <translation>(you)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Owner</source>
         <translation>Owner</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Muted</source>
         <translation>Muted</translation>
     </message>
@@ -888,7 +1051,7 @@
         <translation>Scroll the meeting details</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -942,12 +1105,12 @@
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Joining Meeting...</source>
         <translation>Joining Meeting...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Enter your name to join the meeting</source>
         <translation>Enter your name to join the meeting</translation>
     </message>
@@ -962,7 +1125,7 @@
         <translation>Join Meeting</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
         <translation>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</translation>
     </message>
@@ -990,12 +1153,12 @@
         <translation>Back to sign-in</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>These settings apply on this computer, also before you sign in.</translation>
     </message>
@@ -1010,7 +1173,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -1054,22 +1217,22 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 logo</source>
         <translation>%1 logo</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Sign in to your account</source>
         <translation>Sign in to your account</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>User name</source>
         <translation>User name</translation>
     </message>
@@ -1094,12 +1257,12 @@
         <translation>Hide password</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Remember password</source>
         <translation>Remember password</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
@@ -1124,76 +1287,20 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuBar</name>
+    <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
-        <source>Menu bar</source>
-        <translation>Menu bar</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Voicemail, %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+651"/>
-        <source>Voicemail</source>
-        <translation>Voicemail</translation>
-    </message>
-    <message>
-        <location line="-649"/>
-        <source>Missed call</source>
-        <translation>Missed call</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outgoing call</source>
-        <translation>Outgoing call</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Incoming call</source>
-        <translation>Incoming call</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answered on another device</source>
-        <translation>Answered on another device</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2</source>
-        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+250"/>
-        <source>Call in progress</source>
-        <translation>Call in progress</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Conversation</source>
-        <translation>Conversation</translation>
-    </message>
-    <message>
-        <location line="+115"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Presence: %1</translation>
     </message>
@@ -1203,7 +1310,7 @@
         <translation>Change your presence</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>My room</source>
         <translation>My room</translation>
     </message>
@@ -1218,112 +1325,13 @@
         <source>Sign out or exit</source>
         <translation>Sign out or exit</translation>
     </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
     <message>
-        <location line="+102"/>
-        <source>Communications under way</source>
-        <translation>Communications under way</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Directory</source>
-        <translation>Directory</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversations</source>
-        <translation>Conversations</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+108"/>
-        <source>Contacts</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <location line="-105"/>
-        <source>No directory entries</source>
-        <translation>No directory entries</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No conversations yet</source>
-        <translation>No conversations yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No contacts yet</source>
-        <translation>No contacts yet</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Chat history</source>
-        <translation>Chat history</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Call history</source>
-        <translation>Call history</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No voicemail</source>
-        <translation>No voicemail</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No chats yet</source>
-        <translation>No chats yet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No calls yet</source>
-        <translation>No calls yet</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <location line="+35"/>
-        <source>Search results</source>
-        <translation>Search results</translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>No matches</source>
-        <translation>No matches</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The hub is switched off.</source>
-        <translation>The hub is switched off.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Settings are not available here yet.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The hub is not available yet.</source>
-        <translation>The hub is not available yet.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Presence</source>
-        <translation>Presence</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>Share location...</source>
-        <translation>Share location...</translation>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <source>Menu bar</source>
+        <translation>Menu bar</translation>
     </message>
 </context>
 <context>
@@ -1338,9 +1346,22 @@
     </message>
 </context>
 <context>
+    <name>PresenceMenu</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Share location...</source>
+        <translation>Share location...</translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+50"/>
         <source>They would like to see your presence</source>
         <translation>They would like to see your presence</translation>
     </message>
@@ -1353,7 +1374,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Presence requests</source>
         <translation>Presence requests</translation>
     </message>
@@ -1366,7 +1387,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Decline</source>
         <translation>Decline</translation>
     </message>
@@ -1397,18 +1418,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
-        <location line="+43"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location line="+44"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Search contacts and history</source>
         <translation>Search contacts and history</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Clear search</source>
         <translation>Clear search</translation>
     </message>
@@ -1416,7 +1437,7 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>
         <source>No.</source>
         <translation>No.</translation>
     </message>
@@ -1446,7 +1467,7 @@
         <translation>Sessions</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No sessions</source>
         <translation>No sessions</translation>
     </message>
@@ -1464,12 +1485,12 @@
 <context>
     <name>ShareControlPanel</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
         <source>You are sharing</source>
         <translation>You are sharing</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
@@ -1479,12 +1500,12 @@
         <translation>Show preview</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Preview of your share</source>
         <translation>Preview of your share</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Waiting for the first picture of your share</source>
         <translation>Waiting for the first picture of your share</translation>
     </message>
@@ -1507,12 +1528,12 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+105"/>
         <source>Choose what to share</source>
         <translation>Choose what to share</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Everyone in the session sees the screen you pick.</source>
         <translation>Everyone in the session sees the screen you pick.</translation>
     </message>
@@ -1527,7 +1548,7 @@
         <translation>Screen %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Back to sharing controls</source>
         <translation>Back to sharing controls</translation>
     </message>
@@ -1550,7 +1571,7 @@
         <translation>Shared screen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Waiting for the shared screen</translation>
     </message>
@@ -1558,7 +1579,7 @@
 <context>
     <name>SmileySelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+40"/>
         <source>Smileys</source>
         <translation>Smileys</translation>
     </message>
@@ -1566,17 +1587,17 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+142"/>
         <source>Style gallery</source>
         <translation>Style gallery</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Font: %1</source>
         <translation>Font: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the item gallery</source>
         <translation>Show the item gallery</translation>
     </message>
@@ -1760,7 +1781,7 @@
         <translation>Colour level</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+11"/>
         <source>Font family</source>
         <translation>Font family</translation>
@@ -1771,7 +1792,7 @@
         <translation>Colours</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Scroll the colours</source>
         <translation>Scroll the colours</translation>
     </message>
@@ -1804,7 +1825,7 @@
 <context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+128"/>
         <source>Downloading the update</source>
         <translation>Downloading the update</translation>
     </message>
@@ -1852,7 +1873,7 @@
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Waiting for video</source>
         <translation>Waiting for video</translation>
     </message>
@@ -1865,7 +1886,7 @@
         <translation>Video voicemail</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Press Esc or double-click to leave full screen</source>
         <translation>Press Esc or double-click to leave full screen</translation>
     </message>
@@ -1888,7 +1909,7 @@
         <translation>Play</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>

@@ -29,22 +29,22 @@
         <translation>Forzar el cierre del cliente (compilación de depuración)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Built on open-source software</source>
         <translation>Desarrollado con software de código abierto</translation>
     </message>
@@ -54,12 +54,12 @@
         <translation>Software de código abierto y licencias</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Scroll the licences</source>
         <translation>Desplazarse por las licencias</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -67,18 +67,22 @@
 <context>
     <name>AdvancedPresenceDialog</name>
     <message>
+        <location filename="../qml/windows/MainWindow/AdvancedPresenceDialog.qml" line="+206"/>
         <source>Availability details</source>
         <translation>Detalles de disponibilidad</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Until</source>
         <translation>Hasta</translation>
     </message>
     <message>
+        <location line="-186"/>
         <source>No end</source>
         <translation>Sin fin</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n hora</numerusform>
@@ -86,34 +90,43 @@
         </translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>End of the day</source>
         <translation>Fin del día</translation>
     </message>
     <message>
+        <location line="+205"/>
+        <location line="+17"/>
         <source>Transfer calls to</source>
         <translation>Transferir llamadas a</translation>
     </message>
     <message>
+        <location line="+73"/>
         <source>New transfer number</source>
         <translation>Nuevo número de transferencia</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Phone number</source>
         <translation>Número de teléfono</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Calls</source>
         <translation>Llamadas</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ring once to remind me</source>
         <translation>Sonar una vez como recordatorio</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Alert me before the call is transferred</source>
         <translation>Avisarme antes de transferir la llamada</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n ring(s)</source>
         <translation>
             <numerusform>%n tono</numerusform>
@@ -121,10 +134,12 @@
         </translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Set</source>
         <translation>Establecer</translation>
     </message>
@@ -132,7 +147,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+33"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
@@ -142,7 +157,7 @@
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>No settings are available.</source>
         <translation>No hay ninguna configuración disponible.</translation>
     </message>
@@ -160,7 +175,7 @@
         <translation>Líneas supervisadas</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No monitored lines</source>
         <translation>No hay líneas supervisadas</translation>
     </message>
@@ -193,12 +208,12 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Pick up the call on %1</source>
         <translation>Capturar la llamada en %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Pick Up</source>
         <translation>Capturar</translation>
     </message>
@@ -214,6 +229,49 @@
         <location line="+23"/>
         <source>Loading</source>
         <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>CallControls</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <source>Unmute</source>
+        <translation>Reactivar audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Poner en espera</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Finaliza la llamada y cierra esta ventana</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Leave meeting</source>
+        <translation>Abandonar la reunión</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Abandona la reunión y cierra esta ventana</translation>
     </message>
 </context>
 <context>
@@ -380,12 +438,12 @@
         <translation>Recibido %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Call statistics</source>
         <translation>Estadísticas de la llamada</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Samples since the last reset: %1.</source>
         <translation>Muestras desde el último restablecimiento: %1.</translation>
     </message>
@@ -425,7 +483,7 @@
         <translation>Desplazar las estadísticas</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -433,49 +491,6 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Error: ninguno</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
-        <source>Unmute</source>
-        <translation>Reactivar audio</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Mute</source>
-        <translation>Silenciar</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Resume</source>
-        <translation>Reanudar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hold</source>
-        <translation>Poner en espera</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>End</source>
-        <translation>Finalizar</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends the call and closes this window</source>
-        <translation>Finaliza la llamada y cierra esta ventana</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Leave meeting</source>
-        <translation>Abandonar la reunión</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Leaves the meeting and closes this window</source>
-        <translation>Abandona la reunión y cierra esta ventana</translation>
     </message>
 </context>
 <context>
@@ -489,7 +504,7 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+49"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Estos conectores vinculan %1 con otros programas de este equipo. Desactive los que no desee usar.</translation>
     </message>
@@ -499,7 +514,7 @@
         <translation>Conectores</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Enable %1</source>
         <translation>Activar %1</translation>
     </message>
@@ -517,7 +532,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216"/>
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archivado)</translation>
@@ -544,7 +559,7 @@
         <translation>Número al que llamar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter a number or address</source>
         <translation>Introduzca un número o una dirección</translation>
     </message>
@@ -554,7 +569,7 @@
         <translation>Borrar el último carácter</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Call</source>
         <translation>Llamar</translation>
     </message>
@@ -562,7 +577,7 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+70"/>
         <source>More</source>
         <translation>Más</translation>
     </message>
@@ -575,7 +590,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193"/>
         <source>Agreement text</source>
         <translation>Texto del acuerdo</translation>
     </message>
@@ -585,7 +600,7 @@
         <translation>Desplazarse por el acuerdo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Pulse de nuevo «Acepto» para aceptar el acuerdo.</translation>
     </message>
@@ -600,12 +615,12 @@
         <translation>Acepto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>¿Seguro que desea salir de la configuración de %1?</translation>
     </message>
@@ -652,7 +667,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
         <source>Item gallery</source>
         <translation>Galería de elementos</translation>
     </message>
@@ -662,7 +677,7 @@
         <translation>Área de arrastre</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Click or drag me</source>
         <translation>Haga clic o arrástreme</translation>
     </message>
@@ -697,7 +712,7 @@
         <translation>Abrir ventana emergente</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Press elsewhere to close</source>
         <translation>Pulse en otro lugar para cerrar</translation>
     </message>
@@ -746,6 +761,154 @@
     </message>
 </context>
 <context>
+    <name>ListArea</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Mensaje de voz, %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+234"/>
+        <source>Voicemail</source>
+        <translation>Mensaje de voz</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Missed call</source>
+        <translation>Llamada perdida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outgoing call</source>
+        <translation>Llamada saliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answered on another device</source>
+        <translation>Respondida en otro dispositivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Call in progress</source>
+        <translation>Llamada en curso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversación</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Communications under way</source>
+        <translation>Comunicaciones en curso</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Directory</source>
+        <translation>Directorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversations</source>
+        <translation>Conversaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+114"/>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>No directory entries</source>
+        <translation>No hay entradas en el directorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No conversations yet</source>
+        <translation>Aún no hay conversaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No contacts yet</source>
+        <translation>Aún no hay contactos</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Chat history</source>
+        <translation>Historial de chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call history</source>
+        <translation>Historial de llamadas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No voicemail</source>
+        <translation>No hay mensajes de voz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No chats yet</source>
+        <translation>Aún no hay chats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No calls yet</source>
+        <translation>Aún no hay llamadas</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>El hub está desactivado.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings are not available here yet.</source>
+        <translation>La configuración aún no está disponible aquí.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available yet.</source>
+        <translation>El hub aún no está disponible.</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingDebugWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
@@ -753,12 +916,12 @@
         <translation>%1 ha fallado con la respuesta %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Live meeting</source>
         <translation>Reunión en directo</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The meeting has ended.</source>
         <translation>La reunión ha finalizado.</translation>
     </message>
@@ -803,7 +966,7 @@
         <translation>Página de números de acceso telefónico</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Hidden</source>
         <translation>Oculto</translation>
     </message>
@@ -813,7 +976,7 @@
         <translation>Números de acceso telefónico</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No dial-in numbers</source>
         <translation>No hay números de acceso telefónico</translation>
     </message>
@@ -843,17 +1006,17 @@
         <translation>silenciado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>(you)</source>
         <translation>(usted)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Owner</source>
         <translation>Organizador</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Muted</source>
         <translation>Silenciado</translation>
     </message>
@@ -888,7 +1051,7 @@
         <translation>Desplazar los detalles de la reunión</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -942,12 +1105,12 @@
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Joining Meeting...</source>
         <translation>Uniéndose a la reunión...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Enter your name to join the meeting</source>
         <translation>Introduzca su nombre para unirse a la reunión</translation>
     </message>
@@ -962,7 +1125,7 @@
         <translation>Unirse a la reunión</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
         <translation>Al unirse a esta reunión, acepta los &lt;a href=&quot;%1&quot;&gt;Términos&lt;/a&gt; y la &lt;a href=&quot;%2&quot;&gt;Política de privacidad&lt;/a&gt;.</translation>
     </message>
@@ -990,12 +1153,12 @@
         <translation>Volver al inicio de sesión</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Esta configuración se aplica en este equipo, también antes de iniciar sesión.</translation>
     </message>
@@ -1010,7 +1173,7 @@
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>No settings are available yet.</source>
         <translation>Todavía no hay ninguna configuración disponible.</translation>
     </message>
@@ -1054,22 +1217,22 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 logo</source>
         <translation>Logotipo de %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Sign in to your account</source>
         <translation>Inicie sesión en su cuenta</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Menu</source>
         <translation>Menú</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1094,12 +1257,12 @@
         <translation>Ocultar contraseña</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Remember password</source>
         <translation>Recordar contraseña</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
@@ -1124,76 +1287,20 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuBar</name>
+    <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
-        <source>Menu bar</source>
-        <translation>Barra de menús</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Mensaje de voz, %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+651"/>
-        <source>Voicemail</source>
-        <translation>Mensaje de voz</translation>
-    </message>
-    <message>
-        <location line="-649"/>
-        <source>Missed call</source>
-        <translation>Llamada perdida</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outgoing call</source>
-        <translation>Llamada saliente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Incoming call</source>
-        <translation>Llamada entrante</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answered on another device</source>
-        <translation>Respondida en otro dispositivo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2</source>
-        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+250"/>
-        <source>Call in progress</source>
-        <translation>Llamada en curso</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Conversation</source>
-        <translation>Conversación</translation>
-    </message>
-    <message>
-        <location line="+115"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Presencia: %1</translation>
     </message>
@@ -1203,7 +1310,7 @@
         <translation>Cambiar su presencia</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>My room</source>
         <translation>Mi sala</translation>
     </message>
@@ -1218,112 +1325,13 @@
         <source>Sign out or exit</source>
         <translation>Cerrar sesión o salir</translation>
     </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
     <message>
-        <location line="+102"/>
-        <source>Communications under way</source>
-        <translation>Comunicaciones en curso</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Directory</source>
-        <translation>Directorio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversations</source>
-        <translation>Conversaciones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+108"/>
-        <source>Contacts</source>
-        <translation>Contactos</translation>
-    </message>
-    <message>
-        <location line="-105"/>
-        <source>No directory entries</source>
-        <translation>No hay entradas en el directorio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No conversations yet</source>
-        <translation>Aún no hay conversaciones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No contacts yet</source>
-        <translation>Aún no hay contactos</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Chat history</source>
-        <translation>Historial de chat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Call history</source>
-        <translation>Historial de llamadas</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No voicemail</source>
-        <translation>No hay mensajes de voz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No chats yet</source>
-        <translation>Aún no hay chats</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No calls yet</source>
-        <translation>Aún no hay llamadas</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <location line="+35"/>
-        <source>Search results</source>
-        <translation>Resultados de la búsqueda</translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The hub is switched off.</source>
-        <translation>El hub está desactivado.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>La configuración aún no está disponible aquí.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The hub is not available yet.</source>
-        <translation>El hub aún no está disponible.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Presence</source>
-        <translation>Presencia</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>Share location...</source>
-        <translation>Compartir ubicación...</translation>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
     </message>
 </context>
 <context>
@@ -1338,9 +1346,22 @@
     </message>
 </context>
 <context>
+    <name>PresenceMenu</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <source>Presence</source>
+        <translation>Presencia</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Share location...</source>
+        <translation>Compartir ubicación...</translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+50"/>
         <source>They would like to see your presence</source>
         <translation>Quieren ver su presencia</translation>
     </message>
@@ -1353,7 +1374,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Presence requests</source>
         <translation>Solicitudes de presencia</translation>
     </message>
@@ -1366,7 +1387,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Decline</source>
         <translation>Rechazar</translation>
     </message>
@@ -1397,18 +1418,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
-        <location line="+43"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location line="+44"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Search contacts and history</source>
         <translation>Buscar en contactos e historial</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
     </message>
@@ -1416,7 +1437,7 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
@@ -1446,7 +1467,7 @@
         <translation>Sesiones</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No sessions</source>
         <translation>No hay sesiones</translation>
     </message>
@@ -1464,12 +1485,12 @@
 <context>
     <name>ShareControlPanel</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
         <source>You are sharing</source>
         <translation>Está compartiendo</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -1479,12 +1500,12 @@
         <translation>Mostrar vista previa</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Preview of your share</source>
         <translation>Vista previa de lo que comparte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Waiting for the first picture of your share</source>
         <translation>Esperando la primera imagen de lo que comparte</translation>
     </message>
@@ -1507,12 +1528,12 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+105"/>
         <source>Choose what to share</source>
         <translation>Elegir qué compartir</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Everyone in the session sees the screen you pick.</source>
         <translation>Todos los participantes de la sesión verán la pantalla que elija.</translation>
     </message>
@@ -1527,7 +1548,7 @@
         <translation>Pantalla %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Back to sharing controls</source>
         <translation>Volver a los controles de uso compartido</translation>
     </message>
@@ -1550,7 +1571,7 @@
         <translation>Pantalla compartida</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Esperando la pantalla compartida</translation>
     </message>
@@ -1558,7 +1579,7 @@
 <context>
     <name>SmileySelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+40"/>
         <source>Smileys</source>
         <translation>Emoticonos</translation>
     </message>
@@ -1566,17 +1587,17 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+142"/>
         <source>Style gallery</source>
         <translation>Galería de estilos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Font: %1</source>
         <translation>Fuente: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the item gallery</source>
         <translation>Mostrar la galería de elementos</translation>
     </message>
@@ -1760,7 +1781,7 @@
         <translation>Nivel de color</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+11"/>
         <source>Font family</source>
         <translation>Familia de fuentes</translation>
@@ -1771,7 +1792,7 @@
         <translation>Colores</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Scroll the colours</source>
         <translation>Desplazar los colores</translation>
     </message>
@@ -1804,7 +1825,7 @@
 <context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+128"/>
         <source>Downloading the update</source>
         <translation>Descargando la actualización</translation>
     </message>
@@ -1852,7 +1873,7 @@
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Waiting for video</source>
         <translation>Esperando vídeo</translation>
     </message>
@@ -1865,7 +1886,7 @@
         <translation>Mensaje de vídeo del buzón de voz</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Press Esc or double-click to leave full screen</source>
         <translation>Pulse Esc o haga doble clic para salir de la pantalla completa</translation>
     </message>
@@ -1888,7 +1909,7 @@
         <translation>Reproducir</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>

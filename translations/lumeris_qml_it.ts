@@ -29,22 +29,22 @@
         <translation>Arresta il client in modo anomalo (build di debug)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Built on open-source software</source>
         <translation>Realizzato con software open source</translation>
     </message>
@@ -54,12 +54,12 @@
         <translation>Software open source e licenze</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Scroll the licences</source>
         <translation>Scorri le licenze</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -67,18 +67,22 @@
 <context>
     <name>AdvancedPresenceDialog</name>
     <message>
+        <location filename="../qml/windows/MainWindow/AdvancedPresenceDialog.qml" line="+206"/>
         <source>Availability details</source>
         <translation>Dettagli di disponibilità</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Until</source>
         <translation>Fino a</translation>
     </message>
     <message>
+        <location line="-186"/>
         <source>No end</source>
         <translation>Senza fine</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n ora</numerusform>
@@ -86,34 +90,43 @@
         </translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>End of the day</source>
         <translation>Fine della giornata</translation>
     </message>
     <message>
+        <location line="+205"/>
+        <location line="+17"/>
         <source>Transfer calls to</source>
         <translation>Trasferisci le chiamate a</translation>
     </message>
     <message>
+        <location line="+73"/>
         <source>New transfer number</source>
         <translation>Nuovo numero di trasferimento</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Phone number</source>
         <translation>Numero di telefono</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Calls</source>
         <translation>Chiamate</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ring once to remind me</source>
         <translation>Squilla una volta come promemoria</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Alert me before the call is transferred</source>
         <translation>Avvisami prima che la chiamata venga trasferita</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n ring(s)</source>
         <translation>
             <numerusform>%n squillo</numerusform>
@@ -121,10 +134,12 @@
         </translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Set</source>
         <translation>Imposta</translation>
     </message>
@@ -132,7 +147,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+33"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -142,7 +157,7 @@
         <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>No settings are available.</source>
         <translation>Nessuna impostazione disponibile.</translation>
     </message>
@@ -160,7 +175,7 @@
         <translation>Linee monitorate</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No monitored lines</source>
         <translation>Nessuna linea monitorata</translation>
     </message>
@@ -193,12 +208,12 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Pick up the call on %1</source>
         <translation>Intercetta la chiamata su %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Pick Up</source>
         <translation>Intercetta</translation>
     </message>
@@ -214,6 +229,49 @@
         <location line="+23"/>
         <source>Loading</source>
         <translation>Caricamento</translation>
+    </message>
+</context>
+<context>
+    <name>CallControls</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Metti in attesa</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Termina la chiamata e chiude questa finestra</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Leave meeting</source>
+        <translation>Abbandona la riunione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Abbandona la riunione e chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -380,12 +438,12 @@
         <translation>Ricevuti %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Call statistics</source>
         <translation>Statistiche della chiamata</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Samples since the last reset: %1.</source>
         <translation>Campioni dall’ultima reimpostazione: %1.</translation>
     </message>
@@ -425,7 +483,7 @@
         <translation>Scorri le statistiche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -433,49 +491,6 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Errore: nessuno</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
-        <source>Unmute</source>
-        <translation>Riattiva audio</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Mute</source>
-        <translation>Disattiva audio</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Resume</source>
-        <translation>Riprendi</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hold</source>
-        <translation>Metti in attesa</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>End</source>
-        <translation>Termina</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends the call and closes this window</source>
-        <translation>Termina la chiamata e chiude questa finestra</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Leave meeting</source>
-        <translation>Abbandona la riunione</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Leaves the meeting and closes this window</source>
-        <translation>Abbandona la riunione e chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -489,7 +504,7 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+49"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Questi connettori collegano %1 ad altri programmi su questo computer. Disattivare quelli che non si desidera utilizzare.</translation>
     </message>
@@ -499,7 +514,7 @@
         <translation>Connettori</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Enable %1</source>
         <translation>Abilita %1</translation>
     </message>
@@ -517,7 +532,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216"/>
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (archiviato)</translation>
@@ -544,7 +559,7 @@
         <translation>Numero da chiamare</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter a number or address</source>
         <translation>Inserire un numero o un indirizzo</translation>
     </message>
@@ -554,7 +569,7 @@
         <translation>Elimina l&apos;ultimo carattere</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Call</source>
         <translation>Chiama</translation>
     </message>
@@ -562,7 +577,7 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+70"/>
         <source>More</source>
         <translation>Altro</translation>
     </message>
@@ -575,7 +590,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193"/>
         <source>Agreement text</source>
         <translation>Testo del contratto</translation>
     </message>
@@ -585,7 +600,7 @@
         <translation>Scorri il contratto</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Premi di nuovo «Accetto» per accettare il contratto.</translation>
     </message>
@@ -600,12 +615,12 @@
         <translation>Accetto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Confirmation</source>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Vuoi davvero uscire dalla configurazione di %1?</translation>
     </message>
@@ -652,7 +667,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
         <source>Item gallery</source>
         <translation>Galleria elementi</translation>
     </message>
@@ -662,7 +677,7 @@
         <translation>Area di trascinamento</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Click or drag me</source>
         <translation>Fare clic o trascinare</translation>
     </message>
@@ -697,7 +712,7 @@
         <translation>Apri popup</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Press elsewhere to close</source>
         <translation>Fare clic altrove per chiudere</translation>
     </message>
@@ -746,6 +761,154 @@
     </message>
 </context>
 <context>
+    <name>ListArea</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Messaggio vocale, %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+234"/>
+        <source>Voicemail</source>
+        <translation>Messaggio vocale</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Missed call</source>
+        <translation>Chiamata persa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outgoing call</source>
+        <translation>Chiamata in uscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answered on another device</source>
+        <translation>Risposta su un altro dispositivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Call in progress</source>
+        <translation>Chiamata in corso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Conversazione</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Communications under way</source>
+        <translation>Comunicazioni in corso</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Directory</source>
+        <translation>Rubrica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversations</source>
+        <translation>Conversazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+114"/>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>No directory entries</source>
+        <translation>Nessuna voce in rubrica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No conversations yet</source>
+        <translation>Ancora nessuna conversazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No contacts yet</source>
+        <translation>Ancora nessun contatto</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Chat history</source>
+        <translation>Cronologia chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call history</source>
+        <translation>Cronologia chiamate</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No voicemail</source>
+        <translation>Nessun messaggio vocale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No chats yet</source>
+        <translation>Ancora nessuna chat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No calls yet</source>
+        <translation>Ancora nessuna chiamata</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>L&apos;hub è disattivato.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings are not available here yet.</source>
+        <translation>Le impostazioni non sono ancora disponibili qui.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available yet.</source>
+        <translation>L&apos;hub non è ancora disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingDebugWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
@@ -753,12 +916,12 @@
         <translation>%1 non riuscito con risposta %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Live meeting</source>
         <translation>Riunione dal vivo</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The meeting has ended.</source>
         <translation>La riunione è terminata.</translation>
     </message>
@@ -803,7 +966,7 @@
         <translation>Pagina dei numeri di accesso</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Hidden</source>
         <translation>Nascosto</translation>
     </message>
@@ -813,7 +976,7 @@
         <translation>Numeri di accesso</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No dial-in numbers</source>
         <translation>Nessun numero di accesso</translation>
     </message>
@@ -843,17 +1006,17 @@
         <translation>audio disattivato</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>(you)</source>
         <translation>(tu)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Owner</source>
         <translation>Organizzatore</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Muted</source>
         <translation>Audio disattivato</translation>
     </message>
@@ -888,7 +1051,7 @@
         <translation>Scorri i dettagli della riunione</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -942,12 +1105,12 @@
         <translation>Logo di %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Joining Meeting...</source>
         <translation>Partecipazione alla riunione in corso...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Enter your name to join the meeting</source>
         <translation>Immettere il proprio nome per partecipare alla riunione</translation>
     </message>
@@ -962,7 +1125,7 @@
         <translation>Partecipa alla riunione</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
         <translation>Partecipando a questa riunione si accettano i &lt;a href=&quot;%1&quot;&gt;Termini&lt;/a&gt; e l&apos;&lt;a href=&quot;%2&quot;&gt;Informativa sulla privacy&lt;/a&gt;.</translation>
     </message>
@@ -990,12 +1153,12 @@
         <translation>Torna all&apos;accesso</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Queste impostazioni valgono su questo computer, anche prima dell&apos;accesso.</translation>
     </message>
@@ -1010,7 +1173,7 @@
         <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>No settings are available yet.</source>
         <translation>Non sono ancora disponibili impostazioni.</translation>
     </message>
@@ -1054,22 +1217,22 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 logo</source>
         <translation>Logo di %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Sign in to your account</source>
         <translation>Accedi al tuo account</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
@@ -1094,12 +1257,12 @@
         <translation>Nascondi password</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Remember password</source>
         <translation>Ricorda password</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Sign in</source>
         <translation>Accedi</translation>
     </message>
@@ -1124,76 +1287,20 @@
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuBar</name>
+    <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
-        <source>Menu bar</source>
-        <translation>Barra dei menu</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Messaggio vocale, %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+651"/>
-        <source>Voicemail</source>
-        <translation>Messaggio vocale</translation>
-    </message>
-    <message>
-        <location line="-649"/>
-        <source>Missed call</source>
-        <translation>Chiamata persa</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outgoing call</source>
-        <translation>Chiamata in uscita</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Incoming call</source>
-        <translation>Chiamata in arrivo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answered on another device</source>
-        <translation>Risposta su un altro dispositivo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2</source>
-        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+250"/>
-        <source>Call in progress</source>
-        <translation>Chiamata in corso</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Conversation</source>
-        <translation>Conversazione</translation>
-    </message>
-    <message>
-        <location line="+115"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Presenza: %1</translation>
     </message>
@@ -1203,7 +1310,7 @@
         <translation>Modifica la presenza</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>My room</source>
         <translation>La mia stanza</translation>
     </message>
@@ -1218,112 +1325,13 @@
         <source>Sign out or exit</source>
         <translation>Disconnetti o esci</translation>
     </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
     <message>
-        <location line="+102"/>
-        <source>Communications under way</source>
-        <translation>Comunicazioni in corso</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Directory</source>
-        <translation>Rubrica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversations</source>
-        <translation>Conversazioni</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+108"/>
-        <source>Contacts</source>
-        <translation>Contatti</translation>
-    </message>
-    <message>
-        <location line="-105"/>
-        <source>No directory entries</source>
-        <translation>Nessuna voce in rubrica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No conversations yet</source>
-        <translation>Ancora nessuna conversazione</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No contacts yet</source>
-        <translation>Ancora nessun contatto</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Chat history</source>
-        <translation>Cronologia chat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Call history</source>
-        <translation>Cronologia chiamate</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No voicemail</source>
-        <translation>Nessun messaggio vocale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No chats yet</source>
-        <translation>Ancora nessuna chat</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No calls yet</source>
-        <translation>Ancora nessuna chiamata</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <location line="+35"/>
-        <source>Search results</source>
-        <translation>Risultati della ricerca</translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Cronologia</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>No matches</source>
-        <translation>Nessun risultato</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The hub is switched off.</source>
-        <translation>L&apos;hub è disattivato.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Le impostazioni non sono ancora disponibili qui.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The hub is not available yet.</source>
-        <translation>L&apos;hub non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Presence</source>
-        <translation>Presenza</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>Share location...</source>
-        <translation>Condividi posizione...</translation>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
     </message>
 </context>
 <context>
@@ -1338,9 +1346,22 @@
     </message>
 </context>
 <context>
+    <name>PresenceMenu</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <source>Presence</source>
+        <translation>Presenza</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Share location...</source>
+        <translation>Condividi posizione...</translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+50"/>
         <source>They would like to see your presence</source>
         <translation>Questi contatti chiedono di vedere lo stato di presenza</translation>
     </message>
@@ -1353,7 +1374,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Presence requests</source>
         <translation>Richieste di presenza</translation>
     </message>
@@ -1366,7 +1387,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Decline</source>
         <translation>Rifiuta</translation>
     </message>
@@ -1397,18 +1418,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
-        <location line="+43"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location line="+44"/>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Search contacts and history</source>
         <translation>Cerca nei contatti e nella cronologia</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Clear search</source>
         <translation>Cancella ricerca</translation>
     </message>
@@ -1416,7 +1437,7 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>
         <source>No.</source>
         <translation>N.</translation>
     </message>
@@ -1446,7 +1467,7 @@
         <translation>Sessioni</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No sessions</source>
         <translation>Nessuna sessione</translation>
     </message>
@@ -1464,12 +1485,12 @@
 <context>
     <name>ShareControlPanel</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
         <source>You are sharing</source>
         <translation>Condivisione in corso</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -1479,12 +1500,12 @@
         <translation>Mostra anteprima</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Preview of your share</source>
         <translation>Anteprima della condivisione</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Waiting for the first picture of your share</source>
         <translation>In attesa della prima immagine della condivisione</translation>
     </message>
@@ -1507,12 +1528,12 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+105"/>
         <source>Choose what to share</source>
         <translation>Scegli cosa condividere</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Everyone in the session sees the screen you pick.</source>
         <translation>Tutti i partecipanti della sessione vedranno lo schermo selezionato.</translation>
     </message>
@@ -1527,7 +1548,7 @@
         <translation>Schermo %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Back to sharing controls</source>
         <translation>Torna ai controlli di condivisione</translation>
     </message>
@@ -1550,7 +1571,7 @@
         <translation>Schermo condiviso</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>In attesa dello schermo condiviso</translation>
     </message>
@@ -1558,7 +1579,7 @@
 <context>
     <name>SmileySelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+40"/>
         <source>Smileys</source>
         <translation>Emoticon</translation>
     </message>
@@ -1566,17 +1587,17 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+142"/>
         <source>Style gallery</source>
         <translation>Galleria degli stili</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Font: %1</source>
         <translation>Carattere: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the item gallery</source>
         <translation>Mostra la galleria elementi</translation>
     </message>
@@ -1760,7 +1781,7 @@
         <translation>Livello colore</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+11"/>
         <source>Font family</source>
         <translation>Famiglia di caratteri</translation>
@@ -1771,7 +1792,7 @@
         <translation>Colori</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Scroll the colours</source>
         <translation>Scorri i colori</translation>
     </message>
@@ -1804,7 +1825,7 @@
 <context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+128"/>
         <source>Downloading the update</source>
         <translation>Download dell&apos;aggiornamento</translation>
     </message>
@@ -1852,7 +1873,7 @@
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Waiting for video</source>
         <translation>In attesa del video</translation>
     </message>
@@ -1865,7 +1886,7 @@
         <translation>Messaggio video della segreteria</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Press Esc or double-click to leave full screen</source>
         <translation>Premere Esc o fare doppio clic per uscire dalla modalità a schermo intero</translation>
     </message>
@@ -1888,7 +1909,7 @@
         <translation>Riproduci</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Full screen</source>
         <translation>Schermo intero</translation>
     </message>

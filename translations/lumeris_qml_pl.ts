@@ -29,22 +29,22 @@
         <translation>Wywołaj awarię klienta (kompilacja debugowania)</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>© %1 %2. All rights reserved.</source>
         <translation>© %1 %2. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Built on open-source software</source>
         <translation>Zbudowano w oparciu o oprogramowanie open source</translation>
     </message>
@@ -54,12 +54,12 @@
         <translation>Oprogramowanie open source i licencje</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Scroll the licences</source>
         <translation>Przewiń licencje</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -67,18 +67,22 @@
 <context>
     <name>AdvancedPresenceDialog</name>
     <message>
+        <location filename="../qml/windows/MainWindow/AdvancedPresenceDialog.qml" line="+206"/>
         <source>Availability details</source>
         <translation>Szczegóły dostępności</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Until</source>
         <translation>Do</translation>
     </message>
     <message>
+        <location line="-186"/>
         <source>No end</source>
         <translation>Bez końca</translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n godzina</numerusform>
@@ -87,34 +91,43 @@
         </translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>End of the day</source>
         <translation>Koniec dnia</translation>
     </message>
     <message>
+        <location line="+205"/>
+        <location line="+17"/>
         <source>Transfer calls to</source>
         <translation>Przekazuj połączenia do</translation>
     </message>
     <message>
+        <location line="+73"/>
         <source>New transfer number</source>
         <translation>Nowy numer przekazywania</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Phone number</source>
         <translation>Numer telefonu</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Calls</source>
         <translation>Połączenia</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ring once to remind me</source>
         <translation>Zadzwoń raz, aby mi przypomnieć</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Alert me before the call is transferred</source>
         <translation>Powiadom mnie przed przekazaniem połączenia</translation>
     </message>
     <message numerus="yes">
+        <location line="+14"/>
         <source>%n ring(s)</source>
         <translation>
             <numerusform>%n dzwonek</numerusform>
@@ -123,10 +136,12 @@
         </translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Set</source>
         <translation>Ustaw</translation>
     </message>
@@ -134,7 +149,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+32"/>
+        <location filename="../qml/windows/LiveMeeting/AlternateSettingsWindow.qml" line="+33"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -144,7 +159,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>No settings are available.</source>
         <translation>Brak dostępnych ustawień.</translation>
     </message>
@@ -162,7 +177,7 @@
         <translation>Monitorowane linie</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No monitored lines</source>
         <translation>Brak monitorowanych linii</translation>
     </message>
@@ -195,12 +210,12 @@
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Pick up the call on %1</source>
         <translation>Przejmij połączenie na %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Pick Up</source>
         <translation>Przejmij</translation>
     </message>
@@ -216,6 +231,49 @@
         <location line="+23"/>
         <source>Loading</source>
         <translation>Wczytywanie</translation>
+    </message>
+</context>
+<context>
+    <name>CallControls</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <source>Unmute</source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <translation>Zawieś</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends the call and closes this window</source>
+        <translation>Kończy połączenie i zamyka to okno</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Leave meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Leaves the meeting and closes this window</source>
+        <translation>Opuszcza spotkanie i zamyka to okno</translation>
     </message>
 </context>
 <context>
@@ -382,12 +440,12 @@
         <translation>Odebrane %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Call statistics</source>
         <translation>Statystyki połączenia</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Samples since the last reset: %1.</source>
         <translation>Próbki od ostatniego zerowania: %1.</translation>
     </message>
@@ -427,7 +485,7 @@
         <translation>Przewiń statystyki</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
     </message>
@@ -435,49 +493,6 @@
         <location line="+0"/>
         <source>Error: None</source>
         <translation>Błąd: brak</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+404"/>
-        <source>Unmute</source>
-        <translation>Wyłącz wyciszenie</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Mute</source>
-        <translation>Wycisz</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Resume</source>
-        <translation>Wznów</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Hold</source>
-        <translation>Zawieś</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>End</source>
-        <translation>Zakończ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends the call and closes this window</source>
-        <translation>Kończy połączenie i zamyka to okno</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Leave meeting</source>
-        <translation>Opuść spotkanie</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Leaves the meeting and closes this window</source>
-        <translation>Opuszcza spotkanie i zamyka to okno</translation>
     </message>
 </context>
 <context>
@@ -491,7 +506,7 @@
 <context>
     <name>ConnectorList</name>
     <message>
-        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+48"/>
+        <location filename="../qml/windows/ConnectorNotification/ConnectorList.qml" line="+49"/>
         <source>These connectors link %1 with other programs on this computer. Switch off the ones you do not want to use.</source>
         <translation>Te konektory łączą program %1 z innymi programami na tym komputerze. Wyłącz te, których nie chcesz używać.</translation>
     </message>
@@ -501,7 +516,7 @@
         <translation>Konektory</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Enable %1</source>
         <translation>Włącz: %1</translation>
     </message>
@@ -519,7 +534,7 @@
 <context>
     <name>ContactMouseOver</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+210"/>
+        <location filename="../qml/windows/MainWindow/ContactMouseOver.qml" line="+216"/>
         <source>%1 (archived)</source>
         <extracomment>The time of an archived conversation&apos;s message, as in &quot;10:42 (archived)&quot;.</extracomment>
         <translation>%1 (w archiwum)</translation>
@@ -546,7 +561,7 @@
         <translation>Numer do wybrania</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter a number or address</source>
         <translation>Wprowadź numer lub adres</translation>
     </message>
@@ -556,7 +571,7 @@
         <translation>Usuń ostatni znak</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>Call</source>
         <translation>Zadzwoń</translation>
     </message>
@@ -564,7 +579,7 @@
 <context>
     <name>ErrorBanner</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+69"/>
+        <location filename="../qml/windows/MainWindow/ErrorBanner.qml" line="+70"/>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
@@ -577,7 +592,7 @@
 <context>
     <name>EulaPage</name>
     <message>
-        <location filename="../qml/windows/Eula/EulaPage.qml" line="+161"/>
+        <location filename="../qml/windows/Eula/EulaPage.qml" line="+193"/>
         <source>Agreement text</source>
         <translation>Treść umowy</translation>
     </message>
@@ -587,7 +602,7 @@
         <translation>Przewiń umowę</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Press I Agree again to accept the agreement.</source>
         <translation>Naciśnij ponownie „Akceptuję”, aby zaakceptować umowę.</translation>
     </message>
@@ -602,12 +617,12 @@
         <translation>Akceptuję</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>Confirmation</source>
         <translation>Potwierdzenie</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Are you sure you want to quit %1 Setup?</source>
         <translation>Czy na pewno chcesz zakończyć konfigurację programu %1?</translation>
     </message>
@@ -655,7 +670,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+80"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
         <source>Item gallery</source>
         <translation>Galeria elementów</translation>
     </message>
@@ -665,7 +680,7 @@
         <translation>Obszar przeciągania</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Click or drag me</source>
         <translation>Kliknij lub przeciągnij mnie</translation>
     </message>
@@ -700,7 +715,7 @@
         <translation>Otwórz okno podręczne</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Press elsewhere to close</source>
         <translation>Kliknij w innym miejscu, aby zamknąć</translation>
     </message>
@@ -749,6 +764,154 @@
     </message>
 </context>
 <context>
+    <name>ListArea</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <source>Voicemail, %1</source>
+        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
+        <translation>Wiadomość głosowa, %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+234"/>
+        <source>Voicemail</source>
+        <translation>Wiadomość głosowa</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Missed call</source>
+        <translation>Połączenie nieodebrane</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outgoing call</source>
+        <translation>Połączenie wychodzące</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answered on another device</source>
+        <translation>Odebrano na innym urządzeniu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Call in progress</source>
+        <translation>Trwa połączenie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversation</source>
+        <translation>Rozmowa</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Communications under way</source>
+        <translation>Trwające komunikacje</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Directory</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conversations</source>
+        <translation>Rozmowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+114"/>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>No directory entries</source>
+        <translation>Brak wpisów w katalogu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No conversations yet</source>
+        <translation>Brak rozmów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No contacts yet</source>
+        <translation>Brak kontaktów</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Chat history</source>
+        <translation>Historia czatów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call history</source>
+        <translation>Historia połączeń</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No voicemail</source>
+        <translation>Brak wiadomości głosowych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No chats yet</source>
+        <translation>Brak czatów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No calls yet</source>
+        <translation>Brak połączeń</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+35"/>
+        <source>Search results</source>
+        <translation>Wyniki wyszukiwania</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>No matches</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Hub</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub is switched off.</source>
+        <translation>Hub jest wyłączony.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings are not available here yet.</source>
+        <translation>Ustawienia nie są tu jeszcze dostępne.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The hub is not available yet.</source>
+        <translation>Hub nie jest jeszcze dostępny.</translation>
+    </message>
+</context>
+<context>
     <name>LiveMeetingDebugWindow</name>
     <message>
         <location filename="../qml/windows/LiveMeeting/LiveMeetingDebugWindow.qml" line="+33"/>
@@ -756,12 +919,12 @@
         <translation>%1 nie powiodło się, odpowiedź: %2</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Live meeting</source>
         <translation>Spotkanie na żywo</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The meeting has ended.</source>
         <translation>Spotkanie zostało zakończone.</translation>
     </message>
@@ -806,7 +969,7 @@
         <translation>Strona z numerami dostępowymi</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Hidden</source>
         <translation>Ukryte</translation>
     </message>
@@ -816,7 +979,7 @@
         <translation>Numery dostępowe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>No dial-in numbers</source>
         <translation>Brak numerów dostępowych</translation>
     </message>
@@ -846,17 +1009,17 @@
         <translation>wyciszony</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>(you)</source>
         <translation>(Ty)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Owner</source>
         <translation>Organizator</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Muted</source>
         <translation>Wyciszony</translation>
     </message>
@@ -891,7 +1054,7 @@
         <translation>Przewiń szczegóły spotkania</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
     </message>
@@ -945,12 +1108,12 @@
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Joining Meeting...</source>
         <translation>Dołączanie do spotkania...</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Enter your name to join the meeting</source>
         <translation>Wprowadź swoje imię i nazwisko, aby dołączyć do spotkania</translation>
     </message>
@@ -965,7 +1128,7 @@
         <translation>Dołącz do spotkania</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
         <translation>Dołączając do tego spotkania, akceptujesz &lt;a href=&quot;%1&quot;&gt;Warunki&lt;/a&gt; i &lt;a href=&quot;%2&quot;&gt;Politykę prywatności&lt;/a&gt;.</translation>
     </message>
@@ -993,12 +1156,12 @@
         <translation>Powrót do logowania</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Te ustawienia obowiązują na tym komputerze, także przed zalogowaniem.</translation>
     </message>
@@ -1013,7 +1176,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+71"/>
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -1057,22 +1220,22 @@
     </message>
     <message>
         <location line="+183"/>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1 logo</source>
         <translation>Logo %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Sign in to your account</source>
         <translation>Zaloguj się na swoje konto</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+164"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1097,12 +1260,12 @@
         <translation>Ukryj hasło</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Remember password</source>
         <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Sign in</source>
         <translation>Zaloguj się</translation>
     </message>
@@ -1127,76 +1290,20 @@
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
 </context>
 <context>
-    <name>MainMenuBar</name>
+    <name>MainHeader</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+41"/>
-        <source>Menu bar</source>
-        <translation>Pasek menu</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <location filename="../qml/windows/MainWindow/MainWindow.qml" line="+95"/>
-        <source>Voicemail, %1</source>
-        <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
-        <translation>Wiadomość głosowa, %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+651"/>
-        <source>Voicemail</source>
-        <translation>Wiadomość głosowa</translation>
-    </message>
-    <message>
-        <location line="-649"/>
-        <source>Missed call</source>
-        <translation>Połączenie nieodebrane</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outgoing call</source>
-        <translation>Połączenie wychodzące</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Incoming call</source>
-        <translation>Połączenie przychodzące</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Answered on another device</source>
-        <translation>Odebrano na innym urządzeniu</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2</source>
-        <extracomment>A call&apos;s kind and its length, as in &quot;Outgoing call, 5:12&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+250"/>
-        <source>Call in progress</source>
-        <translation>Trwa połączenie</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Conversation</source>
-        <translation>Rozmowa</translation>
-    </message>
-    <message>
-        <location line="+115"/>
+        <location filename="../qml/windows/MainWindow/MainHeader.qml" line="+94"/>
         <source>Presence: %1</source>
         <translation>Status obecności: %1</translation>
     </message>
@@ -1206,7 +1313,7 @@
         <translation>Zmień swój status obecności</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>My room</source>
         <translation>Mój pokój</translation>
     </message>
@@ -1221,112 +1328,13 @@
         <source>Sign out or exit</source>
         <translation>Wyloguj się lub zakończ</translation>
     </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
     <message>
-        <location line="+102"/>
-        <source>Communications under way</source>
-        <translation>Trwające komunikacje</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>Directory</source>
-        <translation>Katalog</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Conversations</source>
-        <translation>Rozmowy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+108"/>
-        <source>Contacts</source>
-        <translation>Kontakty</translation>
-    </message>
-    <message>
-        <location line="-105"/>
-        <source>No directory entries</source>
-        <translation>Brak wpisów w katalogu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No conversations yet</source>
-        <translation>Brak rozmów</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No contacts yet</source>
-        <translation>Brak kontaktów</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Chat history</source>
-        <translation>Historia czatów</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Call history</source>
-        <translation>Historia połączeń</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>No voicemail</source>
-        <translation>Brak wiadomości głosowych</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No chats yet</source>
-        <translation>Brak czatów</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No calls yet</source>
-        <translation>Brak połączeń</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <location line="+35"/>
-        <source>Search results</source>
-        <translation>Wyniki wyszukiwania</translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>History</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>No matches</source>
-        <translation>Brak wyników</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The hub is switched off.</source>
-        <translation>Hub jest wyłączony.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Ustawienia nie są tu jeszcze dostępne.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The hub is not available yet.</source>
-        <translation>Hub nie jest jeszcze dostępny.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Presence</source>
-        <translation>Status obecności</translation>
-    </message>
-    <message>
-        <location line="+101"/>
-        <source>Share location...</source>
-        <translation>Udostępnij lokalizację...</translation>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <source>Menu bar</source>
+        <translation>Pasek menu</translation>
     </message>
 </context>
 <context>
@@ -1342,9 +1350,22 @@
     </message>
 </context>
 <context>
+    <name>PresenceMenu</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <source>Presence</source>
+        <translation>Status obecności</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Share location...</source>
+        <translation>Udostępnij lokalizację...</translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+49"/>
+        <location filename="../qml/windows/PresenceRequestDialog/PresenceRequestDialog.qml" line="+50"/>
         <source>They would like to see your presence</source>
         <translation>Te osoby chcą widzieć Twój status obecności</translation>
     </message>
@@ -1358,7 +1379,7 @@
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Presence requests</source>
         <translation>Prośby o dostęp do statusu obecności</translation>
     </message>
@@ -1371,7 +1392,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+111"/>
         <source>Decline</source>
         <translation>Odrzuć</translation>
     </message>
@@ -1402,18 +1423,18 @@
 <context>
     <name>SearchField</name>
     <message>
-        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+71"/>
-        <location line="+43"/>
+        <location filename="../qml/windows/MainWindow/SearchField.qml" line="+74"/>
+        <location line="+44"/>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Search contacts and history</source>
         <translation>Szukaj w kontaktach i historii</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
     </message>
@@ -1421,7 +1442,7 @@
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+49"/>
+        <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>
         <source>No.</source>
         <translation>Nr</translation>
     </message>
@@ -1451,7 +1472,7 @@
         <translation>Sesje</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>No sessions</source>
         <translation>Brak sesji</translation>
     </message>
@@ -1469,12 +1490,12 @@
 <context>
     <name>ShareControlPanel</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+142"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
         <source>You are sharing</source>
         <translation>Udostępniasz</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
@@ -1484,12 +1505,12 @@
         <translation>Pokaż podgląd</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Preview of your share</source>
         <translation>Podgląd udostępnianej zawartości</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Waiting for the first picture of your share</source>
         <translation>Oczekiwanie na pierwszy obraz udostępnianej zawartości</translation>
     </message>
@@ -1512,12 +1533,12 @@
 <context>
     <name>ShareSelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+103"/>
+        <location filename="../qml/windows/CommunicationsWindow/Share/ShareSelector.qml" line="+105"/>
         <source>Choose what to share</source>
         <translation>Wybierz, co udostępnić</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Everyone in the session sees the screen you pick.</source>
         <translation>Wszyscy uczestnicy sesji zobaczą wybrany ekran.</translation>
     </message>
@@ -1532,7 +1553,7 @@
         <translation>Ekran %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>Back to sharing controls</source>
         <translation>Powrót do sterowania udostępnianiem</translation>
     </message>
@@ -1555,7 +1576,7 @@
         <translation>Udostępniony ekran</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Oczekiwanie na udostępniony ekran</translation>
     </message>
@@ -1563,7 +1584,7 @@
 <context>
     <name>SmileySelector</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+36"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/SmileySelector.qml" line="+40"/>
         <source>Smileys</source>
         <translation>Emotikony</translation>
     </message>
@@ -1571,17 +1592,17 @@
 <context>
     <name>StyleGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+139"/>
+        <location filename="../qml/windows/StyleView/StyleGallery.qml" line="+142"/>
         <source>Style gallery</source>
         <translation>Galeria stylów</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Font: %1</source>
         <translation>Czcionka: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the item gallery</source>
         <translation>Pokaż galerię elementów</translation>
     </message>
@@ -1765,7 +1786,7 @@
         <translation>Poziom kolorów</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+11"/>
         <source>Font family</source>
         <translation>Rodzina czcionek</translation>
@@ -1776,7 +1797,7 @@
         <translation>Kolory</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Scroll the colours</source>
         <translation>Przewiń kolory</translation>
     </message>
@@ -1809,7 +1830,7 @@
 <context>
     <name>UpdateRequestDialog</name>
     <message>
-        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+125"/>
+        <location filename="../qml/windows/UpdateRequestDialog/UpdateRequestDialog.qml" line="+128"/>
         <source>Downloading the update</source>
         <translation>Pobieranie aktualizacji</translation>
     </message>
@@ -1857,7 +1878,7 @@
         <translation>Wideo</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Waiting for video</source>
         <translation>Oczekiwanie na wideo</translation>
     </message>
@@ -1870,7 +1891,7 @@
         <translation>Wiadomość wideo poczty głosowej</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Press Esc or double-click to leave full screen</source>
         <translation>Naciśnij Esc lub kliknij dwukrotnie, aby opuścić tryb pełnoekranowy</translation>
     </message>
@@ -1893,7 +1914,7 @@
         <translation>Odtwórz</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Full screen</source>
         <translation>Pełny ekran</translation>
     </message>

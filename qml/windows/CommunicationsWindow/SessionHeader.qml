@@ -1,0 +1,143 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// Who or what the session is (the window's title), with the party's
+// initials or the picture of a call, and where the session stands. A
+// detached creation tab shows its name only.
+Rectangle {
+    id: header
+
+    property Item frame
+    property string title: ""
+    // The title's initials; empty when the title is no name.
+    property string initials: ""
+    property string stateText: ""
+    // The style colour of the state's mark.
+    property string stateColorName: "DimmedText"
+    property bool sessionOver: false
+    property bool creationWindow: false
+
+    implicitHeight: headerRow.implicitHeight + 2 * Metrics.spacingLarge
+    color: header.frame.styleColor("ContentBackground")
+
+    RowLayout {
+        id: headerRow
+
+        anchors.fill: parent
+        anchors.leftMargin: Metrics.spacingLarge
+        anchors.rightMargin: Metrics.spacingLarge
+        spacing: Metrics.spacingLarge
+
+        Rectangle {
+            objectName: "headerAvatar"
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: width / 2
+            color: header.frame.styleColor("AvatarBackground")
+            opacity: header.sessionOver ? 0.6 : 1.0
+            Accessible.ignored: true
+
+            Text {
+                id: headerInitials
+                textFormat: Text.PlainText
+
+                anchors.centerIn: parent
+                text: header.initials
+                font.family: header.frame.fontFamily
+                font.pixelSize: Metrics.subtitlePixelSize
+                font.weight: Font.Medium
+                color: header.frame.styleColor("PrimaryText")
+            }
+
+            Image {
+                anchors.centerIn: parent
+                visible: headerInitials.text.length === 0
+                source: visible ? header.frame.iconPrefix + "presence/avatar_callonly_small.png" : ""
+                sourceSize: Qt.size(20, 20)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Metrics.spacingSmall
+
+            Text {
+                objectName: "sessionTitle"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: header.title
+                font.family: header.frame.fontFamily
+                font.pixelSize: Metrics.subtitlePixelSize
+                font.weight: Font.Medium
+                color: header.frame.styleColor("Headers")
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            // Where the session stands; reachable with Tab so that a
+            // screen reader reads it out.
+            FocusScope {
+                id: stateLine
+
+                objectName: "sessionState"
+                visible: !header.creationWindow
+                Layout.fillWidth: true
+                implicitHeight: stateRow.implicitHeight
+                activeFocusOnTab: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: stateText.text
+                Accessible.focusable: true
+
+                RowLayout {
+                    id: stateRow
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    spacing: Metrics.spacingMedium
+
+                    Rectangle {
+                        objectName: "stateIndicator"
+                        implicitWidth: 8
+                        implicitHeight: 8
+                        radius: 4
+                        color: header.frame.styleColor(header.stateColorName)
+                    }
+
+                    Text {
+                        id: stateText
+                        textFormat: Text.PlainText
+
+                        objectName: "sessionStateText"
+                        Layout.fillWidth: true
+                        text: header.stateText + header.frame.lc
+                        font.family: header.frame.fontFamily
+                        font.pixelSize: Metrics.fontPixelSize
+                        color: header.frame.styleColor("SecondaryText")
+                        elide: Text.ElideRight
+                    }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -Metrics.spacingSmall / 2
+                    radius: Metrics.radius
+                    color: "transparent"
+                    border.width: Metrics.focusRingWidth
+                    border.color: header.frame.styleColor("FocusRing")
+                    visible: stateLine.activeFocus
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Metrics.borderWidth
+        color: header.frame.styleColor("Separators")
+    }
+}

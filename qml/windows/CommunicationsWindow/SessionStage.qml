@@ -1,0 +1,141 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// The stage: the call's video and a share, or the party's picture, name
+// and state. People dragged from a list onto it join the session when the
+// page's drop check agrees.
+Rectangle {
+    id: stage
+
+    // The page: its style, language tick and icons, and the drag formats
+    // and drop checks (dragDataOf, dropAllowed, drop).
+    property Item frame
+    // The session whose video or share shows; none once it is over.
+    property QtObject session: null
+    property string title: ""
+    // The title's initials; empty when the title is no name.
+    property string initials: ""
+    property string stateText: ""
+    property bool sessionOver: false
+    property bool creationWindow: false
+
+    color: stage.frame.styleColor("MainBackground")
+
+    // A share fills the stage; otherwise a video call shows the other
+    // side's picture. Neither is made before the session has it.
+    Item {
+        id: mediaArea
+
+        readonly property QtObject session: stage.sessionOver ? null : stage.session
+        readonly property QtObject share: session ? session.share : null
+        readonly property bool showsMedia: shareLoader.active || videoLoader.active
+
+        objectName: "mediaArea"
+        anchors.fill: parent
+
+        // Made from their files only when needed, so that a window
+        // without media never loads the media item types.
+        Loader {
+            id: shareLoader
+
+            anchors.fill: parent
+            active: mediaArea.share !== null
+            source: active ? "Share/ShareUssWidget.qml" : ""
+            onLoaded: {
+                item.objectName = "shareArea"
+                item.shareObj = Qt.binding(function() { return mediaArea.share })
+            }
+        }
+
+        Loader {
+            id: videoLoader
+
+            anchors.fill: parent
+            active: !shareLoader.active && mediaArea.session !== null && mediaArea.session.hasVideoCall
+            source: active ? "Video/VideoArea.qml" : ""
+            onLoaded: {
+                item.objectName = "videoArea"
+                item.session = Qt.binding(function() { return mediaArea.session })
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "partyCard"
+        visible: !mediaArea.showsMedia
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Metrics.spacingLarge, 420)
+        spacing: Metrics.spacingLarge
+
+        Rectangle {
+            objectName: "sessionAvatar"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 96
+            implicitHeight: 96
+            radius: width / 2
+            color: stage.frame.styleColor("AvatarBackground")
+            opacity: stage.sessionOver ? 0.6 : 1.0
+            Accessible.ignored: true
+
+            Text {
+                id: stageInitials
+                textFormat: Text.PlainText
+
+                anchors.centerIn: parent
+                text: stage.initials
+                font.family: stage.frame.fontFamily
+                font.pixelSize: 36
+                font.weight: Font.Medium
+                color: stage.frame.styleColor("PrimaryText")
+            }
+
+            Image {
+                anchors.centerIn: parent
+                visible: stageInitials.text.length === 0
+                source: visible ? stage.frame.iconPrefix + "presence/avatar_callonly_regular.png" : ""
+                sourceSize: Qt.size(48, 48)
+            }
+        }
+
+        Text {
+            objectName: "stageTitle"
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            text: stage.title
+            horizontalAlignment: Text.AlignHCenter
+            font.family: stage.frame.fontFamily
+            font.pixelSize: Metrics.titlePixelSize
+            font.weight: Font.Medium
+            color: stage.frame.styleColor("PrimaryText")
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "stageState"
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            visible: !stage.creationWindow
+            text: stage.stateText + stage.frame.lc
+            horizontalAlignment: Text.AlignHCenter
+            font.family: stage.frame.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            color: stage.frame.styleColor("SecondaryText")
+            Accessible.ignored: true
+        }
+    }
+
+    DropArea {
+        objectName: "sessionDropArea"
+        anchors.fill: parent
+        enabled: !stage.creationWindow && !stage.sessionOver
+        keys: [stage.frame.contactDragFormat, stage.frame.activeDragFormat]
+        onEntered: drag.accepted = stage.frame.dropAllowed(stage.frame.dragDataOf(drag))
+        onDropped: {
+            if (stage.frame.drop(stage.frame.dragDataOf(drop)))
+                drop.accept(Qt.CopyAction)
+        }
+    }
+}

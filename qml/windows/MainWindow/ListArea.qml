@@ -1,0 +1,492 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+import Quorvane.Utils 2.0
+// Qualified: the module's own ToolTip type would hide the attached one of
+// the Controls.
+import Quorvane 2.0 as Lumeris
+import "History"
+
+// Beside the left pane: the communications under way above the active
+// view. The view is the contacts or the directory, the call history with
+// its filter tabs and voice mails, the chat history, the search results
+// while there is text to search for, the dial pad, a web button's page or
+// the hub; the settings view takes its place in the view stack.
+//
+// In the lists a double click or Enter carries out the selection's default
+// action (a call for a contact), a right click or the Menu key opens the
+// row's context menu, Delete deletes, and the pointer resting on a contact
+// shows its hover card. The lists read the controller's models and
+// selection handlers from the window's context.
+ColumnLayout {
+    id: area
+
+    // The page: its style, language tick and icons, and the drag formats
+    // and drop checks the rows share with it (dragDataOf,
+    // sessionDropAllowed, dropOnSession).
+    property Item frame
+    // The left pane's model and the view it marks as active.
+    property var viewModel: null
+    readonly property int activeView: viewModel ? viewModel.activeView : Lumeris.LeftPaneButtonsModel.Contacts
+    // The search results take the place of the view while there is text
+    // to search for.
+    property bool searchShown: false
+    property var searchResults: null
+    property int voicemailCount: 0
+    // A menu of the window is open: no hover card may cover it.
+    property bool menusOpen: false
+
+    // The views that list people (from mainWindowBaseModel) or history
+    // entries (from proxyTimelineModel).
+    readonly property bool peopleView: activeView === Lumeris.LeftPaneButtonsModel.Contacts
+                                       || activeView === Lumeris.LeftPaneButtonsModel.Directory
+                                       || activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+    readonly property bool historyView: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
+                                        || activeView === Lumeris.LeftPaneButtonsModel.ChatHistory
+    // The audio or video voice mail whose row was selected last, for the
+    // player under the history list; null while the last selected row is
+    // another.
+    property QtObject voiceMailInPlayer: null
+    readonly property bool voicemailShown: activeView === Lumeris.LeftPaneButtonsModel.CallHistory
+                                           && rootWindow.timelinefilterflag === Lumeris.TimelineEntry.VoiceMail
+    // The list of the active view, or null for a view without one.
+    readonly property Item activeList: searchShown ? searchList
+                                                   : peopleView ? peopleList : historyView ? historyList : null
+
+    // Enter or a double click on a row whose default action the
+    // controller carries out.
+    signal openRequested()
+    // A printable key that belongs to the search field.
+    signal typedAhead(string text)
+
+    // How a history row reads: its kind for the row's icon and colour, and
+    // the line below the name.
+    function entryKind(entry) {
+        if (entry.kind === Lumeris.TimelineEntry.VoiceMail)
+            return "voicemail"
+        if (entry.kind === Lumeris.TimelineEntry.Chat)
+            return "chat"
+        if (entry.missed)
+            return "missed"
+        return entry.direction === 0 ? "outgoing" : "incoming"
+    }
+    function entryIcon(entry, kind) {
+        // Read first, so that the picture follows a style change.
+        var prefix = frame.iconPrefix
+        if (kind === "chat")
+            return prefix + "mainlist/chat.png"
+        if (kind === "voicemail")
+            return Lumeris.QmlHelper.getVoicemailTypeIndicatorImage(entry.entry)
+        return Lumeris.QmlHelper.getTimelineStatusImageSource(entry.entry)
+    }
+    function entryDetail(entry, kind) {
+        var length = entry.duration > 0 ? Lumeris.QmlHelper.formatDurationinMsecs(entry.duration * 1000, false) : ""
+        switch (kind) {
+        case "chat":
+            return entry.text || ""
+        case "voicemail":
+            //: A voice mail's length, as in "Voicemail, 0:38".
+            return length.length > 0 ? qsTr("Voicemail, %1").arg(length) : qsTr("Voicemail")
+        case "missed":
+            return qsTr("Missed call")
+        default:
+            var direction = kind === "outgoing" ? qsTr("Outgoing call")
+                          : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
+            //: A call's kind and its length, as in "Outgoing call, 5:12".
+            return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction
+        }
+    }
+
+    // The lists' context menus: the contacts' for people, the timeline's
+    // for history entries.
+    function openListMenu(list, position) {
+        if (typeof menuHandler === "undefined" || !menuHandler)
+            return
+        rootWindow.hideContactMouseOver()
+        var history = list === historyList
+                      || (list === searchList && mainWindowSearchManager
+                          && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History)
+        if (history)
+            menuHandler.openTimelineMenu(position)
+        else if (area.activeView !== Lumeris.LeftPaneButtonsModel.ConferaHome || list === searchList)
+            menuHandler.openContactMenu(position)
+    }
+
+    function showHoverCard(object, message, time) {
+        if (menusOpen)
+            return
+        if (message.length > 0)
+            rootWindow.showChatContactMouseOver(object, message, time, false, false)
+        else
+            rootWindow.showContactMouseOver(object)
+    }
+    function showHoverCardAt(object, message, time, position) {
+        if (!menusOpen)
+            rootWindow.showContactMouseOverAt(object, message, time, position)
+    }
+
+    // The web button of the web view, and what it shows.
+    readonly property int webButtonIndex: viewModel ? viewModel.activeWebButtonIndex : -1
+    readonly property QtObject webButtonUiHelper: activeView === Lumeris.LeftPaneButtonsModel.Web && webButtonIndex >= 0
+                                                  ? rootWindow.getWebButtonUiHelper(webButtonIndex) : null
+    readonly property QtObject webButtonHandler: activeView === Lumeris.LeftPaneButtonsModel.Web && webButtonIndex >= 0
+                                                 ? rootWindow.getWebButtonHandler(webButtonIndex) : null
+    function textOf(object, names) {
+        if (!object)
+            return ""
+        for (var i = 0; i < names.length; ++i) {
+            var value = object[names[i]]
+            if (value !== undefined && value !== null && String(value).length > 0)
+                return String(value)
+        }
+        return ""
+    }
+
+    // The rows of the lists; each row finds its list as its view's parent.
+    Component {
+        id: contactRow
+
+        ContactRow {
+            objectName: "contactRow"
+            width: ListView.view ? ListView.view.width : 0
+            frame: area.frame
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            name: model.displayName || model.display || ""
+            detail: model.address || ""
+            avatarKey: model.address || ""
+            presenceColorName: model.presenceState !== undefined ? rootWindow.stateColorName(model.presenceState) : ""
+            presenceText: presenceHelper && model.presenceState !== undefined
+                          ? presenceHelper.availabilityText(model.presenceState) + area.frame.lc : ""
+            contact: model.contact !== undefined ? model.contact : null
+            hoverObject: contact
+            dragFormat: area.frame.contactDragFormat
+        }
+    }
+
+    Component {
+        id: ongoingRow
+
+        ContactRow {
+            objectName: "ongoingRow"
+            width: ListView.view ? ListView.view.width : 0
+            frame: area.frame
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            name: model.displayName || model.display || ""
+            avatarKey: name
+            presenceText: (model.hasCall ? qsTr("Call in progress") : qsTr("Conversation")) + area.frame.lc
+            presenceColorName: "SymbolicRed"
+            dragFormat: area.frame.activeDragFormat
+
+            DropArea {
+                objectName: "ongoingDropArea"
+                anchors.fill: parent
+                keys: [area.frame.contactDragFormat, area.frame.activeDragFormat]
+                onEntered: drag.accepted = area.frame.sessionDropAllowed(model.session, area.frame.dragDataOf(drag))
+                onDropped: {
+                    if (area.frame.dropOnSession(model.session, area.frame.dragDataOf(drop)))
+                        drop.accept(Qt.CopyAction)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: historyRow
+
+        TimelineRow {
+            objectName: "historyRow"
+            width: ListView.view ? ListView.view.width : 0
+            frame: area.frame
+            list: ListView.view ? ListView.view.parent : null
+            rowIndex: index
+            selected: list ? list.isRowSelected(index) : false
+            kind: area.entryKind(model)
+            iconSource: area.entryIcon(model, kind)
+            name: model.name || model.address || ""
+            detail: area.entryDetail(model, kind) + area.frame.lc
+            timeText: model.time ? Lumeris.QmlHelper.formatHistoryEntryTime(model.time) : ""
+            unread: model.unread === true
+            hoverObject: model.contact !== undefined ? model.contact : null
+            hoverMessage: kind === "chat" ? (model.text || "") : ""
+            hoverTime: kind === "chat" ? timeText : ""
+
+            function offerToPlayer() {
+                if (selected)
+                    area.voiceMailInPlayer = kind === "voicemail" && model.entry
+                            && (model.entry.subtype === 0 || model.entry.subtype === 1) ? model.entry : null
+            }
+            onSelectedChanged: offerToPlayer()
+            Component.onCompleted: offerToPlayer()
+        }
+    }
+    spacing: 0
+
+    // The communications under way, above every view.
+    MainList {
+        id: ongoingList
+
+        objectName: "ongoingList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: count > 0 ? Math.min(count, 3) * 48 + 1 : 0
+        visible: count > 0
+        frame: area.frame
+        model: activeModel
+        selectionHandler: activeSelectionHandler
+        accessibleName: qsTr("Communications under way") + area.frame.lc
+        onOpenRequested: {
+            var row = currentRow()
+            if (row >= 0)
+                rootWindow.handleSessionEvent(activeModel.data(activeModel.index(row, 0), 347))
+        }
+        delegate: ongoingRow
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: area.frame.styleColor("Separators")
+        }
+    }
+
+    // The active view.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        MainList {
+            id: peopleList
+
+            objectName: "peopleList"
+            anchors.fill: parent
+            visible: area.peopleView && !area.searchShown
+            frame: area.frame
+            model: area.peopleView ? mainWindowBaseModel : null
+            selectionHandler: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome
+                              ? conversationSelectionHandler : contactSelectionHandler
+            accessibleName: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("Directory")
+                             : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("Conversations")
+                             : qsTr("Contacts")) + area.frame.lc
+            emptyIcon: area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? "directory"
+                       : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? "chats" : "contacts"
+            emptyText: (area.activeView === Lumeris.LeftPaneButtonsModel.Directory ? qsTr("No directory entries")
+                        : area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHome ? qsTr("No conversations yet")
+                        : qsTr("No contacts yet")) + area.frame.lc
+            onOpenRequested: area.openRequested()
+            onDeleteRequested: rootWindow.triggerDeleteAction(key)
+            onTypedAhead: area.typedAhead(text)
+            onContextMenuRequested: area.openListMenu(peopleList, position)
+            onHoverRequested: area.showHoverCard(object, message, time)
+            onHoverEnded: rootWindow.releaseContactMouseOver()
+            onHoverCancelled: rootWindow.hideContactMouseOver()
+            onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
+
+            delegate: contactRow
+
+            PresenceWatcherUpdater {
+                objectName: "peoplePresenceWatcher"
+                list: peopleList.view
+                helper: presenceHelper
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            visible: area.historyView && !area.searchShown
+            spacing: 0
+
+            HistoryTabs {
+                objectName: "historyTabs"
+                Layout.fillWidth: true
+                visible: area.activeView === Lumeris.LeftPaneButtonsModel.CallHistory && hasChoice
+                frame: area.frame
+                tabs: rootWindow.timelinetabsSorted
+                currentFilter: rootWindow.timelinefilterflag
+                voicemailCount: area.voicemailCount
+                onTabChosen: rootWindow.setFilterForTimelineTab(index)
+                onLeaveDown: historyList.takeFocus()
+            }
+
+            MainList {
+                id: historyList
+
+                objectName: "historyList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                frame: area.frame
+                model: area.historyView ? proxyTimelineModel : null
+                selectionHandler: timelineSelectionHandler
+                accessibleName: (area.voicemailShown ? qsTr("Voicemail")
+                                 : area.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("Chat history")
+                                 : qsTr("Call history")) + area.frame.lc
+                emptyIcon: area.voicemailShown ? "voicemail"
+                           : area.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? "chats" : "calls"
+                emptyText: (area.voicemailShown ? qsTr("No voicemail")
+                            : area.activeView === Lumeris.LeftPaneButtonsModel.ChatHistory ? qsTr("No chats yet")
+                            : qsTr("No calls yet")) + area.frame.lc
+                // A voice mail plays in the player rather than calling back.
+                onOpenRequested: {
+                    if (area.voiceMailInPlayer && voiceMailPlayerLoader.item)
+                        voiceMailPlayerLoader.item.play()
+                    else
+                        area.openRequested()
+                }
+                onDeleteRequested: {
+                    if (area.voicemailShown)
+                        rootWindow.handleVoicemailDeleteKeyAction(key)
+                }
+                onTypedAhead: area.typedAhead(text)
+                onContextMenuRequested: area.openListMenu(historyList, position)
+                onHoverRequested: area.showHoverCard(object, message, time)
+                onHoverEnded: rootWindow.releaseContactMouseOver()
+                onHoverCancelled: rootWindow.hideContactMouseOver()
+                onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
+
+                delegate: historyRow
+            }
+
+            Loader {
+                id: voiceMailPlayerLoader
+
+                objectName: "voiceMailPlayerLoader"
+                Layout.fillWidth: true
+                active: area.historyView && area.voiceMailInPlayer !== null
+                visible: active
+                sourceComponent: VoiceMailMediaPlayer {
+                    objectName: "voiceMailPlayer"
+                    frame: area.frame
+                    historyEntry: area.voiceMailInPlayer
+                }
+            }
+        }
+
+        // The search results: the contacts or the history that match.
+        ColumnLayout {
+            anchors.fill: parent
+            visible: area.searchShown
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Metrics.spacingLarge
+                Layout.rightMargin: Metrics.spacingLarge
+                Layout.topMargin: Metrics.spacingMedium
+                Layout.bottomMargin: Metrics.spacingMedium
+                spacing: Metrics.spacingSmall
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: qsTr("Search results") + area.frame.lc
+
+                Repeater {
+                    id: searchPages
+
+                    // The pages of the main search, by their kind.
+                    model: [{ kind: Lumeris.SearchPagesModel.Contacts, text: qsTr("Contacts") },
+                            { kind: Lumeris.SearchPagesModel.History, text: qsTr("History") }]
+
+                    delegate: FilterChip {
+                        objectName: "searchPageChip"
+                        frame: area.frame
+                        text: modelData.text + area.frame.lc
+                        current: mainWindowSearchManager !== null && mainWindowSearchManager.pageIndex === modelData.kind
+                        onChosen: mainWindowSearchManager.pageIndex = modelData.kind
+                        onNeighbourRequested: {
+                            var chip = searchPages.itemAt(index + step)
+                            if (chip)
+                                chip.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        onLeaveDown: searchList.takeFocus()
+                    }
+                }
+
+                Item { Layout.fillWidth: true }
+            }
+
+            MainList {
+                id: searchList
+
+                objectName: "searchList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                frame: area.frame
+                model: area.searchShown ? area.searchResults : null
+                accessibleName: qsTr("Search results") + area.frame.lc
+                emptyIcon: "search"
+                emptyText: qsTr("No matches") + area.frame.lc
+                delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
+                onOpenRequested: area.openRequested()
+                onTypedAhead: area.typedAhead(text)
+                onContextMenuRequested: area.openListMenu(searchList, position)
+                onHoverRequested: area.showHoverCard(object, message, time)
+                onHoverEnded: rootWindow.releaseContactMouseOver()
+                onHoverCancelled: rootWindow.hideContactMouseOver()
+                onKeyboardHoverRequested: area.showHoverCardAt(object, message, time, position)
+
+                PresenceWatcherUpdater {
+                    objectName: "searchPresenceWatcher"
+                    list: searchList.view
+                    helper: presenceHelper
+                }
+            }
+        }
+
+        DialpadView {
+            id: dialpadView
+
+            objectName: "dialpadView"
+            anchors.fill: parent
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.Dialpad && !area.searchShown
+            frame: area.frame
+            buttons: rootWindow.dialpadButtonsModel
+            onVisibleChanged: {
+                if (visible)
+                    takeFocus()
+            }
+        }
+
+        WebView {
+            objectName: "webView"
+            anchors.fill: parent
+            shown: visible
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.Web && !area.searchShown
+            frame: area.frame
+            title: area.textOf(area.webButtonUiHelper, ["title", "name"])
+                   || area.textOf(area.webButtonHandler, ["tooltip"])
+            address: area.textOf(area.webButtonUiHelper, ["address", "url"])
+                     || area.textOf(area.webButtonHandler, ["configUrl"])
+            problem: area.textOf(area.webButtonHandler, ["error"])
+            linkHandler: area.webButtonUiHelper
+        }
+
+        WebView {
+            objectName: "hubView"
+            anchors.fill: parent
+            shown: visible
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.Hub && !area.searchShown
+            frame: area.frame
+            title: qsTr("Hub") + area.frame.lc
+            address: rootWindow.hubEnabled && rootWindow.hubUrlLoader ? String(rootWindow.hubUrlLoader.url) : ""
+            problem: rootWindow.hubEnabled ? "" : qsTr("The hub is switched off.") + area.frame.lc
+        }
+
+        EmptyState {
+            objectName: "viewPlaceholder"
+            anchors.fill: parent
+            visible: (area.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                      || area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub) && !area.searchShown
+            frame: area.frame
+            icon: area.activeView === Lumeris.LeftPaneButtonsModel.Settings ? "settings" : "hub"
+            text: (area.activeView === Lumeris.LeftPaneButtonsModel.Settings
+                   ? qsTr("Settings are not available here yet.") : qsTr("The hub is not available yet.")) + area.frame.lc
+        }
+
+        SettingsViewSlot {
+            objectName: "settingsViewSlot"
+            anchors.fill: parent
+        }
+    }
+}
