@@ -13,7 +13,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>

@@ -18,7 +18,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "ui/framework/style/UiStyle.h"
 
 #include <QGuiApplication>

@@ -30,7 +30,7 @@
 #include "platform/MemoryLogAppender.h"
 #include "tests/app/MessageBoxProbe.h"
 #include "settings/model/SettingsModel.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 #include "app/start/StartupStateObject.h"
 #include "ui/mainwindow/controller/UiController.h"

@@ -14,7 +14,7 @@
 #include "app/login/LoginWindowController.h"
 #include "tests/app/MessageBoxProbe.h"
 #include "app/wiring/PendingCommandProcessor.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "platform/SingleInstance.h"
 #include "app/start/StandardApplication.h"
 #include "commscore/settings/StoredSettingKey.h"

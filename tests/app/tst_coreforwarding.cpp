@@ -19,7 +19,7 @@
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/window/QmlHelper.h"
 #include "app/wiring/RequestedWindows.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 #include "tests/support/WarningRecorder.h"
 

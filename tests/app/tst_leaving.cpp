@@ -22,7 +22,7 @@
 #include "app/login/LoginWindowController.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/app/MessageBoxProbe.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 
 #include <QAction>

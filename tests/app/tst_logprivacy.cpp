@@ -6,7 +6,7 @@
 #include "platform/LogPrivacy.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/app/MessageBoxProbe.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 
 #include <QtTest>
 

@@ -34,7 +34,7 @@
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/selection/SelectionHandlerBase.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/windows/VoicemailVideoWindow.h"

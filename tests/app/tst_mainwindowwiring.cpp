@@ -20,7 +20,7 @@
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/SignalInspector.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StartupStateObject.h"
 #include "ui/framework/style/UiStyle.h"
 

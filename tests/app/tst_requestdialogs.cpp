@@ -22,7 +22,7 @@
 #include "tests/support/QuickItems.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "tests/support/Screenshots.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/framework/style/UiStyle.h"
 

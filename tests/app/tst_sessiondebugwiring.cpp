@@ -13,7 +13,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "ui/windows/LiveMeetingSessionWindow.h"
 #include "tests/support/Screenshots.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "ui/framework/style/UiStyle.h"
 
 #include <QPointer>

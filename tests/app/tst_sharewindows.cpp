@@ -15,7 +15,7 @@
 #include "tests/support/Screenshots.h"
 #include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/windows/ShareSelectorWindow.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "ui/windows/SmileySelectorWindow.h"
 #include "tests/support/TestShare.h"
 #include "ui/framework/style/UiStyle.h"

@@ -25,7 +25,7 @@
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/framework/dialogs/PasswordChangeDialog.h"
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 #include "app/update/UpdateRequestController.h"
 #include "ui/framework/window/WindowPlacement.h"

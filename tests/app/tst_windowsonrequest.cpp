@@ -24,7 +24,7 @@
 #include "ui/windows/StyleViewWindow.h"
 #include "app/wiring/RequestedWindows.h"
 #include "ui/windows/SessionDebugWindow.h"
-#include "tests/app/SignedOutClient.h"
+#include "tests/support/SignedOutClient.h"
 #include "app/start/StandardApplication.h"
 #include "ui/framework/window/ToolTip.h"
 

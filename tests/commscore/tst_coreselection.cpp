@@ -13,12 +13,11 @@
 #include "commscore/actions/CoreActionsProvider.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreDialData.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSelection.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -48,19 +47,14 @@ private slots:
 private:
     QList<QObject *> contacts(int count);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("pick@lumeris.test"), QStringLiteral("Pia Berg")};
     CoreSession *m_session = nullptr;
 };
 
 void tst_CoreSelection::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("pick@lumeris.test"), QStringLiteral("Pia Berg"));
-    QVERIFY(m_provider->install());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
 }
 
 void tst_CoreSelection::cleanup()
@@ -133,7 +127,7 @@ void tst_CoreSelection::deletedObjectsLeave()
 
 void tst_CoreSelection::rowsFollowTheOfferedOrder()
 {
-    CoreActionsProvider provider(&m_owner, true, QVariantList{6, 3, 4});
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{6, 3, 4});
     QCOMPARE(provider.rowCount(), 3);
     const QHash<int, QByteArray> names = provider.roleNames();
     QList<int> ids;
@@ -159,7 +153,7 @@ void tst_CoreSelection::rowsFollowTheOfferedOrder()
 
 void tst_CoreSelection::targetFollowsTheTracker()
 {
-    CoreActionsProvider provider(&m_owner, true, QVariantList{4});
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{4});
     CoreSecondSelectionTracker tracker(nullptr, nullptr);
     CoreDialData bound(-1);
     provider.bindItem(&bound);
@@ -200,7 +194,7 @@ void tst_CoreSelection::defaultAction()
     QFETCH(QList<int>, disabled);
     QFETCH(int, chosen);
     QFETCH(int, expected);
-    CoreActionsProvider provider(&m_owner, true, offered);
+    CoreActionsProvider provider(m_core.owner(), true, offered);
     CoreDialData target(-1);
     // No target, no default.
     QVERIFY(!provider.defaultActionItem());
@@ -222,7 +216,7 @@ void tst_CoreSelection::defaultAction()
 
 void tst_CoreSelection::disabledItemTriggersNothing()
 {
-    CoreActionsProvider provider(&m_owner, true, QVariantList{4, 6});
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{4, 6});
     CoreDialData target(-1);
     provider.bindItem(&target);
     CoreActionItem *item = provider.defaultActionItem();
@@ -252,7 +246,7 @@ void tst_CoreSelection::callActionStartsAnEndableCall()
     QFETCH(int, actionId);
     QFETCH(bool, viaContact);
     QFETCH(bool, starts);
-    CoreActionsProvider provider(&m_owner, true, QVariantList{actionId});
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{actionId});
     CoreSecondSelectionTracker tracker(nullptr, nullptr);
     provider.setTracker(&tracker);
     CoreDialData dialData(-1);

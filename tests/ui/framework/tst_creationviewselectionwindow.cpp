@@ -5,7 +5,6 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "ui/framework/items/CreationUiModes.h"
 #include "ui/windows/CreationViewSelectionWindow.h"
@@ -15,7 +14,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/window/SharedQmlEngine.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QFocusEvent>
 #include <QQuickItem>
@@ -43,9 +42,7 @@ private slots:
 private:
     CreationViewSelectionWindow *shownPopup(bool xmppEnabled);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("popup@lumeris.test"), QStringLiteral("Noor Ek")};
     CoreSession *m_session = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
     std::unique_ptr<CreationViewSelectionWindow> m_window;
@@ -53,15 +50,8 @@ private:
 
 void TestCreationViewSelectionWindow::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("popup@lumeris.test"), QStringLiteral("Noor Ek"));
-    QVERIFY(m_provider->install());
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, registerQmlTypes); }));
+    m_session = m_core.session();
 }
 
 void TestCreationViewSelectionWindow::cleanupTestCase()

@@ -31,7 +31,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/Screenshots.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/framework/window/WindowServices.h"
 
@@ -144,7 +144,7 @@ private:
 
 void TestBlfWindow::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     CoreControl::setConfigurationValue(190, true);
     CoreControl::setConfigurationValue(191, true);
     CoreControl::setConfigurationValue(189, true);

@@ -9,7 +9,8 @@
 #include "commscore/session/CoreRoom.h"
 #include "commscore/session/CoreRoomDataFetcher.h"
 #include "platform/MemoryLogAppender.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QClipboard>
@@ -55,7 +56,7 @@ private:
 
 void TestClipboardHelper::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     QCOMPARE(CoreControl::addRoom(roomName, roomLink, roomNumber, QStringLiteral("735194")), 1);
 }
 

@@ -13,7 +13,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 
 #include <QGuiApplication>
@@ -89,7 +89,7 @@ private:
 
 void TestContactMouseOver::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     // Presence on, so that the card has the presence helper; the pictures
     // come from the provider the application adds.
     CoreControl::setConfigurationValue(12, true);

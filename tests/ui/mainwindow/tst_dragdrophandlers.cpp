@@ -17,7 +17,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/app/MessageBoxProbe.h"
 #include "commscore/presence/PresenceState.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -69,7 +70,7 @@ private:
 
 void TestDragDropHandlers::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     m_titles = new CommsSessionUiHelper(account(), nullptr, nullptr, m_core.owner());
 }
 
@@ -266,8 +267,7 @@ void TestDragDropHandlers::addressRule()
     QFETCH(bool, canAdd);
     QFETCH(bool, allowed);
     // A chat: several contacts are refused by a session with a call under way.
-    const int chatId = CoreControl::startCommunicationSession(CommunicationSession::Idle);
-    CommunicationSession *target = account()->sessionControl()->session(chatId);
+    CommunicationSession *target = m_core.startChat(CommunicationSession::Idle);
     target->setRequirementFlags(requirements);
     target->setCanAddParticipants(canAdd);
     Contact *contact = addContact(QStringLiteral("Ann"), address);
@@ -290,8 +290,7 @@ void TestDragDropHandlers::communicationsFromTheActiveList()
     CommunicationSession *first = callWith(ann);
     CommunicationSession *second = callWith(bo);
     first->setChatActive(true);
-    const int chatId = CoreControl::startCommunicationSession(CommunicationSession::Idle);
-    CommunicationSession *chat = account()->sessionControl()->session(chatId);
+    CommunicationSession *chat = m_core.startChat(CommunicationSession::Idle);
     const QString payload = keyOf(ann) + QLatin1Char(',') + keyOf(bo);
     CommsDragDropHandler handler(account(), true, m_titles);
     QVERIFY(!handler.checkDropAllowed(second, payload, false));

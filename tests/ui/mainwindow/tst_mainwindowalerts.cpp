@@ -19,7 +19,8 @@
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/window/WindowServices.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ private:
 
 void TestMainWindowAlerts::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     m_registry = createAppActionRegistry(&m_owner);
 }
 

@@ -23,7 +23,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/app/MessageBoxProbe.h"
 #include "models/search/SearchManager.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ private:
 
 void TestMainWindowCalls::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     CoreAccount *account = m_core.session()->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
 }

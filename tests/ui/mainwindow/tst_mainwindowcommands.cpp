@@ -11,7 +11,8 @@
 #include "commscore/services/CoreNavigation.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "menus/actions/UiAction.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ private:
 
 void TestMainWindowCommands::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
 }
 
 void TestMainWindowCommands::cleanup()

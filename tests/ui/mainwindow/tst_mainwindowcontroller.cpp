@@ -13,7 +13,6 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -25,7 +24,7 @@
 #include "ui/framework/window/FocusHelper.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/WindowPlacement.h"
@@ -135,9 +134,7 @@ private:
     std::unique_ptr<MainWindowController> makeController();
     QImage grab(QQuickItem *item);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("main@lumeris.test"), QStringLiteral("Morgan de Vries Lind")};
     ActionRegistry *m_registry = nullptr;
     CoreSession *m_session = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -145,19 +142,16 @@ private:
 
 void TestMainWindowController::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("main@lumeris.test"),
-                                                QStringLiteral("Morgan de Vries Lind"));
-    QVERIFY(m_provider->install());
-
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_registry = createAppActionRegistry(&m_owner);
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session);
+    const bool signedIn = m_core.start([this](QObject *owner) {
+        if (!setUpPageEngine(owner))
+            return false;
+        registerQmlTypes();
+        m_registry = createAppActionRegistry(owner);
+        m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+        return true;
+    });
+    m_session = m_core.session();
+    QVERIFY(signedIn);
 }
 
 void TestMainWindowController::cleanupTestCase()

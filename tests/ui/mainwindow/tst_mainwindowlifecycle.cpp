@@ -15,7 +15,8 @@
 #include "ui/framework/window/NormalGeometryKeeper.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/window/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ private:
 
 void TestMainWindowLifecycle::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     // The page names the client's own QML types.
     registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());

@@ -16,7 +16,8 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/model/MenuModel.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -56,7 +57,7 @@ private:
 
 void TestMainWindowMenuBar::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     m_registry = createAppActionRegistry(&m_owner);
     QVERIFY(m_registry);
 }

@@ -19,7 +19,8 @@
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/app/MessageBoxProbe.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "tests/support/UrlRecorder.h"
@@ -85,7 +86,7 @@ private:
 
 void TestMainWindowRoom::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     QCOMPARE(CoreControl::addRoom(roomName, roomAddress, roomDialIn, roomAccessCode), 1);
     QVERIFY(account()->myRoom());
     QVERIFY(m_images.isValid());

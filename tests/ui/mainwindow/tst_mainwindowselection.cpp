@@ -21,7 +21,8 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "ui/mainwindow/controller/UiController.h"
 
@@ -100,7 +101,7 @@ private:
 
 void TestMainWindowSelection::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
     CoreAccount *account = m_core.session()->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
 }

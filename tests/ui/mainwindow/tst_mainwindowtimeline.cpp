@@ -21,7 +21,8 @@
 #include "tests/app/MessageBoxProbe.h"
 #include "tests/support/SignalInspector.h"
 #include "commscore/timeline/TimelineEntry.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ private:
 
 void TestMainWindowTimeline::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
 }
 
 void TestMainWindowTimeline::cleanup()

@@ -12,7 +12,8 @@
 #include "commscore/CoreWrapperModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ private:
 
 void TestMainWindowViews::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
 }
 
 void TestMainWindowViews::cleanup()

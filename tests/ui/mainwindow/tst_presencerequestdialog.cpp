@@ -11,14 +11,13 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
@@ -60,24 +59,15 @@ private:
     CorePresenceRequestModel *requests() const;
     void addRequests(int count, int first = 0);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("requests@lumeris.test"), QStringLiteral("Robin Requested")};
     CoreSession *m_session = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
 };
 
 void TestPresenceRequestDialog::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("requests@lumeris.test"),
-                                                QStringLiteral("Robin Requested"));
-    QVERIFY(m_provider->install());
-    QVERIFY(setUpPageEngine(&m_owner));
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session);
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings); }));
+    m_session = m_core.session();
 }
 
 void TestPresenceRequestDialog::cleanupTestCase()

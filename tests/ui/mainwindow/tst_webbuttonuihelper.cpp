@@ -4,7 +4,8 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
-#include "tests/ui/mainwindow/SignedInCore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/web/WebButtonHandler.h"
 #include "ui/mainwindow/web/WebButtonUiHelper.h"
 
@@ -31,7 +32,7 @@ private:
 
 void TestWebButtonUiHelper::initTestCase()
 {
-    QVERIFY(m_core.start());
+    QVERIFY(m_core.start(setUpPageEngine));
 }
 
 void TestWebButtonUiHelper::signalsByIndex()

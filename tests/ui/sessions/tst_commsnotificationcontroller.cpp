@@ -16,7 +16,6 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/contacts/CorePickFilter.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/session/CoreSession.h"
@@ -27,7 +26,7 @@
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -128,9 +127,7 @@ private:
     CoreAccount *account() const { return m_session->account(); }
     CommsNotificationController *controller() const { return m_manager->notificationController(); }
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("requests@lumeris.test"), QStringLiteral("Ada Berg")};
     CoreSession *m_session = nullptr;
     NotificationWindowTracker m_tracker;
     std::unique_ptr<CommunicationsWindowManager> m_manager;
@@ -139,11 +136,8 @@ private:
 void tst_CommsNotificationController::initTestCase()
 {
     qRegisterMetaType<CommunicationSession *>();
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("requests@lumeris.test"), QStringLiteral("Ada Berg"));
-    QVERIFY(m_provider->install());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
 }
 
 void tst_CommsNotificationController::init()

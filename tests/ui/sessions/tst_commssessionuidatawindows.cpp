@@ -8,7 +8,6 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "tests/support/PageEngine.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
@@ -18,7 +17,7 @@
 #include "ui/windows/ShareSelectorWindow.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/windows/SmileySelectorWindow.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "tests/support/TestShare.h"
 
 #include <QQuickItem>
@@ -54,9 +53,7 @@ private slots:
     void smileyPickReachesTheCurrentInput();
 
 private:
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("windows@lumeris.test"), QStringLiteral("Tove Lind")};
     CoreSession *m_session = nullptr;
     std::unique_ptr<CommsSessionUiHelper> m_helper;
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -66,15 +63,8 @@ private:
 
 void TestCommsSessionUiDataWindows::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("windows@lumeris.test"), QStringLiteral("Tove Lind"));
-    QVERIFY(m_provider->install());
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, registerQmlTypes); }));
+    m_session = m_core.session();
     m_helper = std::make_unique<CommsSessionUiHelper>(m_session->account(), nullptr, nullptr);
 }
 

@@ -18,7 +18,6 @@
 #include "ui/sessions/uidata/ContactCardModes.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -34,7 +33,7 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "tests/support/TestShare.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/framework/style/UiStyle.h"
@@ -121,9 +120,7 @@ private:
     // A plain window that takes the activation away from the one under test.
     void activateOther();
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("window@lumeris.test"), QStringLiteral("Wanda Lind")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
     CoreSession *m_session = nullptr;
     std::unique_ptr<UiController> m_uiController;
@@ -135,13 +132,9 @@ private:
 
 void tst_CommunicationsWindow::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("window@lumeris.test"), QStringLiteral("Wanda Lind"));
-    QVERIFY(m_provider->install());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
-    QVERIFY(setUpPageEngine(&m_owner));
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
+    QVERIFY(setUpPageEngine(m_core.owner()));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_session->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
@@ -151,9 +144,7 @@ void tst_CommunicationsWindow::init()
 {
     CoreControl::setGlobalMode(false);
     clearGeometry();
-    const int id = CoreControl::startCall(QStringLiteral("+49 30 1234567"), false);
-    QVERIFY(id > 0);
-    m_call = m_session->account()->sessionControl()->session(id);
+    m_call = m_core.startCall(QStringLiteral("+49 30 1234567"));
     QVERIFY(m_call);
     m_uiData = std::make_unique<CommsSessionUiData>(m_call);
 }

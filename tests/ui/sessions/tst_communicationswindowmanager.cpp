@@ -10,7 +10,6 @@
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -19,7 +18,7 @@
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 
 #include <QAction>
@@ -47,21 +46,16 @@ private slots:
 private:
     CommunicationSession *startSession(CommunicationsWindowManager *manager);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("sessions@lumeris.test"), QStringLiteral("Ada Berg")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
     CoreSession *m_session = nullptr;
 };
 
 void TestCommunicationsWindowManager::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("sessions@lumeris.test"), QStringLiteral("Ada Berg"));
-    QVERIFY(m_provider->install());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
-    QVERIFY(setUpPageEngine(&m_owner));
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
+    QVERIFY(setUpPageEngine(m_core.owner()));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
 }
 

@@ -10,7 +10,6 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreVideoRenderer.h"
@@ -21,7 +20,7 @@
 #include "tests/support/Screenshots.h"
 #include "commscore/session/ShareBase.h"
 #include "ui/framework/window/SharedQmlEngine.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/items/Video.h"
 
@@ -74,9 +73,7 @@ private slots:
 private:
     QQuickItem *load(const QString &url, const QVariantMap &properties);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("media@lumeris.test"), QStringLiteral("Ines Varga")};
     CoreSession *m_coreSession = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
     std::unique_ptr<CommsSessionUiHelper> m_helper;
@@ -88,15 +85,8 @@ private:
 
 void TestMediaAreas::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("media@lumeris.test"), QStringLiteral("Ines Varga"));
-    QVERIFY(m_provider->install());
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_coreSession = m_provider->signIn(&m_owner);
-    QVERIFY(m_coreSession && m_coreSession->account());
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, registerQmlTypes); }));
+    m_coreSession = m_core.session();
     m_helper = std::make_unique<CommsSessionUiHelper>(m_coreSession->account(), nullptr, nullptr);
 }
 
@@ -238,7 +228,7 @@ void TestMediaAreas::setVideoRendererRefusesWhatIsNotThere()
 
 void TestMediaAreas::shareWidgetShowsTheSessionsShare()
 {
-    ShareBase *first = CoreMediaControl::startShare(m_sessionId);
+    ShareBase *first = m_core.startShare(m_session);
     QVERIFY(first);
     QCOMPARE(m_session->share(), first);
     QQuickItem *widget = load(QStringLiteral("qrc:/windows/CommunicationsWindow/Share/ShareUssWidget.qml"),
@@ -260,7 +250,7 @@ void TestMediaAreas::shareWidgetShowsTheSessionsShare()
     QCOMPARE(colourAt(widget, QPointF(240, 135)), QColor(Qt::red));
 
     // A new share of the session replaces the old one in the view.
-    ShareBase *second = CoreMediaControl::startShare(m_sessionId);
+    ShareBase *second = m_core.startShare(m_session);
     widget->setProperty("shareObj", QVariant::fromValue<QObject *>(second));
     QCOMPARE(view->property("share").value<QObject *>(), second);
     QTRY_COMPARE(second->startCount(), 1);
@@ -283,7 +273,7 @@ void TestMediaAreas::screenshot()
                             {{QStringLiteral("session"), QVariant::fromValue<QObject *>(m_session)}});
     QVERIFY(area);
     area->setSize(QSizeF(476, 300));
-    ShareBase *share = CoreMediaControl::startShare(m_sessionId);
+    ShareBase *share = m_core.startShare(m_session);
     QQuickItem *widget = load(QStringLiteral("qrc:/windows/CommunicationsWindow/Share/ShareUssWidget.qml"),
                               {{QStringLiteral("shareObj"), QVariant::fromValue<QObject *>(share)}});
     QVERIFY(widget);

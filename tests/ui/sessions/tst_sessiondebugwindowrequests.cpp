@@ -10,7 +10,6 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/LiveMeetingSession.h"
@@ -18,7 +17,7 @@
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 
 #include <QPointer>
 #include <QTest>
@@ -45,22 +44,15 @@ private:
     CommunicationSession *session(int id) const;
     Call *startCall(int state);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("debug@lumeris.test"), QStringLiteral("Dee Bugg")};
     CoreSession *m_session = nullptr;
     std::unique_ptr<QmlWarningCollector> m_warnings;
 };
 
 void tst_SessionDebugWindowRequests::initTestCase()
 {
-    m_core = std::make_unique<CoreProcessGuard>();
-    QVERIFY(setUpPageEngine(&m_owner));
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("debug@lumeris.test"), QStringLiteral("Dee Bugg"));
-    QVERIFY(m_provider->install());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && m_session->account());
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings); }));
+    m_session = m_core.session();
 }
 
 void tst_SessionDebugWindowRequests::cleanup()

@@ -6,7 +6,6 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
@@ -16,7 +15,7 @@
 #include "tests/support/Screenshots.h"
 #include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/framework/window/SharedQmlEngine.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "tests/support/TestShare.h"
 
 #include <QQuickItem>
@@ -45,9 +44,7 @@ private:
     void storeSize(const QVariant &text);
     std::unique_ptr<ShareControlPanelWindow> makePanel(TestShare *share);
 
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("panel@lumeris.test"), QStringLiteral("Ola Wik")};
     CoreSession *m_session = nullptr;
     std::unique_ptr<CommsSessionUiHelper> m_helper;
     std::unique_ptr<CommunicationSession> m_commsSession;
@@ -56,15 +53,8 @@ private:
 
 void TestShareControlPanelWindow::initTestCase()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("panel@lumeris.test"), QStringLiteral("Ola Wik"));
-    QVERIFY(m_provider->install());
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && account());
+    QVERIFY(m_core.start([this](QObject *owner) { return setUpPages(owner, m_warnings, registerQmlTypes); }));
+    m_session = m_core.session();
     m_helper = std::make_unique<CommsSessionUiHelper>(account(), nullptr, nullptr);
 }
 
