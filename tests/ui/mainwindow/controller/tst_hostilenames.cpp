@@ -19,7 +19,6 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -33,7 +32,7 @@
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "ui/sessions/manager/ShareControlPanelWindow.h"
-#include "tests/support/TestProvider.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
 
 #include <QJsonObject>
@@ -66,9 +65,7 @@ private:
     void verifyPage(QQuickItem *root, int atLeast);
 
     HostileNames m_hostile;
-    std::unique_ptr<CoreProcessGuard> m_core;
-    std::unique_ptr<TestProvider> m_provider;
-    QObject m_owner;
+    SignedInCore m_core{QStringLiteral("hostile@lumeris.test"), m_hostile.names().value(2)};
     ActionRegistry *m_registry = nullptr;
     CoreSession *m_session = nullptr;
     std::unique_ptr<UiController> m_uiController;
@@ -78,23 +75,22 @@ private:
 void TestHostileNames::initTestCase()
 {
     QVERIFY(m_hostile.isValid());
-    QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
-    m_core = std::make_unique<CoreProcessGuard>();
-    m_provider = std::make_unique<TestProvider>(QStringLiteral("hostile@lumeris.test"), m_hostile.names().at(2));
-    QVERIFY(m_provider->install());
     // Presence and the busy-lamp lines on.
     const QJsonObject configuration{{"12", true}, {"189", true}, {"190", true}, {"191", true}};
-    QVERIFY(m_provider->changeAccount({{"contacts", m_hostile.contacts()},
-                                       {"presenceRequests", m_hostile.presenceRequests()},
-                                       {"history", m_hostile.history()},
-                                       {"configuration", configuration}}));
-
-    QVERIFY(setUpPageEngine(&m_owner));
-    registerQmlTypes();
-    m_registry = createAppActionRegistry(&m_owner);
-    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-    m_session = m_provider->signIn(&m_owner);
-    QVERIFY(m_session && account());
+    QVERIFY(m_core.start([&](QObject *owner) {
+        if (!m_core.provider()->changeAccount({{"contacts", m_hostile.contacts()},
+                                                {"presenceRequests", m_hostile.presenceRequests()},
+                                                {"history", m_hostile.history()},
+                                                {"configuration", configuration}}))
+            return false;
+        if (!setUpPageEngine(owner))
+            return false;
+        registerQmlTypes();
+        m_registry = createAppActionRegistry(owner);
+        m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+        return true;
+    }));
+    m_session = m_core.session();
     m_uiController = std::make_unique<UiController>(account(), account()->coreServiceRef(), nullptr, nullptr);
     sharedQmlEngine()->addImageProvider(QStringLiteral("avatars"), m_uiController->createAvatarImageProvider());
 }
