@@ -78,17 +78,15 @@ void TestHostileNames::initTestCase()
     // Presence and the busy-lamp lines on.
     const QJsonObject configuration{{"12", true}, {"189", true}, {"190", true}, {"191", true}};
     QVERIFY(m_core.start([&](QObject *owner) {
-        if (!m_core.provider()->changeAccount({{"contacts", m_hostile.contacts()},
-                                                {"presenceRequests", m_hostile.presenceRequests()},
-                                                {"history", m_hostile.history()},
-                                                {"configuration", configuration}}))
-            return false;
-        if (!setUpPageEngine(owner))
-            return false;
-        registerQmlTypes();
-        m_registry = createAppActionRegistry(owner);
-        m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-        return true;
+        const auto registerAll = [&] {
+            registerQmlTypes();
+            m_registry = createAppActionRegistry(owner);
+        };
+        return m_core.provider()->changeAccount({{"contacts", m_hostile.contacts()},
+                                                 {"presenceRequests", m_hostile.presenceRequests()},
+                                                 {"history", m_hostile.history()},
+                                                 {"configuration", configuration}})
+            && setUpPages(owner, m_warnings, registerAll);
     }));
     m_session = m_core.session();
     m_uiController = std::make_unique<UiController>(account(), account()->coreServiceRef(), nullptr, nullptr);

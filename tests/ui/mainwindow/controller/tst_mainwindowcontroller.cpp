@@ -142,16 +142,13 @@ private:
 
 void TestMainWindowController::initTestCase()
 {
-    const bool signedIn = m_core.start([this](QObject *owner) {
-        if (!setUpPageEngine(owner))
-            return false;
-        registerQmlTypes();
-        m_registry = createAppActionRegistry(owner);
-        m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
-        return true;
-    });
+    QVERIFY(m_core.start([this](QObject *owner) {
+        return setUpPages(owner, m_warnings, [this, owner] {
+            registerQmlTypes();
+            m_registry = createAppActionRegistry(owner);
+        });
+    }));
     m_session = m_core.session();
-    QVERIFY(signedIn);
 }
 
 void TestMainWindowController::cleanupTestCase()
