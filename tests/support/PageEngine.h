@@ -8,8 +8,12 @@
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/style/UiStyle.h"
+#include "tests/support/QmlWarningCollector.h"
 
 #include <QQmlEngine>
+
+#include <functional>
+#include <memory>
 
 inline bool setUpPageEngine(QObject *owner)
 {
@@ -19,5 +23,19 @@ inline bool setUpPageEngine(QObject *owner)
     if (!engine)
         return false;
     addStyleImageProviders(engine, style);
+    return true;
+}
+
+// setUpPageEngine, then the QML types the pages name (registerTypes, when given) and
+// a collector of the engine's warnings into warnings: the step a test of
+// pages over a signed-in core runs before the sign-in.
+inline bool setUpPages(QObject *owner, std::unique_ptr<QmlWarningCollector> &warnings,
+                       const std::function<void()> &registerTypes = {})
+{
+    if (!setUpPageEngine(owner))
+        return false;
+    if (registerTypes)
+        registerTypes();
+    warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     return true;
 }

@@ -1,0 +1,522 @@
+// The wiring of a signed-in account in the standard client over the stand-in
+// core: the variant's steps run in their order with what each needs already
+// in place, every link the wiring makes carries its signal, a link that
+// cannot be made is logged with its source line while the wiring goes on,
+// the release undoes everything, and ten sign-ins and sign-outs in a row
+// leave no object, window or connection behind.
+
+#include "commscore/account/AccountContext.h"
+#include "menus/model/ActionRegistry.h"
+#include "app/wiring/AddinHost.h"
+#include "app/wiring/AppCoreSession.h"
+#include "menus/actions/CallModeMenu.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreActivationPart.h"
+#include "commscore/media/CoreAppearance.h"
+#include "commscore/control/CoreCallControl.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreNotices.h"
+#include "commscore/services/CoreServices.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "app/wiring/ContextListFlagWatcher.h"
+#include "app/wiring/CoreSignalRelay.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "app/login/LoginWindowController.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "settings/model/SettingsModel.h"
+#include "tests/support/SignedOutClient.h"
+#include "app/start/StandardApplication.h"
+#include "app/start/StartupStateObject.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "commscore/CoreHandlerState.h"
+#include "commscore/services/CoreServiceSettings.h"
+#include "ui/framework/style/UiStyle.h"
+
+#include <QAction>
+#include <QTest>
+#include <QSignalSpy>
+
+namespace {
+
+// The number of connections of one signal (SIGNAL() form), which QObject
+// answers only to the sender itself.
+struct ReceiverCount : QObject
+{
+    using QObject::receivers;
+};
+
+int receiverCount(const QObject *sender, const char *signal)
+{
+    return sender ? (sender->*(&ReceiverCount::receivers))(signal) : -1;
+}
+
+// The standard client, noting each step of the variant as the wiring calls
+// it, with what exists at that moment.
+class RecordingApplication : public StandardApplication
+{
+public:
+    using StandardApplication::StandardApplication;
+
+    QStringList steps;
+
+protected:
+    CommunicationsWindowManager *createCommunicationsWindowManager() override
+    {
+        CoreAccount *account = primaryCoreObject();
+        // The account is stored, styled and prepared; the signal relay exists;
+        // the UI controller does not yet.
+        steps << QStringLiteral("manager:%1%2%3%4")
+                     .arg(account && account->isPrepared() ? "prepared" : "-")
+                     .arg(account && account->appearance()->styleApplyCount() == 1 ? ",styled" : "")
+                     .arg(coreSignalRelay() ? ",relay" : "")
+                     .arg(uiController() ? ",ui" : "");
+        return StandardApplication::createCommunicationsWindowManager();
+    }
+    void prepareCommunicationsWindows() override
+    {
+        steps << QStringLiteral("prepare:%1%2")
+                     .arg(communicationsWindowManager() ? "manager" : "-")
+                     .arg(uiController() ? ",ui" : "");
+        StandardApplication::prepareCommunicationsWindows();
+    }
+    void onAccountSettingsReady() override
+    {
+        steps << QStringLiteral("settings:%1").arg(callModeMenu() ? "menu" : "-");
+        StandardApplication::onAccountSettingsReady();
+    }
+    void switchToMainWindow() override
+    {
+        steps << QStringLiteral("switch:%1%2%3")
+                     .arg(callModeMenu() && callModeMenu()->uiController() == static_cast<QObject *>(uiController())
+                              ? "menu"
+                              : "-")
+                     .arg(CoreServices::instance()->isActive() ? ",active" : "")
+                     .arg(addinHost()->attachedAccount() ? ",addins" : "");
+        StandardApplication::switchToMainWindow();
+    }
+    void connectCallModeMenu(CoreAccount &account) override
+    {
+        steps << QStringLiteral("callmode:%1%2")
+                     .arg(mainWindowController() ? "main" : "-")
+                     .arg(addinHost()->attachedAccount() == &account ? ",addins" : "");
+        StandardApplication::connectCallModeMenu(account);
+    }
+    void onAccountReleased() override
+    {
+        // Everything of the account is gone but the call-mode menu, which
+        // goes right after this step.
+        steps << QStringLiteral("released:%1%2%3%4%5")
+                     .arg(primaryCoreObject() ? "account" : "-")
+                     .arg(uiController() || communicationsWindowManager() ? ",ui" : "")
+                     .arg(coreSignalRelay() ? ",relay" : "")
+                     .arg(mainWindowController() || presenceRequestDialog() ? ",windows" : "")
+                     .arg(callModeMenu() ? ",menu" : "");
+        StandardApplication::onAccountReleased();
+    }
+};
+
+} // namespace
+
+class tst_CentralWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void wiringRunsTheVariantStepsInOrder();
+    void wiredLinksCarryTheirSignals();
+    void releaseUndoesTheWiringInOrder();
+    void settingsOnlyAccountKeepsTheLoginWindow();
+    void refusedAddinsKeepOnlyTheirOwnLinks();
+    void failedConnectionIsLoggedAndTheWiringGoesOn();
+    void tenSignInsLeaveNothingBehind();
+    void signInAndOutCyclesLogNoError_data();
+    void signInAndOutCyclesLogNoError();
+    void rememberPasswordChoiceOutlivesTheSignIn_data();
+    void rememberPasswordChoiceOutlivesTheSignIn();
+    void uiControllerHandsOutLiveHelpers_data();
+    void uiControllerHandsOutLiveHelpers();
+
+private:
+    SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
+                                                   QStringLiteral("Wren Wiring")};
+};
+
+void tst_CentralWiring::initTestCase()
+{
+    QVERIFY(m_client.start());
+}
+
+void tst_CentralWiring::cleanupTestCase()
+{
+    m_client.stop();
+}
+
+void tst_CentralWiring::cleanup()
+{
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+    closeMessageBoxes();
+    if (m_client.application()->primaryCoreObject()) {
+        m_client.login()->signOut();
+        QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
+        QTRY_COMPARE(m_client.login()->state(), LoginHandler::SignedOut);
+    }
+    CoreControl::setConfigurationValue(0, QVariant());
+    CoreControl::setConfigurationValue(12, QVariant());
+    CoreControl::setAccountsWithoutSessionControl(false);
+    CoreControl::setAddinAttachRefused(false);
+    CoreControl::setAccountKind(0);
+    m_client.login()->setRememberPassword(false);
+    m_client.application()->steps.clear();
+}
+
+void tst_CentralWiring::wiringRunsTheVariantStepsInOrder()
+{
+    QVERIFY(m_client.signIn());
+    QCOMPARE(m_client.application()->steps,
+             QStringList({QStringLiteral("manager:prepared,styled,relay"),
+                          QStringLiteral("prepare:manager,ui"), QStringLiteral("settings:-"),
+                          QStringLiteral("switch:menu,active"),
+                          QStringLiteral("callmode:main,addins")}));
+    QVERIFY(m_client.application()->mainWindowController());
+    QCOMPARE(m_client.application()->loginWindowController(), nullptr);
+    // Only accounts of kind 1 have their contact list flag watched.
+    QCOMPARE(m_client.application()->contextListFlagWatcher(), nullptr);
+}
+
+void tst_CentralWiring::wiredLinksCarryTheirSignals()
+{
+    QVERIFY(m_client.signIn());
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    AddinHost *host = m_client.application()->addinHost();
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    QVERIFY(manager);
+
+    // Appearance: the style's font and colours; the style flag reaches the add-ins.
+    CoreAppearance *appearance = account->appearance();
+    QCOMPARE(appearance->fontFamily(), UiStyle::instance()->fontFamily());
+    QVERIFY(!appearance->colors().isEmpty());
+    QCOMPARE(receiverCount(appearance, SIGNAL(styleFlagChanged(bool))), 1);
+
+    // Call control: the application's display texts.
+    QCOMPARE(account->callControl()->stringMap(), &m_client.application()->useStringMap());
+
+    // The end of the desktop session reaches the account as well as the
+    // exit action (emitting it here would end the client).
+    QCOMPARE(receiverCount(m_client.application(), SIGNAL(sessionEnding())), 2);
+
+    // Start-up events reach the account and its session control.
+    emit m_client.application()->startupState()->changed(true);
+    QVERIFY(account->startupStateSeen());
+    QVERIFY(account->sessionControl()->startupStateSeen());
+
+    // Core notices reach the account.
+    CoreControl::raiseCoreNotice(QStringLiteral("Maintenance tonight"));
+    QCOMPARE(account->notices(), QStringList({QStringLiteral("Maintenance tonight")}));
+
+    // The signal relay works for this account.
+    QVERIFY(m_client.application()->coreSignalRelay());
+
+    // A session of the core shows in the manager and can be shown.
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    QVERIFY(id > 0);
+    QCOMPARE(manager->allSessionUiData().size(), 1);
+    CommunicationSession *session = account->sessionControl()->session(id);
+    QVERIFY(!manager->isSessionUiShown(session));
+    QVERIFY(CoreControl::requestSessionShow(id, false));
+    QVERIFY(manager->isSessionUiShown(session));
+    QVERIFY(CoreControl::requestSessionActivation(id));
+    QVERIFY(CoreControl::endCommunicationSession(id));
+    QCOMPARE(manager->allSessionUiData().size(), 0);
+
+    // The add-ins work for the account and reach the windows.
+    QCOMPARE(host->attachedAccount(), account);
+    emit host->webTabOpenRequested(host, QUrl(QStringLiteral("https://addins.lumeris.test/a")),
+                                   QStringLiteral("Add-in"));
+    QCOMPARE(manager->webTabIds().size(), 1);
+    QCOMPARE(host->tabReportCount(), 1);
+    emit host->webTabCloseRequested(manager->webTabIds().constFirst());
+    QCOMPARE(manager->webTabIds().size(), 0);
+    QCOMPARE(host->tabReportCount(), 2);
+    emit host->addinRequestA();
+    QCOMPARE(account->sessionControl()->addinRequestCount(), 1);
+    QSignalSpy shown(
+        m_client.application()->actionRegistry()->action(ActionRegistry::ActionShowMainWindow),
+        &QAction::triggered);
+    emit host->showMainWindowRequested(true);
+    QCOMPARE(shown.count(), 1);
+
+    // The call-mode menu reaches the add-ins and the account's call control
+    // follows it when the provider says so (configuration 8 is off here).
+    QVERIFY(m_client.application()->callModeMenu()->setCurrentChoice(
+        CallModeMenu::CallFromDeskPhone));
+    QCOMPARE(host->callMode(), int(CallModeMenu::CallFromDeskPhone));
+
+    // The settings values reach the add-ins.
+    emit m_client.application()->settingsModel()->collectedValuesReady({{QStringLiteral("a"), 1}});
+    QCOMPARE(host->settingsValues().size(), 1);
+
+    // Always on top follows registry action 10018 exactly once in the
+    // application and once in the main window, which takes the choice.
+    QCOMPARE(receiverCount(m_client.application()->actionRegistry()->action(
+                               ActionRegistry::ActionAlwaysOnTop),
+                           SIGNAL(triggered(bool))),
+             2);
+}
+
+void tst_CentralWiring::releaseUndoesTheWiringInOrder()
+{
+    // An account of kind 1 has its contact list flag watched.
+    CoreControl::setAccountKind(1);
+    QVERIFY(m_client.signIn());
+    QPointer<QObject> watcher = m_client.application()->contextListFlagWatcher();
+    QVERIFY(watcher);
+    QPointer<CoreAccount> account = m_client.application()->primaryCoreObject();
+    QPointer<CoreActivationPart> activation = account->activationPart();
+    QPointer<MainWindowController> mainWindow = m_client.application()->mainWindowController();
+    QPointer<CallModeMenu> menu = m_client.application()->callModeMenu();
+    QPointer<CoreSignalRelay> relay = m_client.application()->coreSignalRelay();
+    bool activationReleased = false;
+    const QMetaObject::Connection probe =
+        connect(m_client.application()->coreSession(), &CoreSession::accountReleased, this,
+                [&] { activationReleased = activation && activation->isReleased(); });
+    m_client.application()->steps.clear();
+
+    const bool signedOut = m_client.signOut();
+    disconnect(probe);
+    QVERIFY(signedOut);
+
+    QCOMPARE(m_client.application()->steps,
+             QStringList({QStringLiteral("released:-,menu")}));
+    QVERIFY(activationReleased);
+    QVERIFY(mainWindow.isNull());
+    QVERIFY(menu.isNull());
+    QVERIFY(relay.isNull());
+    QVERIFY(watcher.isNull());
+    QCOMPARE(m_client.application()->contextListFlagWatcher(), nullptr);
+    QCOMPARE(m_client.application()->uiController(), nullptr);
+    QCOMPARE(m_client.application()->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_client.application()->callModeMenu(), nullptr);
+    QCOMPARE(m_client.application()->coreSignalRelay(), nullptr);
+    QCOMPARE(m_client.application()->presenceRequestDialog(), nullptr);
+    QCOMPARE(m_client.application()->addinHost()->attachedAccount(), nullptr);
+    QVERIFY(!CoreServices::instance()->isActive());
+    QCOMPARE(receiverCount(m_client.application(), SIGNAL(sessionEnding())), 1);
+    // The add-ins' requests for the main window go to the login window again.
+    QCOMPARE(receiverCount(m_client.application()->addinHost(),
+                           SIGNAL(showMainWindowRequested(bool))),
+             1);
+    QCOMPARE(receiverCount(m_client.application()->settingsModel(),
+                           SIGNAL(collectedValuesReady(QVariantMap))),
+             0);
+}
+
+void tst_CentralWiring::settingsOnlyAccountKeepsTheLoginWindow()
+{
+    CoreControl::setConfigurationValue(0, true);
+    QVERIFY(m_client.login()->signIn(m_client.provider()->userName(),
+                                     m_client.provider()->password()));
+    QTRY_VERIFY(m_client.application()->primaryCoreObject());
+    QVERIFY(m_client.application()->steps.isEmpty());
+    QVERIFY(m_client.application()->loginWindowController());
+    QCOMPARE(m_client.application()->mainWindowController(), nullptr);
+    QCOMPARE(m_client.application()->communicationsWindowManager(), nullptr);
+    QCOMPARE(m_client.application()->uiController(), nullptr);
+    // The first steps ran: the account is styled, not prepared.
+    QCOMPARE(m_client.application()->primaryCoreObject()->appearance()->styleApplyCount(), 1);
+    QVERIFY(!m_client.application()->primaryCoreObject()->isPrepared());
+}
+
+void tst_CentralWiring::refusedAddinsKeepOnlyTheirOwnLinks()
+{
+    CoreControl::setAddinAttachRefused(true);
+    QVERIFY(m_client.signIn());
+    AddinHost *host = m_client.application()->addinHost();
+    QCOMPARE(host->attachedAccount(), nullptr);
+    QCOMPARE(receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString))), 0);
+    QCOMPARE(receiverCount(host, SIGNAL(viewModeRequested())), 0);
+    QCOMPARE(receiverCount(host, SIGNAL(showMainWindowRequested(bool))), 0);
+    // The settings and call-mode links are made all the same.
+    QCOMPARE(receiverCount(m_client.application()->settingsModel(),
+                           SIGNAL(collectedValuesReady(QVariantMap))),
+             1);
+    QVERIFY(m_client.application()->callModeMenu()->setCurrentChoice(
+        CallModeMenu::CallThroughCallback));
+    QCOMPARE(host->callMode(), int(CallModeMenu::CallThroughCallback));
+}
+
+void tst_CentralWiring::failedConnectionIsLoggedAndTheWiringGoesOn()
+{
+    CoreControl::setAccountsWithoutSessionControl(true);
+    MemoryLogAppender log;
+    QVERIFY(m_client.signIn());
+
+    QList<LogEntry> refused;
+    const QList<LogEntry> entries = log.entries();
+    for (const LogEntry &entry : entries) {
+        if (entry.level == 4 && entry.message.contains(QLatin1String("Connection refused")))
+            refused.append(entry);
+    }
+    // The two links to the missing session control, each with its own line
+    // of the account wiring's source.
+    QCOMPARE(refused.size(), 2);
+    for (const LogEntry &entry : qAsConst(refused)) {
+        QVERIFY2(entry.file.endsWith(QLatin1String("app/wiring/ApplicationWiring.cpp")), qPrintable(entry.file));
+        QVERIFY(entry.line > 0);
+    }
+    QVERIFY(refused.at(0).line != refused.at(1).line);
+    // Everything after them was wired.
+    QCOMPARE(m_client.application()->steps.constLast(), QStringLiteral("callmode:main,addins"));
+    QVERIFY(m_client.application()->mainWindowController());
+}
+
+void tst_CentralWiring::tenSignInsLeaveNothingBehind()
+{
+    AddinHost *host = m_client.application()->addinHost();
+    QAction *alwaysOnTop =
+        m_client.application()->actionRegistry()->action(ActionRegistry::ActionAlwaysOnTop);
+    const auto snapshot = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<int> counts;
+        counts << m_client.application()->findChildren<QObject *>().size()
+               << QApplication::topLevelWidgets().size() << QGuiApplication::topLevelWindows().size()
+               << host->findChildren<QObject *>().size()
+               << receiverCount(host, SIGNAL(showMainWindowRequested(bool)))
+               << receiverCount(host, SIGNAL(showCurrentWindowRequested()))
+               << receiverCount(host, SIGNAL(webTabOpenRequested(QObject*,QUrl,QString)))
+               << receiverCount(host, SIGNAL(accountSignal(QVariant)))
+               << receiverCount(alwaysOnTop, SIGNAL(triggered(bool)))
+               << receiverCount(m_client.application()->startupState(), SIGNAL(changed(bool)))
+               << receiverCount(CoreNotices::instance(), SIGNAL(noticeRaised(QString)))
+               << receiverCount(CoreServices::instance(), SIGNAL(itemsChanged()))
+               << receiverCount(m_client.application()->settingsModel(),
+                                SIGNAL(collectedValuesReady(QVariantMap)))
+               << receiverCount(m_client.application()->coreSession(),
+                                SIGNAL(accountReleased(CoreAccount*)))
+               << receiverCount(m_client.application()->coreSession(),
+                                SIGNAL(reauthenticationRequired()))
+               << receiverCount(m_client.login(), SIGNAL(loginNotice(int)))
+               << receiverCount(m_client.application(), SIGNAL(sessionEnding()));
+        return counts;
+    };
+
+    // One cycle first: what is made once per process (the login page's
+    // engine objects, lazily made singletons) exists from then on.
+    QVERIFY(m_client.signIn());
+    QVERIFY(m_client.signOut());
+    QTRY_VERIFY(m_client.login()->isReadyForSignIn());
+    const QList<int> before = snapshot();
+
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        QVERIFY(m_client.signIn());
+        QVERIFY(m_client.application()->mainWindowController());
+        QVERIFY(m_client.signOut());
+        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
+    }
+    QTRY_COMPARE(snapshot(), before);
+}
+
+void tst_CentralWiring::signInAndOutCyclesLogNoError_data()
+{
+    QTest::addColumn<bool>("userSignsOut");
+    QTest::newRow("the user signs out") << true;
+    QTest::newRow("the core signs out") << false;
+}
+
+void tst_CentralWiring::signInAndOutCyclesLogNoError()
+{
+    QFETCH(bool, userSignsOut);
+    MemoryLogAppender log;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        QVERIFY(m_client.signIn());
+        if (userSignsOut) {
+            QVERIFY(m_client.signOut());
+        } else {
+            m_client.login()->signOut();
+            QTRY_VERIFY(m_client.application()->loginWindowController());
+        }
+        QTRY_VERIFY(m_client.login()->isReadyForSignIn());
+    }
+    QStringList errors;
+    const QList<LogEntry> entries = log.entries();
+    for (const LogEntry &entry : entries) {
+        if (entry.level >= 4)
+            errors << QStringLiteral("level %1 at %2:%3").arg(entry.level).arg(entry.file).arg(entry.line);
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("remember") << true;
+    QTest::newRow("do not remember") << false;
+}
+
+void tst_CentralWiring::rememberPasswordChoiceOutlivesTheSignIn()
+{
+    constexpr int committedLoginOptionSetting = 28;
+    QFETCH(bool, remember);
+    {
+        // An earlier start stored the other choice.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+        QVERIFY(scope.write(scope.makeKey(committedLoginOptionSetting), !remember));
+    }
+    m_client.login()->setRememberPassword(remember);
+    QVERIFY(m_client.signIn());
+
+    // Read back as the next start reads it.
+    CoreControl::discardSettingsCache();
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QCOMPARE(scope.read(scope.makeKey(committedLoginOptionSetting), QVariant()), QVariant(remember));
+}
+
+void tst_CentralWiring::uiControllerHandsOutLiveHelpers_data()
+{
+    QTest::addColumn<bool>("presence");
+    QTest::newRow("presence configured") << true;
+    QTest::newRow("presence off") << false;
+}
+
+void tst_CentralWiring::uiControllerHandsOutLiveHelpers()
+{
+    QFETCH(bool, presence);
+    CoreControl::setConfigurationValue(12, presence);
+    QVERIFY(m_client.signIn());
+    UiController *controller = m_client.application()->uiController();
+    QVERIFY(controller);
+    QCOMPARE(controller->coreContext(), m_client.application()->primaryCoreObject());
+    QVERIFY(controller->configXml());
+    QVERIFY(controller->profilePictureHelper());
+    QVERIFY(controller->actionStateBinder());
+    QVERIFY(controller->commsSessionUiHelper());
+    QCOMPARE(controller->communicationsWindowManager(), m_client.application()->communicationsWindowManager());
+    QCOMPARE(controller->presenceHelper() != nullptr, presence);
+    QVERIFY(controller->handlerState() && controller->handlerState()->isKnown());
+
+    // The call-settings actions follow the controller's vote.
+    QAction *incoming = m_client.application()->actionRegistry()->action(ActionRegistry::ActionIncomingCallSettings);
+    QVERIFY(incoming);
+    CoreAccount *account = m_client.application()->primaryCoreObject();
+    const QList<int> serviceConfiguration{236, 237, 395, 241};
+    for (const int id : serviceConfiguration)
+        CoreControl::setConfigurationValue(id, true);
+    account->serviceSettings()->reportChange();
+    QVERIFY(incoming->isEnabled());
+    CoreControl::setConfigurationValue(241, false);
+    account->serviceSettings()->reportChange();
+    QVERIFY(!incoming->isEnabled());
+    for (const int id : serviceConfiguration)
+        CoreControl::setConfigurationValue(id, QVariant());
+}
+
+QTEST_APPLESS_MAIN(tst_CentralWiring)
+#include "tst_centralwiring.moc"

@@ -1,0 +1,1639 @@
+// The main window page in the real standard client over the stand-in core,
+// signed in with the demo account of the built-in provider file: the left
+// pane follows its buttons model, the contacts show their presence, the
+// history shows its filter tabs and voice mails, the keyboard moves through
+// the lists, the search field feeds the search manager, the banner shows
+// the account's problems, and every list has its empty state. Any QML
+// warning fails the test.
+//
+// With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
+// the dark style (run under xvfb-run for real pixels).
+
+#include "commscore/session/CommunicationSession.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactReference.h"
+#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "ui/mainwindow/lists/ErrorInfoModel.h"
+#include "ui/windows/FullScreenVideo.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "commscore/presence/PresenceState.h"
+#include "ui/framework/items/PresenceWatcherContext.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "models/search/SearchManager.h"
+#include "models/search/SearchPagesModel.h"
+#include "models/selection/SelectionHandlerBase.h"
+#include "tests/support/SignedOutClient.h"
+#include "app/start/StandardApplication.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/windows/VoicemailVideoWindow.h"
+
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QFile>
+#include <QFont>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every visible item below root (root included) with that object name.
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found += visibleItems(child, name);
+    return found;
+}
+
+QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    const QList<QQuickItem *> items = visibleItems(root, name);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+// Every text shown below root, visible ones only.
+QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList texts;
+    if (!root || !root->isVisible())
+        return texts;
+    if (qstrcmp(root->metaObject()->className(), "QQuickText") == 0)
+        texts.append(root->property("text").toString());
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        texts += visibleTexts(child);
+    return texts;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class tst_MainWindowPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void pageOffersItsFunctions();
+    void leftPaneFollowsTheButtonsModel();
+    void contactsShowTheirPresence();
+    void presenceWatcherReportsTheContactsInView_data();
+    void presenceWatcherReportsTheContactsInView();
+    void arrowsMoveThroughTheList();
+    void searchFieldFeedsTheSearchManager();
+    void historyShowsCallsAndVoicemails();
+    void historyTabsByKeyboard();
+    void historyRowsAreNotCut();
+    void chatHistoryShowsTheChats();
+    void deleteOnAVoicemailAsksFirst();
+    void aVideoVoicemailPlaysFullScreen();
+    void anAudioVoicemailPlaysAndIsHeard();
+    void bannerShowsTheAccountsProblems();
+    void bannerFollowsTheCoreSources();
+    void badgesFollowTheTimelineCounters();
+    void badgePictureComesFromTheProvider_data();
+    void badgePictureComesFromTheProvider();
+    void listsWithoutRowsShowTheirEmptyState();
+    void lightAndDarkStyles();
+    void storedDarkModeSettingTakesEffect();
+    void restingOnAContactShowsItsHoverCard();
+    void hoverCardWaitsForThePointerAndStaysOffMenus();
+    void rightClickSelectsTheRowAndAsksForItsMenu();
+    void listKeepsItsFocusWhenItsMenuCloses_data();
+    void listKeepsItsFocusWhenItsMenuCloses();
+    void dialpadTakesANumber();
+    void webButtonWithoutAnAddressSaysSo();
+    void unreachablePageShowsTheClientsEmptyState();
+    void openingAContactCallsIt_data();
+    void openingAContactCallsIt();
+    void menuBarShowsTheWindowsMenus();
+    void arrowsMoveBetweenOpenMenuBarMenus();
+    void lowScreenHoldsTheWindowAndItsMenus();
+    void contactsDropOntoACallUnderWay();
+
+private:
+    MainWindowController *window() const { return m_client.application()->mainWindowController(); }
+    QQuickItem *page() const { return window() ? window()->rootObject() : nullptr; }
+    QObject *contextObject(const char *name) const
+    {
+        return window()->windowContext()->contextProperty(QString::fromLatin1(name)).value<QObject *>();
+    }
+    LeftPaneButtonsModel *buttons() const
+    {
+        return qobject_cast<LeftPaneButtonsModel *>(window()->property("leftpaneButtonsModel").value<QObject *>());
+    }
+    // Signs in with the demo account, or the account without any data.
+    bool signIn(bool emptyAccount = false);
+    bool signInAs(const QString &user);
+    // Waits for the next frame, by which the page has laid itself out.
+    void settle();
+    void click(QQuickItem *item);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void typeText(const QString &text);
+    // The demo account's history records of one kind ("call", "chat"), or
+    // its voice mails.
+    QJsonArray historyOf(const QString &kind) const;
+    QJsonArray voiceMails() const { return m_demoAccount.value(QStringLiteral("voiceMails")).toArray(); }
+    // The history list after a click on the filter tab with this text.
+    QQuickItem *chooseHistoryTab(const QString &text);
+    // Signs in and shows the voice mails; the list once it has them all
+    // (null when it does not come).
+    QQuickItem *signedInVoicemailList();
+    // Moves the pointer (the cursor as well as the window's view of it) to
+    // a point of the window.
+    void pointAt(const QPoint &point);
+    // The first contact row of the contacts view, once it has rows.
+    QQuickItem *firstContactRow();
+    // Opens a contact row (Enter or a double click), answers "Call" when
+    // the call asks first, and gives the new session's id (0 for none).
+    int callFromRow(QQuickItem *row, bool byKeyboard);
+    // Saves the page with the hover card drawn where it stands.
+    bool saveWithHoverCard(const QString &name);
+
+    SignedOutClient<> m_client{QStringLiteral("page@lumeris.test"), QStringLiteral("Paige Turner")};
+    QTemporaryDir m_providerFolder;
+    QJsonObject m_demoAccount;
+    QString m_password;
+};
+
+void tst_MainWindowPage::initTestCase()
+{
+    QVERIFY(m_client.start());
+
+    // The built-in provider file with the demo account's data, under a
+    // password of this run.
+    QFile builtIn(QStringLiteral(":/commscore/provider.json"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QJsonObject provider = QJsonDocument::fromJson(builtIn.readAll()).object();
+    QJsonArray accounts = provider.value(QStringLiteral("accounts")).toArray();
+    QVERIFY(!accounts.isEmpty());
+    m_demoAccount = accounts.first().toObject();
+    m_password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_demoAccount.insert(QStringLiteral("password"), m_password);
+    // No web engine in these tests: without their addresses the web buttons'
+    // views show their error text instead of loading a page.
+    m_demoAccount.remove(QStringLiteral("context"));
+    // A second account has nothing yet: no contacts, no history.
+    const QJsonObject emptyAccount{{"userName", "empty@lumeris.test"},
+                                   {"password", m_password},
+                                   {"displayName", "Emery Mpty"},
+                                   {"configuration", m_demoAccount.value(QStringLiteral("configuration"))}};
+    // A third has more contacts than the list shows at once.
+    QJsonArray manyContacts;
+    for (int i = 0; i < 80; ++i) {
+        const QString number = QString::number(100 + i);
+        manyContacts.append(QJsonObject{{"id", "m-" + number},
+                                        {"address", "member" + number + "@lumeris.test"},
+                                        {"displayName", "Member " + number},
+                                        {"presence", int(PresenceState::Available)}});
+    }
+    QJsonObject crowdedConfiguration = m_demoAccount.value(QStringLiteral("configuration")).toObject();
+    crowdedConfiguration.insert(QStringLiteral("19"), true);
+    const QJsonObject crowdedAccount{{"userName", "crowded@lumeris.test"},
+                                     {"password", m_password},
+                                     {"displayName", "Crow Ded"},
+                                     {"configuration", crowdedConfiguration},
+                                     {"contacts", manyContacts}};
+    provider.insert(QStringLiteral("accounts"), QJsonArray{m_demoAccount, emptyAccount, crowdedAccount});
+    provider.insert(QStringLiteral("stepDelayMs"), 0);
+
+    QVERIFY(m_providerFolder.isValid());
+    const QString path = m_providerFolder.filePath(QStringLiteral("provider.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(provider).toJson());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(path));
+    CoreControl::setStepInterval(0);
+}
+
+void tst_MainWindowPage::cleanupTestCase()
+{
+    m_client.stop();
+}
+
+void tst_MainWindowPage::cleanup()
+{
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
+    closeMessageBoxes();
+    UiStyle::instance()->setDarkMode(false);
+    // Opening a contact calls it: a call still running would make signing
+    // out ask first.
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    QVERIFY(!m_client.application()->primaryCoreObject() || m_client.signOut());
+}
+
+bool tst_MainWindowPage::signIn(bool emptyAccount)
+{
+    return signInAs(emptyAccount ? QStringLiteral("empty@lumeris.test")
+                                 : m_demoAccount.value(QStringLiteral("userName")).toString());
+}
+
+bool tst_MainWindowPage::signInAs(const QString &user)
+{
+    LoginHandler *login = m_client.login();
+    if (!QTest::qWaitFor([login] { return login->isReadyForSignIn(); }, 5000))
+        return false;
+    if (!login->signIn(user, m_password))
+        return false;
+    if (!QTest::qWaitFor([this] { return window() && window()->isVisible() && page(); }, 5000))
+        return false;
+    if (!QTest::qWaitForWindowExposed(window()))
+        return false;
+    window()->requestActivate();
+    return QTest::qWaitForWindowActive(window());
+}
+
+void tst_MainWindowPage::settle()
+{
+    // A view that has just come up is laid out before the next frame.
+    QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    swapped.wait(2000);
+}
+
+void tst_MainWindowPage::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    settle();
+    QTest::mouseMove(window(), centreOf(item));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+}
+
+void tst_MainWindowPage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), key, modifiers);
+}
+
+void tst_MainWindowPage::typeText(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window(), character.toLatin1());
+}
+
+QJsonArray tst_MainWindowPage::historyOf(const QString &kind) const
+{
+    QJsonArray records;
+    for (const QJsonValue &record : m_demoAccount.value(QStringLiteral("history")).toArray()) {
+        if (record.toObject().value(QStringLiteral("kind")).toString() == kind)
+            records.append(record);
+    }
+    return records;
+}
+
+QQuickItem *tst_MainWindowPage::chooseHistoryTab(const QString &text)
+{
+    if (!QTest::qWaitFor([this] { return visibleItems(page(), QStringLiteral("historyTab")).size() > 1; }, 5000))
+        return nullptr;
+    for (QQuickItem *tab : visibleItems(page(), QStringLiteral("historyTab"))) {
+        if (tab->property("text").toString() == text)
+            click(tab);
+    }
+    return visibleItem(page(), QStringLiteral("historyList"));
+}
+
+QQuickItem *tst_MainWindowPage::signedInVoicemailList()
+{
+    if (!signIn())
+        return nullptr;
+    window()->showCallHistory();
+    if (!QTest::qWaitFor([this] { return visibleItem(page(), QStringLiteral("historyList")) != nullptr; }, 5000))
+        return nullptr;
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    const int expected = voiceMails().size();
+    if (!list || !QTest::qWaitFor([list, expected] { return list->property("count").toInt() == expected; }, 5000))
+        return nullptr;
+    return list;
+}
+
+void tst_MainWindowPage::pageOffersItsFunctions()
+{
+    QVERIFY(signIn());
+    // The controller calls these by name, without arguments.
+    for (const char *function : {"clearSearchField", "setSearchFieldFocused", "nextContact", "prevContact",
+                                 "openSelection", "windowResized", "activateHubView"}) {
+        QVERIFY2(QMetaObject::invokeMethod(page(), function), function);
+    }
+    // activateHubView made the hub the active view.
+    QCOMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Hub));
+    QVERIFY(visibleItem(page(), QStringLiteral("hubView")));
+
+    // The controller hands the voice-mail count over as it comes.
+    QVERIFY(page()->property("voiceMailMessagesCount").isValid());
+    window()->updateVoiceMailMessagesCount(QVariant(3));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 3);
+    window()->updateVoiceMailMessagesCount(QVariant(QStringLiteral("not a number")));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 0);
+    window()->updateVoiceMailMessagesCount(QVariant(-4));
+    QCOMPARE(page()->property("voicemailCount").toInt(), 0);
+}
+
+void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
+{
+    QVERIFY(signIn());
+    QAbstractItemModel *sorted = window()->property("leftpaneButtonsSorted").value<QAbstractItemModel *>();
+    QVERIFY(sorted);
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("viewButton")).size(), sorted->rowCount());
+    QVERIFY(sorted->rowCount() > 0);
+    const QList<QQuickItem *> viewButtons = visibleItems(page(), QStringLiteral("viewButton"));
+
+    // Each button in the model's order opens its view, and only its button
+    // is marked.
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const int view = sorted->index(row, 0).data(LeftPaneButtonsModel::ButtonTypeRole).toInt();
+        click(viewButtons.at(row));
+        QTRY_COMPARE(buttons()->activeView(), view);
+        for (int other = 0; other < viewButtons.size(); ++other)
+            QCOMPARE(viewButtons.at(other)->property("active").toBool(), other == row);
+        const bool people = view == LeftPaneButtonsModel::Contacts || view == LeftPaneButtonsModel::Directory;
+        const bool history = view == LeftPaneButtonsModel::CallHistory || view == LeftPaneButtonsModel::ChatHistory;
+        QCOMPARE(bool(visibleItem(page(), QStringLiteral("peopleList"))), people);
+        QCOMPARE(bool(visibleItem(page(), QStringLiteral("historyList"))), history);
+        // The history views bring their own filter: the chats, or the
+        // calls (or voice mails) whatever the other view had chosen.
+        const int filter = window()->property("timelinefilterflag").toInt();
+        if (view == LeftPaneButtonsModel::ChatHistory)
+            QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 1);
+        else if (view == LeftPaneButtonsModel::CallHistory)
+            QTRY_VERIFY2(window()->property("timelinefilterflag").toInt() != 1, qPrintable(QString::number(filter)));
+    }
+
+    // The settings button is no row of the model: it opens view 9.
+    click(visibleItem(page(), QStringLiteral("settingsButton")));
+    QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Settings));
+    QVERIFY(visibleItem(page(), QStringLiteral("settingsButton"))->property("active").toBool());
+    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+}
+
+void tst_MainWindowPage::contactsShowTheirPresence()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(list);
+    const QJsonArray contacts = m_demoAccount.value(QStringLiteral("contacts")).toArray();
+    QVERIFY(!contacts.isEmpty());
+    QTRY_COMPARE(list->property("count").toInt(), contacts.size());
+    QVERIFY(!visibleItem(list, QStringLiteral("emptyState")));
+
+    // A row shows the contact's name and presence; the presence follows
+    // the core.
+    const QJsonObject contact = contacts.first().toObject();
+    QVERIFY(visibleTexts(list).contains(contact.value(QStringLiteral("displayName")).toString()));
+    QCOMPARE(contact.value(QStringLiteral("presence")).toInt(), int(PresenceState::Available));
+    const QString address = contact.value(QStringLiteral("address")).toString();
+    const int busy = visibleTexts(list).count(QStringLiteral("Busy"));
+    const int available = visibleTexts(list).count(QStringLiteral("Available"));
+    QVERIFY(available > 0);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Busy), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy + 1);
+    QCOMPARE(visibleTexts(list).count(QStringLiteral("Available")), available - 1);
+    QCOMPARE(CoreControl::setContactPresence(address, PresenceState::Available), 1);
+    QTRY_COMPARE(visibleTexts(list).count(QStringLiteral("Busy")), busy);
+}
+
+void tst_MainWindowPage::presenceWatcherReportsTheContactsInView_data()
+{
+    QTest::addColumn<bool>("messagingPresence");
+    QTest::newRow("messaging-service presence") << true;
+    QTest::newRow("telephony presence") << false;
+}
+
+void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
+{
+    QFETCH(bool, messagingPresence);
+    CoreControl::setMessagingPresenceVariant(messagingPresence);
+    ContactReference::clearLastVisible();
+    const auto restore = qScopeGuard([] { CoreControl::setMessagingPresenceVariant(false); });
+    QVERIFY(signInAs(QStringLiteral("crowded@lumeris.test")));
+    window()->showContactList();
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 80);
+    auto *view = list->property("view").value<QQuickItem *>();
+    QVERIFY(view);
+
+    // The contacts of the rows the view shows now, top to bottom, read from
+    // the rows themselves.
+    const auto contactsInView = [view] {
+        const qreal top = view->property("contentY").toReal();
+        const qreal bottom = top + view->height();
+        QMap<qreal, QObject *> byPosition;
+        for (QQuickItem *row : visibleItems(view, QStringLiteral("contactRow"))) {
+            if (row->y() + row->height() > top && row->y() < bottom)
+                byPosition.insert(row->y(), row->property("contact").value<QObject *>());
+        }
+        return byPosition.values();
+    };
+    const auto reported = [] {
+        QList<QObject *> contacts;
+        for (const QPointer<Contact> &contact : ContactReference::lastVisible())
+            contacts.append(contact.data());
+        return contacts;
+    };
+
+    if (!messagingPresence) {
+        settle();
+        QTest::qWait(400);
+        QVERIFY(page()->findChildren<PresenceWatcherContext *>().isEmpty());
+        QVERIFY(ContactReference::lastVisible().isEmpty());
+        return;
+    }
+    QTRY_VERIFY(!reported().isEmpty());
+    QCOMPARE(reported(), contactsInView());
+    QVERIFY(reported().size() < 80);
+    const QList<QObject *> atTheTop = reported();
+
+    // Scrolling to the end reports the rows that came into view, once the
+    // view rests.
+    QMetaObject::invokeMethod(view, "positionViewAtEnd");
+    QTRY_VERIFY(reported() != atTheTop);
+    QCOMPARE(reported(), contactsInView());
+    QVERIFY(!reported().contains(atTheTop.first()));
+}
+
+void tst_MainWindowPage::arrowsMoveThroughTheList()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
+    QTRY_VERIFY(list->property("count").toInt() >= 3);
+
+    // From the search field the down arrow enters the list at its first row.
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    press(Qt::Key_Down);
+    QTRY_COMPARE(handler->currentIndex(), 0);
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(handler->currentIndex(), 1);
+    QCOMPARE(handler->selection().size(), 1);
+    press(Qt::Key_End);
+    QCOMPARE(handler->currentIndex(), list->property("count").toInt() - 1);
+    // Past the end the row stays.
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), list->property("count").toInt() - 1);
+    press(Qt::Key_Home);
+    QCOMPARE(handler->currentIndex(), 0);
+
+    // The controller's navigation reaches the same list.
+    window()->nextContact();
+    QCOMPARE(handler->currentIndex(), 1);
+    window()->prevContact();
+    QCOMPARE(handler->currentIndex(), 0);
+
+    // A printable key goes on in the search field.
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    press(Qt::Key_L);
+    QCOMPARE(search->searchText(), QStringLiteral("l"));
+    QCOMPARE(window()->activeFocusItem()->objectName(), QStringLiteral("searchInput"));
+    QVERIFY(!list->isAncestorOf(window()->activeFocusItem()));
+}
+
+void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    window()->showContactList();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("okafor"));
+    QCOMPARE(search->searchText(), QStringLiteral("okafor"));
+    QVERIFY(search->isActive());
+    QVERIFY(visibleItem(page(), QStringLiteral("searchClearButton")));
+
+    // The results take the view's place: first the contacts that match,
+    // then, on its chip, the history with them.
+    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
+    QTRY_COMPARE(results->property("count").toInt(), 1);
+    QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
+    for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
+        if (chip->property("text").toString() == QLatin1String("History"))
+            click(chip);
+    }
+    QTRY_COMPARE(search->pageIndex(), int(SearchPagesModel::History));
+    QTRY_VERIFY(results->property("count").toInt() > 0);
+    QVERIFY(visibleItem(results, QStringLiteral("entryName")));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search.png")));
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+
+    // Escape clears the text; the clear button and the controller do too.
+    press(Qt::Key_Escape);
+    QCOMPARE(search->searchText(), QString());
+    QVERIFY(!visibleItem(page(), QStringLiteral("searchClearButton")));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("searchList")));
+    QVERIFY(visibleItem(page(), QStringLiteral("peopleList")));
+    typeText(QStringLiteral("le"));
+    click(visibleItem(page(), QStringLiteral("searchClearButton")));
+    QCOMPARE(search->searchText(), QString());
+    typeText(QStringLiteral("ra"));
+    QSignalSpy dialpadText(window(), &MainWindowController::dialpadText);
+    window()->clearSearchField();
+    QCOMPARE(search->searchText(), QString());
+    QCOMPARE(dialpadText.count(), 1);
+}
+
+void tst_MainWindowPage::historyShowsCallsAndVoicemails()
+{
+    QVERIFY(signIn());
+    const QJsonArray calls = historyOf(QStringLiteral("call"));
+    QVERIFY(!calls.isEmpty());
+    QVERIFY(!voiceMails().isEmpty());
+    window()->showCallHistory();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("historyList")));
+
+    // The filter tabs: the calls, and the voice mails with their count.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("historyTab")).size(), 2);
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+
+    // A missed call reads in Medium weight and the missed-call colour; an
+    // answered one does not.
+    QStringList missedNames;
+    QStringList answeredNames;
+    for (const QJsonValue &call : calls) {
+        const QJsonObject record = call.toObject();
+        const QString address = record.value(QStringLiteral("address")).toString();
+        if (address.isEmpty() || record.contains(QStringLiteral("name")))
+            continue;
+        (record.value(QStringLiteral("missed")).toBool() ? missedNames : answeredNames).append(address);
+    }
+    QVERIFY(!missedNames.isEmpty());
+    QVERIFY(!answeredNames.isEmpty());
+    const QColor missedColour = UiStyle::instance()->getColor(QStringLiteral("AccentMissedCalls"));
+    for (QQuickItem *name : visibleItems(list, QStringLiteral("entryName"))) {
+        const QString text = name->property("text").toString();
+        if (!missedNames.contains(text) && !answeredNames.contains(text))
+            continue;
+        const bool missed = missedNames.contains(text);
+        QCOMPARE(name->property("color").value<QColor>() == missedColour, missed);
+        QCOMPARE(name->property("font").value<QFont>().weight() == QFont::Medium, missed);
+    }
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history.png")));
+
+    window()->updateVoiceMailMessagesCount(QVariant(2));
+    QQuickItem *count = visibleItem(page(), QStringLiteral("chipCountBadge"));
+    QVERIFY(count);
+    QVERIFY(visibleTexts(count).contains(QStringLiteral("2")));
+
+    list = chooseHistoryTab(QStringLiteral("Voicemail"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 2);
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-voicemail.png")));
+
+    // Back to the calls.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 0);
+    QTRY_COMPARE(list->property("count").toInt(), calls.size());
+}
+
+void tst_MainWindowPage::historyTabsByKeyboard()
+{
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
+    const QList<QQuickItem *> tabs = visibleItems(page(), QStringLiteral("historyTab"));
+    QCOMPARE(tabs.size(), 2);
+    QTRY_VERIFY(tabs.first()->hasActiveFocus());
+
+    // Right moves to the next tab and stops at the last; Enter chooses it.
+    press(Qt::Key_Right);
+    QVERIFY(tabs.last()->hasActiveFocus());
+    press(Qt::Key_Right);
+    QVERIFY(tabs.last()->hasActiveFocus());
+    press(Qt::Key_Return);
+    QTRY_COMPARE(window()->property("timelinefilterflag").toInt(), 2);
+    press(Qt::Key_Left);
+    QVERIFY(tabs.first()->hasActiveFocus());
+
+    // Down goes on to the list, at its first row.
+    QTRY_COMPARE(list->property("count").toInt(), voiceMails().size());
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("timelineSelectionHandler"));
+    QVERIFY(handler);
+    press(Qt::Key_Down);
+    QTRY_COMPARE(handler->currentIndex(), 0);
+    QVERIFY(list->isAncestorOf(window()->activeFocusItem()));
+}
+
+// A detail too long for the row (German ones are) goes on to a second line
+// instead of losing its end, the call's length; the time beside it keeps
+// its whole width, and the row grows to hold both lines.
+void tst_MainWindowPage::historyRowsAreNotCut()
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    QVERIFY(engine);
+    QQmlComponent component(engine);
+    component.setData(R"(
+        import QtQuick 2.15
+        Item {
+            id: frame
+            width: 300
+            height: 100
+            property string fontFamily: "Roboto"
+            function styleColor(name) { return "black" }
+            TimelineRow {
+                objectName: "row"
+                width: frame.width
+                frame: frame
+                kind: "incoming"
+                name: "Hannah Berg"
+                detail: "Auf einem anderen Ger\u00e4t angenommen, 1:27"
+                timeText: "So. 16:20"
+            }
+        })", QUrl(QStringLiteral("qrc:/windows/MainWindow/HistoryRowProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QQuickItem *row = probe->findChild<QQuickItem *>(QStringLiteral("row"));
+    QVERIFY(row);
+    QQuickItem *detail = row->findChild<QQuickItem *>(QStringLiteral("entryDetail"));
+    QVERIFY(detail);
+    QTRY_COMPARE(detail->property("lineCount").toInt(), 2);
+    QVERIFY(!detail->property("truncated").toBool());
+    QVERIFY(row->height() >= detail->mapToItem(row, QPointF(0, detail->height())).y());
+    for (QQuickItem *text : row->findChildren<QQuickItem *>()) {
+        if (text->inherits("QQuickText") && text != detail)
+            QVERIFY2(text->width() + 0.5 >= text->implicitWidth(), qPrintable(text->property("text").toString()));
+    }
+}
+
+void tst_MainWindowPage::chatHistoryShowsTheChats()
+{
+    QVERIFY(signIn());
+    const QJsonArray chats = historyOf(QStringLiteral("chat"));
+    QVERIFY(!chats.isEmpty());
+    window()->showMessages();
+    QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::ChatHistory));
+    QQuickItem *list = visibleItem(page(), QStringLiteral("historyList"));
+    QVERIFY(list);
+    // The chat history has no filter tabs.
+    QVERIFY(!visibleItem(page(), QStringLiteral("historyTabs")));
+    QTRY_COMPARE(list->property("count").toInt(), chats.size());
+    // A chat shows its last message below the name.
+    const QString text = chats.first().toObject().value(QStringLiteral("text")).toString();
+    QTRY_VERIFY(visibleTexts(list).contains(text));
+}
+
+// A video voice mail's player shows its picture; a double click on it
+// shows it full screen, and Escape brings it back to the player, which goes
+// on from where the full screen left it.
+void tst_MainWindowPage::aVideoVoicemailPlaysFullScreen()
+{
+    QQuickItem *list = signedInVoicemailList();
+    QVERIFY(list);
+    int videos = 0;
+    for (const QJsonValue &mail : voiceMails())
+        videos += mail.toObject().value(QStringLiteral("subtype")).toString() == QLatin1String("video") ? 1 : 0;
+    QVERIFY(videos > 0);
+
+    // An audio voice mail's player also takes room below the list, so the
+    // rows are found again after each click: the list may have made new ones.
+    QQuickItem *player = nullptr;
+    const int rows = visibleItems(list, QStringLiteral("historyRow")).size();
+    for (int i = 0; i < rows && !player; ++i) {
+        const QList<QQuickItem *> current = visibleItems(list, QStringLiteral("historyRow"));
+        if (i >= current.size())
+            break;
+        click(current.at(i));
+        settle();
+        QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+        if (shown && shown->property("isVideo").toBool())
+            player = shown;
+    }
+    QVERIFY(player);
+    auto *handle = qobject_cast<FullScreenVideo *>(QuickItems::findItem(player, QStringLiteral("fullScreenVideo")));
+    QVERIFY(handle && handle->entry());
+    VoicemailVideoWindow *fullScreen = handle->videoWindow();
+    QVERIFY(fullScreen && !fullScreen->isVisible());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-video-voicemail.png")));
+
+    // Play in the player, then full screen from there.
+    click(visibleItem(player, QStringLiteral("playButton")));
+    QQuickItem *video = visibleItem(player, QStringLiteral("video"));
+    QVERIFY(video);
+    QTRY_VERIFY(video->property("position").toLongLong() > 0);
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(video));
+    QTRY_VERIFY(fullScreen->isVisible());
+    QCOMPARE(fullScreen->windowStates() & Qt::WindowFullScreen, Qt::WindowFullScreen);
+    QQuickItem *fullVideo = QuickItems::findItem(fullScreen->rootObject(), QStringLiteral("video"));
+    QVERIFY(fullVideo);
+    QTRY_VERIFY(fullVideo->property("playing").toBool());
+    QTRY_VERIFY(fullVideo->property("position").toLongLong() > video->property("position").toLongLong());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(fullScreen->rootObject()), QStringLiteral("video-voicemail-full-screen.png")));
+
+    fullScreen->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(fullScreen));
+    QTest::keyClick(fullScreen, Qt::Key_Escape);
+    QTRY_VERIFY(!fullScreen->isVisible());
+    QTRY_VERIFY(video->isVisible());
+    QVERIFY(video->property("playing").toBool());
+    QVERIFY(video->property("position").toLongLong() >= fullVideo->property("position").toLongLong());
+}
+
+// An audio voice mail plays in the player below the list: a double click
+// plays it instead of calling back, and once played it is no longer new.
+void tst_MainWindowPage::anAudioVoicemailPlaysAndIsHeard()
+{
+    QQuickItem *list = signedInVoicemailList();
+    QVERIFY(list);
+    auto *timeline = qobject_cast<CoreTimelineModel *>(contextObject("timelineModel"));
+    QVERIFY(timeline);
+    QQuickItem *audioRow = nullptr;
+    for (QQuickItem *row : visibleItems(list, QStringLiteral("historyRow"))) {
+        if (row->property("unread").toBool() && row->property("kind").toString() == QLatin1String("voicemail")) {
+            click(row);
+            settle();
+            QQuickItem *shown = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+            if (shown && !shown->property("isVideo").toBool()) {
+                audioRow = row;
+                break;
+            }
+        }
+    }
+    QVERIFY2(audioRow, "a new audio voice mail brings the player");
+    QQuickItem *player = visibleItem(page(), QStringLiteral("voiceMailPlayer"));
+    QVERIFY(!visibleItem(player, QStringLiteral("fullScreenButton")));
+    QQuickItem *time = visibleItem(player, QStringLiteral("audioTime"));
+    QVERIFY(time);
+    QVERIFY(time->property("text").toString().endsWith(QLatin1String("/ 0:38")));
+    const int newBefore = timeline->voicemailCount();
+    QVERIFY(newBefore > 0);
+    const QList<int> sessions = CoreControl::communicationSessionIds();
+
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(audioRow));
+    QQuickItem *video = QuickItems::findItem(player, QStringLiteral("video"));
+    QVERIFY(video);
+    QTRY_VERIFY(video->property("position").toLongLong() > 0);
+    QTRY_VERIFY(!audioRow->property("unread").toBool());
+    QTRY_COMPARE(timeline->voicemailCount(), newBefore - 1);
+    QCOMPARE(CoreControl::communicationSessionIds(), sessions);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-audio-voicemail.png")));
+}
+
+void tst_MainWindowPage::deleteOnAVoicemailAsksFirst()
+{
+    QQuickItem *list = signedInVoicemailList();
+    QVERIFY(list);
+    const int before = list->property("count").toInt();
+    // The timeline selection takes the rows' entry objects.
+    auto *rows = window()->windowContext()->contextProperty(QStringLiteral("proxyTimelineModel")).value<QAbstractItemModel *>();
+    QVERIFY(rows);
+    QVERIFY(rows->index(0, 0).data(350).value<QObject *>());
+
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("timelineSelectionHandler"));
+    QVERIFY(handler);
+    QTRY_COMPARE(handler->selection().size(), 1);
+
+    // Backspace is no delete key.
+    press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
+
+    // Delete asks; No keeps the voice mail.
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    auto *buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::No));
+    buttonBox->button(QDialogButtonBox::No)->click();
+    QTRY_VERIFY(messageBoxes().isEmpty());
+    QCOMPARE(list->property("count").toInt(), before);
+
+    // Yes deletes it. The box was a window of its own: the main window
+    // takes the keys again once it is active.
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTRY_COMPARE(handler->selection().size(), 1);
+    press(Qt::Key_Delete);
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    buttonBox = messageBoxes().first()->findChild<QDialogButtonBox *>();
+    QVERIFY(buttonBox && buttonBox->button(QDialogButtonBox::Yes));
+    buttonBox->button(QDialogButtonBox::Yes)->click();
+    QTRY_COMPARE(list->property("count").toInt(), before - 1);
+
+    // In the call list, Delete deletes nothing.
+    list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("count").toInt() > 0);
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    QVERIFY(messageBoxes().isEmpty());
+}
+
+void tst_MainWindowPage::bannerShowsTheAccountsProblems()
+{
+    QVERIFY(signIn());
+    auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
+    QVERIFY(errors);
+    QVERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+
+    errors->raiseKind(ErrorInfoModel::CredentialsRefused, true);
+    QCOMPARE(errors->rowCount(), 1);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("errorBanner")));
+    QQuickItem *line = visibleItem(page(), QStringLiteral("errorLine"));
+    QVERIFY(line);
+    QVERIFY(visibleTexts(line).contains(errors->index(0).data().toString()));
+    QVERIFY(visibleItem(line, QStringLiteral("errorMore")));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-banner.png")));
+
+    // "More" opens the line's message box; "Close" dismisses the line.
+    click(visibleItem(line, QStringLiteral("errorMore")));
+    QTRY_VERIFY(errors->messageBoxAt(0));
+    closeMessageBoxes();
+    click(visibleItem(line, QStringLiteral("errorClose")));
+    QTRY_COMPARE(errors->rowCount(), 0);
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+}
+
+// The core's sources raise and clear their lines through the control API,
+// the main window's own connections (item source, credentials state)
+// included.
+void tst_MainWindowPage::bannerFollowsTheCoreSources()
+{
+    QVERIFY(signIn());
+    auto *errors = qobject_cast<ErrorInfoModel *>(contextObject("errorInfoModel"));
+    QVERIFY(errors);
+    struct Source
+    {
+        int kind;
+        std::function<int()> raise;
+        std::function<int()> clear;
+    };
+    const QList<Source> sources{
+        {ErrorInfoModel::ContactsUnavailable, [] { return CoreControl::setItemSourceReady(4, false); },
+         [] { return CoreControl::setItemSourceReady(4, true); }},
+        {ErrorInfoModel::CredentialsRefused, [] { return CoreControl::reportCredentialsState(false); },
+         [] { return CoreControl::clearCredentialsState(); }},
+        {ErrorInfoModel::SetupIncomplete, [] { return CoreControl::setAccountSetupComplete(false); },
+         [] { return CoreControl::setAccountSetupComplete(true); }},
+        {ErrorInfoModel::CallForwardingOn, [] { return CoreControl::setCallForwarding(true); },
+         [] { return CoreControl::setCallForwarding(false); }},
+    };
+    for (const Source &source : sources) {
+        QCOMPARE(source.raise(), 1);
+        QCOMPARE(errors->rowCount(), 1);
+        QCOMPARE(errors->kindAt(0), source.kind);
+        QTRY_VERIFY(visibleItem(page(), QStringLiteral("errorBanner")));
+        QQuickItem *line = visibleItem(page(), QStringLiteral("errorLine"));
+        QVERIFY(line);
+        QVERIFY(visibleTexts(line).contains(errors->index(0).data().toString()));
+        QVERIFY(visibleItem(line, QStringLiteral("errorMore")));
+        if (source.kind == ErrorInfoModel::CallForwardingOn)
+            QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-banner-forwarding.png")));
+        QCOMPARE(source.clear(), 1);
+        QCOMPARE(errors->rowCount(), 0);
+        QTRY_VERIFY(!visibleItem(page(), QStringLiteral("errorBanner")));
+    }
+}
+
+void tst_MainWindowPage::badgesFollowTheTimelineCounters()
+{
+    QVERIFY(signIn());
+    auto *timeline = qobject_cast<CoreTimelineModel *>(contextObject("timelineModel"));
+    QVERIFY(timeline);
+    QQuickItem *callHistory = nullptr;
+    for (QQuickItem *button : visibleItems(page(), QStringLiteral("viewButton"))) {
+        if (button->property("iconPath").toString().endsWith(QLatin1String("history_call")))
+            callHistory = button;
+    }
+    QVERIFY(callHistory);
+
+    // The call history counts missed calls and new voice mails.
+    timeline->setMissedCallCount(2);
+    timeline->setVoicemailCount(1);
+    QTRY_COMPARE(callHistory->property("badgeCount").toInt(), 3);
+    QQuickItem *badge = visibleItem(callHistory, QStringLiteral("navBadge"));
+    QVERIFY(badge);
+    QVERIFY(visibleTexts(badge).contains(QStringLiteral("3")));
+    // The page's own voice mail count, which the filter tab shows, follows
+    // the core's through the application.
+    QTRY_COMPARE(page()->property("voiceMailMessagesCount").toInt(), 1);
+    timeline->setMissedCallCount(0);
+    timeline->setVoicemailCount(0);
+    QTRY_VERIFY(!visibleItem(callHistory, QStringLiteral("navBadge")));
+    QTRY_COMPARE(page()->property("voiceMailMessagesCount").toInt(), 0);
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider_data()
+{
+    QTest::addColumn<int>("badgeSize");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("standard") << 0 << 18;
+    QTest::newRow("sized") << 24 << 24;
+}
+
+void tst_MainWindowPage::badgePictureComesFromTheProvider()
+{
+    QFETCH(int, badgeSize);
+    QFETCH(int, pixels);
+    QVERIFY(signIn());
+    // A badge without a number draws the window's "infoBadge" picture.
+    QQmlComponent component(window()->engine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                        "import \"qrc:/windows/MainWindow\"\n"
+                                        "Badge { drawFromImage: true }\n"),
+                      QUrl(QStringLiteral("qrc:/windows/MainWindow/BadgeProbe.qml")));
+    QScopedPointer<QObject> created(component.beginCreate(window()->windowContext()));
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto *badge = qobject_cast<QQuickItem *>(created.data());
+    badge->setProperty("frame", QVariant::fromValue(page()));
+    badge->setProperty("badgeSize", badgeSize);
+    component.completeCreate();
+    badge->setParentItem(page());
+    auto *picture = badge->findChild<QQuickItem *>();
+    QVERIFY(picture);
+    QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("image://badge/infoBadge")));
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(picture->property("sourceSize").toSize(), QSize(pixels, pixels));
+    QCOMPARE(badge->width(), qreal(pixels));
+    QVERIFY(visibleTexts(badge).contains(QStringLiteral("-")));
+}
+
+void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
+{
+    QVERIFY(signIn(true));
+    window()->showContactList();
+    QQuickItem *people = visibleItem(page(), QStringLiteral("peopleList"));
+    QVERIFY(people);
+    QCOMPARE(people->property("count").toInt(), 0);
+    QQuickItem *empty = visibleItem(people, QStringLiteral("emptyState"));
+    QVERIFY(empty);
+    QVERIFY(visibleTexts(empty).contains(QStringLiteral("No contacts yet")));
+
+    window()->showCallHistory();
+    QQuickItem *history = visibleItem(page(), QStringLiteral("historyList"));
+    QVERIFY(history);
+    QCOMPARE(history->property("count").toInt(), 0);
+    empty = visibleItem(history, QStringLiteral("emptyState"));
+    QVERIFY(empty);
+    QVERIFY(visibleTexts(empty).contains(QStringLiteral("No calls yet")));
+
+    // The keyboard finds nothing to move to and does no harm.
+    QVERIFY(QMetaObject::invokeMethod(page(), "setSearchFieldFocused"));
+    press(Qt::Key_Down);
+    window()->nextContact();
+    window()->openSelection();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-empty.png")));
+}
+
+void tst_MainWindowPage::lightAndDarkStyles()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("peopleList"))->property("count").toInt() > 0);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-light.png")));
+    const QColor light = page()->property("backgroundColor").value<QColor>();
+
+    // The style's own colours, so that the dark mode's rules apply.
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    QTRY_VERIFY(page()->property("backgroundColor").value<QColor>() != light);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-dark.png")));
+    window()->showCallHistory();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-history-dark.png")));
+}
+
+// Account setting 43 turns the dark style on, at sign-in and while the
+// client runs, without any other change of the style.
+void tst_MainWindowPage::storedDarkModeSettingTakesEffect()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    const QColor light = page()->property("backgroundColor").value<QColor>();
+    const QColor dark = UiStyle::instance()->colorEntry(QStringLiteral("Gray90")).color;
+    QVERIFY(light != dark);
+    QVERIFY(!window()->isDarkModeEnabled());
+
+    ConfigValueEntry setting(43, false, m_client.application()->primaryCoreObject());
+    setting.setBoolValue(true);
+    QTRY_VERIFY(window()->isDarkModeEnabled());
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), dark.name());
+
+    // Kept for the next sign-in, which starts dark.
+    QVERIFY(m_client.signOut());
+    QVERIFY(!UiStyle::instance()->darkMode());
+    QVERIFY(signIn());
+    QVERIFY(window()->isDarkModeEnabled());
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), dark.name());
+    window()->showCallHistory();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-stored-dark.png")));
+
+    ConfigValueEntry again(43, false, m_client.application()->primaryCoreObject());
+    again.setBoolValue(false);
+    QTRY_COMPARE(page()->property("backgroundColor").value<QColor>().name(), light.name());
+}
+
+void tst_MainWindowPage::pointAt(const QPoint &point)
+{
+    QCursor::setPos(window()->mapToGlobal(point));
+    QTest::mouseMove(window(), point);
+}
+
+QQuickItem *tst_MainWindowPage::firstContactRow()
+{
+    window()->showContactList();
+    if (!QTest::qWaitFor([this] { return !visibleItems(page(), QStringLiteral("contactRow")).isEmpty(); }, 5000))
+        return nullptr;
+    settle();
+    QQuickItem *first = nullptr;
+    for (QQuickItem *row : visibleItems(page(), QStringLiteral("contactRow"))) {
+        if (row->property("rowIndex").toInt() == 0)
+            first = row;
+    }
+    return first;
+}
+
+bool tst_MainWindowPage::saveWithHoverCard(const QString &name)
+{
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QImage picture = Screenshots::grabItem(page());
+    if (picture.isNull() || !card || !card->isVisible())
+        return Screenshots::save(picture, name);
+    const QImage cardPicture = Screenshots::grabItem(card->rootObject());
+    // A canvas that holds the window and the card beside it.
+    const QPoint offset = card->position() - window()->position();
+    QImage canvas(qMax(picture.width(), offset.x() + cardPicture.width()),
+                  qMax(picture.height(), offset.y() + cardPicture.height()), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, picture);
+    painter.drawImage(offset, cardPicture);
+    painter.end();
+    return Screenshots::save(canvas, name);
+}
+
+void tst_MainWindowPage::restingOnAContactShowsItsHoverCard()
+{
+    QVERIFY(signIn());
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QVERIFY(card);
+    QVERIFY(!card->isVisible());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const QString name = row->property("name").toString();
+    QVERIFY(!name.isEmpty());
+
+    // Passing over a row shows nothing; resting on it shows its card.
+    pointAt(centreOf(row));
+    QTest::qWait(100);
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(card->isVisible());
+    QVERIFY(card->contact());
+    QCOMPARE(card->contact()->property("displayName").toString(), name);
+    QVERIFY(visibleTexts(card->rootObject()).contains(name));
+    // The card beside the pointer, never over it.
+    QVERIFY(!card->geometry().contains(QCursor::pos()));
+    QCOMPARE(QGuiApplication::focusWindow(), window());
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-light.png")));
+
+    // Leaving the rows lets the card go.
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    pointAt(centreOf(row));
+    QTRY_VERIFY(card->isVisible());
+    settle();
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-dark.png")));
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+}
+
+// The pointer can travel from the row onto the card and use it; an open
+// menu is never covered by a card; Space shows the current row's card.
+void tst_MainWindowPage::hoverCardWaitsForThePointerAndStaysOffMenus()
+{
+    QVERIFY(signIn());
+    ContactMouseOverWindow *card = window()->contactHoverCard();
+    QVERIFY(card);
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    pointAt(centreOf(row));
+    QTRY_VERIFY(card->isVisible());
+
+    // Out of the row through the gap between the two, then onto the card.
+    const QRect cardArea = card->geometry();
+    const QPoint pointer = QCursor::pos();
+    const int gapX = cardArea.left() > pointer.x() ? cardArea.left() - 4 : cardArea.right() + 4;
+    QCursor::setPos(QPoint(gapX, pointer.y()));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window(), &leave);
+    QVERIFY(card->isVisible());
+    QCursor::setPos(cardArea.center());
+    QTest::mouseMove(card, card->mapFromGlobal(cardArea.center()));
+    QTest::qWait(ContactMouseOverWindow::TravelDelayMs + 200);
+    QVERIFY(card->isVisible());
+    QVERIFY(saveWithHoverCard(QStringLiteral("main-window-hover-card-reached.png")));
+
+    // Off the card, wherever to: it goes, well before its own time is up.
+    const QPoint away = window()->mapToGlobal(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QCursor::setPos(away);
+    QEvent leaveCard(QEvent::Leave);
+    QCoreApplication::sendEvent(card, &leaveCard);
+    QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), ContactMouseOverWindow::TravelDelayMs + 1000);
+
+    // With the row's menu open, resting on the row shows no card.
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    pointAt(centreOf(row) + QPoint(1, 0));
+    QTest::qWait(1000);
+    QVERIFY(!card->isVisible());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // Space shows the current row's card beside the row; Escape puts it away.
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    click(row);
+    pointAt(centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    QTRY_VERIFY(!card->isVisible());
+    press(Qt::Key_Space);
+    QTRY_VERIFY(card->isVisible());
+    QCOMPARE(card->contact()->property("displayName").toString(), row->property("name").toString());
+    const QPoint rowEdge = window()->mapToGlobal(row->mapToScene(QPointF(row->width(), row->height() / 2)).toPoint());
+    // Level with the row, not with the pointer far above it.
+    QVERIFY(card->geometry().top() <= rowEdge.y() && card->geometry().bottom() + 1 >= rowEdge.y());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!card->isVisible());
+}
+
+void tst_MainWindowPage::rightClickSelectsTheRowAndAsksForItsMenu()
+{
+    QVERIFY(signIn());
+    auto *menuHandler = qobject_cast<ContextMenuHandler *>(contextObject("menuHandler"));
+    QVERIFY(menuHandler);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    QSignalSpy menus(menuHandler, &ContextMenuHandler::popupRequested);
+
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(row));
+    QTRY_COMPARE(menus.count(), 1);
+    QCOMPARE(handler->currentIndex(), 0);
+    // The window shows the menu; Escape closes it.
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+    // Back in the list by the mouse, on to the next row by the keyboard.
+    click(row);
+    // The keyboard's menu key opens the menu of the current row.
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(menus.count(), 2);
+    QCOMPARE(handler->currentIndex(), 1);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<bool>("closeByClick");
+    QTest::newRow("contacts, right click, Escape") << false << false << false;
+    QTest::newRow("contacts, Shift+F10, click elsewhere") << false << true << true;
+    QTest::newRow("history, right click, click elsewhere") << true << false << true;
+    QTest::newRow("history, menu key, Escape") << true << true << false;
+}
+
+void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses()
+{
+    QFETCH(bool, history);
+    QFETCH(bool, byKeyboard);
+    QFETCH(bool, closeByClick);
+    QVERIFY(signIn());
+    if (history)
+        window()->showCallHistory();
+    else
+        window()->showContactList();
+    const QString rowName = history ? QStringLiteral("historyRow") : QStringLiteral("contactRow");
+    QTRY_VERIFY(visibleItems(page(), rowName).size() >= 2);
+    settle();
+    QQuickItem *list = visibleItem(page(), history ? QStringLiteral("historyList") : QStringLiteral("peopleList"));
+    QVERIFY(list);
+    auto *handler = qobject_cast<SelectionHandlerBase *>(
+        contextObject(history ? "timelineSelectionHandler" : "contactSelectionHandler"));
+    QVERIFY(handler);
+
+    if (byKeyboard) {
+        QVERIFY(QMetaObject::invokeMethod(list, "takeFocus"));
+        QTRY_COMPARE(handler->currentIndex(), 0);
+        if (history)
+            press(Qt::Key_Menu);
+        else
+            press(Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QQuickItem *first = nullptr;
+        for (QQuickItem *row : visibleItems(page(), rowName)) {
+            if (row->property("rowIndex").toInt() == 0)
+                first = row;
+        }
+        QVERIFY(first);
+        QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, centreOf(first));
+    }
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    QCOMPARE(handler->currentIndex(), 0);
+    if (closeByClick)
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(visibleItem(page(), QStringLiteral("ownName"))));
+    else
+        press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // The arrows go on where they were.
+    QTRY_VERIFY(list->isAncestorOf(window()->activeFocusItem()));
+    press(Qt::Key_Down);
+    QCOMPARE(handler->currentIndex(), 1);
+}
+
+void tst_MainWindowPage::dialpadTakesANumber()
+{
+    QVERIFY(signIn());
+    window()->showDialpad();
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("dialpadView")));
+    QQuickItem *field = visibleItem(page(), QStringLiteral("dialpadNumber"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const QString start = field->property("text").toString();
+    QCOMPARE(start, window()->lastDialedNumber());
+    // The offered number can be called at once.
+    QVERIFY(!start.isEmpty());
+    const QList<QQuickItem *> callButtons = visibleItems(page(), QStringLiteral("dialpadCallButton"));
+    QVERIFY(!callButtons.isEmpty());
+    for (QQuickItem *button : callButtons)
+        QTRY_VERIFY(button->isEnabled());
+
+    // Typed, by the keypad, and from the window.
+    field->setProperty("text", QString());
+    typeText(QStringLiteral("555"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    for (QQuickItem *key : visibleItems(page(), QStringLiteral("dialpadKey"))) {
+        if (key->property("text").toString() == QLatin1String("7"))
+            click(key);
+    }
+    QCOMPARE(field->property("text").toString(), QStringLiteral("5557"));
+    click(visibleItem(page(), QStringLiteral("dialpadBackspace")));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("555"));
+    emit window()->dialpadText(QStringLiteral("+4420 7946 0000"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("+4420 7946 0000"));
+
+    // A call button for the number.
+    QVERIFY(!visibleItems(page(), QStringLiteral("dialpadCallButton")).isEmpty());
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-light.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-dialpad-dark.png")));
+}
+
+void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
+{
+    QVERIFY(signIn());
+    // No web engine until a web page is shown.
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+    QAbstractItemModel *sorted = window()->property("leftpaneButtonsSorted").value<QAbstractItemModel *>();
+    QVERIFY(sorted);
+    int buttonIndex = -1;
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const QModelIndex index = sorted->index(row, 0);
+        if (index.data(LeftPaneButtonsModel::ButtonTypeRole).toInt() == LeftPaneButtonsModel::Web)
+            buttonIndex = index.data(LeftPaneButtonsModel::ButtonIndexRole).toInt();
+    }
+    QVERIFY2(buttonIndex >= 0, "the demo account has a web button");
+    QVERIFY(window()->getWebButtonHandler(buttonIndex));
+    QVERIFY(window()->getWebButtonHandler(buttonIndex)->property("configUrl").toString().isEmpty());
+
+    window()->showWebView(buttonIndex);
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("webView")));
+    QQuickItem *error = visibleItem(page(), QStringLiteral("webError"));
+    QVERIFY(error);
+    QVERIFY(!error->property("text").toString().isEmpty());
+    QVERIFY(!page()->findChild<QObject *>(QStringLiteral("webEngineView")));
+}
+
+// A page the engine cannot load shows the client's empty state in place of
+// the engine's own error page, until the address changes. The engine is
+// not made here: the view's state is driven as the engine reports.
+void tst_MainWindowPage::unreachablePageShowsTheClientsEmptyState()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *view = QuickItems::findItem(page(), QStringLiteral("webView"));
+    QVERIFY(view);
+    QTRY_VERIFY(!view->property("shown").toBool());
+    view->setProperty("address", QStringLiteral("https://unreachable.lumeris.test/"));
+    QCOMPARE(view->property("errorText").toString(), QString());
+
+    const auto report = [view](int status, int errorCode) {
+        return QMetaObject::invokeMethod(view, "loadReported", Q_ARG(QVariant, status), Q_ARG(QVariant, errorCode));
+    };
+    // Started, given up for another load, succeeded: nothing to say.
+    QVERIFY(report(0, 0));
+    QVERIFY(report(3, -3));
+    QVERIFY(report(2, 0));
+    QCOMPARE(view->property("errorText").toString(), QString());
+    QVERIFY(!view->property("unreachable").toBool());
+
+    // The host is not found: the client's words, and no engine page.
+    QVERIFY(report(3, -105));
+    QCOMPARE(view->property("errorText").toString(), QStringLiteral("This page cannot be reached right now."));
+    // The engine's page is hidden under the empty state.
+    QVERIFY(view->property("unreachable").toBool());
+
+    // Another address tries again.
+    view->setProperty("address", QStringLiteral("https://other.lumeris.test/"));
+    QCOMPARE(view->property("errorText").toString(), QString());
+    QVERIFY(!view->property("unreachable").toBool());
+}
+
+void tst_MainWindowPage::openingAContactCallsIt_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("double click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void tst_MainWindowPage::openingAContactCallsIt()
+{
+    QFETCH(bool, byKeyboard);
+    QVERIFY(signIn());
+    QQuickItem *row = firstContactRow();
+    QVERIFY(row);
+    const int sessionId = callFromRow(row, byKeyboard);
+    QVERIFY(sessionId > 0);
+    // The call shows above the list until it ends.
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+    QVERIFY(CoreControl::endCall(sessionId));
+    QTRY_VERIFY(!visibleItem(page(), QStringLiteral("ongoingList")));
+}
+
+int tst_MainWindowPage::callFromRow(QQuickItem *row, bool byKeyboard)
+{
+    const QList<int> before = CoreControl::communicationSessionIds();
+    if (byKeyboard) {
+        click(row);
+        press(Qt::Key_Return);
+    } else {
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(row));
+    }
+    if (QTest::qWaitFor([this] { return window()->callConfirmationBox() != nullptr; }, 500)) {
+        MessageBoxDialog *box = window()->callConfirmationBox();
+        QPushButton *call = buttonWithText(box, QStringLiteral("Call"));
+        if (!QTest::qWaitFor([box] { return box->isVisible(); }, 5000) || !call)
+            return 0;
+        call->click();
+    }
+    if (!QTest::qWaitFor([&before] { return CoreControl::communicationSessionIds().size() > before.size(); }, 5000))
+        return 0;
+    for (int id : CoreControl::communicationSessionIds()) {
+        if (!before.contains(id))
+            return id;
+    }
+    return 0;
+}
+
+void tst_MainWindowPage::contactsDropOntoACallUnderWay()
+{
+    const QString contactFormat = QStringLiteral("application/lmrs.contact");
+    const QString activeFormat = QStringLiteral("application/lmrs.activecomm.contact");
+    QVERIFY(signIn());
+    QQuickItem *first = firstContactRow();
+    QVERIFY(first);
+    const int sessionId = callFromRow(first, false);
+    QVERIFY(sessionId > 0);
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(sessionId);
+    QVERIFY(session && session->contact());
+    QTRY_VERIFY(visibleItem(page(), QStringLiteral("ongoingRow")));
+
+    // Contact rows and the rows of the calls under way are drag sources,
+    // each of its own format; the calls take drops.
+    QCOMPARE(first->property("dragFormat").toString(), contactFormat);
+    QCOMPARE(visibleItem(page(), QStringLiteral("ongoingRow"))->property("dragFormat").toString(), activeFormat);
+    QVERIFY(visibleItem(page(), QStringLiteral("ongoingDropArea")));
+
+    // The second contact, alone selected, is what a drag carries.
+    QQuickItem *second = nullptr;
+    for (QQuickItem *row : visibleItems(page(), QStringLiteral("contactRow"))) {
+        if (row->property("rowIndex").toInt() == 1)
+            second = row;
+    }
+    QVERIFY(second);
+    QVERIFY(QMetaObject::invokeMethod(contextObject("activeSelectionHandler"), "clearSelection"));
+    click(second);
+    auto *dropped = qobject_cast<Contact *>(second->property("hoverObject").value<QObject *>());
+    QVERIFY(dropped);
+    const QString key = QString::number(dropped->contactKey());
+    QVariant data;
+    QVERIFY(QMetaObject::invokeMethod(page(), "dragData", Q_RETURN_ARG(QVariant, data),
+                                      Q_ARG(QVariant, contactFormat)));
+    QCOMPARE(data.toMap(), (QVariantMap{{contactFormat, key}}));
+
+    const auto dropAllowed = [this, session](const QVariantMap &offered) {
+        QVariant allowed;
+        QMetaObject::invokeMethod(page(), "sessionDropAllowed", Q_RETURN_ARG(QVariant, allowed),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(session)),
+                                  Q_ARG(QVariant, offered));
+        return allowed.toBool();
+    };
+    QVERIFY(dropAllowed(data.toMap()));
+    // A call dragged onto itself (with no contact selected: the drag is
+    // then one of communications), and a payload that is not contact keys.
+    const QString ownKey = QString::number(session->contact()->contactKey());
+    QVERIFY(QMetaObject::invokeMethod(contextObject("contactSelectionHandler"), "clearSelection"));
+    QVERIFY(!dropAllowed({{activeFormat, ownKey}}));
+    QVERIFY(!dropAllowed({{contactFormat, key + QStringLiteral(";") + ownKey}}));
+    QVERIFY(!dropAllowed({{QStringLiteral("text/plain"), key}}));
+
+    // The drop asks what to do; "Merge" invites the contact into the call.
+    QVariant handled;
+    QVERIFY(QMetaObject::invokeMethod(page(), "dropOnSession", Q_RETURN_ARG(QVariant, handled),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(session)),
+                                      Q_ARG(QVariant, data)));
+    QVERIFY(handled.toBool());
+    QTRY_COMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().first();
+    QTRY_VERIFY(box->isVisible());
+    QPushButton *merge = buttonWithText(box, QStringLiteral("Merge"));
+    QVERIFY(merge);
+    QVERIFY(session->addedParticipants().isEmpty());
+    merge->click();
+    QTRY_VERIFY(messageBoxes().isEmpty());
+    QCOMPARE(session->addedParticipants(), QStringList{ownKey + QLatin1Char(',') + key});
+    QVERIFY(CoreControl::endCall(sessionId));
+}
+
+void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(!entries.first()->property("text").toString().contains(QLatin1Char('&')));
+
+    // A click opens the entry's menu; Escape closes it.
+    click(entries.first());
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    settle();
+    // The window with its menu, which lies above the page.
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-light.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+
+    // By the keyboard: focus on an entry, Down opens its menu.
+    entries.last()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left);
+    QVERIFY(entries.size() < 2 || entries.at(entries.size() - 2)->hasActiveFocus());
+    press(Qt::Key_Down);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    settle();
+    QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-menu-bar-dark.png")));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+// With a menu of the bar open, Right opens the next menu and Left the one
+// before, round the bar's ends.
+void tst_MainWindowPage::arrowsMoveBetweenOpenMenuBarMenus()
+{
+    QVERIFY(signIn());
+    window()->showContactList();
+    QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
+    QVERIFY(entries.size() >= 3);
+    const auto menuOf = [](QQuickItem *entry) {
+        return entry->property("item").value<QObject *>()->property("menuModel").value<QObject *>();
+    };
+    const auto openMenu = [this] { return page()->property("contextMenuOpen").toBool(); };
+
+    entries.first()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    QTRY_VERIFY(openMenu());
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(1)));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(2)));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Left);
+    QTRY_COMPARE(window()->menuModel(), menuOf(entries.last()));
+    QTRY_VERIFY(openMenu());
+
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+    // A context menu not opened from the bar leaves the arrows alone.
+    window()->openMenu(nullptr, QPoint(20, 200), false, qobject_cast<MenuModel *>(menuOf(entries.at(0))));
+    QTRY_VERIFY(openMenu());
+    press(Qt::Key_Right);
+    settle();
+    QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!openMenu());
+}
+
+// The test screen is lower than the height the page is laid out for: the
+// window fits its available area whole, the view buttons scroll to the
+// last one, and a long menu opened near the bottom stays on the screen.
+void tst_MainWindowPage::lowScreenHoldsTheWindowAndItsMenus()
+{
+    QVERIFY(signIn());
+    const QRect area = window()->screen()->availableGeometry();
+    QVERIFY2(area.height() < window()->getMinimumHeight(), "the test needs a screen lower than the page");
+    QVERIFY(window()->minimumSize().height() <= area.height());
+    QCOMPARE(window()->QWindow::minimumSize(), window()->minimumSize());
+    QTRY_VERIFY(area.contains(window()->frameGeometry()));
+
+    // The lowest window still shows every view button, by scrolling.
+    window()->resize(window()->width(), window()->minimumSize().height());
+    settle();
+    QQuickItem *settings = visibleItem(page(), QStringLiteral("settingsButton"));
+    QVERIFY(settings);
+    settings->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    const QRectF shown = settings->mapRectToScene(QRectF(0, 0, settings->width(), settings->height()));
+    QVERIFY(QRectF(0, 0, window()->width(), window()->height()).contains(shown));
+
+    QMenu menu;
+    for (int i = 0; i < 60; ++i)
+        menu.addAction(QStringLiteral("Entry %1").arg(i));
+    window()->openMenu(&menu, QPoint(40, window()->height() - 10), false, nullptr);
+    QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
+    settle();
+    auto *contextMenu = page()->property("contextMenu").value<QObject *>();
+    QVERIFY(contextMenu);
+    const QRectF local(contextMenu->property("x").toReal(), contextMenu->property("y").toReal(),
+                       contextMenu->property("width").toReal(), contextMenu->property("height").toReal());
+    const QRect onScreen(window()->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    QVERIFY2(area.contains(onScreen), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(onScreen.x()).arg(onScreen.y())
+                                                     .arg(onScreen.width()).arg(onScreen.height())));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+QTEST_APPLESS_MAIN(tst_MainWindowPage)
+#include "tst_mainwindowpage.moc"

@@ -1,0 +1,334 @@
+// The core's side of what the user selected: the selection trackers, the
+// actions provider that acts on a tracker's objects (its rows, its target
+// and its default action), and the calls its call actions start, which the
+// control API can end.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreAction.h"
+#include "commscore/actions/CoreActionItem.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreDialData.h"
+#include "commscore/session/CoreSelection.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "tests/support/SignedInCore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class tst_CoreSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void trackerKeepsTrackablesOnce();
+    void flagHoldsTheDialTarget();
+    void deletedObjectsLeave();
+    void manyObjectsLeaveOneByOne();
+    void rowsFollowTheOfferedOrder();
+    void targetFollowsTheTracker();
+    void defaultAction_data();
+    void defaultAction();
+    void disabledItemTriggersNothing();
+    void callActionStartsAnEndableCall_data();
+    void callActionStartsAnEndableCall();
+    void controlApiStartsAndEndsCalls();
+
+private:
+    QList<QObject *> contacts(int count);
+
+    SignedInCore m_core{QStringLiteral("pick@lumeris.test"), QStringLiteral("Pia Berg")};
+    CoreSession *m_session = nullptr;
+};
+
+void tst_CoreSelection::initTestCase()
+{
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
+}
+
+void tst_CoreSelection::cleanup()
+{
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    CoreActionsProvider::clearExecutions();
+}
+
+QList<QObject *> tst_CoreSelection::contacts(int count)
+{
+    static int next = 0;
+    QList<QObject *> made;
+    for (int i = 0; i < count; ++i) {
+        ++next;
+        made.append(m_session->account()->contextHandle()->addContact(
+            QStringLiteral("c%1").arg(next), QStringLiteral("sip:c%1@lumeris.test").arg(next),
+            QStringLiteral("Contact %1").arg(next)));
+    }
+    return made;
+}
+
+void tst_CoreSelection::trackerKeepsTrackablesOnce()
+{
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+    const QList<QObject *> people = contacts(2);
+    QObject plain;
+
+    tracker.addList({people.at(0), &plain, people.at(1), people.at(0)});
+    QCOMPARE(tracker.objects(), people);
+    QCOMPARE(changed.count(), 1);
+    // Adding what is there already changes nothing.
+    tracker.addList({people.at(1)});
+    QCOMPARE(changed.count(), 1);
+    tracker.removeList({people.at(0), &plain});
+    QCOMPARE(tracker.objects(), QList<QObject *>{people.at(1)});
+    QCOMPARE(changed.count(), 2);
+    tracker.reset();
+    QVERIFY(tracker.objects().isEmpty());
+    tracker.reset();
+    QCOMPARE(changed.count(), 3);
+}
+
+void tst_CoreSelection::flagHoldsTheDialTarget()
+{
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    CoreDialData dialData(-1);
+    tracker.addOne(&dialData, 1);
+    // A list removal leaves an object that a flag holds.
+    tracker.removeList({&dialData});
+    QCOMPARE(tracker.objects(), QList<QObject *>{&dialData});
+    tracker.removeOne(&dialData, 2);
+    QCOMPARE(tracker.objects(), QList<QObject *>{&dialData});
+    tracker.removeOne(&dialData, 1);
+    QVERIFY(tracker.objects().isEmpty());
+}
+
+void tst_CoreSelection::deletedObjectsLeave()
+{
+    CoreSelectionTracker tracker(nullptr, QStringLiteral("own"), nullptr);
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+    auto *gone = new CoreDialData(-1);
+    CoreDialData kept(-1);
+    tracker.addList({gone, &kept});
+    delete gone;
+    QCOMPARE(tracker.objects(), QList<QObject *>{&kept});
+    QCOMPARE(changed.count(), 2);
+}
+
+// Objects going one at a time, among many tracked, a flag-held one, and one
+// let go of before it went.
+void tst_CoreSelection::manyObjectsLeaveOneByOne()
+{
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    QList<QObject *> all;
+    for (int i = 0; i < 1000; ++i)
+        all.append(new CoreDialData(-1));
+    tracker.addList(all);
+    tracker.addOne(all.at(1), 1);
+    tracker.removeList({all.at(3)});
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+
+    QList<QObject *> kept;
+    int held = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (i % 4 == 0) {
+            kept.append(all.at(i));
+            continue;
+        }
+        if (i != 3)
+            ++held;
+        delete all.at(i);
+        if (i == 501)
+            QCOMPARE(tracker.objects().size(), 999 - held);
+    }
+    QCOMPARE(changed.count(), held);
+    QCOMPARE(tracker.objects(), kept);
+    QCOMPARE(tracker.first(), kept.first());
+
+    // A new object, possibly at a freed address, is tracked afresh.
+    auto *fresh = new CoreDialData(-1);
+    tracker.addList({fresh});
+    QCOMPARE(tracker.objects().size(), kept.size() + 1);
+    QCOMPARE(tracker.objects().last(), fresh);
+    tracker.removeList(kept);
+    QCOMPARE(tracker.objects(), QList<QObject *>{fresh});
+    QCOMPARE(tracker.first(), fresh);
+    delete fresh;
+    QVERIFY(tracker.objects().isEmpty());
+    QVERIFY(!tracker.first());
+    qDeleteAll(kept);
+}
+
+void tst_CoreSelection::rowsFollowTheOfferedOrder()
+{
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{6, 3, 4});
+    QCOMPARE(provider.rowCount(), 3);
+    const QHash<int, QByteArray> names = provider.roleNames();
+    QList<int> ids;
+    for (int row = 0; row < provider.rowCount(); ++row)
+        ids << provider.index(row).data(names.key("actionId")).toInt();
+    QCOMPARE(ids, (QList<int>{6, 3, 4}));
+    QCOMPARE(provider.index(0).data(names.key("text")).toString(), CoreAction::menuText(6));
+    auto *action = qobject_cast<CoreAction *>(provider.index(2).data(CoreActionsProvider::ActionRole).value<QObject *>());
+    QVERIFY(action);
+    QCOMPARE(action->id(), 4);
+
+    // Rows are enabled only while there is a target and the action may run.
+    const int enabled = names.key("enabled");
+    QVERIFY(!provider.index(0).data(enabled).toBool());
+    CoreDialData target(-1);
+    provider.bindItem(&target);
+    QVERIFY(provider.index(0).data(enabled).toBool());
+    QSignalSpy dataChanged(&provider, &QAbstractItemModel::dataChanged);
+    provider.setActionEnabled(6, false);
+    QCOMPARE(dataChanged.count(), 1);
+    QVERIFY(!provider.index(0).data(enabled).toBool());
+}
+
+void tst_CoreSelection::targetFollowsTheTracker()
+{
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{4});
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    CoreDialData bound(-1);
+    provider.bindItem(&bound);
+    provider.setTracker(&tracker);
+    // With a tracker, its objects are the target, not the bound item.
+    QCOMPARE(provider.currentTarget(), nullptr);
+    QVERIFY(provider.currentActionIds().isEmpty());
+    const QList<QObject *> people = contacts(2);
+    tracker.addList({people.at(0)});
+    QCOMPARE(provider.currentTarget(), people.at(0));
+    QCOMPARE(provider.currentActionIds(), QList<int>{4});
+    tracker.addList({people.at(1)});
+    auto *selection = qobject_cast<CoreSelection *>(provider.currentTarget());
+    QVERIFY(selection);
+    QCOMPARE(selection->objects(), people);
+    provider.setTracker(nullptr);
+    QCOMPARE(provider.currentTarget(), &bound);
+}
+
+void tst_CoreSelection::defaultAction_data()
+{
+    QTest::addColumn<QVariantList>("offered");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first call action in the provider's order")
+        << QVariantList{3, 5, 4, 6} << QList<int>{} << 0 << 5;
+    QTest::newRow("a disabled call action is passed over") << QVariantList{3, 5, 4} << QList<int>{5} << 0 << 4;
+    QTest::newRow("the chosen call action") << QVariantList{3, 4, 6} << QList<int>{} << 6 << 6;
+    QTest::newRow("a chosen one that may not run") << QVariantList{3, 4, 6} << QList<int>{6} << 6 << 4;
+    QTest::newRow("no call action: the first that may run") << QVariantList{18, 3} << QList<int>{18} << 0 << 3;
+    QTest::newRow("nothing may run") << QVariantList{4} << QList<int>{4} << 0 << 0;
+}
+
+void tst_CoreSelection::defaultAction()
+{
+    QFETCH(QVariantList, offered);
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, chosen);
+    QFETCH(int, expected);
+    CoreActionsProvider provider(m_core.owner(), true, offered);
+    CoreDialData target(-1);
+    // No target, no default.
+    QVERIFY(!provider.defaultActionItem());
+    provider.bindItem(&target);
+    for (int id : disabled)
+        provider.setActionEnabled(id, false);
+    provider.setDefaultCallAction(chosen);
+    CoreActionItem *item = provider.defaultActionItem();
+    QCOMPARE(item ? item->kind() : 0, expected);
+
+    provider.triggerDefaultAction();
+    const QList<CoreActionsProvider::Execution> runs = CoreActionsProvider::executions();
+    QCOMPARE(runs.size(), expected ? 1 : 0);
+    if (expected) {
+        QCOMPARE(runs.first().actionId, expected);
+        QCOMPARE(runs.first().target.data(), &target);
+    }
+}
+
+void tst_CoreSelection::disabledItemTriggersNothing()
+{
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{4, 6});
+    CoreDialData target(-1);
+    provider.bindItem(&target);
+    CoreActionItem *item = provider.defaultActionItem();
+    QVERIFY(item);
+    QSignalSpy changed(item, &CoreActionItem::changed);
+    provider.setActionEnabled(4, false);
+    QCOMPARE(changed.count(), 1);
+    item->trigger();
+    provider.triggerAction(4);
+    provider.triggerAction(7);
+    QVERIFY(CoreActionsProvider::executions().isEmpty());
+}
+
+void tst_CoreSelection::callActionStartsAnEndableCall_data()
+{
+    QTest::addColumn<int>("actionId");
+    QTest::addColumn<bool>("viaContact");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("call a contact") << 4 << true << true;
+    QTest::newRow("video call a number") << 6 << false << true;
+    QTest::newRow("alternate call a number") << 5 << false << true;
+    QTest::newRow("chat starts no call") << 3 << true << false;
+}
+
+void tst_CoreSelection::callActionStartsAnEndableCall()
+{
+    QFETCH(int, actionId);
+    QFETCH(bool, viaContact);
+    QFETCH(bool, starts);
+    CoreActionsProvider provider(m_core.owner(), true, QVariantList{actionId});
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    provider.setTracker(&tracker);
+    CoreDialData dialData(-1);
+    dialData.setItem(20, QStringLiteral("+4930123"));
+    QObject *contact = contacts(1).first();
+    tracker.addOne(viaContact ? contact : &dialData, 1);
+
+    provider.triggerAction(actionId);
+    const QList<int> ids = CoreControl::communicationSessionIds();
+    QCOMPARE(ids.size(), starts ? 1 : 0);
+    if (!starts)
+        return;
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(ids.first());
+    QCOMPARE(session->state(), int(CommunicationSession::Ringing));
+    QCOMPARE(session->contact(), viaContact ? contact : nullptr);
+    QCOMPARE(session->remoteParty(), viaContact ? qobject_cast<Contact *>(contact)->displayName()
+                                                : QStringLiteral("+4930123"));
+    QVERIFY(CoreControl::endCall(ids.first()));
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QVERIFY(!CoreControl::endCall(ids.first()));
+}
+
+void tst_CoreSelection::controlApiStartsAndEndsCalls()
+{
+    auto *known = qobject_cast<Contact *>(contacts(1).first());
+    const int incoming = CoreControl::startCall(known->address(), true);
+    const int outgoing = CoreControl::startCall(QStringLiteral("+15550100"), false);
+    QVERIFY(incoming > 0 && outgoing > incoming);
+    QCOMPARE(CoreControl::communicationSessionIds(), (QList<int>{incoming, outgoing}));
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QCOMPARE(control->session(incoming)->contact(), known);
+    QCOMPARE(control->session(outgoing)->contact(), nullptr);
+    QCOMPARE(control->session(incoming)->call()->state(), Call::Ringing);
+    QCOMPARE(control->session(outgoing)->call()->state(), Call::Dialing);
+    QVERIFY(CoreControl::endCall(incoming));
+    QCOMPARE(CoreControl::communicationSessionIds(), QList<int>{outgoing});
+}
+
+QTEST_GUILESS_MAIN(tst_CoreSelection)
+#include "tst_coreselection.moc"

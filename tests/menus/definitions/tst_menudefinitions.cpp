@@ -1,0 +1,158 @@
+// The static menu definitions of the main window and the item sets: the
+// main window's bar whichever way its set is named, what a submenu holds in
+// each window type and build context, and the nodes that carry a set or a
+// visibility of their own.
+
+#include "menus/model/ActionRegistry.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/menus/definitions/MenuDefinitionOutline.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/definitions/MenuDefinitions.h"
+
+#include <QTest>
+
+namespace {
+
+using Node = MenuDefinitions::Node;
+using Kind = MenuDefinitions::NodeKind;
+
+const Node *findSubmenu(const QList<Node> &nodes, int id)
+{
+    for (const Node &node : nodes) {
+        if (node.kind != Kind::Submenu)
+            continue;
+        if (node.id == id)
+            return &node;
+        if (const Node *inner = findSubmenu(node.children, id))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMenuDefinitions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowBarWhicheverSetIsNamed_data();
+    void mainWindowBarWhicheverSetIsNamed();
+    void submenuContents_data();
+    void submenuContents();
+    void setsCarryTheirOwnMarks();
+    void unknownWindowTypeAndSetAreEmpty_data();
+    void unknownWindowTypeAndSetAreEmpty();
+    void countsNodesInNestedSubmenus();
+};
+
+void TestMenuDefinitions::mainWindowBarWhicheverSetIsNamed_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::newRow("default set") << int(MenuDefinitions::DefaultMenuSet);
+    QTest::newRow("main window bar") << 44;
+}
+
+void TestMenuDefinitions::mainWindowBarWhicheverSetIsNamed()
+{
+    QFETCH(int, set);
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, set);
+    QCOMPARE(definitions.windowType(), int(MenuBarWindowType::EMainWindow));
+    QCOMPARE(menuOutline(definitions.nodes()), QStringLiteral("S67 S68 S69 S70 S71 S74 S75"));
+    // The trees agree node for node, down to the shortcuts.
+    const MenuDefinitions other(MenuBarWindowType::EMainWindow, set == 44 ? 56 : 44);
+    QVERIFY(definitions.nodes() == other.nodes());
+}
+
+void TestMenuDefinitions::submenuContents_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("application menu of the main window")
+        << 2 << 56 << 67 << "R10000 A194 | R10017 R10001 | A99 A98";
+    QTest::newRow("edit menu") << 2 << 56 << 68 << "A104 A105 A106 A107";
+    QTest::newRow("contacts menu") << 2 << 56 << 69 << "A152 A153 S78 | L201 | I49";
+    QTest::newRow("call menu")
+        << 2 << 56 << 70 << "A110 A111 A112 | L197 | R10003 R10004 S94 I52 | S95 L198 | S79 | S80 | R10037";
+    QTest::newRow("communications menu") << 2 << 56 << 71 << "A150 A151 | A133 S91 | X209 L202";
+    // The stand-in core answers its feature query with false: the mark-read
+    // entries are there.
+    QTest::newRow("view menu")
+        << 2 << 56 << 74
+        << "A128 | A125 A126 A127 | A167 S96 S92 | A132 | A134 A135 | S85 S84 S86 A136 | A137 A138 A139 A140 "
+           "A141 A142 | A143 R10002";
+    QTest::newRow("chat history") << 2 << 56 << 85 << "A146 A147 | R10025 R10026 R10027 R10028 R10029 R10030 R10031";
+    QTest::newRow("my room") << 2 << 56 << 91 << "R10019 R10020 R10021 | R10022 R10023 R10024";
+    QTest::newRow("voice mail") << 2 << 56 << 80 << "A148 | L200";
+    QTest::newRow("contact actions inside set 49")
+        << 2 << 49 << 87 << "C18 C19 C15 | C16 C17 S88 S89 | C21 C22 | A171 C24 A109";
+    QTest::newRow("contact actions inside set 55")
+        << 2 << 55 << 87 << "C18 C19 A168 A169 A170 C15 | C16 C17 S88 S89 | C21 C22 | A171 C24";
+}
+
+void TestMenuDefinitions::submenuContents()
+{
+    QFETCH(int, windowType);
+    QFETCH(int, set);
+    QFETCH(int, menu);
+    QFETCH(QString, expected);
+    const MenuDefinitions definitions(windowType, set);
+    const Node *node = findSubmenu(definitions.nodes(), menu);
+    QVERIFY(node);
+    QCOMPARE(menuOutline(node->children), expected);
+}
+
+void TestMenuDefinitions::setsCarryTheirOwnMarks()
+{
+    const MenuDefinitions sessionCalls(MenuBarWindowType::ECommunicationsWindow, 54);
+    QCOMPARE(menuOutline(sessionCalls.nodes()), QStringLiteral("C4 C6 C5"));
+    for (const Node &node : sessionCalls.nodes())
+        QCOMPARE(node.setId, 54);
+
+    const MenuDefinitions callOptions(MenuBarWindowType::EMainWindow, 52);
+    QCOMPARE(menuOutline(callOptions.nodes()), QStringLiteral("A117 A118 A119 A120"));
+    QCOMPARE(callOptions.nodes().first().shortcutId, 51);
+    for (const Node &node : callOptions.nodes()) {
+        QCOMPARE(node.setId, 56);
+        QCOMPARE(node.visibilityContext, -1);
+    }
+
+    const MenuDefinitions contactEdit(MenuBarWindowType::EMainWindow, 51);
+    QCOMPARE(menuOutline(contactEdit.nodes()), QStringLiteral("C15 | C16 C17 S88 S89 | C21 C22 C24"));
+}
+
+void TestMenuDefinitions::unknownWindowTypeAndSetAreEmpty_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<int>("set");
+    QTest::newRow("window type without a bar") << 64 << 56;
+    QTest::newRow("set outside the table") << 2 << 43;
+}
+
+void TestMenuDefinitions::unknownWindowTypeAndSetAreEmpty()
+{
+    QFETCH(int, windowType);
+    QFETCH(int, set);
+    MemoryLogAppender log;
+    const MenuDefinitions definitions(windowType, set);
+    QVERIFY(definitions.isEmpty());
+    QVERIFY(!log.entries().isEmpty());
+}
+
+void TestMenuDefinitions::countsNodesInNestedSubmenus()
+{
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, 56);
+    QCOMPARE(definitions.countNodes(Kind::IncludedSet, 49), 1);
+    // Clear History stands in the call and the voice-mail history menus.
+    QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::EClearCallHistory), 1);
+    QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::EShowVoiceMails), 2);
+    QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::ESignIn), 0);
+}
+
+QTEST_GUILESS_MAIN(TestMenuDefinitions)
+#include "tst_menudefinitions.moc"

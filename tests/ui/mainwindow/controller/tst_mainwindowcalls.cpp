@@ -1,0 +1,337 @@
+// The main window's calls over the stand-in core: dialling a typed number
+// with the first call action that may run, numbers from elsewhere cleaned
+// and dialled on the next turn or after a yes, the remembered number, the
+// default action of the list with its call confirmation, the call mode and
+// the executive identity.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/contacts/Contact.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreActionItem.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/account/CoreCallAs.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreDialData.h"
+#include "commscore/account/CoreExecutivesSource.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreWrapperModel.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "models/search/SearchManager.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/UiController.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QAbstractButton *acceptButton(MessageBoxDialog *box)
+{
+    for (QAbstractButton *button : box->buttonBox()->buttons()) {
+        if (box->buttonBox()->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<int> executedIds()
+{
+    QList<int> ids;
+    for (const CoreActionsProvider::Execution &run : CoreActionsProvider::executions())
+        ids << run.actionId;
+    return ids;
+}
+
+} // namespace
+
+class TestMainWindowCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dialNumberUsesTheFirstCallActionThatMayRun_data();
+    void dialNumberUsesTheFirstCallActionThatMayRun();
+    void numbersFromElsewhere_data();
+    void numbersFromElsewhere();
+    void askedNumberDialsOnlyOnCall_data();
+    void askedNumberDialsOnlyOnCall();
+    void rememberedNumber_data();
+    void rememberedNumber();
+    void secondConfirmationReplacesFirst();
+    void callModeChoosesTheDefault();
+    void executiveIdentity();
+
+private:
+    std::unique_ptr<MainWindowController> makeController();
+    Contact *addContact(const QString &name);
+    void selectContact(MainWindowController *controller, Contact *contact);
+
+    SignedInCore m_core;
+    std::unique_ptr<UiController> m_uiController;
+};
+
+void TestMainWindowCalls::initTestCase()
+{
+    QVERIFY(m_core.start(setUpPageEngine));
+    CoreAccount *account = m_core.session()->account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+}
+
+void TestMainWindowCalls::cleanup()
+{
+    for (MessageBoxDialog *box : messageBoxes())
+        delete box;
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    CoreControl::setConfigurationValue(384, QVariant());
+    CoreControl::setRoomGuestLobbyEnabled(false);
+    CoreActionsProvider::clearExecutions();
+}
+
+std::unique_ptr<MainWindowController> TestMainWindowCalls::makeController()
+{
+    return std::make_unique<MainWindowController>(m_core.session(), m_uiController.get(), nullptr, nullptr, nullptr,
+                                                  false);
+}
+
+Contact *TestMainWindowCalls::addContact(const QString &name)
+{
+    static int next = 0;
+    ++next;
+    return m_core.session()->account()->contextHandle()->addContact(
+        QStringLiteral("call%1").arg(next), QStringLiteral("sip:call%1@lumeris.test").arg(next), name);
+}
+
+void TestMainWindowCalls::selectContact(MainWindowController *controller, Contact *contact)
+{
+    controller->contactSelectionHandler()->selectByContact(QVariant::fromValue<QObject *>(contact));
+}
+
+void TestMainWindowCalls::dialNumberUsesTheFirstCallActionThatMayRun_data()
+{
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("triggered");
+    // The main window offers the call actions in the order 4, 6, 5.
+    QTest::newRow("all may run") << QList<int>{} << 4;
+    QTest::newRow("call switched off") << QList<int>{4} << 6;
+    QTest::newRow("only the alternate call") << QList<int>{4, 6} << 5;
+    QTest::newRow("none may run") << QList<int>{4, 5, 6} << 0;
+}
+
+void TestMainWindowCalls::dialNumberUsesTheFirstCallActionThatMayRun()
+{
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, triggered);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    for (int id : disabled)
+        controller->actionsProvider()->setActionEnabled(id, false);
+    // A selected contact gives way to the dialled number.
+    selectContact(controller.get(), addContact(QStringLiteral("Selected Before")));
+
+    controller->mainWindowSearchManager()->setActive(true);
+    controller->dialNumber(QStringLiteral("+4930555"));
+    QCOMPARE(controller->dialData()->item(20).toString(), QStringLiteral("+4930555"));
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{controller->dialData()});
+    QVERIFY(controller->contactSelectionHandler()->selection().isEmpty());
+    QCOMPARE(executedIds(), triggered ? QList<int>{triggered} : QList<int>{});
+    if (!triggered) {
+        QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+        QVERIFY(controller->mainWindowSearchManager()->isActive());
+        return;
+    }
+    QCOMPARE(CoreActionsProvider::executions().first().target.data(), controller->dialData());
+    // A call ends the search.
+    QVERIFY(!controller->mainWindowSearchManager()->isActive());
+    // The call shows in the active communications and ends through the core.
+    QAbstractItemModel *active = controller->activeCommsFilterModel();
+    QCOMPARE(active->rowCount(), 1);
+    QCOMPARE(active->index(0, 0).data().toString(), QStringLiteral("+4930555"));
+    const QList<int> sessions = CoreControl::communicationSessionIds();
+    QCOMPARE(sessions.size(), 1);
+    QVERIFY(CoreControl::endCall(sessions.first()));
+    QCOMPARE(active->rowCount(), 0);
+}
+
+void TestMainWindowCalls::numbersFromElsewhere_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("dialled");
+    QTest::newRow("separators go") << "+49 (30) 123-45" << "+493012345";
+    QTest::newRow("dial characters stay") << "*31#0800 1" << "*31#08001";
+    QTest::newRow("an address goes as given") << "SIP:Anna.Berg@lumeris.test" << "SIP:Anna.Berg@lumeris.test";
+    QTest::newRow("nothing to dial") << "call me" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMainWindowCalls::numbersFromElsewhere()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, dialled);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    bool accepted = false;
+    controller->confirmAndCallNumber(number, &accepted, false);
+    QVERIFY(accepted);
+    // Not at once: on the next turn of the event loop.
+    QVERIFY(executedIds().isEmpty());
+    QVERIFY(controller->dialData()->item(20).toString().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(controller->dialData()->item(20).toString(), dialled);
+    QCOMPARE(executedIds(), dialled.isEmpty() ? QList<int>{} : QList<int>{4});
+    QVERIFY(messageBoxes().isEmpty());
+    // Without a flag to set it still goes.
+    controller->confirmAndCallNumber(number, nullptr, false);
+}
+
+void TestMainWindowCalls::askedNumberDialsOnlyOnCall_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("dialled");
+    QTest::newRow("call") << "call" << true;
+    QTest::newRow("cancel") << "cancel" << false;
+    QTest::newRow("finished without an answer") << "finish" << false;
+    QTest::newRow("closed") << "close" << false;
+}
+
+void TestMainWindowCalls::askedNumberDialsOnlyOnCall()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, dialled);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->confirmAndCallNumber(QStringLiteral("0800-111"), nullptr, true);
+    QCoreApplication::processEvents();
+    QCOMPARE(messageBoxes().size(), 1);
+    MessageBoxDialog *box = messageBoxes().first();
+    QVERIFY(box->textLabel()->text().contains(QStringLiteral("0800111")));
+    QVERIFY(executedIds().isEmpty());
+    if (answer == QLatin1String("call"))
+        acceptButton(box)->click();
+    else if (answer == QLatin1String("cancel"))
+        box->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    else if (answer == QLatin1String("finish"))
+        box->finish();
+    else
+        box->closeBox();
+    QCoreApplication::processEvents();
+    QCOMPARE(executedIds(), dialled ? QList<int>{4} : QList<int>{});
+}
+
+void TestMainWindowCalls::rememberedNumber_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("tracked");
+    QTest::newRow("valid") << "+49 30 1234" << "+49301234" << true;
+    QTest::newRow("invalid") << "12ab" << "" << true;
+    QTest::newRow("empty") << "" << "" << false;
+}
+
+void TestMainWindowCalls::rememberedNumber()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, item);
+    QFETCH(bool, tracked);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->dialData()->setItem(79, QStringLiteral("someone@lumeris.test"));
+    controller->setDialpadLastDialedNumber(number);
+    CoreDialData *dialData = controller->dialData();
+    QCOMPARE(dialData->item(20).toString(), item);
+    QCOMPARE(dialData->item(75).toString(), item);
+    QVERIFY(dialData->item(79).toString().isEmpty());
+    QCOMPARE(controller->secondSelectionTracker()->contains(dialData), tracked);
+    QCOMPARE(controller->lastDialedNumber(), number);
+
+    // An address for a chat replaces the numbers; an empty one is ignored.
+    controller->setEmailAddressForConferaChat(QString());
+    QCOMPARE(dialData->item(20).toString(), item);
+    controller->setEmailAddressForConferaChat(QStringLiteral("anna@lumeris.test"));
+    QVERIFY(dialData->item(20).toString().isEmpty());
+    QCOMPARE(dialData->item(79).toString(), QStringLiteral("anna@lumeris.test"));
+    QVERIFY(controller->secondSelectionTracker()->contains(dialData));
+}
+
+void TestMainWindowCalls::secondConfirmationReplacesFirst()
+{
+    CoreControl::setConfigurationValue(384, true);
+    CoreControl::setRoomGuestLobbyEnabled(true);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(QStringLiteral("Ola Strand"));
+    selectContact(controller.get(), contact);
+
+    controller->handleDefaultAction();
+    QPointer<MessageBoxDialog> first = controller->callConfirmationBox();
+    QVERIFY(first);
+    QVERIFY(first->textLabel()->text().contains(QStringLiteral("Ola Strand")));
+    controller->handleDefaultAction();
+    QVERIFY(!first);
+    QPointer<MessageBoxDialog> second = controller->callConfirmationBox();
+    QVERIFY(second);
+    QCOMPARE(messageBoxes().size(), 1);
+    QVERIFY(executedIds().isEmpty());
+
+    acceptButton(second)->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(executedIds(), QList<int>{4});
+    const QList<int> sessions = CoreControl::communicationSessionIds();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(CoreSessionControl::signedIn()->session(sessions.first())->contact(), contact);
+
+    // A changed selection makes an open question go.
+    controller->handleDefaultAction();
+    QPointer<MessageBoxDialog> stale = controller->callConfirmationBox();
+    QVERIFY(stale);
+    controller->contactSelectionHandler()->clearSelection();
+    QTRY_VERIFY(!stale);
+}
+
+void TestMainWindowCalls::callModeChoosesTheDefault()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QSignalSpy changed(controller.get(), &MainWindowController::callModeChanged);
+    selectContact(controller.get(), addContact(QStringLiteral("Per Holm")));
+    QCOMPARE(controller->actionsProvider()->defaultActionItem()->kind(), 4);
+    controller->setCallMode(6);
+    controller->setCallMode(6);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->callMode(), 6);
+    QCOMPARE(controller->actionsProvider()->defaultActionItem()->kind(), 6);
+    // Without the confirmation the default runs at once.
+    controller->triggerDefaultAction(QStringLiteral("text"), true);
+    controller->triggerDefaultAction();
+    QCOMPARE(executedIds(), (QList<int>{6, 6}));
+}
+
+void TestMainWindowCalls::executiveIdentity()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    // A new contact is a change of the contact data, which the window
+    // announces on its own: it comes before the count starts.
+    Contact *boss = addContact(QStringLiteral("Bo Chef"));
+    QSignalSpy changed(controller.get(), &MainWindowController::executiveCallContactChanged);
+    QCOMPARE(controller->executiveCallContact(), nullptr);
+    QObject notAContact;
+    controller->setExecutiveCallContact(&notAContact);
+    QCOMPARE(changed.count(), 0);
+    controller->setExecutiveCallContact(boss);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->executiveCallContact(), boss);
+
+    // The executives search comes once the account names executives.
+    QVERIFY(!controller->executivesSearchManager());
+    m_core.session()->account()->executivesSource()->setExecutives({QStringLiteral("Bo Chef")});
+    QVERIFY(controller->executivesSearchManager());
+}
+
+QTEST_MAIN(TestMainWindowCalls)
+#include "tst_mainwindowcalls.moc"

@@ -1,0 +1,203 @@
+// The main window's menu bar over a real main window controller: the
+// handler's place and tree, the view commands reaching the window, Sign Out
+// and Exit reaching the application's actions, Always on Top following the
+// window, and the entries that wait for their receivers staying disabled.
+
+#include "menus/model/ActionRegistry.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/session/CoreRoom.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/model/MenuModel.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestMainWindowMenuBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buildsUnderTheWindow();
+    void viewCommandsReachTheWindow_data();
+    void viewCommandsReachTheWindow();
+    void openMyRoomStartsTheOwnRoom();
+    void signOutAndExitGoToTheApplication_data();
+    void signOutAndExitGoToTheApplication();
+    void alwaysOnTopFollowsTheWindow();
+    void waitingEntriesStayDisabled_data();
+    void waitingEntriesStayDisabled();
+
+private:
+    MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
+
+    SignedInCore m_core;
+    QObject m_owner;
+    ActionRegistry *m_registry = nullptr;
+    std::unique_ptr<MainWindowController> m_controller;
+    ContextMenuHandler *m_menuHandler = nullptr;
+    MenuBarHandler *m_handler = nullptr;
+};
+
+void TestMainWindowMenuBar::initTestCase()
+{
+    QVERIFY(m_core.start(setUpPageEngine));
+    m_registry = createAppActionRegistry(&m_owner);
+    QVERIFY(m_registry);
+}
+
+void TestMainWindowMenuBar::init()
+{
+    m_controller = std::make_unique<MainWindowController>(m_core.session(), nullptr, nullptr, nullptr, nullptr, false);
+    CoreAccount *account = m_core.session()->account();
+    m_menuHandler = new ContextMenuHandler(account, nullptr, m_registry, account->configuration(), nullptr, nullptr,
+                                           nullptr, m_controller.get());
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    m_handler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, m_controller.get());
+    QVERIFY(m_handler);
+    m_handler->initialise();
+}
+
+void TestMainWindowMenuBar::cleanup()
+{
+    m_controller.reset();
+    m_handler = nullptr;
+    m_menuHandler = nullptr;
+}
+
+void TestMainWindowMenuBar::buildsUnderTheWindow()
+{
+    QCOMPARE(m_handler->parent(), m_controller.get());
+    QCOMPARE(m_handler->contextMenuHandler(), m_menuHandler);
+    QCOMPARE(m_handler->windowContext(), int(MenuBarWindowType::EMainWindow));
+    MenuModel *root = m_handler->menuModel();
+    QVERIFY(root);
+    QAbstractItemModelTester tester(root, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(root->count(), 7);
+    for (int menu : {MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EContacts,
+                     MenuBarMenuId::ECall, MenuBarMenuId::ECommunications, MenuBarMenuId::EView}) {
+        MenuBarItem *entry = item(menu);
+        QVERIFY2(entry && entry->menuModel() && !entry->text().isEmpty(), qPrintable(QString::number(menu)));
+    }
+    // Entries carry their shortcuts and the application's actions their texts.
+    QVERIFY(!item(MenuBarActionId::EShowContacts)->keySequence().isEmpty());
+    QCOMPARE(item(ActionRegistry::ActionSettings)->text(), m_registry->action(ActionRegistry::ActionSettings)->text());
+}
+
+void TestMainWindowMenuBar::viewCommandsReachTheWindow_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("webButton");
+
+    QTest::newRow("contacts") << int(MenuBarActionId::EShowContacts) << 1 << -1;
+    QTest::newRow("call history") << int(MenuBarActionId::EShowCallHistory) << 3 << -1;
+    QTest::newRow("dial pad") << int(MenuBarActionId::EShowDialpad) << 5 << -1;
+    QTest::newRow("directory") << int(MenuBarActionId::EShowDirectory) << 6 << -1;
+    QTest::newRow("second web page") << int(MenuBarActionId::EShowWebViewSecond) << 7 << 1;
+    QTest::newRow("fourth web page") << int(MenuBarActionId::EShowWebViewFourth) << 7 << 3;
+    QTest::newRow("hub") << int(MenuBarActionId::EShowHub) << 8 << -1;
+}
+
+void TestMainWindowMenuBar::viewCommandsReachTheWindow()
+{
+    QFETCH(int, id);
+    QFETCH(int, view);
+    QFETCH(int, webButton);
+    if (view == 1)
+        m_controller->leftpaneButtonsModel()->setActiveView(3);
+    MenuBarItem *entry = item(id);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    QSignalSpy ready(m_controller.get(), &MainWindowController::activeViewReady);
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toInt(), view);
+    if (webButton >= 0)
+        QCOMPARE(m_controller->leftpaneButtonsModel()->activeWebButtonIndex(), webButton);
+}
+
+void TestMainWindowMenuBar::openMyRoomStartsTheOwnRoom()
+{
+    CoreAccount *account = m_core.session()->account();
+    CoreRoom *room = account->myRoom();
+    if (!room)
+        room = account->addRoom(QStringLiteral("Test room"), QStringLiteral("https://rooms.lumeris.test/t"),
+                                QString(), QString());
+    QVERIFY(room);
+    const int before = room->startCount();
+    MenuBarItem *entry = item(MenuBarActionId::EOpenMyRoom);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    emit entry->deferredTrigger();
+    QTRY_COMPARE(room->startCount(), before + 1);
+}
+
+void TestMainWindowMenuBar::signOutAndExitGoToTheApplication_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("action");
+    QTest::newRow("sign out") << int(MenuBarActionId::ESignOut) << int(ActionRegistry::ActionSignOut);
+    QTest::newRow("exit") << int(MenuBarActionId::EExit) << int(ActionRegistry::ActionExit);
+}
+
+void TestMainWindowMenuBar::signOutAndExitGoToTheApplication()
+{
+    QFETCH(int, id);
+    QFETCH(int, action);
+    QSignalSpy triggered(m_registry->action(action), &QAction::triggered);
+    item(id)->trigger();
+    // Queued: the menu that asks is gone before the action runs.
+    QCOMPARE(triggered.count(), 0);
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
+void TestMainWindowMenuBar::alwaysOnTopFollowsTheWindow()
+{
+    MenuBarItem *entry = item(MenuBarActionId::EAlwaysOnTop);
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QCOMPARE(entry->isChecked(), m_controller->isAlwaysOnTop());
+    const bool before = m_controller->isAlwaysOnTop();
+    entry->trigger();
+    QCOMPARE(m_controller->isAlwaysOnTop(), !before);
+    QCOMPARE(entry->isChecked(), !before);
+    m_controller->setAlwaysOnTop(before);
+    QCOMPARE(entry->isChecked(), before);
+}
+
+void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
+    QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails);
+    QTest::newRow("next tab") << int(MenuBarActionId::ENextTab);
+    QTest::newRow("special entry of the redial list") << 211;
+}
+
+void TestMainWindowMenuBar::waitingEntriesStayDisabled()
+{
+    QFETCH(int, id);
+    MenuBarItem *entry = item(id);
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+}
+
+QTEST_MAIN(TestMainWindowMenuBar)
+#include "tst_mainwindowmenubar.moc"

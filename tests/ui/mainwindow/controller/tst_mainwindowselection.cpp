@@ -1,0 +1,381 @@
+// The main window's selection as the core sees it: the two trackers kept in
+// step with the lists, the contact commands, deleting contacts only after a
+// yes (and only those still there), hiding offline contacts with the stored
+// choice, and the messaging state.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreDialData.h"
+#include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/CoreWrapperModel.h"
+#include "models/selection/ListSelectionHandler.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/mainwindow/selection/SelectionHandler.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/SignedInCore.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "ui/mainwindow/controller/UiController.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal box once it shows: records its text, runs `before`
+// and presses the button.
+void answerNextBox(QDialogButtonBox::StandardButton button, QString *text,
+                   std::function<void()> before = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button, text, before] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<MessageBoxDialog *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            *text = box->textLabel()->text();
+            if (before)
+                before();
+            box->buttonBox()->button(button)->click();
+            return;
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestMainWindowSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void activeSelectionAndContacts_data();
+    void activeSelectionAndContacts();
+    void contactSelectionReplacesTheDialledNumber();
+    void switchingViewsDropsTheDialledNumber_data();
+    void switchingViewsDropsTheDialledNumber();
+    void emptyTimelineSelectionResetsTheSecondTracker();
+    void contactCommandsReachSelectedContacts();
+    void deleteQuestionNamesOneContact_data();
+    void deleteQuestionNamesOneContact();
+    void deletingSeveralContacts_data();
+    void deletingSeveralContacts();
+    void contactGoneDuringTheQuestionIsSkipped();
+    void signOutDuringTheQuestionDeletesNothing();
+    void offlineContacts_data();
+    void offlineContacts();
+    void messagingState();
+
+private:
+    std::unique_ptr<MainWindowController> makeController();
+    Contact *addContact(const QString &name);
+    void selectContacts(MainWindowController *controller, const QList<Contact *> &contacts,
+                        int modifiers = Qt::ControlModifier);
+    int startCall();
+
+    SignedInCore m_core;
+    std::unique_ptr<UiController> m_uiController;
+};
+
+void TestMainWindowSelection::initTestCase()
+{
+    QVERIFY(m_core.start(setUpPageEngine));
+    CoreAccount *account = m_core.session()->account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+}
+
+void TestMainWindowSelection::cleanup()
+{
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    CoreControl::setMessagingState(0);
+}
+
+std::unique_ptr<MainWindowController> TestMainWindowSelection::makeController()
+{
+    return std::make_unique<MainWindowController>(m_core.session(), m_uiController.get(), nullptr, nullptr, nullptr,
+                                                  false);
+}
+
+Contact *TestMainWindowSelection::addContact(const QString &name)
+{
+    static int next = 0;
+    ++next;
+    return m_core.session()->account()->contextHandle()->addContact(
+        QStringLiteral("sel%1").arg(next), QStringLiteral("sip:sel%1@lumeris.test").arg(next), name);
+}
+
+void TestMainWindowSelection::selectContacts(MainWindowController *controller, const QList<Contact *> &contacts,
+                                             int modifiers)
+{
+    QAbstractItemModel *list = controller->mainWindowBaseModel();
+    for (int row = 0; row < list->rowCount(); ++row) {
+        auto *contact = list->index(row, 0).data(CoreListRoles::ContactRole).value<QObject *>();
+        if (contacts.contains(qobject_cast<Contact *>(contact)))
+            controller->contactSelectionHandler()->select(row, modifiers);
+    }
+}
+
+int TestMainWindowSelection::startCall()
+{
+    return CoreControl::startCall(QStringLiteral("+4940777"), true);
+}
+
+void TestMainWindowSelection::activeSelectionAndContacts_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("contactsKept");
+    QTest::newRow("plain click") << int(Qt::NoModifier) << false;
+    QTest::newRow("ctrl-click") << int(Qt::ControlModifier) << true;
+}
+
+void TestMainWindowSelection::activeSelectionAndContacts()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, contactsKept);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(QStringLiteral("Kept Or Not"));
+    selectContacts(controller.get(), {contact});
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{contact});
+    startCall();
+    controller->activeSelectionHandler()->select(0, modifiers);
+
+    QCOMPARE(controller->selectionTracker()->objects().size(), 1);
+    QCOMPARE(controller->contactSelectionHandler()->selection().isEmpty(), !contactsKept);
+    QCOMPARE(controller->secondSelectionTracker()->contains(contact), contactsKept);
+
+    // A contact selection clears the active one (without Ctrl).
+    selectContacts(controller.get(), {addContact(QStringLiteral("Next One"))}, 0);
+    QVERIFY(controller->activeSelectionHandler()->selection().isEmpty());
+    QVERIFY(controller->selectionTracker()->objects().isEmpty());
+    controller->clearActiveSelection();
+}
+
+void TestMainWindowSelection::contactSelectionReplacesTheDialledNumber()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->setDialpadLastDialedNumber(QStringLiteral("+4930111"));
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{controller->dialData()});
+    Contact *contact = addContact(QStringLiteral("Instead Of Number"));
+    selectContacts(controller.get(), {contact});
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{contact});
+}
+
+void TestMainWindowSelection::switchingViewsDropsTheDialledNumber_data()
+{
+    QTest::addColumn<QByteArray>("switchTo");
+    QTest::newRow("contacts") << QByteArray("showContactList");
+    QTest::newRow("call history") << QByteArray("showCallHistory");
+}
+
+void TestMainWindowSelection::switchingViewsDropsTheDialledNumber()
+{
+    QFETCH(QByteArray, switchTo);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    controller->showDialpad();
+    controller->setDialpadLastDialedNumber(QStringLiteral("+4930222"));
+    QCOMPARE(controller->secondSelectionTracker()->objects(), QList<QObject *>{controller->dialData()});
+    QVERIFY(QMetaObject::invokeMethod(controller.get(), switchTo.constData()));
+    QVERIFY(controller->secondSelectionTracker()->objects().isEmpty());
+}
+
+void TestMainWindowSelection::emptyTimelineSelectionResetsTheSecondTracker()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(QStringLiteral("Still Selected"));
+    selectContacts(controller.get(), {contact});
+    CoreTimelineRecord record;
+    record.id = QStringLiteral("sel-call");
+    record.kind = TimelineEntry::Call;
+    record.time = QDateTime::currentDateTime().addSecs(-30);
+    record.name = QStringLiteral("Caller");
+    record.address = QStringLiteral("sip:caller@lumeris.test");
+    TimelineEntry *entry = m_core.session()->account()->timelineData()->addEntry(record);
+    QVERIFY(entry);
+    QAbstractItemModel *timeline = controller->proxyTimelineModel();
+    int row = -1;
+    for (int index = 0; index < timeline->rowCount(); ++index) {
+        if (timeline->index(index, 0).data(CoreListRoles::EntryRole).value<QObject *>() == entry)
+            row = index;
+    }
+    QVERIFY(row >= 0);
+    controller->timelineSelectionHandler()->select(row, 0);
+    QCOMPARE(controller->secondSelectionTracker()->objects(), (QList<QObject *>{contact, entry}));
+
+    controller->timelineSelectionHandler()->clearSelection();
+    QCOMPARE(controller->contactSelectionHandler()->selection(), QList<QObject *>{contact});
+    QVERIFY(controller->secondSelectionTracker()->objects().isEmpty());
+}
+
+void TestMainWindowSelection::contactCommandsReachSelectedContacts()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *selected = addContact(QStringLiteral("Chosen"));
+    Contact *other = addContact(QStringLiteral("Not Chosen"));
+    selectContacts(controller.get(), {selected});
+    controller->applyToSelectedContactsA(7);
+    controller->applyToSelectedContactsB(9);
+    QCOMPARE(selected->commandAValues(), QList<int>{7});
+    QCOMPARE(selected->commandBValues(), QList<int>{9});
+    QVERIFY(other->commandAValues().isEmpty() && other->commandBValues().isEmpty());
+}
+
+void TestMainWindowSelection::deleteQuestionNamesOneContact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const QString thirty = QStringLiteral("Abcdefghij Klmnopqrst Uvwxyzab");
+    QTest::newRow("30 characters, whole") << thirty << thirty;
+    QTest::newRow("31 characters, cut") << thirty + QStringLiteral("c") << thirty + QStringLiteral("...");
+}
+
+void TestMainWindowSelection::deleteQuestionNamesOneContact()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(name);
+    selectContacts(controller.get(), {contact});
+    QString text;
+    answerNextBox(QDialogButtonBox::No, &text);
+    controller->triggerDeleteAction(Qt::Key_Delete);
+    QVERIFY(text.contains(shown));
+    QVERIFY(!text.contains(name + QStringLiteral("...")));
+    QCOMPARE(m_core.session()->account()->contextHandle()->findContact(contact->address()), contact);
+
+    // Other keys ask nothing.
+    text.clear();
+    controller->triggerDeleteAction(Qt::Key_Backspace);
+    QVERIFY(text.isEmpty());
+}
+
+void TestMainWindowSelection::deletingSeveralContacts_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("yes") << int(QDialogButtonBox::Yes) << true;
+    QTest::newRow("no") << int(QDialogButtonBox::No) << false;
+}
+
+void TestMainWindowSelection::deletingSeveralContacts()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    const QList<Contact *> contacts{addContact(QStringLiteral("First Of Two")), addContact(QStringLiteral("Second Of Two"))};
+    selectContacts(controller.get(), contacts);
+    CoreContactsModel *list = m_core.session()->account()->coreService()->contactList();
+    const int before = list->contactCount();
+    QString text;
+    answerNextBox(QDialogButtonBox::StandardButton(answer), &text);
+    controller->deleteSelectedContacts();
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!text.contains(QStringLiteral("First Of Two")));
+    QCOMPARE(list->contactCount(), deleted ? before - 2 : before);
+}
+
+void TestMainWindowSelection::contactGoneDuringTheQuestionIsSkipped()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *gone = addContact(QStringLiteral("Goes Meanwhile"));
+    Contact *kept = addContact(QStringLiteral("Deleted After Yes"));
+    selectContacts(controller.get(), {gone, kept});
+    CoreService *service = m_core.session()->account()->coreService();
+    const int deletedBefore = service->deletedContactCount();
+    QPointer<Contact> guardedKept(kept);
+    QString text;
+    answerNextBox(QDialogButtonBox::Yes, &text, [gone] { delete gone; });
+    controller->deleteSelectedContacts();
+    QCOMPARE(service->deletedContactCount(), deletedBefore + 1);
+    QTRY_VERIFY(!guardedKept);
+}
+
+void TestMainWindowSelection::signOutDuringTheQuestionDeletesNothing()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    Contact *contact = addContact(QStringLiteral("Kept Through Sign-out"));
+    selectContacts(controller.get(), {contact});
+    CoreService *service = m_core.session()->account()->coreService();
+    const int deletedBefore = service->deletedContactCount();
+    MainWindowController *asking = controller.get();
+    QString text;
+    // Signing out releases the main window while its question is open.
+    answerNextBox(QDialogButtonBox::Yes, &text, [&controller] { controller.reset(); });
+    asking->deleteSelectedContacts();
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!controller);
+    QCOMPARE(service->deletedContactCount(), deletedBefore);
+}
+
+void TestMainWindowSelection::offlineContacts_data()
+{
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("hidden") << false << 16;
+    QTest::newRow("shown") << true << 0;
+}
+
+void TestMainWindowSelection::offlineContacts()
+{
+    QFETCH(bool, show);
+    QFETCH(int, flags);
+    CoreContactsModel *list = m_core.session()->account()->coreService()->contactList();
+    {
+        std::unique_ptr<MainWindowController> controller = makeController();
+        selectContacts(controller.get(), {addContact(QStringLiteral("Selected Then Cleared"))});
+        QSignalSpy changed(controller.get(), &MainWindowController::showOfflineContactsChanged);
+        controller->setShowOfflineContacts(show);
+        controller->setShowOfflineContacts(show);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(list->filterFlags(), flags);
+        QVERIFY(controller->contactSelectionHandler()->selection().isEmpty());
+    }
+    // The choice is stored: a fresh window starts with it.
+    list->setFilterFlags(flags ? 0 : 16);
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QCOMPARE(controller->showOfflineContacts(), show);
+    QCOMPARE(list->filterFlags(), flags);
+}
+
+void TestMainWindowSelection::messagingState()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    CoreMessagingConnection *connection = m_core.session()->account()->messagingConnection();
+    QSignalSpy connected(controller.get(), &MainWindowController::xmppConnectedChanged);
+    QSignalSpy error(controller.get(), &MainWindowController::xmppErrorChanged);
+    connection->setState(3);
+    controller->onMessagingStateChanged(connection);
+    controller->onMessagingStateChanged(connection);
+    QCOMPARE(connected.count(), 1);
+    connection->setError(true);
+    controller->onMessagingStateChanged(connection);
+    controller->onMessagingStateChanged(connection);
+    QCOMPARE(connected.count(), 2);
+    QCOMPARE(error.count(), 1);
+    QVERIFY(controller->xmppError());
+}
+
+QTEST_MAIN(TestMainWindowSelection)
+#include "tst_mainwindowselection.moc"

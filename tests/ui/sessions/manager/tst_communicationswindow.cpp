@@ -1,0 +1,744 @@
+// The communications window over a signed-in account and a call's session:
+// where it opens and what it stores, the title held while attention is
+// pending, maximising on activation and its withdrawal, the core's
+// activation request, closing (the session's check, a tab dragged back, a
+// creation tab that goes), the dark-mode setting, the debug shortcuts, the
+// state text, and the page with its controls and drop rule (no QML
+// warnings). With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the
+// light and the dark style.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/session/Call.h"
+#include "commscore/contacts/Contact.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "ui/sessions/creation/CreationUiData.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "commscore/session/CoreCallView.h"
+#include "menus/model/KeyboardShortcuts.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "tests/support/PageEngine.h"
+#include "commscore/presence/PresenceState.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "tests/support/SignedInCore.h"
+#include "tests/support/TestShare.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/framework/style/UiStyle.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using QuickItems::findItem;
+
+void storeGeometry(const QRect &rect)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    scope.write(scope.makeKey(CommunicationsWindow::SettingX), rect.x());
+    scope.write(scope.makeKey(CommunicationsWindow::SettingY), rect.y());
+    scope.write(scope.makeKey(CommunicationsWindow::SettingWidth), rect.width());
+    scope.write(scope.makeKey(CommunicationsWindow::SettingHeight), rect.height());
+}
+
+void clearGeometry()
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    for (int id : {CommunicationsWindow::SettingX, CommunicationsWindow::SettingY,
+                   CommunicationsWindow::SettingWidth, CommunicationsWindow::SettingHeight})
+        scope.write(scope.makeKey(id), QVariant());
+}
+
+QRect readGeometry()
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return QRect(scope.read(scope.makeKey(CommunicationsWindow::SettingX), -1).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingY), -1).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingWidth), -1).toInt(),
+                 scope.read(scope.makeKey(CommunicationsWindow::SettingHeight), -1).toInt());
+}
+
+} // namespace
+
+class tst_CommunicationsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void geometry_data();
+    void geometry();
+    void maximisedWindowStoresNormalGeometry();
+    void titleHeldWhileAttentionPending();
+    void maximiseOnActivation_data();
+    void maximiseOnActivation();
+    void sessionActivation_data();
+    void sessionActivation();
+    void closeAsksTheSessionUnlessDraggedBack();
+    void creationWindowFollowsItsTab();
+    void darkModeFollowsAccountSetting_data();
+    void darkModeFollowsAccountSetting();
+    void debugShortcuts_data();
+    void debugShortcuts();
+    void fullScreenShortcutShowsTheCallFullScreen_data();
+    void fullScreenShortcutShowsTheCallFullScreen();
+    void shareRaisesItsWindow();
+    void stateText_data();
+    void stateText();
+    void stateTextFollowsTheSession();
+    void pageControlsFollowTheSession();
+    void pageDropRule();
+
+private:
+    // A call's session with its UI data, and a window over it (page not
+    // loaded).
+    CommunicationsWindow *makeWindow(TabbedCommunicationsModel *model = nullptr);
+    // A plain window that takes the activation away from the one under test.
+    void activateOther();
+
+    SignedInCore m_core{QStringLiteral("window@lumeris.test"), QStringLiteral("Wanda Lind")};
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    CoreSession *m_session = nullptr;
+    std::unique_ptr<UiController> m_uiController;
+    QPointer<CommunicationSession> m_call;
+    std::unique_ptr<CommsSessionUiData> m_uiData;
+    QPointer<CommunicationsWindow> m_window;
+    std::unique_ptr<QWindow> m_other;
+};
+
+void tst_CommunicationsWindow::initTestCase()
+{
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
+    QVERIFY(setUpPageEngine(m_core.owner()));
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+    CoreAccount *account = m_session->account();
+    m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+}
+
+void tst_CommunicationsWindow::init()
+{
+    CoreControl::setGlobalMode(false);
+    clearGeometry();
+    m_call = m_core.startCall(QStringLiteral("+49 30 1234567"));
+    QVERIFY(m_call);
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call);
+}
+
+void tst_CommunicationsWindow::cleanup()
+{
+    delete m_window.data();
+    m_other.reset();
+    m_uiData.reset();
+    const QList<int> ids = CoreControl::communicationSessionIds();
+    for (int id : ids)
+        CoreControl::endCall(id);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void tst_CommunicationsWindow::cleanupTestCase()
+{
+    m_uiController.reset();
+    m_warnings.reset();
+}
+
+CommunicationsWindow *tst_CommunicationsWindow::makeWindow(TabbedCommunicationsModel *model)
+{
+    // Titled by the other party, as the manager's UI data are.
+    m_uiData->setTitleSource(m_uiController->commsSessionUiHelper());
+    m_window = new CommunicationsWindow(m_session->account(), m_uiData.get(), nullptr, m_uiController.get(), false,
+                                        m_uiController->commsSessionUiHelper(), model);
+    return m_window.data();
+}
+
+void tst_CommunicationsWindow::activateOther()
+{
+    if (!m_other) {
+        m_other = std::make_unique<QWindow>();
+        m_other->resize(100, 100);
+    }
+    m_other->show();
+    m_other->requestActivate();
+    QTRY_VERIFY(m_other->isActive());
+}
+
+void tst_CommunicationsWindow::geometry_data()
+{
+    QTest::addColumn<bool>("globalMode");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QSize>("expectedSize");
+    QTest::addColumn<QPoint>("expectedPosition");
+
+    const QSize defaults = CommunicationsWindow::defaultSize();
+    // Without the global mode the stored rectangle is not read back.
+    QTest::newRow("flag clear, stored") << false << QRect(100, 80, 500, 400) << defaults << QPoint(-1, -1);
+    QTest::newRow("flag set, stored") << true << QRect(100, 80, 500, 400) << QSize(500, 400) << QPoint(100, 80);
+    QTest::newRow("flag set, nothing stored") << true << QRect() << defaults << QPoint(-1, -1);
+}
+
+void tst_CommunicationsWindow::geometry()
+{
+    QFETCH(bool, globalMode);
+    QFETCH(QRect, stored);
+    QFETCH(QSize, expectedSize);
+    QFETCH(QPoint, expectedPosition);
+
+    if (stored.isValid())
+        storeGeometry(stored);
+    CoreControl::setGlobalMode(globalMode);
+    CommunicationsWindow *window = makeWindow();
+    QCOMPARE(window->size(), expectedSize);
+    QVERIFY(window->loadPage());
+    QCOMPARE(window->size(), expectedSize);
+    if (expectedPosition != QPoint(-1, -1))
+        QCOMPARE(window->position(), expectedPosition);
+    // Whatever was placed lies on the screen.
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->geometry().topLeft()), qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+
+    // Going, the window stores where it was, whatever the mode.
+    window->setGeometry(QRect(60, 50, 520, 410));
+    delete window;
+    QCOMPARE(readGeometry(), QRect(60, 50, 520, 410));
+}
+
+void tst_CommunicationsWindow::maximisedWindowStoresNormalGeometry()
+{
+    CoreControl::setGlobalMode(true);
+    storeGeometry(QRect(90, 70, 480, 360));
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->geometry(), QRect(90, 70, 480, 360));
+    window->showMaximized();
+    QTRY_VERIFY(window->windowStates() & Qt::WindowMaximized);
+    delete window;
+    QCOMPARE(readGeometry(), QRect(90, 70, 480, 360));
+
+    // The next window comes back at the normal rectangle.
+    window = makeWindow();
+    QVERIFY(window->loadPage());
+    QCOMPARE(window->geometry(), QRect(90, 70, 480, 360));
+}
+
+void tst_CommunicationsWindow::titleHeldWhileAttentionPending()
+{
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    // The tab's title names the other party.
+    QCOMPARE(m_uiData->title(), QStringLiteral("+49 30 1234567"));
+    QCOMPARE(window->title(), QStringLiteral("+49 30 1234567"));
+
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    activateOther();
+    m_uiData->requestAttention(1);
+    QVERIFY(window->isAttentionPending());
+    window->setSessionTitle(QStringLiteral("First"));
+    window->setSessionTitle(QStringLiteral("Second"));
+    QCOMPARE(window->title(), QStringLiteral("+49 30 1234567"));
+    QCOMPARE(window->windowTitleText(), QStringLiteral("Second"));
+
+    // Focusing the window shows the newest held title.
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QTRY_COMPARE(window->title(), QStringLiteral("Second"));
+    QVERIFY(!window->isAttentionPending());
+    QCOMPARE(window->windowTitleText(), QStringLiteral("Second"));
+
+    // An active window asks for no attention: titles show at once.
+    m_uiData->requestAttention(1);
+    QVERIFY(!window->isAttentionPending());
+    window->setSessionTitle(QStringLiteral("Third"));
+    QCOMPARE(window->title(), QStringLiteral("Third"));
+
+    // The manager's pass clears the attention the same way.
+    activateOther();
+    m_uiData->requestAttention(2);
+    window->setSessionTitle(QStringLiteral("Fourth"));
+    QCOMPARE(window->title(), QStringLiteral("Third"));
+    window->setAttentionPending(false);
+    QCOMPARE(window->title(), QStringLiteral("Fourth"));
+}
+
+void tst_CommunicationsWindow::maximiseOnActivation_data()
+{
+    QTest::addColumn<bool>("withdrawn");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("kept") << false << true;
+    QTest::newRow("withdrawn") << true << false;
+}
+
+void tst_CommunicationsWindow::maximiseOnActivation()
+{
+    QFETCH(bool, withdrawn);
+    QFETCH(bool, maximised);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    activateOther();
+
+    // The core asks through the session.
+    m_call->requestMaximize();
+    QCOMPARE(window->pendingAttentionFlags(), int(CommunicationsWindow::MaximizeOnActivation));
+    QVERIFY(window->isAttentionPending());
+    // Keeping the request changes nothing.
+    m_uiData->setMaximizeOnActivation(true);
+    QCOMPARE(window->pendingAttentionFlags(), int(CommunicationsWindow::MaximizeOnActivation));
+    if (withdrawn)
+        m_uiData->setMaximizeOnActivation(false);
+
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QTRY_VERIFY(!window->isAttentionPending());
+    QTest::qWait(50);
+    QCOMPARE(bool(window->windowStates() & Qt::WindowMaximized), maximised);
+    QCOMPARE(window->pendingAttentionFlags(), 0);
+
+    // Once: the next activation leaves the window as it is.
+    window->showNormal();
+    QTRY_VERIFY(!(window->windowStates() & Qt::WindowMaximized));
+    activateOther();
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QTest::qWait(50);
+    QVERIFY(!(window->windowStates() & Qt::WindowMaximized));
+
+    // An active window takes no request.
+    m_call->requestMaximize();
+    QCOMPARE(window->pendingAttentionFlags(), 0);
+}
+
+void tst_CommunicationsWindow::sessionActivation_data()
+{
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("third");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("activated");
+    QTest::newRow("third equals second") << 5 << 5 << false << true;
+    QTest::newRow("third above second") << 5 << 6 << false << true;
+    QTest::newRow("third below second") << 6 << 5 << false << false;
+    QTest::newRow("flag set") << 5 << 5 << true << false;
+    QTest::newRow("third zero") << 0 << 0 << false << false;
+    // Compared unsigned: -1 is the largest value.
+    QTest::newRow("second -1") << -1 << 5 << false << false;
+    QTest::newRow("third -1") << 5 << -1 << false << true;
+}
+
+void tst_CommunicationsWindow::sessionActivation()
+{
+    QFETCH(int, second);
+    QFETCH(int, third);
+    QFETCH(bool, flag);
+    QFETCH(bool, activated);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    activateOther();
+
+    // The first value and the second flag play no part.
+    m_call->requestActivation(7, second, third, flag, true);
+    if (activated) {
+        QTRY_VERIFY(window->isActive());
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!window->isActive());
+        QVERIFY(m_other->isActive());
+    }
+}
+
+void tst_CommunicationsWindow::closeAsksTheSessionUnlessDraggedBack()
+{
+    // A running call: the session asks before its window closes.
+    TabbedCommunicationsModel model;
+    QPointer<CommunicationsWindow> window = makeWindow(&model);
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(m_call->hasActiveCall());
+
+    window->close();
+    QTest::qWait(50);
+    QVERIFY(window);
+    QPointer<MessageBoxDialog> question = m_uiData->endQuestion();
+    QVERIFY(question);
+    // Declining keeps both.
+    emit question->finished(false, false);
+    QTest::qWait(20);
+    QVERIFY(window);
+    QVERIFY(CoreControl::communicationSessionIds().contains(m_call->sessionId()));
+    delete question.data();
+
+    // Another tab being dragged changes nothing.
+    QObject otherTab;
+    model.setDraggedTabData(&otherTab);
+    window->close();
+    QTest::qWait(50);
+    QVERIFY(window);
+    QVERIFY(m_uiData->endQuestion());
+    delete m_uiData->endQuestion();
+
+    // Its own tab dragged back into the main window: it closes without the
+    // question, and the call goes on in the tab.
+    model.setDraggedTabData(m_uiData.get());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!m_uiData->endQuestion());
+    QVERIFY(CoreControl::communicationSessionIds().contains(m_call->sessionId()));
+}
+
+void tst_CommunicationsWindow::creationWindowFollowsItsTab()
+{
+    auto *creation = new CreationUiData(m_uiController.get(), m_session->account(), CreationUiModes::NewContact);
+    QPointer<CommunicationsWindow> window = new CommunicationsWindow(
+        m_session->account(), nullptr, creation, m_uiController.get(), false, nullptr, nullptr);
+    m_window = window.data();
+    QVERIFY(window->isCreationWindow());
+    QVERIFY(!window->coreSession());
+    QCOMPARE(window->title(), creation->modeName());
+    QVERIFY(!window->title().isEmpty());
+    QCOMPARE(window->windowContext()->contextProperty(QStringLiteral("tabData")).value<QObject *>(), creation);
+    QCOMPARE(window->textFieldActionsHandler(), creation->textFieldActionsHandler());
+    QCOMPARE(creation->hostWindow(), window.data());
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("callControls"))->isVisible());
+    QVERIFY(window->stateText().isEmpty());
+
+    // With input the user is asked first; without, the tab goes and takes
+    // its window along.
+    creation->setHasInputData(true);
+    window->close();
+    QTest::qWait(50);
+    QVERIFY(window);
+    QVERIFY(creation->discardQuestion());
+    emit creation->discardQuestion()->finished(false, false);
+    QTest::qWait(20);
+    QVERIFY(window);
+
+    creation->setHasInputData(false);
+    window->close();
+    QTRY_VERIFY(window.isNull());
+
+    // Deleting the tab closes a window that was not asked to close.
+    creation = new CreationUiData(m_uiController.get(), m_session->account(), CreationUiModes::NewGroupChat);
+    window = new CommunicationsWindow(m_session->account(), nullptr, creation, m_uiController.get(), false, nullptr,
+                                      nullptr);
+    m_window = window.data();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    delete creation;
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_CommunicationsWindow::darkModeFollowsAccountSetting_data()
+{
+    QTest::addColumn<bool>("storedFirst");
+    QTest::newRow("stored off") << false;
+    QTest::newRow("stored on") << true;
+}
+
+void tst_CommunicationsWindow::darkModeFollowsAccountSetting()
+{
+    QFETCH(bool, storedFirst);
+    ConfigValueEntry setting(43, false, m_session->account());
+    QVERIFY(setting.setValue(storedFirst));
+    CommunicationsWindow *window = makeWindow();
+    QCOMPARE(window->isDarkModeEnabled(), storedFirst);
+    QSignalSpy changed(window, &CommunicationsWindow::isDarkModeEnabledChanged);
+
+    setting.setBoolValue(!storedFirst);
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toBool(), !storedFirst);
+    QCOMPARE(window->isDarkModeEnabled(), !storedFirst);
+
+    // The same value again reports nothing.
+    window->setDarkModeEnabled(!storedFirst);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(setting.setValue(false));
+}
+
+void tst_CommunicationsWindow::debugShortcuts_data()
+{
+    QTest::addColumn<int>("shortcutId");
+    QTest::addColumn<int>("debugWindows");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("76") << int(KeyboardShortcuts::CtrlAltShiftQuestion) << 1 << 0;
+    QTest::newRow("77") << int(KeyboardShortcuts::CtrlAltShiftEqual) << 1 << 0;
+    QTest::newRow("78") << int(KeyboardShortcuts::CtrlAltShiftAmpersand) << 0 << 1;
+}
+
+void tst_CommunicationsWindow::debugShortcuts()
+{
+    QFETCH(int, shortcutId);
+    QFETCH(int, debugWindows);
+    QFETCH(int, threads);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    QSignalSpy debug(window, &CommunicationsWindow::showLMSessionDebugWindow);
+    QSignalSpy thread(window, &CommunicationsWindow::openThread);
+
+    const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(shortcutId);
+    QVERIFY(!sequence.isEmpty());
+    QTest::keySequence(window, sequence);
+    QTest::qWait(50);
+    QCOMPARE(debug.count(), debugWindows);
+    QCOMPARE(thread.count(), threads);
+}
+
+void tst_CommunicationsWindow::fullScreenShortcutShowsTheCallFullScreen_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("full screen") << true << 1;
+    QTest::newRow("normal") << false << 0;
+}
+
+void tst_CommunicationsWindow::fullScreenShortcutShowsTheCallFullScreen()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(int, requests);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    if (fullScreen) {
+        window->setFullscreen(true);
+        QTRY_VERIFY(window->isFullscreen());
+    }
+    CoreCallView *view = m_session->account()->callView();
+    const int before = view->fullScreenRequestCount();
+
+    const QKeySequence sequence = KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlSpace);
+    QVERIFY(!sequence.isEmpty());
+    QTest::keySequence(window, sequence);
+    QTest::qWait(50);
+    QCOMPARE(view->fullScreenRequestCount() - before, requests);
+}
+
+void tst_CommunicationsWindow::shareRaisesItsWindow()
+{
+    // The share the session has when the window comes, and one that
+    // replaces it later; a share that went asks for nothing any more.
+    TestShare first;
+    TestShare::attach(m_call, &first);
+    CommunicationsWindow *window = makeWindow();
+    MemoryLogAppender log;
+    const QString raised = QStringLiteral("The session's share asks for its window");
+    first.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 1);
+
+    TestShare second;
+    TestShare::attach(m_call, &second);
+    first.requestRaise();
+    second.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 2);
+    TestShare::attach(m_call, nullptr);
+    second.requestRaise();
+    QCOMPARE(log.entriesContaining(raised).size(), 2);
+    QVERIFY(window);
+}
+
+void tst_CommunicationsWindow::stateText_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<int>("cardState");
+    QTest::addColumn<QString>("expected");
+
+    const QString base = QStringLiteral("Communication window");
+    QTest::newRow("nothing") << 0 << false << 0 << base;
+    QTest::newRow("all flags")
+        << int(CommunicationSession::VideoFlag | CommunicationSession::SharingFlag | CommunicationSession::RecordingFlag
+               | CommunicationSession::HoldFlag)
+        << false << 0 << base + QStringLiteral(", video, sharing, recording, on hold");
+    // A ringing call is not held, whatever the flags say.
+    QTest::newRow("hold while ringing") << int(CommunicationSession::HoldFlag) << true << 0
+                                        << base + QStringLiteral(", incoming call");
+    QTest::newRow("card added") << 0 << false << int(ContactCardModes::AddMode)
+                                << base + QStringLiteral(", editing a contact card");
+    QTest::newRow("card edited") << 0 << false << int(ContactCardModes::EditMode)
+                                 << base + QStringLiteral(", editing a contact card");
+    QTest::newRow("card viewed") << int(CommunicationSession::VideoFlag) << false << int(ContactCardModes::ViewMode)
+                                 << base + QStringLiteral(", video, showing a contact card");
+}
+
+void tst_CommunicationsWindow::stateText()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, ringing);
+    QFETCH(int, cardState);
+    QFETCH(QString, expected);
+    CommunicationsWindow *window = makeWindow();
+    m_call->setStateFlags(flags);
+    m_call->call()->setState(ringing ? Call::Ringing : Call::Active);
+    m_uiData->setContactCardUiState(cardState);
+    QCOMPARE(window->stateText(), expected);
+
+    // Without its core session the window has no state to tell.
+    m_uiData.reset();
+    QVERIFY(window->stateText().isEmpty());
+}
+
+void tst_CommunicationsWindow::stateTextFollowsTheSession()
+{
+    // What the session's call and share do shows without any flag set.
+    CommunicationsWindow *window = makeWindow();
+    const QString base = QStringLiteral("Communication window");
+    m_call->call()->setState(Call::OnHold);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", on hold"));
+    m_call->call()->setState(Call::Active);
+    m_call->call()->setCallType(2);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", video"));
+    TestShare share(ShareBase::OwnShareRunningState);
+    TestShare::attach(m_call, &share);
+    QCOMPARE(window->stateText(), base + QStringLiteral(", video, sharing"));
+    TestShare::attach(m_call, nullptr);
+}
+
+void tst_CommunicationsWindow::pageControlsFollowTheSession()
+{
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(findItem(window->contentItem(), QStringLiteral("mediaArea")));
+    QCOMPARE(findItem(window->contentItem(), QStringLiteral("sessionStateText"))->property("text").toString(),
+             QStringLiteral("Connecting…"));
+    QQuickItem *mute = findItem(window->contentItem(), QStringLiteral("muteButton"));
+    QQuickItem *hold = findItem(window->contentItem(), QStringLiteral("holdButton"));
+    QQuickItem *end = findItem(window->contentItem(), QStringLiteral("endButton"));
+    QVERIFY(mute && hold && end);
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("leaveButton"))->isVisible());
+    // The session offers no mute or hold yet: shown, but off.
+    QVERIFY(mute->isVisible());
+    QVERIFY(!mute->isEnabled());
+    QVERIFY(!hold->isEnabled());
+    QVERIFY(end->isEnabled());
+
+    QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
+                              QStringLiteral("communicationswindow-call.png")));
+    QQuickItem *header = findItem(window->contentItem(), QStringLiteral("sessionHeader"));
+    const QColor lightHeader = header->property("color").value<QColor>();
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    QTRY_VERIFY(header->property("color").value<QColor>() != lightHeader);
+    // The icons drawn for the dark colours.
+    QTest::qWait(100);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(window->rootObject()),
+                              QStringLiteral("communicationswindow-call-dark.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(false);
+    QTRY_COMPARE(header->property("color").value<QColor>(), lightHeader);
+
+    // A session action the page binds to when the window is made.
+    QAction muteAction;
+    muteAction.setCheckable(true);
+    QSignalSpy triggered(&muteAction, &QAction::triggered);
+    m_uiData->menuActions()->setAction(CommunicationsWindowMenuActions::ActionMute, &muteAction);
+    delete m_window.data();
+    window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    mute = findItem(window->contentItem(), QStringLiteral("muteButton"));
+    QVERIFY(mute->isEnabled());
+    QCOMPARE(mute->property("text").toString(), QStringLiteral("Mute"));
+    QVERIFY(QMetaObject::invokeMethod(mute, "clicked"));
+    QCOMPARE(triggered.count(), 1);
+    QTRY_COMPARE(mute->property("text").toString(), QStringLiteral("Unmute"));
+    muteAction.setEnabled(false);
+    QTRY_VERIFY(!mute->isEnabled());
+    m_uiData->menuActions()->setAction(CommunicationsWindowMenuActions::ActionMute, nullptr);
+
+    // Ending: the session goes on the next turn; the page shows it over.
+    end = findItem(window->contentItem(), QStringLiteral("endButton"));
+    const int id = m_call->sessionId();
+    QVERIFY(QMetaObject::invokeMethod(end, "clicked"));
+    QVERIFY(!end->isEnabled());
+    QVERIFY(!window->endSession());
+    QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(id));
+    QTRY_COMPARE(findItem(window->contentItem(), QStringLiteral("sessionStateText"))->property("text").toString(),
+                 QStringLiteral("This communication has ended"));
+}
+
+void tst_CommunicationsWindow::pageDropRule()
+{
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    QQuickItem *page = window->rootObject();
+    QVERIFY(page);
+    auto allowed = [page](const QVariantMap &data) {
+        QVariant result;
+        QMetaObject::invokeMethod(page, "dropAllowed", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, data));
+        return result.toBool();
+    };
+    const QString contact = QStringLiteral("application/lmrs.contact");
+    // Nothing in the two formats, and a session that takes nobody.
+    QVERIFY(!allowed({}));
+    QVERIFY(!allowed({{QStringLiteral("text/plain"), QStringLiteral("1")}}));
+    m_call->setCanAddParticipants(false);
+    QVERIFY(!allowed({{contact, QStringLiteral("1")}}));
+    // A video call takes people only in the own room or with group video.
+    m_call->setCanAddParticipants(true);
+    m_call->call()->setCallType(2);
+    QVERIFY(!allowed({{contact, QStringLiteral("1")}}));
+    // A payload the handler refuses.
+    m_call->call()->setCallType(1);
+    QVERIFY(!allowed({{contact, QStringLiteral("not a key")}}));
+
+    // A conference takes a contact who is not offline, and the drop invites
+    // them.
+    Contact *ann = m_session->account()->contextHandle()->addContact(
+        QStringLiteral("id-Ann"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann"));
+    ann->setPresenceState(PresenceState::Available);
+    m_call->setConference(true);
+    const QVariantMap annData{{contact, QString::number(ann->contactKey())}};
+    QVERIFY(allowed(annData));
+    QVariant dropped;
+    QVERIFY(QMetaObject::invokeMethod(page, "drop", Q_RETURN_ARG(QVariant, dropped), Q_ARG(QVariant, annData)));
+    QVERIFY(dropped.toBool());
+    QCOMPARE(m_call->addedParticipants().size(), 1);
+    // Once the session is over nothing drops.
+    m_uiData.reset();
+    QVERIFY(!allowed(annData));
+}
+
+QTEST_MAIN(tst_CommunicationsWindow)
+#include "tst_communicationswindow.moc"

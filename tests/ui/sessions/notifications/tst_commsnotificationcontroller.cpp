@@ -1,0 +1,516 @@
+// The account's requests to the user, raised through the control API and
+// carried by the communications window manager's notification controller to
+// their dialogs and boxes, and the user's answers back to the account: one
+// pick dialog per request key, refused and withdrawn keys, the step
+// confirmation under account setting 33, the password prompt and the result
+// codes without a dialog, and the notices that close with the controller.
+
+#include "ui/sessions/notifications/CommsNotificationController.h"
+#include "commscore/account/AccountContext.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "commscore/session/CommunicationSession.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "ui/framework/dialogs/ContactPickListModel.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "commscore/contacts/CorePickFilter.h"
+#include "commscore/account/CoreReadiness.h"
+#include "commscore/session/CoreRequestItem.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/account/CoreUserRequests.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/ResultDialog.h"
+#include "tests/support/SignedInCore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+CoreFormRecord pickForm(const QString &name)
+{
+    CoreFormRecord form;
+    form.entries = {{QLatin1String(CoreFormRecord::OptionEntry), true},
+                    {QLatin1String(CoreFormRecord::LimitEntry), 0},
+                    {QLatin1String(CoreFormRecord::NameEntry), name}};
+    return form;
+}
+
+// Every top-level widget of the class that exists now and is not being
+// deleted.
+template<class T>
+QList<T *> windowsOf()
+{
+    QList<T *> found;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *window = qobject_cast<T *>(widget))
+            found.append(window);
+    }
+    return found;
+}
+
+template<class T>
+void deleteWindowsOf()
+{
+    const QList<T *> windows = windowsOf<T>();
+    for (T *window : windows)
+        delete window;
+}
+
+QList<CoreUserRequests::Answer> answersOf(CoreAccount *account, CoreUserRequests::Answer::Kind kind)
+{
+    QList<CoreUserRequests::Answer> found;
+    const QList<CoreUserRequests::Answer> answers = account->userRequests()->answers();
+    for (const CoreUserRequests::Answer &answer : answers) {
+        if (answer.kind == kind)
+            found.append(answer);
+    }
+    return found;
+}
+
+void writeAccountSetting(CoreAccount *account, int id, const QVariant &value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account);
+    QVERIFY(scope.write(scope.makeKey(id), value));
+}
+
+} // namespace
+
+class tst_CommsNotificationController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void secondPickRequestRaisesTheOpenDialog();
+    void refusedKeyShowsANoticeAndRejectsTheItem_data();
+    void refusedKeyShowsANoticeAndRejectsTheItem();
+    void withdrawnKeyOpensNothing();
+    void pickDataFillsOnlyAnOpenDialog();
+    void acceptedPickReachesTheAccount_data();
+    void acceptedPickReachesTheAccount();
+    void cancelledPickRejectsOnlyAFinalRequest_data();
+    void cancelledPickRejectsOnlyAFinalRequest();
+    void removedContactsReachTheAccountOfAnOpenRequest();
+    void closedDialogIsForgotten();
+    void pickDialogFollowsTheAccountsReadiness();
+    void stepConfirmationFollowsSetting33();
+    void clearedCheckBoxStopsTheQuestion();
+    void resultCodes_data();
+    void resultCodes();
+    void passwordPromptAnswersReachTheAccount_data();
+    void passwordPromptAnswersReachTheAccount();
+    void noticesCloseWithTheController_data();
+    void noticesCloseWithTheController();
+    void requestDialogsGoWithTheControllerAnsweringNothing();
+    void acceptedNotificationShowsTheSession();
+
+private:
+    CoreAccount *account() const { return m_session->account(); }
+    CommsNotificationController *controller() const { return m_manager->notificationController(); }
+
+    SignedInCore m_core{QStringLiteral("requests@lumeris.test"), QStringLiteral("Ada Berg")};
+    CoreSession *m_session = nullptr;
+    NotificationWindowTracker m_tracker;
+    std::unique_ptr<CommunicationsWindowManager> m_manager;
+};
+
+void tst_CommsNotificationController::initTestCase()
+{
+    qRegisterMetaType<CommunicationSession *>();
+    QVERIFY(m_core.start());
+    m_session = m_core.session();
+}
+
+void tst_CommsNotificationController::init()
+{
+    // The manager binds its controller to the account as the client does.
+    m_manager = std::make_unique<CommunicationsWindowManager>(
+        &m_tracker, CoreHandle(account()->contextHandle()), nullptr);
+    QVERIFY(m_manager->initialize(account(), nullptr));
+    QVERIFY(controller());
+    account()->userRequests()->clearAnswers();
+}
+
+void tst_CommsNotificationController::cleanup()
+{
+    m_manager.reset();
+    deleteWindowsOf<ContactPickDialog>();
+    deleteWindowsOf<ProceedConfirmDialog>();
+    deleteWindowsOf<ResultDialog>();
+    deleteWindowsOf<MessageBoxDialog>();
+    writeAccountSetting(account(), ProceedConfirmDialog::ShowAgainSetting, true);
+}
+
+void tst_CommsNotificationController::secondPickRequestRaisesTheOpenDialog()
+{
+    QCOMPARE(CoreControl::requestContactPick(QStringLiteral("pick-1"), pickForm(QStringLiteral("Planning"))), 1);
+    QPointer<ContactPickDialog> dialog = controller()->contactPickDialog(QStringLiteral("pick-1"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::PickOpened).size(), 1);
+
+    dialog->hide();
+    CoreControl::requestContactPick(QStringLiteral("pick-1"), pickForm(QStringLiteral("Other")));
+    QCOMPARE(windowsOf<ContactPickDialog>().size(), 1);
+    QCOMPARE(controller()->contactPickDialog(QStringLiteral("pick-1")), dialog.data());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Planning"));
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::PickOpened).size(), 1);
+
+    CoreControl::requestContactPick(QStringLiteral("pick-2"), pickForm(QStringLiteral("Review")));
+    QCOMPARE(windowsOf<ContactPickDialog>().size(), 2);
+}
+
+void tst_CommsNotificationController::refusedKeyShowsANoticeAndRejectsTheItem_data()
+{
+    QTest::addColumn<int>("itemKind");
+    QTest::newRow("final item") << int(CoreRequestItem::FinalKind);
+    QTest::newRow("other item") << 2;
+    QTest::newRow("no item") << -1;
+}
+
+void tst_CommsNotificationController::refusedKeyShowsANoticeAndRejectsTheItem()
+{
+    QFETCH(int, itemKind);
+    account()->pickFilter()->setRefused(QStringLiteral("refused"), true);
+    CoreRequestItem *item = account()->userRequests()->requestContactPick(
+        QStringLiteral("refused"), pickForm(QStringLiteral("x")), itemKind);
+    account()->pickFilter()->setRefused(QStringLiteral("refused"), false);
+
+    if (item)
+        QCOMPARE(item->rejectCount(), 1);
+    QVERIFY(windowsOf<ContactPickDialog>().isEmpty());
+    QVERIFY(account()->userRequests()->answers().isEmpty());
+    // The notice comes on a following pass of the event loop.
+    QCOMPARE(windowsOf<MessageBoxDialog>().size(), 1);
+    QTRY_VERIFY(windowsOf<MessageBoxDialog>().constFirst()->isVisible());
+}
+
+void tst_CommsNotificationController::withdrawnKeyOpensNothing()
+{
+    account()->userRequests()->withdraw(QStringLiteral("gone"));
+    CoreRequestItem *item = account()->userRequests()->requestContactPick(
+        QStringLiteral("gone"), pickForm(QStringLiteral("x")), CoreRequestItem::FinalKind);
+    QVERIFY(windowsOf<ContactPickDialog>().isEmpty());
+    QVERIFY(windowsOf<MessageBoxDialog>().isEmpty());
+    QCOMPARE(item->rejectCount(), 0);
+    QVERIFY(account()->userRequests()->answers().isEmpty());
+}
+
+void tst_CommsNotificationController::pickDataFillsOnlyAnOpenDialog()
+{
+    CoreControl::requestContactPick(QStringLiteral("pick"), pickForm(QStringLiteral("Planning")));
+    ContactPickDialog *dialog = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(dialog);
+    QCOMPARE(CoreControl::sendContactPickData(QStringLiteral("pick"),
+                                              {QStringLiteral("a@lumeris.test"), QStringLiteral("b@lumeris.test")}),
+             1);
+    QCOMPARE(dialog->contactsModel()->rowCount(), 2);
+    CoreControl::sendContactPickData(QStringLiteral("unknown"), {QStringLiteral("c@lumeris.test")});
+    QCOMPARE(dialog->contactsModel()->rowCount(), 2);
+}
+
+void tst_CommsNotificationController::acceptedPickReachesTheAccount_data()
+{
+    QTest::addColumn<int>("itemKind");
+    QTest::addColumn<bool>("final");
+    QTest::newRow("final item") << int(CoreRequestItem::FinalKind) << true;
+    QTest::newRow("other item") << 2 << false;
+    QTest::newRow("no item") << -1 << false;
+}
+
+void tst_CommsNotificationController::acceptedPickReachesTheAccount()
+{
+    QFETCH(int, itemKind);
+    QFETCH(bool, final);
+    QSignalSpy finished(controller(), &CommsNotificationController::contactPickFinished);
+    CoreRequestItem *item = account()->userRequests()->requestContactPick(
+        QStringLiteral("pick"), pickForm(QStringLiteral("Planning")), itemKind);
+    QPointer<ContactPickDialog> dialog = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(dialog);
+    // A final request opens the simple form, which starts without a name.
+    dialog->nameEdit()->setText(QStringLiteral("Weekly planning"));
+    QPushButton *accept = final ? dialog->acceptButton() : dialog->acceptAllButton();
+    QVERIFY(accept->isVisible() && accept->isEnabled());
+    accept->click();
+
+    const QList<CoreUserRequests::Answer> picked = answersOf(account(), CoreUserRequests::Answer::ContactsPicked);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.constFirst().key, QStringLiteral("pick"));
+    const CoreFormRecord form = picked.constFirst().value.value<CoreFormRecord>();
+    QCOMPARE(form.result, CoreFormRecord::ResultAccepted);
+    QCOMPARE(form.value(QLatin1String(CoreFormRecord::NameEntry)).toString(), QStringLiteral("Weekly planning"));
+    QCOMPARE(finished.size(), final ? 1 : 0);
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::PickOpened).size(), final ? 0 : 1);
+    if (item)
+        QCOMPARE(item->rejectCount(), 0);
+}
+
+void tst_CommsNotificationController::cancelledPickRejectsOnlyAFinalRequest_data()
+{
+    QTest::addColumn<int>("itemKind");
+    QTest::addColumn<int>("rejections");
+    QTest::newRow("final item") << int(CoreRequestItem::FinalKind) << 1;
+    QTest::newRow("other item") << 2 << 0;
+}
+
+void tst_CommsNotificationController::cancelledPickRejectsOnlyAFinalRequest()
+{
+    QFETCH(int, itemKind);
+    QFETCH(int, rejections);
+    CoreRequestItem *item = account()->userRequests()->requestContactPick(
+        QStringLiteral("pick"), pickForm(QStringLiteral("Planning")), itemKind);
+    ContactPickDialog *dialog = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(dialog);
+    dialog->cancelButton()->click();
+    QCOMPARE(item->rejectCount(), rejections);
+    QVERIFY(answersOf(account(), CoreUserRequests::Answer::ContactsPicked).isEmpty());
+}
+
+void tst_CommsNotificationController::removedContactsReachTheAccountOfAnOpenRequest()
+{
+    CoreControl::requestContactPick(QStringLiteral("pick"), pickForm(QStringLiteral("Planning")));
+    CoreControl::sendContactPickData(QStringLiteral("pick"),
+                                     {QStringLiteral("a@lumeris.test"), QStringLiteral("b@lumeris.test")});
+    ContactPickDialog *dialog = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(dialog);
+    ContactPickListModel *model = dialog->contactsModel();
+    QVERIFY(model->setData(model->index(1), Qt::Checked, Qt::CheckStateRole));
+    dialog->removeButton()->click();
+
+    const QList<CoreUserRequests::Answer> removed = answersOf(account(), CoreUserRequests::Answer::ContactsRemoved);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.constFirst().key, QStringLiteral("pick"));
+    QCOMPARE(removed.constFirst().value.toStringList(), QStringList{QStringLiteral("b@lumeris.test")});
+
+    // A final request tells the account nothing of removals.
+    account()->userRequests()->requestContactPick(QStringLiteral("final"), pickForm(QStringLiteral("x")),
+                                                  CoreRequestItem::FinalKind);
+    ContactPickDialog *finalDialog = controller()->contactPickDialog(QStringLiteral("final"));
+    QVERIFY(finalDialog);
+    finalDialog->removeButton()->click();
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::ContactsRemoved).size(), 1);
+}
+
+void tst_CommsNotificationController::closedDialogIsForgotten()
+{
+    CoreControl::requestContactPick(QStringLiteral("pick"), pickForm(QStringLiteral("Planning")));
+    QPointer<ContactPickDialog> first = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(first);
+    first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(!controller()->contactPickDialog(QStringLiteral("pick")));
+
+    CoreControl::requestContactPick(QStringLiteral("pick"), pickForm(QStringLiteral("Again")));
+    ContactPickDialog *second = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(second);
+    QCOMPARE(second->nameEdit()->text(), QStringLiteral("Again"));
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::PickOpened).size(), 2);
+}
+
+void tst_CommsNotificationController::pickDialogFollowsTheAccountsReadiness()
+{
+    account()->userRequests()->requestContactPick(QStringLiteral("pick"), pickForm(QStringLiteral("Planning")),
+                                                  CoreRequestItem::FinalKind);
+    ContactPickDialog *dialog = controller()->contactPickDialog(QStringLiteral("pick"));
+    QVERIFY(dialog);
+    dialog->nameEdit()->setText(QStringLiteral("Planning"));
+    QVERIFY(dialog->acceptButton()->isEnabled());
+    account()->readiness()->setState(account(), CoreReadiness::Connecting);
+    QVERIFY(!dialog->acceptButton()->isEnabled());
+    account()->readiness()->setState(account(), CoreReadiness::Ready);
+    QVERIFY(dialog->acceptButton()->isEnabled());
+}
+
+void tst_CommsNotificationController::stepConfirmationFollowsSetting33()
+{
+    // Asked while the setting allows it: the answer waits for Proceed.
+    QCOMPARE(CoreControl::requestSmallList(QStringLiteral("step-1"), QStringLiteral("the transfer")), 1);
+    QCOMPARE(windowsOf<ProceedConfirmDialog>().size(), 1);
+    ProceedConfirmDialog *dialog = windowsOf<ProceedConfirmDialog>().constFirst();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->messageLabel()->text().contains(QStringLiteral("the transfer")));
+    QVERIFY(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).isEmpty());
+    dialog->proceedButton()->click();
+    QList<CoreUserRequests::Answer> confirmed = answersOf(account(), CoreUserRequests::Answer::StepConfirmed);
+    QCOMPARE(confirmed.size(), 1);
+    QCOMPARE(confirmed.constFirst().key, QStringLiteral("step-1"));
+
+    // Switched off: answered at once with the text, no dialog.
+    writeAccountSetting(account(), ProceedConfirmDialog::ShowAgainSetting, false);
+    QTRY_VERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    CoreControl::requestSmallList(QStringLiteral("step-2"), QStringLiteral("the transfer"));
+    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    confirmed = answersOf(account(), CoreUserRequests::Answer::StepConfirmed);
+    QCOMPARE(confirmed.size(), 2);
+    QCOMPARE(confirmed.constLast().key, QStringLiteral("step-2"));
+}
+
+void tst_CommsNotificationController::clearedCheckBoxStopsTheQuestion()
+{
+    CoreControl::requestSmallList(QStringLiteral("step-1"), QStringLiteral("the transfer"));
+    ProceedConfirmDialog *dialog = windowsOf<ProceedConfirmDialog>().value(0);
+    QVERIFY(dialog);
+    dialog->showAgainCheckBox()->setChecked(false);
+    dialog->dismissButton()->click();
+    QVERIFY(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).isEmpty());
+    QTRY_VERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+
+    CoreControl::requestSmallList(QStringLiteral("step-2"), QStringLiteral("the transfer"));
+    QVERIFY(windowsOf<ProceedConfirmDialog>().isEmpty());
+    QCOMPARE(answersOf(account(), CoreUserRequests::Answer::StepConfirmed).size(), 1);
+}
+
+void tst_CommsNotificationController::resultCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("1") << 1 << 1 << 0;
+    QTest::newRow("2") << 2 << 1 << 0;
+    QTest::newRow("3") << 3 << 0 << 1;
+    QTest::newRow("4") << 4 << 0 << 1;
+    QTest::newRow("5") << 5 << 0 << 0;
+    QTest::newRow("-1") << -1 << 0 << 0;
+}
+
+void tst_CommsNotificationController::resultCodes()
+{
+    QFETCH(int, code);
+    QFETCH(int, prompts);
+    QFETCH(int, boxes);
+    QCOMPARE(CoreControl::requestResult(QStringLiteral("conference@lumeris.test"), code), 1);
+    QCOMPARE(windowsOf<ResultDialog>().size(), prompts);
+    if (prompts)
+        QVERIFY(windowsOf<ResultDialog>().constFirst()->isVisible());
+    QCOMPARE(windowsOf<MessageBoxDialog>().size(), boxes);
+    if (boxes)
+        QTRY_VERIFY(windowsOf<MessageBoxDialog>().constFirst()->isVisible());
+    QVERIFY(account()->userRequests()->answers().isEmpty());
+}
+
+void tst_CommsNotificationController::passwordPromptAnswersReachTheAccount_data()
+{
+    QTest::addColumn<bool>("submit");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("submit") << true << int(CoreUserRequests::Answer::ResultSubmitted);
+    QTest::newRow("decline with a typed password") << false << int(CoreUserRequests::Answer::ResultDeclined);
+}
+
+void tst_CommsNotificationController::passwordPromptAnswersReachTheAccount()
+{
+    QFETCH(bool, submit);
+    QFETCH(int, kind);
+    const QString subject = QStringLiteral("conference@lumeris.test");
+    const QString password = QStringLiteral(" pa ss ");
+    CoreControl::requestResult(subject, 1);
+    ResultDialog *dialog = windowsOf<ResultDialog>().value(0);
+    QVERIFY(dialog);
+    dialog->passwordEdit()->setText(password);
+    (submit ? dialog->submitButton() : dialog->declineButton())->click();
+
+    const QList<CoreUserRequests::Answer> answers = account()->userRequests()->answers();
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(int(answers.constFirst().kind), kind);
+    QCOMPARE(answers.constFirst().key, subject);
+    QCOMPARE(answers.constFirst().value.toString(), submit ? password : QString());
+}
+
+void tst_CommsNotificationController::noticesCloseWithTheController_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("first request notice") << 0;
+    QTest::newRow("second request notice") << 1;
+    QTest::newRow("session list") << 2;
+}
+
+void tst_CommsNotificationController::noticesCloseWithTheController()
+{
+    QFETCH(int, which);
+    const QStringList sessions{QStringLiteral("Ada Berg"), QStringLiteral("Bo Chen")};
+    if (which == 2)
+        QCOMPARE(CoreControl::raiseSessionListNotice(sessions), 1);
+    else
+        QCOMPARE(CoreControl::raiseRequestNotice(which == 1), 1);
+    QCOMPARE(windowsOf<MessageBoxDialog>().size(), 1);
+    QPointer<MessageBoxDialog> box = windowsOf<MessageBoxDialog>().constFirst();
+    QTRY_VERIFY(box->isVisible());
+    if (which == 2) {
+        const QString text = box->textLabel()->text();
+        QVERIFY(text.contains(QStringLiteral("Ada Berg\nBo Chen")));
+    }
+
+    m_manager.reset();
+    QTRY_VERIFY(!box);
+}
+
+void tst_CommsNotificationController::requestDialogsGoWithTheControllerAnsweringNothing()
+{
+    // Signing out takes the manager and its controller along: the account's
+    // open requests must not stay on screen nor answer anyone later.
+    QCOMPARE(CoreControl::requestContactPick(QStringLiteral("pick-out"), pickForm(QStringLiteral("Planning"))), 1);
+    QCOMPARE(CoreControl::requestSmallList(QStringLiteral("Proceed?"), QStringLiteral("step")), 1);
+    QCOMPARE(CoreControl::requestResult(QStringLiteral("conference@lumeris.test"), 2), 1);
+    QCOMPARE(windowsOf<ContactPickDialog>().size(), 1);
+    QCOMPARE(windowsOf<ProceedConfirmDialog>().size(), 1);
+    QCOMPARE(windowsOf<ResultDialog>().size(), 1);
+    QPointer<ContactPickDialog> pick = windowsOf<ContactPickDialog>().constFirst();
+    QPointer<ProceedConfirmDialog> proceed = windowsOf<ProceedConfirmDialog>().constFirst();
+    QPointer<ResultDialog> prompt = windowsOf<ResultDialog>().constFirst();
+    const int answersBefore = account()->userRequests()->answers().size();
+
+    m_manager.reset();
+    QTRY_VERIFY(!pick);
+    QTRY_VERIFY(!proceed);
+    QTRY_VERIFY(!prompt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(account()->userRequests()->answers().size(), answersBefore);
+}
+
+void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
+{
+    const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
+    QVERIFY(id);
+    CommunicationSession *session = account()->sessionControl()->session(id);
+    CommsSessionUiData *uiData = m_manager->uiDataFor(session);
+    QVERIFY(uiData);
+
+    // A notification of the session's UI data reports its session...
+    CommsNotificationController bare(&m_tracker, nullptr);
+    QSignalSpy accepted(&bare, &CommsNotificationController::sessionAccepted);
+    QVERIFY(connect(uiData, &CommsSessionUiData::showRequested, &bare,
+                    &CommsNotificationController::onNotificationAccepted));
+    emit uiData->showRequested(true);
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(accepted.constFirst().at(0).value<CommunicationSession *>(), session);
+    QCOMPARE(accepted.constFirst().at(1).toBool(), false);
+
+    // ...and the manager shows the session its controller reports.
+    QVERIFY(!uiData->isShown());
+    emit controller()->sessionAccepted(session, false);
+    QVERIFY(uiData->isShown());
+    CoreControl::endCommunicationSession(id);
+}
+
+QTEST_MAIN(tst_CommsNotificationController)
+#include "tst_commsnotificationcontroller.moc"
