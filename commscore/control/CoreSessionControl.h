@@ -87,7 +87,7 @@ public slots:
                        const QString &argument, int first, int second, bool flag);
 
 private:
-    friend class CoreControl;
+    friend class CoreCommunicationControl;
     // The meeting-guest account runs its meeting as one of these sessions.
     friend class MeetingAccount;
     // Starts a session in the given state (a CommunicationSession::State);
