@@ -118,6 +118,16 @@ bool ProviderDirectory::read(const QString &path, QString *error)
                      .arg(MaximumStepDelayMs);
         return false;
     }
+    // A bad answer delay is no reason to refuse the whole file.
+    const QJsonValue answerDelay = root.value(QStringLiteral("answerDelayMs"));
+    int answerDelayMs = answerDelay.toInt(-1);
+    if (answerDelay.isUndefined()) {
+        answerDelayMs = DefaultAnswerDelayMs;
+    } else if (answerDelayMs < 0 || answerDelayMs > MaximumAnswerDelayMs) {
+        LOG_CAT(3, "core") << "Provider \"answerDelayMs\" is not a whole number of milliseconds from 0 to"
+                           << MaximumAnswerDelayMs << "; the default" << DefaultAnswerDelayMs << "holds";
+        answerDelayMs = DefaultAnswerDelayMs;
+    }
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");
@@ -163,6 +173,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     m_applicationMode = mode.toInt(0);
     m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
     m_stepDelayMs = stepDelay.toInt(DefaultStepDelayMs);
+    m_answerDelayMs = answerDelayMs;
     m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;
@@ -216,6 +227,24 @@ int ProviderDirectory::readLineState(const QJsonValue &value, const QString &wha
     return 0;
 }
 
+ProviderDirectory::Person::Answers ProviderDirectory::readAnswers(const QJsonValue &value, const QString &what,
+                                                                  int index)
+{
+    if (value.isUndefined() || value.isNull())
+        return Person::Answer;
+    const QString name = value.toString().trimmed();
+    if (name == QLatin1String("answer"))
+        return Person::Answer;
+    if (name == QLatin1String("busy"))
+        return Person::Busy;
+    if (name == QLatin1String("noAnswer"))
+        return Person::NoAnswer;
+    if (name == QLatin1String("decline"))
+        return Person::Decline;
+    LOG_CAT(3, "core") << "Provider" << what << "entry" << index << "names an unknown answer; it answers";
+    return Person::Answer;
+}
+
 QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
                                                                 const QString &what)
 {
@@ -230,6 +259,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
+        person.answers = readAnswers(entry.value(QStringLiteral("answers")), what, i);
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;
@@ -278,6 +308,19 @@ QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &us
 {
     const Account *account = findAccount(userName);
     return account ? account->contacts : QVector<Person>();
+}
+
+ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,
+                                                               const QString &contactId) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return Person::Answer;
+    for (const Person &contact : account->contacts) {
+        if (contact.id == contactId)
+            return contact.answers;
+    }
+    return Person::Answer;
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const
