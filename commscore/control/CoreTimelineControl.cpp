@@ -78,6 +78,11 @@ int CoreTimelineControl::addVoiceMail(const CoreTimelineRecord &record)
     return addTimelineEntry(record, TimelineEntry::VoiceMail);
 }
 
+int CoreTimelineControl::addChatMessage(const CoreTimelineRecord &record)
+{
+    return addTimelineEntry(record, TimelineEntry::Chat);
+}
+
 int CoreTimelineControl::setVoiceMailReachable(bool reachable)
 {
     return askAccounts([reachable](CoreAccount *account) {

@@ -16,6 +16,9 @@ public:
     // taken one, no valid time, an unknown contact) counts for none.
     static int addCallHistoryEntry(const CoreTimelineRecord &record);
     static int addVoiceMail(const CoreTimelineRecord &record);
+    // A chat message arrives (the record is taken as a chat, its text the
+    // message).
+    static int addChatMessage(const CoreTimelineRecord &record);
 
     // Whether the voice-mail box of every signed-in account answers
     // (CoreTimelineData::isVoiceMailReachable); returns how many accounts

@@ -1,6 +1,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
@@ -160,6 +161,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
+        account.events = readEvents(entry.value(QStringLiteral("events")));
         QSet<QString> contactIds;
         contactIds.reserve(account.contacts.size());
         for (const Person &contact : qAsConst(account.contacts))
@@ -290,6 +292,51 @@ QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &
         rooms.append(room);
     }
     return rooms;
+}
+
+QVector<ProviderDirectory::ScriptedEvent> ProviderDirectory::readEvents(const QJsonValue &value)
+{
+    QVector<ScriptedEvent> events;
+    if (value.isUndefined())
+        return events;
+    if (!value.isArray()) {
+        LOG_CAT(3, "core") << "Provider \"events\" is not a list; the account has no script";
+        return events;
+    }
+    const QJsonArray entries = value.toArray();
+    // Texts and names of events are personal data: a skipped event is named
+    // by its place and the reason only.
+    for (int i = 0; i < entries.size(); ++i) {
+        if (events.size() == MaximumEvents) {
+            LOG_CAT(3, "core") << "Provider events after the first" << MaximumEvents << "are skipped";
+            break;
+        }
+        const QJsonObject entry = entries.at(i).toObject();
+        ScriptedEvent event;
+        event.afterMs = entry.value(QStringLiteral("afterMs")).toInt(-1);
+        event.kind = entry.value(QStringLiteral("kind")).toString();
+        QString problem;
+        if (!entries.at(i).isObject())
+            problem = QStringLiteral("is not an object");
+        else if (event.afterMs < 0 || event.afterMs > MaximumEventDelayMs)
+            problem = QStringLiteral("has no \"afterMs\" from 0 to %1").arg(MaximumEventDelayMs);
+        else if (!ProviderCommands::argumentsOf(event.kind, entry.toVariantMap(), &event.arguments, &problem))
+            problem.prepend(QStringLiteral("has "));
+        else
+            problem = ProviderCommands::check(event.kind, event.arguments);
+        if (!problem.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider event" << i << problem << "and is skipped";
+            continue;
+        }
+        events.append(event);
+    }
+    return events;
+}
+
+QVector<ProviderDirectory::ScriptedEvent> ProviderDirectory::events(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->events : QVector<ScriptedEvent>();
 }
 
 QVector<ProviderDirectory::Room> ProviderDirectory::rooms(const QString &userName) const

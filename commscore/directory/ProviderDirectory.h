@@ -27,8 +27,10 @@
 //                                 "displayName": "..." } ],
 //         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
 //         "rooms": [ { "name": "...", "address": "https://...",
-//                      "dialInNumber": "...", "accessCode": "..." } ] }
+//                      "dialInNumber": "...", "accessCode": "..." } ],
 //                                                        // the first: the own room
+//         "events": [ { "afterMs": 20000, "kind": "chat",  // after sign-in, a
+//                       "contact": "...", "text": "..." } ] } // ProviderCommands command
 //     ]
 //   }
 // Values are booleans, whole numbers or texts. The passwords and the rooms'
@@ -40,6 +42,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -102,6 +105,18 @@ public:
         Answers answers = Answer;
     };
 
+    // A scripted event of an account: a provider command some time after
+    // sign-in.
+    struct ScriptedEvent
+    {
+        int afterMs = 0;
+        QString kind;
+        QStringList arguments;
+    };
+    // The most events an account's script holds, and the latest one.
+    static constexpr int MaximumEvents = 1000;
+    static constexpr int MaximumEventDelayMs = 24 * 60 * 60 * 1000;
+
     // A meeting room of an account; a room needs a name.
     struct Room
     {
@@ -113,6 +128,7 @@ public:
 
     bool hasAccount(const QString &userName) const;
     QVector<Room> rooms(const QString &userName) const;
+    QVector<ScriptedEvent> events(const QString &userName) const;
     QVector<Person> contacts(const QString &userName) const;
     // How the account's contact with this id takes a call (Answer for an
     // unknown one).
@@ -148,6 +164,7 @@ private:
         QString pickupText;
         QVector<Person> presenceRequests;
         QVector<Room> rooms;
+        QVector<ScriptedEvent> events;
         ProviderTimeline timeline;
     };
 
@@ -155,6 +172,7 @@ private:
     static int readLineState(const QJsonValue &value, const QString &what, int index);
     static Person::Answers readAnswers(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
+    static QVector<ScriptedEvent> readEvents(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;
     static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,

@@ -15,6 +15,7 @@
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/CorePresenceSource.h"
+#include "commscore/provider/ProviderScript.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/LiveMeeting.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -221,6 +222,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         lines->setPickupText(provider.pickupText(userName));
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
+    ProviderScript::start(provider.events(userName), m_account);
     QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
     // Newest first, entries of the same time in the provider's order: each
     // entry then joins the timeline at its end.
