@@ -380,7 +380,9 @@ public slots:
     void onRoomDetailsCopied(int kind);
 
 private:
-    friend class CoreControl;
+    friend class CoreAccountControl;
+    friend class CoreCommunicationControl;
+    friend class CorePresenceControl;
     friend class CoreOwnPresence;
     // Used by the control API; values outside PresenceState are refused.
     bool setPresenceState(int state);

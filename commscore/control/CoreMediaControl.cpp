@@ -1,12 +1,12 @@
 #include "commscore/control/CoreMediaControl.h"
 
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/media/CorePreviewSource.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CorePreviewSource.h"
 #include "commscore/media/CoreVideoRenderer.h"
-#include "platform/Log.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/ShareBase.h"
+#include "platform/Log.h"
 
 namespace {
 

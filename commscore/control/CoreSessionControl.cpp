@@ -1,12 +1,15 @@
 #include "commscore/control/CoreSessionControl.h"
 
+#include "commscore/CoreProcessState.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/directory/ProviderDirectory.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
-#include "commscore/contacts/Contact.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/CoreProcessState.h"
 #include "commscore/session/CoreSession.h"
 #include "platform/Log.h"
+
+#include <QTimer>
 
 CoreSessionControl::CoreSessionControl(QObject *parent)
     : QObject(parent)
@@ -78,6 +81,9 @@ int CoreSessionControl::startSession(int state, const std::function<void(Communi
 namespace {
 // The video call type of the stand-in's calls (Call::isVideoType).
 constexpr int videoCallType = 2;
+// How long a party that does not answer lets an outgoing call ring before
+// the provider gives up on it.
+constexpr int noAnswerTimeoutMs = 30000;
 } // namespace
 
 int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video)
@@ -97,7 +103,76 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
     if (sessionId)
         LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
                            << (contact ? "with a contact" : "with a number or address");
+    // A receiver of sessionStarted may already have ended the session.
+    CommunicationSession *started = session(sessionId);
+    if (started && !incoming) {
+        const ProviderDirectory &provider = CoreProcessState::instance()->provider();
+        const auto *account = qobject_cast<CoreAccount *>(parent());
+        const int answers = contact && account
+            ? provider.answersOf(account->userName(), contact->value(Contact::IdentifierValue).toString())
+            : ProviderDirectory::Person::Answer;
+        placeCall(started, answers, provider.answerDelayMs());
+    }
     return sessionId;
+}
+
+void CoreSessionControl::placeCall(CommunicationSession *started, int answers, int answerDelayMs)
+{
+    const int sessionId = started->sessionId();
+    // The timers belong to the session: a session that ends, or an account
+    // that signs out, takes its pending steps along. Each step still looks
+    // the session up, since an ended session lingers until deleteLater.
+    QTimer::singleShot(0, started, [this, sessionId, answers, answerDelayMs]() {
+        CommunicationSession *found = session(sessionId);
+        if (!found || !found->call() || found->call()->state() != Call::Dialing)
+            return;
+        if (answers == ProviderDirectory::Person::Busy) {
+            LOG_CAT(2, "core") << "Session" << sessionId << ": the called party is busy";
+            found->call()->setState(Call::Ended);
+            endSession(sessionId);
+            return;
+        }
+        found->call()->setState(Call::RemoteRinging);
+        const int wait = answers == ProviderDirectory::Person::NoAnswer ? noAnswerTimeoutMs : answerDelayMs;
+        QTimer::singleShot(wait, found, [this, sessionId, answers]() { farEndAnswers(sessionId, answers); });
+    });
+}
+
+void CoreSessionControl::farEndAnswers(int sessionId, int answers)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || !found->call() || found->call()->state() != Call::RemoteRinging)
+        return;
+    if (answers != ProviderDirectory::Person::Answer) {
+        LOG_CAT(2, "core") << "Session" << sessionId << ": the called party"
+                           << (answers == ProviderDirectory::Person::Decline ? "declined" : "did not answer");
+        found->call()->setState(Call::Ended);
+        endSession(sessionId);
+        return;
+    }
+    LOG_CAT(2, "core") << "Session" << sessionId << ": the called party answered";
+    found->call()->setState(Call::Active);
+    found->setState(CommunicationSession::Connected);
+}
+
+bool CoreSessionControl::answerCall(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || !found->call() || found->call()->state() != Call::Ringing)
+        return false;
+    found->call()->setState(Call::Active);
+    found->setState(CommunicationSession::Connected);
+    return true;
+}
+
+bool CoreSessionControl::holdCall(int sessionId, bool held)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || !found->call() || found->call()->state() != (held ? Call::Active : Call::OnHold))
+        return false;
+    found->call()->setState(held ? Call::OnHold : Call::Active);
+    found->setState(held ? CommunicationSession::Held : CommunicationSession::Connected);
+    return true;
 }
 
 CoreSessionControl *CoreSessionControl::signedIn()

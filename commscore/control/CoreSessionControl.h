@@ -52,6 +52,12 @@ public:
     // What createCommunication was asked, each as the contacts' keys.
     QList<QList<int>> createdCommunications() const { return m_createdCommunications; }
 
+    // The core's operations behind the client's call actions: the user
+    // answers an incoming call that rings, or holds or resumes a connected
+    // call. False when the session has no call in a state that allows it.
+    bool answerCall(int sessionId);
+    bool holdCall(int sessionId, bool held);
+
     // The session control of the signed-in account (of the first started
     // core session that has one), or null.
     static CoreSessionControl *signedIn();
@@ -87,7 +93,7 @@ public slots:
                        const QString &argument, int first, int second, bool flag);
 
 private:
-    friend class CoreControl;
+    friend class CoreCommunicationControl;
     // The meeting-guest account runs its meeting as one of these sessions.
     friend class MeetingAccount;
     // Starts a session in the given state (a CommunicationSession::State);
@@ -99,6 +105,10 @@ private:
     bool endSession(int sessionId);
     bool requestActivation(int sessionId);
     void endAllSessions();
+    // The far end of an outgoing call: it rings, then answers, is busy,
+    // declines or lets it ring, as the provider file says for the contact.
+    void placeCall(CommunicationSession *session, int answers, int answerDelayMs);
+    void farEndAnswers(int sessionId, int answers);
 
     QList<CommunicationSession *> m_sessions;
     int m_nextSessionId = 1;

@@ -1,6 +1,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
@@ -118,6 +119,16 @@ bool ProviderDirectory::read(const QString &path, QString *error)
                      .arg(MaximumStepDelayMs);
         return false;
     }
+    // A bad answer delay is no reason to refuse the whole file.
+    const QJsonValue answerDelay = root.value(QStringLiteral("answerDelayMs"));
+    int answerDelayMs = answerDelay.toInt(-1);
+    if (answerDelay.isUndefined()) {
+        answerDelayMs = DefaultAnswerDelayMs;
+    } else if (answerDelayMs < 0 || answerDelayMs > MaximumAnswerDelayMs) {
+        LOG_CAT(3, "core") << "Provider \"answerDelayMs\" is not a whole number of milliseconds from 0 to"
+                           << MaximumAnswerDelayMs << "; the default" << DefaultAnswerDelayMs << "holds";
+        answerDelayMs = DefaultAnswerDelayMs;
+    }
     const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
     if (!accountsValue.isUndefined() && !accountsValue.isArray()) {
         *error = QStringLiteral("\"accounts\" is not an array");
@@ -150,6 +161,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
+        account.events = readEvents(entry.value(QStringLiteral("events")));
         QSet<QString> contactIds;
         contactIds.reserve(account.contacts.size());
         for (const Person &contact : qAsConst(account.contacts))
@@ -163,6 +175,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
     m_applicationMode = mode.toInt(0);
     m_rememberPasswordAvailable = root.value(QStringLiteral("rememberPasswordAvailable")).toBool(false);
     m_stepDelayMs = stepDelay.toInt(DefaultStepDelayMs);
+    m_answerDelayMs = answerDelayMs;
     m_preLoginConfiguration = readValues(root.value(QStringLiteral("configuration")).toObject(),
                                          MaximumConfigurationId, QStringLiteral("configuration"));
     m_accounts = accounts;
@@ -216,6 +229,24 @@ int ProviderDirectory::readLineState(const QJsonValue &value, const QString &wha
     return 0;
 }
 
+ProviderDirectory::Person::Answers ProviderDirectory::readAnswers(const QJsonValue &value, const QString &what,
+                                                                  int index)
+{
+    if (value.isUndefined() || value.isNull())
+        return Person::Answer;
+    const QString name = value.toString().trimmed();
+    if (name == QLatin1String("answer"))
+        return Person::Answer;
+    if (name == QLatin1String("busy"))
+        return Person::Busy;
+    if (name == QLatin1String("noAnswer"))
+        return Person::NoAnswer;
+    if (name == QLatin1String("decline"))
+        return Person::Decline;
+    LOG_CAT(3, "core") << "Provider" << what << "entry" << index << "names an unknown answer; it answers";
+    return Person::Answer;
+}
+
 QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValue &value,
                                                                 const QString &what)
 {
@@ -230,6 +261,7 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.presence = entry.value(QStringLiteral("presence")).toInt(0);
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
+        person.answers = readAnswers(entry.value(QStringLiteral("answers")), what, i);
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;
@@ -262,6 +294,51 @@ QVector<ProviderDirectory::Room> ProviderDirectory::readRooms(const QJsonValue &
     return rooms;
 }
 
+QVector<ProviderDirectory::ScriptedEvent> ProviderDirectory::readEvents(const QJsonValue &value)
+{
+    QVector<ScriptedEvent> events;
+    if (value.isUndefined())
+        return events;
+    if (!value.isArray()) {
+        LOG_CAT(3, "core") << "Provider \"events\" is not a list; the account has no script";
+        return events;
+    }
+    const QJsonArray entries = value.toArray();
+    // Texts and names of events are personal data: a skipped event is named
+    // by its place and the reason only.
+    for (int i = 0; i < entries.size(); ++i) {
+        if (events.size() == MaximumEvents) {
+            LOG_CAT(3, "core") << "Provider events after the first" << MaximumEvents << "are skipped";
+            break;
+        }
+        const QJsonObject entry = entries.at(i).toObject();
+        ScriptedEvent event;
+        event.afterMs = entry.value(QStringLiteral("afterMs")).toInt(-1);
+        event.kind = entry.value(QStringLiteral("kind")).toString();
+        QString problem;
+        if (!entries.at(i).isObject())
+            problem = QStringLiteral("is not an object");
+        else if (event.afterMs < 0 || event.afterMs > MaximumEventDelayMs)
+            problem = QStringLiteral("has no \"afterMs\" from 0 to %1").arg(MaximumEventDelayMs);
+        else if (!ProviderCommands::argumentsOf(event.kind, entry.toVariantMap(), &event.arguments, &problem))
+            problem.prepend(QStringLiteral("has "));
+        else
+            problem = ProviderCommands::check(event.kind, event.arguments);
+        if (!problem.isEmpty()) {
+            LOG_CAT(3, "core") << "Provider event" << i << problem << "and is skipped";
+            continue;
+        }
+        events.append(event);
+    }
+    return events;
+}
+
+QVector<ProviderDirectory::ScriptedEvent> ProviderDirectory::events(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->events : QVector<ScriptedEvent>();
+}
+
 QVector<ProviderDirectory::Room> ProviderDirectory::rooms(const QString &userName) const
 {
     const Account *account = findAccount(userName);
@@ -278,6 +355,19 @@ QVector<ProviderDirectory::Person> ProviderDirectory::contacts(const QString &us
 {
     const Account *account = findAccount(userName);
     return account ? account->contacts : QVector<Person>();
+}
+
+ProviderDirectory::Person::Answers ProviderDirectory::answersOf(const QString &userName,
+                                                               const QString &contactId) const
+{
+    const Account *account = findAccount(userName);
+    if (!account)
+        return Person::Answer;
+    for (const Person &contact : account->contacts) {
+        if (contact.id == contactId)
+            return contact.answers;
+    }
+    return Person::Answer;
 }
 
 QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QString &userName) const

@@ -10,6 +10,7 @@
 //     "applicationMode": 0,
 //     "rememberPasswordAvailable": false,
 //     "stepDelayMs": 250,                                 // each sign-in and sign-out step
+//     "answerDelayMs": 1500,                              // until a called party answers
 //     "configuration": { "<id>": value, ... },          // before sign-in
 //     "accounts": [
 //       { "userName": "...", "password": "...", "displayName": "...",
@@ -18,14 +19,18 @@
 //         "contacts": [ { "id": "...", "address": "...", "displayName": "...",
 //                         "presence": 12,                // PresenceState value
 //                         "busyLampLine": "...",         // a monitored line's pickup target
-//                         "lineState": "busy" } ],       // its line: "idle", "calling" or "busy"
+//                         "lineState": "busy",           // its line: "idle", "calling" or "busy"
+//                         "answers": "busy" } ],         // a call to it: "answer" (the default),
+//                                                        // "busy", "noAnswer" or "decline"
 //         "pickupText": "...",                          // what a line pickup starts with
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
 //         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
 //         "rooms": [ { "name": "...", "address": "https://...",
-//                      "dialInNumber": "...", "accessCode": "..." } ] }
+//                      "dialInNumber": "...", "accessCode": "..." } ],
 //                                                        // the first: the own room
+//         "events": [ { "afterMs": 20000, "kind": "chat",  // after sign-in, a
+//                       "contact": "...", "text": "..." } ] } // ProviderCommands command
 //     ]
 //   }
 // Values are booleans, whole numbers or texts. The passwords and the rooms'
@@ -37,6 +42,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -62,6 +68,11 @@ public:
     // How long each simulated sign-in and sign-out step lasts.
     int stepDelayMs() const { return m_stepDelayMs; }
     static constexpr int DefaultStepDelayMs = 250;
+    // How long a called party lets the call ring before it answers or
+    // declines; a value outside 0..MaximumAnswerDelayMs counts as the default.
+    int answerDelayMs() const { return m_answerDelayMs; }
+    static constexpr int DefaultAnswerDelayMs = 1500;
+    static constexpr int MaximumAnswerDelayMs = 60000;
     // The largest provider file read: room for an account of 100,000
     // contacts and as many history entries, with a margin.
     static constexpr qint64 MaximumFileSize = 96 * 1024 * 1024;
@@ -89,7 +100,22 @@ public:
         // The state of that line (a Contact::LineState value); 0 when the
         // provider names none.
         int lineState = 0;
+        // How the contact takes a call to it.
+        enum Answers { Answer, Busy, NoAnswer, Decline };
+        Answers answers = Answer;
     };
+
+    // A scripted event of an account: a provider command some time after
+    // sign-in.
+    struct ScriptedEvent
+    {
+        int afterMs = 0;
+        QString kind;
+        QStringList arguments;
+    };
+    // The most events an account's script holds, and the latest one.
+    static constexpr int MaximumEvents = 1000;
+    static constexpr int MaximumEventDelayMs = 24 * 60 * 60 * 1000;
 
     // A meeting room of an account; a room needs a name.
     struct Room
@@ -102,7 +128,11 @@ public:
 
     bool hasAccount(const QString &userName) const;
     QVector<Room> rooms(const QString &userName) const;
+    QVector<ScriptedEvent> events(const QString &userName) const;
     QVector<Person> contacts(const QString &userName) const;
+    // How the account's contact with this id takes a call (Answer for an
+    // unknown one).
+    Person::Answers answersOf(const QString &userName, const QString &contactId) const;
     QVector<Person> presenceRequests(const QString &userName) const;
     QString displayName(const QString &userName) const;
     // The text a busy-lamp-field pickup starts with; empty when none.
@@ -134,12 +164,15 @@ private:
         QString pickupText;
         QVector<Person> presenceRequests;
         QVector<Room> rooms;
+        QVector<ScriptedEvent> events;
         ProviderTimeline timeline;
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);
     static int readLineState(const QJsonValue &value, const QString &what, int index);
+    static Person::Answers readAnswers(const QJsonValue &value, const QString &what, int index);
     static QVector<Room> readRooms(const QJsonValue &value);
+    static QVector<ScriptedEvent> readEvents(const QJsonValue &value);
 
     const Account *findAccount(const QString &userName) const;
     static QHash<int, QVariant> readValues(const QJsonObject &object, int maximumId,
@@ -149,6 +182,7 @@ private:
     int m_applicationMode = 0;
     bool m_rememberPasswordAvailable = false;
     int m_stepDelayMs = DefaultStepDelayMs;
+    int m_answerDelayMs = DefaultAnswerDelayMs;
     QHash<int, QVariant> m_preLoginConfiguration;
     QVector<Account> m_accounts;
 };

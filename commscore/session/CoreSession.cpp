@@ -1,30 +1,29 @@
 #include "commscore/session/CoreSession.h"
 
-#include "commscore/account/AccountContext.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/CommsCore.h"
-#include "commscore/contacts/Contact.h"
-#include "commscore/contacts/Contact.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/presence/CoreBusyLampSource.h"
-#include "commscore/settings/CoreConfiguration.h"
-#include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreNotifier.h"
-#include "commscore/presence/CorePresence.h"
-#include "commscore/presence/CorePresenceRequestModel.h"
-#include "commscore/presence/CorePresenceRequestModel.h"
-#include "commscore/presence/CorePresenceSource.h"
-#include "commscore/services/CoreService.h"
-#include "commscore/settings/CoreSettingsBatch.h"
 #include "commscore/CoreProcessState.h"
-#include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/CorePromptSource.h"
-#include "platform/Log.h"
-#include "platform/LogPrivacy.h"
-#include "commscore/session/LiveMeeting.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/account/signin/MeetingAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/presence/CorePresenceSource.h"
+#include "commscore/provider/ProviderScript.h"
+#include "commscore/services/CoreService.h"
+#include "commscore/session/LiveMeeting.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsBatch.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "platform/LogPrivacy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,6 +225,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         lines->setPickupText(provider.pickupText(userName));
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
+    ProviderScript::start(provider.events(userName), m_account);
     QVector<CoreTimelineRecord> timeline = provider.timeline(userName, QDateTime::currentDateTimeUtc());
     // Newest first, entries of the same time in the provider's order: each
     // entry then joins the timeline at its end.

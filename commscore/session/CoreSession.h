@@ -143,7 +143,9 @@ public slots:
     virtual void passwordChangeFinished();
 
 private:
-    friend class CoreControl;
+    friend class CoreAccountControl;
+    friend class CoreCommunicationControl;
+    friend class CoreErrorControl;
 
     // Reports a provider error (CoreControl::raiseSessionError): the source
     // is the signed-in account, or the login object while nobody is signed

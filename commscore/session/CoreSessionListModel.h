@@ -39,7 +39,7 @@ signals:
     void countChanged();
 
 private:
-    friend class CoreControl;
+    friend class CoreCommunicationControl;
 
     struct Entry
     {

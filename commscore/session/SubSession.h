@@ -44,7 +44,7 @@ signals:
     void stateChanged(SubSessionState *state);
 
 private:
-    friend class CoreControl;
+    friend class CoreCommunicationControl;
     // Values outside State are refused.
     bool setStateValue(int value);
 

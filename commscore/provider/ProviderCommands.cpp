@@ -1,0 +1,304 @@
+#include "commscore/provider/ProviderCommands.h"
+
+#include "commscore/CommsCore.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreMediaControl.h"
+#include "commscore/control/CorePromptControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/presence/PresenceState.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
+namespace {
+
+// What an argument must be.
+enum class Kind {
+    Party,     // a contact (id or address) of the account, or a number
+    Contact,   // a contact of the account
+    Line,      // a contact of the account whose line is monitored
+    Text,      // a message
+    Name,      // a person's name
+    Address,   // an address
+    Presence,  // a presence state, by name or number
+    Error,     // an error code the banner shows
+    Session,   // a running communication session's id
+    LineState  // "ringing" or "idle"
+};
+
+struct Entry
+{
+    const char *name;
+    QVector<QPair<const char *, Kind>> arguments;
+    const char *summary;
+};
+
+const QVector<Entry> &table()
+{
+    static const QVector<Entry> entries{
+        {"incoming-call", {{"party", Kind::Party}}, "a call from a contact or a number rings"},
+        {"video-call", {{"party", Kind::Party}}, "a video call from a contact or a number rings"},
+        {"end-call", {{"session", Kind::Session}}, "the other side ends a call"},
+        {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
+        {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
+        {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
+        {"prompt", {}, "the core asks the user to look at a notice"},
+        {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
+        {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
+        {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
+        {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings or goes idle"},
+        {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
+    };
+    return entries;
+}
+
+const Entry *find(const QString &name)
+{
+    for (const Entry &entry : table()) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#.-]{0,63}$"));
+    return number.match(text).hasMatch();
+}
+
+int presenceValue(const QString &text)
+{
+    bool isInt = false;
+    const int value = text.toInt(&isInt);
+    const QMetaEnum states = QMetaEnum::fromType<PresenceState::State>();
+    if (isInt)
+        return states.valueToKey(value) ? value : -1;
+    for (int i = 0; i < states.keyCount(); ++i) {
+        if (text.compare(QLatin1String(states.key(i)), Qt::CaseInsensitive) == 0)
+            return states.value(i);
+    }
+    return -1;
+}
+
+// The form of one argument, without a signed-in account.
+QString checkForm(Kind kind, const QString &value, const char *name)
+{
+    const int limit = kind == Kind::Text ? ProviderCommands::MaximumTextSize : ProviderCommands::MaximumNameSize;
+    const QString argument = QString::fromLatin1(name);
+    if (value.trimmed().isEmpty())
+        return QStringLiteral("the %1 is empty").arg(argument);
+    if (value.size() > limit)
+        return QStringLiteral("the %1 is longer than %2 characters").arg(argument).arg(limit);
+    switch (kind) {
+    case Kind::Presence:
+        if (presenceValue(value) < 0)
+            return QStringLiteral("the %1 is no presence state").arg(argument);
+        break;
+    case Kind::Error: {
+        bool isInt = false;
+        const int code = value.toInt(&isInt);
+        if (!isInt || code < CommsCore::ErrorNetworkUnavailable || code > CommsCore::ErrorServiceUnavailable)
+            return QStringLiteral("the %1 is not an error code from 1 to 10").arg(argument);
+        break;
+    }
+    case Kind::Session: {
+        bool isInt = false;
+        if (value.toInt(&isInt) <= 0 || !isInt)
+            return QStringLiteral("the %1 is not a session number").arg(argument);
+        break;
+    }
+    case Kind::LineState:
+        if (value != QLatin1String("ringing") && value != QLatin1String("idle"))
+            return QStringLiteral("the %1 is neither \"ringing\" nor \"idle\"").arg(argument);
+        break;
+    default:
+        break;
+    }
+    return QString();
+}
+
+CoreAccount *signedInAccount()
+{
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    return control ? qobject_cast<CoreAccount *>(control->parent()) : nullptr;
+}
+
+// The checks that need the signed-in account.
+QString checkTarget(Kind kind, const QString &value, const char *name, CoreAccount *account)
+{
+    const QString argument = QString::fromLatin1(name);
+    Contact *contact = account->contextHandle()->findContact(value);
+    switch (kind) {
+    case Kind::Party:
+        if (!contact && !isNumber(value))
+            return QStringLiteral("the %1 is neither a contact nor a number").arg(argument);
+        break;
+    case Kind::Contact:
+        if (!contact)
+            return QStringLiteral("the %1 is no contact of the account").arg(argument);
+        break;
+    case Kind::Line:
+        if (!contact || !account->busyLampSource() || !account->busyLampSource()->line(contact->contactKey()))
+            return QStringLiteral("the %1 is no contact whose line is monitored").arg(argument);
+        break;
+    case Kind::Session:
+        if (!CoreSessionControl::signedIn()->session(value.toInt()))
+            return QStringLiteral("the %1 is no running session").arg(argument);
+        break;
+    default:
+        break;
+    }
+    return QString();
+}
+
+CoreTimelineRecord incomingRecord(int kind, const QString &party, CoreAccount *account)
+{
+    static int number = 0;
+    CoreTimelineRecord record;
+    record.id = QStringLiteral("p-%1-%2").arg(kind).arg(++number);
+    record.kind = kind;
+    record.time = QDateTime::currentDateTimeUtc();
+    record.direction = 1;
+    record.unread = true;
+    if (Contact *contact = account->contextHandle()->findContact(party))
+        record.contactId = contact->value(Contact::IdentifierValue).toString();
+    else
+        record.address = party;
+    return record;
+}
+
+} // namespace
+
+const QVector<ProviderCommands::Command> &ProviderCommands::commands()
+{
+    static const QVector<Command> commands = [] {
+        QVector<Command> all;
+        for (const Entry &entry : table()) {
+            Command command{QString::fromLatin1(entry.name), {}, QString::fromLatin1(entry.summary)};
+            for (const auto &argument : entry.arguments)
+                command.arguments.append(QString::fromLatin1(argument.first));
+            all.append(command);
+        }
+        return all;
+    }();
+    return commands;
+}
+
+QString ProviderCommands::listText()
+{
+    QString text;
+    for (const Command &command : commands()) {
+        QString usage = command.name;
+        for (const QString &argument : command.arguments)
+            usage += QStringLiteral(" <%1>").arg(argument);
+        text += QStringLiteral("%1\n    %2\n").arg(usage, command.summary);
+    }
+    return text;
+}
+
+QString ProviderCommands::check(const QString &name, const QStringList &arguments)
+{
+    const Entry *entry = find(name);
+    if (!entry)
+        return QStringLiteral("unknown command (\"list\" shows the commands)");
+    if (arguments.size() != entry->arguments.size())
+        return QStringLiteral("%1 takes %2 arguments, not %3")
+            .arg(name)
+            .arg(entry->arguments.size())
+            .arg(arguments.size());
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString problem = checkForm(entry->arguments.at(i).second, arguments.at(i), entry->arguments.at(i).first);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
+
+bool ProviderCommands::argumentsOf(const QString &name, const QVariantMap &fields, QStringList *arguments,
+                                   QString *error)
+{
+    const Entry *entry = find(name);
+    if (!entry) {
+        *error = QStringLiteral("an unknown kind");
+        return false;
+    }
+    arguments->clear();
+    for (const auto &argument : entry->arguments) {
+        const QVariant value = fields.value(QString::fromLatin1(argument.first));
+        // Numbers are welcome where a number is meant (a code, a session).
+        if (value.type() != QVariant::String && !(value.canConvert<int>() && value.type() != QVariant::Bool
+                                                  && value.toDouble() == value.toInt())) {
+            *error = QStringLiteral("no text field \"%1\"").arg(QString::fromLatin1(argument.first));
+            return false;
+        }
+        arguments->append(value.toString());
+    }
+    return true;
+}
+
+QString ProviderCommands::run(const QString &name, const QStringList &arguments)
+{
+    const QString problem = check(name, arguments);
+    if (!problem.isEmpty())
+        return problem;
+    CoreAccount *account = signedInAccount();
+    if (!account)
+        return QStringLiteral("nobody is signed in");
+    const Entry *entry = find(name);
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString target =
+            checkTarget(entry->arguments.at(i).second, arguments.at(i), entry->arguments.at(i).first, account);
+        if (!target.isEmpty())
+            return target;
+    }
+    // Names, addresses and texts are personal data: only their sizes.
+    int size = 0;
+    for (const QString &argument : arguments)
+        size += argument.size();
+    LOG_CAT(2, "core") << "Provider command" << name << "with" << arguments.size() << "arguments of" << size
+                       << "characters";
+
+    const QString first = arguments.value(0);
+    const QString second = arguments.value(1);
+    bool done = false;
+    if (name == QLatin1String("incoming-call")) {
+        done = CoreControl::startAlert(first) != 0;
+    } else if (name == QLatin1String("video-call")) {
+        done = CoreControl::startCall(first, true, true) != 0;
+    } else if (name == QLatin1String("end-call")) {
+        done = CoreControl::endCall(first.toInt());
+    } else if (name == QLatin1String("chat")) {
+        CoreTimelineRecord record = incomingRecord(TimelineEntry::Chat, first, account);
+        record.text = second;
+        done = CoreControl::addChatMessage(record) > 0;
+    } else if (name == QLatin1String("presence")) {
+        done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;
+    } else if (name == QLatin1String("request")) {
+        static int number = 0;
+        done = CoreControl::addPresenceRequest(QStringLiteral("r-p-%1").arg(++number), second, first) > 0;
+    } else if (name == QLatin1String("prompt")) {
+        done = CorePromptControl::requestAccountPrompt(false) > 0;
+    } else if (name == QLatin1String("error")) {
+        done = CoreControl::raiseSessionError(first.toInt(), CommsCore::DetailNone) > 0;
+    } else if (name == QLatin1String("share-start")) {
+        done = CoreMediaControl::startShare(first.toInt()) != nullptr;
+    } else if (name == QLatin1String("share-stop")) {
+        done = CoreMediaControl::endShare(first.toInt());
+    } else if (name == QLatin1String("line")) {
+        const int key = account->contextHandle()->findContact(first)->contactKey();
+        done = second == QLatin1String("ringing") ? CoreControl::ringBlfLine(key, QString()) > 0
+                                                  : CoreControl::stopBlfLine(key) > 0;
+    } else if (name == QLatin1String("voicemail")) {
+        done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
+    }
+    return done ? QString() : QStringLiteral("the client did not take it now");
+}

@@ -1,0 +1,289 @@
+// The simulated provider's commands from outside the client (the control
+// command and the provider file's scripted events): every argument is
+// checked before anything runs, each command reaches the signed-in account,
+// and scripted events run after sign-in, skip what is wrong, stop with the
+// account and can be turned off.
+
+#include "commscore/CommsCore.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreProcessState.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/presence/CorePresenceRequestModel.h"
+#include "commscore/presence/PresenceState.h"
+#include "commscore/provider/ProviderCommands.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/session/ShareBase.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/TimelineEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char provider[] = R"({
+  "accounts": [ {
+    "userName": "script@lumeris.test", "password": "%1",
+    "contacts": [
+      { "id": "c-1", "address": "ana@lumeris.test", "displayName": "Ana", "presence": 12,
+        "busyLampLine": "2101", "lineState": "idle" },
+      { "id": "c-2", "address": "ben@lumeris.test", "displayName": "Ben" }
+    ],
+    "events": %2
+  } ]
+})";
+
+} // namespace
+
+class TestProviderCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void check_data();
+    void check();
+    void listNamesEveryCommand();
+    void needsASignedInAccount();
+    void targetsMustExist_data();
+    void targetsMustExist();
+    void commandsReachTheAccount();
+    void scriptedEvents();
+    void scriptsStopWithTheAccount();
+    void scriptsCanBeTurnedOff();
+
+private:
+    CoreSession *signIn(const QByteArray &events);
+    CoreAccount *account() const
+    {
+        CoreSessionControl *control = CoreSessionControl::signedIn();
+        return control ? qobject_cast<CoreAccount *>(control->parent()) : nullptr;
+    }
+    int chatCount() const;
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    QTemporaryDir m_folder;
+    QString m_password = QUuid::createUuid().toString();
+    QObject *m_owner = nullptr;
+};
+
+CoreSession *TestProviderCommands::signIn(const QByteArray &events)
+{
+    QFile file(m_folder.filePath(QStringLiteral("provider.json")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return nullptr;
+    file.write(QString::fromLatin1(provider).arg(m_password, QString::fromUtf8(events)).toUtf8());
+    file.close();
+    if (!CoreControl::loadProviderFile(file.fileName()))
+        return nullptr;
+    CoreControl::setStepInterval(0);
+    delete m_owner;
+    m_owner = new QObject(this);
+    auto *core = new CoreSession(m_owner);
+    const QDir data(CommsCore::dataDirectory());
+    if (!core->start(data.filePath("session"), data.filePath("cache"))
+        || !core->loginHandler()->signIn(QStringLiteral("script@lumeris.test"), m_password))
+        return nullptr;
+    return QTest::qWaitFor([this] { return account() != nullptr; }, 5000) ? core : nullptr;
+}
+
+int TestProviderCommands::chatCount() const
+{
+    int chats = 0;
+    for (TimelineEntry *entry : account()->timelineData()->entries())
+        chats += entry->entryType() == TimelineEntry::Chat;
+    return chats;
+}
+
+void TestProviderCommands::initTestCase()
+{
+    // The suite turns scripts off for every test; these tests are about them.
+    qunsetenv("LUMERIS_PROVIDER_EVENTS");
+    m_core = std::make_unique<CoreProcessGuard>();
+}
+
+void TestProviderCommands::cleanup()
+{
+    delete m_owner;
+    m_owner = nullptr;
+    qunsetenv("LUMERIS_PROVIDER_EVENTS");
+    CoreControl::reset();
+}
+
+void TestProviderCommands::check_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    const QString huge(1024 * 1024, QLatin1Char('a'));
+    QTest::newRow("chat") << "chat" << QStringList{"c-1", "Are you free at 3?"} << "";
+    QTest::newRow("prompt") << "prompt" << QStringList() << "";
+    QTest::newRow("presence by name") << "presence" << QStringList{"c-1", "away"} << "";
+    QTest::newRow("presence by number") << "presence" << QStringList{"c-1", "19"} << "";
+    QTest::newRow("unknown command") << "reboot" << QStringList() << "unknown command";
+    QTest::newRow("missing argument") << "chat" << QStringList{"c-1"} << "takes 2 arguments, not 1";
+    QTest::newRow("extra argument") << "prompt" << QStringList{"x"} << "takes 0 arguments, not 1";
+    QTest::newRow("empty") << "incoming-call" << QStringList{"  "} << "the party is empty";
+    QTest::newRow("1 MB text") << "chat" << QStringList{"c-1", huge} << "the text is longer than 2000";
+    QTest::newRow("1 MB id") << "incoming-call" << QStringList{huge} << "the party is longer than 256";
+    QTest::newRow("long name") << "request" << QStringList{QString(257, 'n'), "a@b"} << "the name is longer";
+    QTest::newRow("no presence") << "presence" << QStringList{"c-1", "sleepy"} << "no presence state";
+    QTest::newRow("presence out of range") << "presence" << QStringList{"c-1", "99"} << "no presence state";
+    QTest::newRow("error 0") << "error" << QStringList{"0"} << "not an error code";
+    QTest::newRow("error 11") << "error" << QStringList{"11"} << "not an error code";
+    QTest::newRow("error text") << "error" << QStringList{"eight"} << "not an error code";
+    QTest::newRow("session 0") << "end-call" << QStringList{"0"} << "not a session number";
+    QTest::newRow("line state") << "line" << QStringList{"c-1", "buzzing"} << "neither";
+}
+
+void TestProviderCommands::check()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    const QString answer = ProviderCommands::check(name, arguments);
+    if (problem.isEmpty())
+        QVERIFY2(answer.isEmpty(), qPrintable(answer));
+    else
+        QVERIFY2(answer.contains(problem), qPrintable(answer));
+    // An answer never repeats what it was given.
+    for (const QString &argument : arguments) {
+        if (argument.size() > 3)
+            QVERIFY(!answer.contains(argument));
+    }
+}
+
+void TestProviderCommands::listNamesEveryCommand()
+{
+    const QString list = ProviderCommands::listText();
+    for (const ProviderCommands::Command &command : ProviderCommands::commands())
+        QVERIFY(list.contains(command.name + (command.arguments.isEmpty() ? QString() : QStringLiteral(" <"))));
+}
+
+void TestProviderCommands::needsASignedInAccount()
+{
+    QCOMPARE(ProviderCommands::run(QStringLiteral("prompt"), {}), QStringLiteral("nobody is signed in"));
+}
+
+void TestProviderCommands::targetsMustExist_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown contact") << "chat" << QStringList{"c-9", "hello"};
+    QTest::newRow("neither contact nor number") << "incoming-call" << QStringList{"nobody"};
+    QTest::newRow("unmonitored line") << "line" << QStringList{"c-2", "ringing"};
+    QTest::newRow("no such session") << "share-start" << QStringList{"41"};
+    QTest::newRow("end no session") << "end-call" << QStringList{"41"};
+}
+
+void TestProviderCommands::targetsMustExist()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QVERIFY(signIn("[]"));
+    const int chats = chatCount();
+    QVERIFY(!ProviderCommands::run(name, arguments).isEmpty());
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QCOMPARE(chatCount(), chats);
+}
+
+void TestProviderCommands::commandsReachTheAccount()
+{
+    CoreSession *core = signIn("[]");
+    QVERIFY(core);
+    const int chats = chatCount();
+    QCOMPARE(ProviderCommands::run("chat", {"c-2", "Are you free at 3?"}), QString());
+    QCOMPARE(chatCount(), chats + 1);
+    QCOMPARE(account()->timelineData()->entries().constLast()->text(), QStringLiteral("Are you free at 3?"));
+
+    QCOMPARE(ProviderCommands::run("presence", {"c-1", "busy"}), QString());
+    QCOMPARE(account()->contextHandle()->findContact("c-1")->presenceState(), int(PresenceState::Busy));
+
+    auto *requests = qobject_cast<CorePresenceRequestModel *>(account()->listModel(CorePresenceRequestModel::ModelId));
+    const int asked = requests->rowCount();
+    QCOMPARE(ProviderCommands::run("request", {"Ana Ruiz", "ana@example.org"}), QString());
+    QCOMPARE(requests->rowCount(), asked + 1);
+
+    QSignalSpy errors(core, &CoreSession::errorOccurred);
+    QCOMPARE(ProviderCommands::run("error", {"8"}), QString());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(2).toInt(), 8);
+
+    QCOMPARE(ProviderCommands::run("line", {"c-1", "ringing"}), QString());
+    QCOMPARE(account()->contextHandle()->findContact("c-1")->lineState(), int(Contact::LineRinging));
+    QCOMPARE(ProviderCommands::run("line", {"c-1", "idle"}), QString());
+
+    const int voiceMails = account()->timelineData()->entries().size();
+    QCOMPARE(ProviderCommands::run("voicemail", {"+1 555 0142"}), QString());
+    QCOMPARE(account()->timelineData()->entries().size(), voiceMails + 1);
+
+    QCOMPARE(ProviderCommands::run("incoming-call", {"c-1"}), QString());
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    const int id = CoreControl::communicationSessionIds().constFirst();
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(id);
+    QVERIFY(CoreCommunicationsManager::isAlerting(session));
+    QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
+    QVERIFY(session->share());
+    QCOMPARE(ProviderCommands::run("share-stop", {QString::number(id)}), QString());
+    QVERIFY(!session->share());
+    QCOMPARE(ProviderCommands::run("end-call", {QString::number(id)}), QString());
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QCOMPARE(ProviderCommands::run("video-call", {"+1 555 0100"}), QString());
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+}
+
+void TestProviderCommands::scriptedEvents()
+{
+    // One good event among ones that are wrong in each way: only it runs.
+    QVERIFY(signIn(R"([
+        { "afterMs": 0, "kind": "chat", "contact": "c-1", "text": "Lunch?" },
+        { "afterMs": 0, "kind": "dance", "contact": "c-1" },
+        { "afterMs": 0, "kind": "chat", "contact": "c-1" },
+        { "afterMs": -5, "kind": "chat", "contact": "c-1", "text": "early" },
+        { "afterMs": 0, "kind": "chat", "contact": "c-1", "text": ["a list"] },
+        { "afterMs": 0, "kind": "chat", "contact": "c-404", "text": "nobody" },
+        { "afterMs": 0, "kind": "presence", "contact": "c-2", "state": "dnd" },
+        { "afterMs": 0, "kind": "error", "code": 8.5 },
+        "not an event",
+        { "afterMs": 60, "kind": "presence", "contact": "c-2", "state": "Away" }
+    ])"));
+    const int chats = chatCount();
+    QTRY_COMPARE(account()->contextHandle()->findContact("c-2")->presenceState(), int(PresenceState::Away));
+    QCOMPARE(chatCount(), chats + 1);
+    QCOMPARE(CoreProcessState::instance()->provider().events(QStringLiteral("script@lumeris.test")).size(), 3);
+}
+
+void TestProviderCommands::scriptsStopWithTheAccount()
+{
+    CoreSession *core = signIn(R"([ { "afterMs": 80, "kind": "incoming-call", "party": "c-1" } ])");
+    QVERIFY(core);
+    QVERIFY(core->loginHandler()->signOut());
+    QTRY_VERIFY(!core->account());
+    QTest::qWait(200);
+    QVERIFY(!account());
+}
+
+void TestProviderCommands::scriptsCanBeTurnedOff()
+{
+    qputenv("LUMERIS_PROVIDER_EVENTS", "off");
+    QVERIFY(signIn(R"([ { "afterMs": 0, "kind": "incoming-call", "party": "c-1" } ])"));
+    QTest::qWait(100);
+    QVERIFY(CoreControl::communicationSessionIds().isEmpty());
+}
+
+QTEST_MAIN(TestProviderCommands)
+#include "tst_providercommands.moc"
