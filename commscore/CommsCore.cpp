@@ -1,13 +1,13 @@
 #include "commscore/CommsCore.h"
 
-#include "commscore/media/CoreColorState.h"
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreListener.h"
 #include "commscore/CoreLogContext.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/CoreProcessState.h"
-#include "commscore/session/CoreSession.h"
+#include "commscore/media/CoreColorState.h"
 #include "commscore/services/CoreUpdateService.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/KnownFolders.h"
 #include "platform/Log.h"
 

@@ -10,8 +10,8 @@
 // which are guarded by settingsMutex.
 
 #include "commscore/actions/CoreCommandRecord.h"
-#include "commscore/settings/CoreSettingsFile.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/settings/CoreSettingsFile.h"
 
 #include <QHash>
 #include <QList>

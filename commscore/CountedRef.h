@@ -8,8 +8,8 @@
 // T must offer `RefCounter &refCounter()` for its counter part and a virtual
 // destructor. Copying adds a reference; moving hands the reference over.
 
-#include "platform/Log.h"
 #include "commscore/RefCounter.h"
+#include "platform/Log.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
+        <location filename="../ui/windows/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
         <translation>Compilado con Qt %1 (%2)</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AccountErrorDialog</name>
     <message>
-        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21"/>
         <source>Enter a name for this account:</source>
         <translation>Introduzca un nombre para esta cuenta:</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/ActionRegistry.cpp" line="+55"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Acerca de %1</translation>
@@ -272,7 +272,7 @@
 <context>
     <name>AddinNotificationWindow</name>
     <message>
-        <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
+        <location filename="../ui/windows/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
         <translation>Conectores</translation>
     </message>
@@ -280,7 +280,7 @@
 <context>
     <name>AlternateApplication</name>
     <message>
-        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <location filename="../app/start/AlternateApplication.cpp" line="+38"/>
         <source>Switch Meeting</source>
         <translation>Cambiar de reunión</translation>
     </message>
@@ -298,7 +298,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <location filename="../ui/windows/AlternateSettingsWindow.cpp" line="+13"/>
         <source>%1 Settings</source>
         <translation>Configuración de %1</translation>
     </message>
@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1717"/>
+        <location filename="../app/messages/ApplicationMessages.cpp" line="+79"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>No se pudo iniciar sesión. Compruebe su nombre de usuario y contraseña e inténtelo de nuevo.</translation>
     </message>
@@ -331,7 +331,7 @@
         <translation>Se ha cerrado su sesión. Vuelva a iniciar sesión.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Sign-in Failed</source>
         <translation>Error al iniciar sesión</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>No se pudo iniciar la sesión de comunicaciones. Compruebe que se puede escribir en su carpeta de datos y vuelva a iniciar el cliente.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+58"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>No se puede dibujar la ventana. Cierre sesión y vuelva a iniciarla para continuar.</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>Problema de visualización</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-26"/>
         <source>Your changes take effect the next time you sign in.</source>
         <comment>notice after a setting</comment>
         <translation>Los cambios se aplicarán la próxima vez que inicie sesión.</translation>
@@ -437,17 +437,17 @@
 <context>
     <name>ApplicationSettingsFiles</name>
     <message>
-        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <location filename="../app/start/ApplicationSettingsFiles.cpp" line="+132"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Installing the upgrade. Please wait...</source>
         <translation>Instalando la actualización. Espere...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The upgrade was installed successfully.</source>
         <translation>La actualización se instaló correctamente.</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>La actualización se instaló. Se aplicará en el próximo inicio.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The upgrade could not be installed.</source>
         <translation>No se pudo instalar la actualización.</translation>
     </message>
@@ -467,7 +467,7 @@
         <translation>Puede reintentar la instalación o instalar usted mismo el archivo descargado.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrading </source>
         <translation>Actualizando </translation>
     </message>
@@ -477,12 +477,12 @@
         <translation>Error en la actualización</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Retry installation</source>
         <translation>Reintentar la instalación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open the downloaded installer</source>
         <translation>Abrir el instalador descargado</translation>
     </message>
@@ -490,7 +490,7 @@
 <context>
     <name>BlfDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/BlfDragDropHandler.cpp" line="+55"/>
+        <location filename="../ui/mainwindow/selection/BlfDragDropHandler.cpp" line="+55"/>
         <location line="+6"/>
         <source>Transfer</source>
         <translation>Transferir</translation>
@@ -504,7 +504,7 @@
 <context>
     <name>BlfHideConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/BlfHideConfirmDialog.cpp" line="+63"/>
+        <location filename="../ui/framework/dialogs/BlfHideConfirmDialog.cpp" line="+65"/>
         <source>Hide Busy Lamp Field</source>
         <translation>Ocultar el campo de lámparas de ocupado</translation>
     </message>
@@ -537,7 +537,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/BlfWindow.cpp" line="+147"/>
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157"/>
         <source>Busy Lamp Field</source>
         <translation>Campo de lámparas de ocupado</translation>
     </message>
@@ -550,7 +550,7 @@
 <context>
     <name>CallDebugInfo</name>
     <message>
-        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location filename="../commscore/session/CallDebugInfo.cpp" line="+172"/>
         <location line="+63"/>
         <source>The call has ended.</source>
         <translation>La llamada ha finalizado.</translation>
@@ -559,7 +559,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/CallModeMenu.cpp" line="+19"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
         <translation>Llamar desde este equipo</translation>
     </message>
@@ -582,7 +582,7 @@
 <context>
     <name>ClipboardHelper</name>
     <message>
-        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+140"/>
+        <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+140"/>
         <source>Meeting ID: %1</source>
         <translation>ID de la reunión: %1</translation>
     </message>
@@ -661,7 +661,7 @@
 <context>
     <name>CommandAction</name>
     <message>
-        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <location filename="../app/wiring/CommandAction.cpp" line="+278"/>
         <source>Command not carried out</source>
         <comment>command action time-out title</comment>
         <translation>No se ejecutó el comando</translation>
@@ -676,7 +676,7 @@
 <context>
     <name>CommsDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/CommsDragDropHandler.cpp" line="+203"/>
+        <location filename="../ui/sessions/manager/CommsDragDropHandler.cpp" line="+203"/>
         <source>Transfer or Merge</source>
         <translation>Transferir o combinar</translation>
     </message>
@@ -758,7 +758,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
         <source>Contact Selection</source>
         <translation>Selección de contactos</translation>
     </message>
@@ -833,7 +833,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+134"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+134"/>
         <source>End call</source>
         <translation>Finalizar llamada</translation>
     </message>
@@ -846,7 +846,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Conversación de grupo</translation>
     </message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -942,7 +942,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
+        <location filename="../app/login/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Iniciar sesión en el servicio de reuniones</translation>
     </message>
@@ -950,7 +950,7 @@
 <context>
     <name>ContactPickDialog</name>
     <message>
-        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <location filename="../ui/framework/dialogs/ContactPickDialog.cpp" line="+136"/>
         <source>&amp;Name:</source>
         <translation>&amp;Nombre:</translation>
     </message>
@@ -1026,7 +1026,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+98"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -1039,7 +1039,7 @@
 <context>
     <name>CoreAction</name>
     <message>
-        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <location filename="../commscore/actions/CoreAction.cpp" line="+20"/>
         <source>Pick Up</source>
         <translation>Capturar llamada</translation>
     </message>
@@ -1245,9 +1245,48 @@
     </message>
 </context>
 <context>
+    <name>CoreObjectListModel</name>
+    <message>
+        <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>No transferir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Añadir un número...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
+        <location filename="../app/wiring/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
         <translation>No se pudo establecer la conexión con el servidor mientras se detectaba el proxy de red. Compruebe la configuración de red y del proxy y vuelva a iniciar sesión.</translation>
     </message>
@@ -1316,7 +1355,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+367"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+376"/>
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
@@ -1339,7 +1378,7 @@
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
+        <location filename="../app/wiring/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Archivos de Lumeris</translation>
@@ -1348,7 +1387,7 @@
 <context>
     <name>CoreSmileyListModel</name>
     <message>
-        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <location filename="../commscore/chat/CoreSmileyListModel.cpp" line="+19"/>
         <source>Grinning face</source>
         <translation>Cara sonriendo</translation>
     </message>
@@ -1531,7 +1570,7 @@
 <context>
     <name>CreationUiData</name>
     <message>
-        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+64"/>
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
@@ -1544,7 +1583,7 @@
 <context>
     <name>CreationUiModes</name>
     <message>
-        <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
+        <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
         <translation>Nuevo chat de grupo</translation>
     </message>
@@ -1572,7 +1611,7 @@
 <context>
     <name>EditableListItem</name>
     <message>
-        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <location filename="../ui/framework/items/EditableListItem.cpp" line="+23"/>
         <source>Display name</source>
         <translation>Nombre para mostrar</translation>
     </message>
@@ -1720,7 +1759,7 @@
 <context>
     <name>ErrorInfoModel</name>
     <message>
-        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+196"/>
+        <location filename="../ui/mainwindow/lists/ErrorInfoModel.cpp" line="+196"/>
         <source>Enter your password again under %1 &gt; Advanced.</source>
         <translation>Vuelva a introducir la contraseña en %1 &gt; Avanzado.</translation>
     </message>
@@ -1972,7 +2011,7 @@
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
+        <location filename="../ui/windows/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Acuerdo de usuario final</translation>
     </message>
@@ -2070,7 +2109,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
+        <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Chats</translation>
     </message>
@@ -2103,18 +2142,18 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-195"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-204"/>
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/account/signin/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+7"/>
         <source>The user name or password is incorrect.</source>
         <translation>El nombre de usuario o la contraseña no son correctos.</translation>
     </message>
     <message>
-        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <location line="-180"/>
         <source>Enter your user name.</source>
         <translation>Introduzca su nombre de usuario.</translation>
     </message>
@@ -2132,7 +2171,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
         <source>User name and password</source>
         <translation>Nombre de usuario y contraseña</translation>
     </message>
@@ -2180,7 +2219,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+327"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334"/>
         <source>Offline</source>
         <translation>Desconectado</translation>
     </message>
@@ -2245,18 +2284,18 @@
         <translation>No molestar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Presence unknown</source>
         <translation>Presencia desconocida</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+418"/>
-        <location filename="../ui/mainwindow/MainWindowControllerAlerts.cpp" line="+211"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Directorio</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+176"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>¿Desea eliminar la entrada seleccionada?</translation>
     </message>
@@ -2269,7 +2308,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+228"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>¿Desea eliminar a %1 de sus contactos?</translation>
@@ -2281,13 +2320,13 @@
         <translation>¿Desea eliminar los contactos seleccionados?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
+        <location line="+10"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+171"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerCalls.cpp" line="+180"/>
         <location line="+10"/>
         <location line="+45"/>
         <location line="+10"/>
@@ -2309,7 +2348,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>¿Desea llamar a %1?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+123"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123"/>
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
         <translation>Un nuevo enlace de invitado sustituye al actual: los invitados con el enlace anterior, incluidos los que esperan en el vestíbulo de su sala, ya no podrán unirse.</translation>
     </message>
@@ -2332,7 +2371,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2681,7 +2720,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MessageBoxDialog</name>
     <message>
-        <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
+        <location filename="../ui/framework/dialogs/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -2779,7 +2818,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NoticeBoxes</name>
     <message>
-        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <location filename="../menus/context/NoticeBoxes.cpp" line="+15"/>
         <source>Voice Mail</source>
         <comment>title of the notice that the voice mail box is full</comment>
         <translation>Buzón de voz</translation>
@@ -2804,7 +2843,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
+        <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
         <translation>Contraseña &amp;actual:</translation>
     </message>
@@ -2911,19 +2950,19 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
-        <location line="+451"/>
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
+        <location line="+457"/>
         <source>Do not disturb</source>
         <translation>No molestar</translation>
     </message>
     <message>
-        <location line="-451"/>
-        <location line="+322"/>
+        <location line="-457"/>
+        <location line="+328"/>
         <source>Presence</source>
         <translation>Presencia</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-319"/>
         <location line="+41"/>
         <source>Presence settings...</source>
         <translation>Configuración de presencia...</translation>
@@ -2944,7 +2983,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Estados personalizados</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+314"/>
         <source>Your presence is set automatically again.</source>
         <translation>Su presencia vuelve a establecerse automáticamente.</translation>
     </message>
@@ -3141,23 +3180,23 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+93"/>
         <source>Where are you working from?</source>
         <translation>¿Desde dónde trabaja?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
         <translation>Su ubicación se envía junto con su presencia. Elija la ubicación detectada o describa dónde se encuentra.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+64"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="+164"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Detected location</source>
         <translation>Ubicación detectada</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Somewhere else:</source>
         <translation>Otro lugar:</translation>
     </message>
@@ -3182,7 +3221,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Describa su ubicación</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="-13"/>
         <source>No time zone</source>
         <translation>Sin zona horaria</translation>
     </message>
@@ -3202,23 +3241,23 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Usado por última vez</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Shown to others: %1 %2</source>
         <translation>Visible para otros: %1 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Detected location: %1 %2</source>
         <translation>Ubicación detectada: %1 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Detected location: not known</source>
         <extracomment>The detected-location choice when nothing was detected</extracomment>
         <translation>Ubicación detectada: desconocida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No location is shown</source>
         <translation>No se muestra ninguna ubicación</translation>
     </message>
@@ -3226,7 +3265,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/presence/PresenceRequestDialog.cpp" line="+64"/>
         <source>Presence requests</source>
         <translation>Solicitudes de presencia</translation>
     </message>
@@ -3234,7 +3273,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProceedConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
@@ -3262,7 +3301,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/start/ProcessEntry.cpp" line="+112"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>No se puede usar la configuración del proveedor, por lo que el cliente no puede iniciarse.
@@ -3274,7 +3313,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>La configuración del proveedor indica el modo de aplicación %1, que este cliente no reconoce, por lo que no puede iniciarse.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -3287,7 +3326,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
+        <location filename="../ui/framework/dialogs/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -3300,7 +3339,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptForm</name>
     <message>
-        <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
+        <location filename="../ui/framework/dialogs/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
         <translation>Nombre de &amp;usuario:</translation>
     </message>
@@ -3323,7 +3362,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100"/>
         <source>Calling service</source>
         <translation>Servicio de llamadas</translation>
     </message>
@@ -3374,7 +3413,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Trabajo</translation>
     </message>
@@ -3657,48 +3696,9 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
-    <name>CoreObjectListModel</name>
-    <message>
-        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
-        <source>Do Not Transfer</source>
-        <translation>No transferir</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Add a Number...</source>
-        <translation>Añadir un número...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, %2: %3</source>
-        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Work</source>
-        <translation>Trabajo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Mobile</source>
-        <translation>Móvil</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Home</source>
-        <translation>Casa</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Extension</source>
-        <translation>Extensión</translation>
-    </message>
-</context>
-<context>
     <name>RequestedWindows</name>
     <message>
-        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <location filename="../app/wiring/RequestedWindows.cpp" line="+92"/>
         <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
         <translation>%1 no puede acceder a su servicio en este momento. Es posible que las llamadas, el chat y la presencia no funcionen hasta que se restablezca la conexión.</translation>
     </message>
@@ -3728,7 +3728,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ResultDialog.cpp" line="+64"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
@@ -3766,7 +3766,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
+        <location filename="../ui/windows/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
         <translation>Depuración de sesiones</translation>
     </message>
@@ -3774,7 +3774,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -3817,7 +3817,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareControlPanelWindow</name>
     <message>
-        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+45"/>
+        <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
         <source>Sharing controls</source>
         <translation>Controles de uso compartido</translation>
     </message>
@@ -3825,7 +3825,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareSelectorWindow</name>
     <message>
-        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+31"/>
+        <location filename="../ui/windows/ShareSelectorWindow.cpp" line="+31"/>
         <source>Choose what to share</source>
         <translation>Elegir qué compartir</translation>
     </message>
@@ -3833,7 +3833,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SharedTexts</name>
     <message>
-        <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Sí</translation>
@@ -3974,7 +3974,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 en espera</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%n bytes</source>
         <translation>
             <numerusform>%n byte</numerusform>
@@ -3982,7 +3982,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
@@ -4000,7 +4000,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+167"/>
+        <location filename="../app/start/StandardApplication.cpp" line="+170"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -4010,7 +4010,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>No se pudo abrir la ventana de inicio de sesión. Vuelva a iniciar el cliente; si vuelve a ocurrir, reinstálelo.</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+417"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Todavía hay una llamada en curso. Si sale, la llamada finalizará. ¿Desea salir?</translation>
     </message>
@@ -4059,7 +4059,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextFieldActionsHandler</name>
     <message>
-        <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
+        <location filename="../ui/framework/text/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
     </message>
@@ -4082,7 +4082,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextSelectionRange</name>
     <message>
-        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location filename="../ui/framework/text/TextSelectionRange.cpp" line="+39"/>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
@@ -4104,7 +4104,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TimelineTabsModel</name>
     <message>
-        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <location filename="../ui/mainwindow/lists/TimelineTabsModel.cpp" line="+96"/>
         <source>Recent calls</source>
         <translation>Llamadas recientes</translation>
     </message>
@@ -4117,7 +4117,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
+        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -4135,7 +4135,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>el programa predeterminado para las llamadas desde otros programas</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+195"/>
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>La sesión se movió a este dispositivo.</translation>
@@ -4207,13 +4207,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Programa de llamadas predeterminado</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>¿Desea eliminar %1?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Several entries selected</source>
         <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
         <translation>Varias entradas seleccionadas</translation>
@@ -4263,7 +4263,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
+        <location filename="../ui/windows/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
         <translation>Actualización obligatoria</translation>
     </message>
@@ -4304,7 +4304,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
+        <location filename="../app/update/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
@@ -4339,7 +4339,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
+        <location filename="../ui/windows/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
         <translation>Actualizando %1</translation>
     </message>
@@ -4422,7 +4422,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonLink</name>
     <message>
-        <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
+        <location filename="../commscore/actions/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Este botón web no tiene una dirección web válida.</translation>
     </message>
@@ -4430,7 +4430,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonUiHelper</name>
     <message>
-        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <location filename="../ui/mainwindow/web/WebButtonUiHelper.cpp" line="+40"/>
         <source>Web page %1</source>
         <translation>Página web %1</translation>
     </message>
@@ -4438,7 +4438,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
+        <location filename="../ui/mainwindow/web/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portal web</translation>
     </message>

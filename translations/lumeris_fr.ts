@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
+        <location filename="../ui/windows/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
         <translation>Compilé avec Qt %1 (%2)</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AccountErrorDialog</name>
     <message>
-        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21"/>
         <source>Enter a name for this account:</source>
         <translation>Saisissez un nom pour ce compte&#xa0;:</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/ActionRegistry.cpp" line="+55"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>À propos de %1</translation>
@@ -272,7 +272,7 @@
 <context>
     <name>AddinNotificationWindow</name>
     <message>
-        <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
+        <location filename="../ui/windows/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
         <translation>Connecteurs</translation>
     </message>
@@ -280,7 +280,7 @@
 <context>
     <name>AlternateApplication</name>
     <message>
-        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <location filename="../app/start/AlternateApplication.cpp" line="+38"/>
         <source>Switch Meeting</source>
         <translation>Changer de réunion</translation>
     </message>
@@ -298,7 +298,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <location filename="../ui/windows/AlternateSettingsWindow.cpp" line="+13"/>
         <source>%1 Settings</source>
         <translation>Paramètres de %1</translation>
     </message>
@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1717"/>
+        <location filename="../app/messages/ApplicationMessages.cpp" line="+79"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>La connexion a échoué. Vérifiez votre nom d&apos;utilisateur et votre mot de passe, puis réessayez.</translation>
     </message>
@@ -331,7 +331,7 @@
         <translation>Vous avez été déconnecté. Reconnectez-vous.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Sign-in Failed</source>
         <translation>Échec de la connexion</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>La session de communication n&apos;a pas pu démarrer. Vérifiez que votre dossier de données est accessible en écriture, puis redémarrez le client.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+58"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Impossible d&apos;afficher la fenêtre. Déconnectez-vous puis reconnectez-vous pour continuer.</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>Problème d&apos;affichage</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-26"/>
         <source>Your changes take effect the next time you sign in.</source>
         <comment>notice after a setting</comment>
         <translation>Vos modifications prendront effet lors de votre prochaine connexion.</translation>
@@ -437,17 +437,17 @@
 <context>
     <name>ApplicationSettingsFiles</name>
     <message>
-        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <location filename="../app/start/ApplicationSettingsFiles.cpp" line="+132"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Installing the upgrade. Please wait...</source>
         <translation>Installation de la mise à niveau. Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The upgrade was installed successfully.</source>
         <translation>La mise à niveau a été installée.</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>La mise à niveau a été installée. Elle prendra effet au prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The upgrade could not be installed.</source>
         <translation>La mise à niveau n&apos;a pas pu être installée.</translation>
     </message>
@@ -467,7 +467,7 @@
         <translation>Vous pouvez relancer l&apos;installation ou installer vous-même le fichier téléchargé.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrading </source>
         <translation>Mise à niveau </translation>
     </message>
@@ -477,12 +477,12 @@
         <translation>Échec de la mise à niveau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Retry installation</source>
         <translation>Relancer l&apos;installation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open the downloaded installer</source>
         <translation>Ouvrir le programme d&apos;installation téléchargé</translation>
     </message>
@@ -490,7 +490,7 @@
 <context>
     <name>BlfDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/BlfDragDropHandler.cpp" line="+55"/>
+        <location filename="../ui/mainwindow/selection/BlfDragDropHandler.cpp" line="+55"/>
         <location line="+6"/>
         <source>Transfer</source>
         <translation>Transférer</translation>
@@ -504,7 +504,7 @@
 <context>
     <name>BlfHideConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/BlfHideConfirmDialog.cpp" line="+63"/>
+        <location filename="../ui/framework/dialogs/BlfHideConfirmDialog.cpp" line="+65"/>
         <source>Hide Busy Lamp Field</source>
         <translation>Masquer le tableau de supervision des lignes</translation>
     </message>
@@ -537,7 +537,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/BlfWindow.cpp" line="+147"/>
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157"/>
         <source>Busy Lamp Field</source>
         <translation>Tableau de supervision des lignes</translation>
     </message>
@@ -550,7 +550,7 @@
 <context>
     <name>CallDebugInfo</name>
     <message>
-        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location filename="../commscore/session/CallDebugInfo.cpp" line="+172"/>
         <location line="+63"/>
         <source>The call has ended.</source>
         <translation>L’appel est terminé.</translation>
@@ -559,7 +559,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/CallModeMenu.cpp" line="+19"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
         <translation>Appeler depuis cet ordinateur</translation>
     </message>
@@ -582,7 +582,7 @@
 <context>
     <name>ClipboardHelper</name>
     <message>
-        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+140"/>
+        <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+140"/>
         <source>Meeting ID: %1</source>
         <translation>ID de la réunion : %1</translation>
     </message>
@@ -661,7 +661,7 @@
 <context>
     <name>CommandAction</name>
     <message>
-        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <location filename="../app/wiring/CommandAction.cpp" line="+278"/>
         <source>Command not carried out</source>
         <comment>command action time-out title</comment>
         <translation>Commande non exécutée</translation>
@@ -676,7 +676,7 @@
 <context>
     <name>CommsDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/CommsDragDropHandler.cpp" line="+203"/>
+        <location filename="../ui/sessions/manager/CommsDragDropHandler.cpp" line="+203"/>
         <source>Transfer or Merge</source>
         <translation>Transférer ou fusionner</translation>
     </message>
@@ -758,7 +758,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
         <source>Contact Selection</source>
         <translation>Sélection de contacts</translation>
     </message>
@@ -833,7 +833,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+134"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+134"/>
         <source>End call</source>
         <translation>Terminer l’appel</translation>
     </message>
@@ -846,7 +846,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -942,7 +942,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
+        <location filename="../app/login/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Se connecter au service de réunion</translation>
     </message>
@@ -950,7 +950,7 @@
 <context>
     <name>ContactPickDialog</name>
     <message>
-        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <location filename="../ui/framework/dialogs/ContactPickDialog.cpp" line="+136"/>
         <source>&amp;Name:</source>
         <translation>&amp;Nom :</translation>
     </message>
@@ -1026,7 +1026,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+98"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -1039,7 +1039,7 @@
 <context>
     <name>CoreAction</name>
     <message>
-        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <location filename="../commscore/actions/CoreAction.cpp" line="+20"/>
         <source>Pick Up</source>
         <translation>Intercepter l&apos;appel</translation>
     </message>
@@ -1245,9 +1245,48 @@
     </message>
 </context>
 <context>
+    <name>CoreObjectListModel</name>
+    <message>
+        <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Ne pas transférer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Ajouter un numéro...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Professionnel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Poste</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
+        <location filename="../app/wiring/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
         <translation>La connexion au serveur n&apos;a pas pu être établie pendant la détection du proxy réseau. Vérifiez vos paramètres réseau et proxy, puis reconnectez-vous.</translation>
     </message>
@@ -1316,7 +1355,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+367"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+376"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -1339,7 +1378,7 @@
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
+        <location filename="../app/wiring/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Fichiers Lumeris</translation>
@@ -1348,7 +1387,7 @@
 <context>
     <name>CoreSmileyListModel</name>
     <message>
-        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <location filename="../commscore/chat/CoreSmileyListModel.cpp" line="+19"/>
         <source>Grinning face</source>
         <translation>Visage souriant aux grands yeux</translation>
     </message>
@@ -1531,7 +1570,7 @@
 <context>
     <name>CreationUiData</name>
     <message>
-        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+64"/>
         <source>Discard</source>
         <translation>Abandonner</translation>
     </message>
@@ -1544,7 +1583,7 @@
 <context>
     <name>CreationUiModes</name>
     <message>
-        <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
+        <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
         <translation>Nouvelle discussion de groupe</translation>
     </message>
@@ -1572,7 +1611,7 @@
 <context>
     <name>EditableListItem</name>
     <message>
-        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <location filename="../ui/framework/items/EditableListItem.cpp" line="+23"/>
         <source>Display name</source>
         <translation>Nom d&apos;affichage</translation>
     </message>
@@ -1720,7 +1759,7 @@
 <context>
     <name>ErrorInfoModel</name>
     <message>
-        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+196"/>
+        <location filename="../ui/mainwindow/lists/ErrorInfoModel.cpp" line="+196"/>
         <source>Enter your password again under %1 &gt; Advanced.</source>
         <translation>Saisissez de nouveau votre mot de passe sous %1 &gt; Avancé.</translation>
     </message>
@@ -1972,7 +2011,7 @@
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
+        <location filename="../ui/windows/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Contrat d&apos;utilisateur final</translation>
     </message>
@@ -2070,7 +2109,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
+        <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Discussions</translation>
     </message>
@@ -2103,18 +2142,18 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-195"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-204"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/account/signin/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+7"/>
         <source>The user name or password is incorrect.</source>
         <translation>Le nom d&apos;utilisateur ou le mot de passe est incorrect.</translation>
     </message>
     <message>
-        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <location line="-180"/>
         <source>Enter your user name.</source>
         <translation>Saisissez votre nom d&apos;utilisateur.</translation>
     </message>
@@ -2132,7 +2171,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
         <source>User name and password</source>
         <translation>Nom d&apos;utilisateur et mot de passe</translation>
     </message>
@@ -2180,7 +2219,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+327"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334"/>
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>
@@ -2245,18 +2284,18 @@
         <translation>Ne pas déranger</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Presence unknown</source>
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+418"/>
-        <location filename="../ui/mainwindow/MainWindowControllerAlerts.cpp" line="+211"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Annuaire</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+176"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>Voulez-vous supprimer l&apos;entrée sélectionnée&#xa0;?</translation>
     </message>
@@ -2269,7 +2308,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+228"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
@@ -2281,13 +2320,13 @@
         <translation>Voulez-vous supprimer les contacts sélectionnés&#xa0;?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
+        <location line="+10"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+171"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerCalls.cpp" line="+180"/>
         <location line="+10"/>
         <location line="+45"/>
         <location line="+10"/>
@@ -2309,7 +2348,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Voulez-vous appeler %1&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+123"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123"/>
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
         <translation>Un nouveau lien invité remplace le lien actuel&#xa0;: les invités disposant de l&apos;ancien lien, y compris ceux qui patientent dans le hall d&apos;attente de votre salle, ne peuvent plus rejoindre la réunion.</translation>
     </message>
@@ -2332,7 +2371,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2681,7 +2720,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MessageBoxDialog</name>
     <message>
-        <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
+        <location filename="../ui/framework/dialogs/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2779,7 +2818,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NoticeBoxes</name>
     <message>
-        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <location filename="../menus/context/NoticeBoxes.cpp" line="+15"/>
         <source>Voice Mail</source>
         <comment>title of the notice that the voice mail box is full</comment>
         <translation>Messagerie vocale</translation>
@@ -2804,7 +2843,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
+        <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
         <translation>Mot de passe &amp;actuel :</translation>
     </message>
@@ -2911,19 +2950,19 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
-        <location line="+451"/>
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
+        <location line="+457"/>
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
     </message>
     <message>
-        <location line="-451"/>
-        <location line="+322"/>
+        <location line="-457"/>
+        <location line="+328"/>
         <source>Presence</source>
         <translation>Présence</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-319"/>
         <location line="+41"/>
         <source>Presence settings...</source>
         <translation>Paramètres de présence...</translation>
@@ -2944,7 +2983,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>États personnalisés</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+314"/>
         <source>Your presence is set automatically again.</source>
         <translation>Votre présence est de nouveau définie automatiquement.</translation>
     </message>
@@ -3141,23 +3180,23 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+93"/>
         <source>Where are you working from?</source>
         <translation>D&apos;où travaillez-vous ?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
         <translation>Votre emplacement est transmis avec votre présence. Choisissez l&apos;emplacement détecté ou décrivez où vous vous trouvez.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+64"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="+164"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Detected location</source>
         <translation>Emplacement détecté</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Somewhere else:</source>
         <translation>Ailleurs :</translation>
     </message>
@@ -3182,7 +3221,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Décrivez votre emplacement</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="-13"/>
         <source>No time zone</source>
         <translation>Aucun fuseau horaire</translation>
     </message>
@@ -3202,23 +3241,23 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Dernier utilisé</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Shown to others: %1 %2</source>
         <translation>Visible par les autres : %1 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Detected location: %1 %2</source>
         <translation>Emplacement détecté : %1 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Detected location: not known</source>
         <extracomment>The detected-location choice when nothing was detected</extracomment>
         <translation>Emplacement détecté : inconnu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No location is shown</source>
         <translation>Aucun emplacement n&apos;est affiché</translation>
     </message>
@@ -3226,7 +3265,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/presence/PresenceRequestDialog.cpp" line="+64"/>
         <source>Presence requests</source>
         <translation>Demandes de présence</translation>
     </message>
@@ -3234,7 +3273,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProceedConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
@@ -3262,7 +3301,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/start/ProcessEntry.cpp" line="+112"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Les paramètres du fournisseur ne peuvent pas être utilisés ; le client ne peut donc pas démarrer.
@@ -3274,7 +3313,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Les paramètres du fournisseur indiquent le mode d&apos;application %1, que ce client ne connaît pas ; il ne peut donc pas démarrer.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -3287,7 +3326,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
+        <location filename="../ui/framework/dialogs/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3300,7 +3339,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptForm</name>
     <message>
-        <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
+        <location filename="../ui/framework/dialogs/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
         <translation>Nom d&apos;&amp;utilisateur :</translation>
     </message>
@@ -3323,7 +3362,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100"/>
         <source>Calling service</source>
         <translation>Service d&apos;appel</translation>
     </message>
@@ -3374,7 +3413,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Professionnel</translation>
     </message>
@@ -3657,48 +3696,9 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
-    <name>CoreObjectListModel</name>
-    <message>
-        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
-        <source>Do Not Transfer</source>
-        <translation>Ne pas transférer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Add a Number...</source>
-        <translation>Ajouter un numéro...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, %2: %3</source>
-        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
-        <translation>%1, %2 : %3</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Work</source>
-        <translation>Professionnel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Mobile</source>
-        <translation>Mobile</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Home</source>
-        <translation>Domicile</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Extension</source>
-        <translation>Poste</translation>
-    </message>
-</context>
-<context>
     <name>RequestedWindows</name>
     <message>
-        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <location filename="../app/wiring/RequestedWindows.cpp" line="+92"/>
         <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
         <translation>%1 ne peut pas joindre votre service pour le moment. Les appels, la messagerie instantanée et la présence risquent de ne pas fonctionner jusqu&apos;au rétablissement de la connexion.</translation>
     </message>
@@ -3728,7 +3728,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ResultDialog.cpp" line="+64"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
@@ -3766,7 +3766,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
+        <location filename="../ui/windows/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
         <translation>Débogage des sessions</translation>
     </message>
@@ -3774,7 +3774,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -3817,7 +3817,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareControlPanelWindow</name>
     <message>
-        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+45"/>
+        <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
         <source>Sharing controls</source>
         <translation>Commandes de partage</translation>
     </message>
@@ -3825,7 +3825,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareSelectorWindow</name>
     <message>
-        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+31"/>
+        <location filename="../ui/windows/ShareSelectorWindow.cpp" line="+31"/>
         <source>Choose what to share</source>
         <translation>Choisir le contenu à partager</translation>
     </message>
@@ -3833,7 +3833,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SharedTexts</name>
     <message>
-        <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Oui</translation>
@@ -3974,7 +3974,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>%1 en attente</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%n bytes</source>
         <translation>
             <numerusform>%n octet</numerusform>
@@ -3982,7 +3982,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
     </message>
@@ -4000,7 +4000,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+167"/>
+        <location filename="../app/start/StandardApplication.cpp" line="+170"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -4010,7 +4010,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La fenêtre de connexion n&apos;a pas pu s&apos;ouvrir. Redémarrez le client ; si le problème persiste, réinstallez-le.</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+417"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Un appel est toujours en cours. Quitter y mettra fin. Voulez-vous quitter ?</translation>
     </message>
@@ -4059,7 +4059,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextFieldActionsHandler</name>
     <message>
-        <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
+        <location filename="../ui/framework/text/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
@@ -4082,7 +4082,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextSelectionRange</name>
     <message>
-        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location filename="../ui/framework/text/TextSelectionRange.cpp" line="+39"/>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
@@ -4104,7 +4104,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TimelineTabsModel</name>
     <message>
-        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <location filename="../ui/mainwindow/lists/TimelineTabsModel.cpp" line="+96"/>
         <source>Recent calls</source>
         <translation>Appels récents</translation>
     </message>
@@ -4117,7 +4117,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
+        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -4135,7 +4135,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>le programme par défaut pour les appels provenant d&apos;autres programmes</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+195"/>
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>La session a été déplacée vers cet appareil.</translation>
@@ -4207,13 +4207,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Programme d&apos;appel par défaut</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Voulez-vous supprimer %1&#xa0;?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Several entries selected</source>
         <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
         <translation>Plusieurs entrées sélectionnées</translation>
@@ -4263,7 +4263,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
+        <location filename="../ui/windows/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
         <translation>Mise à jour obligatoire</translation>
     </message>
@@ -4304,7 +4304,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
+        <location filename="../app/update/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
@@ -4339,7 +4339,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
+        <location filename="../ui/windows/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
         <translation>Mise à jour de %1</translation>
     </message>
@@ -4422,7 +4422,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonLink</name>
     <message>
-        <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
+        <location filename="../commscore/actions/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Ce bouton web n&apos;a pas d&apos;adresse web valide.</translation>
     </message>
@@ -4430,7 +4430,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonUiHelper</name>
     <message>
-        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <location filename="../ui/mainwindow/web/WebButtonUiHelper.cpp" line="+40"/>
         <source>Web page %1</source>
         <translation>Page Web %1</translation>
     </message>
@@ -4438,7 +4438,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
+        <location filename="../ui/mainwindow/web/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portail web</translation>
     </message>

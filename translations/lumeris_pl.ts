@@ -4,7 +4,7 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../ui/framework/AboutWindow.cpp" line="+94"/>
+        <location filename="../ui/windows/AboutWindow.cpp" line="+94"/>
         <source>Built with Qt %1 (%2)</source>
         <translation>Zbudowano przy użyciu Qt %1 (%2)</translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>AccountErrorDialog</name>
     <message>
-        <location filename="../ui/framework/AccountErrorDialog.cpp" line="+21"/>
+        <location filename="../ui/framework/dialogs/AccountErrorDialog.cpp" line="+21"/>
         <source>Enter a name for this account:</source>
         <translation>Wprowadź nazwę tego konta:</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/ActionRegistry.cpp" line="+55"/>
+        <location filename="../menus/model/ActionRegistry.cpp" line="+55"/>
         <source>About %1</source>
         <comment>about window</comment>
         <translation>O programie %1</translation>
@@ -272,7 +272,7 @@
 <context>
     <name>AddinNotificationWindow</name>
     <message>
-        <location filename="../ui/framework/AddinNotificationWindow.cpp" line="+23"/>
+        <location filename="../ui/windows/AddinNotificationWindow.cpp" line="+23"/>
         <source>Connectors</source>
         <translation>Konektory</translation>
     </message>
@@ -280,7 +280,7 @@
 <context>
     <name>AlternateApplication</name>
     <message>
-        <location filename="../app/AlternateApplication.cpp" line="+38"/>
+        <location filename="../app/start/AlternateApplication.cpp" line="+38"/>
         <source>Switch Meeting</source>
         <translation>Zmień spotkanie</translation>
     </message>
@@ -298,7 +298,7 @@
 <context>
     <name>AlternateSettingsWindow</name>
     <message>
-        <location filename="../ui/framework/AlternateSettingsWindow.cpp" line="+13"/>
+        <location filename="../ui/windows/AlternateSettingsWindow.cpp" line="+13"/>
         <source>%1 Settings</source>
         <translation>Ustawienia programu %1</translation>
     </message>
@@ -306,7 +306,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+1717"/>
+        <location filename="../app/messages/ApplicationMessages.cpp" line="+79"/>
         <source>Signing in did not succeed. Check your user name and password, then try again.</source>
         <translation>Logowanie nie powiodło się. Sprawdź nazwę użytkownika i hasło, a następnie spróbuj ponownie.</translation>
     </message>
@@ -331,7 +331,7 @@
         <translation>Wylogowano Cię. Zaloguj się ponownie.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Sign-in Failed</source>
         <translation>Logowanie nie powiodło się</translation>
     </message>
@@ -401,7 +401,7 @@
         <translation>Nie można rozpocząć sesji komunikacyjnej. Sprawdź, czy można zapisywać w folderze danych, a następnie uruchom klienta ponownie.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+58"/>
         <source>The window cannot be drawn. Sign out and sign in again to continue.</source>
         <translation>Nie można wyświetlić okna. Wyloguj się i zaloguj ponownie, aby kontynuować.</translation>
     </message>
@@ -416,7 +416,7 @@
         <translation>Problem z wyświetlaniem</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-26"/>
         <source>Your changes take effect the next time you sign in.</source>
         <comment>notice after a setting</comment>
         <translation>Zmiany zaczną obowiązywać po następnym zalogowaniu.</translation>
@@ -437,17 +437,17 @@
 <context>
     <name>ApplicationSettingsFiles</name>
     <message>
-        <location filename="../app/ApplicationSettingsFiles.cpp" line="+130"/>
+        <location filename="../app/start/ApplicationSettingsFiles.cpp" line="+132"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Installing the upgrade. Please wait...</source>
         <translation>Trwa instalowanie uaktualnienia. Proszę czekać...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The upgrade was installed successfully.</source>
         <translation>Uaktualnienie zostało pomyślnie zainstalowane.</translation>
     </message>
@@ -457,7 +457,7 @@
         <translation>Uaktualnienie zostało zainstalowane. Zacznie działać po następnym uruchomieniu.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The upgrade could not be installed.</source>
         <translation>Nie można zainstalować uaktualnienia.</translation>
     </message>
@@ -467,7 +467,7 @@
         <translation>Możesz ponowić instalację lub samodzielnie zainstalować pobrany plik.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Upgrading </source>
         <translation>Uaktualnianie </translation>
     </message>
@@ -477,12 +477,12 @@
         <translation>Uaktualnienie nie powiodło się</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Retry installation</source>
         <translation>Ponów instalację</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Open the downloaded installer</source>
         <translation>Otwórz pobrany instalator</translation>
     </message>
@@ -490,7 +490,7 @@
 <context>
     <name>BlfDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/BlfDragDropHandler.cpp" line="+55"/>
+        <location filename="../ui/mainwindow/selection/BlfDragDropHandler.cpp" line="+55"/>
         <location line="+6"/>
         <source>Transfer</source>
         <translation>Przekaż</translation>
@@ -504,7 +504,7 @@
 <context>
     <name>BlfHideConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/BlfHideConfirmDialog.cpp" line="+63"/>
+        <location filename="../ui/framework/dialogs/BlfHideConfirmDialog.cpp" line="+65"/>
         <source>Hide Busy Lamp Field</source>
         <translation>Ukryj panel zajętości linii</translation>
     </message>
@@ -537,7 +537,7 @@
 <context>
     <name>BlfWindow</name>
     <message>
-        <location filename="../ui/mainwindow/BlfWindow.cpp" line="+147"/>
+        <location filename="../ui/mainwindow/blf/BlfWindow.cpp" line="+157"/>
         <source>Busy Lamp Field</source>
         <translation>Panel zajętości linii</translation>
     </message>
@@ -550,7 +550,7 @@
 <context>
     <name>CallDebugInfo</name>
     <message>
-        <location filename="../commscore/CallDebugInfo.cpp" line="+172"/>
+        <location filename="../commscore/session/CallDebugInfo.cpp" line="+172"/>
         <location line="+63"/>
         <source>The call has ended.</source>
         <translation>Połączenie zostało zakończone.</translation>
@@ -559,7 +559,7 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/CallModeMenu.cpp" line="+19"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+19"/>
         <source>Call from This Computer</source>
         <translation>Dzwoń z tego komputera</translation>
     </message>
@@ -582,7 +582,7 @@
 <context>
     <name>ClipboardHelper</name>
     <message>
-        <location filename="../ui/mainwindow/ClipboardHelper.cpp" line="+140"/>
+        <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+140"/>
         <source>Meeting ID: %1</source>
         <translation>Identyfikator spotkania: %1</translation>
     </message>
@@ -661,7 +661,7 @@
 <context>
     <name>CommandAction</name>
     <message>
-        <location filename="../app/CommandAction.cpp" line="+278"/>
+        <location filename="../app/wiring/CommandAction.cpp" line="+278"/>
         <source>Command not carried out</source>
         <comment>command action time-out title</comment>
         <translation>Polecenie nie zostało wykonane</translation>
@@ -676,7 +676,7 @@
 <context>
     <name>CommsDragDropHandler</name>
     <message>
-        <location filename="../ui/mainwindow/CommsDragDropHandler.cpp" line="+203"/>
+        <location filename="../ui/sessions/manager/CommsDragDropHandler.cpp" line="+203"/>
         <source>Transfer or Merge</source>
         <translation>Przekaż lub scal</translation>
     </message>
@@ -758,7 +758,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -833,7 +833,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiData.cpp" line="+134"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+134"/>
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
@@ -846,7 +846,7 @@
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
         <source>Group conversation</source>
         <translation>Konwersacja grupowa</translation>
     </message>
@@ -859,7 +859,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/CommunicationsWindow.cpp" line="+217"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -942,7 +942,7 @@
 <context>
     <name>ConferaAuthDialog</name>
     <message>
-        <location filename="../app/ConferaAuthDialog.cpp" line="+39"/>
+        <location filename="../app/login/ConferaAuthDialog.cpp" line="+39"/>
         <source>Sign in to the meeting service</source>
         <translation>Zaloguj się do usługi spotkań</translation>
     </message>
@@ -950,7 +950,7 @@
 <context>
     <name>ContactPickDialog</name>
     <message>
-        <location filename="../ui/framework/ContactPickDialog.cpp" line="+136"/>
+        <location filename="../ui/framework/dialogs/ContactPickDialog.cpp" line="+136"/>
         <source>&amp;Name:</source>
         <translation>&amp;Nazwa:</translation>
     </message>
@@ -1027,7 +1027,7 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/ContextMenuHandler.cpp" line="+98"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -1040,7 +1040,7 @@
 <context>
     <name>CoreAction</name>
     <message>
-        <location filename="../commscore/CoreAction.cpp" line="+20"/>
+        <location filename="../commscore/actions/CoreAction.cpp" line="+20"/>
         <source>Pick Up</source>
         <translation>Przejmij połączenie</translation>
     </message>
@@ -1246,9 +1246,48 @@
     </message>
 </context>
 <context>
+    <name>CoreObjectListModel</name>
+    <message>
+        <location filename="../ui/mainwindow/lists/CoreObjectListModel.cpp" line="+71"/>
+        <source>Do Not Transfer</source>
+        <translation>Nie przełączaj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a Number...</source>
+        <translation>Dodaj numer...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: %3</source>
+        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Work</source>
+        <translation>Służbowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mobile</source>
+        <translation>Komórkowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Home</source>
+        <translation>Domowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension</source>
+        <translation>Wewnętrzny</translation>
+    </message>
+</context>
+<context>
     <name>CorePromptAdapter</name>
     <message>
-        <location filename="../app/CorePromptAdapter.cpp" line="+80"/>
+        <location filename="../app/wiring/CorePromptAdapter.cpp" line="+80"/>
         <source>The connection to the server could not be set up while the network proxy was being detected. Check your network and proxy settings, then sign in again.</source>
         <translation>Nie można nawiązać połączenia z serwerem podczas wykrywania sieciowego serwera proxy. Sprawdź ustawienia sieci i serwera proxy, a następnie zaloguj się ponownie.</translation>
     </message>
@@ -1317,7 +1356,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="+367"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+376"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -1340,7 +1379,7 @@
 <context>
     <name>CoreSignalRelay</name>
     <message>
-        <location filename="../app/CoreSignalRelay.cpp" line="+63"/>
+        <location filename="../app/wiring/CoreSignalRelay.cpp" line="+63"/>
         <source>Lumeris Files</source>
         <comment>Folder below the documents folder for the files the client saves</comment>
         <translation>Pliki Lumeris</translation>
@@ -1349,7 +1388,7 @@
 <context>
     <name>CoreSmileyListModel</name>
     <message>
-        <location filename="../commscore/CoreSmileyListModel.cpp" line="+19"/>
+        <location filename="../commscore/chat/CoreSmileyListModel.cpp" line="+19"/>
         <source>Grinning face</source>
         <translation>Szeroko uśmiechnięta buźka</translation>
     </message>
@@ -1532,7 +1571,7 @@
 <context>
     <name>CreationUiData</name>
     <message>
-        <location filename="../ui/sessions/CreationUiData.cpp" line="+64"/>
+        <location filename="../ui/sessions/creation/CreationUiData.cpp" line="+64"/>
         <source>Discard</source>
         <translation>Odrzuć</translation>
     </message>
@@ -1545,7 +1584,7 @@
 <context>
     <name>CreationUiModes</name>
     <message>
-        <location filename="../ui/framework/CreationUiModes.cpp" line="+64"/>
+        <location filename="../ui/framework/items/CreationUiModes.cpp" line="+64"/>
         <source>New group chat</source>
         <translation>Nowy czat grupowy</translation>
     </message>
@@ -1573,7 +1612,7 @@
 <context>
     <name>EditableListItem</name>
     <message>
-        <location filename="../ui/framework/EditableListItem.cpp" line="+23"/>
+        <location filename="../ui/framework/items/EditableListItem.cpp" line="+23"/>
         <source>Display name</source>
         <translation>Nazwa wyświetlana</translation>
     </message>
@@ -1721,7 +1760,7 @@
 <context>
     <name>ErrorInfoModel</name>
     <message>
-        <location filename="../ui/mainwindow/ErrorInfoModel.cpp" line="+196"/>
+        <location filename="../ui/mainwindow/lists/ErrorInfoModel.cpp" line="+196"/>
         <source>Enter your password again under %1 &gt; Advanced.</source>
         <translation>Wprowadź ponownie hasło w obszarze %1 &gt; Zaawansowane.</translation>
     </message>
@@ -1973,7 +2012,7 @@
 <context>
     <name>EulaWindow</name>
     <message>
-        <location filename="../ui/framework/EulaWindow.cpp" line="+67"/>
+        <location filename="../ui/windows/EulaWindow.cpp" line="+67"/>
         <source>End-User Agreement</source>
         <translation>Umowa z użytkownikiem końcowym</translation>
     </message>
@@ -2071,7 +2110,7 @@
 <context>
     <name>LeftPaneButtonsModel</name>
     <message>
-        <location filename="../ui/mainwindow/LeftPaneButtonsModel.cpp" line="+253"/>
+        <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
         <source>Chats</source>
         <translation>Czaty</translation>
     </message>
@@ -2104,18 +2143,18 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/CoreSession.cpp" line="-195"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-204"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../commscore/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/account/signin/LoginHandler.cpp" line="+230"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+7"/>
         <source>The user name or password is incorrect.</source>
         <translation>Nazwa użytkownika lub hasło jest nieprawidłowe.</translation>
     </message>
     <message>
-        <location filename="../commscore/LoginHandler.cpp" line="-180"/>
+        <location line="-180"/>
         <source>Enter your user name.</source>
         <translation>Wprowadź nazwę użytkownika.</translation>
     </message>
@@ -2133,7 +2172,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
         <source>User name and password</source>
         <translation>Nazwa użytkownika i hasło</translation>
     </message>
@@ -2181,7 +2220,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerQml.cpp" line="+327"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerQml.cpp" line="+334"/>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -2246,18 +2285,18 @@
         <translation>Nie przeszkadzać</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Presence unknown</source>
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowController.cpp" line="+418"/>
-        <location filename="../ui/mainwindow/MainWindowControllerAlerts.cpp" line="+211"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+176"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+176"/>
         <source>Do you want to delete the selected entry?</source>
         <translation>Czy chcesz usunąć zaznaczony wpis?</translation>
     </message>
@@ -2271,7 +2310,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerSelection.cpp" line="+228"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -2283,13 +2322,13 @@
         <translation>Czy chcesz usunąć zaznaczone kontakty?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../ui/mainwindow/MainWindowControllerTimeline.cpp" line="+2"/>
+        <location line="+10"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerTimeline.cpp" line="+2"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerCalls.cpp" line="+171"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerCalls.cpp" line="+180"/>
         <location line="+10"/>
         <location line="+45"/>
         <location line="+10"/>
@@ -2311,7 +2350,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Czy chcesz zadzwonić do: %1?</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/MainWindowControllerRoom.cpp" line="+123"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerRoom.cpp" line="+123"/>
         <source>A new guest link replaces the current one: guests with the old link, also those waiting in your room&apos;s lobby, can no longer join.</source>
         <translation>Nowy link dla gości zastąpi bieżący: goście ze starym linkiem, także ci oczekujący w poczekalni Twojego pokoju, nie będą mogli już dołączyć.</translation>
     </message>
@@ -2334,7 +2373,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2683,7 +2722,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MessageBoxDialog</name>
     <message>
-        <location filename="../ui/framework/MessageBoxDialog.cpp" line="+149"/>
+        <location filename="../ui/framework/dialogs/MessageBoxDialog.cpp" line="+149"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2781,7 +2820,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>NoticeBoxes</name>
     <message>
-        <location filename="../menus/NoticeBoxes.cpp" line="+15"/>
+        <location filename="../menus/context/NoticeBoxes.cpp" line="+15"/>
         <source>Voice Mail</source>
         <comment>title of the notice that the voice mail box is full</comment>
         <translation>Poczta głosowa</translation>
@@ -2806,7 +2845,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
-        <location filename="../ui/framework/PasswordChangeDialog.cpp" line="+151"/>
+        <location filename="../ui/framework/dialogs/PasswordChangeDialog.cpp" line="+151"/>
         <source>&amp;Current password:</source>
         <translation>&amp;Bieżące hasło:</translation>
     </message>
@@ -2913,19 +2952,19 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceHelper</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceHelper.cpp" line="+257"/>
-        <location line="+451"/>
+        <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
+        <location line="+457"/>
         <source>Do not disturb</source>
         <translation>Nie przeszkadzać</translation>
     </message>
     <message>
-        <location line="-451"/>
-        <location line="+322"/>
+        <location line="-457"/>
+        <location line="+328"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-319"/>
         <location line="+41"/>
         <source>Presence settings...</source>
         <translation>Ustawienia statusu obecności...</translation>
@@ -2946,7 +2985,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Statusy niestandardowe</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+314"/>
         <source>Your presence is set automatically again.</source>
         <translation>Twój status obecności jest znów ustawiany automatycznie.</translation>
     </message>
@@ -3145,23 +3184,23 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceNoteDialog</name>
     <message>
-        <location filename="../ui/framework/PresenceNoteDialog.cpp" line="+180"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+93"/>
         <source>Where are you working from?</source>
         <translation>Skąd pracujesz?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Your location goes out with your presence. Choose the detected location or describe where you are.</source>
         <translation>Twoja lokalizacja jest przesyłana wraz ze statusem obecności. Wybierz wykrytą lokalizację lub opisz, gdzie jesteś.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+64"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="+164"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Detected location</source>
         <translation>Wykryta lokalizacja</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteForm.cpp" line="+1"/>
         <source>Somewhere else:</source>
         <translation>Gdzie indziej:</translation>
     </message>
@@ -3186,7 +3225,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Opisz swoją lokalizację</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location filename="../ui/framework/dialogs/PresenceNoteDialog.cpp" line="-13"/>
         <source>No time zone</source>
         <translation>Brak strefy czasowej</translation>
     </message>
@@ -3206,23 +3245,23 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Ostatnio używane</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Shown to others: %1 %2</source>
         <translation>Widoczne dla innych: %1 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Detected location: %1 %2</source>
         <translation>Wykryta lokalizacja: %1 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Detected location: not known</source>
         <extracomment>The detected-location choice when nothing was detected</extracomment>
         <translation>Wykryta lokalizacja: nieznana</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>No location is shown</source>
         <translation>Lokalizacja nie jest wyświetlana</translation>
     </message>
@@ -3230,7 +3269,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PresenceRequestDialog</name>
     <message>
-        <location filename="../ui/mainwindow/PresenceRequestDialog.cpp" line="+61"/>
+        <location filename="../ui/mainwindow/presence/PresenceRequestDialog.cpp" line="+64"/>
         <source>Presence requests</source>
         <translation>Prośby o dostęp do statusu obecności</translation>
     </message>
@@ -3238,7 +3277,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProceedConfirmDialog</name>
     <message>
-        <location filename="../ui/framework/ProceedConfirmDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ProceedConfirmDialog.cpp" line="+66"/>
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
@@ -3266,7 +3305,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>ProcessEntry</name>
     <message>
-        <location filename="../app/ProcessEntry.cpp" line="+112"/>
+        <location filename="../app/start/ProcessEntry.cpp" line="+112"/>
         <source>The provider settings cannot be used, so the client cannot start.
 %1</source>
         <translation>Nie można użyć ustawień dostawcy, dlatego nie można uruchomić klienta.
@@ -3278,7 +3317,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Ustawienia dostawcy wskazują tryb aplikacji %1, którego ten klient nie zna, dlatego nie można go uruchomić.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
@@ -3291,7 +3330,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptDialog</name>
     <message>
-        <location filename="../ui/framework/PromptDialog.cpp" line="+33"/>
+        <location filename="../ui/framework/dialogs/PromptDialog.cpp" line="+33"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -3304,7 +3343,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>PromptForm</name>
     <message>
-        <location filename="../ui/framework/PromptForm.cpp" line="+70"/>
+        <location filename="../ui/framework/dialogs/PromptForm.cpp" line="+70"/>
         <source>&amp;User name:</source>
         <translation>Nazwa &amp;użytkownika:</translation>
     </message>
@@ -3327,7 +3366,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ui/framework/SharedHelpers.cpp" line="+100"/>
+        <location filename="../ui/framework/window/SharedHelpers.cpp" line="+100"/>
         <source>Calling service</source>
         <translation>Usługa połączeń</translation>
     </message>
@@ -3378,7 +3417,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>QmlHelper</name>
     <message>
-        <location filename="../ui/framework/QmlHelper.cpp" line="+100"/>
+        <location filename="../ui/framework/window/QmlHelper.cpp" line="+100"/>
         <source>Work</source>
         <translation>Służbowy</translation>
     </message>
@@ -3661,48 +3700,9 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
-    <name>CoreObjectListModel</name>
-    <message>
-        <location filename="../ui/mainwindow/CoreObjectListModel.cpp" line="+71"/>
-        <source>Do Not Transfer</source>
-        <translation>Nie przełączaj</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Add a Number...</source>
-        <translation>Dodaj numer...</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, %2: %3</source>
-        <extracomment>Transfer choice: contact name, kind of phone number, the number</extracomment>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Work</source>
-        <translation>Służbowy</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Mobile</source>
-        <translation>Komórkowy</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Home</source>
-        <translation>Domowy</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Extension</source>
-        <translation>Wewnętrzny</translation>
-    </message>
-</context>
-<context>
     <name>RequestedWindows</name>
     <message>
-        <location filename="../app/RequestedWindows.cpp" line="+92"/>
+        <location filename="../app/wiring/RequestedWindows.cpp" line="+92"/>
         <source>%1 cannot reach your service at the moment. Calls, chat and presence may not work until the connection returns.</source>
         <translation>%1 nie może obecnie połączyć się z Twoją usługą. Połączenia, czat i status obecności mogą nie działać do czasu przywrócenia połączenia.</translation>
     </message>
@@ -3732,7 +3732,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ResultDialog</name>
     <message>
-        <location filename="../ui/framework/ResultDialog.cpp" line="+64"/>
+        <location filename="../ui/framework/dialogs/ResultDialog.cpp" line="+64"/>
         <source>Password:</source>
         <translation>Hasło:</translation>
     </message>
@@ -3770,7 +3770,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SessionDebugWindow</name>
     <message>
-        <location filename="../ui/framework/SessionDebugWindow.cpp" line="+9"/>
+        <location filename="../ui/windows/SessionDebugWindow.cpp" line="+9"/>
         <source>Session Debug</source>
         <translation>Debugowanie sesji</translation>
     </message>
@@ -3778,7 +3778,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -3821,7 +3821,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareControlPanelWindow</name>
     <message>
-        <location filename="../ui/sessions/ShareControlPanelWindow.cpp" line="+45"/>
+        <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
         <source>Sharing controls</source>
         <translation>Sterowanie udostępnianiem</translation>
     </message>
@@ -3829,7 +3829,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ShareSelectorWindow</name>
     <message>
-        <location filename="../ui/framework/ShareSelectorWindow.cpp" line="+31"/>
+        <location filename="../ui/windows/ShareSelectorWindow.cpp" line="+31"/>
         <source>Choose what to share</source>
         <translation>Wybierz, co udostępnić</translation>
     </message>
@@ -3837,7 +3837,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SharedTexts</name>
     <message>
-        <location filename="../ui/framework/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Tak</translation>
@@ -3979,7 +3979,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Oczekujący: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+6"/>
+        <location line="+9"/>
         <source>%n bytes</source>
         <translation>
             <numerusform>%n bajt</numerusform>
@@ -3988,7 +3988,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
@@ -4006,7 +4006,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>StandardApplication</name>
     <message>
-        <location filename="../app/StandardApplication.cpp" line="+167"/>
+        <location filename="../app/start/StandardApplication.cpp" line="+170"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
@@ -4016,7 +4016,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nie można otworzyć okna logowania. Uruchom klienta ponownie; jeśli problem się powtórzy, zainstaluj go ponownie.</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+417"/>
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Trwa połączenie. Zamknięcie programu je zakończy. Czy chcesz zakończyć pracę programu?</translation>
     </message>
@@ -4065,7 +4065,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextFieldActionsHandler</name>
     <message>
-        <location filename="../ui/framework/TextFieldActionsHandler.cpp" line="+186"/>
+        <location filename="../ui/framework/text/TextFieldActionsHandler.cpp" line="+186"/>
         <source>Cu&amp;t</source>
         <translation>Wy&amp;tnij</translation>
     </message>
@@ -4088,7 +4088,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TextSelectionRange</name>
     <message>
-        <location filename="../ui/framework/TextSelectionRange.cpp" line="+39"/>
+        <location filename="../ui/framework/text/TextSelectionRange.cpp" line="+39"/>
         <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A copied chat message: %1 is the sender, %2 the message text.</extracomment>
@@ -4110,7 +4110,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>TimelineTabsModel</name>
     <message>
-        <location filename="../ui/mainwindow/TimelineTabsModel.cpp" line="+96"/>
+        <location filename="../ui/mainwindow/lists/TimelineTabsModel.cpp" line="+96"/>
         <source>Recent calls</source>
         <translation>Ostatnie połączenia</translation>
     </message>
@@ -4123,7 +4123,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UiController</name>
     <message>
-        <location filename="../ui/mainwindow/UiController.cpp" line="+93"/>
+        <location filename="../ui/mainwindow/controller/UiController.cpp" line="+93"/>
         <source>...</source>
         <extracomment>Ends a name that was cut to fit a confirmation text</extracomment>
         <translation>...</translation>
@@ -4141,7 +4141,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>domyślnym programem do połączeń z innych programów</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+195"/>
         <source>The session was moved to this device.</source>
         <extracomment>Notice after sessions were moved between devices</extracomment>
         <translation>Sesja została przeniesiona na to urządzenie.</translation>
@@ -4215,13 +4215,13 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Domyślny program do połączeń</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Do you want to delete %1?</source>
         <extracomment>Asks before a contact is deleted; %1 is the contact&apos;s name</extracomment>
         <translation>Czy usunąć %1?</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Several entries selected</source>
         <extracomment>Title of the box that asks before an action on several selected entries</extracomment>
         <translation>Zaznaczono kilka wpisów</translation>
@@ -4271,7 +4271,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdatePromptController</name>
     <message>
-        <location filename="../ui/framework/UpdatePromptController.cpp" line="+57"/>
+        <location filename="../ui/windows/UpdatePromptController.cpp" line="+57"/>
         <source>Required Update</source>
         <translation>Wymagana aktualizacja</translation>
     </message>
@@ -4312,7 +4312,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestController</name>
     <message>
-        <location filename="../app/UpdateRequestController.cpp" line="+255"/>
+        <location filename="../app/update/UpdateRequestController.cpp" line="+255"/>
         <location line="+14"/>
         <location line="+10"/>
         <source>Update</source>
@@ -4347,7 +4347,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>UpdateRequestWindow</name>
     <message>
-        <location filename="../ui/framework/UpdateRequestWindow.cpp" line="+184"/>
+        <location filename="../ui/windows/UpdateRequestWindow.cpp" line="+184"/>
         <source>Updating %1</source>
         <translation>Aktualizowanie programu %1</translation>
     </message>
@@ -4430,7 +4430,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonLink</name>
     <message>
-        <location filename="../commscore/WebButtonLink.cpp" line="+58"/>
+        <location filename="../commscore/actions/WebButtonLink.cpp" line="+58"/>
         <source>This web button has no valid web address.</source>
         <translation>Ten przycisk internetowy nie ma prawidłowego adresu internetowego.</translation>
     </message>
@@ -4438,7 +4438,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebButtonUiHelper</name>
     <message>
-        <location filename="../ui/mainwindow/WebButtonUiHelper.cpp" line="+40"/>
+        <location filename="../ui/mainwindow/web/WebButtonUiHelper.cpp" line="+40"/>
         <source>Web page %1</source>
         <translation>Strona internetowa %1</translation>
     </message>
@@ -4446,7 +4446,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>WebPortalLauncher</name>
     <message>
-        <location filename="../ui/mainwindow/WebPortalLauncher.cpp" line="+160"/>
+        <location filename="../ui/mainwindow/web/WebPortalLauncher.cpp" line="+160"/>
         <source>Web portal</source>
         <translation>Portal internetowy</translation>
     </message>

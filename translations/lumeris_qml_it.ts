@@ -755,7 +755,7 @@
         <translation>Viste</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+50"/>
         <source>Web page</source>
         <translation>Pagina web</translation>
     </message>
@@ -1232,7 +1232,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+176"/>
         <source>User name</source>
         <translation>Nome utente</translation>
     </message>
@@ -1329,7 +1329,7 @@
 <context>
     <name>MainMenuBar</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+58"/>
         <source>Menu bar</source>
         <translation>Barra dei menu</translation>
     </message>

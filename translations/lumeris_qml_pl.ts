@@ -758,7 +758,7 @@
         <translation>Widoki</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+50"/>
         <source>Web page</source>
         <translation>Strona internetowa</translation>
     </message>
@@ -1235,7 +1235,7 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+176"/>
         <source>User name</source>
         <translation>Nazwa użytkownika</translation>
     </message>
@@ -1332,7 +1332,7 @@
 <context>
     <name>MainMenuBar</name>
     <message>
-        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+48"/>
+        <location filename="../qml/windows/MainWindow/MainMenuBar.qml" line="+58"/>
         <source>Menu bar</source>
         <translation>Pasek menu</translation>
     </message>

@@ -1,9 +1,9 @@
 #include "updater/LinuxPlatform.h"
 
+#include "platform/KnownFolders.h"
 #include "updater/CommandLine.h"
 #include "updater/ExitCodeChannel.h"
 #include "updater/IniText.h"
-#include "platform/KnownFolders.h"
 #include "updater/WideText.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 // The simulated service control manager, session table, identities and user
 // environments of LinuxPlatform (see LinuxPlatform.h).
 
-#include "updater/DialogHost.h"
 #include "platform/KnownFolders.h"
+#include "updater/DialogHost.h"
 #include "updater/LinuxPlatform.h"
 #include "updater/WideText.h"
 

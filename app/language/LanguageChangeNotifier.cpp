@@ -1,7 +1,7 @@
 #include "app/language/LanguageChangeNotifier.h"
 
-#include "platform/CheckedConnect.h"
 #include "app/language/LanguageEventCatcher.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "app/language/TranslatorSet.h"
 
 #include "app/language/ClientTranslator.h"
-#include "commscore/CoreTranslator.h"
 #include "app/language/LanguageChangeNotifier.h"
+#include "commscore/CoreTranslator.h"
 #include "platform/Log.h"
 #include "translations/LumerisTranslations.h"
 #include "ui/framework/window/QmlEngineHolder.h"

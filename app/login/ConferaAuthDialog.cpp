@@ -1,10 +1,10 @@
 #include "app/login/ConferaAuthDialog.h"
 
-#include "platform/CheckedConnect.h"
-#include "platform/Log.h"
 #include "app/start/WebEngineStart.h"
 #include "commscore/session/SubSession.h"
 #include "commscore/session/SubSessionState.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 namespace {
 

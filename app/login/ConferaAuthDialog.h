@@ -15,8 +15,8 @@
 // (pageLoadFailed); the web view itself lives only in the page, so the
 // dialog can be built without it (PageLoad::Later) for tests.
 
-#include "ui/framework/window/QmlWindow.h"
 #include "commscore/session/SubSession.h"
+#include "ui/framework/window/QmlWindow.h"
 
 #include <QPointer>
 #include <QString>

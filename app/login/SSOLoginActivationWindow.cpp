@@ -1,8 +1,8 @@
 #include "app/login/SSOLoginActivationWindow.h"
 
+#include "app/start/WebEngineStart.h"
 #include "commscore/CommsCore.h"
 #include "platform/Log.h"
-#include "app/start/WebEngineStart.h"
 
 SSOLoginActivationWindow::SSOLoginActivationWindow(const QUrl &url, QWindow *parent,
                                                    PageLoad pageLoad)

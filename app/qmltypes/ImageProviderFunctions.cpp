@@ -1,9 +1,9 @@
 #include "app/qmltypes/ImageProviderFunctions.h"
 
-#include "ui/framework/images/AvatarImageProvider.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "platform/Log.h"
+#include "ui/framework/images/AvatarImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/mainwindow/controller/UiController.h"

@@ -13,10 +13,10 @@
 
 #include "app/start/Application.h"
 
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/sessions/manager/LiveMeetingWindowHost.h"
 #include "ui/windows/AlternateSettingsWindow.h"
 #include "ui/windows/LiveMeetingLoginWindow.h"
-#include "ui/sessions/manager/LiveMeetingWindowHost.h"
-#include "ui/framework/dialogs/MessageBoxDialog.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,19 +1,19 @@
 #include "app/start/ProcessEntry.h"
 
+#include "app/commandline/CommandLineTexts.h"
+#include "app/messages/HandOverText.h"
 #include "app/start/AlternateApplication.h"
 #include "app/start/ApplicationIdentity.h"
-#include "app/commandline/CommandLineTexts.h"
-#include "commscore/CommsCore.h"
-#include "commscore/CoreProcessGuard.h"
 #include "app/start/DataDirectoryMigration.h"
-#include "bench/probe/FirstFrameProbe.h"
 #include "app/start/FontConfigWarmUp.h"
-#include "app/messages/HandOverText.h"
-#include "platform/Log.h"
-#include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "app/start/SharedOpenGLContext.h"
 #include "app/start/StandardApplication.h"
 #include "app/start/WebEngineStart.h"
+#include "bench/probe/FirstFrameProbe.h"
+#include "commscore/CommsCore.h"
+#include "commscore/CoreProcessGuard.h"
+#include "platform/Log.h"
+#include "ui/framework/dialogs/MessageBoxFunctions.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/start/StartupStateObject.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreStartupEvents.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 StartupStateObject::StartupStateObject(QObject *parent)

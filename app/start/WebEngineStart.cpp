@@ -1,8 +1,8 @@
 #include "app/start/WebEngineStart.h"
 
+#include "app/start/ProgramModule.h"
 #include "commscore/CommsCore.h"
 #include "platform/Log.h"
-#include "app/start/ProgramModule.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/update/UpdateRequestController.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/CommsCore.h"
 #include "commscore/services/CoreUpdatePolicy.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"

@@ -1,9 +1,9 @@
 #include "app/wiring/CoreListFlagWatcher.h"
 
 #include "commscore/account/AccountContext.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactList.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 CoreListFlagWatcher::CoreListFlagWatcher(CoreAccount *account, int flagRole, QObject *parent)

@@ -1,14 +1,14 @@
 #include "app/wiring/CoreSignalRelay.h"
 
+#include "app/start/StartupStateBase.h"
 #include "commscore/account/AccountContext.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreFolderConsumer.h"
 #include "commscore/media/CoreItemSource.h"
-#include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/media/CoreSourceItem.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "app/start/StartupStateBase.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -2,9 +2,9 @@
 
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/StoredSettingKey.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
-#include "commscore/settings/StoredSettingKey.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/wiring/PendingCommandProcessor.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CorePendingCommandTarget.h"
-#include "platform/Log.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 PendingCommandProcessor::PendingCommandProcessor(QObject *parent)
     : QObject(parent)

@@ -1,11 +1,11 @@
 #include "app/wiring/RequestedWindows.h"
 
-#include "platform/CheckedConnect.h"
 #include "app/login/ConferaAuthDialog.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreSessionListModel.h"
-#include "platform/Log.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/session/CoreSessionListModel.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/windows/SessionDebugWindow.h"
 

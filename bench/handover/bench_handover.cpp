@@ -3,10 +3,10 @@
 // the handling must stay linear in the size of the message.
 // Run by scripts/bench. Usage: lumeris_bench_handover [runs (default 7)]
 
-#include "bench/probe/BenchReport.h"
-#include "app/start/ProcessEntry.h"
-#include "platform/SingleInstance.h"
 #include "app/messages/SingleInstanceMessageHandler.h"
+#include "app/start/ProcessEntry.h"
+#include "bench/probe/BenchReport.h"
+#include "platform/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

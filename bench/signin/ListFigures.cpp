@@ -1,15 +1,15 @@
 #include "bench/signin/ListFigures.h"
 
 #include "bench/probe/BenchReport.h"
-#include "models/selection/ContactSelectionHandler.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreSortProxy.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "commscore/presence/PresenceState.h"
 #include "models/search/SearchManager.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>

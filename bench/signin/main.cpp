@@ -17,16 +17,16 @@
 // prints their figures before it ends. LUMERIS_BENCH_TIMEOUT_MS bounds the
 // wait for the main window (two minutes by default).
 
-#include "app/wiring/AppCoreSession.h"
 #include "app/start/Application.h"
+#include "app/start/ProcessEntry.h"
+#include "app/wiring/AppCoreSession.h"
+#include "bench/probe/FirstFrameProbe.h"
+#include "bench/probe/ProcessMemory.h"
 #include "bench/signin/ListFigures.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "bench/probe/FirstFrameProbe.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/start/ProcessEntry.h"
-#include "bench/probe/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>

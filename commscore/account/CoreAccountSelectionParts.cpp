@@ -3,8 +3,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreCallAs.h"
-#include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/chat/CoreMessagingError.h"
+#include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/search/CoreSearchConsumer.h"
 
 CoreAccountSelectionParts::CoreAccountSelectionParts(CoreAccount *account)

@@ -1,13 +1,13 @@
 #include "commscore/account/CoreAccountSources.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/account/CoreErrorSource.h"
 #include "commscore/account/CoreExecutivesSource.h"
 #include "commscore/account/CoreItemUpdateSource.h"
-#include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/account/CoreRefreshSuspendSource.h"
+#include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/timeline/CoreTimelineChangeSource.h"
 
 CoreAccountSources::CoreAccountSources(CoreAccount *account)

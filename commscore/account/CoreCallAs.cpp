@@ -1,7 +1,7 @@
 #include "commscore/account/CoreCallAs.h"
 
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreExecutivesSource.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
 #include "platform/Log.h"
 

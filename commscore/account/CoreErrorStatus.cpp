@@ -1,10 +1,10 @@
 #include "commscore/account/CoreErrorStatus.h"
 
 #include "commscore/account/CoreConnectionState.h"
-#include "commscore/media/CoreDeviceCheckSource.h"
-#include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/account/signin/CorePasswordExpiry.h"
 #include "commscore/CoreProcessState.h"
+#include "commscore/media/CoreDeviceCheckSource.h"
+#include "commscore/settings/CoreLiveSwitch.h"
 
 CoreErrorStatus::CoreErrorStatus(QObject *parent)
     : QObject(parent)

@@ -3,8 +3,8 @@
 // A reference to an account of the core service; empty when there is none or
 // it is gone.
 
-#include "commscore/CoreHandle.h"
 #include "commscore/account/CoreServiceAccount.h"
+#include "commscore/CoreHandle.h"
 
 class CoreServiceAccountRef : public CoreHandle
 {

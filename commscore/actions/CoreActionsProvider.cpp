@@ -1,20 +1,20 @@
 #include "commscore/actions/CoreActionsProvider.h"
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/session/Call.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionItem.h"
 #include "commscore/actions/CoreActionTarget.h"
-#include "commscore/session/CoreDialData.h"
-#include "commscore/CoreItem.h"
 #include "commscore/actions/CoreObjectList.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreItem.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSelection.h"
 #include "commscore/session/CoreSelectionTracker.h"
-#include "commscore/control/CoreSessionControl.h"
-#include "platform/Log.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "platform/Log.h"
 
 #include <QMetaEnum>
 

@@ -1,8 +1,8 @@
 #include "commscore/actions/CoreAddinHostBase.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/CoreProcessState.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
 CoreAddinHostBase::CoreAddinHostBase(QObject *parent)

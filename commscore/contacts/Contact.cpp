@@ -1,8 +1,8 @@
 #include "commscore/contacts/Contact.h"
 
 #include "commscore/contacts/ContactProperties.h"
-#include "platform/Log.h"
 #include "commscore/presence/PresenceState.h"
+#include "platform/Log.h"
 
 Contact::Contact(QObject *parent)
     : CoreTrackable(parent)

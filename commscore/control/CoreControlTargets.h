@@ -4,9 +4,9 @@
 // started core session, every signed-in account and the signed-in account's
 // session control. For the control API's sources only.
 
-#include "commscore/CoreProcessState.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/session/CoreSession.h"
 
 #include <QList>

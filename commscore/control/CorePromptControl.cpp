@@ -1,11 +1,11 @@
 #include "commscore/control/CorePromptControl.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginFollowUp.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/CorePromptSource.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/account/signin/LoginFollowUp.h"
-#include "commscore/account/signin/LoginHandler.h"
 
 #include <QAuthenticator>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "commscore/control/CoreSessionControl.h"
 
-#include "commscore/CoreProcessState.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"

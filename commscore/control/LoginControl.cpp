@@ -1,9 +1,9 @@
 #include "commscore/control/LoginControl.h"
 
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/session/CoreSession.h"
 #include "platform/Log.h"
-#include "commscore/account/signin/LoginHandler.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "commscore/directory/CoreDirectorySearchGroup.h"
 
 #include "commscore/contacts/Contact.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/directory/CoreDirectoryQuery.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "commscore/settings/CoreConfiguration.h"
 
 CoreDirectorySearchGroup::CoreDirectorySearchGroup(CoreConfiguration *configuration, QObject *parent)
     : QAbstractListModel(parent)

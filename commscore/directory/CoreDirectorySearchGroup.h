@@ -5,9 +5,9 @@
 // the group, replaced by the next search). The query object is made on the
 // first queryRef and lives as long as the group.
 
-#include "commscore/directory/CoreDirectoryRecord.h"
-#include "commscore/CoreListRoles.h"
 #include "commscore/CoreHandle.h"
+#include "commscore/CoreListRoles.h"
+#include "commscore/directory/CoreDirectoryRecord.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "commscore/directory/CoreDirectoryState.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
+#include "platform/CheckedConnect.h"
 
 CoreDirectoryState::CoreDirectoryState(QObject *parent)
     : CoreStatePart(parent)

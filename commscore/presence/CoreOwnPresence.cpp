@@ -1,8 +1,8 @@
 #include "commscore/presence/CoreOwnPresence.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "platform/Log.h"
 #include "commscore/presence/PresenceState.h"
+#include "platform/Log.h"
 
 CoreOwnPresence::CoreOwnPresence(CoreAccount *account)
     : QObject(account)

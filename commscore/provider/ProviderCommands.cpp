@@ -1,8 +1,8 @@
 #include "commscore/provider/ProviderCommands.h"
 
-#include "commscore/CommsCore.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"

@@ -1,11 +1,11 @@
 #include "commscore/services/CoreService.h"
 
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/contacts/CoreContactsModel.h"
-#include "commscore/session/CoreDialData.h"
 #include "commscore/CoreEventSourceModel.h"
+#include "commscore/session/CoreDialData.h"
 #include "platform/Log.h"
 
 #include <algorithm>

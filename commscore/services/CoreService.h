@@ -5,8 +5,8 @@
 // the operations on them that the client asks for. The account owns it and
 // hands out references to it (CoreAccount::coreServiceRef).
 
-#include "commscore/CoreItemRef.h"
 #include "commscore/account/CoreServiceAccountRef.h"
+#include "commscore/CoreItemRef.h"
 
 #include <QAbstractItemModel>
 #include <QHash>

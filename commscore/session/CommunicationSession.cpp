@@ -1,13 +1,13 @@
 #include "commscore/session/CommunicationSession.h"
 
-#include "commscore/session/Call.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/CoreItem.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreItem.h"
 #include "commscore/media/CoreVideoRenderer.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/LiveMeetingSession.h"
-#include "platform/Log.h"
 #include "commscore/session/ShareBase.h"
+#include "platform/Log.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "commscore/session/CoreActiveCommunicationsModel.h"
 
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/CoreItem.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreCommunicationsManager.h"
 
 CoreActiveCommunicationsModel::CoreActiveCommunicationsModel(CoreCommunicationsManager *manager,
                                                              QObject *parent)

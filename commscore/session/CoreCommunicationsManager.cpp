@@ -1,8 +1,8 @@
 #include "commscore/session/CoreCommunicationsManager.h"
 
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
-#include "commscore/control/CoreSessionControl.h"
 
 CoreCommunicationsManager::CoreCommunicationsManager(CoreSessionControl *sessionControl,
                                                      QObject *parent)

@@ -1,7 +1,7 @@
 #include "commscore/session/CoreSelectionTracker.h"
 
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/session/CoreTrackable.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
 #include "commscore/session/SubSession.h"
 
-#include "platform/Log.h"
 #include "commscore/session/SubSessionState.h"
+#include "platform/Log.h"
 
 SubSession::SubSession(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "commscore/settings/CoreSettingsScope.h"
 
-#include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/CoreSettingsBatch.h"
+#include "commscore/settings/CoreSettingValue.h"
 
 #include "commscore/CoreProcessState.h"
 #include "platform/Log.h"

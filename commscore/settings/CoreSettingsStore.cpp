@@ -1,8 +1,8 @@
 #include "commscore/settings/CoreSettingsStore.h"
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 
 #include <QCryptographicHash>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
-#include "platform/Log.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "commscore/timeline/CoreTimelineModel.h"
 
 #include "commscore/account/AccountContext.h"
-#include "platform/CheckedConnect.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/timeline/CoreTimelineData.h"
-#include "platform/Log.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "commscore/timeline/ProviderTimeline.h"
 
+#include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
-#include "commscore/timeline/TimelineEntry.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -7,8 +7,8 @@
 // TimelineEntryVoiceMail objects; the account's timeline (CoreTimelineData)
 // owns them.
 
-#include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/session/CoreTrackable.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "menus/context/ContextMenuHandler.h"
 
-#include "menus/model/ActionRegistry.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "menus/model/ActionRegistry.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 

@@ -1,12 +1,12 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 
-#include "menus/model/ActionRegistry.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/CoreVariant.h"
-#include "platform/Log.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "menus/handler/MenuBarHandler.h"
 
+#include "commscore/account/signin/LoginHandler.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
-#include "platform/CheckedConnect.h"
-#include "menus/context/ContextMenuHandler.h"
 #include "menus/model/KeyboardShortcuts.h"
-#include "platform/Log.h"
-#include "commscore/account/signin/LoginHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
-#include "menus/handler/MenuShortcutDispatcher.h"
-#include "ui/framework/window/QmlWindow.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/window/QmlWindow.h"
 
 #include <QAction>
 #include <QKeySequence>

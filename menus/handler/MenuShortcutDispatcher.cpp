@@ -1,8 +1,8 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 
-#include "platform/Log.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "platform/Log.h"
 #include "ui/framework/window/QmlWindow.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "menus/model/ActionItemLink.h"
 
+#include "menus/model/MenuModel.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "menus/model/MenuModel.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #include "menus/model/ActionRegistry.h"
 
 #include "menus/model/EnumText.h"
-#include "platform/Log.h"
 #include "menus/model/RegistryAction.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>

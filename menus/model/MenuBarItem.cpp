@@ -1,9 +1,9 @@
 #include "menus/model/MenuBarItem.h"
 
 #include "menus/model/ActionStateBinder.h"
-#include "platform/CheckedConnect.h"
 #include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
+#include "platform/CheckedConnect.h"
 
 MenuBarItem::MenuBarItem(const QString &text, QObject *parent, int windowContext)
     : QObject(parent)

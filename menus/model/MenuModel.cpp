@@ -1,9 +1,9 @@
 #include "menus/model/MenuModel.h"
 
 #include "menus/model/ActionItemLink.h"
+#include "menus/model/MenuBarItem.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "menus/model/MenuBarItem.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "menus/model/MenuModelSync.h"
 
-#include "platform/CheckedConnect.h"
-#include "platform/Log.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 #include <QAction>
 #include <QMenu>

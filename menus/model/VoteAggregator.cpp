@@ -1,9 +1,9 @@
 #include "menus/model/VoteAggregator.h"
 
-#include "menus/model/ActionStateBinder.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
+#include "menus/model/ActionStateBinder.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include "models/search/SearchManager.h"
 
-#include "models/selection/ContactSelectionHandler.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
-#include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/services/CoreService.h"
-#include "models/selection/ListSelectionHandler.h"
+#include "commscore/timeline/CoreTimelineModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/search/SearchResultsProxy.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "models/selection/ListSelectionHandler.h"
 
 namespace {
 

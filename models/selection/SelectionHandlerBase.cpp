@@ -1,10 +1,10 @@
 #include "models/selection/SelectionHandlerBase.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QAbstractItemModel>

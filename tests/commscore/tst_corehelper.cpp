@@ -1,5 +1,5 @@
-#include "commscore/CoreHelper.h"
 #include "app/start/CoreHelperSetup.h"
+#include "commscore/CoreHelper.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #include "commscore/CoreHandle.h"
 #include "commscore/CoreListener.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/directory/ProviderDirectory.h"
 #include "commscore/services/CoreServices.h"
 #include "platform/MemoryLogAppender.h"
-#include "commscore/directory/ProviderDirectory.h"
 
 #include <QDir>
 #include <QFile>

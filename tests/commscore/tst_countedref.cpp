@@ -3,8 +3,8 @@
 // never refused.
 
 #include "commscore/CountedRef.h"
-#include "platform/MemoryLogAppender.h"
 #include "commscore/RefCounter.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // every question the core asks of it, and every account signs in with its
 // own password only.
 
-#include "platform/LogSystem.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "platform/LogSystem.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/MemoryLogAppender.h"
-#include "tests/support/RecordingDesktopFunctions.h"
 #include "platform/SystemDesktopFunctions.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 // icons and the logo, all owned by owner. For tests that load pages without an
 // application object. True when the engine exists afterwards.
 
-#include "ui/framework/images/LogoImageProvider.h"
-#include "ui/framework/window/QmlEngineHolder.h"
-#include "ui/framework/style/UiStyle.h"
 #include "tests/support/QmlWarningCollector.h"
+#include "ui/framework/images/LogoImageProvider.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QQmlEngine>
 

@@ -18,11 +18,11 @@
 // For the whole client over the core, signed out at its login window until a
 // case signs in, SignedOutClient.h.
 
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"

@@ -11,18 +11,18 @@
 //
 // The waits are bounded; a failed one says on the log which step it was.
 
-#include "menus/model/ActionRegistry.h"
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "ui/framework/window/QmlEngineHolder.h"
+#include "menus/model/ActionRegistry.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/RecordingDesktopFunctions.h"
-#include "app/start/StandardApplication.h"
 #include "tests/support/TestProvider.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "tests/support/TestProvider.h"
 
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/account/signin/LoginHandler.h"
 
 #include <QDir>
 #include <QTest>

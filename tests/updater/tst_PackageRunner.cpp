@@ -1,7 +1,7 @@
 #include "tests/updater/HeadlessDialogHost.h"
+#include "tests/updater/TestPlatform.h"
 #include "updater/PackageRunner.h"
 #include "updater/ProgressDialog.h"
-#include "tests/updater/TestPlatform.h"
 #include "updater/UpdaterLog.h"
 
 #include <QDir>

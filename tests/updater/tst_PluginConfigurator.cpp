@@ -1,6 +1,6 @@
-#include "updater/PluginConfigurator.h"
-#include "tests/updater/WideList.h"
 #include "tests/updater/TestPlatform.h"
+#include "tests/updater/WideList.h"
+#include "updater/PluginConfigurator.h"
 #include "updater/UpkeeperEntry.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tests/updater/HeadlessDialogHost.h"
-#include "updater/ProgressDialog.h"
 #include "tests/updater/TestPlatform.h"
+#include "updater/ProgressDialog.h"
 #include "updater/UpdaterLog.h"
 
 #include <QDir>

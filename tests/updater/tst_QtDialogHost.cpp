@@ -1,6 +1,6 @@
+#include "tests/updater/TestPlatform.h"
 #include "updater/ProgressDialog.h"
 #include "updater/qthost/QtDialogHost.h"
-#include "tests/updater/TestPlatform.h"
 #include "updater/UpdaterLog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "updater/StartupRegistrar.h"
-#include "tests/updater/WideList.h"
 #include "tests/updater/TestPlatform.h"
+#include "tests/updater/WideList.h"
+#include "updater/StartupRegistrar.h"
 #include "updater/UpkeeperEntry.h"
 
 #include <QFile>

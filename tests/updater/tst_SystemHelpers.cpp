@@ -1,6 +1,6 @@
+#include "tests/updater/TestPlatform.h"
 #include "updater/IniText.h"
 #include "updater/SystemHelpers.h"
-#include "tests/updater/TestPlatform.h"
 #include "updater/UpdaterLog.h"
 
 #include <QCoreApplication>

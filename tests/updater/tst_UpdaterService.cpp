@@ -3,10 +3,10 @@
 // user's request to the start of the updater beside it, with every refusal.
 // The upgrade installer's last check on the service's road is here too.
 
-#include "updater/CommandLine.h"
-#include "updater/QvInstaller.h"
 #include "tests/updater/ServiceFixture.h"
 #include "tests/updater/TestPlatform.h"
+#include "updater/CommandLine.h"
+#include "updater/QvInstaller.h"
 #include "updater/UpdaterLog.h"
 #include "updater/UpdaterService.h"
 

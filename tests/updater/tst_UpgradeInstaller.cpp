@@ -2,11 +2,11 @@
 // which properties, the record for the client, the relaunch, the retry and
 // the wait for its parent. The installer is the stand-in of the simulation.
 
-#include "updater/CommandLine.h"
 #include "tests/updater/HeadlessDialogHost.h"
+#include "tests/updater/TestPlatform.h"
+#include "updater/CommandLine.h"
 #include "updater/PackageRunner.h"
 #include "updater/QvInstaller.h"
-#include "tests/updater/TestPlatform.h"
 #include "updater/UpdaterLog.h"
 
 #include <QDir>

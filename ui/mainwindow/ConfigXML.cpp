@@ -1,12 +1,12 @@
 #include "ui/mainwindow/ConfigXML.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreLiveSwitch.h"
-#include "platform/Log.h"
 #include "menus/actions/UiAction.h"
 #include "menus/actions/WebPopAction.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/mainwindow/MediaAudioHelper.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/media/CoreAudioDevice.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 MediaAudioHelper::MediaAudioHelper(CoreAudioDevice *device, QObject *parent)

@@ -2,9 +2,9 @@
 
 #include "commscore/session/Call.h"
 #include "commscore/session/CallDebugInfo.h"
-#include "ui/framework/window/CallbackObject.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/Log.h"
+#include "ui/framework/window/CallbackObject.h"
 
 CallDebugWindow::CallDebugWindow(const CountedRef<Call> &call, QWindow *parent)
     : CallDebugWindowBase(parent)

@@ -9,8 +9,8 @@
 // Ctrl+Alt+Shift+R in the window sets the statistics' counters back to zero;
 // F5 in the page reads the call again.
 
-#include "ui/windows/CallDebugWindowBase.h"
 #include "commscore/CountedRef.h"
+#include "ui/windows/CallDebugWindowBase.h"
 
 #include <QPointer>
 

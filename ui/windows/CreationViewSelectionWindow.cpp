@@ -1,11 +1,11 @@
 #include "ui/windows/CreationViewSelectionWindow.h"
 
-#include "platform/CheckedConnect.h"
-#include "menus/actions/ConfigValueEntry.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreMessagingConnection.h"
-#include "ui/framework/items/CreationUiModes.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/items/CreationUiModes.h"
 
 #include <QKeyEvent>
 

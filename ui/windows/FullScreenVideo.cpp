@@ -1,8 +1,8 @@
 #include "ui/windows/FullScreenVideo.h"
 
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "commscore/timeline/TimelineEntryVoiceMail.h"
 #include "ui/windows/VoicemailVideoWindow.h"
 
 FullScreenVideo::FullScreenVideo(QQuickItem *parent)

@@ -1,9 +1,9 @@
 #include "ui/windows/ShareSelectorWindow.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/session/CommunicationSession.h"
-#include "platform/Log.h"
 #include "commscore/session/ShareBase.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 QString ShareSelectorWindow::pageUrl()
 {

@@ -1,10 +1,10 @@
 #include "ui/windows/StyleViewWindow.h"
 
-#include "ui/framework/window/CallbackObject.h"
-#include "platform/CheckedConnect.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/CallbackObject.h"
 
 #include <QKeyEvent>
 #include <QQmlProperty>

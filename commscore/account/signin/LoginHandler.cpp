@@ -1,10 +1,10 @@
 #include "commscore/account/signin/LoginHandler.h"
 
-#include "platform/CheckedConnect.h"
+#include "commscore/account/signin/LoginFollowUp.h"
 #include "commscore/CoreProcessState.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
-#include "commscore/account/signin/LoginFollowUp.h"
 
 #include <QTimer>
 

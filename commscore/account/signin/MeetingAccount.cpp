@@ -1,11 +1,11 @@
 #include "commscore/account/signin/MeetingAccount.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/LiveMeetingSession.h"
-#include "platform/Log.h"
 #include "commscore/session/MeetingEndInfo.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 MeetingAccount::MeetingAccount(const QUrl &meetingUrl, QObject *parent)
     : CoreAccount(QStringLiteral("guest"), QStringLiteral("Guest"), {}, {}, parent)

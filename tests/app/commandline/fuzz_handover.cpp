@@ -12,8 +12,8 @@
 
 #include "app/commandline/CommandLineTexts.h"
 #include "app/messages/HandOverText.h"
-#include "app/start/ProcessEntry.h"
 #include "app/messages/SingleInstanceMessageHandler.h"
+#include "app/start/ProcessEntry.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -5,15 +5,15 @@
 
 #include "app/commandline/CommandLineOperations.h"
 #include "app/commandline/CommandLineTexts.h"
+#include "app/commandline/StartupArgumentHandler.h"
+#include "app/wiring/PendingCommandProcessor.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/CoreOperationMode.h"
 #include "commscore/account/CorePendingCommandTarget.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CoreOperationMode.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/wiring/PendingCommandProcessor.h"
-#include "app/commandline/StartupArgumentHandler.h"
 #include "commscore/settings/StoredSettingKey.h"
 
 #include <QTest>

@@ -3,21 +3,21 @@
 // processes), from messages before and after sign-in, and the exit codes of
 // operation arguments of the real program.
 
-#include "menus/model/ActionRegistry.h"
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
 #include "app/wiring/CommandAction.h"
+#include "app/wiring/PendingCommandProcessor.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CorePendingCommandTarget.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/CoreStatusSource.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "tests/support/MessageBoxProbe.h"
-#include "app/wiring/PendingCommandProcessor.h"
-#include "tests/support/SignedOutClient.h"
-#include "platform/SingleInstance.h"
-#include "app/start/StandardApplication.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "menus/model/ActionRegistry.h"
+#include "platform/SingleInstance.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "tests/support/SignedOutClient.h"
 
 #include <QAction>
 #include <QTest>

@@ -5,12 +5,12 @@
 // inside one argument never becomes a piece of its own.
 
 #include "app/commandline/CommandLineTexts.h"
+#include "app/commandline/StartupArgumentHandler.h"
 #include "app/messages/HandOverText.h"
+#include "app/messages/SingleInstanceMessageHandler.h"
 #include "app/start/ProcessEntry.h"
 #include "platform/MemoryLogAppender.h"
 #include "platform/SingleInstance.h"
-#include "app/messages/SingleInstanceMessageHandler.h"
-#include "app/commandline/StartupArgumentHandler.h"
 
 #include <QTest>
 

@@ -3,19 +3,19 @@
 // order and reloaded in place, and an open agreement page that follows a
 // language change at run time.
 
-#include "tests/support/QuickItems.h"
 #include "app/language/ClientTranslator.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/CoreTranslator.h"
-#include "ui/windows/EulaWindow.h"
 #include "app/language/LanguageChangeNotifier.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreTranslator.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/QuickItems.h"
+#include "ui/windows/EulaWindow.h"
 #include "qml/LumerisResources.h"
-#include "tests/support/QmlWarningCollector.h"
-#include "platform/Registry.h"
 #include "app/language/TranslatorSet.h"
 #include "app/language/UiLanguageTable.h"
+#include "platform/Registry.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

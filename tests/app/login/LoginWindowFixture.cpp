@@ -1,15 +1,15 @@
 #include "tests/app/login/LoginWindowFixture.h"
 
-#include "menus/model/ActionRegistry.h"
+#include "app/login/LoginWindowController.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreSession.h"
-#include "app/login/LoginWindowController.h"
-#include "ui/framework/images/LogoImageProvider.h"
-#include "ui/framework/window/QmlEngineHolder.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
-#include "tests/support/RecordingDesktopFunctions.h"
+#include "menus/model/ActionRegistry.h"
 #include "settings/model/SettingsModel.h"
+#include "tests/support/RecordingDesktopFunctions.h"
+#include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowServices.h"
 
 #include <QFile>

@@ -6,25 +6,25 @@
 // With LUMERIS_SCREENSHOT_DIR set, the states of the page are saved there
 // as PNG files (run under xvfb-run for real pixels).
 
-#include "tests/support/Screenshots.h"
-#include "menus/model/ActionRegistry.h"
+#include "app/language/TranslatorSet.h"
+#include "app/login/LoginWindowController.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "app/language/TranslatorSet.h"
-#include "tests/app/login/LoginWindowFixture.h"
-#include "platform/MemoryLogAppender.h"
-#include "menus/model/MenuBarActionId.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
-#include "ui/framework/window/QmlEngineHolder.h"
-#include "tests/support/QmlWarningCollector.h"
+#include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPageType.h"
+#include "tests/app/login/LoginWindowFixture.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/Screenshots.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,16 +4,16 @@
 // a page of the service, hands it to the sub-session that asked, answers at
 // most once, and closes with the sub-session's wait.
 
-#include "commscore/CommsCore.h"
 #include "app/login/ConferaAuthDialog.h"
+#include "app/login/SSOLoginActivationWindow.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
-#include "platform/MemoryLogAppender.h"
-#include "ui/framework/window/QmlEngineHolder.h"
-#include "app/login/SSOLoginActivationWindow.h"
 #include "commscore/session/SubSession.h"
 #include "commscore/session/SubSessionState.h"
+#include "platform/MemoryLogAppender.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QTest>
 #include <QSignalSpy>

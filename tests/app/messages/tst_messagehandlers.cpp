@@ -3,9 +3,9 @@
 // handler after its record reached the log file (run in a child process).
 
 #include "app/messages/FrameworkMessageHandlers.h"
-#include "ui/framework/items/Logger.h"
 #include "platform/LogSystem.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/items/Logger.h"
 
 #include <QCoreApplication>
 #include <QFile>

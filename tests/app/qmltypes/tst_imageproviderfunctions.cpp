@@ -1,11 +1,11 @@
 // Adding and removing the account's image providers on the shared engine:
 // "avatars" and "previews" always, the window grab only with the 2D renderer on.
 
-#include "ui/framework/images/AvatarImageProvider.h"
-#include "commscore/CommsCore.h"
-#include "commscore/account/CoreAccount.h"
 #include "app/qmltypes/ImageProviderFunctions.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/images/AvatarImageProvider.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
 #include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/mainwindow/controller/UiController.h"

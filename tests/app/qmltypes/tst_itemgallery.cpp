@@ -4,9 +4,9 @@
 // reaches the drag area, a press outside closes the pop-up). Any QML warning
 // fails the test. With LUMERIS_SCREENSHOT_DIR set, the page is saved there.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"

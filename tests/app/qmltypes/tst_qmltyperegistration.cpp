@@ -5,21 +5,21 @@
 // Any QML warning fails the test. The list models behind registered types
 // also go through QAbstractItemModelTester.
 
-#include "models/chat/ChatMessageModel.h"
-#include "commscore/settings/CoreConfiguration.h"
-#include "commscore/control/CoreControl.h"
-#include "ui/framework/items/CreationUiModes.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/signin/IdPListModel.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
-#include "ui/framework/items/Logger.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "models/chat/ChatMessageModel.h"
+#include "models/search/SearchPagesModel.h"
+#include "tests/support/WarningRecorder.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "ui/framework/items/Logger.h"
 #include "ui/framework/items/OptionListModel.h"
 #include "ui/framework/window/QmlEngineHolder.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
-#include "models/search/SearchPagesModel.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
-#include "tests/support/WarningRecorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

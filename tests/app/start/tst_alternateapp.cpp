@@ -7,23 +7,23 @@
 // One application object runs through the cases in order; each case leaves
 // the client in a meeting or at its login window as the next one expects.
 
+#include "app/language/UiLanguageTable.h"
 #include "app/start/AlternateApplication.h"
-#include "ui/windows/AlternateSettingsWindow.h"
+#include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreServices.h"
-#include "ui/windows/LiveMeetingLoginWindow.h"
 #include "commscore/session/LiveMeetingSession.h"
-#include "ui/sessions/manager/LiveMeetingWindowHost.h"
-#include "commscore/account/signin/MeetingAccount.h"
 #include "tests/support/MessageBoxProbe.h"
-#include "ui/framework/window/QmlEngineHolder.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/RecordingDesktopFunctions.h"
-#include "app/language/UiLanguageTable.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/window/WindowDismissalRelay.h"
 #include "ui/framework/window/WindowServices.h"
+#include "ui/sessions/manager/LiveMeetingWindowHost.h"
+#include "ui/windows/AlternateSettingsWindow.h"
+#include "ui/windows/LiveMeetingLoginWindow.h"
 
 #include <QTest>
 #include <QSignalSpy>

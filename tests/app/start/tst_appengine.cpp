@@ -6,17 +6,17 @@
 // tst_appenginesync with it on (LUMERIS_TEST_COLOR_SYNC), because the switch
 // is read once, while the application object is built.
 
+#include "app/start/StandardApplication.h"
 #include "commscore/CommsCore.h"
-#include "commscore/media/CoreColorSource.h"
-#include "commscore/media/CoreColorSync.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
-#include "ui/framework/window/QmlEngineHolder.h"
+#include "commscore/media/CoreColorSource.h"
+#include "commscore/media/CoreColorSync.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/SignalInspector.h"
-#include "app/start/StandardApplication.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QImage>
 #include <QQmlEngine>

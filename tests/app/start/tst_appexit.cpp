@@ -2,12 +2,12 @@
 // which exit code ends the process, that start() then creates nothing, and
 // that the destructor copes with every member still empty.
 
-#include "menus/model/ActionRegistry.h"
 #include "app/start/ApplicationIdentity.h"
-#include "commscore/CoreProcessGuard.h"
 #include "app/start/ProcessEntry.h"
-#include "tests/support/RecordingDesktopFunctions.h"
 #include "app/start/StandardApplication.h"
+#include "commscore/CoreProcessGuard.h"
+#include "menus/model/ActionRegistry.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 
 #include <QTest>
 #include <QSignalSpy>

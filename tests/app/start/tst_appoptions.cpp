@@ -1,10 +1,10 @@
 // The process entry's pure steps: rendering options, logging rules, the
 // hand-over message and the application modes.
 
-#include "commscore/CommsCore.h"
-#include "tests/support/MessageBoxProbe.h"
 #include "app/start/ProcessEntry.h"
 #include "app/start/WebEngineStart.h"
+#include "commscore/CommsCore.h"
+#include "tests/support/MessageBoxProbe.h"
 
 #include <QApplication>
 #include <QGuiApplication>

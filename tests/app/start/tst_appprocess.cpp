@@ -4,8 +4,8 @@
 // tells the user before the process ends.
 
 #include "app/start/ApplicationIdentity.h"
-#include "commscore/settings/CoreSettingsStore.h"
 #include "app/start/ProcessEntry.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/SingleInstance.h"
 
 #include <QTest>

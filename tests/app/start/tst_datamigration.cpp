@@ -2,8 +2,8 @@
 // complete copy otherwise, and the old data untouched whenever anything fails.
 
 #include "app/start/DataDirectoryMigration.h"
-#include "tests/support/FileTree.h"
 #include "platform/MemoryLogAppender.h"
+#include "tests/support/FileTree.h"
 
 #include <QTest>
 

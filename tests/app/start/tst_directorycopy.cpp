@@ -2,8 +2,8 @@
 // symbolic link, never into an existing folder.
 
 #include "app/start/DirectoryCopier.h"
-#include "tests/support/FileTree.h"
 #include "platform/MemoryLogAppender.h"
+#include "tests/support/FileTree.h"
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 // link, query, fragment and percent-escapes included.
 
 #include "app/start/AlternateApplication.h"
+#include "app/start/ProcessEntry.h"
+#include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/account/signin/MeetingAccount.h"
-#include "app/start/ProcessEntry.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 
 #include <QtTest>

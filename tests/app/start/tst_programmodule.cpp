@@ -1,8 +1,8 @@
 // Modules beside the program: loaded on first use, found in the build tree by
 // tests, and a missing one reported without the folder it was looked for in.
 
-#include "platform/MemoryLogAppender.h"
 #include "app/start/ProgramModule.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

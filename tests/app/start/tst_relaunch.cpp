@@ -1,7 +1,7 @@
 #include "app/start/ApplicationIdentity.h"
+#include "app/start/RelaunchRule.h"
 #include "commscore/CoreRelaunch.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "app/start/RelaunchRule.h"
 
 #include <QCoreApplication>
 #include <QDir>

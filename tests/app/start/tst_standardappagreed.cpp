@@ -2,16 +2,16 @@
 // window, and the login window comes up as soon as the core session has
 // started.
 
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/windows/EulaWindow.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
 #include "tests/support/RecordingDesktopFunctions.h"
-#include "app/start/StandardApplication.h"
 #include "tests/support/TestProvider.h"
+#include "ui/windows/EulaWindow.h"
 
 #include <QTest>
 

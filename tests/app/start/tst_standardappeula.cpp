@@ -2,14 +2,14 @@
 // through the exit action and the core, without ever showing the login
 // window and without storing the agreement.
 
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/windows/EulaWindow.h"
-#include "app/login/LoginWindowController.h"
 #include "tests/support/RecordingDesktopFunctions.h"
-#include "app/start/StandardApplication.h"
 #include "tests/support/TestProvider.h"
+#include "ui/windows/EulaWindow.h"
 
 #include <QTest>
 #include <QSignalSpy>

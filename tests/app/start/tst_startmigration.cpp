@@ -6,9 +6,9 @@
 // from the core data folder, as on systems where the two differ.
 
 #include "app/start/ApplicationIdentity.h"
+#include "app/start/ProcessEntry.h"
 #include "commscore/CommsCore.h"
 #include "tests/support/FileTree.h"
-#include "app/start/ProcessEntry.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The stored logging defaults of each build channel, and the choice of the
 // UI language with the result kept in stored setting 61.
 
+#include "app/language/UiLanguageChoice.h"
+#include "app/start/StoredStartSettings.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "app/start/StoredStartSettings.h"
-#include "app/language/UiLanguageChoice.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The start-up state object: any number of core start-up events within one
 // event-loop turn become one changed(true) on the next turn.
 
-#include "commscore/account/CoreStartupEvents.h"
 #include "app/start/StartupStateObject.h"
+#include "commscore/account/CoreStartupEvents.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -3,17 +3,17 @@
 // signing out only when the offer made at once is given up; and the link
 // texts the client handles itself.
 
-#include "menus/model/ActionRegistry.h"
 #include "app/start/Application.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreWebTicketService.h"
+#include "menus/model/ActionRegistry.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/TestProvider.h"
-#include "ui/mainwindow/web/WebPortalLauncher.h"
 #include "tests/support/UrlRecorder.h"
+#include "ui/mainwindow/web/WebPortalLauncher.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -2,9 +2,9 @@
 // entries, actions that are gone dropped), the double-click that raises the
 // main window, and a harmless life without a system tray (headless).
 
-#include "ui/framework/window/QmlEngineHolder.h"
 #include "app/tray/TrayIconController.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QAction>
 #include <QMenu>

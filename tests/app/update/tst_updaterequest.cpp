@@ -5,18 +5,18 @@
 // no-update answer and the notices keep one box each; the core session's
 // signals (driven by the core's control API) reach the controller.
 
+#include "app/update/UpdateRequestController.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreUpdateControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/control/CoreUpdateControl.h"
 #include "tests/support/MessageBoxProbe.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/windows/UpdatePromptController.h"
-#include "app/update/UpdateRequestController.h"
 #include "ui/windows/UpdateRequestWindow.h"
-#include "tests/support/PageEngine.h"
 
 #include <QDir>
 #include <QQmlEngine>

@@ -1,27 +1,27 @@
 // The application's actions, requests and diagnostic switches, each reached
 // the way the client reaches it: registry actions through QAction::activate.
 
-#include "ui/windows/AboutWindow.h"
-#include "menus/model/ActionRegistry.h"
-#include "app/wiring/AppCoreSession.h"
+#include "app/messages/FrameworkMessageHandlers.h"
 #include "app/start/Application.h"
+#include "app/wiring/AppCoreSession.h"
+#include "app/wiring/SettingsActionRequest.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "app/messages/FrameworkMessageHandlers.h"
-#include "commscore/account/signin/LoginHandler.h"
+#include "menus/model/ActionRegistry.h"
 #include "platform/MemoryLogAppender.h"
-#include "tests/support/MessageBoxProbe.h"
-#include "ui/framework/window/QmlWindow.h"
-#include "tests/support/RecordingDesktopFunctions.h"
-#include "app/wiring/SettingsActionRequest.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/TestProvider.h"
-#include "ui/framework/window/WindowServices.h"
 #include "tests/support/UrlRecorder.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/window/WindowServices.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <QAction>
 #include <QDesktopServices>

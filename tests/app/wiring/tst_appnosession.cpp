@@ -2,15 +2,15 @@
 // a fatal record and fails before it wires anything but the two leaving
 // signals and the started signal.
 
+#include "app/start/ProcessEntry.h"
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
 #include "commscore/CommsCore.h"
 #include "commscore/CoreProcessGuard.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/MessageBoxProbe.h"
-#include "app/start/ProcessEntry.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/SignalInspector.h"
-#include "app/start/StandardApplication.h"
 
 #include <QTest>
 

@@ -6,19 +6,19 @@
 // The boxes are the application's real message boxes: the tests read their
 // titles and texts and close them between cases.
 
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreServices.h"
-#include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/services/CoreUpdateService.h"
-#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/RecordingDesktopFunctions.h"
-#include "app/start/StandardApplication.h"
 #include "tests/support/TestProvider.h"
 
 #include <QProcess>

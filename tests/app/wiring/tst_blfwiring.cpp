@@ -2,18 +2,18 @@
 // lines: signing in opens the busy-lamp-field window beside the main window
 // with the lines, and signing out closes it for good.
 
-#include "ui/mainwindow/blf/BlfWindow.h"
-#include "commscore/session/Call.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/presence/CoreBusyLampSource.h"
-#include "commscore/control/CoreCallControl.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreControl.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/session/Call.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
+#include "ui/mainwindow/blf/BlfWindow.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>

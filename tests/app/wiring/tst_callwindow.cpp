@@ -5,21 +5,21 @@
 // With LUMERIS_SCREENSHOT_DIR set, the screen (the main window with the call's
 // window) is saved there in the light and the dark style.
 
-#include "ui/windows/CallDebugWindow.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "menus/actions/ConfigValueEntry.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "menus/actions/ConfigValueEntry.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/windows/CallDebugWindow.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

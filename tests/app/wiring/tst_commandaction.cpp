@@ -4,15 +4,15 @@
 // action executes at most once and drops every link once done, also when a
 // new account (a reconnect) runs it again.
 
-#include "commscore/account/AccountContext.h"
 #include "app/wiring/CommandAction.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreLineState.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/directory/CoreDirectoryState.h"
-#include "commscore/account/CoreLineState.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/CoreStatusSource.h"
 #include "tests/support/MessageBoxProbe.h"
 

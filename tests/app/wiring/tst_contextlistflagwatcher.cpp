@@ -2,8 +2,8 @@
 // per notification whose flag turns on runs the account's alert resource,
 // while stored setting 73 allows it; rows present at the start are recorded.
 
-#include "commscore/account/AccountContext.h"
 #include "app/wiring/ContextListFlagWatcher.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactList.h"
 #include "commscore/CoreResource.h"

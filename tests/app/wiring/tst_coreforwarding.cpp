@@ -5,23 +5,23 @@
 // ready, through the updater or directly in global mode; and the window icon
 // comes from the built ICO resource with all its sizes.
 
-#include "menus/model/ActionRegistry.h"
-#include "app/wiring/AppCoreSession.h"
 #include "app/commandline/BoolText.h"
-#include "commscore/CommsCore.h"
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
+#include "app/wiring/AppCoreSession.h"
+#include "app/wiring/RequestedWindows.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/services/CoreUpdateService.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "menus/model/ActionRegistry.h"
 #include "platform/MemoryLogAppender.h"
-#include "ui/framework/window/QmlHelper.h"
-#include "app/wiring/RequestedWindows.h"
 #include "tests/support/SignedOutClient.h"
-#include "app/start/StandardApplication.h"
 #include "tests/support/WarningRecorder.h"
+#include "ui/framework/window/QmlHelper.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QAction>
 #include <QIcon>

@@ -3,14 +3,14 @@
 // option; the item source gets the chosen item at the stored level, at start
 // and when the item arrives later.
 
+#include "app/start/StartupStateObject.h"
+#include "app/wiring/CoreSignalRelay.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreFolderConsumer.h"
 #include "commscore/media/CoreItemSource.h"
-#include "commscore/settings/CoreSettingsStore.h"
-#include "app/wiring/CoreSignalRelay.h"
 #include "commscore/media/CoreSourceItem.h"
-#include "app/start/StartupStateObject.h"
+#include "commscore/settings/CoreSettingsStore.h"
 
 #include <QDir>
 #include <QSignalSpy>

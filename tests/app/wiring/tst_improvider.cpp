@@ -1,11 +1,11 @@
 // The presence provider integration: registry entries in both views, saving
 // and restoring the user's default provider, and the gateway build swap.
 
+#include "app/wiring/ImProviderIntegration.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "app/wiring/ImProviderIntegration.h"
-#include "platform/Registry.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "platform/Registry.h"
 
 #include <QTest>
 

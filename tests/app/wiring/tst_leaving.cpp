@@ -9,21 +9,21 @@
 // Built twice: leaving while signed in, and (LUMERIS_TEST_EXIT_SIGNED_OUT)
 // exiting from the login window, since an exit ends the application object.
 
-#include "menus/model/ActionRegistry.h"
+#include "app/login/LoginWindowController.h"
+#include "app/start/StandardApplication.h"
 #include "app/wiring/AppCoreSession.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/services/CoreServices.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "app/login/LoginWindowController.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "menus/model/ActionRegistry.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/SignedOutClient.h"
-#include "app/start/StandardApplication.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
 #include <QTest>

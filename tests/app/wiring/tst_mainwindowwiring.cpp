@@ -3,26 +3,26 @@
 // always-on-top choice its message boxes follow), and that signing in and
 // out again and again leaves no object and no connection behind.
 
+#include "app/start/StartupStateObject.h"
+#include "app/wiring/AddinHost.h"
 #include "commscore/account/AccountContext.h"
-#include "menus/actions/CallModeMenu.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CorePendingCommandTarget.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/services/CoreServiceBridge.h"
-#include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/account/CorePropertySource.h"
+#include "commscore/control/CoreControl.h"
 #include "commscore/presence/CoreStatusSource.h"
+#include "commscore/services/CoreServiceBridge.h"
 #include "commscore/services/CoreViewService.h"
-#include "app/wiring/AddinHost.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/CallModeMenu.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/Screenshots.h"
-#include "ui/mainwindow/presence/PresenceRequestDialog.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/SignalInspector.h"
 #include "tests/support/SignedOutClient.h"
-#include "app/start/StartupStateObject.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/presence/PresenceRequestDialog.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

@@ -5,19 +5,19 @@
 // object's question with and without a pending answer; the account's notice
 // and its follow-up, and the notice going with the adapter.
 
-#include "commscore/account/CoreAccount.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
 #include "app/wiring/CorePromptAdapter.h"
-#include "commscore/control/CorePromptControl.h"
-#include "commscore/CorePromptSource.h"
-#include "commscore/session/CoreSession.h"
+#include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginFollowUp.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CorePromptControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/CorePromptSource.h"
+#include "commscore/session/CoreSession.h"
 #include "tests/support/MessageBoxProbe.h"
+#include "tests/support/TestProvider.h"
 #include "ui/framework/dialogs/PromptDialog.h"
 #include "ui/framework/dialogs/PromptForm.h"
-#include "tests/support/TestProvider.h"
 
 #include <QAuthenticator>
 #include <QLineEdit>

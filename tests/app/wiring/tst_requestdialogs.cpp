@@ -6,25 +6,25 @@
 // account. Pictures are saved when LUMERIS_SCREENSHOT_DIR names a folder
 // (run under xvfb-run for pictures of the whole screen).
 
-#include "commscore/presence/AdvancedPresenceRecord.h"
-#include "ui/sessions/notifications/CommsNotificationController.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "ui/framework/dialogs/ContactPickDialog.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreUserRequests.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/session/CoreFormRecord.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/account/CoreUserRequests.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
-#include "ui/mainwindow/presence/PresenceHelper.h"
-#include "ui/framework/dialogs/PresenceNoteDialog.h"
-#include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "tests/support/QuickItems.h"
-#include "ui/framework/dialogs/ResultDialog.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
-#include "ui/mainwindow/controller/UiController.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "ui/framework/dialogs/PresenceNoteDialog.h"
+#include "ui/framework/dialogs/ProceedConfirmDialog.h"
+#include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/notifications/CommsNotificationController.h"
 
 #include <QApplication>
 #include <QGuiApplication>

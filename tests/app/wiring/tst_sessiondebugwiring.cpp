@@ -3,18 +3,18 @@
 // figures, over a live meeting the meeting's debug window; each goes with
 // its session.
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
-#include "ui/windows/CallDebugWindow.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "ui/windows/LiveMeetingSessionWindow.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CallDebugInfo.h"
+#include "commscore/session/CommunicationSession.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
 
 #include <QPointer>
 #include <QTest>

@@ -4,21 +4,21 @@
 // its real page in the light and the dark style and without a QML warning.
 
 #include "app/start/Application.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "ui/sessions/manager/ShareControlPanelWindow.h"
-#include "ui/windows/ShareSelectorWindow.h"
 #include "tests/support/SignedOutClient.h"
-#include "ui/windows/SmileySelectorWindow.h"
 #include "tests/support/TestShare.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/windows/ShareSelectorWindow.h"
+#include "ui/windows/SmileySelectorWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -4,17 +4,17 @@
 // a password change, and the login window the core asks back after the
 // client signed out.
 
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/CoreFeatureFlags.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/session/CoreSession.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
-#include "platform/MemoryLogAppender.h"
+#include "commscore/CommsCore.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/TestProvider.h"
 
 #include <QDir>

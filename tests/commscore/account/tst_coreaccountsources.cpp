@@ -5,22 +5,22 @@
 // that reads its address from the account's context.
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreCommunicationsManager.h"
-#include "commscore/control/CoreControl.h"
 #include "commscore/account/CoreErrorSource.h"
 #include "commscore/account/CoreExecutivesSource.h"
 #include "commscore/account/CoreItemUpdateSource.h"
-#include "commscore/chat/CoreMessagingConnection.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/CoreRefreshSuspendSource.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/actions/WebButtonLink.h"
+#include "commscore/chat/CoreMessagingConnection.h"
+#include "commscore/CommsCore.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineChangeSource.h"
-#include "commscore/account/signin/LoginHandler.h"
 #include "tests/support/TestProvider.h"
-#include "commscore/actions/WebButtonLink.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -5,20 +5,20 @@
 // as a test that runs for minutes.
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/presence/PresenceState.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/CoreSortProxy.h"
 #include "commscore/timeline/CoreTimelineData.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "commscore/presence/PresenceState.h"
-#include "tests/support/TestProvider.h"
 #include "commscore/timeline/TimelineEntry.h"
+#include "tests/support/TestProvider.h"
 
 #include <QAbstractItemModelTester>
 #include <QCollator>

@@ -1,7 +1,7 @@
 #include "commscore/CommsCore.h"
+#include "commscore/control/CoreControl.h"
 #include "commscore/media/CoreColorSource.h"
 #include "commscore/media/CoreColorSync.h"
-#include "commscore/control/CoreControl.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,16 +4,16 @@
 // answered rows at once, later or never, and publishing the own presence.
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/session/CoreSession.h"
-#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/session/CoreSession.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -4,15 +4,15 @@
 // and scripted events run after sign-in, skip what is wrong, stop with the
 // account and can be turned off.
 
-#include "commscore/CommsCore.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/CoreProcessState.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"

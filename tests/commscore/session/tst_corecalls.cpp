@@ -4,13 +4,13 @@
 // holds and resumes calls; and a call that ends, or an account that signs
 // out, before the far end's step comes leaves nothing behind to run.
 
-#include "commscore/CommsCore.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/CoreProcessState.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"

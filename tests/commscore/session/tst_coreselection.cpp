@@ -4,19 +4,19 @@
 // control API can end.
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/session/Call.h"
-#include "commscore/session/CommunicationSession.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionItem.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSelection.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/session/CoreSession.h"
-#include "commscore/control/CoreSessionControl.h"
 #include "tests/support/SignedInCore.h"
 
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "commscore/CommsCore.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessState.h"
-#include "commscore/session/CoreSession.h"
-#include "platform/MemoryLogAppender.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/CommsCore.h"
+#include "platform/MemoryLogAppender.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTree.h"
-#include "platform/MemoryLogAppender.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,21 +4,21 @@
 // the control API that adds entries.
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
-#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/session/CoreSession.h"
 #include "commscore/services/CoreTextServices.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineFilter.h"
 #include "commscore/timeline/CoreTimelineModel.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "platform/MemoryLogAppender.h"
 #include "commscore/timeline/ProviderTimeline.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -3,10 +3,10 @@
 // checks, the search field's menu, and the menus whose entries reach the
 // window as signals.
 
-#include "menus/model/ActionRegistry.h"
 #include "menus/context/ContextMenuHandler.h"
-#include "menus/model/MenuModel.h"
 #include "menus/handler/MenuNodeController.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuModel.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 
 #include <QAction>

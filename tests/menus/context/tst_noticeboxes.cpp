@@ -2,8 +2,8 @@
 // lives, a request answering whether the box is on screen, a hidden box
 // left hidden, and a new box after the old one closed.
 
-#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "menus/context/NoticeBoxes.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 
 #include <QPointer>
 #include <QSignalSpy>

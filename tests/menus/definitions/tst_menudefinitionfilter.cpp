@@ -3,14 +3,14 @@
 // that depend on the window type, the session flag or a text value, and the
 // parts of a tree it leaves alone.
 
-#include "menus/model/ActionRegistry.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "menus/definitions/MenuDefinitionFilter.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "tests/menus/definitions/MenuDefinitionOutline.h"
-#include "menus/definitions/MenuDefinitionFilter.h"
-#include "menus/definitions/MenuDefinitions.h"
 
 #include <QTest>
 

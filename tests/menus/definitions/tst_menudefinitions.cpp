@@ -3,13 +3,13 @@
 // each window type and build context, and the nodes that carry a set or a
 // visibility of their own.
 
+#include "menus/definitions/MenuDefinitions.h"
 #include "menus/model/ActionRegistry.h"
-#include "platform/MemoryLogAppender.h"
-#include "tests/menus/definitions/MenuDefinitionOutline.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
-#include "menus/definitions/MenuDefinitions.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/menus/definitions/MenuDefinitionOutline.h"
 
 #include <QTest>
 

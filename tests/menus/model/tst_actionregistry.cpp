@@ -1,6 +1,6 @@
 #include "menus/model/ActionRegistry.h"
-#include "platform/MemoryLogAppender.h"
 #include "menus/model/RegistryAction.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QAction>
 #include <QMetaEnum>

@@ -1,7 +1,7 @@
-#include "platform/MemoryLogAppender.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
-#include "menus/model/ActionStateBinder.h"
+#include "platform/MemoryLogAppender.h"
 
 #include <QAbstractItemModelTester>
 #include <QLibraryInfo>

@@ -4,18 +4,18 @@
 // and the page chosen for a left-pane view.
 
 #include "commscore/account/AccountContext.h"
-#include "models/selection/ContactSelectionHandler.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/timeline/CoreTimelineModel.h"
-#include "models/selection/ListSelectionHandler.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPage.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/search/SearchResultsProxy.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "models/selection/ListSelectionHandler.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>

@@ -2,10 +2,10 @@
 // takes, the contacts it reports (never the user's own) and its drag text,
 // which the drop handlers take.
 
-#include "ui/sessions/manager/DragDropHandlerBase.h"
 #include "commscore/contacts/Contact.h"
-#include "models/selection/ContactSelectionHandler.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "models/selection/ContactSelectionHandler.h"
+#include "ui/sessions/manager/DragDropHandlerBase.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>

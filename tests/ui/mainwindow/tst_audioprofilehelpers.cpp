@@ -4,14 +4,14 @@
 // helpers the UI controller makes by the configuration, and the
 // show-pictures choice in the account's stored setting 1.
 
-#include "ui/mainwindow/MediaAudioHelper.h"
 #include "ui/mainwindow/badges/ProfilePictureHelper.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/MediaAudioHelper.h"
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/settings/CoreSettingsStore.h"
 
 #include <QPointer>

@@ -3,14 +3,14 @@
 // switches, the transfer kind, the banner and the switch that follows the
 // core at run time.
 
-#include "ui/mainwindow/ConfigXML.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/CoreProcessGuard.h"
-#include "platform/MemoryLogAppender.h"
+#include "commscore/settings/CoreLiveSwitch.h"
 #include "menus/actions/UiAction.h"
 #include "menus/actions/WebPopAction.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/mainwindow/ConfigXML.h"
 
 #include <QSignalSpy>
 #include <QtTest>

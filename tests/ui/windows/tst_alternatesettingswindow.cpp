@@ -3,17 +3,17 @@
 // page lists the model's pages and shows the chosen one, with the mouse and
 // with the keyboard, and copes without a model. Any QML warning fails.
 
-#include "ui/windows/AlternateSettingsWindow.h"
-#include "commscore/CoreProcessGuard.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
-#include "tests/support/QmlWarningCollector.h"
-#include "tests/support/QuickItems.h"
-#include "tests/support/Screenshots.h"
+#include "commscore/CoreProcessGuard.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/windows/AlternateSettingsWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlContext>

@@ -3,18 +3,18 @@
 // and the messaging service allow, reports one choice and hides, hides on
 // Escape and on the loss of focus, and sits centred under its anchor.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreSession.h"
-#include "ui/framework/items/CreationUiModes.h"
-#include "ui/windows/CreationViewSelectionWindow.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "ui/framework/window/SharedQmlEngine.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/items/CreationUiModes.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/windows/CreationViewSelectionWindow.h"
 
 #include <QFocusEvent>
 #include <QQuickItem>

@@ -4,16 +4,16 @@
 // quits; every other close reports a refusal and stores where the window was.
 // With LUMERIS_SCREENSHOT_DIR set, the page and its question are saved there.
 
-#include "tests/support/QuickItems.h"
-#include "tests/support/Screenshots.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/windows/EulaWindow.h"
 #include "menus/model/MenuModel.h"
-#include "tests/support/QmlWarningCollector.h"
-#include "ui/framework/text/TextFieldActionsHandler.h"
-#include "tests/support/UrlRecorder.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "tests/support/UrlRecorder.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/windows/EulaWindow.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -7,23 +7,23 @@
 // Any QML warning fails. With LUMERIS_SCREENSHOT_DIR set, the page is saved
 // there in its main states.
 
-#include "platform/CheckedConnect.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
-#include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/session/LiveMeeting.h"
-#include "ui/windows/LiveMeetingLoginWindow.h"
 #include "commscore/session/LiveMeetingSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarWindowType.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
+#include "platform/CheckedConnect.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignalInspector.h"
-#include "ui/framework/text/TextFieldActionsHandler.h"
 #include "tests/support/UrlRecorder.h"
-#include "tests/support/PageEngine.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/windows/LiveMeetingLoginWindow.h"
 
 #include <QDesktopServices>
 #include <QQmlContext>

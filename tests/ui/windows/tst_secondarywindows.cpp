@@ -5,21 +5,21 @@
 // window (its model may go away first). Every page loads without a QML
 // warning; with LUMERIS_SCREENSHOT_DIR set each is saved there.
 
-#include "tests/support/QuickItems.h"
-#include "ui/windows/AboutWindow.h"
-#include "ui/windows/AddinNotificationWindow.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSessionListModel.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/framework/items/Logger.h"
-#include "ui/windows/QmlLoggerWindow.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
-#include "tests/support/QmlWarningCollector.h"
-#include "tests/support/Screenshots.h"
-#include "ui/windows/SessionDebugWindow.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/items/Logger.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/AddinNotificationWindow.h"
+#include "ui/windows/QmlLoggerWindow.h"
+#include "ui/windows/SessionDebugWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlEngine>

@@ -2,19 +2,19 @@
 // pages over the stand-in core: following the session object, the masking
 // of secrets, the owner's commands and the call statistics shortcuts.
 
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CallDebugInfo.h"
-#include "ui/windows/CallDebugWindow.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/LiveMeetingParticipant.h"
 #include "commscore/session/LiveMeetingParticipantModel.h"
 #include "commscore/session/LiveMeetingSession.h"
-#include "ui/windows/LiveMeetingSessionWindow.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
 
 #include <QPointer>
 #include <QQuickItem>

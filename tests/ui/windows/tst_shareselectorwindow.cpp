@@ -3,19 +3,19 @@
 // buttons raise the window's signals, the dialog stays on top when asked
 // to, and it lets go of a session that ends. Any QML warning fails.
 
-#include "commscore/session/CommunicationSession.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "ui/windows/ShareSelectorWindow.h"
-#include "ui/framework/window/SharedQmlEngine.h"
 #include "tests/support/TestProvider.h"
 #include "tests/support/TestShare.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/windows/ShareSelectorWindow.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

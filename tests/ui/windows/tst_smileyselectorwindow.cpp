@@ -3,9 +3,9 @@
 // and closes the selector, and Escape, the loss of focus and a press
 // outside the grid close it without a pick. Any QML warning fails.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/chat/CoreSmileyListModel.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"

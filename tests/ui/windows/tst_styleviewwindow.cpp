@@ -2,15 +2,15 @@
 // Ctrl+Alt+Shift+F, Escape), the browser window's profile choice and where
 // the core's main-window rectangle lies against the application's screen.
 
-#include "ui/windows/BrowserWindow.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
-#include "ui/windows/StyleViewWindow.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
+#include "ui/windows/BrowserWindow.h"
+#include "ui/windows/StyleViewWindow.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -4,16 +4,16 @@
 // address to the system browser (web addresses only).
 // With LUMERIS_SCREENSHOT_DIR set, the pages are saved there.
 
-#include "tests/support/QuickItems.h"
 #include "commscore/CoreProcessGuard.h"
 #include "tests/support/MessageBoxProbe.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
+#include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/UrlRecorder.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/windows/UpdatePromptController.h"
 #include "ui/windows/UpdateRequestWindow.h"
-#include "tests/support/UrlRecorder.h"
-#include "tests/support/PageEngine.h"
 
 #include <QDesktopServices>
 #include <QQmlEngine>

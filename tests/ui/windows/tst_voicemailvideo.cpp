@@ -5,15 +5,15 @@
 // Escape or double click, the end of the media, or a close request) reaches
 // the player as exitFullScreen, writes the position back and hides.
 
-#include "commscore/CoreProcessGuard.h"
-#include "ui/windows/FullScreenVideo.h"
-#include "tests/support/PageEngine.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/window/SharedQmlEngine.h"
-#include "commscore/timeline/TimelineEntryVoiceMail.h"
+#include "ui/windows/FullScreenVideo.h"
 #include "ui/windows/VoicemailVideoWindow.h"
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "ui/framework/dialogs/ContactPickDialog.h"
 
 #include "platform/CheckedConnect.h"
-#include "ui/framework/dialogs/MessageBoxLook.h"
 #include "ui/framework/dialogs/ContactPickListModel.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/dialogs/MessageBoxLook.h"
 #include "ui/framework/text/NamePatterns.h"
 
 #include <QCheckBox>

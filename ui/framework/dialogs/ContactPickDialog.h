@@ -8,8 +8,8 @@
 // follows the core's readiness; Accept all does not. Deletes itself when it
 // closes.
 
-#include "commscore/session/CoreFormRecord.h"
 #include "commscore/services/CoreServiceRef.h"
+#include "commscore/session/CoreFormRecord.h"
 #include "ui/framework/dialogs/WidgetDialog.h"
 
 #include <QRegExp>

@@ -1,7 +1,7 @@
 #include "ui/framework/dialogs/PasswordChangeDialog.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
-#include "ui/framework/window/SharedHelpers.h"
 #include "ui/framework/text/SharedTextFunctions.h"
+#include "ui/framework/window/SharedHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

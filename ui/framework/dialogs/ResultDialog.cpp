@@ -1,8 +1,8 @@
 #include "ui/framework/dialogs/ResultDialog.h"
 
+#include "commscore/services/CoreTextKind.h"
 #include "platform/CheckedConnect.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
-#include "commscore/services/CoreTextKind.h"
 
 #include <QEvent>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "ui/framework/dialogs/WidgetDialog.h"
 
-#include "menus/model/ActionRegistry.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/window/WindowDismissalRelay.h"
 #include "ui/framework/window/WindowPlacement.h"

@@ -2,8 +2,8 @@
 
 #include "commscore/media/CoreImages.h"
 #include "commscore/media/CorePreviewSource.h"
-#include "platform/Log.h"
 #include "commscore/session/ShareBase.h"
+#include "platform/Log.h"
 
 #include <QUrl>
 

@@ -1,9 +1,9 @@
 #include "ui/framework/items/AppInfo.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/CommsCore.h"
 #include "commscore/CoreNetwork.h"
 #include "commscore/CoreVariant.h"
+#include "platform/CheckedConnect.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

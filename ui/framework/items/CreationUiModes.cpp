@@ -1,7 +1,7 @@
 #include "ui/framework/items/CreationUiModes.h"
 
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/CoreVariant.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
 namespace {

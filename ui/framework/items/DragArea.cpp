@@ -1,8 +1,8 @@
 #include "ui/framework/items/DragArea.h"
 
 #include "commscore/capture/Capture.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/contacts/Contact.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/style/UiStyle.h"
 

@@ -1,9 +1,9 @@
 #include "ui/framework/items/EditableListModel.h"
 
 #include "commscore/CommsCore.h"
+#include "commscore/contacts/FieldData.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "ui/framework/items/EditableListItem.h"
-#include "commscore/contacts/FieldData.h"
 
 #include <QCoreApplication>
 #include <QEvent>

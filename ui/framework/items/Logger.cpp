@@ -1,8 +1,8 @@
 #include "ui/framework/items/Logger.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/CommsCore.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
 #include "platform/LogSystem.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/items/Video.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/media/CoreVideoRenderer.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QQmlEngine>

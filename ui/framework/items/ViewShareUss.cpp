@@ -1,8 +1,8 @@
 #include "ui/framework/items/ViewShareUss.h"
 
+#include "commscore/session/ShareBase.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "commscore/session/ShareBase.h"
 
 #include <QPainter>
 #include <QTimer>

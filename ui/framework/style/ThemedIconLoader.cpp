@@ -1,8 +1,8 @@
 #include "ui/framework/style/ThemedIconLoader.h"
 
 #include "platform/CheckedConnect.h"
-#include "ui/framework/style/IconColorSnapshot.h"
 #include "platform/Log.h"
+#include "ui/framework/style/IconColorSnapshot.h"
 #include "ui/framework/style/UiStyle.h"
 
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "ui/framework/style/UiStyle.h"
 
-#include "ui/framework/style/ColorFile.h"
 #include "commscore/CommsCore.h"
+#include "platform/Log.h"
+#include "ui/framework/style/ColorFile.h"
 #include "ui/framework/style/DefaultPalette.h"
 #include "ui/framework/style/IconColorSnapshot.h"
-#include "platform/Log.h"
-#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/style/WcagContrast.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ui/framework/text/TextFieldActionsHandler.h"
 
+#include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "menus/model/RegistryAction.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

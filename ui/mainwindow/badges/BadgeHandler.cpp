@@ -1,9 +1,9 @@
 #include "ui/mainwindow/badges/BadgeHandler.h"
 
-#include "ui/mainwindow/badges/BadgeImageProvider.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/timeline/CoreTimelineModel.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/mainwindow/badges/BadgeImageProvider.h"
 
 BadgeHandler::BadgeHandler(CoreTimelineModel *timeline, int mode, QObject *parent)
     : QObject(parent)

@@ -1,12 +1,12 @@
 #include "ui/mainwindow/blf/BlfWindowHelper.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/CoreListRoles.h"
-#include "ui/sessions/uidata/CoreResourceHandle.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/sessions/uidata/CoreResourceHandle.h"
 
 #include <QAbstractItemModel>
 

@@ -3,12 +3,12 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
-#include "ui/mainwindow/blf/BlfWindow.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
+#include "ui/mainwindow/blf/BlfWindow.h"
 
 #include <QScreen>
 

@@ -4,14 +4,14 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
-#include "commscore/settings/CoreConfiguration.h"
-#include "ui/windows/CreationViewSelectionWindow.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
-#include "ui/mainwindow/controller/MainWindowSettingIds.h"
 #include "ui/framework/window/NormalGeometryKeeper.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/mainwindow/controller/MainWindowSettingIds.h"
+#include "ui/windows/CreationViewSelectionWindow.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

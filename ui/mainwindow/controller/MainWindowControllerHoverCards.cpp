@@ -5,8 +5,8 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
-#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 #include "platform/Log.h"
+#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
 #include <QGuiApplication>
 

@@ -3,21 +3,21 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "menus/actions/ConfigValueEntry.h"
 #include "commscore/actions/CoreActionsProvider.h"
-#include "commscore/session/CoreActiveCommsFilter.h"
-#include "commscore/services/CoreNavigation.h"
 #include "commscore/CoreSortProxy.h"
-#include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/CoreWrapperModel.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/session/CoreActiveCommsFilter.h"
+#include "commscore/timeline/CoreTimelineModel.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "models/search/SearchManager.h"
+#include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "platform/Log.h"
-#include "models/selection/ContactSelectionHandler.h"
 #include "ui/mainwindow/controller/MainWindowSettingIds.h"
-#include "models/search/SearchManager.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 #include <QQuickItem>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/sessions/manager/CommsWindowHost.h"
 #include "commscore/actions/CoreActionValue.h"
 #include "commscore/CoreItemRef.h"
 #include "commscore/services/CoreServiceRef.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
 
 #include <QList>
 #include <QPointer>

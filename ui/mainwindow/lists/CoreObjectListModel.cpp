@@ -1,11 +1,11 @@
 #include "ui/mainwindow/lists/CoreObjectListModel.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/contacts/CoreContactLookup.h"
 #include "commscore/account/CoreNumberContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactLookup.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/actions/CoreAction.h"
+#include "platform/CheckedConnect.h"
 
 namespace {
 

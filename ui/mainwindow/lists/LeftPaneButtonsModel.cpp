@@ -1,10 +1,10 @@
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/services/CoreNavigation.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"

@@ -2,8 +2,8 @@
 
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "commscore/settings/StoredSettingKey.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ui/mainwindow/lists/NotificationWindowSortProxy.h"
 
-#include "ui/sessions/notifications/CommsNotification.h"
 #include "commscore/session/CommunicationSession.h"
-#include "ui/mainwindow/lists/GuardedObjectListModel.h"
 #include "platform/Log.h"
+#include "ui/mainwindow/lists/GuardedObjectListModel.h"
+#include "ui/sessions/notifications/CommsNotification.h"
 
 namespace {
 

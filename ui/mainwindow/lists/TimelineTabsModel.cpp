@@ -1,10 +1,10 @@
 #include "ui/mainwindow/lists/TimelineTabsModel.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/style/ThemedIconLoader.h"
-#include "commscore/timeline/TimelineEntry.h"
 #include "ui/framework/style/UiStyle.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 #include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/session/CommsSessionParticipant.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CommsSessionParticipant.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
-#include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
 
 #include <QCursor>
 #include <QGuiApplication>

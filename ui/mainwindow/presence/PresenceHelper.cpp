@@ -1,22 +1,22 @@
 #include "ui/mainwindow/presence/PresenceHelper.h"
 
-#include "menus/model/ActionStateBinder.h"
-#include "platform/CheckedConnect.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/CommsCore.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CorePresenceSource.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/KeyboardShortcuts.h"
-#include "platform/Log.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/MenuModelSync.h"
+#include "menus/model/StateVoteSource.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
 #include "ui/framework/text/SharedTextFunctions.h"
-#include "menus/model/StateVoteSource.h"
 
 #include <QCoreApplication>
 #include <QEvent>

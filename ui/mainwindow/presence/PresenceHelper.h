@@ -20,8 +20,8 @@
 // tests replace (setClock). Transfer numbers and location texts reach the
 // log by length only.
 
-#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
 

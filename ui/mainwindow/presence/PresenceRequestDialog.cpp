@@ -1,12 +1,12 @@
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 
-#include "platform/CheckedConnect.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QEvent>
 #include <QGuiApplication>

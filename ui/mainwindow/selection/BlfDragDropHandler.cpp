@@ -1,8 +1,8 @@
 #include "ui/mainwindow/selection/BlfDragDropHandler.h"
 
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 

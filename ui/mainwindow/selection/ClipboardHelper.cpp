@@ -1,13 +1,13 @@
 #include "ui/mainwindow/selection/ClipboardHelper.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/CoreItem.h"
 #include "commscore/CoreItemRef.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/session/CoreRoom.h"
 #include "commscore/session/CoreRoomDataFetcher.h"
-#include "commscore/services/CoreService.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/WebAddress.h"
 

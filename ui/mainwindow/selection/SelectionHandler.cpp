@@ -1,8 +1,8 @@
 #include "ui/mainwindow/selection/SelectionHandler.h"
 
+#include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
-#include "commscore/contacts/Contact.h"
 #include "platform/Log.h"
 
 #include <QAbstractItemModel>

@@ -1,12 +1,12 @@
 #include "ui/mainwindow/web/WebPortalLauncher.h"
 
-#include "ui/windows/BrowserWindow.h"
-#include "platform/CheckedConnect.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/CoreClientIdentity.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/windows/BrowserWindow.h"
 
 #include <QAuthenticator>
 #include <QHostAddress>

@@ -17,8 +17,8 @@
 // reply (description or status) larger than MaximumReplySize ends the portal
 // as a failure, and each reply is parsed once, when it is complete.
 
-#include "ui/windows/BrowserWindow.h"
 #include "commscore/services/CoreWebTicketService.h"
+#include "ui/windows/BrowserWindow.h"
 
 #include <QByteArray>
 #include <QList>

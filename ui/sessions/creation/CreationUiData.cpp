@@ -1,11 +1,11 @@
 #include "ui/sessions/creation/CreationUiData.h"
 
-#include "platform/CheckedConnect.h"
-#include "ui/framework/items/CreationUiModes.h"
 #include "commscore/account/CoreAccount.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/framework/items/CreationUiModes.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
 

@@ -1,9 +1,9 @@
 #include "ui/sessions/manager/CommsDragDropHandler.h"
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 

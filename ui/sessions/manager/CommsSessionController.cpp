@@ -1,8 +1,8 @@
 #include "ui/sessions/manager/CommsSessionController.h"
 
 #include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "platform/Log.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
 
 CommsSessionController::CommsSessionController(CommunicationsWindowManager *manager)
     : QObject(manager)

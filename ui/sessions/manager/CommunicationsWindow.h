@@ -18,8 +18,8 @@
 // activated (or the manager shows it), which also maximises the window when
 // that was asked for and not withdrawn since.
 
-#include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/framework/window/QmlWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QPointer>
 #include <QSize>

@@ -1,19 +1,19 @@
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSessionRegistry.h"
 #include "platform/CheckedConnect.h"
-#include "ui/sessions/notifications/CommsNotificationController.h"
+#include "platform/Log.h"
+#include "ui/framework/text/WebAddress.h"
 #include "ui/sessions/manager/CommsSessionController.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
-#include "commscore/session/CommunicationSession.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreSessionRegistry.h"
-#include "commscore/control/CoreSessionControl.h"
-#include "platform/Log.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
-#include "ui/sessions/manager/CommsWindowHost.h"
-#include "ui/framework/text/WebAddress.h"
+#include "ui/sessions/notifications/CommsNotificationController.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
                                                          CoreHandle coreInterface, QObject *startupState)

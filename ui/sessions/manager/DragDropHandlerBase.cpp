@@ -1,15 +1,15 @@
 #include "ui/sessions/manager/DragDropHandlerBase.h"
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/session/Call.h"
-#include "platform/CheckedConnect.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

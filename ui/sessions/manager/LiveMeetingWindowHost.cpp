@@ -1,12 +1,12 @@
 #include "ui/sessions/manager/LiveMeetingWindowHost.h"
 
-#include "platform/CheckedConnect.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/session/CommunicationSession.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 LiveMeetingWindowHost::LiveMeetingWindowHost(CoreAccount *primaryObject, CommsWindowHost *uiController,
                                              QObject *parent)

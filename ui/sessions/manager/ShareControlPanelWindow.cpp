@@ -1,12 +1,12 @@
 #include "ui/sessions/manager/ShareControlPanelWindow.h"
 
-#include "platform/CheckedConnect.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreSettingsStore.h"
-#include "platform/Log.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/ShareBase.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QStringList>
 

@@ -10,8 +10,8 @@
 //
 // Lives as long as the manager that owns it; bound once per sign-in.
 
-#include "commscore/session/CoreFormRecord.h"
 #include "commscore/CoreHandle.h"
+#include "commscore/session/CoreFormRecord.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,23 +1,23 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
-#include "platform/CheckedConnect.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "commscore/session/Call.h"
-#include "ui/windows/CallDebugWindow.h"
 #include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/windows/CallDebugWindow.h"
 
 #include <QWindow>
-#include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "commscore/session/ShareBase.h"
+#include "ui/framework/window/WindowServices.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/windows/ShareSelectorWindow.h"
 #include "ui/windows/SmileySelectorWindow.h"
-#include "ui/framework/window/WindowServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>

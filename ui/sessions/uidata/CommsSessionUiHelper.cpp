@@ -1,12 +1,12 @@
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "commscore/contacts/Contact.h"
-#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "commscore/account/CoreAccount.h"
-#include "ui/framework/items/Video.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
+#include "ui/framework/items/Video.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/session/CoreSession.h"
-#include "commscore/services/CoreUpdateService.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/services/CoreUpdateService.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "platform/MemoryLogAppender.h"
 
 #include <QFile>

@@ -3,13 +3,13 @@
 // limit, what accept writes into the form and that exactly one of accept and
 // cancel is reported per request.
 
-#include "ui/framework/dialogs/ContactPickDialog.h"
-#include "ui/framework/dialogs/ContactPickListModel.h"
-#include "commscore/session/CoreFormRecord.h"
-#include "commscore/CoreItem.h"
 #include "commscore/account/CoreReadiness.h"
+#include "commscore/CoreItem.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceRef.h"
+#include "commscore/session/CoreFormRecord.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
+#include "ui/framework/dialogs/ContactPickListModel.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 
 #include <QAbstractItemModelTester>

@@ -3,13 +3,13 @@
 // has the focus, and still reaches a child that uses the key first; the
 // default action stands last in the button row and is marked.
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/AdvancedPresenceRecord.h"
+#include "commscore/services/CoreServiceRef.h"
+#include "commscore/session/CoreFormRecord.h"
 #include "ui/framework/dialogs/BlfHideConfirmDialog.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreFormRecord.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/services/CoreServiceRef.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"

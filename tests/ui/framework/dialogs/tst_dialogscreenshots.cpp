@@ -2,17 +2,17 @@
 // sees them, in the light and the dark style (saved only when
 // LUMERIS_SCREENSHOT_DIR names a folder). Each must render.
 
-#include "commscore/presence/AdvancedPresenceRecord.h"
-#include "ui/framework/dialogs/ContactPickDialog.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreFormRecord.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/session/CoreFormRecord.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/Screenshots.h"
+#include "ui/framework/dialogs/ContactPickDialog.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
 #include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
-#include "tests/support/Screenshots.h"
 #include "ui/windows/StyleViewWindow.h"
 
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // choice on the next opening, the place text, the refresh of the shown
 // times and that closing only hides.
 
-#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/presence/AdvancedPresenceRecord.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "ui/framework/dialogs/MessageBoxLook.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"

@@ -1,5 +1,5 @@
-#include "menus/model/ActionRegistry.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "ui/framework/dialogs/WidgetDialogBase.h"
 #include "ui/framework/window/WindowDismissalRelay.h"

@@ -3,25 +3,25 @@
 // window grab provider: fresh addresses and a provider made again after an
 // engine deleted it; and a page that loads from both.
 
-#include "ui/framework/images/AvatarImageProvider.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/session/CoreSession.h"
-#include "commscore/account/signin/LoginHandler.h"
-#include "commscore/account/CoreAccount.h"
-#include "commscore/timeline/CoreHistoryEntry.h"
 #include "commscore/CoreItem.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceRef.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreHistoryEntry.h"
+#include "ui/framework/images/AvatarImageProvider.h"
 #include "qml/LumerisResources.h"
-#include "ui/framework/window/QmlHelper.h"
-#include "ui/framework/style/ThemedIconLoader.h"
 #include "commscore/timeline/TimelineEntryVoiceMail.h"
-#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/images/WindowGrabImageProvider.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlHelper.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "commscore/media/CoreImages.h"
 #include "commscore/media/CorePreviewSource.h"
-#include "ui/framework/images/PreviewImageProvider.h"
 #include "commscore/session/ShareBase.h"
+#include "ui/framework/images/PreviewImageProvider.h"
 
 #include <QTest>
 

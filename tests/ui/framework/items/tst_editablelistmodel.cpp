@@ -4,12 +4,12 @@
 // of the roles; the contact card data object that owns the model.
 
 #include "commscore/CommsCore.h"
-#include "ui/sessions/uidata/ContactCardData.h"
-#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/contacts/FieldData.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "ui/framework/items/EditableListItem.h"
 #include "ui/framework/items/EditableListModel.h"
-#include "commscore/contacts/FieldData.h"
+#include "ui/sessions/uidata/ContactCardData.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -5,9 +5,9 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
-#include "ui/framework/items/Logger.h"
 #include "platform/LogSystem.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/items/Logger.h"
 
 #include <QQmlEngine>
 #include <QJsonArray>

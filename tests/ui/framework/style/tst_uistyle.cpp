@@ -3,8 +3,8 @@
 #include "ui/framework/images/LogoImageProvider.h"
 #include "qml/LumerisResources.h"
 #include "platform/MemoryLogAppender.h"
-#include "ui/framework/window/QmlEngineHolder.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "tests/support/Screenshots.h"
 #include "commscore/control/CoreControl.h"
-#include "ui/framework/window/QmlEngineHolder.h"
+#include "tests/support/Screenshots.h"
 #include "ui/framework/images/LogoImageProvider.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
 
 #include <QDir>
 #include <QQmlComponent>

@@ -2,8 +2,8 @@
 // which place decides, which entries count, and how a program is looked for
 // (its file, the search path, program folders, application entries).
 
-#include "ui/framework/window/HandlerProgramCheck.h"
 #include "platform/Registry.h"
+#include "ui/framework/window/HandlerProgramCheck.h"
 
 #include <QDir>
 #include <QFile>

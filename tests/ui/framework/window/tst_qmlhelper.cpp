@@ -2,13 +2,13 @@
 // day and time buckets, durations, the icon maps, names and contact texts,
 // links and the core's phone-number and e-mail answers.
 
-#include "commscore/contacts/Contact.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionsProvider.h"
-#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreGroup.h"
-#include "ui/framework/window/QmlHelper.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "ui/framework/text/SharedTextFunctions.h"
+#include "ui/framework/window/QmlHelper.h"
 #include "ui/framework/window/WindowServices.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "menus/model/MenuModel.h"
-#include "ui/framework/window/QmlEngineHolder.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/QmlEngineHolder.h"
+#include "ui/framework/window/QmlWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,11 +5,11 @@
 
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/window/ToolTip.h"
 #include "ui/framework/window/ToolTipWindow.h"
-#include "tests/support/PageEngine.h"
 
 #include <QCursor>
 #include <QGuiApplication>

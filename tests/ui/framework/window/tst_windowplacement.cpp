@@ -1,7 +1,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/framework/window/PlacementRules.h"
 #include "tests/support/RecordingDesktopFunctions.h"
+#include "ui/framework/window/PlacementRules.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
 

@@ -2,15 +2,15 @@
 // which notifications are announced, the total at every moment, the end of
 // the handler, and the provider it makes for the badge picture.
 
-#include "ui/mainwindow/badges/BadgeHandler.h"
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
-#include "commscore/account/signin/LoginHandler.h"
+#include "ui/mainwindow/badges/BadgeHandler.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // and the dark style, the requests it leaves unpainted, and a provider that
 // a QML engine owns and deletes.
 
+#include "ui/framework/style/UiStyle.h"
 #include "ui/mainwindow/badges/BadgeHandler.h"
 #include "ui/mainwindow/badges/BadgeImageProvider.h"
-#include "ui/framework/style/UiStyle.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

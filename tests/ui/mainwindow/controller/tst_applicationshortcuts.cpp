@@ -1,6 +1,6 @@
-#include "ui/mainwindow/controller/ApplicationShortcuts.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/mainwindow/controller/ApplicationShortcuts.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -4,24 +4,24 @@
 // remembered always-on-top choice, the hover card on wheel and deactivation,
 // the close-to-minimise list, its help topic and the core's pending events.
 
-#include "menus/model/ActionRegistry.h"
-#include "menus/actions/CallModeMenu.h"
-#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreEventSourceModel.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
-#include "tests/support/RecordingDesktopFunctions.h"
+#include "menus/actions/CallModeMenu.h"
+#include "menus/model/ActionRegistry.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/window/WindowServices.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
 #include <QAction>
 #include <QCursor>

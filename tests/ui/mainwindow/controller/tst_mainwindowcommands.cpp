@@ -3,17 +3,17 @@
 // keyboard shortcuts, the blocked dark style, and the hub page with its
 // switch.
 
-#include "menus/model/ActionRegistry.h"
-#include "menus/actions/ConfigValueEntry.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/session/CoreCallView.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/services/CoreNavigation.h"
+#include "commscore/session/CoreCallView.h"
+#include "menus/actions/ConfigValueEntry.h"
+#include "menus/actions/UiAction.h"
+#include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
-#include "menus/actions/UiAction.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QAction>
 #include <QKeyEvent>

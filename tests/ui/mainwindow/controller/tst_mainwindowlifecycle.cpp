@@ -3,21 +3,21 @@
 // it opens and what it stores when it goes, and the sizes it answers with
 // and without a screen.
 
-#include "ui/mainwindow/badges/BadgeHandler.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/CoreWrapperModel.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineModel.h"
-#include "commscore/CoreWrapperModel.h"
-#include "ui/framework/window/FocusHelper.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "platform/MemoryLogAppender.h"
-#include "ui/framework/window/NormalGeometryKeeper.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
-#include "tests/support/QmlWarningCollector.h"
 #include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/window/FocusHelper.h"
+#include "ui/framework/window/NormalGeometryKeeper.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/mainwindow/badges/BadgeHandler.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

@@ -3,21 +3,21 @@
 // and Exit reaching the application's actions, Always on Top following the
 // window, and the entries that wait for their receivers staying disabled.
 
-#include "menus/model/ActionRegistry.h"
-#include "menus/context/ContextMenuHandler.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/session/CoreRoom.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
-#include "menus/model/MenuBarActionId.h"
+#include "menus/context/ContextMenuHandler.h"
+#include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarWindowType.h"
-#include "menus/definitions/MenuDefinitions.h"
 #include "menus/model/MenuModel.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

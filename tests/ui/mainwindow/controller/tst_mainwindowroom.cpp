@@ -4,26 +4,26 @@
 // dialled number, the links the window opens, the web-button bounds, the
 // web cache path, the themed image widths and the presence dialogs.
 
-#include "ui/mainwindow/selection/ClipboardHelper.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreItem.h"
 #include "commscore/services/CoreNavigation.h"
-#include "commscore/session/CoreRoom.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
+#include "commscore/session/CoreRoom.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
 #include "platform/MemoryLogAppender.h"
-#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "tests/support/MessageBoxProbe.h"
-#include "ui/mainwindow/presence/PresenceHelper.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
-#include "ui/framework/style/ThemedIconLoader.h"
-#include "ui/mainwindow/controller/UiController.h"
 #include "tests/support/UrlRecorder.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/mainwindow/selection/ClipboardHelper.h"
 
 #include <QApplication>
 #include <QClipboard>

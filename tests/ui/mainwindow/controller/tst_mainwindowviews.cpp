@@ -6,14 +6,14 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/services/CoreNavigation.h"
-#include "commscore/search/CoreSearchSource.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "commscore/services/CoreNavigation.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 #include <QAction>
 #include <QSignalSpy>

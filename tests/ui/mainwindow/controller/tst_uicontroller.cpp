@@ -2,32 +2,32 @@
 // call-settings actions, the core actions it carries out, the confirmations
 // it asks for and the start-up questions.
 
-#include "ui/mainwindow/controller/UiController.h"
 #include "ui/framework/dialogs/AccountErrorDialog.h"
 #include "ui/framework/dialogs/TextEntryForm.h"
+#include "ui/mainwindow/controller/UiController.h"
 
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/UrlRecorder.h"
 
-#include "menus/model/ActionStateBinder.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreQuestionReceiver.h"
+#include "commscore/account/CoreStatePart.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreObjectList.h"
+#include "commscore/contacts/CoreItemLink.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreHandlerState.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreChoice.h"
 #include "commscore/services/CoreChoiceService.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/timeline/CoreEntryLink.h"
-#include "commscore/CoreHandlerState.h"
-#include "commscore/contacts/CoreItemLink.h"
-#include "commscore/actions/CoreObjectList.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/account/CoreQuestionReceiver.h"
-#include "commscore/session/CoreSelection.h"
 #include "commscore/services/CoreServiceSettings.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSelection.h"
 #include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "commscore/account/CoreStatePart.h"
+#include "commscore/timeline/CoreEntryLink.h"
+#include "menus/model/ActionStateBinder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // stored version and a downgrade, and naming a number after its owner
 // through the core's contact services.
 
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
-#include "commscore/contacts/CoreContactLookup.h"
 #include "commscore/account/CoreNumberContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactLookup.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/MemoryLogAppender.h"

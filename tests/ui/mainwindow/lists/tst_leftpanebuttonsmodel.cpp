@@ -4,14 +4,14 @@
 // end.
 
 #include "commscore/account/CoreAccount.h"
-#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/services/CoreNavigation.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -2,9 +2,8 @@
 // guarded object list and the stacking order of notification windows,
 // including windows that are gone while the list is sorted.
 
-#include "ui/sessions/notifications/CommsNotification.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/actions/CoreAction.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
@@ -12,6 +11,7 @@
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsProxyModel.h"
 #include "ui/mainwindow/lists/NotificationWindowSortProxy.h"
+#include "ui/sessions/notifications/CommsNotification.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>

@@ -2,10 +2,10 @@
 // which order, their roles, tooltips and the refresh after a style change.
 
 #include "commscore/settings/CoreConfiguration.h"
-#include "ui/framework/style/ThemedIconLoader.h"
 #include "commscore/timeline/TimelineEntry.h"
-#include "ui/mainwindow/lists/TimelineTabsModel.h"
+#include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
+#include "ui/mainwindow/lists/TimelineTabsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -4,17 +4,17 @@
 // same contact, the page with its real UI controller, and the main window
 // showing no card while another window has the focus.
 
-#include "commscore/session/CommsSessionParticipant.h"
+#include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
-#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
-#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "ui/mainwindow/controller/MainWindowController.h"
+#include "commscore/session/CommsSessionParticipant.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/mainwindow/presence/ContactMouseOverWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -6,18 +6,18 @@
 
 #include "ui/mainwindow/presence/PresenceHelper.h"
 
-#include "commscore/CommsCore.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CorePresenceSource.h"
-#include "commscore/CoreProcessGuard.h"
+#include "commscore/presence/PresenceState.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "platform/MemoryLogAppender.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
+#include "platform/MemoryLogAppender.h"
 #include "ui/framework/dialogs/PresenceNoteDialog.h"
-#include "commscore/presence/PresenceState.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QAbstractItemModelTester>

@@ -7,8 +7,8 @@
 
 #include "ui/mainwindow/presence/PresenceRequestDialog.h"
 
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/session/CoreSession.h"

@@ -3,7 +3,6 @@
 // body and the HTML form escapes them; the fetch-then-copy acts once; the
 // dial-in and link parts follow the configuration and the room.
 
-#include "ui/mainwindow/selection/ClipboardHelper.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreRoom.h"
@@ -12,6 +11,7 @@
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/UrlRecorder.h"
+#include "ui/mainwindow/selection/ClipboardHelper.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -3,22 +3,22 @@
 // (payloads may come from other programs), the drop rules, and the drop
 // dialogs, which act only on the button the user chose.
 
-#include "ui/mainwindow/selection/BlfDragDropHandler.h"
 #include "commscore/account/AccountContext.h"
-#include "commscore/session/Call.h"
-#include "ui/sessions/manager/CommsDragDropHandler.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
+#include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
-#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
-#include "ui/framework/dialogs/MessageBoxDialog.h"
-#include "tests/support/MessageBoxProbe.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "tests/support/MessageBoxProbe.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/mainwindow/selection/BlfDragDropHandler.h"
+#include "ui/sessions/manager/CommsDragDropHandler.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,15 +2,15 @@
 // Shift and Control, the current row, lookups by item and contact, the
 // selected objects, removals, and the two concrete handlers' own members.
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CommunicationSession.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "models/selection/ListSelectionHandler.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
-#include "commscore/timeline/TimelineEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

@@ -4,13 +4,13 @@
 // a run of failed polls, the question holding start back, and a log that
 // never holds the ticket, a body or the password.
 
-#include "ui/windows/BrowserWindow.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/services/CoreWebTicketService.h"
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/mainwindow/web/WebPortalLauncher.h"
+#include "ui/windows/BrowserWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

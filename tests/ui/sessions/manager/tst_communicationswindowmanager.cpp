@@ -2,24 +2,24 @@
 // window calls them: the call-menu actions of a session, the session events
 // of the lists, creation and web tab requests, and the call-menu lookups.
 
-#include "ui/sessions/manager/CommsSessionController.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindowManager.h"
-#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
-#include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
-#include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/manager/CommsSessionController.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,21 +7,21 @@
 // still works.
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there.
 
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
-#include "ui/sessions/manager/CommunicationsWindow.h"
-#include "commscore/control/CoreControl.h"
-#include "commscore/CoreProcessGuard.h"
-#include "commscore/session/CoreSession.h"
-#include "commscore/control/CoreSessionControl.h"
-#include "commscore/session/LiveMeetingSession.h"
-#include "ui/sessions/manager/LiveMeetingWindowHost.h"
 #include "commscore/account/signin/MeetingAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/mainwindow/controller/UiController.h"
-#include "tests/support/PageEngine.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/LiveMeetingWindowHost.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>

@@ -3,20 +3,20 @@
 // without the preview, the place beside a screen's corner, the size kept
 // for the next share, and the page's controls. Any QML warning fails.
 
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "ui/sessions/manager/ShareControlPanelWindow.h"
-#include "ui/framework/window/SharedQmlEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/TestShare.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -4,21 +4,21 @@
 // only and goes when selecting ends, and the smiley selector hands a pick
 // to its current chat input only. Any QML warning fails.
 
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
-#include "ui/sessions/manager/ShareControlPanelWindow.h"
-#include "ui/windows/ShareSelectorWindow.h"
-#include "ui/framework/window/SharedQmlEngine.h"
-#include "ui/windows/SmileySelectorWindow.h"
 #include "tests/support/SignedInCore.h"
 #include "tests/support/TestShare.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/windows/ShareSelectorWindow.h"
+#include "ui/windows/SmileySelectorWindow.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -6,23 +6,23 @@
 // follows a new share and says it waits until the first frame. Both load
 // without a QML warning.
 
-#include "ui/sessions/uidata/CommsSessionUiHelper.h"
-#include "commscore/session/CommunicationSession.h"
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
-#include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreVideoRenderer.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/session/ShareBase.h"
 #include "tests/support/PageEngine.h"
-#include "app/qmltypes/QmlTypeRegistration.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
-#include "commscore/session/ShareBase.h"
-#include "ui/framework/window/SharedQmlEngine.h"
 #include "tests/support/SignedInCore.h"
-#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/items/Video.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 
 #include <QPainter>
 #include <QQmlComponent>

@@ -3,21 +3,21 @@
 // live meeting, each once, and lets them go with the call, the meeting or
 // itself.
 
-#include "commscore/session/Call.h"
-#include "commscore/session/CallDebugInfo.h"
-#include "ui/windows/CallDebugWindow.h"
-#include "ui/sessions/uidata/CommsSessionUiData.h"
-#include "commscore/session/CommunicationSession.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/session/CoreSession.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CallDebugInfo.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
 #include "commscore/session/LiveMeetingSession.h"
-#include "ui/windows/LiveMeetingSessionWindow.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/windows/CallDebugWindow.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
 
 #include <QPointer>
 #include <QTest>
