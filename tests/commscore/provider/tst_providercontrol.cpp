@@ -14,6 +14,7 @@
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/FramedLocalServer.h"
+#include "tests/support/ProviderCommand.h"
 #include "tests/support/TestProvider.h"
 
 #include <QDir>
@@ -21,8 +22,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
 
@@ -63,13 +62,10 @@ private slots:
 private:
     CoreSession *startCore(bool signIn);
     QByteArray ask(const QByteArray &payload);
-    struct Run
+    static ProviderCommandRun command(const QStringList &arguments)
     {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-    Run command(const QStringList &arguments);
+        return runProviderCommand(QStringLiteral(LUMERIS_PROVIDER_COMMAND), arguments);
+    }
     int chatCount() const;
 
     std::unique_ptr<CoreProcessGuard> m_core;
@@ -112,22 +108,6 @@ QByteArray TestProviderControl::ask(const QByteArray &payload)
     QByteArray reply;
     FramedLocalServer::takeFrame(received, &offset, &reply);
     return reply;
-}
-
-// Runs lumeris-provider; this thread's events run meanwhile, so a core of
-// this process answers it.
-TestProviderControl::Run TestProviderControl::command(const QStringList &arguments)
-{
-    QProcess process;
-    QSignalSpy finished(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
-    process.start(QStringLiteral(LUMERIS_PROVIDER_COMMAND), arguments);
-    Run run;
-    if (!process.waitForStarted(10000) || !finished.wait(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 int TestProviderControl::chatCount() const
@@ -278,7 +258,7 @@ void TestProviderControl::commandChecksBeforeSending()
     QFETCH(QString, message);
     QVERIFY(startCore(true));
     const int chats = chatCount();
-    const Run run = command(arguments);
+    const ProviderCommandRun run = command(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err.left(300)));
     QVERIFY(run.out.isEmpty());
@@ -290,12 +270,12 @@ void TestProviderControl::commandChecksBeforeSending()
 
 void TestProviderControl::commandWithoutClient()
 {
-    const Run run = command({"incoming-call", "c-1001"});
+    const ProviderCommandRun run = command({"incoming-call", "c-1001"});
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.err.trimmed(), QStringLiteral("lumeris-provider: No running Lumeris client was found."));
 
     // The list needs no client.
-    const Run list = command({"list"});
+    const ProviderCommandRun list = command({"list"});
     QCOMPARE(list.exitCode, 0);
     QVERIFY(list.out.contains(QStringLiteral("chat <contact> <text>")));
     QVERIFY(list.out.contains(QStringLiteral("request <name> <address>")));
@@ -318,7 +298,7 @@ void TestProviderControl::commandReachesTheClient()
     QFETCH(QString, output);
     QVERIFY(startCore(true));
     const int chats = chatCount();
-    const Run run = command(arguments);
+    const ProviderCommandRun run = command(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE((exitCode == 0 ? run.out : run.err).trimmed(), output);
     QCOMPARE(chatCount(), chats + (exitCode == 0 ? 1 : 0));
