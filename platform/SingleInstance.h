@@ -10,42 +10,31 @@
 // left behind by a process that died is recovered, and a socket it left
 // behind is removed before listening.
 //
-// Messages travel as frames: a 32-bit big-endian length and that many bytes
-// of UTF-8 (the layout QDataStream uses for a QByteArray). Frames above
-// MaximumMessageSize are refused on both sides. The receiving side reads
-// without blocking and emits messageReceived() once for each whole frame, in
-// the order each client sent them.
+// Messages travel as frames of UTF-8 over a FramedLocalServer, with its
+// framing and limits (MaximumMessageSize is its frame limit). The receiving
+// side emits messageReceived() once for each whole frame, in the order each
+// client sent them.
 //
 // The receiving side answers each whole frame it takes with one
 // acknowledgement byte before it hands the message on; sendMessage() counts a
-// message as delivered only when that byte arrives. A client that has not
-// completed its frame within clientTimeout() is dropped, and so is one still
-// connected after clientDeadline() however much it sends, so idle, slow or
-// chatty peers cannot hold the limited places for clients for long; a sender
-// that finds every place taken tries again until its time is up. An empty
+// message as delivered only when that byte arrives. A sender that finds
+// every place for clients taken tries again until its time is up. An empty
 // frame is an empty message, but it gives its client no more time.
 
-#include <QDeadlineTimer>
-#include <QHash>
+#include "platform/FramedLocalServer.h"
+
 #include <QObject>
 #include <QString>
-
-#include <memory>
-
-class QLocalServer;
-class QLocalSocket;
-class QLockFile;
-class QTimer;
 
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int MaximumMessageSize = 1024 * 1024;
-    static constexpr int MaximumClients = 16;
-    static constexpr int DefaultClientTimeoutMs = 2000;
-    static constexpr int DefaultClientDeadlineMs = 5000;
+    static constexpr int MaximumMessageSize = FramedLocalServer::MaximumFrameSize;
+    static constexpr int MaximumClients = FramedLocalServer::MaximumClients;
+    static constexpr int DefaultClientTimeoutMs = FramedLocalServer::DefaultClientTimeoutMs;
+    static constexpr int DefaultClientDeadlineMs = FramedLocalServer::DefaultClientDeadlineMs;
     static constexpr char Acknowledgement = '\x06';
 
     explicit SingleInstance(const QString &applicationId, QObject *parent = nullptr);
@@ -62,11 +51,11 @@ public:
     bool sendMessage(const QString &message, int timeoutMs);
 
     // How long a client may take to complete one frame before it is dropped.
-    int clientTimeout() const { return m_clientTimeoutMs; }
-    void setClientTimeout(int milliseconds);
+    int clientTimeout() const { return m_channel.clientTimeout(); }
+    void setClientTimeout(int milliseconds) { m_channel.setClientTimeout(milliseconds); }
     // How long a client may stay connected in all, from its connection on.
-    int clientDeadline() const { return m_clientDeadlineMs; }
-    void setClientDeadline(int milliseconds);
+    int clientDeadline() const { return m_channel.clientDeadline(); }
+    void setClientDeadline(int milliseconds) { m_channel.setClientDeadline(milliseconds); }
 
     // Gives up the lock and stops listening, so another process can become
     // the first instance (it is about to be started in this one's place).
@@ -84,24 +73,8 @@ signals:
 
 private:
     void takeLockAndListen();
-    void onNewConnection();
-    void onReadyRead(QLocalSocket *socket);
-    void onDisconnected(QLocalSocket *socket);
-    void dropClient(QLocalSocket *socket);
-    void restartClientTimer(QLocalSocket *socket);
-    void stopListening();
+    void onFrameReceived(QLocalSocket *client, const QByteArray &payload);
 
-    QString m_serverName;
-    QString m_lockFileName;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
-    struct Client {
-        QByteArray buffer;
-        QTimer *timer = nullptr;
-        QDeadlineTimer deadline;
-    };
-    QHash<QLocalSocket *, Client> m_pending;
+    FramedLocalServer m_channel;
     bool m_running = false;
-    int m_clientTimeoutMs = DefaultClientTimeoutMs;
-    int m_clientDeadlineMs = DefaultClientDeadlineMs;
 };

@@ -15,6 +15,7 @@
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/CorePresenceSource.h"
+#include "commscore/provider/ProviderControlServer.h"
 #include "commscore/provider/ProviderScript.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/LiveMeeting.h"
@@ -84,6 +85,8 @@ bool CoreSession::start(const QString &settingsPath, const QString &cachePath)
     CHECKED_CONNECT(m_loginHandler, &LoginHandler::stateChanged, this, &CoreSession::onLoginStateChanged);
     m_promptSource = new CorePromptSource(this);
     m_credentialStore = new CoreCredentialStore(this);
+    // The other side of the line, for the control command.
+    m_providerControl = new ProviderControlServer(this);
     m_started = true;
     QList<QPointer<CoreSession>> &sessions = CoreProcessState::instance()->sessions;
     sessions.erase(std::remove_if(sessions.begin(), sessions.end(),

@@ -22,6 +22,7 @@ class CoreCredentialStore;
 class CoreNotifier;
 class CorePromptSource;
 class LoginHandler;
+class ProviderControlServer;
 
 class CoreSession : public QObject
 {
@@ -53,6 +54,8 @@ public:
 
     // Where the core keeps the account's credentials; null before start.
     CoreCredentialStore *credentialStore() const { return m_credentialStore; }
+    // The simulated provider's control socket, made by start().
+    ProviderControlServer *providerControl() const { return m_providerControl; }
     // The account record a password change works on: the user name of the
     // signed-in account (or of the last sign-in attempt). It carries no secret.
     QString currentCredentials() const;
@@ -170,6 +173,7 @@ private:
     CoreNotifier *m_notifier;
     CorePromptSource *m_promptSource = nullptr;
     CoreCredentialStore *m_credentialStore = nullptr;
+    ProviderControlServer *m_providerControl = nullptr;
     QString m_settingsPath;
     QString m_cachePath;
     bool m_started = false;

@@ -1,0 +1,185 @@
+// The running client driven from outside, as a person trying it would:
+// the provider file's short script runs after sign-in, and the control
+// command (lumeris-provider, a process of its own) makes the other side of
+// the line act. Seen through the core's state and the client's windows: an
+// incoming call that rings, is answered and ended by the far end, a chat in
+// the timeline, a presence request opening its window, an error the client
+// reports, and an outgoing call that connects, is held and resumed.
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreCommunicationsManager.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/TimelineEntry.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "tests/support/ProviderCommand.h"
+#include "tests/support/SignedOutClient.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/presence/PresenceRequestDialog.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QTest>
+
+class tst_ProviderFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void scriptRunsAfterSignIn();
+    void incomingCallIsAnsweredAndEnded();
+    void chatArrivesInTheTimeline();
+    void presenceRequestOpensItsWindow();
+    void errorIsReported();
+    void outgoingCallConnectsIsHeldAndResumed();
+
+private:
+    static ProviderCommandRun command(const QStringList &arguments)
+    {
+        return runProviderCommand(QStringLiteral(LUMERIS_PROVIDER_COMMAND), arguments);
+    }
+    CoreAccount *account() const { return m_client.application()->primaryCoreObject(); }
+    int chatsWithText(const QString &text) const;
+    QAbstractItemModel *timelinePageModel() const;
+
+    SignedOutClient<> m_client{QStringLiteral("flows@lumeris.test"), QStringLiteral("Flow Tester")};
+};
+
+int tst_ProviderFlows::chatsWithText(const QString &text) const
+{
+    int count = 0;
+    for (TimelineEntry *entry : account()->timelineData()->entries())
+        count += entry->entryType() == TimelineEntry::Chat && entry->text() == text;
+    return count;
+}
+
+// The timeline the main window's page shows.
+QAbstractItemModel *tst_ProviderFlows::timelinePageModel() const
+{
+    MainWindowController *window = m_client.application()->mainWindowController();
+    return window->windowContext()->contextProperty(QStringLiteral("timelineModel")).value<QAbstractItemModel *>();
+}
+
+void tst_ProviderFlows::initTestCase()
+{
+    // The suite turns scripts off; this test is about a script.
+    qunsetenv("LUMERIS_PROVIDER_EVENTS");
+    QVERIFY(m_client.start());
+    const QJsonArray contacts{
+        QJsonObject{{"id", "c-1001"}, {"address", "sam@lumeris.test"}, {"displayName", "Sam Okafor"}},
+        QJsonObject{{"id", "c-1002"}, {"address", "lena@lumeris.test"}, {"displayName", "Lena Fischer"}}};
+    const QJsonArray events{QJsonObject{
+        {"afterMs", 50}, {"kind", "chat"}, {"contact", "c-1002"}, {"text", "Hello from the script"}}};
+    // Tabbed mode (157), as the demo account has it: the timeline lists chats.
+    QVERIFY(m_client.provider()->changeAccount(
+        {{"contacts", contacts}, {"events", events}, {"configuration", QJsonObject{{"157", true}}}}));
+    // Outgoing calls are answered quickly.
+    QFile file(m_client.provider()->filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject provider = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    provider.insert(QStringLiteral("answerDelayMs"), 100);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(provider).toJson());
+    file.close();
+    QVERIFY(CoreControl::loadProviderFile(file.fileName()));
+
+    QVERIFY(m_client.signIn());
+    QTRY_VERIFY(m_client.application()->mainWindowController()->rootObject());
+}
+
+void tst_ProviderFlows::cleanupTestCase()
+{
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCall(id);
+    closeMessageBoxes();
+    m_client.stop();
+}
+
+void tst_ProviderFlows::scriptRunsAfterSignIn()
+{
+    QTRY_COMPARE(chatsWithText(QStringLiteral("Hello from the script")), 1);
+}
+
+void tst_ProviderFlows::incomingCallIsAnsweredAndEnded()
+{
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    const ProviderCommandRun run = command({"incoming-call", "c-1001"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    const int id = CoreControl::communicationSessionIds().constFirst();
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(id);
+    QVERIFY(CoreCommunicationsManager::isAlerting(session));
+    QTRY_COMPARE(manager->detachedWindows().size(), 1);
+    QPointer<CommunicationsWindow> window = manager->detachedWindows().constFirst();
+    QCOMPARE(window->coreSession()->sessionId(), id);
+
+    QVERIFY(CoreSessionControl::signedIn()->answerCall(id));
+    QTRY_COMPARE(session->state(), int(CommunicationSession::Connected));
+
+    // The far end hangs up: the call and its window go.
+    QCOMPARE(command({"end-call", QString::number(id)}).exitCode, 0);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    QTRY_VERIFY(window.isNull());
+}
+
+void tst_ProviderFlows::chatArrivesInTheTimeline()
+{
+    QAbstractItemModel *timeline = timelinePageModel();
+    QVERIFY(timeline);
+    const int rows = timeline->rowCount();
+    const ProviderCommandRun run = command({"chat", "c-1002", "Are you free at 3?"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QStringLiteral("ok"));
+    QCOMPARE(chatsWithText(QStringLiteral("Are you free at 3?")), 1);
+    QTRY_COMPARE(timeline->rowCount(), rows + 1);
+}
+
+void tst_ProviderFlows::presenceRequestOpensItsWindow()
+{
+    PresenceRequestDialog *dialog = m_client.application()->presenceRequestDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(command({"request", "Ana Ruiz", "ana@example.org"}).exitCode, 0);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->close();
+}
+
+void tst_ProviderFlows::errorIsReported()
+{
+    QVERIFY(!visibleMessageBox());
+    QCOMPARE(command({"error", "8"}).exitCode, 0);
+    QTRY_VERIFY(visibleMessageBox());
+    QCOMPARE(visibleMessageBox()->windowTitle(), QStringLiteral("Connection Problem"));
+    closeMessageBoxes();
+}
+
+void tst_ProviderFlows::outgoingCallConnectsIsHeldAndResumed()
+{
+    m_client.application()->mainWindowController()->confirmAndCallNumber(QStringLiteral("+1 555 0100"));
+    QTRY_COMPARE(CoreControl::communicationSessionIds().size(), 1);
+    const int id = CoreControl::communicationSessionIds().constFirst();
+    CommunicationSession *session = CoreSessionControl::signedIn()->session(id);
+    QVERIFY(session);
+    // The far end answers after the provider's delay.
+    QTRY_COMPARE(session->state(), int(CommunicationSession::Connected));
+    QVERIFY(CoreSessionControl::signedIn()->holdCall(id, true));
+    QCOMPARE(session->state(), int(CommunicationSession::Held));
+    QVERIFY(CoreSessionControl::signedIn()->holdCall(id, false));
+    QCOMPARE(session->state(), int(CommunicationSession::Connected));
+    QCOMPARE(command({"end-call", QString::number(id)}).exitCode, 0);
+    QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+}
+
+QTEST_APPLESS_MAIN(tst_ProviderFlows)
+#include "tst_providerflows.moc"
