@@ -859,9 +859,29 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Incoming video call</source>
+        <translation>Incoming video call</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <translation>Calling…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ringing…</source>
+        <translation>Ringing…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -869,7 +889,7 @@
         <translation>Connecting…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In a call</source>
         <translation>In a call</translation>
     </message>
@@ -884,7 +904,7 @@
         <translation>This communication has ended</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+135"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>

@@ -859,9 +859,29 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Incoming video call</source>
+        <translation>Videollamada entrante</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <translation>Llamando…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ringing…</source>
+        <translation>Sonando…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -869,7 +889,7 @@
         <translation>Conectando…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In a call</source>
         <translation>En una llamada</translation>
     </message>
@@ -884,7 +904,7 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+135"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>

@@ -859,9 +859,29 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Incoming video call</source>
+        <translation>Appel vidéo entrant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <translation>Appel en cours…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ringing…</source>
+        <translation>Sonnerie…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -869,7 +889,7 @@
         <translation>Connexion…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In a call</source>
         <translation>En communication</translation>
     </message>
@@ -884,7 +904,7 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+135"/>
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>

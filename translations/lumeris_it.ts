@@ -859,9 +859,29 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Incoming video call</source>
+        <translation>Videochiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <translation>Chiamata in corso…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ringing…</source>
+        <translation>Squilla…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -869,7 +889,7 @@
         <translation>Connessione in corso…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In a call</source>
         <translation>In chiamata</translation>
     </message>
@@ -884,7 +904,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+135"/>
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>

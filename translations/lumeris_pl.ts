@@ -859,9 +859,29 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+257"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Incoming video call</source>
+        <translation>Przychodzące połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Incoming call</source>
+        <translation>Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calling…</source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ringing…</source>
+        <translation>Dzwoni…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -869,7 +889,7 @@
         <translation>Łączenie…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In a call</source>
         <translation>W trakcie połączenia</translation>
     </message>
@@ -884,7 +904,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+135"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>

@@ -234,7 +234,27 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Answers the incoming call</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call and closes this window</source>
+        <translation>Declines the incoming call and closes this window</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Unmute</source>
         <translation>Unmute</translation>
     </message>
@@ -244,7 +264,7 @@
         <translation>Mute</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -254,7 +274,7 @@
         <translation>Hold</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>End</translation>
     </message>

@@ -234,7 +234,27 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <source>Answer</source>
+        <translation>Contestar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Contesta la llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call and closes this window</source>
+        <translation>Rechaza la llamada entrante y cierra esta ventana</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Unmute</source>
         <translation>Reactivar audio</translation>
     </message>
@@ -244,7 +264,7 @@
         <translation>Silenciar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -254,7 +274,7 @@
         <translation>Poner en espera</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Finalizar</translation>
     </message>

@@ -234,7 +234,27 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Répond à l’appel entrant</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call and closes this window</source>
+        <translation>Refuse l’appel entrant et ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Unmute</source>
         <translation>Réactiver le micro</translation>
     </message>
@@ -244,7 +264,7 @@
         <translation>Couper le micro</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -254,7 +274,7 @@
         <translation>Mettre en attente</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>

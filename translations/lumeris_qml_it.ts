@@ -234,7 +234,27 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <source>Answer</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Risponde alla chiamata in arrivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call and closes this window</source>
+        <translation>Rifiuta la chiamata in arrivo e chiude questa finestra</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Unmute</source>
         <translation>Riattiva audio</translation>
     </message>
@@ -244,7 +264,7 @@
         <translation>Disattiva audio</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>
@@ -254,7 +274,7 @@
         <translation>Metti in attesa</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Termina</translation>
     </message>

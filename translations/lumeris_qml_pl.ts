@@ -236,7 +236,27 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+41"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Odbiera połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call and closes this window</source>
+        <translation>Odrzuca połączenie przychodzące i zamyka to okno</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Unmute</source>
         <translation>Wyłącz wyciszenie</translation>
     </message>
@@ -246,7 +266,7 @@
         <translation>Wycisz</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>
@@ -256,7 +276,7 @@
         <translation>Zawieś</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>End</source>
         <translation>Zakończ</translation>
     </message>

@@ -43,8 +43,8 @@ bool startsCall(int actionId)
 // Starts the outgoing call of a call action with the party of its target:
 // a contact, or the number of a dial data, an item or a history entry (with
 // the contact it names, when the account knows one). Several objects call
-// the first that names a party.
-void startCallFor(QObject *target)
+// the first that names a party. video: the video call action's call.
+void startCallFor(QObject *target, bool video)
 {
     CoreSessionControl *control = CoreSessionControl::signedIn();
     if (!control || !target)
@@ -57,7 +57,7 @@ void startCallFor(QObject *target)
     auto *account = qobject_cast<CoreAccount *>(control->parent());
     for (QObject *candidate : qAsConst(candidates)) {
         if (auto *contact = qobject_cast<Contact *>(candidate)) {
-            control->startCall(contact, QString(), false);
+            control->startCall(contact, QString(), false, video);
             return;
         }
         QString party;
@@ -72,7 +72,7 @@ void startCallFor(QObject *target)
         if (party.trimmed().isEmpty())
             continue;
         Contact *known = account ? account->contextHandle()->findContact(party) : nullptr;
-        control->startCall(known, party, false);
+        control->startCall(known, party, false, video);
         return;
     }
     LOG_CAT(3, "core") << "The call action's target names nobody to call";
@@ -221,7 +221,7 @@ void CoreActionsProvider::triggerAction(int actionId)
     QObject *target = currentTarget();
     execute(target, CoreActionValue(actionId, 0, QVariant()));
     if (startsCall(actionId))
-        startCallFor(target);
+        startCallFor(target, actionId == CoreAction::VideoCall);
     emit actionRun(QString::number(actionId));
 }
 

@@ -165,6 +165,16 @@ bool CoreSessionControl::answerCall(int sessionId)
     return true;
 }
 
+bool CoreSessionControl::declineCall(int sessionId)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found || !found->call() || found->call()->state() != Call::Ringing)
+        return false;
+    LOG_CAT(2, "core") << "Session" << sessionId << ": the incoming call is declined";
+    found->call()->setState(Call::Ended);
+    return endSession(sessionId);
+}
+
 bool CoreSessionControl::holdCall(int sessionId, bool held)
 {
     CommunicationSession *found = session(sessionId);

@@ -57,6 +57,9 @@ public:
     // call. False when the session has no call in a state that allows it.
     bool answerCall(int sessionId);
     bool holdCall(int sessionId, bool held);
+    // The user declines an incoming call that rings: the call ends and the
+    // session with it. False when the session has no call ringing here.
+    bool declineCall(int sessionId);
 
     // The session control of the signed-in account (of the first started
     // core session that has one), or null.

@@ -6,7 +6,8 @@ import Quorvane.Styles 2.0
 // A round call control with its caption below. With an actionId it
 // stands for the session's call-menu action of that id: enabled and
 // checked as the action is, and triggering it; without the action it
-// shows disabled.
+// shows disabled. A control driven by the window instead binds enabled and
+// active itself and acts in onClicked.
 AbstractButton {
     id: control
 
@@ -15,6 +16,9 @@ AbstractButton {
     property int actionId: -1
     property string iconName: ""
     property bool danger: false
+    property bool positive: false
+    // Shown switched on (a held call, a muted microphone).
+    property bool active: checked
     // The session's action (null when the session offers none).
     readonly property QtObject sessionAction: actionId >= 0 && !control.sessionOver
                                               ? rootWindow.callAction(actionId) : null
@@ -28,8 +32,8 @@ AbstractButton {
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.checkable: checkable
-    Accessible.checked: checked
+    Accessible.checkable: checkable || active
+    Accessible.checked: active
 
     onClicked: {
         if (sessionAction !== null)
@@ -53,8 +57,9 @@ AbstractButton {
             radius: width / 2
             color: {
                 var base = control.danger ? control.frame.styleColor("SymbolicRed")
-                                          : control.checked ? control.frame.styleColor("PrimaryButton")
-                                                            : control.frame.styleColor("Gray70")
+                                          : control.positive ? control.frame.styleColor("SymbolicGreen")
+                                          : control.active ? control.frame.styleColor("PrimaryButton")
+                                                           : control.frame.styleColor("Gray70")
                 return control.down ? Qt.darker(base, 1.2) : control.hovered ? Qt.darker(base, 1.1) : base
             }
 

@@ -3,17 +3,19 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
-// The call controls below the stage: mute, hold, and end, or leave for a
-// meeting's guest. End and leave close the window through the controller
-// (rootWindow.endSession, rootWindow.leave).
+// The call controls below the stage: answer and decline while an incoming
+// call rings (rootWindow.canAnswer), otherwise mute, hold, and end, or leave
+// for a meeting's guest. Decline, end and leave close the window through the
+// controller (rootWindow.declineCall, endSession, leave); hold goes to the
+// core through rootWindow.setCallHeld.
 Rectangle {
     id: controls
 
     property Item frame
     property bool sessionOver: false
-    // CommunicationsWindowMenuActions ids of the call controls.
+    // CommunicationsWindowMenuActions id of the mute control.
     readonly property int muteActionId: 2
-    readonly property int holdActionId: 3
+    readonly property bool incomingCall: rootWindow.canAnswer && !controls.sessionOver
 
     implicitHeight: controlsRow.implicitHeight + 2 * Metrics.spacingLarge
     color: controls.frame.styleColor("ContentBackground")
@@ -33,7 +35,35 @@ Rectangle {
         spacing: Metrics.spacingLarge
 
         CallControl {
+            id: answerButton
+
+            objectName: "answerButton"
+            frame: controls.frame
+            visible: controls.incomingCall
+            enabled: visible
+            focus: visible
+            positive: true
+            iconName: "call"
+            text: qsTr("Answer") + controls.frame.lc
+            Accessible.description: qsTr("Answers the incoming call") + controls.frame.lc
+            onClicked: rootWindow.answerCall()
+        }
+
+        CallControl {
+            objectName: "declineButton"
+            frame: controls.frame
+            visible: controls.incomingCall
+            enabled: visible
+            danger: true
+            iconName: "end_call"
+            text: qsTr("Decline") + controls.frame.lc
+            Accessible.description: qsTr("Declines the incoming call and closes this window") + controls.frame.lc
+            onClicked: rootWindow.declineCall()
+        }
+
+        CallControl {
             objectName: "muteButton"
+            visible: !controls.incomingCall
             frame: controls.frame
             sessionOver: controls.sessionOver
             actionId: controls.muteActionId
@@ -43,11 +73,14 @@ Rectangle {
 
         CallControl {
             objectName: "holdButton"
+            visible: !controls.incomingCall
             frame: controls.frame
             sessionOver: controls.sessionOver
-            actionId: controls.holdActionId
+            enabled: rootWindow.canHold && !controls.sessionOver
+            active: rootWindow.callHeld
             iconName: "hold"
-            text: (checked ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
+            text: (active ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
+            onClicked: rootWindow.setCallHeld(!active)
         }
 
         CallControl {
@@ -56,7 +89,7 @@ Rectangle {
             objectName: "endButton"
             frame: controls.frame
             sessionOver: controls.sessionOver
-            visible: !rootWindow.canLeave
+            visible: !rootWindow.canLeave && !controls.incomingCall
             iconName: "end_call"
             danger: true
             enabled: rootWindow.canEndSession

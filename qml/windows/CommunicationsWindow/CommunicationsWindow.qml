@@ -158,6 +158,7 @@ Window {
                 stateText: rootWindow.sessionStateText
                 sessionOver: page.sessionOver
                 creationWindow: page.creationWindow
+                ringing: page.sessionState === 1
             }
 
             SidePanesSlot {

@@ -20,15 +20,19 @@ Rectangle {
     property string stateText: ""
     property bool sessionOver: false
     property bool creationWindow: false
+    // The call is being set up: no media flow yet, so the party card says
+    // who calls (or is called) until it connects.
+    property bool ringing: false
 
     color: stage.frame.styleColor("MainBackground")
 
     // A share fills the stage; otherwise a video call shows the other
-    // side's picture. Neither is made before the session has it.
+    // side's picture. Neither is made before the session has it, nor while
+    // the call rings.
     Item {
         id: mediaArea
 
-        readonly property QtObject session: stage.sessionOver ? null : stage.session
+        readonly property QtObject session: stage.sessionOver || stage.ringing ? null : stage.session
         readonly property QtObject share: session ? session.share : null
         readonly property bool showsMedia: shareLoader.active || videoLoader.active
 

@@ -1,7 +1,8 @@
 // The standard client over the stand-in core: a call started through the
 // control API opens its communications window, titled by the other party and
 // with its page; the dark-mode setting reaches the window; the call's end
-// takes the window along, and so does signing out with a call running.
+// takes the window along, and so does signing out with a call running; a
+// video call shows its picture once it is answered, not while it rings.
 // With LUMERIS_SCREENSHOT_DIR set, the screen (the main window with the call's
 // window) is saved there in the light and the dark style.
 
@@ -58,6 +59,7 @@ private slots:
     void cleanupTestCase();
     void callOpensItsWindow();
     void videoCallShowsMovingFramesThenTheShare();
+    void ringingVideoCallShowsWhoCallsUntilAnswered();
     void signingOutTakesTheWindowAlong();
 
 private:
@@ -173,6 +175,34 @@ void tst_CallWindow::videoCallShowsMovingFramesThenTheShare()
     QVERIFY(CoreControl::endCall(id));
     QTRY_VERIFY(window.isNull());
     QTRY_VERIFY(debugWindow.isNull());
+    QVERIFY(m_client.signOut());
+}
+
+void tst_CallWindow::ringingVideoCallShowsWhoCallsUntilAnswered()
+{
+    QVERIFY(m_client.signIn());
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    QVERIFY(manager);
+    const int id = CoreControl::startCall(QStringLiteral("+49 30 901823"), true, true);
+    QVERIFY(id > 0);
+    QCOMPARE(manager->detachedWindows().size(), 1);
+    QPointer<CommunicationsWindow> window = manager->detachedWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // No picture flows while it rings: the card says who calls.
+    QQuickItem *card = QuickItems::findItem(window->contentItem(), QStringLiteral("partyCard"));
+    QVERIFY(card);
+    QVERIFY(card->isVisible());
+    QVERIFY(!QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
+    QVERIFY(!CoreMediaControl::videoRenderer(id, false));
+
+    QVERIFY(window->answerCall());
+    QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
+    QVERIFY(!card->isVisible());
+    QTRY_VERIFY(CoreMediaControl::videoRenderer(id, false));
+
+    QVERIFY(CoreControl::endCall(id));
+    QTRY_VERIFY(window.isNull());
     QVERIFY(m_client.signOut());
 }
 

@@ -59,6 +59,7 @@ private slots:
     void endedBeforeTheFarEndAnswers();
     void signedOutBeforeTheFarEndAnswers();
     void answerHoldAndResume();
+    void declineEndsOnlyARingingIncomingCall();
 
 private:
     bool load(const QString &answerDelay);
@@ -215,6 +216,29 @@ void TestCoreCalls::answerHoldAndResume()
     QTRY_COMPARE(session(outgoing)->call()->state(), Call::Active);
     QVERIFY(control()->holdCall(outgoing, true));
     QVERIFY(!control()->holdCall(4711, true));
+}
+
+void TestCoreCalls::declineEndsOnlyARingingIncomingCall()
+{
+    // An outgoing call, a number that runs no session, an answered call.
+    const int outgoing = CoreControl::startCall(QStringLiteral("c-answer"), false);
+    QVERIFY(!control()->declineCall(outgoing));
+    QVERIFY(!control()->declineCall(4711));
+    const int answered = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QVERIFY(control()->answerCall(answered));
+    QVERIFY(!control()->declineCall(answered));
+    QVERIFY(session(answered));
+
+    // Declining ends the call first, then the session.
+    const int incoming = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QSignalSpy callEnded(session(incoming)->call(), &Call::stateChanged);
+    QSignalSpy sessionEnded(control(), &CoreSessionControl::sessionEnded);
+    QVERIFY(control()->declineCall(incoming));
+    QCOMPARE(callEnded.count(), 1);
+    QCOMPARE(callEnded.first().first().toInt(), int(Call::Ended));
+    QCOMPARE(sessionEnded.count(), 1);
+    QVERIFY(!session(incoming));
+    QVERIFY(!control()->declineCall(incoming));
 }
 
 QTEST_MAIN(TestCoreCalls)

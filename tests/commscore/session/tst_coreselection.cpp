@@ -280,10 +280,12 @@ void tst_CoreSelection::callActionStartsAnEndableCall_data()
     QTest::addColumn<int>("actionId");
     QTest::addColumn<bool>("viaContact");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("call a contact") << 4 << true << true;
-    QTest::newRow("video call a number") << 6 << false << true;
-    QTest::newRow("alternate call a number") << 5 << false << true;
-    QTest::newRow("chat starts no call") << 3 << true << false;
+    QTest::addColumn<bool>("video");
+    QTest::newRow("call a contact") << 4 << true << true << false;
+    QTest::newRow("video call a number") << 6 << false << true << true;
+    QTest::newRow("video call a contact") << 6 << true << true << true;
+    QTest::newRow("alternate call a number") << 5 << false << true << false;
+    QTest::newRow("chat starts no call") << 3 << true << false << false;
 }
 
 void tst_CoreSelection::callActionStartsAnEndableCall()
@@ -291,6 +293,7 @@ void tst_CoreSelection::callActionStartsAnEndableCall()
     QFETCH(int, actionId);
     QFETCH(bool, viaContact);
     QFETCH(bool, starts);
+    QFETCH(bool, video);
     CoreActionsProvider provider(m_core.owner(), true, QVariantList{actionId});
     CoreSecondSelectionTracker tracker(nullptr, nullptr);
     provider.setTracker(&tracker);
@@ -306,6 +309,7 @@ void tst_CoreSelection::callActionStartsAnEndableCall()
         return;
     CommunicationSession *session = CoreSessionControl::signedIn()->session(ids.first());
     QCOMPARE(session->state(), int(CommunicationSession::Ringing));
+    QCOMPARE(session->hasVideoCall(), video);
     QCOMPARE(session->contact(), viaContact ? contact : nullptr);
     QCOMPARE(session->remoteParty(), viaContact ? qobject_cast<Contact *>(contact)->displayName()
                                                 : QStringLiteral("+4930123"));

@@ -1,7 +1,9 @@
 #include "ui/sessions/manager/CommunicationsWindow.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/MeetingAccount.h"
 #include "commscore/CommsCore.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCallView.h"
@@ -137,6 +139,10 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     if (session) {
         CHECKED_CONNECT(session, &CommunicationSession::stateChanged, this,
                         &CommunicationsWindow::sessionStateChanged);
+        // An outgoing call moves from dialling to ringing without the
+        // session's state changing.
+        if (Call *call = session->call())
+            CHECKED_CONNECT(call, &Call::stateChanged, this, &CommunicationsWindow::sessionStateChanged);
         CHECKED_CONNECT(session, &QObject::destroyed, this, &CommunicationsWindow::onCoreSessionDestroyed);
         CHECKED_CONNECT(session, &CommunicationSession::activationRequested, this,
                         [this](int first, int second, int third, bool flag, bool) {
@@ -255,8 +261,20 @@ QString CommunicationsWindow::sessionStateText() const
     switch (sessionState()) {
     case CommunicationSession::Idle:
         return tr("No call in progress");
-    case CommunicationSession::Ringing:
-        return tr("Connecting…");
+    case CommunicationSession::Ringing: {
+        const Call *call = coreSession()->call();
+        switch (call ? call->state() : Call::Idle) {
+        case Call::Ringing:
+            return Call::isVideoType(call->callType()) ? tr("Incoming video call") : tr("Incoming call");
+        case Call::Dialing:
+        case Call::Proceeding:
+            return tr("Calling…");
+        case Call::RemoteRinging:
+            return tr("Ringing…");
+        default:
+            return tr("Connecting…");
+        }
+    }
     case CommunicationSession::Connected:
         return tr("In a call");
     case CommunicationSession::Held:
@@ -283,7 +301,79 @@ bool CommunicationsWindow::canLeave() const
 
 bool CommunicationsWindow::canEndSession() const
 {
-    return !m_endRequested && !qobject_cast<MeetingAccount *>(m_coreContext.data()) && coreSession();
+    return !m_endRequested && !m_declineRequested && !qobject_cast<MeetingAccount *>(m_coreContext.data())
+        && coreSession();
+}
+
+bool CommunicationsWindow::canAnswer() const
+{
+    const CommunicationSession *session = coreSession();
+    // A session the far end ended keeps its call's last state until it goes.
+    return !m_declineRequested && !m_endRequested && session && session->state() == CommunicationSession::Ringing
+        && session->call() && session->call()->state() == Call::Ringing;
+}
+
+bool CommunicationsWindow::canHold() const
+{
+    const CommunicationSession *session = coreSession();
+    const Call *call = session ? session->call() : nullptr;
+    const bool running = session
+        && (session->state() == CommunicationSession::Connected || session->state() == CommunicationSession::Held);
+    return !m_endRequested && running && call && (call->state() == Call::Active || call->state() == Call::OnHold);
+}
+
+bool CommunicationsWindow::isCallHeld() const
+{
+    const CommunicationSession *session = coreSession();
+    return session && session->call() && session->call()->state() == Call::OnHold;
+}
+
+CoreSessionControl *CommunicationsWindow::sessionControl() const
+{
+    return m_coreContext ? m_coreContext->sessionControl() : nullptr;
+}
+
+bool CommunicationsWindow::answerCall()
+{
+    CoreSessionControl *control = sessionControl();
+    if (!canAnswer() || !control || !control->answerCall(coreSession()->sessionId())) {
+        LOG(3) << "No incoming call to answer";
+        return false;
+    }
+    LOG(2) << "The user answers the call of session" << coreSession()->sessionId();
+    return true;
+}
+
+bool CommunicationsWindow::declineCall()
+{
+    CoreSessionControl *control = sessionControl();
+    if (!canAnswer() || !control) {
+        LOG(3) << "No incoming call to decline";
+        return false;
+    }
+    const int sessionId = coreSession()->sessionId();
+    LOG(2) << "The user declines the call of session" << sessionId;
+    // Deferred: the session's end takes this window and its page down.
+    QPointer<CoreSessionControl> guarded(control);
+    if (!QMetaObject::invokeMethod(
+            control, [guarded, sessionId] { guarded->declineCall(sessionId); }, Qt::QueuedConnection)) {
+        LOG(4) << "The request to decline the call was refused";
+        return false;
+    }
+    m_declineRequested = true;
+    emit sessionStateChanged();
+    return true;
+}
+
+bool CommunicationsWindow::setCallHeld(bool held)
+{
+    CoreSessionControl *control = sessionControl();
+    if (!canHold() || !control || !control->holdCall(coreSession()->sessionId(), held)) {
+        LOG(3) << "The call cannot be" << (held ? "held" : "resumed") << "now";
+        return false;
+    }
+    LOG(2) << "The user" << (held ? "holds" : "resumes") << "the call of session" << coreSession()->sessionId();
+    return true;
 }
 
 bool CommunicationsWindow::leave()

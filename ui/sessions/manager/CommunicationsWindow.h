@@ -30,6 +30,7 @@ class CommsSessionUiHelper;
 class CommunicationSession;
 class ConfigValueEntry;
 class CoreAccount;
+class CoreSessionControl;
 class ShareBase;
 class CreationUiData;
 class TabbedCommunicationsModel;
@@ -47,6 +48,9 @@ class CommunicationsWindow : public QmlWindow
     Q_PROPERTY(QString sessionStateText READ sessionStateText NOTIFY sessionStateChanged)
     Q_PROPERTY(bool canLeave READ canLeave NOTIFY sessionStateChanged)
     Q_PROPERTY(bool canEndSession READ canEndSession NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool canHold READ canHold NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
     Q_PROPERTY(bool isCreationWindow READ isCreationWindow CONSTANT)
 
 public:
@@ -91,6 +95,13 @@ public:
     // Whether the page offers to end the session: a running session that is
     // not a meeting's (a meeting is left instead).
     bool canEndSession() const;
+    // Whether the page offers to answer or decline: the session's call is
+    // an incoming one that rings, and the user has not declined it yet.
+    bool canAnswer() const;
+    // Whether the session's call can be held or resumed (it is connected),
+    // and whether it is held now.
+    bool canHold() const;
+    bool isCallHeld() const;
 
     bool isAttentionPending() const { return m_attentionPending; }
     // Clearing shows the title held back while attention was pending.
@@ -135,6 +146,16 @@ public slots:
     // on the next event-loop turn, which closes the window. False when
     // there is nothing to end.
     bool endSession();
+    // The user answers the incoming call that rings; false when there is
+    // none to answer.
+    bool answerCall();
+    // The user declines the incoming call that rings: the core ends it on
+    // the next event-loop turn, which closes the window. False when there
+    // is none to decline.
+    bool declineCall();
+    // The user holds or resumes the connected call; false when the call
+    // cannot go into that state now.
+    bool setCallHeld(bool held);
 
 signals:
     void windowShownChanged(bool shown, QObject *window);
@@ -162,6 +183,8 @@ private:
     void onCoreSessionDestroyed();
     void placeWindow();
     void clearAttention();
+    // The session control that runs the window's session, or null.
+    CoreSessionControl *sessionControl() const;
 
     QPointer<CommsSessionUiData> m_sessionUiData;
     QPointer<CreationUiData> m_creationData;
@@ -182,4 +205,5 @@ private:
     QMetaObject::Connection m_shareRaiseConnection;
     bool m_leaveRequested = false;
     bool m_endRequested = false;
+    bool m_declineRequested = false;
 };

@@ -110,6 +110,11 @@ private slots:
     void stateText_data();
     void stateText();
     void stateTextFollowsTheSession();
+    void sessionStateText_data();
+    void sessionStateText();
+    void incomingCallStopsRinging_data();
+    void incomingCallStopsRinging();
+    void answeredCallHoldsResumesAndEnds();
     void pageControlsFollowTheSession();
     void pageDropRule();
 
@@ -119,6 +124,9 @@ private:
     CommunicationsWindow *makeWindow(TabbedCommunicationsModel *model = nullptr);
     // A plain window that takes the activation away from the one under test.
     void activateOther();
+    // The window over a new incoming call, its page loaded and shown.
+    CommunicationsWindow *showIncomingCall();
+    QString pageStateText() const;
 
     SignedInCore m_core{QStringLiteral("window@lumeris.test"), QStringLiteral("Wanda Lind")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -185,6 +193,30 @@ void tst_CommunicationsWindow::activateOther()
     m_other->show();
     m_other->requestActivate();
     QTRY_VERIFY(m_other->isActive());
+}
+
+CommunicationsWindow *tst_CommunicationsWindow::showIncomingCall()
+{
+    m_uiData.reset();
+    CoreControl::endCall(m_call->sessionId());
+    m_call = m_core.startCall(QStringLiteral("+49 30 7654321"), true);
+    if (!m_call)
+        return nullptr;
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call);
+    CommunicationsWindow *window = makeWindow();
+    if (!window->loadPage())
+        return nullptr;
+    window->showWindow();
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+QString tst_CommunicationsWindow::pageStateText() const
+{
+    QQuickItem *text = findItem(m_window->contentItem(), QStringLiteral("sessionStateText"));
+    return text ? text->property("text").toString() : QString();
 }
 
 void tst_CommunicationsWindow::geometry_data()
@@ -632,21 +664,155 @@ void tst_CommunicationsWindow::stateTextFollowsTheSession()
     TestShare::attach(m_call, nullptr);
 }
 
+void tst_CommunicationsWindow::sessionStateText_data()
+{
+    QTest::addColumn<int>("callState");
+    QTest::addColumn<int>("callType");
+    QTest::addColumn<int>("sessionState");
+    QTest::addColumn<QString>("expected");
+
+    const int ringing = CommunicationSession::Ringing;
+    QTest::newRow("incoming call") << int(Call::Ringing) << 1 << ringing << QStringLiteral("Incoming call");
+    QTest::newRow("incoming video call") << int(Call::Ringing) << 2 << ringing
+                                         << QStringLiteral("Incoming video call");
+    QTest::newRow("other video type") << int(Call::Ringing) << 5 << ringing << QStringLiteral("Incoming video call");
+    QTest::newRow("dialling") << int(Call::Dialing) << 1 << ringing << QStringLiteral("Calling…");
+    QTest::newRow("proceeding") << int(Call::Proceeding) << 2 << ringing << QStringLiteral("Calling…");
+    QTest::newRow("far end rings") << int(Call::RemoteRinging) << 1 << ringing << QStringLiteral("Ringing…");
+    QTest::newRow("answering") << int(Call::Answering) << 1 << ringing << QStringLiteral("Connecting…");
+    QTest::newRow("connected") << int(Call::Active) << 1 << int(CommunicationSession::Connected)
+                               << QStringLiteral("In a call");
+    QTest::newRow("held") << int(Call::OnHold) << 1 << int(CommunicationSession::Held) << QStringLiteral("On hold");
+    QTest::newRow("no call") << int(Call::Idle) << 1 << int(CommunicationSession::Idle)
+                             << QStringLiteral("No call in progress");
+}
+
+void tst_CommunicationsWindow::sessionStateText()
+{
+    QFETCH(int, callState);
+    QFETCH(int, callType);
+    QFETCH(int, sessionState);
+    QFETCH(QString, expected);
+    CommunicationsWindow *window = makeWindow();
+    QSignalSpy changed(window, &CommunicationsWindow::sessionStateChanged);
+    m_call->call()->setCallType(callType);
+    m_call->call()->setState(static_cast<Call::State>(callState));
+    QVERIFY(CoreControl::setCommunicationSessionState(m_call->sessionId(), sessionState));
+    QCOMPARE(window->sessionStateText(), expected);
+    // The call's own steps reach the page even when the session's state
+    // stays the same (a new call dials already).
+    if (callState != Call::Dialing)
+        QVERIFY(changed.count() >= 1);
+    QCOMPARE(window->canAnswer(), callState == Call::Ringing);
+    QCOMPARE(window->canHold(), callState == Call::Active || callState == Call::OnHold);
+    QCOMPARE(window->isCallHeld(), callState == Call::OnHold);
+}
+
+void tst_CommunicationsWindow::incomingCallStopsRinging_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stillRuns");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("answered") << QStringLiteral("answer") << true << QStringLiteral("In a call");
+    QTest::newRow("answered with the keyboard") << QStringLiteral("return") << true << QStringLiteral("In a call");
+    QTest::newRow("declined") << QStringLiteral("decline") << false
+                              << QStringLiteral("This communication has ended");
+    QTest::newRow("far end hangs up") << QStringLiteral("far end") << false
+                                      << QStringLiteral("This communication has ended");
+}
+
+void tst_CommunicationsWindow::incomingCallStopsRinging()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, stillRuns);
+    QFETCH(QString, expected);
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QCOMPARE(pageStateText(), QStringLiteral("Incoming call"));
+    QQuickItem *answer = findItem(window->contentItem(), QStringLiteral("answerButton"));
+    QQuickItem *decline = findItem(window->contentItem(), QStringLiteral("declineButton"));
+    QVERIFY(answer && decline);
+    QVERIFY(answer->isVisible() && answer->isEnabled() && decline->isVisible() && decline->isEnabled());
+    // While it rings, answer and decline stand in for the other controls.
+    for (const char *name : {"muteButton", "holdButton", "endButton"})
+        QVERIFY2(!findItem(window->contentItem(), QLatin1String(name))->isVisible(), name);
+    // Answering is where the keyboard starts.
+    QVERIFY(answer->hasActiveFocus());
+
+    const int id = m_call->sessionId();
+    QPointer<Call> call = m_call->call();
+    if (how == QLatin1String("answer"))
+        QVERIFY(QMetaObject::invokeMethod(answer, "clicked"));
+    else if (how == QLatin1String("return"))
+        QTest::keyClick(window, Qt::Key_Return);
+    else if (how == QLatin1String("decline"))
+        QVERIFY(QMetaObject::invokeMethod(decline, "clicked"));
+    else
+        QVERIFY(CoreControl::endCall(id));
+    // Nothing is offered twice.
+    QVERIFY(!window->canAnswer());
+    QVERIFY(!window->answerCall());
+    QVERIFY(!window->declineCall());
+    QVERIFY(!answer->isVisible() && !decline->isVisible());
+
+    QTRY_COMPARE(CoreControl::communicationSessionIds().contains(id), stillRuns);
+    QTRY_COMPARE(pageStateText(), expected);
+    if (stillRuns) {
+        QCOMPARE(call->state(), Call::Active);
+        QVERIFY(findItem(window->contentItem(), QStringLiteral("endButton"))->isVisible());
+    }
+}
+
+void tst_CommunicationsWindow::answeredCallHoldsResumesAndEnds()
+{
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    QQuickItem *hold = findItem(window->contentItem(), QStringLiteral("holdButton"));
+    QVERIFY(!window->setCallHeld(true));
+    QVERIFY(window->answerCall());
+    QTRY_VERIFY(hold->isVisible() && hold->isEnabled());
+    QCOMPARE(hold->property("text").toString(), QStringLiteral("Hold"));
+
+    QVERIFY(QMetaObject::invokeMethod(hold, "clicked"));
+    QCOMPARE(m_call->call()->state(), Call::OnHold);
+    QTRY_COMPARE(pageStateText(), QStringLiteral("On hold"));
+    QCOMPARE(hold->property("text").toString(), QStringLiteral("Resume"));
+    QVERIFY(hold->property("active").toBool());
+    QVERIFY(QMetaObject::invokeMethod(hold, "clicked"));
+    QCOMPARE(m_call->call()->state(), Call::Active);
+    QTRY_COMPARE(pageStateText(), QStringLiteral("In a call"));
+    QCOMPARE(hold->property("text").toString(), QStringLiteral("Hold"));
+
+    // Held from elsewhere (the core), the page follows.
+    QVERIFY(CoreSessionControl::signedIn()->holdCall(m_call->sessionId(), true));
+    QTRY_COMPARE(hold->property("text").toString(), QStringLiteral("Resume"));
+
+    const int id = m_call->sessionId();
+    QVERIFY(QMetaObject::invokeMethod(findItem(window->contentItem(), QStringLiteral("endButton")), "clicked"));
+    QTRY_VERIFY(!CoreControl::communicationSessionIds().contains(id));
+    QTRY_VERIFY(!hold->isEnabled());
+}
+
 void tst_CommunicationsWindow::pageControlsFollowTheSession()
 {
     CommunicationsWindow *window = makeWindow();
+    // A call the far end has not picked up yet: its steps leave a proceeding
+    // call alone.
+    m_call->call()->setState(Call::Proceeding);
     QVERIFY(window->loadPage());
     window->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(findItem(window->contentItem(), QStringLiteral("mediaArea")));
     QCOMPARE(findItem(window->contentItem(), QStringLiteral("sessionStateText"))->property("text").toString(),
-             QStringLiteral("Connecting…"));
+             QStringLiteral("Calling…"));
     QQuickItem *mute = findItem(window->contentItem(), QStringLiteral("muteButton"));
     QQuickItem *hold = findItem(window->contentItem(), QStringLiteral("holdButton"));
     QQuickItem *end = findItem(window->contentItem(), QStringLiteral("endButton"));
     QVERIFY(mute && hold && end);
     QVERIFY(!findItem(window->contentItem(), QStringLiteral("leaveButton"))->isVisible());
-    // The session offers no mute or hold yet: shown, but off.
+    // The session offers no mute yet, and a call not yet connected cannot
+    // be held: shown, but off.
     QVERIFY(mute->isVisible());
     QVERIFY(!mute->isEnabled());
     QVERIFY(!hold->isEnabled());
