@@ -12,13 +12,13 @@
 CoreSelectionTrackerBase::CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent)
     : QObject(parent)
     , m_configuration(configuration)
+    , m_link(QSharedPointer<CoreTrackable::Link>::create(static_cast<CoreTrackable::Watcher *>(this)))
 {
-    CoreTrackable::addWatcher(this);
 }
 
 CoreSelectionTrackerBase::~CoreSelectionTrackerBase()
 {
-    CoreTrackable::removeWatcher(this);
+    m_link->cut();
 }
 
 CoreConfiguration *CoreSelectionTrackerBase::configuration() const
@@ -41,11 +41,13 @@ bool CoreSelectionTrackerBase::addTracked(QObject *object, int flag, bool plain)
 {
     int index = object ? indexOf(object) : -1;
     if (index < 0) {
-        if (!qobject_cast<CoreTrackable *>(object)) {
+        auto *trackable = qobject_cast<CoreTrackable *>(object);
+        if (!trackable) {
             if (object)
                 LOG_CAT(3, "core") << "The selection tracker takes only trackable objects";
             return false;
         }
+        trackable->watchWith(m_link);
         Tracked tracked;
         tracked.object = object;
         m_tracked.append(tracked);

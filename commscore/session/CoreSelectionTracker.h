@@ -8,8 +8,8 @@
 // tracked while any flag holds it; removing it with that flag lets it go.
 // changed follows every call that changed the tracked objects. Objects that
 // are deleted leave the tracker (changed follows); the tracker hears of them
-// as a CoreTrackable watcher, so it holds no connection or guarded pointer
-// per object. Trackables belong to the tracker's thread; one that goes on
+// through the link it hands to each object it tracks, so it holds no
+// connection or guarded pointer per object. Trackables belong to the tracker's thread; one that goes on
 // another thread leaves the tracker on the tracker's next turn.
 //
 // CoreSelectionTracker follows the active communications, with the user's
@@ -21,6 +21,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QHash>
 #include <QMutex>
@@ -76,6 +77,8 @@ private:
     bool dropGone(const QObject *object);
 
     QPointer<CoreConfiguration> m_configuration;
+    // Handed to every tracked object; cut when the tracker goes.
+    const QSharedPointer<CoreTrackable::Link> m_link;
     QVector<Tracked> m_tracked;
     // Where each tracked object stands in m_tracked; destroyed objects
     // leave it at once, their entries at the next compact().

@@ -19,10 +19,13 @@
 #include "commscore/session/CoreSession.h"
 #include "tests/support/SignedInCore.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <thread>
+#include <utility>
 
 class tst_CoreSelection : public QObject
 {
@@ -36,6 +39,8 @@ private slots:
     void flagHoldsTheDialTarget();
     void deletedObjectsLeave();
     void manyObjectsLeaveOneByOne();
+    void trackersAndObjectsGoInAnyOrder_data();
+    void trackersAndObjectsGoInAnyOrder();
     void rowsFollowTheOfferedOrder();
     void targetFollowsTheTracker();
     void defaultAction_data();
@@ -168,6 +173,73 @@ void tst_CoreSelection::manyObjectsLeaveOneByOne()
     QVERIFY(tracker.objects().isEmpty());
     QVERIFY(!tracker.first());
     qDeleteAll(kept);
+}
+
+// Two trackers follow the same three objects; one of them (`going`) ends
+// in each row's way while the other (`kept`) must hear of every object that
+// goes. Under the sanitizers a tracker told after it went shows as a fault.
+void tst_CoreSelection::trackersAndObjectsGoInAnyOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("tracker first") << QStringLiteral("tracker first");
+    QTest::newRow("objects first") << QStringLiteral("objects first");
+    QTest::newRow("tracker deleted as it hears") << QStringLiteral("tracker deleted as it hears");
+    QTest::newRow("object deleted as the tracker hears") << QStringLiteral("object deleted as it hears");
+    QTest::newRow("object goes on another thread") << QStringLiteral("other thread");
+}
+
+void tst_CoreSelection::trackersAndObjectsGoInAnyOrder()
+{
+    QFETCH(QString, order);
+    CoreSecondSelectionTracker kept(nullptr, nullptr);
+    auto *going = new CoreSecondSelectionTracker(nullptr, nullptr);
+    QPointer<CoreSecondSelectionTracker> goingAlive(going);
+    QList<QObject *> objects;
+    for (int i = 0; i < 3; ++i)
+        objects.append(new CoreDialData(-1));
+    going->addList(objects);
+    kept.addList(objects);
+    QSignalSpy keptChanged(&kept, &CoreSelectionTrackerBase::changed);
+
+    if (order == QLatin1String("tracker first")) {
+        delete going;
+        delete objects.takeFirst();
+        delete objects.takeFirst();
+    } else if (order == QLatin1String("objects first")) {
+        delete objects.takeFirst();
+        delete objects.takeFirst();
+        QCOMPARE(going->objects(), objects);
+        delete going;
+    } else if (order == QLatin1String("tracker deleted as it hears")) {
+        connect(going, &CoreSelectionTrackerBase::changed, this, [going] { delete going; });
+        delete objects.takeFirst();
+        QVERIFY(!goingAlive);
+        delete objects.takeFirst();
+    } else if (order == QLatin1String("object deleted as it hears")) {
+        QObject *second = objects.at(1);
+        connect(going, &CoreSelectionTrackerBase::changed, this, [&second] {
+            // Its own going is heard too: it is deleted once.
+            delete std::exchange(second, nullptr);
+        });
+        delete objects.takeFirst();
+        objects.removeFirst();
+        QCOMPARE(going->objects(), objects);
+        delete going;
+    } else {
+        // Each tracker drops the object on its own next turn; `going` goes
+        // before its turn comes.
+        QObject *first = objects.takeFirst();
+        std::thread([first] { delete first; }).join();
+        QCOMPARE(keptChanged.count(), 0);
+        delete going;
+        QTRY_COMPARE(keptChanged.count(), 1);
+        delete objects.takeFirst();
+    }
+    QVERIFY(!goingAlive);
+    QCOMPARE(kept.objects(), objects);
+    QCOMPARE(keptChanged.count(), 2);
+    qDeleteAll(objects);
+    QVERIFY(kept.objects().isEmpty());
 }
 
 void tst_CoreSelection::rowsFollowTheOfferedOrder()
