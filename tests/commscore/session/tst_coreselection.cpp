@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +42,7 @@ private slots:
     void manyObjectsLeaveOneByOne();
     void trackersAndObjectsGoInAnyOrder_data();
     void trackersAndObjectsGoInAnyOrder();
+    void rowsAreReadOnlyWhenAsked();
     void rowsFollowTheOfferedOrder();
     void targetFollowsTheTracker();
     void defaultAction_data();
@@ -240,6 +242,74 @@ void tst_CoreSelection::trackersAndObjectsGoInAnyOrder()
     QCOMPARE(keptChanged.count(), 2);
     qDeleteAll(objects);
     QVERIFY(kept.objects().isEmpty());
+}
+
+// A list's selected rows are kept as ranges: selecting them all is one
+// change and reads no row; the objects are read when asked for, after the
+// objects listed one by one, each once, and follow rows that move.
+void tst_CoreSelection::rowsAreReadOnlyWhenAsked()
+{
+    constexpr int role = Qt::UserRole + 1;
+    QStandardItemModel list;
+    QList<QObject *> all;
+    for (int i = 0; i < 1000; ++i) {
+        all.append(new CoreDialData(-1));
+        auto *item = new QStandardItem;
+        item->setData(QVariant::fromValue(all.last()), role);
+        list.appendRow(item);
+    }
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    int reads = 0;
+    tracker.setRowReader(
+        [&reads](const QItemSelection &rows, int readRole, const std::function<bool(QObject *)> &visit) {
+            for (const QModelIndex &index : rows.indexes()) {
+                ++reads;
+                if (!visit(index.data(readRole).value<QObject *>()))
+                    return;
+            }
+        });
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+    const auto rows = [&list](int first, int last) {
+        return QItemSelection(list.index(first, 0), list.index(last, 0));
+    };
+
+    tracker.addRows(rows(0, 999), role);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reads, 0);
+    tracker.addRows(rows(10, 20), role);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(tracker.hasSeveral());
+    QVERIFY(reads <= 2);
+
+    tracker.removeRows(rows(100, 899), role);
+    QCOMPARE(changed.count(), 2);
+    QList<QObject *> expected = all.mid(0, 100) + all.mid(900);
+    QCOMPARE(tracker.objects(), expected);
+
+    tracker.addOne(all.at(950), 1);
+    expected.removeOne(all.at(950));
+    expected.prepend(all.at(950));
+    QCOMPARE(tracker.objects(), expected);
+    QCOMPARE(tracker.first(), all.at(950));
+    QVERIFY(tracker.contains(all.at(5)));
+    QVERIFY(!tracker.contains(all.at(500)));
+    CoreSelection selection(&tracker);
+    QCOMPARE(selection.objects(), expected);
+
+    // A row that arrives above moves the selected rows down with it.
+    auto *arrived = new QStandardItem;
+    auto *newcomer = new CoreDialData(-1);
+    arrived->setData(QVariant::fromValue<QObject *>(newcomer), role);
+    list.insertRow(0, arrived);
+    QCOMPARE(tracker.objects(), expected);
+
+    tracker.reset();
+    QCOMPARE(changed.count(), 4);
+    QVERIFY(tracker.objects().isEmpty());
+    QVERIFY(selection.objects().isEmpty());
+    QVERIFY(!tracker.hasSeveral());
+    delete newcomer;
+    qDeleteAll(all);
 }
 
 void tst_CoreSelection::rowsFollowTheOfferedOrder()
