@@ -6,8 +6,10 @@
 // use; the proxy works without one.
 
 #include <QCollator>
+#include <QMetaObject>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+#include <QVector>
 
 #include <optional>
 #include <vector>
@@ -24,6 +26,8 @@ public:
 
     CoreAccount *context() const { return m_context.data(); }
 
+    void setSourceModel(QAbstractItemModel *source) override;
+
 public slots:
     // Brings the order in line with the user's language: the proxy follows
     // every change its source reports by itself, so only a change of the
@@ -37,19 +41,30 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    // A row's text and its collation key, made once: a comparison then
-    // compares two keys instead of collating both texts again.
+    // A top-level source row's sort text and its collation key, read once:
+    // a comparison compares two keys and reads no row. Rows that change,
+    // arrive or leave update only their own keys.
     struct SortKey
     {
+        enum State : quint8 { Unread, Text, Other };
+        State state = Unread;
         QString text;
         std::optional<QCollatorSortKey> key;
     };
-    QCollatorSortKey sortKeyOf(const QModelIndex &index, const QString &text) const;
+    const SortKey &sortKeyOf(const QModelIndex &index) const;
+    void forgetSortKeys();
+    void onSourceRowsInserted(const QModelIndex &parent, int first, int last);
+    void onSourceRowsRemoved(const QModelIndex &parent, int first, int last);
+    void onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
 
     QPointer<CoreAccount> m_context;
     // The collation of the language the rows were sorted in.
     QCollator m_collator;
-    // By source row (top-level rows only). A key is used only while its row
-    // holds the same text, so rows that moved or changed get a new one.
+    // By source row; rows past its end are unread. Its keys are of this
+    // column and the sort role.
     mutable std::vector<SortKey> m_sortKeys;
+    mutable int m_sortKeyColumn = 0;
+    // Made before the base class's own, so that the keys are up to date
+    // when it places the rows that changed.
+    QVector<QMetaObject::Connection> m_sourceConnections;
 };

@@ -285,9 +285,8 @@ void CoreActionsProvider::onTrackerChanged()
 {
     delete m_selectionTarget;
     m_selectionTarget = nullptr;
-    const QList<QObject *> objects = m_tracker ? m_tracker->objects() : QList<QObject *>();
-    if (objects.size() > 1)
-        m_selectionTarget = new CoreSelection(objects, this);
+    if (m_tracker && m_tracker->hasSeveral())
+        m_selectionTarget = new CoreSelection(m_tracker, this);
     announceChange();
 }
 

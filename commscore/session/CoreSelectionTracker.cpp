@@ -4,21 +4,54 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
 
+#include <QItemSelectionModel>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+bool covers(const QItemSelectionRange &held, const QItemSelectionRange &range)
+{
+    return held.parent() == range.parent() && held.top() <= range.top() && held.bottom() >= range.bottom()
+           && held.left() <= range.left() && held.right() >= range.right();
+}
+
+// Each object once, where it was first listed. Rows mostly carry distinct
+// objects: a sorted copy finds whether any repeats without a set of them.
+void keepFirstOfEach(QList<QObject *> &objects)
+{
+    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+        return;
+    QList<QObject *> distinct;
+    QSet<const QObject *> listed;
+    listed.reserve(objects.size());
+    for (QObject *object : qAsConst(objects)) {
+        if (!listed.contains(object)) {
+            listed.insert(object);
+            distinct.append(object);
+        }
+    }
+    objects.swap(distinct);
+}
+
+} // namespace
 
 CoreSelectionTrackerBase::CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent)
     : QObject(parent)
     , m_configuration(configuration)
+    , m_link(QSharedPointer<CoreTrackable::Link>::create(static_cast<CoreTrackable::Watcher *>(this)))
 {
-    CoreTrackable::addWatcher(this);
 }
 
 CoreSelectionTrackerBase::~CoreSelectionTrackerBase()
 {
-    CoreTrackable::removeWatcher(this);
+    m_link->cut();
 }
 
 CoreConfiguration *CoreSelectionTrackerBase::configuration() const
@@ -33,19 +66,125 @@ int CoreSelectionTrackerBase::indexOf(const QObject *object) const
 
 bool CoreSelectionTrackerBase::contains(const QObject *object) const
 {
-    const int index = object ? indexOf(object) : -1;
-    return index >= 0 && m_tracked.at(index).isHeld();
+    if (!object)
+        return false;
+    const int index = indexOf(object);
+    if (index >= 0 && m_tracked.at(index).isHeld())
+        return true;
+    bool found = false;
+    readRows([object, &found](QObject *read) {
+        found = read == object;
+        return !found;
+    });
+    return found;
+}
+
+bool CoreSelectionTrackerBase::hasSeveral() const
+{
+    // Entries that nothing holds are compacted at once; only gone ones wait.
+    const int held = m_tracked.size() - m_gone;
+    if (held > 1)
+        return true;
+    const QObject *seen = held == 1 ? first() : nullptr;
+    bool several = false;
+    readRows([&seen, &several](QObject *read) {
+        if (!seen)
+            seen = read;
+        else
+            several = read != seen;
+        return !several;
+    });
+    return several;
+}
+
+void CoreSelectionTrackerBase::setRowReader(const RowReader &reader)
+{
+    m_rowReader = reader;
+}
+
+CoreSelectionTrackerBase::RowSet *CoreSelectionTrackerBase::rowSetOf(const QAbstractItemModel *model, int role)
+{
+    for (RowSet &set : m_rowSets) {
+        if (set.model == model && set.role == role)
+            return &set;
+    }
+    return nullptr;
+}
+
+void CoreSelectionTrackerBase::addRows(const QItemSelection &rows, int role)
+{
+    bool any = false;
+    for (const QItemSelectionRange &range : rows) {
+        if (!range.isValid())
+            continue;
+        RowSet *set = rowSetOf(range.model(), role);
+        if (!set) {
+            m_rowSets.append(RowSet{range.model(), role, QItemSelection()});
+            set = &m_rowSets.last();
+        }
+        const auto holds = [&range](const QItemSelectionRange &held) { return covers(held, range); };
+        if (std::any_of(set->rows.cbegin(), set->rows.cend(), holds))
+            continue;
+        QItemSelection added;
+        added.append(range);
+        set->rows.merge(added, QItemSelectionModel::Select);
+        any = true;
+    }
+    if (any)
+        emit changed();
+}
+
+void CoreSelectionTrackerBase::removeRows(const QItemSelection &rows, int role)
+{
+    bool any = false;
+    for (const QItemSelectionRange &range : rows) {
+        RowSet *set = range.isValid() ? rowSetOf(range.model(), role) : nullptr;
+        if (!set)
+            continue;
+        const auto meets = [&range](const QItemSelectionRange &held) { return held.intersects(range); };
+        if (!std::any_of(set->rows.cbegin(), set->rows.cend(), meets))
+            continue;
+        QItemSelection removed;
+        removed.append(range);
+        set->rows.merge(removed, QItemSelectionModel::Deselect);
+        any = true;
+    }
+    m_rowSets.erase(std::remove_if(m_rowSets.begin(), m_rowSets.end(),
+                                   [](const RowSet &set) { return set.rows.isEmpty(); }),
+                    m_rowSets.end());
+    if (any)
+        emit changed();
+}
+
+void CoreSelectionTrackerBase::readRows(const std::function<bool(QObject *)> &visit) const
+{
+    if (!m_rowReader)
+        return;
+    bool going = true;
+    for (const RowSet &set : m_rowSets) {
+        m_rowReader(set.rows, set.role, [&](QObject *object) {
+            // An object listed one by one is listed there.
+            if (!object || (!m_index.isEmpty() && m_index.contains(object)))
+                return true;
+            going = visit(object);
+            return going;
+        });
+        if (!going)
+            return;
+    }
 }
 
 bool CoreSelectionTrackerBase::addTracked(QObject *object, int flag, bool plain)
 {
     int index = object ? indexOf(object) : -1;
     if (index < 0) {
-        if (!qobject_cast<CoreTrackable *>(object)) {
+        auto *trackable = qobject_cast<CoreTrackable *>(object);
+        if (!trackable) {
             if (object)
                 LOG_CAT(3, "core") << "The selection tracker takes only trackable objects";
             return false;
         }
+        trackable->watchWith(m_link);
         Tracked tracked;
         tracked.object = object;
         m_tracked.append(tracked);
@@ -130,11 +269,12 @@ void CoreSelectionTrackerBase::removeList(const QList<QObject *> &objects)
 
 void CoreSelectionTrackerBase::reset()
 {
-    if (m_tracked.isEmpty())
+    if (m_tracked.isEmpty() && m_rowSets.isEmpty())
         return;
     m_tracked.clear();
     m_index.clear();
     m_gone = 0;
+    m_rowSets.clear();
     emit changed();
 }
 
@@ -146,6 +286,13 @@ QList<QObject *> CoreSelectionTrackerBase::objects() const
         if (tracked.isHeld())
             alive.append(tracked.object);
     }
+    if (m_rowSets.isEmpty())
+        return alive;
+    readRows([&alive](QObject *object) {
+        alive.append(object);
+        return true;
+    });
+    keepFirstOfEach(alive);
     return alive;
 }
 
@@ -155,7 +302,12 @@ QObject *CoreSelectionTrackerBase::first() const
         if (tracked.isHeld())
             return tracked.object;
     }
-    return nullptr;
+    QObject *found = nullptr;
+    readRows([&found](QObject *object) {
+        found = object;
+        return false;
+    });
+    return found;
 }
 
 void CoreSelectionTrackerBase::trackableGoing(const QObject *object)

@@ -1,16 +1,25 @@
 #pragma once
 
 // The core's view of what the user selected: the objects that the core's
-// actions and menus act on. The client adds and removes the objects of its
-// list selections (CoreTrackable objects only; others are ignored) and the
+// actions and menus act on. The client adds and removes objects one by one
+// or in lists (CoreTrackable objects only; others are ignored) and the
 // tracker keeps them in the order they came, without duplicates. An object
 // added with a flag (the dial data as the dial target, flag 1) counts as
 // tracked while any flag holds it; removing it with that flag lets it go.
 // changed follows every call that changed the tracked objects. Objects that
 // are deleted leave the tracker (changed follows); the tracker hears of them
-// as a CoreTrackable watcher, so it holds no connection or guarded pointer
-// per object. Trackables belong to the tracker's thread; one that goes on
-// another thread leaves the tracker on the tracker's next turn.
+// through the link it hands to each object it tracks, so it holds no
+// connection or guarded pointer per object. Trackables belong to the
+// tracker's thread; one that goes on another thread leaves the tracker on
+// the tracker's next turn.
+//
+// The client's list selections come as rows (addRows/removeRows): the
+// tracker keeps the ranges, which follow rows that move, and reads their
+// objects through its row reader only when objects(), first(), contains()
+// or hasSeveral() ask, so selecting every row of a long list reads no row.
+// A row's object leaves with its row: the lists take rows out of their
+// selection before the rows leave. Objects added one by one come before
+// the objects of rows.
 //
 // CoreSelectionTracker follows the active communications, with the user's
 // own text (from the own contact); CoreSecondSelectionTracker follows the
@@ -21,10 +30,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QHash>
+#include <QItemSelection>
 #include <QMutex>
 #include <QVector>
+
+#include <functional>
 
 class CoreConfiguration;
 
@@ -33,8 +46,19 @@ class CoreSelectionTrackerBase : public QObject, private CoreTrackable::Watcher
     Q_OBJECT
 
 public:
+    // Calls visit with the trackable object under `role` of each row of
+    // `rows`, top to bottom, until visit answers false.
+    using RowReader =
+        std::function<void(const QItemSelection &rows, int role, const std::function<bool(QObject *)> &visit)>;
+
     explicit CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent = nullptr);
     ~CoreSelectionTrackerBase() override;
+
+    void setRowReader(const RowReader &reader);
+    // The objects under `role` of a list's selected rows; a list's rows
+    // keep the order they were first added in.
+    void addRows(const QItemSelection &rows, int role);
+    void removeRows(const QItemSelection &rows, int role);
 
     void addOne(QObject *object, int flag);
     void addList(const QList<QObject *> &objects);
@@ -46,6 +70,8 @@ public:
     // The first of objects(), without listing them all; null for none.
     QObject *first() const;
     bool contains(const QObject *object) const;
+    // Whether objects() would list more than one, reading at most two rows.
+    bool hasSeveral() const;
 
     CoreConfiguration *configuration() const;
 
@@ -53,6 +79,18 @@ signals:
     void changed();
 
 private:
+    // The selected rows of one list under one role.
+    struct RowSet
+    {
+        const QAbstractItemModel *model = nullptr;
+        int role = 0;
+        QItemSelection rows;
+    };
+    // Reads the objects of all row sets, the explicit ones skipped, until
+    // visit answers false.
+    void readRows(const std::function<bool(QObject *)> &visit) const;
+    RowSet *rowSetOf(const QAbstractItemModel *model, int role);
+
     struct Tracked
     {
         // Null once the object went: trackableGoing hears of it, so no
@@ -76,12 +114,16 @@ private:
     bool dropGone(const QObject *object);
 
     QPointer<CoreConfiguration> m_configuration;
+    // Handed to every tracked object; cut when the tracker goes.
+    const QSharedPointer<CoreTrackable::Link> m_link;
     QVector<Tracked> m_tracked;
     // Where each tracked object stands in m_tracked; destroyed objects
     // leave it at once, their entries at the next compact().
     QHash<const QObject *, int> m_index;
     // Entries of destroyed objects still in m_tracked.
     int m_gone = 0;
+    QVector<RowSet> m_rowSets;
+    RowReader m_rowReader;
     // Objects that went on another thread, for this thread to drop.
     QMutex m_goneElsewhereMutex;
     QVector<const QObject *> m_goneElsewhere;

@@ -1,32 +1,26 @@
 #include "commscore/session/CoreTrackable.h"
 
-#include <QAtomicInt>
 #include <QMutexLocker>
-#include <QRecursiveMutex>
-#include <QVector>
-
-namespace {
-
-struct Watchers
-{
-    // Recursive: a watcher may destroy trackables, or watchers, while it
-    // hears of one.
-    QRecursiveMutex mutex;
-    QVector<CoreTrackable::Watcher *> list;
-    // Lets the common case (no watcher) pass without the lock.
-    QAtomicInt count;
-};
-
-Watchers &watchers()
-{
-    // Never destroyed: trackables may outlive the other statics.
-    static Watchers *const instance = new Watchers;
-    return *instance;
-}
-
-} // namespace
 
 CoreTrackable::Watcher::~Watcher() = default;
+
+CoreTrackable::Link::Link(Watcher *watcher)
+    : m_watcher(watcher)
+{
+}
+
+void CoreTrackable::Link::cut()
+{
+    QMutexLocker locker(&m_mutex);
+    m_watcher = nullptr;
+}
+
+void CoreTrackable::Link::tell(const QObject *object)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_watcher)
+        m_watcher->trackableGoing(object);
+}
 
 CoreTrackable::CoreTrackable(QObject *parent)
     : QObject(parent)
@@ -35,32 +29,14 @@ CoreTrackable::CoreTrackable(QObject *parent)
 
 CoreTrackable::~CoreTrackable()
 {
-    Watchers &all = watchers();
-    if (all.count.loadAcquire() == 0)
-        return;
-    QMutexLocker locker(&all.mutex);
-    // A watcher that went while an earlier one was told is not told.
-    const QVector<Watcher *> told = all.list;
-    for (Watcher *watcher : told) {
-        if (all.list.contains(watcher))
-            watcher->trackableGoing(this);
-    }
+    // A copy, so that each link lives while it is told.
+    const QVector<QSharedPointer<Link>> links = m_links;
+    for (const QSharedPointer<Link> &link : links)
+        link->tell(this);
 }
 
-void CoreTrackable::addWatcher(Watcher *watcher)
+void CoreTrackable::watchWith(const QSharedPointer<Link> &link)
 {
-    Watchers &all = watchers();
-    QMutexLocker locker(&all.mutex);
-    if (!watcher || all.list.contains(watcher))
-        return;
-    all.list.append(watcher);
-    all.count.storeRelease(all.list.size());
-}
-
-void CoreTrackable::removeWatcher(Watcher *watcher)
-{
-    Watchers &all = watchers();
-    QMutexLocker locker(&all.mutex);
-    all.list.removeAll(watcher);
-    all.count.storeRelease(all.list.size());
+    if (link && !m_links.contains(link))
+        m_links.append(link);
 }

@@ -36,6 +36,7 @@
 #include "tests/support/TestProvider.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -66,6 +67,9 @@ private slots:
     void sortProxyRefreshSortsOnlyForAnotherLanguage();
     void sortProxyOrderFollowsChanges_data();
     void sortProxyOrderFollowsChanges();
+    void sortProxyOrderOfNames_data();
+    void sortProxyOrderOfNames();
+    void sortProxyReadsEachRowOnce();
     void wrapperSwapsSourceAndKeepsSelectionModel();
 
     void alertingSessionOrder();
@@ -509,6 +513,107 @@ void tst_CoreMainWindowModels::sortProxyOrderFollowsChanges()
     QCOMPARE(column(proxy), sorted);
     proxy.invalidate();
     QCOMPARE(column(proxy), sorted);
+}
+
+namespace {
+
+// The order the proxy has always given: the case-folded texts collated in
+// the language's order, ties by their plain texts, equal rows as they came.
+QStringList collatedOrder(QStringList names, const QLocale &locale)
+{
+    QCollator collator(locale);
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString &left, const QString &right) {
+        int order = collator.compare(left.toCaseFolded(), right.toCaseFolded());
+        if (order == 0)
+            order = QString::compare(left, right);
+        return order < 0;
+    });
+    return names;
+}
+
+// Counts the reads of its rows' display texts.
+class CountingListModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            ++reads;
+        return QStringListModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+
+} // namespace
+
+void tst_CoreMainWindowModels::sortProxyOrderOfNames_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    const QStringList names{"Émile", "emile", "Emil", "eve", "Ève", "Zoë", "zoe", "Zoe", "Øyvind", "Oskar",
+                            "Ölaf", "olaf", "Åsa", "Aaron", "straße", "Strasse", "STRASSE", "10 Downing",
+                            "9 Elms", "Room 10", "Room 9", "room 9", "", "ärger", "Arne", "Łukasz", "Lukas",
+                            "Çelik", "celik", "İpek", "ipek", "Zoe"};
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << names;
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << names;
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden) << names;
+    QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << names;
+}
+
+// Names with accents, letter case, digits and twins keep the order they
+// always had, after the first sort and as rows are renamed, arrive and
+// leave.
+void tst_CoreMainWindowModels::sortProxyOrderOfNames()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, names);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QStringListModel source(names);
+    CoreSortProxy proxy(nullptr);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setSourceModel(&source);
+    proxy.sort(0, Qt::AscendingOrder);
+    proxy.refresh();
+    QCOMPARE(column(proxy), collatedOrder(names, locale));
+
+    QVERIFY(source.setData(source.index(3), QStringLiteral("Zoé")));
+    QVERIFY(source.insertRows(0, 2));
+    QVERIFY(source.setData(source.index(0), QStringLiteral("ève")));
+    QVERIFY(source.setData(source.index(1), QStringLiteral("0 Main")));
+    QVERIFY(source.removeRows(10, 3));
+    QCOMPARE(column(proxy), collatedOrder(source.stringList(), locale));
+    QLocale::setDefault(before);
+}
+
+// Sorting reads each row once; sorting again reads none, and a renamed row
+// is read again alone (a new row as it arrives and as it is named).
+void tst_CoreMainWindowModels::sortProxyReadsEachRowOnce()
+{
+    QStringList names;
+    for (int i = 0; i < 2000; ++i)
+        names.append(QStringLiteral("Name %1").arg((i * 7919) % 2000));
+    CountingListModel source(names);
+    CoreSortProxy proxy(nullptr);
+    proxy.setSourceModel(&source);
+    source.reads = 0;
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(source.reads, names.size());
+    QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Name 0"));
+
+    source.reads = 0;
+    proxy.invalidate();
+    QCOMPARE(source.reads, 0);
+
+    QVERIFY(source.setData(source.index(0), QStringLiteral("Aaron")));
+    QVERIFY(source.insertRows(5, 1));
+    QVERIFY(source.setData(source.index(5), QStringLiteral("Zed")));
+    QVERIFY(source.removeRows(7, 1));
+    QCOMPARE(source.reads, 3);
+    QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Aaron"));
+    QCOMPARE(proxy.index(proxy.rowCount() - 1, 0).data().toString(), QStringLiteral("Zed"));
+    QCOMPARE(column(proxy), collatedOrder(source.stringList(), QLocale()));
 }
 
 void tst_CoreMainWindowModels::wrapperSwapsSourceAndKeepsSelectionModel()

@@ -19,10 +19,14 @@
 #include "commscore/session/CoreSession.h"
 #include "tests/support/SignedInCore.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <memory>
+#include <thread>
+#include <utility>
 
 class tst_CoreSelection : public QObject
 {
@@ -36,6 +40,9 @@ private slots:
     void flagHoldsTheDialTarget();
     void deletedObjectsLeave();
     void manyObjectsLeaveOneByOne();
+    void trackersAndObjectsGoInAnyOrder_data();
+    void trackersAndObjectsGoInAnyOrder();
+    void rowsAreReadOnlyWhenAsked();
     void rowsFollowTheOfferedOrder();
     void targetFollowsTheTracker();
     void defaultAction_data();
@@ -168,6 +175,141 @@ void tst_CoreSelection::manyObjectsLeaveOneByOne()
     QVERIFY(tracker.objects().isEmpty());
     QVERIFY(!tracker.first());
     qDeleteAll(kept);
+}
+
+// Two trackers follow the same three objects; one of them (`going`) ends
+// in each row's way while the other (`kept`) must hear of every object that
+// goes. Under the sanitizers a tracker told after it went shows as a fault.
+void tst_CoreSelection::trackersAndObjectsGoInAnyOrder_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("tracker first") << QStringLiteral("tracker first");
+    QTest::newRow("objects first") << QStringLiteral("objects first");
+    QTest::newRow("tracker deleted as it hears") << QStringLiteral("tracker deleted as it hears");
+    QTest::newRow("object deleted as the tracker hears") << QStringLiteral("object deleted as it hears");
+    QTest::newRow("object goes on another thread") << QStringLiteral("other thread");
+}
+
+void tst_CoreSelection::trackersAndObjectsGoInAnyOrder()
+{
+    QFETCH(QString, order);
+    CoreSecondSelectionTracker kept(nullptr, nullptr);
+    auto *going = new CoreSecondSelectionTracker(nullptr, nullptr);
+    QPointer<CoreSecondSelectionTracker> goingAlive(going);
+    QList<QObject *> objects;
+    for (int i = 0; i < 3; ++i)
+        objects.append(new CoreDialData(-1));
+    going->addList(objects);
+    kept.addList(objects);
+    QSignalSpy keptChanged(&kept, &CoreSelectionTrackerBase::changed);
+
+    if (order == QLatin1String("tracker first")) {
+        delete going;
+        delete objects.takeFirst();
+        delete objects.takeFirst();
+    } else if (order == QLatin1String("objects first")) {
+        delete objects.takeFirst();
+        delete objects.takeFirst();
+        QCOMPARE(going->objects(), objects);
+        delete going;
+    } else if (order == QLatin1String("tracker deleted as it hears")) {
+        connect(going, &CoreSelectionTrackerBase::changed, this, [going] { delete going; });
+        delete objects.takeFirst();
+        QVERIFY(!goingAlive);
+        delete objects.takeFirst();
+    } else if (order == QLatin1String("object deleted as it hears")) {
+        QObject *second = objects.at(1);
+        connect(going, &CoreSelectionTrackerBase::changed, this, [&second] {
+            // Its own going is heard too: it is deleted once.
+            delete std::exchange(second, nullptr);
+        });
+        delete objects.takeFirst();
+        objects.removeFirst();
+        QCOMPARE(going->objects(), objects);
+        delete going;
+    } else {
+        // Each tracker drops the object on its own next turn; `going` goes
+        // before its turn comes.
+        QObject *first = objects.takeFirst();
+        std::thread([first] { delete first; }).join();
+        QCOMPARE(keptChanged.count(), 0);
+        delete going;
+        QTRY_COMPARE(keptChanged.count(), 1);
+        delete objects.takeFirst();
+    }
+    QVERIFY(!goingAlive);
+    QCOMPARE(kept.objects(), objects);
+    QCOMPARE(keptChanged.count(), 2);
+    qDeleteAll(objects);
+    QVERIFY(kept.objects().isEmpty());
+}
+
+// A list's selected rows are kept as ranges: selecting them all is one
+// change and reads no row; the objects are read when asked for, after the
+// objects listed one by one, each once, and follow rows that move.
+void tst_CoreSelection::rowsAreReadOnlyWhenAsked()
+{
+    constexpr int role = Qt::UserRole + 1;
+    QStandardItemModel list;
+    QList<QObject *> all;
+    for (int i = 0; i < 1000; ++i) {
+        all.append(new CoreDialData(-1));
+        auto *item = new QStandardItem;
+        item->setData(QVariant::fromValue(all.last()), role);
+        list.appendRow(item);
+    }
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    int reads = 0;
+    tracker.setRowReader(
+        [&reads](const QItemSelection &rows, int readRole, const std::function<bool(QObject *)> &visit) {
+            for (const QModelIndex &index : rows.indexes()) {
+                ++reads;
+                if (!visit(index.data(readRole).value<QObject *>()))
+                    return;
+            }
+        });
+    QSignalSpy changed(&tracker, &CoreSelectionTrackerBase::changed);
+    const auto rows = [&list](int first, int last) {
+        return QItemSelection(list.index(first, 0), list.index(last, 0));
+    };
+
+    tracker.addRows(rows(0, 999), role);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reads, 0);
+    tracker.addRows(rows(10, 20), role);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(tracker.hasSeveral());
+    QVERIFY(reads <= 2);
+
+    tracker.removeRows(rows(100, 899), role);
+    QCOMPARE(changed.count(), 2);
+    QList<QObject *> expected = all.mid(0, 100) + all.mid(900);
+    QCOMPARE(tracker.objects(), expected);
+
+    tracker.addOne(all.at(950), 1);
+    expected.removeOne(all.at(950));
+    expected.prepend(all.at(950));
+    QCOMPARE(tracker.objects(), expected);
+    QCOMPARE(tracker.first(), all.at(950));
+    QVERIFY(tracker.contains(all.at(5)));
+    QVERIFY(!tracker.contains(all.at(500)));
+    CoreSelection selection(&tracker);
+    QCOMPARE(selection.objects(), expected);
+
+    // A row that arrives above moves the selected rows down with it.
+    auto *arrived = new QStandardItem;
+    auto *newcomer = new CoreDialData(-1);
+    arrived->setData(QVariant::fromValue<QObject *>(newcomer), role);
+    list.insertRow(0, arrived);
+    QCOMPARE(tracker.objects(), expected);
+
+    tracker.reset();
+    QCOMPARE(changed.count(), 4);
+    QVERIFY(tracker.objects().isEmpty());
+    QVERIFY(selection.objects().isEmpty());
+    QVERIFY(!tracker.hasSeveral());
+    delete newcomer;
+    qDeleteAll(all);
 }
 
 void tst_CoreSelection::rowsFollowTheOfferedOrder()

@@ -646,8 +646,6 @@ private:
     void openCreationTab(int mode, const QList<QObject *> &objects = {}, const QString &text = QString());
     void refreshEventSourceModel();
     CommunicationsWindowMenuActions *callMenuActionsOf(QObject *session) const;
-    // The trackable objects of a selection's rows, read under a role.
-    static QList<QObject *> trackedObjectsOf(const QItemSelection &selection, int role);
     // The second tracker follows a timeline or conversation list's change.
     void followEntrySelection(SelectionHandlerBase *handler, const QItemSelection &selected,
                               const QItemSelection &deselected);

@@ -66,6 +66,15 @@ void MainWindowController::initCoreHelpers()
     }
     m_selectionTracker = new CoreSelectionTracker(configuration(), ownText, this);
     m_secondSelectionTracker = new CoreSecondSelectionTracker(configuration(), this);
+    // The trackers keep the lists' selected rows and read their objects
+    // only when asked for them.
+    const auto readRows = [](const QItemSelection &rows, int role, const std::function<bool(QObject *)> &visit) {
+        SelectionHandlerBase::visitObjects(rows, role, false, [&visit](QObject *object) {
+            return !qobject_cast<CoreTrackable *>(object) || visit(object);
+        });
+    };
+    m_selectionTracker->setRowReader(readRows);
+    m_secondSelectionTracker->setRowReader(readRows);
     initActionsProvider();
     if (!m_coreContext) {
         LOG(4) << "No account: no dial data for typed numbers";
@@ -84,21 +93,8 @@ void MainWindowController::restoreShowOfflineContacts()
     setShowOfflineContacts(stored.boolValue());
 }
 
-QList<QObject *> MainWindowController::trackedObjectsOf(const QItemSelection &selection, int role)
-{
-    QList<QObject *> objects;
-    SelectionHandlerBase::visitObjects(selection, role, false, [&objects](QObject *object) {
-        if (qobject_cast<CoreTrackable *>(object))
-            objects.append(object);
-        return true;
-    });
-    return objects;
-}
-
 void MainWindowController::onActiveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    const QList<QObject *> removed = trackedObjectsOf(deselected, sessionObjectRole);
-    const QList<QObject *> added = trackedObjectsOf(selected, sessionObjectRole);
     if (!m_activeSelectionHandler->hasSelection()) {
         m_selectionTracker->reset();
         return;
@@ -111,8 +107,8 @@ void MainWindowController::onActiveSelectionChanged(const QItemSelection &select
     m_conversationSelectionHandler->clearSelection();
     if (m_timelineSelectionHandler)
         m_timelineSelectionHandler->clearSelection();
-    m_selectionTracker->removeList(removed);
-    m_selectionTracker->addList(added);
+    m_selectionTracker->removeRows(deselected, sessionObjectRole);
+    m_selectionTracker->addRows(selected, sessionObjectRole);
 }
 
 void MainWindowController::onSearchSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
@@ -122,8 +118,6 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
         LOG(4) << "A contact selection change from a list that is no contact list: ignored";
         return;
     }
-    const QList<QObject *> removed = trackedObjectsOf(deselected, contactObjectRole);
-    const QList<QObject *> added = trackedObjectsOf(selected, contactObjectRole);
     if (handler->hasSelection()) {
         if (!(handler->lastModifiers() & Qt::ControlModifier)) {
             m_activeSelectionHandler->clearSelection();
@@ -131,8 +125,8 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
         }
         // A chosen contact takes the place of a typed number.
         m_secondSelectionTracker->removeOne(m_dialData, DialTargetFlag);
-        m_secondSelectionTracker->removeList(removed);
-        m_secondSelectionTracker->addList(added);
+        m_secondSelectionTracker->removeRows(deselected, contactObjectRole);
+        m_secondSelectionTracker->addRows(selected, contactObjectRole);
     } else {
         m_secondSelectionTracker->reset();
     }
@@ -166,16 +160,14 @@ void MainWindowController::followEntrySelection(SelectionHandlerBase *handler, c
 {
     // Timeline and conversation rows feed the second tracker beside any
     // contact selection; only the active communications give way.
-    const QList<QObject *> removed = trackedObjectsOf(deselected, entryObjectRole);
-    const QList<QObject *> added = trackedObjectsOf(selected, entryObjectRole);
     if (!handler->hasSelection()) {
         m_secondSelectionTracker->reset();
         return;
     }
     m_activeSelectionHandler->clearSelection();
     m_selectionTracker->reset();
-    m_secondSelectionTracker->removeList(removed);
-    m_secondSelectionTracker->addList(added);
+    m_secondSelectionTracker->removeRows(deselected, entryObjectRole);
+    m_secondSelectionTracker->addRows(selected, entryObjectRole);
 }
 
 void MainWindowController::clearActiveSelection(int ignored)
