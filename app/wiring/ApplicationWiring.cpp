@@ -7,6 +7,7 @@
 #include "app/qmltypes/ImageProviderFunctions.h"
 #include "app/start/StartupStateBase.h"
 #include "app/start/StartupStateObject.h"
+#include "app/tray/TrayIconController.h"
 #include "app/update/UpdateRequestController.h"
 #include "app/wiring/AddinHost.h"
 #include "app/wiring/AppCoreSession.h"
@@ -353,6 +354,13 @@ void Application::connectPresence(CoreAccount *account)
     if (!helper || !account) {
         LOG(1) << "No presence helper to link";
         return;
+    }
+    // The tray's presence submenu mirrors the helper's menu model.
+    if (TrayIconController *tray = trayIconController()) {
+        if (QMenu *menu = helper->nativeMenu())
+            tray->addSubmenu(menu);
+        else
+            LOG(4) << "The presence menu has no native mirror for the tray";
     }
     // The provider's reports of the user's location and advanced presence.
     if (CoreOwnPresence *own = account->ownPresence()) {
