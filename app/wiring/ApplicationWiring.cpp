@@ -33,6 +33,7 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/actions/CallModeMenu.h"
+#include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
 #include "platform/CheckedConnect.h"
@@ -354,6 +355,17 @@ void Application::connectPresence(CoreAccount *account)
     if (!helper || !account) {
         LOG(1) << "No presence helper to link";
         return;
+    }
+    // The presence entries need the messaging service: the main window's
+    // menu bar votes on each entry the helper announces. Unique: the main
+    // window may have connected them already when the helper came first.
+    MainWindowController *mainWindow = mainWindowController();
+    if (MenuBarHandler *menuBar = mainWindow ? mainWindow->menuBarHandler() : nullptr) {
+        connect(helper, &PresenceHelper::menuItemUpdated, menuBar, &MenuBarHandler::voteWithCoreAction,
+                Qt::UniqueConnection);
+        helper->refreshMenuItems();
+    } else {
+        LOG(1) << "No main window menu bar yet to follow the presence entries";
     }
     // The tray's presence submenu mirrors the helper's menu model.
     if (TrayIconController *tray = trayIconController()) {

@@ -6,6 +6,7 @@
 #include "menus/actions/ConfigValueEntry.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -19,11 +20,15 @@ private slots:
     void familiesAndScopesStayApart();
 
 private:
+    // Every run starts from nothing stored.
+    QTemporaryDir m_data;
     std::unique_ptr<CoreProcessGuard> m_core;
 };
 
 void TestConfigValueEntry::initTestCase()
 {
+    QVERIFY(m_data.isValid());
+    qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
     m_core = std::make_unique<CoreProcessGuard>();
 }
 

@@ -227,8 +227,8 @@ void MainWindowController::createMenuBar()
     }
     // The presence entries can be chosen only while the messaging service
     // is ready; the helper announces each entry, now and when it is remade.
-    CHECKED_CONNECT(presence, &PresenceHelper::menuItemUpdated, m_menuBarHandler,
-                    &MenuBarHandler::voteWithCoreAction);
+    connect(presence, &PresenceHelper::menuItemUpdated, m_menuBarHandler, &MenuBarHandler::voteWithCoreAction,
+            Qt::UniqueConnection);
     presence->refreshMenuItems();
 }
 
