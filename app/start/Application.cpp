@@ -118,7 +118,7 @@ Application::Application(int &argc, char **argv, bool forceDetailedLogging,
     installWindowServices();
     CommsCore::reloadLogConfiguration();
     // Writes the shortcut table to the log; the list itself is not needed.
-    KeyboardShortcuts::allShortcutIds();
+    KeyboardShortcuts::shortcutReport();
     m_pendingCommands = new PendingCommandProcessor(this);
     CHECKED_CONNECT(m_pendingCommands, &PendingCommandProcessor::commandFinished, this,
                     &Application::showCommandNotice);
@@ -522,7 +522,7 @@ void Application::applyDiagnosticSettings()
             CommsCore::setLogging(logging);
             LOG(2) << "Diagnostic settings applied; logging" << logging;
             CommsCore::reloadLogConfiguration();
-            KeyboardShortcuts::allShortcutIds();
+            KeyboardShortcuts::shortcutReport();
             // The logging switches may change what the configuration holds:
             // the core takes it anew from its source, all ids.
             if (CoreConfiguration *configuration = coreConfiguration()) {

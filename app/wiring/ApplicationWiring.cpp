@@ -7,6 +7,7 @@
 #include "app/qmltypes/ImageProviderFunctions.h"
 #include "app/start/StartupStateBase.h"
 #include "app/start/StartupStateObject.h"
+#include "app/tray/TrayIconController.h"
 #include "app/update/UpdateRequestController.h"
 #include "app/wiring/AddinHost.h"
 #include "app/wiring/AppCoreSession.h"
@@ -32,6 +33,7 @@
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/actions/CallModeMenu.h"
+#include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
 #include "platform/CheckedConnect.h"
@@ -353,6 +355,24 @@ void Application::connectPresence(CoreAccount *account)
     if (!helper || !account) {
         LOG(1) << "No presence helper to link";
         return;
+    }
+    // The presence entries need the messaging service: the main window's
+    // menu bar votes on each entry the helper announces. Unique: the main
+    // window may have connected them already when the helper came first.
+    MainWindowController *mainWindow = mainWindowController();
+    if (MenuBarHandler *menuBar = mainWindow ? mainWindow->menuBarHandler() : nullptr) {
+        connect(helper, &PresenceHelper::menuItemUpdated, menuBar, &MenuBarHandler::voteWithCoreAction,
+                Qt::UniqueConnection);
+        helper->refreshMenuItems();
+    } else {
+        LOG(1) << "No main window menu bar yet to follow the presence entries";
+    }
+    // The tray's presence submenu mirrors the helper's menu model.
+    if (TrayIconController *tray = trayIconController()) {
+        if (QMenu *menu = helper->nativeMenu())
+            tray->addSubmenu(menu);
+        else
+            LOG(4) << "The presence menu has no native mirror for the tray";
     }
     // The provider's reports of the user's location and advanced presence.
     if (CoreOwnPresence *own = account->ownPresence()) {

@@ -55,6 +55,7 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/timeline/CoreCallLogService.h"
 #include "commscore/timeline/CoreTimelineData.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
 // Requests to the user.
@@ -112,8 +113,14 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     // The user's own picture: the provider has no photos, so the core draws
     // the initials.
     m_presenceSource->addPresence(userName, displayName);
-    for (int index = 0; index < 3; ++index)
-        m_serviceParts.append(new CoreStatePart(this));
+    for (int index = 0; index < ServiceCount; ++index) {
+        auto *part = new CoreStatePart(this);
+        part->setServiceType(index == SignallingService ? SignallingServiceType : index);
+        CHECKED_CONNECT(part, &CoreStatePart::stateChanged, this, [this, part](QObject *, int state) {
+            emit serviceStateChanged(part->serviceType(), part, state);
+        });
+        m_serviceParts.append(part);
+    }
     m_timelineData = new CoreTimelineData(this);
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
@@ -261,6 +268,16 @@ CoreStatePart *CoreAccount::servicePart(int index) const
     return m_serviceParts.value(index);
 }
 
+int CoreAccount::serviceIndexOf(const QString &name)
+{
+    static const char *const names[ServiceCount] = {"directory", "messaging", "telephony", "signalling"};
+    for (int index = 0; index < ServiceCount; ++index) {
+        if (name == QLatin1String(names[index]))
+            return index;
+    }
+    return -1;
+}
+
 void CoreAccount::answerQuestion(bool yes, bool checked)
 {
     Q_UNUSED(checked)
@@ -275,6 +292,7 @@ void CoreAccount::setOnline(bool online)
         return;
     m_online = online;
     emit blockedChanged(-1, !online);
+    emit onlineChanged(online);
 }
 
 void CoreAccount::dropConfiguration()

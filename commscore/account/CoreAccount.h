@@ -89,6 +89,7 @@ class CoreAccount : public QObject
     // The user's own presence, a PresenceState::State; Available after sign-in.
     Q_PROPERTY(int presenceState READ presenceState NOTIFY presenceStateChanged)
     Q_PROPERTY(int state READ state NOTIFY stateReported)
+    Q_PROPERTY(bool online READ isOnline NOTIFY onlineChanged)
 
 public:
     // Makes the account's configuration and context from the provider's
@@ -261,9 +262,18 @@ public:
     CoreChoiceService *choiceService() const { return m_choiceService; }
     // The object the account's media currently runs for (a call), or null.
     QObject *currentMediaObject() const { return m_currentMediaObject; }
-    // The account's services by index (0 to 2) with their states; null for
-    // other indexes. While the account is offline its services are blocked.
+    // The account's services by index with their states, null for other
+    // indexes: 0 to 2 are the services of types 0 to 2 (directory,
+    // messaging, telephony), 3 the signalling service (type 6), whose
+    // events are followed apart. Every state change is also reported as
+    // serviceStateChanged. While the account is offline its services are
+    // blocked.
+    enum ServiceIndex { DirectoryService = 0, MessagingService, TelephonyService, SignallingService, ServiceCount };
+    static constexpr int SignallingServiceType = 6;
     CoreStatePart *servicePart(int index) const;
+    // The index of a service by its name ("directory", "messaging",
+    // "telephony", "signalling"), or -1.
+    static int serviceIndexOf(const QString &name);
     bool isOnline() const { return m_online; }
 
     // The receivers of the answers to the two start-up questions (the first
@@ -363,6 +373,10 @@ signals:
     // The account went offline (blocked true) or online again; the int
     // names the service (-1: all).
     void blockedChanged(int service, bool blocked);
+    void onlineChanged(bool online);
+    // A service of the account changed its state (serviceType: the
+    // service's type, service: its part).
+    void serviceStateChanged(int serviceType, QObject *service, int state);
     // The connection to the meeting service went up or down.
     void meetingServiceConnectionChanged(bool connected);
 

@@ -22,3 +22,11 @@ bool CoreStatePart::setState(int state)
     emit stateChanged(this, state);
     return true;
 }
+
+void CoreStatePart::setValid(bool valid)
+{
+    if (valid == m_valid)
+        return;
+    m_valid = valid;
+    emit validChanged(valid);
+}

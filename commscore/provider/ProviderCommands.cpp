@@ -2,6 +2,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreStatePart.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -31,7 +32,9 @@ enum class Kind {
     Presence,  // a presence state, by name or number
     Error,     // an error code the banner shows
     Session,   // a running communication session's id
-    LineState  // "ringing" or "idle"
+    LineState, // "ringing" or "idle"
+    Service,   // a service of the account, by name
+    UpDown     // "up" or "down"
 };
 
 struct Entry
@@ -56,6 +59,8 @@ const QVector<Entry> &table()
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
+        {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
+         "a service of the account (directory, messaging, telephony, signalling) goes down or up"},
     };
     return entries;
 }
@@ -119,6 +124,14 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::LineState:
         if (value != QLatin1String("ringing") && value != QLatin1String("idle"))
             return QStringLiteral("the %1 is neither \"ringing\" nor \"idle\"").arg(argument);
+        break;
+    case Kind::Service:
+        if (CoreAccount::serviceIndexOf(value) < 0)
+            return QStringLiteral("the %1 is none of directory, messaging, telephony and signalling").arg(argument);
+        break;
+    case Kind::UpDown:
+        if (value != QLatin1String("up") && value != QLatin1String("down"))
+            return QStringLiteral("the %1 is neither \"up\" nor \"down\"").arg(argument);
         break;
     default:
         break;
@@ -299,6 +312,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments)
                                                   : CoreControl::stopBlfLine(key) > 0;
     } else if (name == QLatin1String("voicemail")) {
         done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
+    } else if (name == QLatin1String("service")) {
+        CoreStatePart *service = account->servicePart(CoreAccount::serviceIndexOf(first));
+        done = service
+            && service->setState(second == QLatin1String("up") ? CoreStatePart::Ready : CoreStatePart::Stopped);
     }
     return done ? QString() : QStringLiteral("the client did not take it now");
 }

@@ -10,6 +10,7 @@
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
@@ -18,6 +19,13 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QWindow>
+
+namespace {
+
+// The vote kind of the messaging service.
+constexpr int messagingVoteKind = 1;
+
+} // namespace
 
 MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
     : QObject(parent)
@@ -134,6 +142,11 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             if (node.shortcutId)
                 item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
             new ActionItemLink(item, action);
+            // The meeting room's entries need the messaging service.
+            if (node.id == ActionRegistry::ActionStartMeeting
+                || (node.id >= ActionRegistry::ActionCopyGuestInvitation
+                    && node.id <= ActionRegistry::ActionResetGuestLink))
+                voteWithCoreAction(messagingVoteKind, item);
             model->insertItem(item, -1);
             m_items.insert(node.id, item);
             break;
@@ -416,4 +429,22 @@ void MenuBarHandler::setItemEnabled(int id, bool enabled)
 {
     if (MenuBarItem *item = m_items.value(id))
         item->setEnabled(enabled);
+}
+
+CoreAccount *MenuBarHandler::coreContext() const
+{
+    return m_contextMenuHandler ? m_contextMenuHandler->context() : nullptr;
+}
+
+void MenuBarHandler::voteWithCoreAction(int kind, MenuBarItem *item)
+{
+    CoreAccount *account = coreContext();
+    if (!account || !item) {
+        LOG(4) << "No" << (item ? "account" : "menu item") << "for the service vote of kind" << kind;
+        return;
+    }
+    QPointer<VoteAggregator> &aggregator = m_aggregators[kind];
+    if (!aggregator)
+        aggregator = new VoteAggregator(account, kind, this);
+    aggregator->bindTarget(item->stateBinder());
 }

@@ -35,6 +35,8 @@
 
 class ActionRegistry;
 class ContextMenuHandler;
+class CoreAccount;
+class VoteAggregator;
 class LoginHandler;
 class MenuBarItem;
 class MenuShortcutDispatcher;
@@ -85,6 +87,12 @@ public:
     // visible state of the entry of id; null when there is no such entry.
     Q_INVOKABLE QObject *getVoterObject(int id, QObject *voter);
 
+public slots:
+    // The item is enabled only while the account's service of the kind is
+    // ready (VoteAggregator); the handler keeps one aggregator per kind.
+    // Without an account or item: logged, nothing bound.
+    void voteWithCoreAction(int kind, MenuBarItem *item);
+
 signals:
     void commandEnabledVote(bool enabled);
     void commandVisibleVote(bool visible);
@@ -111,6 +119,8 @@ private:
     // The login object of the window (its invokable loginHandler()), or null.
     LoginHandler *windowLoginHandler() const;
     void setItemEnabled(int id, bool enabled);
+    // The account the window's context-menu handler serves, or null.
+    CoreAccount *coreContext() const;
 
     const int m_windowType;
     const MenuDefinitions m_definitions;
@@ -121,5 +131,6 @@ private:
     QPointer<MenuModel> m_rootModel;
     QHash<int, QPointer<MenuBarItem>> m_items;
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
+    QHash<int, QPointer<VoteAggregator>> m_aggregators;
     bool m_initialised = false;
 };

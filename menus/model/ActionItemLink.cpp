@@ -1,5 +1,6 @@
 #include "menus/model/ActionItemLink.h"
 
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuModel.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -37,8 +38,13 @@ void ActionItemLink::onItemTriggered()
     // activate() toggles a checkable action and emits its triggered signal
     // once, exactly as choosing the native entry does. It does not ask
     // whether the action is enabled (menus and shortcuts do), so ask here.
-    if (m_action && m_action->isEnabled())
+    if (m_action && m_action->isEnabled()) {
         m_action->activate(QAction::Trigger);
+        return;
+    }
+    // The item toggled its check on the way here; a refused action did not.
+    if (m_action && m_item)
+        m_item->setChecked(m_action->isChecked());
 }
 
 void ActionItemLink::syncFromAction()
@@ -54,6 +60,9 @@ void ActionItemLink::syncFromAction()
         m_item->setText(m_action->text());
     if (m_adoptShortcut)
         m_item->setKeySequence(m_action->shortcut());
-    m_item->setEnabled(m_action->isEnabled());
-    m_item->setVisible(m_action->isVisible());
+    // Votes, not settings: other voters on the item (a service that is
+    // down, the model's separator rule) still count.
+    ActionStateBinder *binder = m_item->stateBinder();
+    binder->setFirstKindVote(m_action->isEnabled(), m_action);
+    binder->setSecondKindVote(m_action->isVisible(), m_action);
 }

@@ -3,6 +3,7 @@
 #include "menus/model/EnumText.h"
 #include "platform/Log.h"
 
+#include <QHash>
 #include <QMetaEnum>
 
 namespace {
@@ -193,7 +194,7 @@ QKeySequence KeyboardShortcuts::keySequenceFor(int shortcutId)
     return QKeySequence();
 }
 
-QStringList KeyboardShortcuts::allShortcutIds()
+QStringList KeyboardShortcuts::shortcutReport()
 {
     static const QString linePattern = QStringLiteral("%1 = %2");
     static const QString noSequence = QStringLiteral("(no key sequence bound to this shortcut)");
@@ -213,7 +214,44 @@ QStringList KeyboardShortcuts::allShortcutIds()
     }
 
     LOG(0) << "Keyboard shortcuts:\n" + lines.join(QLatin1Char('\n'));
+
+    QVector<int> ids;
+    for (int id = 1; id <= LastShortcutId; ++id)
+        ids.append(id);
+    const QVector<QVector<int>> clashes = conflicts(ids);
+    for (const QVector<int> &group : clashes) {
+        QStringList names;
+        for (int id : group)
+            names.append(shortcutIdName(id));
+        LOG(3) << "Keyboard shortcuts with the same keys:" << names.join(QStringLiteral(", "));
+    }
     return lines;
+}
+
+QVector<QVector<int>> KeyboardShortcuts::conflicts(const QVector<int> &ids)
+{
+    // One pass: each sequence remembers the group of the ids that map to it.
+    QHash<QString, int> groupOfKeys;
+    QVector<QVector<int>> groups;
+    for (int id : ids) {
+        const QKeySequence sequence = keySequenceFor(id);
+        if (sequence.isEmpty())
+            continue;
+        const QString keys = sequence.toString(QKeySequence::PortableText);
+        const auto found = groupOfKeys.constFind(keys);
+        if (found == groupOfKeys.constEnd()) {
+            groupOfKeys.insert(keys, groups.size());
+            groups.append(QVector<int>{id});
+        } else {
+            groups[found.value()].append(id);
+        }
+    }
+    QVector<QVector<int>> clashes;
+    for (const QVector<int> &group : qAsConst(groups)) {
+        if (group.size() > 1)
+            clashes.append(group);
+    }
+    return clashes;
 }
 
 QString KeyboardShortcuts::shortcutIdName(int shortcutId)

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 
 // The client's keyboard shortcuts, named by a small id and resolved to a key
 // sequence in one place. Menus, windows and dialogs ask here instead of
@@ -109,8 +110,15 @@ public:
     static QKeySequence keySequenceFor(int shortcutId);
 
     // One readable line per shortcut id 1..79, naming the id and its key
-    // sequence; the whole table is also written to the log at level 0.
-    static QStringList allShortcutIds();
+    // sequence; the whole table is also written to the log at level 0, and
+    // any conflict within it at level 3.
+    static QStringList shortcutReport();
+
+    // The groups of ids among `ids` that answer the same keys (equal, not
+    // empty sequences), each group in the order given: the entries of one
+    // window must not share keys, or only one of them would ever run. An
+    // id given twice is a conflict with itself.
+    static QVector<QVector<int>> conflicts(const QVector<int> &ids);
 
     // Text naming a shortcut id in log records.
     static QString shortcutIdName(int shortcutId);

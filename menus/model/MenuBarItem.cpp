@@ -3,7 +3,9 @@
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuItemType.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/StateVoteSource.h"
 #include "platform/CheckedConnect.h"
+#include "platform/Log.h"
 
 MenuBarItem::MenuBarItem(const QString &text, QObject *parent, int windowContext)
     : QObject(parent)
@@ -22,7 +24,7 @@ MenuBarItem::MenuBarItem(QObject *parent, int windowContext)
 
 MenuBarItem::~MenuBarItem()
 {
-    emit itemDestroying();
+    emit aboutToBeDestroyed();
 }
 
 QKeySequence MenuBarItem::keySequence(bool force) const
@@ -55,11 +57,59 @@ void MenuBarItem::setMenuModel(MenuModel *model)
     const int typeBefore = itemType();
     MenuModel *oldModel = m_menuModel;
     emit menuModelAboutToChange(oldModel, model);
+    detachModelVotes(oldModel);
     if (oldModel && oldModel->parent() == this)
         oldModel->deleteLater();
     m_menuModel = model;
+    attachModelVotes(model);
     announceItemTypeChange(typeBefore);
     emit menuModelChanged(model);
+}
+
+void MenuBarItem::setVoteMode(int mode)
+{
+    if (mode < NoModelVotes || mode > ModelEnabledAndVisibleVotes) {
+        LOG(4) << "Unknown vote mode" << mode << "of menu item" << m_itemId;
+        return;
+    }
+    if (mode == m_voteMode)
+        return;
+    detachModelVotes(m_menuModel);
+    m_voteMode = mode;
+    attachModelVotes(m_menuModel);
+}
+
+void MenuBarItem::attachModelVotes(MenuModel *model)
+{
+    if (!model || m_voteMode == NoModelVotes)
+        return;
+    model->voteSource()->addTarget(stateBinder(), true, m_voteMode == ModelEnabledAndVisibleVotes);
+}
+
+void MenuBarItem::detachModelVotes(MenuModel *model)
+{
+    if (!model || !m_stateBinder)
+        return;
+    model->voteSource()->removeTarget(m_stateBinder);
+}
+
+StateVoteSource *MenuBarItem::voterFor(QObject *voter)
+{
+    if (!voter) {
+        LOG(4) << "No voter for menu item" << m_itemId;
+        return nullptr;
+    }
+    if (StateVoteSource *source = m_voterSources.value(voter))
+        return source;
+    auto *source = new StateVoteSource(this);
+    source->addTarget(stateBinder(), true, true);
+    m_voterSources.insert(voter, source);
+    // The voter's votes go with it.
+    CHECKED_CONNECT(voter, &QObject::destroyed, this, [this, voter] {
+        if (StateVoteSource *gone = m_voterSources.take(voter))
+            delete gone;
+    });
+    return source;
 }
 
 MenuModel *MenuBarItem::ensureMenuModel(bool force)

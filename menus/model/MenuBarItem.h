@@ -6,10 +6,15 @@
 // QML triggers it through deferredTrigger, so that the QML menu closes
 // before the command runs.
 //
-// Building items from menu definitions and deciding enabled and visible by
-// votes come with the menu-bar handler's tree; an item made directly keeps
-// the state it is given.
+// Enabled and visible are decided by votes: every voter (a linked action,
+// a service aggregator, the model's separator rule, a QML page through
+// voterFor) votes on the item's state binder, and the item is enabled, or
+// visible, only while no voter says no. A submenu item may also take the
+// votes of its child model (voteMode): a submenu with nothing to choose is
+// then disabled, one with nothing to show hidden. An item nobody votes on
+// keeps the state it is given.
 
+#include <QHash>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +23,7 @@
 
 class ActionStateBinder;
 class MenuModel;
+class StateVoteSource;
 
 class MenuBarItem : public QObject
 {
@@ -43,6 +49,9 @@ public:
     // The item kinds of the menu definitions: special entries and unset.
     static constexpr int SpecialKind = 64;
     static constexpr int UnsetKind = 66;
+
+    // Which votes of its child model the item takes.
+    enum VoteMode { NoModelVotes = 0, ModelEnabledVotes = 1, ModelEnabledAndVisibleVotes = 2 };
 
     MenuBarItem(const QString &text, QObject *parent, int windowContext);
     MenuBarItem(QObject *parent, int windowContext);
@@ -70,8 +79,16 @@ public:
     QVariant userData() const { return m_userData; }
 
     // Replaces the child model of a submenu; an old model that this item
-    // owns is deleted later.
+    // owns is deleted later. The new model votes on the item as voteMode
+    // says; the old one's votes go.
     void setMenuModel(MenuModel *model);
+    int voteMode() const { return m_voteMode; }
+    // Changes which votes of the child model count, at once.
+    void setVoteMode(int mode);
+    // The vote source through which `voter` takes part in the item's state,
+    // made on first request and dropped with the voter; null (logged) for a
+    // null voter.
+    StateVoteSource *voterFor(QObject *voter);
     // The child model, made (owned by the item) when there is none yet.
     // force: make one also for a separator or special entry.
     MenuModel *ensureMenuModel(bool force);
@@ -98,7 +115,8 @@ signals:
     // QML calls this; trigger runs on a later pass of the event loop.
     void deferredTrigger();
     void triggered(bool checked = false);
-    void itemDestroying();
+    // Emitted first in the item's destruction.
+    void aboutToBeDestroyed();
     void menuModelAboutToChange(MenuModel *oldModel, MenuModel *newModel);
     void textChanged(const QString &text);
     void iconSourceChanged(const QString &source);
@@ -115,6 +133,9 @@ signals:
 private:
     // Emits the change signals that follow a change of the item type.
     void announceItemTypeChange(int typeBefore);
+    // Lets the child model vote on the binder as voteMode says.
+    void attachModelVotes(MenuModel *model);
+    void detachModelVotes(MenuModel *model);
 
     int m_kind = UnsetKind;
     int m_itemId = NoItemId;
@@ -131,4 +152,6 @@ private:
     QVariant m_userData;
     QPointer<MenuModel> m_menuModel;
     ActionStateBinder *m_stateBinder = nullptr;
+    int m_voteMode = NoModelVotes;
+    QHash<QObject *, StateVoteSource *> m_voterSources;
 };

@@ -1,13 +1,24 @@
 #include "menus/model/MenuModel.h"
 
 #include "menus/model/ActionItemLink.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarItem.h"
+#include "menus/model/StateVoteSource.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// Bursts of changes (a menu being filled) settle before separators are
+// looked at again.
+constexpr int separatorDelayMs = 5;
+
+} // namespace
 
 MenuModel::MenuModel(QObject *parent, int windowContext)
     : QAbstractListModel(parent)
@@ -20,6 +31,14 @@ MenuModel::MenuModel(QObject *parent, int windowContext)
         return true;
     }();
     Q_UNUSED(registered)
+
+    m_voteSource = new StateVoteSource(this);
+    m_separatorTimer = new QTimer(this);
+    m_separatorTimer->setSingleShot(true);
+    m_separatorTimer->setInterval(separatorDelayMs);
+    CHECKED_CONNECT(this, &MenuModel::countChanged, this, [this] { updateVotes(); });
+    updateVotes();
+    CHECKED_CONNECT(m_separatorTimer, &QTimer::timeout, this, &MenuModel::updateSeparators);
 }
 
 MenuModel::~MenuModel()
@@ -91,6 +110,18 @@ int MenuModel::indexOf(const MenuBarItem *item) const
     return -1;
 }
 
+int MenuModel::indexOfKind(int kind, int id, int from) const
+{
+    Q_UNUSED(id)
+    if (kind == 0)
+        return -1;
+    for (int row = qMax(0, from); row < m_items.size(); ++row) {
+        if (m_items.at(row)->kind() == kind)
+            return row;
+    }
+    return -1;
+}
+
 MenuBarItem *MenuModel::createItem(const QString &text)
 {
     return new MenuBarItem(text, this, m_windowContext);
@@ -110,6 +141,7 @@ MenuBarItem *MenuModel::insertItem(MenuBarItem *item, int index)
     m_items.insert(index, item);
     endInsertRows();
     emit countChanged(m_items.size());
+    m_separatorTimer->start();
     return item;
 }
 
@@ -139,12 +171,14 @@ void MenuModel::connectItem(MenuBarItem *item)
 {
     // Unique connections: an item may stand in a model more than once, and
     // the refusal of a duplicate is expected, not an error.
-    connect(item, &MenuBarItem::itemDestroying, this, &MenuModel::onItemDestroyed,
+    connect(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuModel::onItemDestroyed,
             Qt::UniqueConnection);
     if (item->isSeparator())
         return;
     connectChildModel(item->menuModel());
     connect(item, &MenuBarItem::triggered, this, &MenuModel::onItemTriggered, Qt::UniqueConnection);
+    connect(item, &MenuBarItem::visibleChanged, this, &MenuModel::onItemVisibleChanged, Qt::UniqueConnection);
+    connect(item, &MenuBarItem::enabledChanged, this, &MenuModel::updateVotes, Qt::UniqueConnection);
     connect(item, &MenuBarItem::menuModelChanged, this, &MenuModel::onItemMenuModelChanged,
             Qt::UniqueConnection);
 }
@@ -179,6 +213,30 @@ void MenuModel::removeRowAt(int row, bool disconnectAndDelete)
         releaseItem(item);
     endRemoveRows();
     emit countChanged(m_items.size());
+    m_separatorTimer->start();
+}
+
+void MenuModel::moveRow(int from, int to)
+{
+    if (from < 0 || from >= m_items.size()) {
+        LOG(4) << "No menu row" << from << "to move; the model has" << m_items.size();
+        return;
+    }
+    if (to < 0 || to >= m_items.size()) {
+        LOG(4) << "No menu row" << to << "to move to; the model has" << m_items.size();
+        return;
+    }
+    if (from == to)
+        return;
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
+    m_items.move(from, to);
+    endMoveRows();
+    m_separatorTimer->start();
+}
+
+void MenuModel::moveItem(MenuBarItem *item, int to)
+{
+    moveRow(indexOf(item), to);
 }
 
 void MenuModel::releaseItem(MenuBarItem *item)
@@ -255,6 +313,56 @@ void MenuModel::onItemTriggered(bool checked)
 {
     Q_UNUSED(checked)
     relayItemTriggered(qobject_cast<MenuBarItem *>(sender()));
+}
+
+void MenuModel::updateVotes(bool ignored)
+{
+    Q_UNUSED(ignored)
+    const Summary summary = summarize(false);
+    m_voteSource->setFirstVote(summary.anyEnabledVisible);
+    m_voteSource->setSecondVote(summary.anyVisible);
+}
+
+void MenuModel::onItemVisibleChanged(bool visible)
+{
+    Q_UNUSED(visible)
+    updateVotes();
+    m_separatorTimer->start();
+}
+
+void MenuModel::updateSeparators()
+{
+    // The entries that count: separators (whatever their own visibility)
+    // and the shown ordinary entries.
+    QVector<MenuBarItem *> shown;
+    shown.reserve(m_items.size());
+    bool anySeparator = false;
+    for (MenuBarItem *item : qAsConst(m_items)) {
+        if (!item) {
+            LOG(4) << "Null entry in a menu model";
+            continue;
+        }
+        if (item->isSeparator()) {
+            anySeparator = true;
+            shown.append(item);
+        } else if (item->isVisible()) {
+            shown.append(item);
+        }
+    }
+    if (!anySeparator)
+        return;
+    // One pass from the end tells for each place whether an ordinary entry
+    // follows it, so the whole rule stays linear.
+    QVector<bool> entryFollows(shown.size() + 1, false);
+    for (int i = shown.size() - 1; i >= 0; --i)
+        entryFollows[i] = entryFollows[i + 1] || !shown.at(i)->isSeparator();
+    for (int i = 0; i < shown.size(); ++i) {
+        MenuBarItem *item = shown.at(i);
+        if (!item->isSeparator())
+            continue;
+        const bool show = i > 0 && !shown.at(i - 1)->isSeparator() && entryFollows[i + 1];
+        item->stateBinder()->setSecondKindVote(show, this);
+    }
 }
 
 void MenuModel::relayItemTriggered(MenuBarItem *item)

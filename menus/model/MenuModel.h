@@ -5,7 +5,9 @@
 #include <QAbstractListModel>
 #include <QList>
 
+class QTimer;
 class QWidget;
+class StateVoteSource;
 
 // The list model behind the client's menus: one MenuBarItem per row. QML
 // menus read it through `count`, getItemAt(row) or the role "menuItem";
@@ -15,6 +17,12 @@ class QWidget;
 // Items the model makes (createItem) are its children and are deleted when
 // their row goes; items with another parent are never deleted by the model.
 // An item that is destroyed drops its rows by itself.
+//
+// The model votes on the item that owns it (voteSource): enabled while an
+// ordinary entry is enabled and visible, visible while one is visible. It
+// also keeps separators tidy: a few milliseconds after the rows or an
+// entry's visibility change, separators at the top or bottom of what shows,
+// and every separator right after another, vote themselves hidden.
 class MenuModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -52,6 +60,11 @@ public:
     MenuBarItem *itemAt(int row) const;
     Q_INVOKABLE QObject *getItemAt(int row) const;
     int indexOf(const MenuBarItem *item) const;
+    // The first row at or after `from` whose item is of `kind`, or -1; kind
+    // 0 never matches. The id is not compared (every separator has the same).
+    int indexOfKind(int kind, int id, int from) const;
+    // The model's votes on the item that owns it.
+    StateVoteSource *voteSource() const { return m_voteSource; }
     const QList<MenuBarItem *> &itemList() const { return m_items; }
 
     // A new item with the model as parent; not inserted.
@@ -69,6 +82,9 @@ public:
     // deleted later. A row outside the model is logged and ignored.
     void removeAt(int row);
     void removeItem(MenuBarItem *item);
+    // Moves a row; rows outside the model are logged and nothing moves.
+    void moveRow(int from, int to);
+    void moveItem(MenuBarItem *item, int to);
     void clear();
 
     // Quick mode stops at the first ordinary item (neither a separator nor a
@@ -87,6 +103,10 @@ private slots:
     void onItemMenuModelChanged();
     void onItemTriggered(bool checked);
     void relayItemTriggered(MenuBarItem *item);
+    void updateVotes(bool ignored = false);
+    void onItemVisibleChanged(bool visible);
+    // Shows each separator only between two runs of shown entries.
+    void updateSeparators();
 
 private:
     void connectItem(MenuBarItem *item);
@@ -96,4 +116,6 @@ private:
 
     QList<MenuBarItem *> m_items;
     const int m_windowContext;
+    StateVoteSource *m_voteSource = nullptr;
+    QTimer *m_separatorTimer = nullptr;
 };

@@ -1,16 +1,22 @@
 #pragma once
 
 // Turns the state of one of the account's services into one yes or no that
-// action state binders follow: yes while the service is ready (state 3) and
-// the account is not blocked (offline). Kinds 0, 1 and 2 follow the
-// account's first, second and third service; other kinds follow none and
-// answer by the blocked flag alone.
+// menu items, settings items and action state binders follow: yes while the
+// service is ready (state 3) and the account is not blocked (offline).
+// Kinds 0, 1 and 2 follow the account's services of types 0, 1 and 2; kind
+// 4 the events of the signalling service (type 6); any other kind follows no
+// service and answers by the blocked flag alone. Without an account the
+// aggregator stays blocked: nothing it votes on is enabled.
+//
+// A follower bound to it gets the current answer at once and every later
+// change: it never shows a state the aggregator does not hold.
 
 #include <QObject>
 #include <QPointer>
 
 class ActionStateBinder;
 class CoreAccount;
+class SettingsItem;
 
 class VoteAggregator : public QObject
 {
@@ -26,12 +32,15 @@ public:
     // Records the current result as this aggregator's enabled vote on the
     // binder and keeps it current; null is ignored.
     void bindTarget(ActionStateBinder *binder);
+    // Makes the result the settings item's enabled state, now and on every
+    // change; the item is forgotten when it goes. Null is logged.
+    void addVoter(SettingsItem *item);
 
 signals:
     void resultChanged(bool result);
 
 private slots:
-    void onServiceStateChanged(QObject *service, int state);
+    void onServiceStateChanged(int serviceType, QObject *service, int state);
     void onBlockedChanged(int service, bool blocked);
 
 private:

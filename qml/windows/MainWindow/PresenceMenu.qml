@@ -98,8 +98,10 @@ Menu {
                         font.family: presenceMenu.frame.fontFamily
                         font.pixelSize: entry.header ? 11 : 13
                         font.weight: entry.header ? Font.Medium : Font.Normal
-                        color: entry.header ? presenceMenu.frame.styleColor("DimmedText")
-                                            : presenceMenu.frame.styleColor("PrimaryText")
+                        // An entry that cannot be chosen now (its service is
+                        // down) reads as dimmed as a header.
+                        color: entry.header || !entry.enabled ? presenceMenu.frame.styleColor("DimmedText")
+                                                              : presenceMenu.frame.styleColor("PrimaryText")
                         elide: Text.ElideRight
                     }
 

@@ -6,6 +6,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreStatePart.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
@@ -148,6 +149,10 @@ void TestProviderCommands::check_data()
     QTest::newRow("error text") << "error" << QStringList{"eight"} << "not an error code";
     QTest::newRow("session 0") << "end-call" << QStringList{"0"} << "not a session number";
     QTest::newRow("line state") << "line" << QStringList{"c-1", "buzzing"} << "neither";
+    QTest::newRow("service down") << "service" << QStringList{"messaging", "down"} << "";
+    QTest::newRow("unknown service") << "service" << QStringList{"weather", "down"} << "none of directory";
+    QTest::newRow("service sideways") << "service" << QStringList{"telephony", "sideways"} << "neither";
+    QTest::newRow("service by upper case") << "service" << QStringList{"Messaging", "up"} << "none of";
 }
 
 void TestProviderCommands::check()
@@ -244,6 +249,16 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QCOMPARE(ProviderCommands::run("video-call", {"+1 555 0100"}), QString());
     QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+
+    // A service goes down and comes back; the account reports both.
+    QSignalSpy services(account(), &CoreAccount::serviceStateChanged);
+    QCOMPARE(ProviderCommands::run("service", {"signalling", "down"}), QString());
+    QCOMPARE(account()->servicePart(CoreAccount::SignallingService)->state(), int(CoreStatePart::Stopped));
+    QCOMPARE(ProviderCommands::run("service", {"signalling", "up"}), QString());
+    QCOMPARE(account()->servicePart(CoreAccount::SignallingService)->state(), int(CoreStatePart::Ready));
+    QCOMPARE(services.count(), 2);
+    QCOMPARE(services.at(0).at(0).toInt(), CoreAccount::SignallingServiceType);
+    QCOMPARE(services.at(0).at(2).toInt(), int(CoreStatePart::Stopped));
 }
 
 void TestProviderCommands::scriptedEvents()

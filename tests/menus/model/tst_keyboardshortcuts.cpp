@@ -1,4 +1,6 @@
+#include "menus/definitions/MenuDefinitions.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarWindowType.h"
 #include "platform/MemoryLogAppender.h"
 
 #include <QSet>
@@ -23,6 +25,18 @@ QKeySequence portable(const char *text)
     return QKeySequence::fromString(QString::fromLatin1(text), QKeySequence::PortableText);
 }
 
+using Ids = QVector<int>;
+using Groups = QVector<QVector<int>>;
+
+void collectShortcuts(const QList<MenuDefinitions::Node> &nodes, Ids *ids)
+{
+    for (const MenuDefinitions::Node &node : nodes) {
+        if (node.shortcutId)
+            ids->append(node.shortcutId);
+        collectShortcuts(node.children, ids);
+    }
+}
+
 } // namespace
 
 class TestKeyboardShortcuts : public QObject
@@ -34,6 +48,10 @@ private slots:
     void keySequenceFor();
     void reportHasOneLinePerId();
     void reportIsLogged();
+    void conflicts_data();
+    void conflicts();
+    void noWindowSharesKeysBetweenEntries_data();
+    void noWindowSharesKeysBetweenEntries();
 };
 
 void TestKeyboardShortcuts::keySequenceFor_data()
@@ -92,7 +110,7 @@ void TestKeyboardShortcuts::keySequenceFor()
 
 void TestKeyboardShortcuts::reportHasOneLinePerId()
 {
-    const QStringList lines = KeyboardShortcuts::allShortcutIds();
+    const QStringList lines = KeyboardShortcuts::shortcutReport();
     QCOMPARE(lines.size(), 79);
     QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 79);
 
@@ -118,13 +136,67 @@ void TestKeyboardShortcuts::reportHasOneLinePerId()
 void TestKeyboardShortcuts::reportIsLogged()
 {
     MemoryLogAppender log;
-    const QStringList lines = KeyboardShortcuts::allShortcutIds();
+    const QStringList lines = KeyboardShortcuts::shortcutReport();
 
     const QList<LogEntry> records = log.entriesContaining(lines.first());
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().level, 0);
     QVERIFY(records.first().message.contains(lines.last()));
     QCOMPARE(countAtLevel(log.entries(), 4), 0);
+}
+
+void TestKeyboardShortcuts::conflicts_data()
+{
+    using K = KeyboardShortcuts;
+    QTest::addColumn<Ids>("ids");
+    QTest::addColumn<Groups>("expected");
+    QTest::newRow("distinct keys") << Ids{K::CtrlM, K::CtrlW, K::Copy} << Groups{};
+    QTest::newRow("one id twice") << Ids{K::CtrlN, K::CtrlM, K::CtrlN} << Groups{{K::CtrlN, K::CtrlN}};
+    QTest::newRow("two groups, in order given")
+        << Ids{K::CtrlT, K::Save, K::CtrlT, K::Save, K::Save}
+        << Groups{{K::CtrlT, K::CtrlT}, {K::Save, K::Save, K::Save}};
+    QTest::newRow("empty sequences never clash")
+        << Ids{K::NoShortcut, K::Unassigned40, K::Unassigned41, K::Unassigned42} << Groups{};
+    QTest::newRow("unknown ids never clash") << Ids{80, 80, -1} << Groups{};
+}
+
+void TestKeyboardShortcuts::conflicts()
+{
+    QFETCH(Ids, ids);
+    QFETCH(Groups, expected);
+    QCOMPARE(KeyboardShortcuts::conflicts(ids), expected);
+}
+
+// Every id of the table has keys of its own, and within each window no two
+// entries answer the same keys (only one of them would ever run).
+void TestKeyboardShortcuts::noWindowSharesKeysBetweenEntries_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<bool>("wholeTable");
+    QTest::newRow("whole table") << 0 << true;
+    QTest::newRow("main window") << int(MenuBarWindowType::EMainWindow) << false;
+}
+
+void TestKeyboardShortcuts::noWindowSharesKeysBetweenEntries()
+{
+    QFETCH(int, windowType);
+    QFETCH(bool, wholeTable);
+    Ids ids;
+    if (wholeTable) {
+        for (int id = 1; id <= KeyboardShortcuts::LastShortcutId; ++id)
+            ids.append(id);
+    } else {
+        const MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+        collectShortcuts(definitions.nodes(), &ids);
+        QVERIFY(!ids.isEmpty());
+    }
+    const Groups clashes = KeyboardShortcuts::conflicts(ids);
+    QStringList names;
+    for (const QVector<int> &group : clashes) {
+        for (int id : group)
+            names << KeyboardShortcuts::shortcutIdName(id);
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(names.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestKeyboardShortcuts)

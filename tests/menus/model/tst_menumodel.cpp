@@ -32,6 +32,31 @@ QStringList texts(const MenuModel &model)
     return list;
 }
 
+// A model from a pattern: '-' a separator, an upper-case letter a shown
+// entry, a lower-case letter a hidden one.
+void fill(MenuModel &model, const QString &pattern)
+{
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('-')) {
+            model.insertSeparator(-1);
+            continue;
+        }
+        MenuBarItem *item = model.insertItem(model.createItem(QString(c.toUpper())), -1);
+        item->setVisible(c.isUpper());
+    }
+}
+
+// What the menu shows, in the same letters.
+QString shown(const MenuModel &model)
+{
+    QString text;
+    for (const MenuBarItem *item : model.itemList()) {
+        if (item->isVisible())
+            text += item->isSeparator() ? QStringLiteral("-") : item->text();
+    }
+    return text;
+}
+
 } // namespace
 
 class TestMenuModel : public QObject
@@ -54,6 +79,13 @@ private slots:
     void fromActionsWithoutWidget();
     void modelWithDeletedParentItems();
     void specialItemsSubmenusAndVotes();
+    void separatorRules_data();
+    void separatorRules();
+    void separatorsFollowVisibility();
+    void modelVotesOnItsOwner_data();
+    void modelVotesOnItsOwner();
+    void moveRows();
+    void refusedLinkedActionKeepsTheCheck();
 };
 
 void TestMenuModel::insertPositions_data()
@@ -360,6 +392,167 @@ void TestMenuModel::shortcutTextFollowsTheLanguage()
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(translated, QStringLiteral("Strg+Umschalt+A"));
     QCOMPARE(item.shortcut(), QStringLiteral("Ctrl+Shift+A"));
+}
+
+void TestMenuModel::separatorRules_data()
+{
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("leading, trailing and repeated") << "-A--B-" << "A-B";
+    QTest::newRow("a run between two entries") << "A---B" << "A-B";
+    QTest::newRow("hidden entry between separators") << "A-b-C" << "A-C";
+    QTest::newRow("only hidden entries after") << "A-b-c" << "A";
+    QTest::newRow("only hidden entries before") << "a-b-C" << "C";
+    QTest::newRow("only separators") << "---" << "";
+    QTest::newRow("no separator") << "AbC" << "AC";
+    QTest::newRow("groups of entries") << "AB-C-DE" << "AB-C-DE";
+}
+
+void TestMenuModel::separatorRules()
+{
+    QFETCH(QString, entries);
+    QFETCH(QString, expected);
+    MenuModel model(nullptr, -1);
+    fill(model, entries);
+    QTRY_COMPARE(shown(model), expected);
+}
+
+void TestMenuModel::separatorsFollowVisibility()
+{
+    MenuModel model(nullptr, -1);
+    fill(model, QStringLiteral("A-B-C"));
+    QTRY_COMPARE(shown(model), QStringLiteral("A-B-C"));
+
+    // Hiding the only entry between two separators hides the second one, a
+    // moment later: bursts of changes are looked at once.
+    MenuBarItem *b = model.itemAt(2);
+    b->setVisible(false);
+    QCOMPARE(shown(model), QStringLiteral("A--C"));
+    QTRY_COMPARE(shown(model), QStringLiteral("A-C"));
+    b->setVisible(true);
+    QTRY_COMPARE(shown(model), QStringLiteral("A-B-C"));
+
+    // The rule is one voter among others: a separator another voter hides
+    // stays hidden.
+    QObject voter;
+    model.itemAt(1)->stateBinder()->setSecondKindVote(false, &voter);
+    model.removeAt(4);
+    QTRY_COMPARE(shown(model), QStringLiteral("AB"));
+
+    // Entries moved around change the picture as well.
+    model.insertItem(model.createItem(QStringLiteral("D")), -1);
+    QTRY_COMPARE(shown(model), QStringLiteral("AB-D"));
+    model.moveRow(0, 3);
+    QTRY_COMPARE(shown(model), QStringLiteral("B-AD"));
+}
+
+void TestMenuModel::modelVotesOnItsOwner_data()
+{
+    QTest::addColumn<int>("voteMode");
+    QTest::addColumn<bool>("hiddenWhenEmpty");
+    QTest::newRow("no votes") << int(MenuBarItem::NoModelVotes) << false;
+    QTest::newRow("enabled only") << int(MenuBarItem::ModelEnabledVotes) << false;
+    QTest::newRow("enabled and visible") << int(MenuBarItem::ModelEnabledAndVisibleVotes) << true;
+}
+
+void TestMenuModel::modelVotesOnItsOwner()
+{
+    QFETCH(int, voteMode);
+    QFETCH(bool, hiddenWhenEmpty);
+    const bool takesVotes = voteMode != MenuBarItem::NoModelVotes;
+
+    MenuBarItem owner(QStringLiteral("More"), nullptr, -1);
+    owner.setVoteMode(voteMode);
+    MenuModel *model = owner.ensureMenuModel(false);
+    model->insertSeparator(-1);
+    model->insertSpecialItem(QStringLiteral("Header"), -1);
+    // Nothing to choose: disabled; nothing to show: hidden.
+    QCOMPARE(model->summaryTest(false), true);
+    QCOMPARE(model->summaryTest(true), false);
+    QCOMPARE(owner.isEnabled(), !takesVotes);
+    QCOMPARE(owner.isVisible(), !hiddenWhenEmpty);
+
+    MenuBarItem *entry = model->insertItem(model->createItem(QStringLiteral("Entry")), -1);
+    QVERIFY(owner.isEnabled());
+    QVERIFY(owner.isVisible());
+    entry->setEnabled(false);
+    QCOMPARE(owner.isEnabled(), !takesVotes);
+    QVERIFY(owner.isVisible());
+    entry->setEnabled(true);
+    entry->setVisible(false);
+    QCOMPARE(owner.isEnabled(), !takesVotes);
+    QCOMPARE(owner.isVisible(), !hiddenWhenEmpty);
+
+    // A new model takes over the votes; the old one's go with it.
+    owner.setMenuModel(new MenuModel(&owner, -1));
+    owner.menuModel()->insertItem(owner.menuModel()->createItem(QStringLiteral("Other")), -1);
+    QVERIFY(owner.isEnabled());
+    QVERIFY(owner.isVisible());
+}
+
+void TestMenuModel::moveRows()
+{
+    MenuModel model(nullptr, -1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fill(model, QStringLiteral("ABC"));
+    QSignalSpy moved(&model, &MenuModel::rowsMoved);
+    QSignalSpy count(&model, &MenuModel::countChanged);
+
+    model.moveRow(2, 2);
+    QCOMPARE(moved.count(), 0);
+    MemoryLogAppender log;
+    model.moveRow(0, 3);
+    model.moveRow(-1, 0);
+    QCOMPARE(errorCount(log), 2);
+    QCOMPARE(moved.count(), 0);
+
+    model.moveRow(0, 2);
+    QCOMPARE(texts(model), (QStringList{"B", "C", "A"}));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.last().at(4).toInt(), 3);
+    model.moveItem(model.itemAt(2), 0);
+    QCOMPARE(texts(model), (QStringList{"A", "B", "C"}));
+    QCOMPARE(moved.last().at(4).toInt(), 0);
+    QCOMPARE(count.count(), 0);
+
+    MenuBarItem *special = model.insertSpecialItem(QStringLiteral("S"), 1);
+    QCOMPARE(model.indexOfKind(MenuBarItem::SpecialKind, MenuBarItem::NoItemId, 0), 1);
+    QCOMPARE(model.indexOfKind(MenuBarItem::SpecialKind, MenuBarItem::NoItemId, 2), -1);
+    QCOMPARE(model.indexOfKind(0, 0, 0), -1);
+    QVERIFY(special);
+}
+
+// A checkable item whose action refuses to run must not show a check the
+// action does not have.
+void TestMenuModel::refusedLinkedActionKeepsTheCheck()
+{
+    QMenu menu;
+    QAction *mute = menu.addAction(QStringLiteral("Mute"));
+    mute->setCheckable(true);
+    mute->setEnabled(false);
+    std::unique_ptr<MenuModel> model(MenuModel::fromActions(&menu, nullptr));
+    MenuBarItem *item = model->itemAt(0);
+    QVERIFY(!item->isEnabled());
+
+    QSignalSpy triggered(mute, &QAction::triggered);
+    item->trigger();
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(!mute->isChecked());
+    QVERIFY(!item->isChecked());
+
+    // Enabled again, one choice checks both once.
+    mute->setEnabled(true);
+    item->trigger();
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(mute->isChecked());
+    QVERIFY(item->isChecked());
+
+    // The action's votes are votes: a second voter still disables the item.
+    QObject service;
+    item->stateBinder()->setFirstKindVote(false, &service);
+    QVERIFY(!item->isEnabled());
+    mute->setText(QStringLiteral("Mute all"));
+    QVERIFY(!item->isEnabled());
 }
 
 QTEST_MAIN(TestMenuModel)

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +36,9 @@ private slots:
     void shortcutOnlyForSharedWindowContext();
     void choosingTheNativeEntryTriggersTheItem();
     void destroyedMenuEndsTheMirror();
+    void movedRowsAndReplacedSubmenus();
+    void menuBarGetsOneMenuPerEntry();
+    void hiddenSeparatorsLeaveTheNativeMenu();
 };
 
 void TestMenuModelSync::mirrorsRowsAndSubmenus()
@@ -185,6 +189,87 @@ void TestMenuModelSync::destroyedMenuEndsTheMirror()
     // Later rows go nowhere and break nothing.
     model.insertItem(model.createItem(QStringLiteral("b")), -1);
     model.removeAt(0);
+}
+
+void TestMenuModelSync::movedRowsAndReplacedSubmenus()
+{
+    MenuModel model(nullptr, -1);
+    for (const char *text : {"a", "b", "c"})
+        model.insertItem(model.createItem(QString::fromLatin1(text)), -1);
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, -1);
+
+    model.moveRow(0, 2);
+    QCOMPARE(actionTexts(&menu), (QStringList{"b", "c", "a"}));
+    model.moveRow(2, 0);
+    QCOMPARE(actionTexts(&menu), (QStringList{"a", "b", "c"}));
+    model.moveRow(1, 2);
+    QCOMPARE(actionTexts(&menu), (QStringList{"a", "c", "b"}));
+
+    // A new submenu model replaces the native submenu; the old one goes.
+    MenuBarItem *b = model.itemAt(2);
+    MenuModel *first = b->ensureMenuModel(false);
+    first->insertItem(first->createItem(QStringLiteral("one")), -1);
+    QVERIFY(sync->actionFor(b)->menu());
+    QCOMPARE(actionTexts(sync->actionFor(b)->menu()), QStringList{"one"});
+    auto *second = new MenuModel(b, -1);
+    second->insertItem(second->createItem(QStringLiteral("two")), -1);
+    QPointer<QMenu> oldSubmenu = sync->menuFor(first);
+    b->setMenuModel(second);
+    QMenu *submenu = sync->actionFor(b)->menu();
+    QVERIFY(submenu);
+    QCOMPARE(actionTexts(submenu), QStringList{"two"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(oldSubmenu.isNull());
+    second->insertItem(second->createItem(QStringLiteral("three")), -1);
+    QCOMPARE(actionTexts(submenu), (QStringList{"two", "three"}));
+}
+
+void TestMenuModelSync::menuBarGetsOneMenuPerEntry()
+{
+    MenuModel root(nullptr, 2);
+    MenuBarItem *file = root.insertItem(root.createItem(QStringLiteral("File")), -1);
+    MenuModel *fileModel = file->ensureMenuModel(false);
+    MenuBarItem *quit = fileModel->insertItem(fileModel->createItem(QStringLiteral("Quit")), -1);
+    quit->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenuBar bar;
+    auto *sync = new MenuModelSync(&root, &bar, -1);
+    QCOMPARE(bar.actions().size(), 1);
+    QAction *fileAction = bar.actions().first();
+    QCOMPARE(fileAction->text(), QStringLiteral("File"));
+    QVERIFY(fileAction->menu());
+    QCOMPARE(actionTexts(fileAction->menu()), QStringList{"Quit"});
+    QCOMPARE(sync->actionFor(quit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // The submenu's rows follow; a disabled entry's menu does not open.
+    fileModel->insertItem(fileModel->createItem(QStringLiteral("Close")), 0);
+    QCOMPARE(actionTexts(fileAction->menu()), (QStringList{"Close", "Quit"}));
+    file->setEnabled(false);
+    QVERIFY(!fileAction->isEnabled());
+    QVERIFY(!fileAction->menu()->isEnabled());
+
+    // When the mirror goes, the bar's entries answer no keys for it.
+    QPointer<QAction> quitAction = sync->actionFor(quit);
+    delete sync;
+    QVERIFY(quitAction);
+    QVERIFY(quitAction->shortcut().isEmpty());
+}
+
+// The native menu shows exactly what the QML menu shows.
+void TestMenuModelSync::hiddenSeparatorsLeaveTheNativeMenu()
+{
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("a")), -1);
+    model.insertSeparator(-1);
+    MenuBarItem *b = model.insertItem(model.createItem(QStringLiteral("b")), -1);
+    QMenu menu;
+    auto *sync = new MenuModelSync(&model, &menu, -1);
+    QAction *separator = sync->actionFor(model.itemAt(1));
+    QTRY_VERIFY(separator->isVisible());
+    b->setVisible(false);
+    QVERIFY(!sync->actionFor(b)->isVisible());
+    QTRY_VERIFY(!separator->isVisible());
 }
 
 QTEST_MAIN(TestMenuModelSync)

@@ -221,6 +221,15 @@ void MainWindowController::createMenuBar()
     PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
     if (MenuShortcutDispatcher *shortcuts = m_menuBarHandler->shortcutDispatcher(); shortcuts && presence)
         shortcuts->addMenu(presence->menuModel());
+    if (!presence) {
+        LOG(1) << "No presence menu to follow the account's services";
+        return;
+    }
+    // The presence entries can be chosen only while the messaging service
+    // is ready; the helper announces each entry, now and when it is remade.
+    connect(presence, &PresenceHelper::menuItemUpdated, m_menuBarHandler, &MenuBarHandler::voteWithCoreAction,
+            Qt::UniqueConnection);
+    presence->refreshMenuItems();
 }
 
 void MainWindowController::createHubLoader()

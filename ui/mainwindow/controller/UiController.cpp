@@ -462,7 +462,8 @@ void UiController::askFirstRunQuestion()
     }
     CHECKED_CONNECT(box, &MessageBoxDialog::finished, receiver,
                     [receiver](bool yes, bool) { receiver->answer(yes); });
-    closeWhenAnsweredElsewhere(box, new ConfigValueEntry(firstQuestionSetting, false, nullptr, box), {receiver});
+    closeWhenAnsweredElsewhere(box, ConfigValueEntry::ConfigValueEntryNoAccount(firstQuestionSetting, false, box),
+                               {receiver});
 }
 
 void UiController::askSecondFirstRunQuestion()

@@ -4,6 +4,7 @@
 // window, and the entries that wait for their receivers staying disabled.
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreStatePart.h"
 #include "commscore/session/CoreRoom.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -43,6 +44,7 @@ private slots:
     void alwaysOnTopFollowsTheWindow();
     void waitingEntriesStayDisabled_data();
     void waitingEntriesStayDisabled();
+    void serviceEntriesFollowTheirService();
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
@@ -197,6 +199,36 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled()
     MenuBarItem *entry = item(id);
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
+}
+
+// An entry bound to a service kind turns grey while that service is down and
+// comes back with it; entries of one kind share one aggregator.
+void TestMainWindowMenuBar::serviceEntriesFollowTheirService()
+{
+    CoreStatePart *messaging = m_core.session()->account()->servicePart(CoreAccount::MessagingService);
+    MenuBarItem first(QStringLiteral("first"), nullptr, -1);
+    MenuBarItem second(QStringLiteral("second"), nullptr, -1);
+    m_handler->voteWithCoreAction(1, &first);
+    m_handler->voteWithCoreAction(1, &second);
+    // Announced again, the entry is not bound twice.
+    m_handler->voteWithCoreAction(1, &first);
+    QVERIFY(first.isEnabled());
+    QSignalSpy firstChanged(&first, &MenuBarItem::enabledChanged);
+
+    QVERIFY(messaging->setState(CoreStatePart::Stopped));
+    QVERIFY(!first.isEnabled());
+    QVERIFY(!second.isEnabled());
+    QVERIFY(messaging->setState(CoreStatePart::Ready));
+    QVERIFY(first.isEnabled());
+    QVERIFY(second.isEnabled());
+    QCOMPARE(firstChanged.count(), 2);
+
+    // Another service leaves them alone.
+    QVERIFY(m_core.session()->account()->servicePart(CoreAccount::TelephonyService)->setState(
+        CoreStatePart::Stopped));
+    QVERIFY(first.isEnabled());
+    QVERIFY(m_core.session()->account()->servicePart(CoreAccount::TelephonyService)->setState(
+        CoreStatePart::Ready));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
