@@ -5,6 +5,7 @@
 // through the service (CoreService::item) and offers actions on them.
 
 #include "commscore/actions/CoreActionTarget.h"
+#include "commscore/CoreValueMap.h"
 
 #include <QHash>
 #include <QPointer>
@@ -81,7 +82,7 @@ private:
     bool m_followed = false;
     bool m_canOpenWithChoice = false;
     bool m_offersChoice = false;
-    QHash<int, QVariant> m_fields;
+    CoreValueMap m_fields;
     QList<AddressEntry> m_addressList;
     QString m_alternateText;
     QObject *m_presenceSource = nullptr;

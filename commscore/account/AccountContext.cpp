@@ -50,11 +50,11 @@ Contact *AccountContext::findContact(const QString &key) const
 {
     if (key.trimmed().isEmpty())
         return nullptr;
-    Contact *byId = m_contactsById.value(key).value(0);
+    Contact *byId = firstContact(m_contactsById, key);
     Contact *byAddress = nullptr;
     const QString address = CommsCore::formatAddress(key, CommsCore::AddressNormalised);
     if (!address.isEmpty())
-        byAddress = m_contactsByAddress.value(address).value(0);
+        byAddress = firstContact(m_contactsByAddress, address);
     if (!byId || !byAddress)
         return byId ? byId : byAddress;
     // Both match: the contact added first answers, as a walk through the
@@ -71,17 +71,25 @@ void AccountContext::indexContact(Contact *contact)
     keys.id = contact->value(Contact::IdentifierValue).toString();
     keys.address = CommsCore::formatAddress(contact->value(Contact::AddressValue).toString(),
                                             CommsCore::AddressNormalised);
-    const auto insert = [this, contact, &keys](QVector<Contact *> &list) {
-        auto place = std::find_if(list.begin(), list.end(), [this, &keys](const Contact *listed) {
-            return m_contactKeys.value(listed).order > keys.order;
-        });
-        list.insert(place, contact);
-    };
     m_contactKeys.insert(contact, keys);
     if (!keys.id.isEmpty())
-        insert(m_contactsById[keys.id]);
+        m_contactsById.insert(keys.id, contact);
     if (!keys.address.isEmpty())
-        insert(m_contactsByAddress[keys.address]);
+        m_contactsByAddress.insert(keys.address, contact);
+}
+
+Contact *AccountContext::firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const
+{
+    Contact *first = nullptr;
+    quint64 firstOrder = 0;
+    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
+        const quint64 order = m_contactKeys.value(it.value()).order;
+        if (!first || order < firstOrder) {
+            first = it.value();
+            firstOrder = order;
+        }
+    }
+    return first;
 }
 
 void AccountContext::unindexContact(const Contact *contact)
@@ -89,13 +97,8 @@ void AccountContext::unindexContact(const Contact *contact)
     const auto found = m_contactKeys.constFind(contact);
     if (found == m_contactKeys.constEnd())
         return;
-    const auto drop = [contact](QHash<QString, QVector<Contact *>> &index, const QString &key) {
-        auto list = index.find(key);
-        if (list == index.end())
-            return;
-        list->removeAll(const_cast<Contact *>(contact));
-        if (list->isEmpty())
-            index.erase(list);
+    const auto drop = [contact](QMultiHash<QString, Contact *> &index, const QString &key) {
+        index.remove(key, const_cast<Contact *>(contact));
     };
     drop(m_contactsById, found->id);
     drop(m_contactsByAddress, found->address);

@@ -83,10 +83,14 @@ private:
     Contact *m_ownContact;
     int m_retranslateCount = 0;
     int m_nextContactKey = 1;
-    // The directory's contacts by identifier and by normalised address, each
-    // list in the order the contacts were added (the first one answers).
-    QHash<QString, QVector<Contact *>> m_contactsById;
-    QHash<QString, QVector<Contact *>> m_contactsByAddress;
+    // The first contact of a key in the order contacts were added.
+    Contact *firstContact(const QMultiHash<QString, Contact *> &index, const QString &key) const;
+
+    // The directory's contacts by identifier and by normalised address: one
+    // entry per contact and key, no list per key (a key rarely has two); the
+    // contact added first answers.
+    QMultiHash<QString, Contact *> m_contactsById;
+    QMultiHash<QString, Contact *> m_contactsByAddress;
     QHash<const Contact *, ContactKeys> m_contactKeys;
     quint64 m_nextContactOrder = 0;
     int m_holds = 0;

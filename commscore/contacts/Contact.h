@@ -12,6 +12,7 @@
 // set aside (setOption(SetAsideOption, true)); requestAnswered follows.
 
 #include "commscore/contacts/ContactProperties.h"
+#include "commscore/CoreValueMap.h"
 #include "commscore/session/CoreTrackable.h"
 
 #include <QHash>
@@ -185,7 +186,7 @@ private:
     int m_visibleReferences = 0;
     int m_referencesMade = 0;
 
-    QHash<int, QVariant> m_values;
+    CoreValueMap m_values;
     QHash<int, QVariant> m_options;
     int m_presenceState = 0;
     QList<int> m_commandAValues;

@@ -252,6 +252,8 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
 {
     QVector<Person> people;
     const QJsonArray entries = value.toArray();
+    // The people stay for the session: no room to spare.
+    people.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         Person person;

@@ -38,11 +38,11 @@ CoreItemRef firstServiceItem(const QHash<int, QPointer<CoreItem>> &items, Accept
 
 } // namespace
 
-CoreItemRef CoreService::firstLiveItem(const QVector<int> &ids) const
+CoreItemRef CoreService::firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const
 {
     CoreItem *found = nullptr;
-    for (int id : ids) {
-        CoreItem *candidate = m_items.value(id).data();
+    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
+        CoreItem *candidate = m_items.value(it.value()).data();
         if (candidate && (!found || candidate->id() < found->id()))
             found = candidate;
     }
@@ -53,15 +53,16 @@ void CoreService::indexItem(const CoreItem *item, bool add)
 {
     if (!item)
         return;
-    const auto update = [item, add](QHash<QString, QVector<int>> &index, const QString &key) {
-        QVector<int> &ids = index[key];
+    // One entry per item and key, without a list per key: a large
+    // directory has one item per address.
+    const auto update = [item, add](QMultiHash<QString, int> &index, const QString &key) {
         if (add) {
-            ids.append(item->id());
+            index.insert(key, item->id());
             return;
         }
-        ids.removeOne(item->id());
-        if (ids.isEmpty())
-            index.remove(key);
+        const auto found = index.find(key, item->id());
+        if (found != index.end())
+            index.erase(found);
     };
     update(m_itemIdsByAddress, item->address());
     update(m_itemIdsByFoldedAddress, item->address().toCaseFolded());
@@ -71,7 +72,7 @@ CoreItemRef CoreService::itemByKey(const QString &key) const
 {
     if (key.isEmpty())
         return CoreItemRef();
-    return firstLiveItem(m_itemIdsByAddress.value(key));
+    return firstLiveItem(m_itemIdsByAddress, key);
 }
 
 CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
@@ -86,7 +87,7 @@ CoreItemRef CoreService::contact(const QString &id) const
 {
     if (id.isEmpty())
         return CoreItemRef();
-    return firstLiveItem(m_itemIdsByFoldedAddress.value(id.toCaseFolded()));
+    return firstLiveItem(m_itemIdsByFoldedAddress, id.toCaseFolded());
 }
 
 CoreServiceAccountRef CoreService::account(int id) const

@@ -88,8 +88,9 @@ public:
     QList<int> accountOperations() const { return m_accountOperations; }
 
 private:
-    // The live item with the lowest id among the ids, or an empty reference.
-    CoreItemRef firstLiveItem(const QVector<int> &ids) const;
+    // The live item with the lowest id among the key's ids in the index, or
+    // an empty reference.
+    CoreItemRef firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const;
     void indexItem(const CoreItem *item, bool add);
 
     CoreContactsModel *m_contactList;
@@ -101,8 +102,8 @@ private:
     QHash<int, QPointer<CoreItem>> m_items;
     // Item ids by address, as given and case-folded (an item's address
     // never changes).
-    QHash<QString, QVector<int>> m_itemIdsByAddress;
-    QHash<QString, QVector<int>> m_itemIdsByFoldedAddress;
+    QMultiHash<QString, int> m_itemIdsByAddress;
+    QMultiHash<QString, int> m_itemIdsByFoldedAddress;
     QHash<int, QPointer<CoreServiceAccount>> m_accounts;
     QHash<int, QPointer<CoreItem>> m_opened;
     QList<int> m_listAdds;

@@ -243,6 +243,9 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     }
     LOG_CAT(2, "core") << "Account ready for" << LogPrivacy::kindAndLength("a user name", userName);
     emit accountReady(m_account);
+    // Building a large account and its first window made and dropped many
+    // small objects: the process need not keep their pages.
+    ProviderDirectory::releaseFreedMemory();
 }
 
 bool CoreSession::joinMeeting(const QUrl &meetingUrl)

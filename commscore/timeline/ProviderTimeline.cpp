@@ -88,6 +88,8 @@ ProviderTimeline ProviderTimeline::read(const QJsonValue &history, const QJsonVa
             continue;
         }
         const QJsonArray array = list.value.toArray();
+        // The entries stay for the session: no room to spare.
+        timeline.m_entries.reserve(timeline.m_entries.size() + array.size());
         for (int i = 0; i < array.size(); ++i) {
             Entry entry;
             QString reason;
