@@ -15,6 +15,7 @@
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreTimestampSource.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
@@ -115,6 +116,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     for (int index = 0; index < 3; ++index)
         m_serviceParts.append(new CoreStatePart(this));
     m_timelineData = new CoreTimelineData(this);
+    m_chats = new CoreChats(this);
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);
