@@ -580,6 +580,58 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageModel</name>
+    <message>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+50"/>
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message>
+        <location line="+345"/>
+        <source>%1 is typing…</source>
+        <translation>%1 est en train d’écrire…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 are typing…</source>
+        <translation>%1 sont en train d’écrire…</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 declined the file</source>
+        <translation>%1 a refusé le fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was received</source>
+        <translation>%1 a été reçu</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageStore</name>
+    <message>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+167"/>
+        <source>%1 was added to the chat at %2</source>
+        <translation>%1 a été ajouté à la discussion à %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+17"/>
+        <source>%1 joined the chat at %2</source>
+        <translation>%1 a rejoint la discussion à %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 left the chat at %2</source>
+        <translation>%1 a quitté la discussion à %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 shared a link at %2: %3</source>
+        <translation>%1 a partagé un lien à %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>ClipboardHelper</name>
     <message>
         <location filename="../ui/mainwindow/selection/ClipboardHelper.cpp" line="+140"/>
@@ -1375,7 +1427,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+376"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -2162,7 +2214,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-204"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>

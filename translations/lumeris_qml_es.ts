@@ -514,6 +514,29 @@
     </message>
 </context>
 <context>
+    <name>ChatMessageList</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Not sent</source>
+        <translation>No enviado</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>New messages</source>
+        <translation>Mensajes nuevos</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
     <name>ConferaAuthDialog</name>
     <message>
         <location filename="../qml/windows/Confera/ConferaAuthDialog.qml" line="+15"/>

@@ -15,6 +15,7 @@
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreTimestampSource.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
@@ -122,6 +123,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
         m_serviceParts.append(part);
     }
     m_timelineData = new CoreTimelineData(this);
+    m_chats = new CoreChats(this);
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);

@@ -57,6 +57,7 @@ class CoreServiceSettings;
 class CoreSessionRegistry;
 class CoreStatePart;
 class CoreTimelineData;
+class CoreChats;
 // What the main window follows and tells the account.
 class CoreAccountSources;
 class CoreCommunicationsManager;
@@ -134,6 +135,8 @@ public:
     // The account's timeline (call history, chats, voice mails) that its
     // timeline models show; owned by the account, never null.
     CoreTimelineData *timelineData() const { return m_timelineData; }
+    // The account's chats; owned by the account, never null.
+    CoreChats *chats() const { return m_chats; }
     // The account's list models by id: 132 is the presence-request list
     // (CorePresenceRequestModel). Null for any other id.
     QAbstractItemModel *listModel(int modelId) const;
@@ -444,6 +447,7 @@ private:
     bool m_startupStateSeen = false;
     QStringList m_notices;
     CoreTimelineData *m_timelineData = nullptr;
+    CoreChats *m_chats = nullptr;
     QList<CoreRoom *> m_rooms;
     CoreServiceBridge *m_serviceBridge = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;

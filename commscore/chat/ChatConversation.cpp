@@ -1,8 +1,127 @@
 #include "commscore/chat/ChatConversation.h"
 
-ChatConversation::ChatConversation(QObject *parent)
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/session/FileTransfer.h"
+#include "platform/Log.h"
+#include "platform/LogPrivacy.h"
+
+#include <QTimer>
+
+ChatConversation::ChatConversation(const QString &id, Kind kind, const QStringList &members, QObject *parent)
     : QObject(parent)
+    , m_id(id)
+    , m_kind(kind)
+    , m_members(members)
+    , m_chatModel(new CoreChatMessageModel(this))
+    , m_transfers(new CoreFileTransferList(this))
 {
+    m_members.removeDuplicates();
 }
 
 ChatConversation::~ChatConversation() = default;
+
+void ChatConversation::addMember(const QString &participantId)
+{
+    if (participantId.isEmpty() || m_members.contains(participantId))
+        return;
+    m_members.append(participantId);
+    emit membersChanged();
+    emit memberAdded(participantId);
+}
+
+const CoreChatMessage *ChatConversation::lastMessage() const
+{
+    return m_chatModel->lastMessage();
+}
+
+void ChatConversation::setTyping(const QString &participantId, bool typing)
+{
+    if (typing == m_typing.contains(participantId) || (typing && !m_members.contains(participantId)))
+        return;
+    if (typing)
+        m_typing.append(participantId);
+    else
+        m_typing.removeAll(participantId);
+    emit typingChanged(m_typing);
+}
+
+QString ChatConversation::nextMessageId()
+{
+    QString id;
+    do
+        id = QStringLiteral("%1-m%2").arg(m_id).arg(m_nextNumber++);
+    while (m_chatModel->rowOf(id) >= 0);
+    return id;
+}
+
+QString ChatConversation::sendMessage(const QString &text, const QString &parentId)
+{
+    CoreChatMessage message;
+    message.id = nextMessageId();
+    message.time = QDateTime::currentDateTimeUtc();
+    message.text = text;
+    message.direction = CoreChatMessage::Outgoing;
+    message.parentId = parentId;
+    const bool sendable = !text.trimmed().isEmpty() && text.size() <= MaximumMessageLength;
+    message.state = sendable ? CoreChatMessage::Sending : CoreChatMessage::Failed;
+    LOG_CAT(2, "core") << "Chat message sent as" << LogPrivacy::kindAndLength("a text", text)
+                       << (sendable ? "" : "fails");
+    if (!m_chatModel->appendMessage(message))
+        return QString();
+    if (sendable) {
+        const QString id = message.id;
+        QTimer::singleShot(m_stepDelayMs, this, [this, id] { advanceDelivery(id); });
+    }
+    return message.id;
+}
+
+void ChatConversation::advanceDelivery(const QString &messageId)
+{
+    const CoreChatMessage *message = m_chatModel->message(messageId);
+    if (!message || message->state >= CoreChatMessage::Read)
+        return;
+    const auto next = CoreChatMessage::DeliveryState(message->state + 1);
+    m_chatModel->setDeliveryState(messageId, next);
+    if (next < CoreChatMessage::Read) {
+        QTimer::singleShot(m_stepDelayMs, this, [this, messageId] { advanceDelivery(messageId); });
+    } else if (!m_replies.isEmpty() && !m_members.isEmpty()) {
+        setTyping(m_members.constFirst(), true);
+        QTimer::singleShot(m_stepDelayMs * 2, this, [this] { reply(); });
+    }
+}
+
+void ChatConversation::reply()
+{
+    if (m_replies.isEmpty() || m_members.isEmpty())
+        return;
+    const QString sender = m_members.constFirst();
+    setTyping(sender, false);
+    receiveMessage(sender, m_replies.at(m_nextReply++ % m_replies.size()));
+}
+
+bool ChatConversation::receiveMessage(const QString &senderId, const QString &text, const QString &parentId)
+{
+    if (!m_members.contains(senderId))
+        return false;
+    CoreChatMessage message;
+    message.id = nextMessageId();
+    message.senderId = senderId;
+    message.time = QDateTime::currentDateTimeUtc();
+    message.text = text;
+    message.direction = CoreChatMessage::Incoming;
+    message.state = CoreChatMessage::Delivered;
+    message.parentId = parentId;
+    LOG_CAT(2, "core") << "Chat message received as" << LogPrivacy::kindAndLength("a text", text);
+    return m_chatModel->appendMessage(message);
+}
+
+FileTransfer *ChatConversation::offerFile(const QString &senderId, const QString &fileName, qint64 size)
+{
+    if (!m_members.contains(senderId) || fileName.isEmpty())
+        return nullptr;
+    auto *transfer = new FileTransfer(QStringLiteral("%1-f%2").arg(m_id).arg(m_nextNumber++), senderId, fileName,
+                                      size, FileTransfer::Incoming, QDateTime::currentDateTimeUtc());
+    LOG_CAT(2, "core") << "File offered as" << LogPrivacy::kindAndLength("a file name", fileName);
+    return m_transfers->addTransfer(transfer, true) ? transfer : nullptr;
+}

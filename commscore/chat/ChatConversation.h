@@ -1,16 +1,86 @@
 #pragma once
 
-// The conversation behind a chat: its participants and messages as the core
-// library keeps them. The chat message model reads participant names from
-// it; the stand-in core holds no conversations yet.
+// The conversation behind a chat, as the core library keeps it: its id, its
+// kind, its members (participant ids; the signed-in user is not one), its
+// messages (chatModel) and file transfers (transfers), who is typing, and
+// the other side's simulated replies. GUI thread; every delay runs on a
+// timer owned by the conversation.
+
+#include "commscore/chat/CoreChatMessage.h"
 
 #include <QObject>
+#include <QStringList>
+
+class CoreChatMessageModel;
+class CoreFileTransferList;
+class FileTransfer;
 
 class ChatConversation : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString conversationId READ conversationId CONSTANT)
+    Q_PROPERTY(int kind READ kind CONSTANT)
+    Q_PROPERTY(QStringList members READ members NOTIFY membersChanged)
+    Q_PROPERTY(QStringList typingParticipants READ typingParticipants NOTIFY typingChanged)
 
 public:
-    explicit ChatConversation(QObject *parent = nullptr);
+    enum Kind { OneToOne = 0, Group = 1 };
+    Q_ENUM(Kind)
+    // The longest message the core sends.
+    static constexpr int MaximumMessageLength = 8192;
+
+    ChatConversation(const QString &id, Kind kind, const QStringList &members, QObject *parent = nullptr);
     ~ChatConversation() override;
+
+    QString conversationId() const { return m_id; }
+    int kind() const { return m_kind; }
+    QStringList members() const { return m_members; }
+    // Adds a member (no effect for one already there); memberAdded follows.
+    void addMember(const QString &participantId);
+
+    CoreChatMessageModel *chatModel() const { return m_chatModel; }
+    CoreFileTransferList *transfers() const { return m_transfers; }
+    // The newest message; null when there is none.
+    const CoreChatMessage *lastMessage() const;
+
+    QStringList typingParticipants() const { return m_typing; }
+    void setTyping(const QString &participantId, bool typing);
+
+    // The user sends text: the message goes sending, sent, delivered and
+    // read, one step after another; a text that is empty or longer than
+    // MaximumMessageLength fails. The new message's id; empty when none.
+    QString sendMessage(const QString &text, const QString &parentId = QString());
+    // A member sends text; false when the sender is no member.
+    bool receiveMessage(const QString &senderId, const QString &text, const QString &parentId = QString());
+    // A member offers a file; the transfer, owned by transfers(), or null.
+    FileTransfer *offerFile(const QString &senderId, const QString &fileName, qint64 size);
+
+    // What the other side answers to each message of the user, in turn;
+    // empty: it does not answer.
+    void setSimulatedReplies(const QStringList &replies) { m_replies = replies; }
+    // How long each step of delivery and of a reply takes.
+    void setStepDelayMs(int delay) { m_stepDelayMs = qMax(0, delay); }
+    static constexpr int DefaultStepDelayMs = 700;
+
+signals:
+    void membersChanged();
+    void memberAdded(const QString &participantId);
+    void typingChanged(const QStringList &participantIds);
+    void participantNameChanged(int contactKey, const QString &name);
+
+private:
+    QString nextMessageId();
+    void advanceDelivery(const QString &messageId);
+    void reply();
+
+    QString m_id;
+    Kind m_kind;
+    QStringList m_members;
+    CoreChatMessageModel *m_chatModel;
+    CoreFileTransferList *m_transfers;
+    QStringList m_typing;
+    QStringList m_replies;
+    int m_nextReply = 0;
+    int m_stepDelayMs = DefaultStepDelayMs;
+    quint64 m_nextNumber = 1;
 };

@@ -168,6 +168,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
             contactIds.insert(contact.id);
         account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
                                                   entry.value(QStringLiteral("voiceMails")), contactIds);
+        account.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
         accounts.append(account);
     }
 
@@ -446,4 +447,11 @@ QHash<int, QVariant> ProviderDirectory::accountContext(const QString &userName) 
 {
     const Account *account = findAccount(userName);
     return account ? account->context : QHash<int, QVariant>();
+}
+
+QVector<ProviderChatThreads::Thread> ProviderDirectory::chatThreads(const QString &userName,
+                                                                   const QDateTime &now) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->chats.threads(now) : QVector<ProviderChatThreads::Thread>();
 }

@@ -26,6 +26,7 @@
 //         "presenceRequests": [ { "id": "...", "address": "...",
 //                                 "displayName": "..." } ],
 //         "history": [ ... ], "voiceMails": [ ... ],   // see ProviderTimeline
+//         "chats": [ ... ],                            // see ProviderChatThreads
 //         "rooms": [ { "name": "...", "address": "https://...",
 //                      "dialInNumber": "...", "accessCode": "..." } ],
 //                                                        // the first: the own room
@@ -36,6 +37,7 @@
 // Values are booleans, whole numbers or texts. The passwords and the rooms'
 // access codes are data of the simulated provider: they never reach the log.
 
+#include "commscore/chat/ProviderChatThreads.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
 
@@ -142,6 +144,9 @@ public:
     // The account's call history, chats and voice mails, with times given
     // as minutes before now made times before now.
     QVector<CoreTimelineRecord> timeline(const QString &userName, const QDateTime &now) const;
+    // The account's message threads ("chats", see ProviderChatThreads),
+    // times made as for the timeline.
+    QVector<ProviderChatThreads::Thread> chatThreads(const QString &userName, const QDateTime &now) const;
 
     // Compares two secrets in time that depends only on their lengths.
     static bool secretsEqual(const QByteArray &a, const QByteArray &b);
@@ -166,6 +171,7 @@ private:
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderTimeline timeline;
+        ProviderChatThreads chats;
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);

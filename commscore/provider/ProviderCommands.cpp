@@ -3,6 +3,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -292,7 +293,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments)
     } else if (name == QLatin1String("chat")) {
         CoreTimelineRecord record = incomingRecord(TimelineEntry::Chat, first, account);
         record.text = second;
-        done = CoreControl::addChatMessage(record) > 0;
+        // The message joins the contact's chat and the timeline's entry of it.
+        done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;
     } else if (name == QLatin1String("request")) {

@@ -5,6 +5,7 @@
 #include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/account/signin/MeetingAccount.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
@@ -236,6 +237,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
                      [](const CoreTimelineRecord &a, const CoreTimelineRecord &b) { return a.time > b.time; });
     for (const CoreTimelineRecord &record : timeline)
         m_account->timelineData()->addEntry(record, m_account->contextHandle());
+    m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
             m_account->listModel(CorePresenceRequestModel::ModelId))) {
         for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))

@@ -1,25 +1,44 @@
 #pragma once
 
 // The message list of one chat: the core library's messages, the client's
-// own information rows and new-messages banner, and the session's file
-// transfers, joined into one flat list for the chat pages (QML name
-// MessageModel). Pages tell the kinds of row apart by the itemType role
-// (MessageModel.TypeChatMessage and so on).
+// own information rows and new-messages banner (ChatMessageStore), and the
+// chat's file transfers, joined into one flat list in that order for the
+// chat pages (QML name MessageModel). Pages tell the kinds of row apart by
+// the itemType role (MessageModel.TypeChatMessage and so on), and reach it
+// through ChatMessageProxy, which sorts the rows by time.
 //
-// The rows come from the chat and the transfer list that the session's
-// notification controller hands over; until then the list is empty.
+// The sources belong to the core and may go first: they are held in guarded
+// pointers, and a missing chat leaves the list empty. Message texts and
+// names are outside text: the pages show them as plain text, and the log
+// sees only their lengths.
 
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/CoreListRoles.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include "ui/framework/text/TextSelectionHelper.h"
+
+class AccountContext;
+class ChatMessageStore;
+class FileTransfer;
 
 class ChatMessageModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(QString typingNotification READ typingNotification NOTIFY typingNotificationChanged)
+    Q_PROPERTY(QDateTime lastVisibleDate READ lastVisibleDate NOTIFY lastVisibleDateUpdated)
+    Q_PROPERTY(int unreadMessageCount READ unreadMessageCount NOTIFY unreadMessageCountChanged)
+    Q_PROPERTY(int maxMessageLength READ maxMessageLength CONSTANT)
+    Q_PROPERTY(bool loadingMoreHistory READ loadingMoreHistory NOTIFY loadingMoreHistoryChanged)
+    Q_PROPERTY(QString messageIdToShow READ messageIdToShow WRITE setMessageIdToShow RESET resetMessageIdToShow
+                   NOTIFY messageIdToShowChanged)
 
 public:
     enum ItemType {
@@ -31,29 +50,109 @@ public:
     Q_ENUM(ItemType)
 
     enum Role {
+        SenderRole = 290,
+        TimestampRole = 291,
+        UtcTimeRole = 292,
         DateRole = 294,
+        DirectionRole = 295,
+        MessageIdRole = 299,
         UnsupportedFeatureMessageRole = 303,
+        ParentIdRole = 305,
+        IsReplyRole = 306,
+        MessageTextRole = 319,
         ItemTypeRole = CoreListRoles::ItemTypeRole,
-        ContactRole = CoreListRoles::ContactRole
+        ContactRole = CoreListRoles::ContactRole,
+        TransferOrderRole = 344
     };
 
-    explicit ChatMessageModel(QObject *parent = nullptr);
+    ChatMessageModel(CoreChatMessageModel *chatModel, CoreFileTransferList *transfers, AccountContext *context,
+                     QObject *parent = nullptr);
     ~ChatMessageModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    ChatMessageStore *store() const { return m_store; }
 
     // Who is typing right now, as a sentence; empty when nobody types.
     QString typingNotification() const { return m_typingNotification; }
+    QDateTime lastVisibleDate() const;
+    int unreadMessageCount() const;
+    int maxMessageLength() const { return m_maxMessageLength; }
+    bool loadingMoreHistory() const;
+    QString messageIdToShow() const;
+    void setMessageIdToShow(const QString &id);
+    void resetMessageIdToShow();
+    // The signed-in user's name as the sender of outgoing rows.
+    QString ownName() const { return m_ownName; }
+
+    // The conversation whose participants name the senders and whose
+    // member and typing changes reach this model; may be null. Held
+    // guarded: the core may end it first.
+    void setConversation(ChatConversation *conversation);
+    ChatConversation *conversation() const { return m_conversation; }
+
+    // The display name of a participant: the name the conversation last
+    // reported, else the contact's, else the id itself.
+    QString nameForId(const QString &participantId) const;
+
+    // Forgets the transfer list (its rows go); only once.
+    void detachSessionSource();
 
     // Select All of the chat view: one range per chat message row holding
     // the message's whole text and time. The ranges have no parent; the
     // selection helper that receives the map takes them over.
     Q_INVOKABLE TextSelectionHelper::SelectionMap getWholeSelection() const;
 
+    // Whether a received file may be opened by the desktop: never a program
+    // or a script (by its content type, its name or an execute bit).
+    static bool isSafeToOpen(const QString &localPath);
+
 signals:
+    void messageArrived(const QString &messageId, const QString &text);
+    void fileTransferArrived(const QString &transferId, const QString &fileName, qint64 size);
+    void outgoingMessage(const QString &messageId);
     void typingNotificationChanged();
+    void messageIdToShowChanged();
+    void unreadMessageCountChanged();
+    void loadingMoreHistoryChanged(bool loading);
+    void lastVisibleDateUpdated();
+
+public slots:
+    void clearAndRelease();
+    void setTypingParticipants(const QStringList &participantIds);
+    void onNewMessage(const QString &messageId);
+    void onTransferAdded(FileTransfer *transfer, bool notify);
+    void openFileClicked(const QString &transferId);
+    void showFileInFolderClicked(const QString &transferId);
+    void onTransferStateChanged(int state);
+    void onLoadingHistoryChanged(bool loading);
+    void onParticipantNameChanged(int contactKey, const QString &name);
+    void lastVisibleDateChanged(const QDateTime &date);
+    void loadRecentMessages();
+    bool isLastMessageLoaded() const;
+    void updateVisibleMessageIds(const QString &first, const QString &last, bool scrolledUp);
+    void calculateNewMessagesBannerTime(bool recalculate, bool sessionActive, bool viewAtEnd);
+    void removeNewMessagesBanner();
 
 private:
+    enum class Source { Chat, Store, Transfers };
+    int chatRows() const;
+    int storeRows() const;
+    int transferRows() const;
+    // The source and its row of one of this model's rows.
+    QModelIndex sourceIndex(int row, Source *source) const;
+    void connectSources();
+    void onMemberAdded(const QString &participantId);
+
+    QPointer<CoreChatMessageModel> m_chatModel;
+    ChatMessageStore *m_store;
+    QPointer<CoreFileTransferList> m_transfers;
+    QPointer<AccountContext> m_context;
+    QPointer<ChatConversation> m_conversation;
+    QHash<int, QString> m_participantNames;
+    int m_maxMessageLength;
+    QString m_ownName;
     QString m_typingNotification;
 };

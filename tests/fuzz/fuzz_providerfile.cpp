@@ -6,6 +6,7 @@
 
 #include "commscore/directory/ProviderDirectory.h"
 #include "platform/LogSystem.h"
+#include "platform/OutsideText.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -83,6 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         directory.accountConfiguration(userName);
         directory.accountContext(userName);
         directory.timeline(userName, now);
+        // A thread's messages and files are in time order, each of them
+        // from a member or the user, never longer than the caps allow.
+        for (const ProviderChatThreads::Thread &thread : directory.chatThreads(userName, now)) {
+            require(thread.members.contains(thread.contactId), "a chat's contact is no member");
+            require(thread.messages.size() <= ProviderChatThreads::MaximumMessages, "a chat has too many messages");
+            for (int i = 0; i < thread.messages.size(); ++i) {
+                const CoreChatMessage &message = thread.messages.at(i);
+                require(i == 0 || thread.messages.at(i - 1).time <= message.time, "chat messages out of order");
+                require(message.senderId.isEmpty() == (message.direction == CoreChatMessage::Outgoing)
+                            && (message.senderId.isEmpty() || thread.members.contains(message.senderId)),
+                        "a chat message from no member");
+                require(message.text.size() <= OutsideText::MaximumTextLength, "a chat message is not capped");
+            }
+        }
         QString canonical;
         if (directory.checkCredentials(userName, password, &canonical)) {
             require(directory.hasAccount(canonical), "a signed-in user name has no account");

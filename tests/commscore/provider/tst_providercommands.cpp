@@ -8,6 +8,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
@@ -214,6 +216,11 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("chat", {"c-2", "Are you free at 3?"}), QString());
     QCOMPARE(chatCount(), chats + 1);
     QCOMPARE(account()->timelineData()->entries().constLast()->text(), QStringLiteral("Are you free at 3?"));
+    // ... and the contact's chat, made for it.
+    const ChatConversation *conversation = account()->chats()->conversation("c-2");
+    QVERIFY(conversation && conversation->lastMessage());
+    QCOMPARE(conversation->lastMessage()->text, QStringLiteral("Are you free at 3?"));
+    QCOMPARE(conversation->lastMessage()->senderId, QStringLiteral("c-2"));
 
     QCOMPARE(ProviderCommands::run("presence", {"c-1", "busy"}), QString());
     QCOMPARE(account()->contextHandle()->findContact("c-1")->presenceState(), int(PresenceState::Busy));

@@ -1,0 +1,59 @@
+#include "commscore/chat/CoreChats.h"
+
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/session/FileTransfer.h"
+#include "platform/Log.h"
+
+CoreChats::CoreChats(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoreChats::~CoreChats() = default;
+
+ChatConversation *CoreChats::conversation(const QString &contactId) const
+{
+    return m_byContact.value(contactId);
+}
+
+ChatConversation *CoreChats::ensureConversation(const QString &contactId)
+{
+    if (ChatConversation *existing = conversation(contactId))
+        return existing;
+    return add(contactId, ChatConversation::OneToOne, {contactId});
+}
+
+ChatConversation *CoreChats::add(const QString &contactId, int kind, const QStringList &members)
+{
+    auto *conversation = new ChatConversation(contactId, ChatConversation::Kind(kind), members, this);
+    m_conversations.append(conversation);
+    m_byContact.insert(contactId, conversation);
+    emit conversationAdded(conversation);
+    return conversation;
+}
+
+void CoreChats::load(const QVector<ProviderChatThreads::Thread> &threads)
+{
+    for (const ProviderChatThreads::Thread &thread : threads) {
+        if (conversation(thread.contactId))
+            continue;
+        ChatConversation *chat = add(thread.contactId, thread.kind, thread.members);
+        chat->setSimulatedReplies(thread.replies);
+        chat->chatModel()->setThread(thread.messages);
+        for (const ProviderChatThreads::File &file : thread.files) {
+            auto *transfer = new FileTransfer(file.id, file.senderId, file.name, file.size,
+                                              file.senderId.isEmpty() ? FileTransfer::Outgoing
+                                                                      : FileTransfer::Incoming,
+                                              file.time);
+            chat->transfers()->addTransfer(transfer, false);
+        }
+    }
+    LOG_CAT(2, "core") << "Chats loaded:" << m_conversations.size();
+}
+
+bool CoreChats::receive(const QString &contactId, const QString &text)
+{
+    return !contactId.isEmpty() && ensureConversation(contactId)->receiveMessage(contactId, text);
+}

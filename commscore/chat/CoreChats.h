@@ -1,0 +1,42 @@
+#pragma once
+
+// The chats of the signed-in account: one conversation per contact (its id
+// is the contact's id), made from the provider's threads at sign-in or when
+// the first message comes. Owns the conversations. GUI thread.
+
+#include "commscore/chat/ProviderChatThreads.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVector>
+
+class ChatConversation;
+
+class CoreChats : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CoreChats(QObject *parent = nullptr);
+    ~CoreChats() override;
+
+    // The conversation with this contact; null when there is none.
+    ChatConversation *conversation(const QString &contactId) const;
+    // The conversation with this contact, made when there is none.
+    ChatConversation *ensureConversation(const QString &contactId);
+    QVector<ChatConversation *> conversations() const { return m_conversations; }
+
+    // Adds the provider's threads (times already made).
+    void load(const QVector<ProviderChatThreads::Thread> &threads);
+    // The contact sends a message to the user; false when the core refused it.
+    bool receive(const QString &contactId, const QString &text);
+
+signals:
+    void conversationAdded(ChatConversation *conversation);
+
+private:
+    ChatConversation *add(const QString &contactId, int kind, const QStringList &members);
+
+    QVector<ChatConversation *> m_conversations;
+    QHash<QString, ChatConversation *> m_byContact;
+};

@@ -1,0 +1,298 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane 2.0 as Lumeris
+import Quorvane.Styles 2.0
+
+// The messages of one chat as a list, over a chat message proxy
+// (messageModel): a separator for each day, messages grouped in runs of one
+// sender (the name above the first, the time below the last), the
+// new-messages line, the client's information rows and file rows.
+// Scrolled to the top, it asks for older history; rows that come in above
+// leave the shown messages where they are.
+//
+// Messages, names and file names come from other people: they are shown
+// as plain text. Information rows are built by the client from escaped
+// parts; their only links are http and https addresses.
+ListView {
+    id: list
+
+    property var messageModel: null
+    readonly property QtObject uiStyle: newLmrsStyle
+    readonly property string lc: typeof rootWindow !== "undefined" && rootWindow
+                                 ? rootWindow.languageChangeProperty : ""
+
+    function styleColor(name) {
+        return uiStyle.getColor(name)
+    }
+
+    function openLink(link) {
+        if (/^https?:\/\//i.test(link))
+            Qt.openUrlExternally(link)
+    }
+
+    // The day of a section: the date role reads "yyyy-MM-dd".
+    function dayText(section) {
+        var parts = section.split("-")
+        if (parts.length !== 3)
+            return section
+        return Qt.formatDate(new Date(parts[0], parts[1] - 1, parts[2]), Qt.DefaultLocaleLongDate)
+    }
+
+    // The row shown at the top when older history was asked for, and how
+    // far below the top of the view it was: rows that come in above move
+    // the view so that it stays there.
+    property string pagingAnchorId: ""
+    property real pagingAnchorOffset: 0
+
+    function askForOlderHistory() {
+        if (!messageModel || !messageModel.sourceModel || count === 0)
+            return
+        // The first row below the top, past a day separator there.
+        var top = -1
+        for (var y = contentY; top < 0 && y < contentY + height; y += Metrics.spacingSmall)
+            top = indexAt(0, y)
+        var topItem = top >= 0 ? itemAtIndex(top) : null
+        var topId = top >= 0 ? messageModel.data(messageModel.index(top, 0), 299) : ""
+        pagingAnchorId = topItem && topId ? topId : ""
+        pagingAnchorOffset = topItem ? topItem.y - contentY : 0
+        var first = messageModel.data(messageModel.index(0, 0), 299)
+        var last = messageModel.data(messageModel.index(count - 1, 0), 299)
+        messageModel.sourceModel.updateVisibleMessageIds(first ? first : "", last ? last : "", true)
+    }
+
+    Connections {
+        target: list.messageModel
+        function onRowsInserted(parent, first, last) {
+            if (list.pagingAnchorId === "" || first !== 0)
+                return
+            // After the view has laid the new rows out.
+            Qt.callLater(list.keepPagingAnchor)
+        }
+    }
+
+    function keepPagingAnchor() {
+        var row = messageModel ? messageModel.getIndexOfMessage(pagingAnchorId) : -1
+        pagingAnchorId = ""
+        if (row < 0)
+            return
+        forceLayout()
+        positionViewAtIndex(row, ListView.Beginning)
+        var item = itemAtIndex(row)
+        if (item)
+            contentY = item.y - pagingAnchorOffset
+    }
+
+    model: messageModel
+    clip: true
+    spacing: 0
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Messages") + lc
+    ScrollBar.vertical: ScrollBar {}
+
+    onAtYBeginningChanged: {
+        if (atYBeginning && moving)
+            askForOlderHistory()
+    }
+
+    section.property: "date"
+    section.criteria: ViewSection.FullString
+    section.delegate: Item {
+        width: ListView.view ? ListView.view.width : 0
+        height: dayLabel.implicitHeight + 2 * Metrics.spacingMedium
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Metrics.spacingLarge
+            anchors.rightMargin: Metrics.spacingLarge
+            height: Metrics.borderWidth
+            color: list.styleColor("Separators")
+        }
+        Rectangle {
+            anchors.centerIn: dayLabel
+            width: dayLabel.implicitWidth + 2 * Metrics.spacingMedium
+            height: dayLabel.implicitHeight + Metrics.spacingSmall
+            radius: 8
+            color: list.styleColor("ChatBackground")
+        }
+        Text {
+            id: dayLabel
+            objectName: "daySeparator"
+            anchors.centerIn: parent
+            text: list.dayText(section)
+            textFormat: Text.PlainText
+            font.pixelSize: Metrics.captionPixelSize
+            color: list.styleColor("SecondaryText")
+        }
+    }
+
+    delegate: Loader {
+        id: row
+
+        required property int index
+        required property int itemType
+        required property var model
+
+        width: ListView.view ? ListView.view.width : 0
+        sourceComponent: itemType === Lumeris.MessageModel.TypeInfoMessage ? infoRow
+                       : itemType === Lumeris.MessageModel.TypeFileTransfer ? fileRow
+                       : itemType === Lumeris.MessageModel.TypeNewMessagesBanner ? newMessagesRow
+                       : messageRow
+
+        Component {
+            id: messageRow
+
+            ColumnLayout {
+                objectName: "messageRow"
+                readonly property bool own: row.model.direction === 0
+                spacing: Metrics.spacingSmall / 2
+
+                Item {
+                    Layout.preferredHeight: row.model.isFirstMessage ? Metrics.spacingMedium : 0
+                }
+                Text {
+                    objectName: "sender"
+                    visible: row.model.isFirstMessage
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Metrics.spacingLarge
+                    Layout.rightMargin: Metrics.spacingLarge
+                    text: row.model.sender || ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Metrics.fontPixelSize
+                    font.weight: Font.Medium
+                    color: list.styleColor("PrimaryText")
+                }
+                Text {
+                    objectName: "messageText"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Metrics.spacingLarge
+                    Layout.rightMargin: Metrics.spacingLarge
+                    text: row.model.messageText || ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 200
+                    elide: Text.ElideRight
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: list.styleColor("PrimaryText")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: (row.model.sender || "") + ", " + text
+                }
+                Text {
+                    objectName: "messageTime"
+                    visible: row.model.isLastMessage
+                    Layout.leftMargin: Metrics.spacingLarge
+                    text: Qt.formatTime(row.model.timestamp, Locale.ShortFormat)
+                          + (parent.own && row.model.deliveryState === 4 ? " · " + qsTr("Not sent") + list.lc : "")
+                    textFormat: Text.PlainText
+                    font.pixelSize: Metrics.captionPixelSize
+                    color: parent.own && row.model.deliveryState === 4 ? list.styleColor("SymbolicRed")
+                                                                       : list.styleColor("DimmedText")
+                }
+                Item {
+                    Layout.preferredHeight: row.model.isLastMessage ? Metrics.spacingSmall : 0
+                }
+            }
+        }
+
+        Component {
+            id: infoRow
+
+            Text {
+                objectName: "infoRow"
+                leftPadding: Metrics.spacingLarge
+                rightPadding: Metrics.spacingLarge
+                topPadding: Metrics.spacingSmall
+                bottomPadding: Metrics.spacingSmall
+                // Built by the client from escaped names and links.
+                text: row.model.display || ""
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Metrics.captionPixelSize
+                color: list.styleColor("SecondaryText")
+                linkColor: list.styleColor("PrimaryButton")
+                onLinkActivated: list.openLink(link)
+            }
+        }
+
+        Component {
+            id: newMessagesRow
+
+            RowLayout {
+                objectName: "newMessagesRow"
+                spacing: Metrics.spacingMedium
+                height: newLabel.implicitHeight + 2 * Metrics.spacingMedium
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Metrics.spacingLarge
+                    height: Metrics.borderWidth
+                    color: list.styleColor("SymbolicRed")
+                }
+                Text {
+                    id: newLabel
+                    text: qsTr("New messages") + list.lc
+                    textFormat: Text.PlainText
+                    font.pixelSize: Metrics.captionPixelSize
+                    font.weight: Font.Medium
+                    color: list.styleColor("SymbolicRed")
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.rightMargin: Metrics.spacingLarge
+                    height: Metrics.borderWidth
+                    color: list.styleColor("SymbolicRed")
+                }
+            }
+        }
+
+        Component {
+            id: fileRow
+
+            Item {
+                objectName: "fileRow"
+                implicitHeight: fileCard.height + Metrics.spacingMedium
+
+                Rectangle {
+                    id: fileCard
+                    x: Metrics.spacingLarge
+                    width: Math.min(parent.width - 2 * Metrics.spacingLarge, fileLine.implicitWidth + 2 * Metrics.spacingMedium)
+                    height: fileLine.implicitHeight + 2 * Metrics.spacingMedium
+                    radius: 8
+                    color: list.styleColor("ContentBackground")
+                    border.width: Metrics.borderWidth
+                    border.color: list.styleColor("Separators")
+
+                    RowLayout {
+                        id: fileLine
+                        anchors.fill: parent
+                        anchors.margins: Metrics.spacingMedium
+                        spacing: Metrics.spacingMedium
+
+                        Text {
+                            objectName: "fileName"
+                            Layout.fillWidth: true
+                            text: row.model.fileName || ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            font.pixelSize: Metrics.fontPixelSize
+                            font.weight: Font.Medium
+                            color: list.styleColor("PrimaryText")
+                        }
+                        Text {
+                            text: qsTr("%1 KB").arg(Math.max(1, Math.ceil((row.model.fileSize || 0) / 1024))) + list.lc
+                            textFormat: Text.PlainText
+                            font.pixelSize: Metrics.captionPixelSize
+                            color: list.styleColor("DimmedText")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,207 @@
+// The chat list component over the demo account's thread with Sam, through
+// the real chat message model and proxy: day separators, runs of one sender,
+// the new-messages line, an information row and a file row, every text from
+// outside drawn as plain text, older history paged in above without moving
+// what is shown, and no QML warning on the way.
+
+#include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/directory/ProviderDirectory.h"
+#include "commscore/provider/ProviderCommands.h"
+#include "models/chat/ChatMessageModel.h"
+#include "models/chat/ChatMessageProxy.h"
+#include "models/chat/ChatMessageStore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/framework/style/UiStyle.h"
+#include "ui/framework/window/SharedQmlEngine.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString listUrl = QStringLiteral("qrc:/windows/CommunicationsWindow/Chat/ChatMessageList.qml");
+const QString sam = QStringLiteral("c-1001");
+
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> *found)
+{
+    if (item->objectName() == name)
+        found->append(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, name, found);
+}
+
+QList<QQuickItem *> items(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collect(root, name, &found);
+    return found;
+}
+
+} // namespace
+
+class TestChatMessageList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsEveryKindOfRow();
+    void olderHistoryKeepsTheView();
+
+private:
+    QQuickItem *load(int height);
+
+    SignedInCore m_core;
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    ChatConversation *m_chat = nullptr;
+    std::unique_ptr<ChatMessageModel> m_model;
+    std::unique_ptr<ChatMessageProxy> m_proxy;
+    std::unique_ptr<QQmlContext> m_context;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+void TestChatMessageList::initTestCase()
+{
+    QVERIFY(m_core.start([this](QObject *owner) {
+        // The demo account's contacts and chats.
+        QFile demo(ProviderDirectory::builtInPath());
+        if (!demo.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonObject account =
+            QJsonDocument::fromJson(demo.readAll()).object().value("accounts").toArray().at(0).toObject();
+        if (!m_core.provider()->changeAccount({{"contacts", account.value("contacts")}, {"chats", account.value("chats")}}))
+            return false;
+        return setUpPages(owner, m_warnings, registerQmlTypes);
+    }));
+}
+
+void TestChatMessageList::init()
+{
+    m_chat = m_core.account()->chats()->conversation(sam);
+    QVERIFY(m_chat);
+    m_model = std::make_unique<ChatMessageModel>(m_chat->chatModel(), m_chat->transfers(),
+                                                 m_core.account()->contextHandle());
+    m_model->setConversation(m_chat);
+    m_proxy = std::make_unique<ChatMessageProxy>();
+    m_proxy->setSourceModel(m_model.get());
+    m_proxy->sort(0);
+    m_context = std::make_unique<QQmlContext>(sharedQmlEngine()->rootContext());
+    m_context->setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
+}
+
+void TestChatMessageList::cleanup()
+{
+    m_window.reset();
+    m_context.reset();
+    m_proxy.reset();
+    m_model.reset();
+    const QString warnings = m_warnings->text();
+    m_warnings->clear();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+}
+
+QQuickItem *TestChatMessageList::load(int height)
+{
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(480, height);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    QQmlComponent component(sharedQmlEngine(), QUrl(listUrl));
+    QObject *object = component.createWithInitialProperties(
+        {{"messageModel", QVariant::fromValue<QObject *>(m_proxy.get())}}, m_context.get());
+    auto *list = qobject_cast<QQuickItem *>(object);
+    if (!list) {
+        qWarning() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    list->setParentItem(m_window->contentItem());
+    list->setParent(m_window->contentItem());
+    list->setSize(m_window->size());
+    return list;
+}
+
+void TestChatMessageList::showsEveryKindOfRow()
+{
+    // Sam shares a link, a message comes that is not seen yet, and a
+    // message whose text tries to be markup.
+    m_model->store()->addLinkInfo(sam, QStringLiteral("https://docs.lumeris.test/agenda"));
+    m_chat->chatModel()->setLastVisibleDate(QDateTime::currentDateTimeUtc().addSecs(3600));
+    QCOMPARE(ProviderCommands::run("chat", {sam, "<b>Are you there?</b>"}), QString());
+    m_model->calculateNewMessagesBannerTime(false, false, false);
+
+    QQuickItem *list = load(6000);
+    QVERIFY(list);
+    QTRY_VERIFY(items(list, "messageRow").size() >= 20);
+    const QList<QQuickItem *> messages = items(list, "messageText");
+    QCOMPARE(messages.size(), m_chat->chatModel()->rowCount());
+    QCOMPARE(items(list, "fileRow").size(), 1);
+    QCOMPARE(items(list, "newMessagesRow").size(), 1);
+    QCOMPARE(items(list, "infoRow").size(), 1);
+    QVERIFY(items(list, "daySeparator").size() >= 2);
+    QVERIFY(items(list, "fileName").constFirst()->property("text").toString() == "design-review-draft.pdf");
+
+    // Runs: a name above the first message of each run only.
+    int names = 0;
+    for (QQuickItem *sender : items(list, "sender"))
+        names += sender->isVisible();
+    QVERIFY(names > 2);
+    QVERIFY(names < messages.size());
+
+    // Everything from outside is plain text; the markup shows as typed.
+    bool markupShown = false;
+    for (QQuickItem *text : messages + items(list, "sender") + items(list, "fileName")) {
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        markupShown |= text->property("text").toString() == QLatin1String("<b>Are you there?</b>");
+    }
+    QVERIFY(markupShown);
+    // The information row is the client's own markup, the link escaped and an anchor.
+    const QString info = items(list, "infoRow").constFirst()->property("text").toString();
+    QVERIFY(info.contains("<a href=\"https://docs.lumeris.test/agenda\">"));
+}
+
+void TestChatMessageList::olderHistoryKeepsTheView()
+{
+    QQuickItem *list = load(400);
+    QVERIFY(list);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+    const QString firstId = m_proxy->index(0, 0).data(ChatMessageModel::MessageIdRole).toString();
+    const auto rowOf = [&](const QString &id) -> QQuickItem * {
+        const int row = m_proxy->getIndexOfMessage(id);
+        QQuickItem *found = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, found), Q_ARG(int, row));
+        return found;
+    };
+    QTRY_VERIFY(rowOf(firstId));
+    const qreal before = rowOf(firstId)->mapToItem(list, QPointF()).y();
+
+    const int rows = m_proxy->rowCount();
+    QVERIFY(QMetaObject::invokeMethod(list, "askForOlderHistory"));
+    QTRY_COMPARE(m_proxy->rowCount(), rows + 6);
+    // Once the view has settled, the row is where it was.
+    QTRY_VERIFY(rowOf(firstId));
+    QTRY_COMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
+    QTest::qWait(50);
+    QCOMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
+}
+
+QTEST_MAIN(TestChatMessageList)
+#include "tst_chatmessagelist.moc"

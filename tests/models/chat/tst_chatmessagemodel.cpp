@@ -1,0 +1,457 @@
+// The message list of a chat: the chat's messages, the client's notices and
+// the file transfers in one model, ordered and grouped by the proxy (runs of
+// one sender, days, the new-messages line after everything of its moment),
+// older history paged in above without moving what is shown, texts from
+// outside kept as plain text and out of the log, and received programs and
+// scripts never handed to the desktop.
+
+#include "commscore/account/AccountContext.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/session/FileTransfer.h"
+#include "models/chat/ChatMessageModel.h"
+#include "models/chat/ChatMessageProxy.h"
+#include "models/chat/ChatMessageStore.h"
+#include "platform/LogSystem.h"
+#include "platform/MemoryLogAppender.h"
+#include "tests/support/UrlRecorder.h"
+
+#include <QAbstractItemModelTester>
+#include <QDesktopServices>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDateTime base = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+CoreChatMessage message(const QString &id, const QString &sender, qint64 secondsAfterBase,
+                        const QString &text = QStringLiteral("text"), const QString &parentId = QString())
+{
+    CoreChatMessage made;
+    made.id = id;
+    made.senderId = sender;
+    made.direction = sender.isEmpty() ? CoreChatMessage::Outgoing : CoreChatMessage::Incoming;
+    made.time = base.addSecs(secondsAfterBase);
+    made.text = text;
+    made.parentId = parentId;
+    return made;
+}
+
+// A chat of the account with its model and proxies, as a page gets them.
+struct Fixture
+{
+    Fixture()
+        : context(QStringLiteral("me@lumeris.test"), {})
+        , chat(QStringLiteral("c-1"), ChatConversation::OneToOne, {QStringLiteral("c-1")})
+    {
+        context.addContact(QStringLiteral("c-1"), QStringLiteral("sam@lumeris.test"), QStringLiteral("Sam Okafor"))
+            ->setContactKey(1);
+        context.addContact(QStringLiteral("c-2"), QStringLiteral("lena@lumeris.test"), QStringLiteral("Lena Fischer"))
+            ->setContactKey(2);
+        chat.setStepDelayMs(0);
+    }
+    void build()
+    {
+        model = std::make_unique<ChatMessageModel>(chat.chatModel(), chat.transfers(), &context);
+        model->setConversation(&chat);
+        proxy = std::make_unique<ChatMessageProxy>();
+        proxy->setSourceModel(model.get());
+        proxy->sort(0);
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxyTester = std::make_unique<QAbstractItemModelTester>(
+            proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+    QVariant at(int row, int role) const { return proxy->index(row, 0).data(role); }
+    QString flags(int role) const
+    {
+        QString text;
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            text += at(row, role).toBool() ? QLatin1Char('1') : QLatin1Char('0');
+        return text;
+    }
+
+    AccountContext context;
+    ChatConversation chat;
+    std::unique_ptr<ChatMessageModel> model;
+    std::unique_ptr<ChatMessageProxy> proxy;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
+    std::unique_ptr<QAbstractItemModelTester> proxyTester;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CoreChatMessage)
+
+class TestChatMessageModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sourcesJoinInTimeOrder();
+    void runsOfOneSender_data();
+    void runsOfOneSender();
+    void newMessagesLine();
+    void olderHistoryComesInAbove();
+    void noticesChangedInPlaceReachTheViews();
+    void aChatThatGoesEmptiesTheList();
+    void hostileTextsStayPlainAndOutOfTheLog_data();
+    void hostileTextsStayPlainAndOutOfTheLog();
+    void sharedLinks_data();
+    void sharedLinks();
+    void receivedProgramsAreNeverOpened_data();
+    void receivedProgramsAreNeverOpened();
+    void typingNotice();
+    void threadFilter();
+};
+
+void TestChatMessageModel::sourcesJoinInTimeOrder()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0), message("m2", QString(), 30),
+                                    message("m3", "c-1", 24 * 3600)});
+    f.chat.transfers()->addTransfer(new FileTransfer("f1", "c-1", "agenda.pdf", 4096, FileTransfer::Incoming,
+                                                     base.addSecs(30)),
+                                    false);
+    f.build();
+    f.model->store()->addOrUpdateRow("notice", base.addSecs(10).toLocalTime(), base.addSecs(10), false, false);
+    // In the model: messages, notices, transfers.
+    QCOMPARE(f.model->rowCount(), 5);
+    QCOMPARE(f.model->index(3).data(ChatMessageModel::ItemTypeRole).toInt(), int(ChatMessageModel::TypeInfoMessage));
+    QCOMPARE(f.model->index(4).data(ChatMessageModel::ItemTypeRole).toInt(), int(ChatMessageModel::TypeFileTransfer));
+
+    // In the proxy: by time; the file before the message of its moment.
+    QStringList order;
+    for (int row = 0; row < f.proxy->rowCount(); ++row)
+        order << f.at(row, ChatMessageModel::ItemTypeRole).toString() + f.at(row, ChatMessageModel::MessageIdRole).toString();
+    QCOMPARE(order, (QStringList{"0m1", "1", "2f1", "0m2", "0m3"}));
+    QCOMPARE(f.at(0, ChatMessageModel::SenderRole).toString(), QStringLiteral("Sam Okafor"));
+    QCOMPARE(f.at(3, ChatMessageModel::SenderRole).toString(), f.model->ownName());
+    QCOMPARE(f.at(2, ChatMessageModel::SenderRole).toString(), QStringLiteral("Sam Okafor"));
+    // The day of each row, for the day separators.
+    QCOMPARE(f.at(0, ChatMessageModel::DateRole).toDate(), base.toLocalTime().date());
+    QCOMPARE(f.at(4, ChatMessageModel::DateRole).toDate(), base.toLocalTime().date().addDays(1));
+    QCOMPARE(f.proxy->roleNames().value(ChatMessageModel::DateRole), QByteArray("date"));
+    QCOMPARE(f.proxy->getIndexOfMessage("M3"), 4);
+    QCOMPARE(f.proxy->getIndexOfMessage("m9"), -1);
+
+    // A new message lands last; the row before it learns it no longer ends
+    // its run, after the current event.
+    QSignalSpy changed(f.proxy.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(f.chat.receiveMessage("c-1", "later"));
+    QCOMPARE(f.proxy->rowCount(), 6);
+    QCOMPARE(f.at(5, ChatMessageModel::MessageTextRole).toString(), QStringLiteral("later"));
+    QTRY_VERIFY(!changed.isEmpty());
+    QCOMPARE(changed.constLast().at(0).toModelIndex().row(), 4);
+    QCOMPARE(changed.constLast().at(2).value<QVector<int>>(),
+             (QVector<int>{ChatMessageProxy::IsFirstMessageRole, ChatMessageProxy::IsLastMessageRole}));
+}
+
+void TestChatMessageModel::runsOfOneSender_data()
+{
+    QTest::addColumn<QVector<CoreChatMessage>>("messages");
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("59 s apart: one run") << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 59)}
+                                         << false << "10" << "01";
+    QTest::newRow("61 s apart: two runs") << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 61)}
+                                          << false << "11" << "11";
+    QTest::newRow("another sender") << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", QString(), 1),
+                                                                message("c", QString(), 2)}
+                                    << false << "110" << "101";
+    QTest::newRow("a reply starts a run")
+        << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 1), message("c", "c-1", 2, "x", "b")}
+        << false << "101" << "011";
+    // The notice comes at 30 s: it and both its neighbours stand alone on that side.
+    QTest::newRow("a notice splits a run")
+        << QVector<CoreChatMessage>{message("a", "c-1", 0), message("b", "c-1", 40)} << true << "111" << "111";
+}
+
+void TestChatMessageModel::runsOfOneSender()
+{
+    QFETCH(QVector<CoreChatMessage>, messages);
+    QFETCH(bool, notice);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    Fixture f;
+    f.chat.chatModel()->setThread(messages);
+    f.build();
+    if (notice)
+        f.model->store()->addOrUpdateRow("notice", base.addSecs(30).toLocalTime(), base.addSecs(30), false, false);
+    QCOMPARE(f.flags(ChatMessageProxy::IsFirstMessageRole), first);
+    QCOMPARE(f.flags(ChatMessageProxy::IsLastMessageRole), last);
+}
+
+void TestChatMessageModel::newMessagesLine()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0)});
+    f.build();
+    f.chat.chatModel()->setLastVisibleDate(QDateTime::currentDateTimeUtc().addSecs(3600));
+    // Nothing unread: no line.
+    f.model->calculateNewMessagesBannerTime(true, true, false);
+    QCOMPARE(f.proxy->rowCount(), 1);
+    // Seen at the end of an active chat: no line either.
+    QVERIFY(f.chat.receiveMessage("c-1", "one"));
+    f.model->calculateNewMessagesBannerTime(false, true, true);
+    QCOMPARE(f.proxy->rowCount(), 2);
+
+    f.model->calculateNewMessagesBannerTime(false, false, false);
+    QCOMPARE(f.proxy->rowCount(), 3);
+    const QDateTime bannerTime = f.model->store()->bannerTime();
+    QVERIFY(bannerTime.isValid());
+    // The line comes before the first new message and after everything else of its moment.
+    QCOMPARE(f.at(1, ChatMessageModel::ItemTypeRole).toInt(), int(ChatMessageModel::TypeNewMessagesBanner));
+    QCOMPARE(f.at(2, ChatMessageModel::MessageTextRole).toString(), QStringLiteral("one"));
+    QCOMPARE(f.flags(ChatMessageProxy::IsFirstMessageRole), QStringLiteral("111"));
+
+    // It never moves, and it stays below new notices and messages in the model.
+    QVERIFY(f.chat.receiveMessage("c-1", "two"));
+    f.model->calculateNewMessagesBannerTime(true, false, false);
+    QCOMPARE(f.model->store()->bannerTime(), bannerTime);
+    f.model->store()->addNotice("notice");
+    QCOMPARE(f.model->index(f.model->rowCount() - 1).data(ChatMessageModel::ItemTypeRole).toInt(),
+             int(ChatMessageModel::TypeNewMessagesBanner));
+    f.model->removeNewMessagesBanner();
+    QVERIFY(!f.model->store()->bannerTime().isValid());
+    QCOMPARE(f.proxy->rowCount(), 4);
+}
+
+void TestChatMessageModel::olderHistoryComesInAbove()
+{
+    Fixture f;
+    QVector<CoreChatMessage> thread;
+    for (int i = 0; i < 45; ++i)
+        thread.append(message(QStringLiteral("m%1").arg(i), i % 3 ? "c-1" : QString(), 120 * i));
+    f.chat.chatModel()->setThread(thread);
+    f.build();
+    QCOMPARE(f.proxy->rowCount(), CoreChatMessageModel::PageSize);
+    const QPersistentModelIndex shown = f.proxy->index(0, 0);
+    QCOMPARE(shown.data(ChatMessageModel::MessageIdRole).toString(), QStringLiteral("m25"));
+
+    qRegisterMetaType<QList<QPersistentModelIndex>>();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    QSignalSpy reset(f.proxy.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy layout(f.proxy.get(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy inserted(f.proxy.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy loading(f.model.get(), &ChatMessageModel::loadingMoreHistoryChanged);
+    f.model->updateVisibleMessageIds("m25", "m44", true);
+    QCOMPARE(loading.count(), 1);
+    QVERIFY(f.model->loadingMoreHistory());
+    QTRY_COMPARE(loading.count(), 2);
+    QCOMPARE(loading.at(1).at(0).toBool(), false);
+    QCOMPARE(f.proxy->rowCount(), 2 * CoreChatMessageModel::PageSize);
+    // Rows came in above, in one batch; what was shown is still there, one page lower.
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(layout.count(), 0);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+    QCOMPARE(inserted.at(0).at(2).toInt(), CoreChatMessageModel::PageSize - 1);
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown.row(), CoreChatMessageModel::PageSize);
+    // With 10 or more rows and the newest message loaded, opening asks for nothing.
+    f.model->loadRecentMessages();
+    QVERIFY(!f.model->loadingMoreHistory());
+}
+
+void TestChatMessageModel::noticesChangedInPlaceReachTheViews()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0), message("m2", "c-1", 1)});
+    f.build();
+    ChatMessageStore *store = f.model->store();
+    store->addOrUpdateRow("uploading", base.toLocalTime(), base, false, false, "upload");
+    store->addOrUpdateRow("other", base.toLocalTime(), base, false, false);
+    QSignalSpy changed(f.model.get(), &QAbstractItemModel::dataChanged);
+    store->addOrUpdateRow("uploaded", base.toLocalTime(), base, false, false, "upload");
+    QCOMPARE(f.model->rowCount(), 4);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 2);
+    QCOMPARE(f.model->index(2).data().toString(), QStringLiteral("uploaded"));
+
+    QSignalSpy reset(f.model.get(), &QAbstractItemModel::modelReset);
+    store->clearRows();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(f.model->rowCount(), 2);
+    QCOMPARE(f.proxy->rowCount(), 2);
+}
+
+void TestChatMessageModel::aChatThatGoesEmptiesTheList()
+{
+    auto chat = std::make_unique<CoreChatMessageModel>();
+    chat->setThread({message("m1", "c-1", 0), message("m2", "c-1", 1)});
+    ChatMessageModel model(chat.get(), nullptr, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.store()->addNotice("notice");
+    QCOMPARE(model.rowCount(), 3);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    chat.reset();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model.rowCount(), 0);
+    // Later notices are not announced for rows the list does not have.
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.store()->addNotice("notice");
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestChatMessageModel::hostileTextsStayPlainAndOutOfTheLog_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/x.png\"><h1>big</h1>");
+    QTest::newRow("script") << QStringLiteral("<script>Qt.openUrlExternally('file:///etc/passwd')</script>");
+    QTest::newRow("1 MB") << QString(1024 * 1024, QLatin1Char('w'));
+    QTest::newRow("bidi controls") << QStringLiteral("abc\u202Egnp.exe\u2066x\u2069");
+    QTest::newRow("invalid UTF-8") << QString::fromUtf8("ok \xC3\x28 \xF0\x28\x8C\xBC end");
+}
+
+void TestChatMessageModel::hostileTextsStayPlainAndOutOfTheLog()
+{
+    QFETCH(QString, text);
+    const int level = LogSystem::minimumLevel();
+    LogSystem::setMinimumLevel(0);
+    MemoryLogAppender log;
+    Fixture f;
+    f.build();
+    QVERIFY(f.chat.receiveMessage("c-1", text));
+    f.model->store()->addParticipantInfo(text);
+    f.model->setTypingParticipants({text});
+    f.model->onParticipantNameChanged(1, text);
+    LogSystem::setMinimumLevel(level);
+
+    // The message comes through exactly as it was sent.
+    QCOMPARE(f.at(0, ChatMessageModel::MessageTextRole).toString(), text);
+    QCOMPARE(f.at(0, Qt::DisplayRole).toString(), text);
+    // A notice escapes it: no markup of the text gets through.
+    const QString notice = f.at(1, Qt::DisplayRole).toString();
+    QVERIFY(notice.contains(text.toHtmlEscaped()));
+    QVERIFY(!text.contains(QLatin1Char('<')) || !notice.contains(text));
+    // The log has seen lengths only.
+    const QString sample = text.left(12);
+    QVERIFY(!log.entries().isEmpty());
+    for (const LogEntry &entry : log.entries())
+        QVERIFY2(!entry.message.contains(sample), qPrintable(entry.message.left(200)));
+}
+
+void TestChatMessageModel::sharedLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("https") << "https://docs.lumeris.test/a?b=1&c=2"
+                           << "<a href=\"https://docs.lumeris.test/a?b=1&amp;c=2\">https://docs.lumeris.test/a?b=1&amp;c=2</a>";
+    QTest::newRow("http in capitals") << "HTTP://lumeris.test/" << "<a href=\"http://lumeris.test/\">HTTP://lumeris.test/</a>";
+    QTest::newRow("quote in the address") << "https://x.test/\"><b>hi</b>"
+                                          << "https://x.test/&quot;&gt;&lt;b&gt;hi&lt;/b&gt;";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "javascript:alert(1)";
+    QTest::newRow("file") << "file:///etc/passwd" << "file:///etc/passwd";
+    QTest::newRow("custom scheme with markup") << "app://x/<i>" << "app://x/&lt;i&gt;";
+    QTest::newRow("no host") << "https:///path" << "https:///path";
+}
+
+void TestChatMessageModel::sharedLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, markup);
+    QCOMPARE(ChatMessageStore::linkMarkup(address), markup);
+    Fixture f;
+    f.build();
+    f.model->store()->addLinkInfo("c-1", address);
+    const QString notice = f.at(0, Qt::DisplayRole).toString();
+    QVERIFY(notice.contains(markup));
+    QVERIFY(notice.contains(QStringLiteral("<b>Sam Okafor</b>")));
+}
+
+void TestChatMessageModel::receivedProgramsAreNeverOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("text") << "notes.txt" << QByteArray("meeting notes\n") << false << true;
+    QTest::newRow("shell script") << "notes.sh" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false;
+    QTest::newRow("script without a suffix") << "notes" << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false;
+    QTest::newRow("program") << "report" << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0", 18) << false << false;
+    QTest::newRow("windows program") << "setup.EXE" << QByteArray("MZ\x90\0") << false << false;
+    QTest::newRow("desktop entry") << "open.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false;
+    QTest::newRow("execute bit") << "data.txt" << QByteArray("plain\n") << true << false;
+}
+
+void TestChatMessageModel::receivedProgramsAreNeverOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Fixture f;
+    f.build();
+    FileTransfer *transfer = f.chat.offerFile("c-1", name, content.size());
+    QVERIFY(transfer && transfer->accept(folder.path()) && transfer->setProgress(100));
+    QFile file(transfer->localPath());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    if (executable)
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    // The received notice names the file, escaped.
+    QCOMPARE(f.at(f.proxy->rowCount() - 1, ChatMessageModel::ItemTypeRole).toInt(),
+             int(ChatMessageModel::TypeInfoMessage));
+
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    f.model->openFileClicked(transfer->transferId());
+    f.model->openFileClicked(QStringLiteral("no such transfer"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(desktop.urls.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(desktop.urls.constFirst(), QUrl::fromLocalFile(transfer->localPath()));
+}
+
+void TestChatMessageModel::typingNotice()
+{
+    Fixture f;
+    f.chat.addMember("c-2");
+    f.build();
+    QSignalSpy changed(f.model.get(), &ChatMessageModel::typingNotificationChanged);
+    f.chat.setTyping("c-1", true);
+    QCOMPARE(f.model->typingNotification(), QStringLiteral("Sam Okafor is typing…"));
+    f.chat.setTyping("c-2", true);
+    QCOMPARE(f.model->typingNotification(), QStringLiteral("Sam Okafor, Lena Fischer are typing…"));
+    f.model->setTypingParticipants({});
+    QVERIFY(f.model->typingNotification().isEmpty());
+    f.model->setTypingParticipants({});
+    QCOMPARE(changed.count(), 4);
+    // Later changes of the conversation keep coming.
+    f.chat.setTyping("c-1", false);
+    QCOMPARE(changed.count(), 5);
+}
+
+void TestChatMessageModel::threadFilter()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("root", "c-1", 0), message("other", "c-1", 1),
+                                    message("reply", QString(), 2, "x", "root")});
+    f.build();
+    QSignalSpy filterChanged(f.proxy.get(), &ChatMessageProxy::activeFilterChanged);
+    f.proxy->setActiveFilter("root");
+    QCOMPARE(f.proxy->rowCount(), 2);
+    QCOMPARE(f.at(1, ChatMessageModel::MessageIdRole).toString(), QStringLiteral("reply"));
+    QCOMPARE(f.at(1, ChatMessageProxy::ReplyToPrevMsgRole).toBool(), true);
+    QCOMPARE(f.at(1, ChatMessageProxy::PrevMessageIdRole).toString(), QStringLiteral("root"));
+    QCOMPARE(f.at(0, ChatMessageProxy::NextMessageIdRole).toString(), QStringLiteral("reply"));
+    f.proxy->setActiveFilter("root");
+    QCOMPARE(filterChanged.count(), 1);
+    f.proxy->setActiveFilter(QString());
+    QCOMPARE(f.proxy->rowCount(), 3);
+}
+
+QTEST_MAIN(TestChatMessageModel)
+#include "tst_chatmessagemodel.moc"
