@@ -24,6 +24,7 @@
 #include "commscore/services/CoreServiceSettings.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSelection.h"
+#include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/timeline/CoreEntryLink.h"
@@ -284,6 +285,8 @@ void TestUiController::actionTargets()
     secondSession.setItem(second);
     CoreItemLink secondLink(0, second);
     CoreEntryLink firstEntry(0, first);
+    CoreSecondSelectionTracker tracker(nullptr, nullptr);
+    tracker.addList({&firstSession, &secondSession});
 
     std::unique_ptr<QObject> target;
     if (shape == QLatin1String("item"))
@@ -295,7 +298,7 @@ void TestUiController::actionTargets()
     else if (shape == QLatin1String("list"))
         target = std::make_unique<CoreObjectList>(0, QList<QObject *>{first, &secondLink, &secondSession});
     else if (shape == QLatin1String("selection"))
-        target = std::make_unique<CoreSelection>(QList<QObject *>{&firstSession, first, &secondSession});
+        target = std::make_unique<CoreSelection>(&tracker);
     else if (shape == QLatin1String("list7"))
         target = std::make_unique<CoreObjectList>(7, QList<QObject *>{first, second});
 
