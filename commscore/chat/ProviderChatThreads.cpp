@@ -1,5 +1,6 @@
 #include "commscore/chat/ProviderChatThreads.h"
 
+#include "commscore/provider/ProviderJson.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
 
@@ -7,43 +8,25 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr qint64 MaximumMinutesAgo = 10LL * 366 * 24 * 60;
 constexpr qint64 MaximumFileSize = qint64(2) * 1024 * 1024 * 1024;
 
-bool readCount(const QJsonValue &value, qint64 maximum, qint64 *count)
-{
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < 0 || number > double(maximum))
-        return false;
-    *count = static_cast<qint64>(number);
-    return true;
-}
-
 // An absent text is empty; a present one must be a text. Message texts keep
 // their lines; everything else is one capped line.
 bool readText(const QJsonObject &object, const char *name, QString *text, QString *reason)
 {
-    const QJsonValue value = object.value(QLatin1String(name));
-    if (value.isUndefined()) {
-        text->clear();
-        return true;
-    }
-    if (!value.isString()) {
-        *reason = QStringLiteral("\"%1\" is not a text").arg(QLatin1String(name));
+    QString raw;
+    if (!ProviderJson::readOptionalText(object, name, &raw, reason))
         return false;
-    }
     if (qstrcmp(name, "text") == 0)
-        *text = OutsideText::text(value.toString());
+        *text = OutsideText::text(raw);
     else if (qstrcmp(name, "name") == 0)
-        *text = OutsideText::name(value.toString().trimmed());
+        *text = OutsideText::name(raw.trimmed());
     else
-        *text = OutsideText::address(value.toString().trimmed());
+        *text = OutsideText::address(raw.trimmed());
     if (qstrcmp(name, "text") != 0 && qstrcmp(name, "name") != 0 && text->size() > OutsideText::MaximumNameLength) {
         *reason = QStringLiteral("\"%1\" is longer than %2 characters")
                       .arg(QLatin1String(name))
@@ -64,7 +47,7 @@ bool readTime(const QJsonObject &object, Timed *timed, QString *reason)
         return false;
     }
     if (!minutesAgo.isUndefined()) {
-        if (!readCount(minutesAgo, MaximumMinutesAgo, &timed->minutesAgo)) {
+        if (!ProviderJson::readCount(minutesAgo, MaximumMinutesAgo, &timed->minutesAgo)) {
             *reason = QStringLiteral("\"minutesAgo\" is not a whole number from 0 to %1").arg(MaximumMinutesAgo);
             return false;
         }
@@ -254,7 +237,7 @@ bool ProviderChatThreads::readThread(const QJsonObject &object, const QSet<QStri
         else if (file.name.isEmpty())
             problem = QStringLiteral("it has no name");
         else if (!entry.value(QStringLiteral("size")).isUndefined()
-                 && !readCount(entry.value(QStringLiteral("size")), MaximumFileSize, &size))
+                 && !ProviderJson::readCount(entry.value(QStringLiteral("size")), MaximumFileSize, &size))
             problem = QStringLiteral("its size is not a whole number of bytes up to 2 GiB");
         if (!problem.isEmpty()) {
             LOG_CAT(3, "core") << "Provider chat file" << i << "is skipped:" << problem;

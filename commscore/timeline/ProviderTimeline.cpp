@@ -1,5 +1,6 @@
 #include "commscore/timeline/ProviderTimeline.h"
 
+#include "commscore/provider/ProviderJson.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 #include "platform/OutsideText.h"
@@ -8,25 +9,12 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <cmath>
 
 namespace {
 
 // Ten years back is as far as any history reaches.
 constexpr qint64 MaximumMinutesAgo = 10LL * 366 * 24 * 60;
 constexpr int MaximumDurationSeconds = 7 * 24 * 3600;
-
-// A whole number from 0 to maximum; false for anything else.
-bool readCount(const QJsonValue &value, qint64 maximum, qint64 *count)
-{
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < 0 || number > double(maximum))
-        return false;
-    *count = static_cast<qint64>(number);
-    return true;
-}
 
 // An absent flag is false; a present one must be a boolean.
 bool readFlag(const QJsonObject &object, const char *name, bool *flag, QString *reason)
@@ -47,17 +35,11 @@ bool readFlag(const QJsonObject &object, const char *name, bool *flag, QString *
 // An absent text is empty; a present one must be a text.
 bool readText(const QJsonObject &object, const char *name, QString *text, QString *reason)
 {
-    const QJsonValue value = object.value(QLatin1String(name));
-    if (value.isUndefined()) {
-        text->clear();
-        return true;
-    }
-    if (!value.isString()) {
-        *reason = QStringLiteral("\"%1\" is not a text").arg(QLatin1String(name));
+    QString raw;
+    if (!ProviderJson::readOptionalText(object, name, &raw, reason))
         return false;
-    }
     // A name and a message are shown; everything else is an address or a key.
-    const QString read = value.toString().trimmed();
+    const QString read = raw.trimmed();
     if (qstrcmp(name, "name") == 0)
         *text = OutsideText::name(read);
     else if (qstrcmp(name, "text") == 0)
@@ -147,7 +129,7 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
         return false;
     }
     if (!minutesAgo.isUndefined()) {
-        if (!readCount(minutesAgo, MaximumMinutesAgo, &entry->minutesAgo)) {
+        if (!ProviderJson::readCount(minutesAgo, MaximumMinutesAgo, &entry->minutesAgo)) {
             *reason = QStringLiteral("\"minutesAgo\" is not a whole number of minutes from 0 to %1")
                           .arg(MaximumMinutesAgo);
             return false;
@@ -187,7 +169,7 @@ bool ProviderTimeline::readEntry(const QJsonObject &object, bool voiceMail, cons
 
     const QJsonValue duration = object.value(QStringLiteral("durationSeconds"));
     qint64 seconds = 0;
-    if (!duration.isUndefined() && !readCount(duration, MaximumDurationSeconds, &seconds)) {
+    if (!duration.isUndefined() && !ProviderJson::readCount(duration, MaximumDurationSeconds, &seconds)) {
         *reason = QStringLiteral("\"durationSeconds\" is not a whole number of seconds from 0 to %1")
                       .arg(MaximumDurationSeconds);
         return false;

@@ -4,8 +4,8 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
-#include "commscore/CorePropertyWatcher.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/CorePropertyWatcher.h"
 #include "menus/model/ActionStateBinder.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
