@@ -12,12 +12,16 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 
+#include <QColor>
 #include <QDateTime>
+#include <QImage>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace {
@@ -174,6 +178,20 @@ QString checkTarget(Kind kind, const QString &value, const char *name, CoreAccou
     return QString();
 }
 
+// What the other side shares: a still picture of a plain desktop with two
+// windows, enough for the stage to show a shared screen.
+QImage sharedScreen()
+{
+    QImage screen(1280, 720, QImage::Format_RGB32);
+    screen.fill(QColor(0x2f, 0x4f, 0x6f));
+    QPainter painter(&screen);
+    painter.fillRect(QRect(120, 90, 640, 420), QColor(0xf4, 0xf5, 0xf7));
+    painter.fillRect(QRect(120, 90, 640, 36), QColor(0xd9, 0xdd, 0xe3));
+    painter.fillRect(QRect(560, 300, 560, 330), QColor(0xff, 0xff, 0xff));
+    painter.fillRect(QRect(560, 300, 560, 36), QColor(0xc9, 0xd4, 0xe6));
+    return screen;
+}
+
 CoreTimelineRecord incomingRecord(int kind, const QString &party, CoreAccount *account)
 {
     static int number = 0;
@@ -305,7 +323,13 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments)
     } else if (name == QLatin1String("error")) {
         done = CoreControl::raiseSessionError(first.toInt(), CommsCore::DetailNone) > 0;
     } else if (name == QLatin1String("share-start")) {
-        done = CoreMediaControl::startShare(first.toInt()) != nullptr;
+        // Only a call in progress can carry a share; one that still rings
+        // would show an empty stage until it ended.
+        const CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (session->state() != CommunicationSession::Connected)
+            return QStringLiteral("the session is not connected");
+        done = CoreMediaControl::startShare(first.toInt()) != nullptr
+            && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
     } else if (name == QLatin1String("share-stop")) {
         done = CoreMediaControl::endShare(first.toInt());
     } else if (name == QLatin1String("line")) {

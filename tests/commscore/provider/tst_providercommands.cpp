@@ -248,8 +248,14 @@ void TestProviderCommands::commandsReachTheAccount()
     const int id = CoreControl::communicationSessionIds().constFirst();
     CommunicationSession *session = CoreSessionControl::signedIn()->session(id);
     QVERIFY(CoreCommunicationsManager::isAlerting(session));
+    // A share needs a call in progress, and the other side shows a screen.
+    QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}),
+             QStringLiteral("the session is not connected"));
+    QVERIFY(!session->share());
+    QVERIFY(CoreSessionControl::signedIn()->answerCall(id));
     QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
     QVERIFY(session->share());
+    QVERIFY(!session->share()->contentSize().isEmpty());
     QCOMPARE(ProviderCommands::run("share-stop", {QString::number(id)}), QString());
     QVERIFY(!session->share());
     QCOMPARE(ProviderCommands::run("end-call", {QString::number(id)}), QString());
