@@ -159,6 +159,7 @@ Window {
                 sessionOver: page.sessionOver
                 creationWindow: page.creationWindow
                 ringing: page.sessionState === 1
+                held: rootWindow.callHeld
             }
 
             SidePanesSlot {

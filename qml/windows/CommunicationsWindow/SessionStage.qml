@@ -23,16 +23,18 @@ Rectangle {
     // The call is being set up: no media flow yet, so the party card says
     // who calls (or is called) until it connects.
     property bool ringing: false
+    // A held call carries no media either: the card shows until it resumes.
+    property bool held: false
 
     color: stage.frame.styleColor("MainBackground")
 
     // A share fills the stage; otherwise a video call shows the other
     // side's picture. Neither is made before the session has it, nor while
-    // the call rings.
+    // the call rings or is held.
     Item {
         id: mediaArea
 
-        readonly property QtObject session: stage.sessionOver || stage.ringing ? null : stage.session
+        readonly property QtObject session: stage.sessionOver || stage.ringing || stage.held ? null : stage.session
         readonly property QtObject share: session ? session.share : null
         readonly property bool showsMedia: shareLoader.active || videoLoader.active
 

@@ -59,7 +59,7 @@ private slots:
     void cleanupTestCase();
     void callOpensItsWindow();
     void videoCallShowsMovingFramesThenTheShare();
-    void ringingVideoCallShowsWhoCallsUntilAnswered();
+    void videoCallShowsWhoCallsWhileNoPictureFlows();
     void signingOutTakesTheWindowAlong();
 
 private:
@@ -178,7 +178,7 @@ void tst_CallWindow::videoCallShowsMovingFramesThenTheShare()
     QVERIFY(m_client.signOut());
 }
 
-void tst_CallWindow::ringingVideoCallShowsWhoCallsUntilAnswered()
+void tst_CallWindow::videoCallShowsWhoCallsWhileNoPictureFlows()
 {
     QVERIFY(m_client.signIn());
     CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
@@ -200,6 +200,14 @@ void tst_CallWindow::ringingVideoCallShowsWhoCallsUntilAnswered()
     QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
     QVERIFY(!card->isVisible());
     QTRY_VERIFY(CoreMediaControl::videoRenderer(id, false));
+
+    // Held, the call carries no picture: the card comes back until it resumes.
+    QVERIFY(window->setCallHeld(true));
+    QTRY_VERIFY(!QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
+    QVERIFY(card->isVisible());
+    QVERIFY(window->setCallHeld(false));
+    QTRY_VERIFY(QuickItems::findItem(window->contentItem(), QStringLiteral("videoArea")));
+    QVERIFY(!card->isVisible());
 
     QVERIFY(CoreControl::endCall(id));
     QTRY_VERIFY(window.isNull());
