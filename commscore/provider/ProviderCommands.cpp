@@ -277,7 +277,7 @@ bool ProviderCommands::argumentsOf(const QString &name, const QVariantMap &field
     return true;
 }
 
-QString ProviderCommands::run(const QString &name, const QStringList &arguments)
+QString ProviderCommands::run(const QString &name, const QStringList &arguments, QString *outcome)
 {
     const QString problem = check(name, arguments);
     if (!problem.isEmpty())
@@ -302,10 +302,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments)
     const QString first = arguments.value(0);
     const QString second = arguments.value(1);
     bool done = false;
-    if (name == QLatin1String("incoming-call")) {
-        done = CoreControl::startAlert(first) != 0;
-    } else if (name == QLatin1String("video-call")) {
-        done = CoreControl::startCall(first, true, true) != 0;
+    if (name == QLatin1String("incoming-call") || name == QLatin1String("video-call")) {
+        const int sessionId = name == QLatin1String("incoming-call") ? CoreControl::startAlert(first)
+                                                                     : CoreControl::startCall(first, true, true);
+        done = sessionId != 0;
+        if (done && outcome)
+            *outcome = QStringLiteral("session %1").arg(sessionId);
     } else if (name == QLatin1String("end-call")) {
         done = CoreControl::endCall(first.toInt());
     } else if (name == QLatin1String("chat")) {

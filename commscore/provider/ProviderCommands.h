@@ -42,6 +42,8 @@ public:
     static bool argumentsOf(const QString &name, const QVariantMap &fields, QStringList *arguments,
                             QString *error);
     // Checks and runs the command on the signed-in account: an empty answer
-    // when it ran, else a plain description of why not.
-    static QString run(const QString &name, const QStringList &arguments);
+    // when it ran, else a plain description of why not. A command that
+    // starts something the caller may name later (a call's session) says
+    // what in *outcome, e.g. "session 3".
+    static QString run(const QString &name, const QStringList &arguments, QString *outcome = nullptr);
 };

@@ -55,10 +55,11 @@ int ProviderControlClient::run(const QStringList &arguments, QTextStream &out, Q
         return NoClient;
     }
     QString refusal;
-    if (!ProviderControlServer::decodeReply(reply, &refusal)) {
+    QString outcome;
+    if (!ProviderControlServer::decodeReply(reply, &refusal, &outcome)) {
         err << "lumeris-provider: " << refusal << Qt::endl;
         return Refused;
     }
-    out << "ok" << Qt::endl;
+    out << (outcome.isEmpty() ? QStringLiteral("ok") : QStringLiteral("ok ") + outcome) << Qt::endl;
     return Done;
 }

@@ -104,17 +104,23 @@ QByteArray ProviderControlServer::answer(const QByteArray &payload)
     QString command;
     QStringList arguments;
     QString problem;
+    QString outcome;
     if (decodeRequest(payload, &command, &arguments, &problem))
-        problem = ProviderCommands::run(command, arguments);
+        problem = ProviderCommands::run(command, arguments, &outcome);
     else
         LOG_CAT(3, "core") << "Refused a malformed provider request of" << payload.size() << "bytes";
-    return problem.isEmpty() ? OkReply : ErrorPrefix + problem.toUtf8();
+    if (!problem.isEmpty())
+        return ErrorPrefix + problem.toUtf8();
+    return outcome.isEmpty() ? OkReply : OkReply + ' ' + outcome.toUtf8();
 }
 
-bool ProviderControlServer::decodeReply(const QByteArray &payload, QString *error)
+bool ProviderControlServer::decodeReply(const QByteArray &payload, QString *error, QString *outcome)
 {
-    if (payload == OkReply)
+    if (payload == OkReply || payload.startsWith(OkReply + ' ')) {
+        if (outcome)
+            *outcome = QString::fromUtf8(payload.mid(OkReply.size() + 1));
         return true;
+    }
     if (payload.startsWith(ErrorPrefix))
         *error = QString::fromUtf8(payload.mid(ErrorPrefix.size()));
     else

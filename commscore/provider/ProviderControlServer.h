@@ -11,7 +11,8 @@
 // arguments, e.g. ["chat", "c-1002", "Are you free at 3?"]. Anything else
 // (not JSON, not an array, a value that is no string, more arguments than
 // any command takes) is answered with an error.
-// A reply is UTF-8 text: "ok", or "error: " and a plain description.
+// A reply is UTF-8 text: "ok", "ok " and what the command started (e.g.
+// "ok session 3"), or "error: " and a plain description.
 //
 // The core session starts one for the process; a second session of the
 // same process, or another client of the user, finds the socket's lock
@@ -44,8 +45,9 @@ public:
                               QString *error);
     // What the server answers to one request's payload.
     static QByteArray answer(const QByteArray &payload);
-    // True for an "ok" reply; else *error gets its description.
-    static bool decodeReply(const QByteArray &payload, QString *error);
+    // True for an "ok" reply, with what it started in *outcome (empty when
+    // nothing); else *error gets its description.
+    static bool decodeReply(const QByteArray &payload, QString *error, QString *outcome = nullptr);
 
     bool isListening() const;
     FramedLocalServer *channel() const { return m_channel; }

@@ -286,9 +286,12 @@ void TestProviderControl::commandReachesTheClient_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
-    QTest::newRow("chat") << QStringList{"chat", "c-2", "Are you free at 3?"} << 0 << "ok";
+    QTest::addColumn<int>("newChats");
+    QTest::newRow("chat") << QStringList{"chat", "c-2", "Are you free at 3?"} << 0 << "ok" << 1;
+    // A call tells its session, which end-call and share-start then name.
+    QTest::newRow("call") << QStringList{"incoming-call", "c-2"} << 0 << "ok session 1" << 0;
     QTest::newRow("unknown contact") << QStringList{"chat", "c-1002", "hi"} << 1
-                                     << "lumeris-provider: the contact is no contact of the account";
+                                     << "lumeris-provider: the contact is no contact of the account" << 0;
 }
 
 void TestProviderControl::commandReachesTheClient()
@@ -296,12 +299,13 @@ void TestProviderControl::commandReachesTheClient()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
+    QFETCH(int, newChats);
     QVERIFY(startCore(true));
     const int chats = chatCount();
     const ProviderCommandRun run = command(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE((exitCode == 0 ? run.out : run.err).trimmed(), output);
-    QCOMPARE(chatCount(), chats + (exitCode == 0 ? 1 : 0));
+    QCOMPARE(chatCount(), chats + newChats);
 }
 
 QTEST_MAIN(TestProviderControl)
