@@ -7,6 +7,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -39,7 +40,9 @@ enum class Kind {
     Session,   // a running communication session's id
     LineState, // "ringing" or "idle"
     Service,   // a service of the account, by name
-    UpDown     // "up" or "down"
+    UpDown,    // "up" or "down"
+    Banner,    // a state the main window's banner reports, by name
+    OnOff      // "on" or "off"
 };
 
 struct Entry
@@ -64,6 +67,8 @@ const QVector<Entry> &table()
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
+        {"banner", {{"banner", Kind::Banner}, {"state", Kind::OnOff}},
+         "the banner reports undelivered messages or forwarded calls, or stops"},
         {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
          "a service of the account (directory, messaging, telephony, signalling) goes down or up"},
     };
@@ -137,6 +142,14 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::UpDown:
         if (value != QLatin1String("up") && value != QLatin1String("down"))
             return QStringLiteral("the %1 is neither \"up\" nor \"down\"").arg(argument);
+        break;
+    case Kind::Banner:
+        if (value != QLatin1String("undelivered") && value != QLatin1String("forwarding"))
+            return QStringLiteral("the %1 is neither \"undelivered\" nor \"forwarding\"").arg(argument);
+        break;
+    case Kind::OnOff:
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            return QStringLiteral("the %1 is neither \"on\" nor \"off\"").arg(argument);
         break;
     default:
         break;
@@ -340,6 +353,10 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                                                   : CoreControl::stopBlfLine(key) > 0;
     } else if (name == QLatin1String("voicemail")) {
         done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
+    } else if (name == QLatin1String("banner")) {
+        const bool on = second == QLatin1String("on");
+        done = first == QLatin1String("undelivered") ? CoreErrorControl::setUndeliveredMessages(on, on ? 1 : 0) > 0
+                                                     : CoreErrorControl::setCallForwarding(on) > 0;
     } else if (name == QLatin1String("service")) {
         CoreStatePart *service = account->servicePart(CoreAccount::serviceIndexOf(first));
         done = service

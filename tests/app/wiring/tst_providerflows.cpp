@@ -4,7 +4,7 @@
 // the line act. Seen through the core's state and the client's windows: an
 // incoming call that rings, is answered and ended by the far end, a chat in
 // the timeline, a presence request opening its window, an error the client
-// reports, and an outgoing call that connects, is held and resumed.
+// reports, the main window's banner, and an outgoing call that connects, is held and resumed.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QTest>
 
 class tst_ProviderFlows : public QObject
@@ -162,6 +163,17 @@ void tst_ProviderFlows::errorIsReported()
     QTRY_VERIFY(visibleMessageBox());
     QCOMPARE(visibleMessageBox()->windowTitle(), QStringLiteral("Connection Problem"));
     closeMessageBoxes();
+
+    // The main window's banner reports what the other side says, and lets go.
+    QQuickItem *root = qobject_cast<QQuickItem *>(m_client.application()->mainWindowController()->rootObject());
+    QVERIFY(root);
+    QQuickItem *banner = root->findChild<QQuickItem *>(QStringLiteral("errorBanner"));
+    QVERIFY(banner);
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(command({"banner", "undelivered", "on"}).exitCode, 0);
+    QTRY_VERIFY(banner->isVisible());
+    QCOMPARE(command({"banner", "undelivered", "off"}).exitCode, 0);
+    QTRY_VERIFY(!banner->isVisible());
 }
 
 void tst_ProviderFlows::outgoingCallConnectsIsHeldAndResumed()

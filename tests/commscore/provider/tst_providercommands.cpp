@@ -6,6 +6,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreErrorStatus.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/ChatConversation.h"
@@ -23,6 +24,7 @@
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/ShareBase.h"
+#include "commscore/settings/CoreLiveSwitch.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"
 
@@ -155,6 +157,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("unknown service") << "service" << QStringList{"weather", "down"} << "none of directory";
     QTest::newRow("service sideways") << "service" << QStringList{"telephony", "sideways"} << "neither";
     QTest::newRow("service by upper case") << "service" << QStringList{"Messaging", "up"} << "none of";
+    QTest::newRow("unknown banner") << "banner" << QStringList{"weather", "on"} << "neither";
+    QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
 }
 
 void TestProviderCommands::check()
@@ -272,6 +276,15 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(services.count(), 2);
     QCOMPARE(services.at(0).at(0).toInt(), CoreAccount::SignallingServiceType);
     QCOMPARE(services.at(0).at(2).toInt(), int(CoreStatePart::Stopped));
+
+    // The banner's states come and go.
+    CoreErrorStatus *status = account()->errorStatus();
+    QCOMPARE(ProviderCommands::run("banner", {"undelivered", "on"}), QString());
+    QVERIFY(status->hasUndeliveredMessages());
+    QCOMPARE(ProviderCommands::run("banner", {"undelivered", "off"}), QString());
+    QVERIFY(!status->hasUndeliveredMessages());
+    QCOMPARE(ProviderCommands::run("banner", {"forwarding", "on"}), QString());
+    QVERIFY(status->callForwarding()->value());
 }
 
 void TestProviderCommands::scriptedEvents()
