@@ -20,26 +20,6 @@ bool covers(const QItemSelectionRange &held, const QItemSelectionRange &range)
            && held.left() <= range.left() && held.right() >= range.right();
 }
 
-// Each object once, where it was first listed. Rows mostly carry distinct
-// objects: a sorted copy finds whether any repeats without a set of them.
-void keepFirstOfEach(QList<QObject *> &objects)
-{
-    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
-        return;
-    QList<QObject *> distinct;
-    QSet<const QObject *> listed;
-    listed.reserve(objects.size());
-    for (QObject *object : qAsConst(objects)) {
-        if (!listed.contains(object)) {
-            listed.insert(object);
-            distinct.append(object);
-        }
-    }
-    objects.swap(distinct);
-}
-
 } // namespace
 
 CoreSelectionTrackerBase::CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent)
@@ -372,3 +352,23 @@ CoreSecondSelectionTracker::CoreSecondSelectionTracker(CoreConfiguration *config
 }
 
 CoreSecondSelectionTracker::~CoreSecondSelectionTracker() = default;
+
+// Rows mostly carry distinct objects: a sorted copy finds whether any
+// repeats without a set of them.
+void CoreSelectionTrackerBase::keepFirstOfEach(QList<QObject *> &objects)
+{
+    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
+        return;
+    QList<QObject *> distinct;
+    QSet<const QObject *> listed;
+    listed.reserve(objects.size());
+    for (QObject *object : qAsConst(objects)) {
+        if (!listed.contains(object)) {
+            listed.insert(object);
+            distinct.append(object);
+        }
+    }
+    objects.swap(distinct);
+}

@@ -54,6 +54,10 @@ public:
     explicit CoreSelectionTrackerBase(CoreConfiguration *configuration, QObject *parent = nullptr);
     ~CoreSelectionTrackerBase() override;
 
+    // Keeps each object once, where it was first listed (several rows may
+    // carry one object). Linear in the common case of no repeats.
+    static void keepFirstOfEach(QList<QObject *> &objects);
+
     void setRowReader(const RowReader &reader);
     // The objects under `role` of a list's selected rows; a list's rows
     // keep the order they were first added in.

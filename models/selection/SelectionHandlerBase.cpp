@@ -4,17 +4,14 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
+#include "commscore/session/CoreSelectionTracker.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractProxyModel>
 #include <QItemSelectionModel>
-#include <QSet>
 #include <QVarLengthArray>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -155,23 +152,8 @@ QList<QObject *> SelectionHandlerBase::selectedObjects() const
             objects.append(object);
         return true;
     });
-    // Rows mostly carry distinct objects: a sorted copy finds whether any
-    // repeats without a set of them all.
-    std::vector<const QObject *> sorted(objects.cbegin(), objects.cend());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend())
-        return objects;
-    // Each object once, where it was first seen.
-    QList<QObject *> distinct;
-    QSet<const QObject *> listed;
-    listed.reserve(objects.size());
-    for (QObject *object : qAsConst(objects)) {
-        if (!listed.contains(object)) {
-            listed.insert(object);
-            distinct.append(object);
-        }
-    }
-    return distinct;
+    CoreSelectionTrackerBase::keepFirstOfEach(objects);
+    return objects;
 }
 
 QList<QObject *> SelectionHandlerBase::selection() const
