@@ -13,3 +13,11 @@ bool CoreNotifier::keepsClientOpen() const
 {
     return CoreProcessState::instance()->meetingKeepsClientOpen;
 }
+
+void CoreNotifier::setNotificationsAllowed(bool allowed)
+{
+    if (allowed == m_notificationsAllowed)
+        return;
+    m_notificationsAllowed = allowed;
+    emit notificationsAllowedChanged(allowed);
+}

@@ -6,6 +6,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
 #include "platform/Log.h"
 
@@ -71,8 +72,10 @@ int CoreSessionControl::startSession(int state, const std::function<void(Communi
     LOG_CAT(2, "core") << "Session" << session->sessionId() << "started in state" << state;
     const int sessionId = session->sessionId();
     emit sessionStarted(session);
-    // A receiver of sessionStarted may already have ended the session: then
-    // it wants no window any more.
+    if (m_sessions.contains(session))
+        emit sessionAdded(session, CoreCommunicationsManager::isAlerting(session), 0);
+    // A receiver may already have ended the session: then it wants no
+    // window any more.
     if (m_sessions.contains(session))
         emit sessionWindowRequested(session, true, 0);
     return sessionId;
@@ -93,7 +96,10 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
     const int sessionId = startSession(CommunicationSession::Ringing, [&](CommunicationSession *started) {
         // The session does not own its call: the call goes with the session.
         auto *call = new Call(started);
+        call->setCallId(started->sessionId());
         call->setState(incoming ? Call::Ringing : Call::Dialing);
+        // What the user starts shows at once; what rings here is announced.
+        started->setAnnouncesFirst(incoming);
         if (video)
             call->setCallType(videoCallType);
         started->setContact(contact);

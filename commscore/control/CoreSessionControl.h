@@ -71,6 +71,10 @@ public:
 
 signals:
     void sessionStarted(CommunicationSession *session);
+    // Follows sessionStarted: alert is true for a session that asks for the
+    // user's attention (a call ringing here); contactCardMode is the
+    // session's contact card mode (0: none).
+    void sessionAdded(CommunicationSession *session, bool alert, int contactCardMode);
     // A new session wants a window of its own (activate: bring it forward;
     // reason: why the core asks, 0 for a session that just started). Follows
     // sessionStarted for every started session that is still running then.

@@ -50,6 +50,11 @@ public:
     ~Call() override;
 
     State state() const { return m_state; }
+    // The call's identifier, which the provider's call-id requests name;
+    // 0 until the session control gives one.
+    int callId() const { return m_callId; }
+    // Control API.
+    void setCallId(int id) { m_callId = id; }
     bool isMuted() const { return m_muted; }
     RecordingState recordingState() const { return m_recordingState; }
     // Control API: moves the call on; stateChanged follows a change.
@@ -82,6 +87,7 @@ signals:
 
 private:
     State m_state = Idle;
+    int m_callId = 0;
     bool m_muted = false;
     RecordingState m_recordingState = RecordingUnavailable;
     int m_callType = 1;

@@ -232,3 +232,17 @@ void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
 {
     m_liveMeetingSession = meeting;
 }
+
+int CommunicationSession::contentFlags() const
+{
+    int flags = 0;
+    if (m_chatActive)
+        flags |= ChatContent;
+    if (m_call)
+        flags |= CallContent;
+    if (m_share)
+        flags |= ShareContent;
+    if (m_group)
+        flags |= GroupContent;
+    return flags;
+}

@@ -51,6 +51,15 @@ public:
 
     int sessionId() const { return m_sessionId; }
     int state() const { return m_state; }
+    // What the session carries: bit 1 a chat, 2 a call, 4 a share, 8 a
+    // conversation of several people; 0 nothing.
+    enum ContentFlag { ChatContent = 1, CallContent = 2, ShareContent = 4, GroupContent = 8 };
+    int contentFlags() const;
+    // Whether the session is announced (a notification) before its user
+    // interface shows: true unless the user started it. Control API: the
+    // setter.
+    bool announcesFirst() const { return m_announcesFirst; }
+    void setAnnouncesFirst(bool on) { m_announcesFirst = on; }
     // Whether a call of the session is being set up or runs: leaving then
     // ends it, which the user is asked about first.
     bool hasActiveCall() const;
@@ -198,6 +207,7 @@ private:
     QPointer<Call> m_call;
     QString m_remoteParty;
     QDateTime m_chatTime;
+    bool m_announcesFirst = true;
     bool m_conference = false;
     bool m_group = false;
     bool m_chatActive = false;
