@@ -232,8 +232,10 @@ void Application::onSessionShowRequested(CommunicationSession *session, bool act
     CommunicationsWindowManager *manager = m_communicationsWindowManager;
     if (!manager)
         return;
-    if (manager->showSessionUi(session, activate))
+    if (manager->findSessionUiData(session)) {
+        manager->showSession(session, activate);
         return;
+    }
     if (activate) {
         if (MainWindowController *mainWindow = m_mainWindowController)
             mainWindow->showAndActivate(true);

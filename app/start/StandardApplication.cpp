@@ -318,7 +318,7 @@ CommunicationsWindowManager *StandardApplication::createCommunicationsWindowMana
     CoreAccount *account = primaryCoreObject();
     CoreHandle context(account ? account->contextHandle() : nullptr);
     auto *manager =
-        new CommunicationsWindowManager(m_notificationWindowTracker, context, startupState());
+        new CommunicationsWindowManager(m_notificationWindowTracker, context, startupState(), coreNotifier());
     CHECKED_CONNECT(manager, &CommunicationsWindowManager::openPreferences, this,
                     &Application::openSettings);
     context.release();
@@ -328,7 +328,7 @@ CommunicationsWindowManager *StandardApplication::createCommunicationsWindowMana
 void StandardApplication::prepareCommunicationsWindows()
 {
     if (m_notificationWindowTracker)
-        m_notificationWindowTracker->setOwner(uiController());
+        m_notificationWindowTracker->setUiController(uiController());
     CoreAccount *account = primaryCoreObject();
     if (!account || !account->sessionControl())
         LOG(4) << "The account has no session control to refresh with the UI controller";
@@ -438,7 +438,7 @@ void StandardApplication::createMainWindowController()
                     &StandardApplication::askToReauthenticate);
     if (m_notificationWindowTracker)
         CHECKED_CONNECT(controller, &MainWindowController::singleClickModeChanged,
-                        m_notificationWindowTracker, &NotificationWindowTracker::setWindowsAllowed);
+                        m_notificationWindowTracker, &NotificationWindowTracker::setSingleClickMode);
     if (CommunicationsWindowManager *manager = communicationsWindowManager())
         CHECKED_CONNECT(controller, &MainWindowController::mainWindowFocusedChanged, manager,
                         &CommunicationsWindowManager::setMainWindowFlag);
@@ -574,7 +574,7 @@ bool StandardApplication::canLeaveWithoutAsking() const
         return true;
     const QList<CommsSessionUiData *> sessions = manager->allSessionUiData();
     for (const CommsSessionUiData *session : sessions) {
-        if (!session->mayLeaveWithoutAsking())
+        if (!session->canLeaveWithoutAsking())
             return false;
     }
     return true;

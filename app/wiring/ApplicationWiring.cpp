@@ -387,7 +387,7 @@ CommunicationsWindowManager *Application::createCommunicationsWindowManager()
 {
     CoreAccount *account = m_primaryCoreObject;
     CoreHandle context(account ? account->contextHandle() : nullptr);
-    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState);
+    auto *manager = new CommunicationsWindowManager(nullptr, context, m_startupState, coreNotifier());
     context.release();
     return manager;
 }

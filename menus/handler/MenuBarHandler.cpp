@@ -233,7 +233,7 @@ const char *MenuBarHandler::windowSlotFor(int id)
     case MenuBarActionId::EStartSearch:
         return "startSearchFromMenu";
     case MenuBarActionId::EShowContacts:
-        return "showContactList";
+        return "showContactsView";
     case MenuBarActionId::EShowDirectory:
         return "showDirectoryView";
     case MenuBarActionId::EShowDialpad:

@@ -409,7 +409,7 @@ void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
 void tst_MainWindowPage::contactsShowTheirPresence()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
     QVERIFY(list);
     const QJsonArray contacts = m_demoAccount.value(QStringLiteral("contacts")).toArray();
@@ -447,7 +447,7 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
     ContactReference::clearLastVisible();
     const auto restore = qScopeGuard([] { CoreControl::setMessagingPresenceVariant(false); });
     QVERIFY(signInAs(QStringLiteral("crowded@lumeris.test")));
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
     QVERIFY(list);
     QTRY_COMPARE(list->property("count").toInt(), 80);
@@ -496,7 +496,7 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
 void tst_MainWindowPage::arrowsMoveThroughTheList()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
     QVERIFY(handler);
     QQuickItem *list = visibleItem(page(), QStringLiteral("peopleList"));
@@ -541,7 +541,7 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
-    window()->showContactList();
+    window()->showContactsView();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("okafor"));
@@ -1005,7 +1005,7 @@ void tst_MainWindowPage::badgePictureComesFromTheProvider()
 void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
 {
     QVERIFY(signIn(true));
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *people = visibleItem(page(), QStringLiteral("peopleList"));
     QVERIFY(people);
     QCOMPARE(people->property("count").toInt(), 0);
@@ -1032,7 +1032,7 @@ void tst_MainWindowPage::listsWithoutRowsShowTheirEmptyState()
 void tst_MainWindowPage::lightAndDarkStyles()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     QTRY_VERIFY(visibleItem(page(), QStringLiteral("peopleList"))->property("count").toInt() > 0);
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-contacts-light.png")));
     const QColor light = page()->property("backgroundColor").value<QColor>();
@@ -1051,7 +1051,7 @@ void tst_MainWindowPage::lightAndDarkStyles()
 void tst_MainWindowPage::storedDarkModeSettingTakesEffect()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     const QColor light = page()->property("backgroundColor").value<QColor>();
     const QColor dark = UiStyle::instance()->colorEntry(QStringLiteral("Gray90")).color;
     QVERIFY(light != dark);
@@ -1084,7 +1084,7 @@ void tst_MainWindowPage::pointAt(const QPoint &point)
 
 QQuickItem *tst_MainWindowPage::firstContactRow()
 {
-    window()->showContactList();
+    window()->showContactsView();
     if (!QTest::qWaitFor([this] { return !visibleItems(page(), QStringLiteral("contactRow")).isEmpty(); }, 5000))
         return nullptr;
     settle();
@@ -1261,7 +1261,7 @@ void tst_MainWindowPage::listKeepsItsFocusWhenItsMenuCloses()
     if (history)
         window()->showCallHistory();
     else
-        window()->showContactList();
+        window()->showContactsView();
     const QString rowName = history ? QStringLiteral("historyRow") : QStringLiteral("contactRow");
     QTRY_VERIFY(visibleItems(page(), rowName).size() >= 2);
     settle();
@@ -1372,7 +1372,7 @@ void tst_MainWindowPage::webButtonWithoutAnAddressSaysSo()
 void tst_MainWindowPage::unreachablePageShowsTheClientsEmptyState()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *view = QuickItems::findItem(page(), QStringLiteral("webView"));
     QVERIFY(view);
     QTRY_VERIFY(!view->property("shown").toBool());
@@ -1520,7 +1520,7 @@ void tst_MainWindowPage::contactsDropOntoACallUnderWay()
 void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
     QVERIFY(bar);
     const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));
@@ -1555,7 +1555,7 @@ void tst_MainWindowPage::menuBarShowsTheWindowsMenus()
 void tst_MainWindowPage::arrowsMoveBetweenOpenMenuBarMenus()
 {
     QVERIFY(signIn());
-    window()->showContactList();
+    window()->showContactsView();
     QQuickItem *bar = visibleItem(page(), QStringLiteral("menuBar"));
     QVERIFY(bar);
     const QList<QQuickItem *> entries = visibleItems(bar, QStringLiteral("menuBarEntry"));

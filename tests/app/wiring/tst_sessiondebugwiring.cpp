@@ -30,7 +30,7 @@ private slots:
     void meetingDebugWindowOverALiveMeeting();
 
 private:
-    CommsSessionUiData *uiDataFor(int sessionId) const;
+    CommsSessionUiData *findSessionUiData(int sessionId) const;
 
     SignedOutClient<> m_client{QStringLiteral("debugwin@lumeris.test"), QStringLiteral("Jordan Avery")};
 };
@@ -47,13 +47,13 @@ void tst_SessionDebugWiring::cleanupTestCase()
     m_client.stop();
 }
 
-CommsSessionUiData *tst_SessionDebugWiring::uiDataFor(int sessionId) const
+CommsSessionUiData *tst_SessionDebugWiring::findSessionUiData(int sessionId) const
 {
     CoreSessionControl *control = CoreSessionControl::signedIn();
     CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
     if (!control || !manager)
         return nullptr;
-    return manager->uiDataFor(control->session(sessionId));
+    return manager->findSessionUiData(control->session(sessionId));
 }
 
 void tst_SessionDebugWiring::callDebugWindowOverARunningCall()
@@ -63,7 +63,7 @@ void tst_SessionDebugWiring::callDebugWindowOverARunningCall()
     CommunicationSession *session = CoreSessionControl::signedIn()->session(id);
     session->call()->setCallType(2);
     session->call()->setState(Call::Active);
-    CommsSessionUiData *uiData = uiDataFor(id);
+    CommsSessionUiData *uiData = findSessionUiData(id);
     QVERIFY(uiData);
     uiData->setShown(true);
 
@@ -96,7 +96,7 @@ void tst_SessionDebugWiring::meetingDebugWindowOverALiveMeeting()
 {
     const int id = CoreControl::startLiveMeeting(true);
     QVERIFY(id);
-    CommsSessionUiData *uiData = uiDataFor(id);
+    CommsSessionUiData *uiData = findSessionUiData(id);
     QVERIFY(uiData);
     uiData->onDebugWindowRequested();
     QPointer<LiveMeetingSessionWindow> window = uiData->sessionDebugWindow();

@@ -82,7 +82,7 @@ void tst_ShareWindows::aSharingCallOpensItsWindows()
     CommunicationSession *session = account->sessionControl()->session(id);
     QVERIFY(session);
     session->setRemoteParty(QStringLiteral("Ada Berg"));
-    CommsSessionUiData *uiData = manager->uiDataFor(session);
+    CommsSessionUiData *uiData = manager->findSessionUiData(session);
     QVERIFY(uiData);
 
     // The own share starts running: its control panel comes up.

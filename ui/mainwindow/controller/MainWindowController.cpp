@@ -56,7 +56,9 @@
 #include "ui/mainwindow/selection/SelectionHandler.h"
 #include "ui/mainwindow/web/WebButtonHandler.h"
 #include "ui/mainwindow/web/WebButtonUiHelper.h"
+#include "ui/sessions/manager/CommsSessionListModel.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/windows/CreationViewSelectionWindow.h"
 
 #include <QCoreApplication>
@@ -270,6 +272,7 @@ void MainWindowController::connectAlertsAndManager()
     CHECKED_CONNECT(this, &QmlWindow::alwaysOnTopChanged, this, &MainWindowController::onAlwaysOnTopChanged);
     CHECKED_CONNECT(this, &QmlWindow::isFullscreenChanged, this, &MainWindowController::onFullscreenChanged);
     if (m_communicationsWindowManager) {
+        m_communicationsWindowManager->setMainWindow(this);
         CHECKED_CONNECT(this, &MainWindowController::viewModeChangeRequested, m_communicationsWindowManager,
                         &CommunicationsWindowManager::applyCoreViewMode);
         CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,
@@ -572,4 +575,14 @@ void MainWindowController::storeGeometry()
     const QPoint position = screen() ? PlacementRules::clampedPosition(normal, screen()->availableGeometry())
                                      : QPoint(0, 0);
     saveWindowPlacement(PositionXSetting, PositionYSetting, position, MainWindowPlacementKind);
+}
+
+QAbstractItemModel *MainWindowController::tabbedCommunicationsModel() const
+{
+    return m_communicationsWindowManager ? m_communicationsWindowManager->tabbedCommunicationsModel() : nullptr;
+}
+
+QAbstractItemModel *MainWindowController::communicationsModel() const
+{
+    return m_communicationsWindowManager ? m_communicationsWindowManager->auxiliaryTabModel() : nullptr;
 }

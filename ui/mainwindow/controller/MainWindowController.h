@@ -210,8 +210,10 @@ public:
     QAbstractItemModel *timelinetabsModelObject() const;
     QAbstractItemModel *eventSourceModel() const { return m_eventSourceModel; }
     QAbstractItemModel *dialpadButtonsModelObject() const;
-    QAbstractItemModel *tabbedCommunicationsModel() const { return nullptr; }
-    QAbstractItemModel *communicationsModel() const { return nullptr; }
+    // The window manager's tabs of the main window and its list of every
+    // session; null without a manager.
+    QAbstractItemModel *tabbedCommunicationsModel() const;
+    QAbstractItemModel *communicationsModel() const;
     QAbstractItemModel *executivesModel() const;
     QObject *executivesSearchManager() const;
     QObject *callSettingsToolbarHelper() const;
@@ -354,7 +356,7 @@ signals:
 
 public slots:
     void showMessages();
-    void showContactList();
+    void showContactsView();
     void showCallHistory();
     void onSingleClickModeChanged();
     void markCloseRequested();

@@ -45,7 +45,7 @@ void MainWindowController::switchView(int view, int index)
     m_leftpaneButtonsModel->setActiveView(view, index);
 }
 
-void MainWindowController::showContactList()
+void MainWindowController::showContactsView()
 {
     switchView(ContactsView);
 }

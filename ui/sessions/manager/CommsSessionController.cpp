@@ -19,6 +19,9 @@ void CommsSessionController::onSessionEvent(QObject *session)
         LOG(3) << "Session event for an object that is no communication session";
         return;
     }
-    if (!m_manager || !m_manager->showSessionUi(communication, true))
+    if (!m_manager || !m_manager->findSessionUiData(communication)) {
         LOG(3) << "Session event for a session the manager does not show";
+        return;
+    }
+    m_manager->showSession(communication, true);
 }

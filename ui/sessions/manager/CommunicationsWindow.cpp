@@ -167,7 +167,7 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
                     [this] { setSessionTitle(currentTabTitle()); });
     ensureTextFieldActionsHandler(sessionUiData->textFieldActionsHandler());
     registerShortcuts();
-    sessionUiData->setHostWindow(this);
+    sessionUiData->setHostWindow(this, true);
     // The session's call menu keeps no list of the windows that host it yet,
     // so the window is not attached to its actions.
     LOG(2) << "Call-menu actions: no window to attach to (CommunicationsWindowMenuActions::attachToWindow "

@@ -2,32 +2,73 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreNotifier.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSessionRegistry.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/WebAddress.h"
+#include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/manager/CommsSessionController.h"
+#include "ui/sessions/manager/CommsSessionListModel.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/manager/WindowOperations.h"
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Client configuration: show every new session at once instead of
+// announcing it first.
+constexpr int showSessionsAtOnceConfiguration = 119;
+// Global stored settings: the size of the last communications window that
+// closed, which a torn-off tab's window takes.
+constexpr int lastWindowWidthSetting = 15;
+constexpr int lastWindowHeightSetting = 16;
+// The names of the views in front that the core's view tracker is told.
+const char sessionTabViewName[] = "communicationsTab";
+const char sessionWindowViewName[] = "communicationsWindow";
+
+} // namespace
+
 CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTracker *notificationTracker,
-                                                         CoreHandle coreInterface, QObject *startupState)
+                                                         CoreHandle coreInterface, QObject *startupState,
+                                                         CoreNotifier *coreNotifier)
     : QObject(nullptr)
+    , m_sessionListModel(new CommsSessionListModel(this))
+    , m_tabsModel(new TabbedCommunicationsModel(this))
+    , m_windowOperations(std::make_unique<WindowOperations>())
     , m_notificationTracker(notificationTracker)
     , m_coreInterface(coreInterface)
     , m_sessionController(new CommsSessionController(this))
 {
     Q_UNUSED(startupState)
-    m_tabsModel = new TabbedCommunicationsModel(this);
+    qRegisterMetaType<CommsSessionUiData *>("CommsSessionUiData*");
+    qRegisterMetaType<CommunicationSession *>("CommunicationSession*");
     // The account's requests to the user.
     m_notificationController = new CommsNotificationController(notificationTracker, this);
     CHECKED_CONNECT(m_notificationController, &CommsNotificationController::sessionAccepted, this,
-                    &CommunicationsWindowManager::showSessionUi);
+                    &CommunicationsWindowManager::showSession);
+    CHECKED_CONNECT(m_tabsModel, &TabbedCommunicationsModel::commsTabAttached, this,
+                    &CommunicationsWindowManager::onCommsTabAttached);
+    if (coreNotifier) {
+        m_notificationsAllowed = coreNotifier->notificationsAllowed();
+        CHECKED_CONNECT(coreNotifier, &CoreNotifier::notificationsAllowedChanged, this,
+                        &CommunicationsWindowManager::onNotificationsAllowedChanged);
+    } else {
+        LOG(2) << "No core notifier: new sessions are always announced at once";
+    }
 }
 
 CommunicationsWindowManager::~CommunicationsWindowManager()
@@ -55,43 +96,283 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
         LOG(4) << "The account has no session control; communication sessions are not shown";
         return true;
     }
-    CHECKED_CONNECT(control, &CoreSessionControl::sessionStarted, this,
-                    &CommunicationsWindowManager::addSession, Qt::UniqueConnection);
+    CHECKED_CONNECT(control, &CoreSessionControl::sessionAdded, this, &CommunicationsWindowManager::onSessionAdded,
+                    Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionEnded, this,
                     &CommunicationsWindowManager::removeSession, Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionWindowRequested, this,
                     &CommunicationsWindowManager::onSessionWindowRequested, Qt::UniqueConnection);
     const QList<CommunicationSession *> sessions = control->sessions();
     for (CommunicationSession *session : sessions)
-        addSession(session);
+        onSessionAdded(session, false, 0);
     return true;
 }
 
+// --- the session table ---------------------------------------------------------
+
 QList<CommsSessionUiData *> CommunicationsWindowManager::allSessionUiData() const
 {
-    return m_sessionUiData;
+    QList<CommsSessionUiData *> all;
+    all.reserve(m_sessionOrder.size());
+    for (CommunicationSession *session : m_sessionOrder)
+        all.append(m_sessions.value(session));
+    return all;
 }
 
-CommsSessionUiData *CommunicationsWindowManager::uiDataFor(CommunicationSession *session) const
+CommsSessionUiData *CommunicationsWindowManager::findSessionUiData(CommunicationSession *session) const
 {
-    if (!session)
-        return nullptr;
-    for (CommsSessionUiData *data : m_sessionUiData) {
-        if (data->session() == session)
-            return data;
+    return session ? m_sessions.value(session) : nullptr;
+}
+
+CommsSessionUiData *CommunicationsWindowManager::findSessionUiDataByCallId(int callId) const
+{
+    for (CommunicationSession *session : m_sessionOrder) {
+        CommsSessionUiData *uiData = m_sessions.value(session);
+        CommunicationSession *live = uiData ? uiData->session() : nullptr;
+        if (live && live->call() && live->call()->callId() == callId)
+            return uiData;
     }
     return nullptr;
 }
 
-bool CommunicationsWindowManager::showSessionUi(CommunicationSession *session, bool activate)
+void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, bool alert, int contactCardMode)
 {
-    CommsSessionUiData *data = uiDataFor(session);
-    if (!data)
+    if (!session) {
+        LOG(4) << "A session was added without a session";
+        return;
+    }
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    if (!configuration) {
+        LOG(4) << "No client configuration: session" << session->sessionId() << "gets no user interface";
+        return;
+    }
+    CommsSessionUiData *uiData = createSessionUiData(session, contactCardMode);
+    if (!alert) {
+        const bool show = configuration->boolValue(showSessionsAtOnceConfiguration) || contactCardMode != 0
+            || !session->announcesFirst();
+        if (show)
+            showSession(session, true);
+        return;
+    }
+    if (m_notificationsAllowed) {
+        notifyIncomingSession(uiData, session->contentFlags());
+        return;
+    }
+    LOG(2) << "Session" << session->sessionId() << "waits for notifications to be allowed";
+    m_pendingAlerts.append({session, session->contentFlags()});
+}
+
+CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(CommunicationSession *session,
+                                                                     int contactCardMode)
+{
+    // The core reports each session once; should it report one again, its
+    // entry stays as it is rather than leaving a second UI data and row.
+    if (CommsSessionUiData *existing = m_sessions.value(session)) {
+        LOG(3) << "Session" << session->sessionId() << "was reported again; its UI data stays";
+        return existing;
+    }
+    auto *uiData = new CommsSessionUiData(session, this);
+    m_sessions.insert(session, uiData);
+    m_sessionOrder.append(session);
+    m_sessionListModel->append(uiData);
+    if (contactCardMode != 0)
+        uiData->setContactCardUiState(contactCardMode);
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    if (helper)
+        uiData->setTitleSource(helper);
+    // The share windows of the session name it through the UI helper.
+    uiData->setCommsSessionUiHelper(helper);
+    // A session that goes without being reported as ended (its account
+    // went) leaves the table all the same: a later session at the same
+    // address must not find this entry.
+    CHECKED_CONNECT(session, &QObject::destroyed, this, [this, session] { removeSession(session); });
+    CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
+    CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
+    CHECKED_CONNECT(uiData, &TabData::typeChanged, this, &CommunicationsWindowManager::onTabTypeChanged);
+    return uiData;
+}
+
+void CommunicationsWindowManager::removeSession(CommunicationSession *session)
+{
+    for (int i = m_pendingAlerts.size() - 1; i >= 0; --i) {
+        if (m_pendingAlerts.at(i).session == session || !m_pendingAlerts.at(i).session)
+            m_pendingAlerts.removeAt(i);
+    }
+    CommsSessionUiData *uiData = m_sessions.take(session);
+    if (!uiData)
+        return;
+    m_sessionOrder.removeOne(session);
+    // The window's page binds to the UI data, and the models still list
+    // it: the window leaves the screen now, and both go once the models
+    // have let go and whatever emitted this has returned.
+    if (CommunicationsWindow *window = detachedWindowFor(uiData)) {
+        m_detachedWindows.removeAll(window);
+        disconnect(window, nullptr, this, nullptr);
+        window->hide();
+        window->deleteLater();
+    }
+    disconnect(session, nullptr, this, nullptr);
+    disconnect(uiData, nullptr, this, nullptr);
+    disconnect(uiData, nullptr, m_tabsModel, nullptr);
+    m_sessionListModel->remove(uiData);
+    m_tabsModel->removeTab(uiData);
+    uiData->deleteLater();
+}
+
+// --- announcing ------------------------------------------------------------------
+
+void CommunicationsWindowManager::onNotificationsAllowedChanged(bool allowed)
+{
+    m_notificationsAllowed = allowed;
+    if (!allowed)
+        return;
+    // Taken first: an announcement may close the gate again or end sessions.
+    const QList<PendingAlert> pending = m_pendingAlerts;
+    m_pendingAlerts.clear();
+    for (const PendingAlert &alert : pending) {
+        CommsSessionUiData *uiData = alert.session ? findSessionUiData(alert.session) : nullptr;
+        if (uiData)
+            notifyIncomingSession(uiData, alert.flags);
+    }
+}
+
+void CommunicationsWindowManager::notifyIncomingSession(CommsSessionUiData *uiData, int flags)
+{
+    const bool chat = flags & CommunicationSession::ChatContent;
+    const bool call = flags & CommunicationSession::CallContent;
+    if (flags == 0 || (chat && call))
+        LOG(4) << "A session is announced with content flags" << flags;
+    m_notificationController->announceSession(uiData, flags);
+}
+
+// --- showing -----------------------------------------------------------------------
+
+bool CommunicationsWindowManager::showsTabs() const
+{
+    return m_mainWindow && m_tabAreaShown;
+}
+
+void CommunicationsWindowManager::showSession(CommunicationSession *session, bool activate)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData) {
+        LOG(4) << "No UI data to show for session" << (session ? session->sessionId() : 0);
+        return;
+    }
+    // A narrow main window shows no tabs: a new session gets its own window.
+    const bool ownWindow = uiData->type() == TabData::NotShown && !showsTabs();
+    if (uiData->type() == TabData::OwnWindow || ownWindow) {
+        openDetachedWindow(uiData, nullptr, activate);
+    } else if (QWindow *main = m_mainWindow.data()) {
+        if (uiData->type() == TabData::NotShown) {
+            uiData->setType(TabData::MainWindowTab);
+            uiData->setActiveTab(true);
+        }
+        m_tabsModel->setCurrentTab(uiData, false);
+        m_windowOperations->show(main);
+        CoreNavigation::reportViewInFront(QString::fromLatin1(sessionTabViewName));
+    } else {
+        LOG(4) << "No main window to show session" << session->sessionId() << "in";
+    }
+    uiData->setShown(true);
+    emit uiData->showRequested(activate);
+}
+
+void CommunicationsWindowManager::onSessionWindowRequested(CommunicationSession *session, bool activate,
+                                                           int reason)
+{
+    if (!findSessionUiData(session)) {
+        LOG(4) << "A window was asked for a session without UI data";
+        return;
+    }
+    // The core asks to show every new session; one without a call waits
+    // until it is asked for.
+    if (!session->call()) {
+        LOG(1) << "Session" << session->sessionId() << "has no call; it is not shown yet (reason" << reason
+               << ")";
+        return;
+    }
+    showSession(session, activate);
+}
+
+bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *session)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData || uiData->type() != TabData::MainWindowTab)
         return false;
-    data->setShown(true);
-    emit data->showRequested(activate);
+    showSession(session, true);
     return true;
 }
+
+bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    return uiData && uiData->isShown();
+}
+
+bool CommunicationsWindowManager::isSessionUiShown(int callId) const
+{
+    CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
+    return uiData && uiData->isShown();
+}
+
+bool CommunicationsWindowManager::showSessionUi(int callId, bool activate)
+{
+    CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
+    if (!uiData)
+        return false;
+    if (uiData->isShown()) {
+        if (activate)
+            showSession(uiData->session(), true);
+        return true;
+    }
+    if (!activate)
+        return false;
+    CommunicationSession *session = uiData->session();
+    if (!session) {
+        LOG(4) << "The session of call" << callId << "is gone";
+        return false;
+    }
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    return (configuration && configuration->boolValue(showSessionsAtOnceConfiguration))
+        || !session->announcesFirst();
+}
+
+bool CommunicationsWindowManager::showDialpadForCall(int callId)
+{
+    CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
+    if (!uiData || !uiData->isShown())
+        return false;
+    switch (uiData->type()) {
+    case TabData::NotShown:
+        return false;
+    case TabData::OwnWindow:
+    case TabData::MainWindowTab:
+        uiData->setDialpadVisible(true);
+        return true;
+    default:
+        LOG(4) << "Call" << callId << "has a session of unknown placement" << uiData->type();
+        return false;
+    }
+}
+
+void CommunicationsWindowManager::setMainWindow(QWindow *mainWindow)
+{
+    m_mainWindow = mainWindow;
+}
+
+void CommunicationsWindowManager::setTabAreaShown(bool shown)
+{
+    m_tabAreaShown = shown;
+}
+
+void CommunicationsWindowManager::setWindowOperations(std::unique_ptr<WindowOperations> operations)
+{
+    if (operations)
+        m_windowOperations = std::move(operations);
+}
+
+// --- detached windows, tear-off and re-attach ---------------------------------------
 
 bool CommunicationsWindowManager::anyWindowAlwaysOnTop() const
 {
@@ -132,7 +413,7 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
     }
     CommunicationsWindow *window = uiData ? detachedWindowFor(uiData->session()) : nullptr;
     if (!window) {
-        CommsWindowHost *controller = m_uiController;
+        CommsWindowHost *controller = m_uiController.data();
         window = new CommunicationsWindow(m_coreContext.data(), uiData, uiData ? nullptr : creationData, controller,
                                           controller && controller->isAnyCommunicationsWindowOnTop(),
                                           controller ? controller->commsSessionUiHelper() : nullptr, m_tabsModel);
@@ -141,30 +422,23 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
         if (!window->loadPage())
             LOG(4) << "The communications window's page did not load";
         if (uiData) {
+            uiData->setType(TabData::OwnWindow);
             uiData->setShown(true);
             CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
         }
     }
-    window->showAndActivate(activate);
+    m_windowOperations->showAndActivate(window, activate);
+    CoreNavigation::reportViewInFront(QString::fromLatin1(sessionWindowViewName));
     return window;
 }
 
-void CommunicationsWindowManager::onSessionWindowRequested(CommunicationSession *session, bool activate,
-                                                           int reason)
+CommunicationsWindow *CommunicationsWindowManager::detachedWindowFor(const CommsSessionUiData *uiData) const
 {
-    CommsSessionUiData *data = uiDataFor(session);
-    if (!data) {
-        LOG(4) << "A window was asked for a session without UI data";
-        return;
+    for (const QPointer<CommunicationsWindow> &window : m_detachedWindows) {
+        if (window && uiData && window->sessionUiData() == uiData)
+            return window.data();
     }
-    // Calls come up in a window of their own; the other sessions wait for
-    // the main window's tabs.
-    if (!session->call()) {
-        LOG(1) << "Session" << session->sessionId() << "has no call; no window opens for it (reason" << reason
-               << ")";
-        return;
-    }
-    openDetachedWindow(data, nullptr, activate);
+    return nullptr;
 }
 
 void CommunicationsWindowManager::onDetachedWindowDestroyed(QObject *window)
@@ -174,17 +448,69 @@ void CommunicationsWindowManager::onDetachedWindowDestroyed(QObject *window)
     m_detachedWindows.removeAll(QPointer<CommunicationsWindow>());
 }
 
-bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
+void CommunicationsWindowManager::onTabTypeChanged()
 {
-    CommsSessionUiData *data = uiDataFor(session);
-    return data && data->isShown();
+    auto *uiData = qobject_cast<CommsSessionUiData *>(sender());
+    if (!uiData || uiData->type() != TabData::NotShown)
+        return;
+    if (CommunicationsWindow *window = detachedWindowFor(uiData->session()))
+        window->close();
 }
 
-bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *session)
+void CommunicationsWindowManager::onTabDetached()
 {
-    Q_UNUSED(session)
-    return false;
+    auto *uiData = qobject_cast<CommsSessionUiData *>(sender());
+    if (!uiData) {
+        LOG(4) << "A tab that is no session asked to be torn off";
+        return;
+    }
+    uiData->setType(TabData::OwnWindow);
+    uiData->setActiveTab(false);
+    uiData->disconnectHostWindow();
+    QWindow *main = m_mainWindow.data();
+    if (!main) {
+        LOG(4) << "No main window to tear a tab off";
+        return;
+    }
+    // The window takes the size of the last communications window that
+    // closed; a stored size that is missing or makes no sense falls back to
+    // the main window's.
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    int width = scope.read(scope.makeKey(lastWindowWidthSetting), main->width()).toInt();
+    int height = scope.read(scope.makeKey(lastWindowHeightSetting), main->minimumHeight()).toInt();
+    if (width <= 0)
+        width = main->width();
+    if (height <= 0)
+        height = std::max(main->minimumHeight(), main->height());
+    CommunicationsWindow *window = openDetachedWindow(uiData, nullptr, false);
+    if (!window) {
+        LOG(4) << "The torn-off tab got no window";
+        return;
+    }
+    window->moveToPoint(m_windowOperations->cursorPosition());
+    window->resize(width, height);
+    const QRect area = activeScreenGeometry();
+    if (!area.isEmpty() && !area.contains(window->geometry())) {
+        // Shrunk first, so that centring places the whole window; what the
+        // centring still leaves outside (it never takes the very corner) is
+        // brought back inside.
+        fitWindowIntoScreen(window);
+        centerOnMainWindowScreen(window);
+        keepWindowOnScreen(window);
+    }
 }
+
+void CommunicationsWindowManager::onCommsTabAttached(CommsSessionUiData *uiData)
+{
+    QWindow *main = m_mainWindow.data();
+    if (!uiData || !main) {
+        LOG(4) << "A tab came back without a main window or UI data";
+        return;
+    }
+    uiData->setHostWindow(main, false);
+}
+
+// --- other tabs and requests --------------------------------------------------------
 
 QStringList CommunicationsWindowManager::webTabIds() const
 {
@@ -193,7 +519,7 @@ QStringList CommunicationsWindowManager::webTabIds() const
 
 CommunicationsWindowMenuActions *CommunicationsWindowManager::menuActionsForSession(QObject *session) const
 {
-    CommsSessionUiData *data = uiDataFor(qobject_cast<CommunicationSession *>(session));
+    CommsSessionUiData *data = findSessionUiData(qobject_cast<CommunicationSession *>(session));
     return data ? data->menuActions() : nullptr;
 }
 
@@ -221,8 +547,7 @@ void CommunicationsWindowManager::openWebTab(const QString &url)
     LOG(2) << "The web tab waits for the communications window's tabs to show it";
 }
 
-void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url,
-                                                      const QString &title)
+void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title)
 {
     Q_UNUSED(requester)
     const QString id = QStringLiteral("web-%1").arg(m_nextWebTab++);
@@ -232,8 +557,7 @@ void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const 
     emit tabReported(id, title, true);
 }
 
-void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url,
-                                               const QString &title)
+void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url, const QString &title)
 {
     if (!m_webTabIds.contains(id)) {
         LOG(3) << "No web tab" << id << "to update";
@@ -254,33 +578,10 @@ void CommunicationsWindowManager::closeTab(const QString &id)
 
 void CommunicationsWindowManager::applyCoreViewMode()
 {
-    LOG(1) << "The core's view mode applies to" << m_sessionUiData.size() << "sessions";
+    LOG(1) << "The core's view mode applies to" << m_sessions.size() << "sessions";
 }
 
 void CommunicationsWindowManager::setMainWindowFlag(bool on)
 {
     m_mainWindowFlag = on;
-}
-
-void CommunicationsWindowManager::addSession(CommunicationSession *session)
-{
-    if (!session || uiDataFor(session))
-        return;
-    auto *data = new CommsSessionUiData(session, this);
-    m_sessionUiData.append(data);
-    if (m_uiController)
-        data->setTitleSource(m_uiController->commsSessionUiHelper());
-    // The share windows of the session name it through the UI helper.
-    data->setCommsSessionUiHelper(m_uiController ? m_uiController->commsSessionUiHelper() : nullptr);
-}
-
-void CommunicationsWindowManager::removeSession(CommunicationSession *session)
-{
-    CommsSessionUiData *data = uiDataFor(session);
-    if (!data)
-        return;
-    // The window's page binds to the UI data: the window goes first.
-    delete detachedWindowFor(session);
-    m_sessionUiData.removeOne(data);
-    delete data;
 }

@@ -2,14 +2,19 @@
 
 #include "commscore/CoreHandle.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class CommsNotificationController;
 class CommsSessionController;
+class CommsSessionListModel;
 class CommsSessionUiData;
 class CommunicationsWindow;
 class CreationUiData;
@@ -17,21 +22,32 @@ class TabbedCommunicationsModel;
 class CommunicationsWindowMenuActions;
 class CommunicationSession;
 class CoreAccount;
+class CoreNotifier;
 class NotificationWindowTracker;
 class CommsWindowHost;
+class QWindow;
+class WindowOperations;
 
 // Turns the communication sessions of the core library into user interface.
 // The application creates it once the core library has handed over the
 // signed-in account and keeps it for the rest of the run.
+//
+// Every session the core reports gets one CommsSessionUiData, kept in a
+// table keyed by the core session and listed in the session list model.
+// A session is shown as a tab of the main window while the main window
+// shows its tab area, otherwise in a communications window of its own; a
+// session that asks for the user's attention is announced first, or held
+// back while the core says notifications may not be shown.
 class CommunicationsWindowManager : public QObject
 {
     Q_OBJECT
 
 public:
     // coreInterface is the account's context handle; startupState is the
-    // application's start-up state object.
+    // application's start-up state object. The core notifier's gate (null:
+    // always open) closes and opens the announcing of new sessions.
     CommunicationsWindowManager(NotificationWindowTracker *notificationTracker, CoreHandle coreInterface,
-                                QObject *startupState);
+                                QObject *startupState, CoreNotifier *coreNotifier = nullptr);
     ~CommunicationsWindowManager() override;
 
     // Called once per sign-in. Keeps both arguments and follows the
@@ -40,16 +56,23 @@ public:
     bool initialize(CoreAccount *coreContext, CommsWindowHost *uiController);
 
     // The UI data of every communication session, in the order the sessions
-    // started.
+    // came.
     QList<CommsSessionUiData *> allSessionUiData() const;
-    CommsSessionUiData *uiDataFor(CommunicationSession *session) const;
+    CommsSessionUiData *findSessionUiData(CommunicationSession *session) const;
+    // The first session (in table order) whose live call has this id.
+    CommsSessionUiData *findSessionUiDataByCallId(int callId) const;
 
-    // Shows the session's user interface; true when the session is one of
-    // the manager's (its UI data then emits showRequested with the flag).
-    bool showSessionUi(CommunicationSession *session, bool activate);
+    // What the application asks by call id: whether the call's session is
+    // shown; to show it (false when it has no session, or with activate
+    // false when it was never shown, or when it must be announced first);
+    // to open its dial pad (false when it is not shown).
+    bool isSessionUiShown(int callId) const;
+    bool showSessionUi(int callId, bool activate);
+    bool showDialpadForCall(int callId);
+    // The same question for a session.
     bool isSessionUiShown(CommunicationSession *session) const;
-    // True when the session is shown as a tab and was asked to come forward;
-    // sessions are not shown as tabs yet, so false.
+    // Brings a session that is a tab of the main window forward; false for
+    // any other session.
     bool activateTabbedSession(CommunicationSession *session);
 
     bool mainWindowFlag() const { return m_mainWindowFlag; }
@@ -68,6 +91,26 @@ public:
     // up outside the session windows (owned).
     CommsNotificationController *notificationController() const { return m_notificationController; }
 
+    // The main window's two models: its tabs, and every session whatever
+    // its placement (owned).
+    TabbedCommunicationsModel *tabbedCommunicationsModel() const { return m_tabsModel; }
+    CommsSessionListModel *auxiliaryTabModel() const { return m_sessionListModel; }
+
+    // The main window (held guarded; null when there is none), and whether
+    // it shows its tab area now (a wide window). Sessions become tabs only
+    // while both hold; otherwise they open in windows of their own.
+    void setMainWindow(QWindow *mainWindow);
+    QWindow *mainWindow() const { return m_mainWindow.data(); }
+    void setTabAreaShown(bool shown);
+    bool isTabAreaShown() const { return m_tabAreaShown; }
+
+    // The window operations in use; tests hand in their own.
+    WindowOperations *windowOperations() const { return m_windowOperations.get(); }
+    void setWindowOperations(std::unique_ptr<WindowOperations> operations);
+
+    // Whether new sessions may be announced now.
+    bool notificationsAllowed() const { return m_notificationsAllowed; }
+
     // A creation request of the main window: the mode (CreationUiModes), the
     // core objects it starts with and a text.
     struct CreationRequest
@@ -80,6 +123,18 @@ public:
     QList<CreationRequest> pendingCreationRequests() const { return m_creationRequests; }
 
 public slots:
+    void onSessionAdded(CommunicationSession *session, bool alert, int contactCardMode);
+    // Shows a session's user interface: a session in its own window brings
+    // that window forward; a new session becomes the main window's active
+    // first tab (or gets its own window when the main window shows no tabs);
+    // a tab is made current again.
+    void showSession(CommunicationSession *session, bool activate);
+    void onNotificationsAllowedChanged(bool allowed);
+    // The page of a session tab asked to pop it out (sender).
+    void onTabDetached();
+    void onCommsTabAttached(CommsSessionUiData *uiData);
+    // A session's placement changed (sender).
+    void onTabTypeChanged();
     // Requests of the add-ins.
     void openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title);
     void updateWebTab(const QString &id, const QUrl &url, const QString &title);
@@ -101,13 +156,11 @@ signals:
     void tabReported(const QString &id, const QString &title, bool open);
 
 public:
-    // The communications windows of sessions and creation tabs: the tabs
-    // model they consult, the windows open now (oldest first), a session's
-    // window (null when it has none). A call's session gets its window when
-    // the core asks for one; the window goes when the session ends.
-    TabbedCommunicationsModel *tabbedCommunicationsModel() const { return m_tabsModel; }
+    // The communications windows of sessions and creation tabs: the windows
+    // open now (oldest first), a session's window (null when it has none).
     QList<CommunicationsWindow *> detachedWindows() const;
     CommunicationsWindow *detachedWindowFor(CommunicationSession *session) const;
+    CommunicationsWindow *detachedWindowFor(const CommsSessionUiData *uiData) const;
     // Opens (or, for a session that has one, reuses) the window of a
     // session's UI data or of a creation tab and shows it; null when
     // neither is given.
@@ -115,21 +168,35 @@ public:
                                                          bool activate);
 
 private:
+    struct PendingAlert
+    {
+        QPointer<CommunicationSession> session;
+        int flags = 0;
+    };
+
     void onSessionWindowRequested(CommunicationSession *session, bool activate, int reason);
     void onDetachedWindowDestroyed(QObject *window);
+    CommsSessionUiData *createSessionUiData(CommunicationSession *session, int contactCardMode);
+    void removeSession(CommunicationSession *session);
+    void notifyIncomingSession(CommsSessionUiData *uiData, int flags);
+    bool showsTabs() const;
 
+    CommsSessionListModel *m_sessionListModel = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;
     QList<QPointer<CommunicationsWindow>> m_detachedWindows;
+    QHash<CommunicationSession *, CommsSessionUiData *> m_sessions;
+    // The table's order: the order the sessions came.
+    QList<CommunicationSession *> m_sessionOrder;
+    QList<PendingAlert> m_pendingAlerts;
+    bool m_notificationsAllowed = true;
+    QPointer<QWindow> m_mainWindow;
+    bool m_tabAreaShown = false;
+    std::unique_ptr<WindowOperations> m_windowOperations;
 
-private:
-    void addSession(CommunicationSession *session);
-    void removeSession(CommunicationSession *session);
-
-    CommsWindowHost *m_uiController = nullptr;
+    QPointer<CommsWindowHost> m_uiController;
     NotificationWindowTracker *m_notificationTracker = nullptr;
     QPointer<CoreAccount> m_coreContext;
     CoreHandle m_coreInterface;
-    QList<CommsSessionUiData *> m_sessionUiData;
     QList<QString> m_webTabIds;
     QList<CreationRequest> m_creationRequests;
     CommsSessionController *m_sessionController = nullptr;

@@ -5,19 +5,26 @@
 // the tab content view repeat over it and tell the tab kinds apart by the
 // itemType role (TabbedCommunicationsModel.CommsSessionTab and so on).
 //
-// The communications window manager adds and removes the tabs; a new model
-// has none.
+// The model owns none of its tabs except that it disposes of the settings
+// tab when that tab closes itself. The communications window manager
+// connects every session tab's typeChanged() to updateTab, which re-files
+// the tab by its placement.
 
 #include "commscore/CoreListRoles.h"
+#include "ui/sessions/tabs/TabData.h"
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QPointer>
+#include <QUuid>
+
+class CommsSessionUiData;
 
 class TabbedCommunicationsModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(QObject *activeTab READ activeTab NOTIFY activeTabChanged)
+    Q_PROPERTY(TabData *activeTab READ activeTab NOTIFY activeTabChanged)
 
 public:
     enum TabKind { CommsSessionTab = 0, CreationUiTab = 1, WebTab = 2, SettingsTab = 3 };
@@ -39,15 +46,47 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return rowCount(); }
+    int count() const { return m_tabs.size(); }
     // The tab made active last; null when there is none.
-    QObject *activeTab() const { return nullptr; }
+    TabData *activeTab() const { return m_activeTab.data(); }
+    // The kind of a tab (TabKind), -1 for an object of no tab class.
+    static int tabKind(const QObject *tab);
+
+    // Inserts a tab (every caller passes 0) and makes it active; a tab that
+    // is listed already is refused.
+    void addTab(TabData *tab, int position);
+    void removeTab(TabData *tab);
+    TabData *findTab(const QUuid &identifier) const;
+    TabData *tabAt(int row) const { return row >= 0 && row < m_tabs.size() ? m_tabs.at(row) : nullptr; }
+    int rowOf(const TabData *tab) const;
 
     // The tab being dragged back into the tab bar (null when none, or once
     // it is gone). A communications window whose tab it is closes without
     // asking the tab.
-    QObject *draggedTabData() const { return m_draggedTab.data(); }
-    Q_INVOKABLE void setDraggedTabData(QObject *tab);
+    TabData *draggedTabData() const { return m_draggedTab.data(); }
+
+public slots:
+    // Re-files the sending tab by its placement.
+    void updateTab();
+    // Completes a drag whose tab lived in its own window, once that window
+    // is gone.
+    void attachDraggedTab();
+    void closeActiveTab();
+    // Removes and disposes of the sending settings tab.
+    void closeSettingsTab();
+    void setDraggedTabData(QObject *tab);
+    void setDropTarget(QObject *target, bool before);
+    void finalizeDrag();
+    void finalizeDragAsync();
+    void setCurrentIndex(int row);
+    void setCurrentTab(TabData *tab, bool moveToFront = false);
+    // Moves one row; to is the row before which it lands, counted before
+    // the move.
+    void moveTab(int from, int to);
+
+public:
+    // The one-to-one session tab of a contact, or null.
+    Q_INVOKABLE TabData *getTabForContact(QObject *contact) const;
 
 signals:
     void countChanged(int count);
@@ -57,9 +96,19 @@ signals:
     // handle them.
     void selectNextTab();
     void selectPreviousTab();
-    void activeTabChanged(QObject *activeTabUiData);
+    void commsTabDetached(CommsSessionUiData *uiData);
+    void commsTabAttached(CommsSessionUiData *uiData);
+    void activeTabChanged(TabData *activeTabUiData);
     void settingsTabClosing();
 
 private:
-    QPointer<QObject> m_draggedTab;
+    void placeAfter(TabData *tab, TabData *target);
+    void placeBefore(TabData *tab, TabData *target);
+    void placeDraggedTab();
+
+    QList<TabData *> m_tabs;
+    QPointer<TabData> m_draggedTab;
+    QPointer<TabData> m_dropTarget;
+    bool m_dropBefore = false;
+    QPointer<TabData> m_activeTab;
 };

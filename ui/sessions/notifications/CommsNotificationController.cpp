@@ -321,3 +321,17 @@ void CommsNotificationController::onNotificationAccepted()
     }
     emit sessionAccepted(session, false);
 }
+
+void CommsNotificationController::announceSession(CommsSessionUiData *uiData, int flags)
+{
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session) {
+        LOG(4) << "A session without its core session is not announced";
+        return;
+    }
+    // The notification windows of calls and chats wait for the tracker's
+    // windows; until then the announcement is only signalled.
+    LOG(2) << "Session" << session->sessionId() << "announced with content flags" << flags
+           << "(no notification window opens yet)";
+    emit sessionAnnounced(session, flags);
+}

@@ -54,6 +54,11 @@ public:
     // chat message models are not built.
     bool attachChatMessageModel(CommsSessionUiData *uiData);
 
+    // Announces a new session that asks for the user's attention (an
+    // incoming call, a chat); a session without its core session is
+    // ignored.
+    void announceSession(CommsSessionUiData *uiData, int flags);
+
     // The open pick dialog of a request key, or null.
     ContactPickDialog *contactPickDialog(const QString &key) const;
     // The alert sound made at binding; null before it.
@@ -70,6 +75,9 @@ signals:
     void contactPickFinished();
     // The user accepted a chat-side notification of the session.
     void sessionAccepted(CommunicationSession *session, bool activate = false);
+    // A new session that asks for the user's attention was announced, with
+    // its content flags (CommunicationSession::ContentFlag).
+    void sessionAnnounced(CommunicationSession *session, int flags);
 
 public slots:
     void showContactPickDialog(const QString &key, const CoreFormRecord &form, CoreRequestItem *item);

@@ -7,12 +7,12 @@ NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
 {
 }
 
-void NotificationWindowTracker::setOwner(CommsWindowHost *uiController)
+void NotificationWindowTracker::setUiController(CommsWindowHost *uiController)
 {
     m_uiController = uiController;
 }
 
-void NotificationWindowTracker::setWindowsAllowed(bool singleClickMode)
+void NotificationWindowTracker::setSingleClickMode(bool singleClickMode)
 {
     m_singleClickMode = singleClickMode;
 }

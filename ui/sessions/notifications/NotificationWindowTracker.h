@@ -17,10 +17,10 @@ public:
 
     // The UI controller that notification windows are built with; set once
     // after start-up. No window is created before it is set.
-    void setOwner(CommsWindowHost *uiController);
+    void setUiController(CommsWindowHost *uiController);
 
     // Follows the main window's single-click mode (stores the flag only).
-    void setWindowsAllowed(bool singleClickMode);
+    void setSingleClickMode(bool singleClickMode);
     bool singleClickMode() const;
 
 public slots:

@@ -32,7 +32,7 @@ constexpr int askBeforeLeavingSetting = 38;
 } // namespace
 
 CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *parent)
-    : QObject(parent)
+    : TabData(parent)
     , m_session(session)
     , m_menuActions(new CommunicationsWindowMenuActions(this))
 {
@@ -59,12 +59,20 @@ CommunicationSession *CommsSessionUiData::session() const
     return m_session.data();
 }
 
-bool CommsSessionUiData::mayLeaveWithoutAsking() const
+bool CommsSessionUiData::canLeaveWithoutAsking() const
 {
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
         return true;
     return !m_session || !m_session->hasActiveCall();
+}
+
+void CommsSessionUiData::setDialpadVisible(bool visible)
+{
+    if (visible == m_dialpadVisible)
+        return;
+    m_dialpadVisible = visible;
+    emit dialpadVisibleChanged(visible);
 }
 
 void CommsSessionUiData::setTitleSource(CommsSessionUiHelper *helper)
@@ -79,11 +87,7 @@ void CommsSessionUiData::updateTitle()
         LOG(4) << "No session or title source; the session's title stays";
         return;
     }
-    const QString title = m_titleSource->sessionTitle(m_session);
-    if (title == m_title)
-        return;
-    m_title = title;
-    emit titleChanged(title);
+    setTitle(m_titleSource->sessionTitle(m_session));
 }
 
 TextFieldActionsHandler *CommsSessionUiData::textFieldActionsHandler() const
@@ -92,13 +96,6 @@ TextFieldActionsHandler *CommsSessionUiData::textFieldActionsHandler() const
     if (!m_textFieldActions)
         m_textFieldActions = new TextFieldActionsHandler(const_cast<CommsSessionUiData *>(this));
     return m_textFieldActions;
-}
-
-void CommsSessionUiData::setHostWindow(QWindow *window)
-{
-    if (!window)
-        LOG(4) << "A session without a host window";
-    m_hostWindow = window;
 }
 
 void CommsSessionUiData::requestAttention(int flags)
@@ -121,7 +118,7 @@ bool CommsSessionUiData::closeUi()
     CommunicationSession *session = m_session.data();
     if (!session)
         return true;
-    if (mayLeaveWithoutAsking()) {
+    if (canLeaveWithoutAsking()) {
         session->close();
         return true;
     }
@@ -192,11 +189,6 @@ void CommsSessionUiData::bindShareSignals()
         return;
     CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
     onShareStateForPanel();
-}
-
-QWindow *CommsSessionUiData::hostWindow() const
-{
-    return m_hostWindow.data();
 }
 
 void CommsSessionUiData::onShareStateForPanel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/sessions/tabs/TabData.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -19,7 +21,7 @@ class LiveMeetingSessionWindow;
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
 // communications window manager makes one per session of the core library.
-class CommsSessionUiData : public QObject
+class CommsSessionUiData : public TabData
 {
     Q_OBJECT
 
@@ -33,10 +35,14 @@ public:
     // Whether the client may sign out or exit without asking the user first.
     // Always when the user switched the question off (stored setting 38);
     // otherwise not while a call of the session is being set up or runs.
-    bool mayLeaveWithoutAsking() const;
+    bool canLeaveWithoutAsking() const;
 
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
+
+    // Whether the session's page shows its dial pad.
+    bool isDialpadVisible() const { return m_dialpadVisible; }
+    void setDialpadVisible(bool visible);
 
     // Whether the session's user interface is shown (as a tab or a window).
     bool isShown() const { return m_shown; }
@@ -80,6 +86,7 @@ signals:
     // The manager asks the session's tab or window to show (activate: bring
     // it forward).
     void showRequested(bool activate);
+    void dialpadVisibleChanged(bool visible);
 
 public slots:
     // The share windows follow the share's state: the panel opens while the
@@ -103,15 +110,14 @@ private:
     QPointer<CommunicationSession> m_session;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;
+    bool m_dialpadVisible = false;
 
-    // What the session's communications window uses: the title, the
-    // attention and maximise requests, the text-field actions, the host
-    // window and the closing rule.
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // What the session's communications window uses: the attention and
+    // maximise requests, the text-field actions, the host window and the
+    // closing rule. The title is the tab's (as the title source built it
+    // last; empty before).
 
 public:
-    // The tab's title, as the title source built it last (empty before).
-    QString title() const { return m_title; }
     // Where updateTitle takes the title from; updates it at once.
     void setTitleSource(CommsSessionUiHelper *helper);
     // The text-field actions of the window that shows the session (owned).
@@ -119,9 +125,6 @@ public:
     // The state of the session's contact card (ContactCardModes); 0 none.
     int contactCardUiState() const { return m_contactCardUiState; }
     void setContactCardUiState(int state) { m_contactCardUiState = state; }
-    // The window that shows the session's page; null when none or gone.
-    QWindow *hostWindow() const;
-    void setHostWindow(QWindow *window);
     // The session asks its window for attention (flags: 1 and 2 taskbar
     // hints, 4 maximise on the next activation), and whether a pending
     // maximise still holds.
@@ -132,7 +135,7 @@ public:
     // false is answered: only its acceptance ends the session. Otherwise
     // the session ends (deferred) and true is answered; true also once the
     // session is gone.
-    bool closeUi();
+    Q_INVOKABLE bool closeUi() override;
     // The open end-call question, or null.
     MessageBoxDialog *endQuestion() const;
 
@@ -144,17 +147,14 @@ public slots:
     void hideParticipantMouseOver();
 
 signals:
-    void titleChanged(const QString &title);
     void attentionRequested(int flags);
     void maximizeOnActivationChanged(bool maximize);
     void participantMouseOverHidden();
 
 private:
-    QString m_title;
     QPointer<CommsSessionUiHelper> m_titleSource;
     mutable TextFieldActionsHandler *m_textFieldActions = nullptr;
     int m_contactCardUiState = 0;
-    QPointer<QWindow> m_hostWindow;
     QPointer<MessageBoxDialog> m_endQuestion;
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;

@@ -150,7 +150,7 @@ void TestHostileNames::mainWindowRows()
     controller.show();
     QVERIFY(QTest::qWaitForWindowExposed(&controller));
 
-    controller.showContactList();
+    controller.showContactsView();
     QCoreApplication::processEvents();
     // Every contact has its row, and the own name in the header is hostile too.
     verifyPage(controller.rootObject(), m_hostile.names().size() + 1);

@@ -186,7 +186,7 @@ void TestMainWindowSelection::contactSelectionReplacesTheDialledNumber()
 void TestMainWindowSelection::switchingViewsDropsTheDialledNumber_data()
 {
     QTest::addColumn<QByteArray>("switchTo");
-    QTest::newRow("contacts") << QByteArray("showContactList");
+    QTest::newRow("contacts") << QByteArray("showContactsView");
     QTest::newRow("call history") << QByteArray("showCallHistory");
 }
 

@@ -181,7 +181,7 @@ void TestMainWindowTimeline::filterChangesInOrder()
     QCOMPARE(log.names(), QStringList{"callFilter"});
 
     // Away from the call history the switch to voice mails marks nothing.
-    controller->showContactList();
+    controller->showContactsView();
     controller->timelineModel()->setTimeMark(QDateTime());
     TimelineEntry *unseen = addCall(m_core.session()->account(), true);
     log.clear();
@@ -202,20 +202,20 @@ void TestMainWindowTimeline::leavingTheCallListMarksWhatWasRead()
     QVERIFY(count > 0);
 
     controller->showCallHistory();
-    controller->showContactList();
+    controller->showContactsView();
     QVERIFY(missed->isUnread());
     QCOMPARE(timeline->missedCallCount(), count);
 
     controller->showCallHistory();
     QVERIFY(selectEntry(controller.get(), missed));
-    controller->showContactList();
+    controller->showContactsView();
     QVERIFY(!missed->isUnread());
     QCOMPARE(timeline->missedCallCount(), 0);
 
     // Read once is not read for good: the next visit starts afresh.
     TimelineEntry *later = addCall(m_core.session()->account(), true);
     controller->showCallHistory();
-    controller->showContactList();
+    controller->showContactsView();
     QVERIFY(later->isUnread());
 }
 

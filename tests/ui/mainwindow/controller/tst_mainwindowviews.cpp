@@ -96,7 +96,7 @@ void TestMainWindowViews::switchSignalOrder_data()
     QTest::newRow("contacts to call history")
         << 1 << false << "showCallHistory" << QStringList{"callHistory:1", "ready:3"};
     QTest::newRow("call history to contacts")
-        << 3 << false << "showContactList" << QStringList{"callHistory:0", "ready:1"};
+        << 3 << false << "showContactsView" << QStringList{"callHistory:0", "ready:1"};
     QTest::newRow("dial pad")
         << 1 << false << "showDialpad" << QStringList{"callHistory:0", "ready:5"};
     // In single-click mode the dial pad opens beside the call history.
@@ -173,7 +173,7 @@ void TestMainWindowViews::listSourceFollowsTheView()
     std::unique_ptr<MainWindowController> controller = makeController();
     search->setDirectoryAvailable(available);
 
-    controller->showContactList();
+    controller->showContactsView();
     CoreWrapperModel *base = controller->mainWindowBaseModel();
     QCOMPARE(base->sourceModel(), controller->contactsProxy());
     QCOMPARE(bool(controller->directoryProxy()), directory);
@@ -192,21 +192,21 @@ void TestMainWindowViews::listSourceFollowsTheView()
     controller->leftpaneButtonsModel()->setActiveView(0);
     QCOMPARE(base->sourceModel(), nullptr);
     QCOMPARE(base->rowCount(), 0);
-    controller->showContactList();
+    controller->showContactsView();
     QCOMPARE(base->sourceModel(), controller->contactsProxy());
 }
 
 void TestMainWindowViews::callHistoryTakesTheFilterOfAMenuAction()
 {
     std::unique_ptr<MainWindowController> controller = makeController();
-    controller->showContactList();
+    controller->showContactsView();
     QCOMPARE(controller->timelinefilterflag(), 0);
 
     // Called from QML (no sender): only the view changes.
     controller->showCallHistory();
     QCOMPARE(controller->timelinefilterflag(), 0);
 
-    controller->showContactList();
+    controller->showContactsView();
     QAction voiceMails;
     voiceMails.setProperty("timelineFilter", 2);
     connect(&voiceMails, &QAction::triggered, controller.get(), &MainWindowController::showCallHistory);

@@ -65,7 +65,7 @@ CommunicationSession *TestCommunicationsWindowManager::startSession(Communicatio
     if (!id)
         return nullptr;
     CommunicationSession *session = m_session->account()->sessionControl()->session(id);
-    return manager->uiDataFor(session) ? session : nullptr;
+    return manager->findSessionUiData(session) ? session : nullptr;
 }
 
 void TestCommunicationsWindowManager::initializeWithoutAccountFails()
@@ -86,7 +86,7 @@ void TestCommunicationsWindowManager::menuActionsOnlyForItsSessions()
 
     CommunicationsWindowMenuActions *actions = manager.menuActionsForSession(session);
     QVERIFY(actions);
-    QCOMPARE(actions, manager.uiDataFor(session)->menuActions());
+    QCOMPARE(actions, manager.findSessionUiData(session)->menuActions());
 
     QObject notASession;
     CommunicationSession stranger(999, CommunicationSession::Connected);
@@ -103,7 +103,7 @@ void TestCommunicationsWindowManager::sessionEventShowsTheSession()
     QVERIFY(manager.initialize(m_session->account(), nullptr));
     CommunicationSession *session = startSession(&manager);
     QVERIFY(session);
-    QSignalSpy shown(manager.uiDataFor(session), &CommsSessionUiData::showRequested);
+    QSignalSpy shown(manager.findSessionUiData(session), &CommsSessionUiData::showRequested);
 
     QVERIFY(manager.sessionController());
     QObject notASession;
@@ -215,24 +215,25 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->rootObject());
     QCOMPARE(window->title(), QStringLiteral("+49 40 555 0101"));
-    QCOMPARE(window->sessionUiData(), manager->uiDataFor(session));
+    QCOMPARE(window->sessionUiData(), manager->findSessionUiData(session));
     QCOMPARE(window->property("tabbedCommunicationsModel").value<QObject *>(),
              static_cast<QObject *>(manager->tabbedCommunicationsModel()));
     QVERIFY(manager->isSessionUiShown(session));
     QVERIFY(!manager->anyWindowAlwaysOnTop());
 
     // Asked again, the same window comes forward.
-    QCOMPARE(manager->openDetachedWindow(manager->uiDataFor(session), nullptr, true), window.data());
+    QCOMPARE(manager->openDetachedWindow(manager->findSessionUiData(session), nullptr, true), window.data());
     QVERIFY(!manager->openDetachedWindow(nullptr, nullptr, true));
     window->hide();
-    QVERIFY(manager->showSessionUi(session, false));
+    manager->showSession(session, false);
     QTRY_VERIFY(window->isVisible());
 
     // The call's end takes the window along, before its UI data.
     QVERIFY(CoreControl::endCall(call));
-    QVERIFY(window.isNull());
+    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(window.isNull());
     QVERIFY(manager->detachedWindows().isEmpty());
-    QVERIFY(!manager->uiDataFor(session));
+    QVERIFY(!manager->findSessionUiData(session));
 
     // A window the user closes leaves the list; the manager's end takes the
     // others along.

@@ -492,7 +492,7 @@ void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
     const int id = CoreControl::startCommunicationSession(CommunicationSession::Connected);
     QVERIFY(id);
     CommunicationSession *session = account()->sessionControl()->session(id);
-    CommsSessionUiData *uiData = m_manager->uiDataFor(session);
+    CommsSessionUiData *uiData = m_manager->findSessionUiData(session);
     QVERIFY(uiData);
 
     // A notification of the session's UI data reports its session...

@@ -1,0 +1,366 @@
+// The communications window manager's session table and where it shows the
+// sessions: tabs of a main window that shows its tab area, windows of their
+// own otherwise; tearing a tab off and dragging it back; the notification
+// gate; and the application's questions by call id.
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
+#include "commscore/CoreNotifier.h"
+#include "commscore/services/CoreNavigation.h"
+#include "commscore/session/Call.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/PageEngine.h"
+#include "tests/support/QmlWarningCollector.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/manager/CommsSessionListModel.h"
+#include "ui/sessions/manager/CommunicationsWindow.h"
+#include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/manager/WindowOperations.h"
+#include "ui/sessions/notifications/CommsNotificationController.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+#include <QAbstractItemModelTester>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// Records what the manager asks of windows instead of depending on which
+// window really has the focus.
+class RecordingWindowOperations : public WindowOperations
+{
+public:
+    void showAndActivate(QWindow *window, bool force) override
+    {
+        shown << window;
+        WindowOperations::showAndActivate(window, force);
+    }
+    void show(QWindow *window) override { shown << window; }
+    bool isActive(const QWindow *) const override { return false; }
+    void alert(QWindow *window) override { alerted << window; }
+    QPoint cursorPosition() const override { return cursor; }
+
+    QList<QWindow *> shown;
+    QList<QWindow *> alerted;
+    QPoint cursor;
+};
+
+} // namespace
+
+class TestSessionTabs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tableThroughCreationReplacementAndRemoval();
+    void sessionThatGoesWithItsAccountLeavesTheTable();
+    void callsBecomeTabsOfAWideMainWindow();
+    void narrowMainWindowOpensWindows();
+    void tearOffAndReattach_data();
+    void tearOffAndReattach();
+    void gateHoldsAnnouncements();
+    void callIdQueries();
+
+private:
+    CommunicationsWindowManager *manager() const { return m_manager.get(); }
+
+    SignedInCore m_core{QStringLiteral("tabs@lumeris.test"), QStringLiteral("Ada Berg")};
+    std::unique_ptr<QmlWarningCollector> m_warnings;
+    std::unique_ptr<NotificationWindowTracker> m_tracker;
+    std::unique_ptr<CommunicationsWindowManager> m_manager;
+    std::unique_ptr<UiController> m_controller;
+    std::unique_ptr<QWindow> m_mainWindow;
+    std::unique_ptr<QAbstractItemModelTester> m_tabsTester;
+    std::unique_ptr<QAbstractItemModelTester> m_listTester;
+    RecordingWindowOperations *m_operations = nullptr;
+};
+
+void TestSessionTabs::initTestCase()
+{
+    QVERIFY(m_core.start());
+    QVERIFY(setUpPageEngine(m_core.owner()));
+    m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
+}
+
+void TestSessionTabs::init()
+{
+    CoreAccount *account = m_core.account();
+    m_tracker = std::make_unique<NotificationWindowTracker>();
+    m_manager = std::make_unique<CommunicationsWindowManager>(m_tracker.get(), CoreHandle(), nullptr,
+                                                              m_core.session()->notifier());
+    auto operations = std::make_unique<RecordingWindowOperations>();
+    m_operations = operations.get();
+    m_manager->setWindowOperations(std::move(operations));
+    m_controller = std::make_unique<UiController>(account, account->coreServiceRef(), m_manager.get(), nullptr);
+    QVERIFY(m_manager->initialize(account, m_controller.get()));
+    m_tabsTester = std::make_unique<QAbstractItemModelTester>(
+        m_manager->tabbedCommunicationsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_listTester = std::make_unique<QAbstractItemModelTester>(
+        m_manager->auxiliaryTabModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_mainWindow = std::make_unique<QWindow>();
+    m_mainWindow->resize(900, 600);
+    m_manager->setMainWindow(m_mainWindow.get());
+    m_manager->setTabAreaShown(true);
+}
+
+void TestSessionTabs::cleanup()
+{
+    for (int id : CoreControl::communicationSessionIds())
+        CoreControl::endCommunicationSession(id);
+    m_core.session()->notifier()->setNotificationsAllowed(true);
+    m_tabsTester.reset();
+    m_listTester.reset();
+    m_manager.reset();
+    m_controller.reset();
+    m_tracker.reset();
+    m_mainWindow.reset();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    scope.write(scope.makeKey(15), QVariant());
+    scope.write(scope.makeKey(16), QVariant());
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestSessionTabs::tableThroughCreationReplacementAndRemoval()
+{
+    CommunicationSession *first = m_core.startChat();
+    CommunicationSession *second = m_core.startChat();
+    QVERIFY(first && second);
+    QPointer<CommsSessionUiData> firstData = manager()->findSessionUiData(first);
+    QVERIFY(firstData);
+    QCOMPARE(manager()->allSessionUiData(),
+             (QList<CommsSessionUiData *>{firstData, manager()->findSessionUiData(second)}));
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 2);
+
+    // Reported again, the session keeps its one UI data and row.
+    manager()->onSessionAdded(first, false, 0);
+    QCOMPARE(manager()->findSessionUiData(first), firstData.data());
+    QCOMPARE(manager()->allSessionUiData().size(), 2);
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 2);
+
+    // Shown as a tab, then ended: rows go at once, the UI data once the
+    // models have let go.
+    manager()->showSession(first, true);
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 1);
+    QVERIFY(CoreControl::endCommunicationSession(first->sessionId()));
+    QVERIFY(firstData);
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 0);
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 1);
+    QVERIFY(!manager()->findSessionUiData(first));
+    QTRY_VERIFY(firstData.isNull());
+
+    // A session in its own window: the window leaves the screen at once and
+    // goes before or with its UI data.
+    m_manager->setTabAreaShown(false);
+    manager()->showSession(second, true);
+    QPointer<CommunicationsWindow> window = manager()->detachedWindowFor(second);
+    QVERIFY(window);
+    QPointer<CommsSessionUiData> secondData = manager()->findSessionUiData(second);
+    QVERIFY(CoreControl::endCommunicationSession(second->sessionId()));
+    QVERIFY(window.isNull() || !window->isVisible());
+    QVERIFY(manager()->detachedWindows().isEmpty());
+    QTRY_VERIFY(window.isNull() && secondData.isNull());
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 0);
+}
+
+void TestSessionTabs::sessionThatGoesWithItsAccountLeavesTheTable()
+{
+    // A session deleted without an end report, as when its account goes.
+    auto *session = new CommunicationSession(9001, CommunicationSession::Connected);
+    manager()->onSessionAdded(session, false, 0);
+    manager()->showSession(session, true);
+    QPointer<CommsSessionUiData> uiData = manager()->findSessionUiData(session);
+    QVERIFY(uiData);
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 1);
+    delete session;
+    QVERIFY(manager()->allSessionUiData().isEmpty());
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 0);
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 0);
+    QTRY_VERIFY(uiData.isNull());
+}
+
+void TestSessionTabs::callsBecomeTabsOfAWideMainWindow()
+{
+    TabbedCommunicationsModel *tabs = manager()->tabbedCommunicationsModel();
+    CommunicationSession *first = m_core.startCall(QStringLiteral("Lena Hart"));
+    QVERIFY(first);
+    CommsSessionUiData *firstData = manager()->findSessionUiData(first);
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabAt(0), firstData);
+    QVERIFY(firstData->isActiveTab());
+    QCOMPARE(firstData->title(), QStringLiteral("Lena Hart"));
+    QCOMPARE(firstData->type(), int(TabData::MainWindowTab));
+    QCOMPARE(firstData->hostWindow(), m_mainWindow.get());
+    QVERIFY(manager()->detachedWindows().isEmpty());
+    QVERIFY(m_operations->shown.contains(m_mainWindow.get()));
+    QCOMPARE(CoreNavigation::viewInFront(), QStringLiteral("communicationsTab"));
+
+    CommunicationSession *second = m_core.startCall(QStringLiteral("Omar Reyes"));
+    CommsSessionUiData *secondData = manager()->findSessionUiData(second);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabAt(0), secondData);
+    QCOMPARE(tabs->activeTab(), secondData);
+    QVERIFY(!firstData->isActiveTab());
+
+    // Shown again, a tab is only made current.
+    manager()->showSession(first, true);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->activeTab(), firstData);
+    QVERIFY(manager()->activateTabbedSession(second));
+    QCOMPARE(tabs->activeTab(), secondData);
+
+    // The far end hangs up: the tab goes, the other becomes active.
+    QVERIFY(CoreControl::endCall(second->sessionId()));
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->activeTab(), firstData);
+}
+
+void TestSessionTabs::narrowMainWindowOpensWindows()
+{
+    m_manager->setTabAreaShown(false);
+    CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
+    QVERIFY(call);
+    QVERIFY(manager()->detachedWindowFor(call));
+    QCOMPARE(manager()->findSessionUiData(call)->type(), int(TabData::OwnWindow));
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 0);
+    QVERIFY(!manager()->activateTabbedSession(call));
+
+    // Without any main window the same holds.
+    m_manager->setTabAreaShown(true);
+    m_mainWindow.reset();
+    CommunicationSession *other = m_core.startCall(QStringLiteral("Omar Reyes"));
+    QVERIFY(manager()->detachedWindowFor(other));
+    QCOMPARE(manager()->detachedWindows().size(), 2);
+}
+
+void TestSessionTabs::tearOffAndReattach_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("expected");
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    QTest::newRow("stored size") << QSize(480, 400) << QSize(480, 400);
+    // Only kept on the screen: no size is expected.
+    QTest::newRow("larger than the screen") << QSize(screen.width() * 3, screen.height() * 2) << QSize();
+}
+
+void TestSessionTabs::tearOffAndReattach()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, expected);
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(scope.write(scope.makeKey(15), stored.width()));
+    QVERIFY(scope.write(scope.makeKey(16), stored.height()));
+    const QRect area = activeScreenGeometry();
+    m_operations->cursor = area.center();
+
+    TabbedCommunicationsModel *tabs = manager()->tabbedCommunicationsModel();
+    CommunicationSession *kept = m_core.startCall(QStringLiteral("Omar Reyes"));
+    CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
+    CommsSessionUiData *uiData = manager()->findSessionUiData(call);
+    QCOMPARE(tabs->tabAt(0), uiData);
+
+    emit uiData->detachTab();
+    QPointer<CommunicationsWindow> window = manager()->detachedWindowFor(call);
+    QVERIFY(window);
+    QCOMPARE(uiData->type(), int(TabData::OwnWindow));
+    QVERIFY(!uiData->isActiveTab());
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(uiData->hostWindow(), window.data());
+    if (expected.isValid())
+        QCOMPARE(window->size(), expected);
+    QVERIFY2(area.contains(window->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height()).arg(area.width()).arg(area.height())));
+
+    // Dragged back onto the tab bar, after the tab that stayed.
+    tabs->setDraggedTabData(uiData);
+    tabs->setDropTarget(manager()->findSessionUiData(kept), false);
+    tabs->finalizeDragAsync();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(uiData->type(), int(TabData::MainWindowTab));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabAt(1), uiData);
+    QCOMPARE(uiData->hostWindow(), m_mainWindow.get());
+    QVERIFY(manager()->detachedWindows().isEmpty());
+    // The drag ended the window, not the call.
+    QVERIFY(CoreControl::communicationSessionIds().contains(call->sessionId()));
+}
+
+void TestSessionTabs::gateHoldsAnnouncements()
+{
+    CoreNotifier *notifier = m_core.session()->notifier();
+    QSignalSpy announced(manager()->notificationController(), &CommsNotificationController::sessionAnnounced);
+    notifier->setNotificationsAllowed(false);
+    CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
+    CommunicationSession *ended = m_core.startCall(QStringLiteral("Omar Reyes"), true);
+    QVERIFY(ringing && ended);
+    QCOMPARE(announced.size(), 0);
+    // A call that ends while held back is never announced.
+    QVERIFY(CoreControl::endCall(ended->sessionId()));
+
+    notifier->setNotificationsAllowed(true);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.at(0).at(0).value<CommunicationSession *>(), ringing);
+    QCOMPARE(announced.at(0).at(1).toInt(), int(CommunicationSession::CallContent));
+
+    // Closing and opening again announces nothing twice.
+    notifier->setNotificationsAllowed(false);
+    notifier->setNotificationsAllowed(true);
+    QCOMPARE(announced.size(), 1);
+
+    // With the gate open, an incoming call is announced at once.
+    m_core.startCall(QStringLiteral("Kai Moreno"), true);
+    QCOMPARE(announced.size(), 2);
+}
+
+void TestSessionTabs::callIdQueries()
+{
+    QVERIFY(!manager()->isSessionUiShown(4711));
+    QVERIFY(!manager()->showSessionUi(4711, true));
+    QVERIFY(!manager()->showDialpadForCall(4711));
+
+    // An incoming call is announced first; a chat has no call id.
+    CommunicationSession *chat = m_core.startChat();
+    CommunicationSession *incoming = m_core.startCall(QStringLiteral("Lena Hart"), true);
+    QVERIFY(chat && incoming);
+    const int callId = incoming->call()->callId();
+    QVERIFY(callId != 0);
+    CommsSessionUiData *uiData = manager()->findSessionUiDataByCallId(callId);
+    QCOMPARE(uiData, manager()->findSessionUiData(incoming));
+
+    // The core asked to show it; before that it counts as not shown.
+    QVERIFY(manager()->isSessionUiShown(callId));
+    QVERIFY(manager()->showSessionUi(callId, false));
+    QVERIFY(manager()->showDialpadForCall(callId));
+    QVERIFY(uiData->isDialpadVisible());
+
+    CommunicationSession *hidden = new CommunicationSession(9002, CommunicationSession::Ringing);
+    auto *call = new Call(hidden);
+    call->setCallId(9002);
+    hidden->setCall(call);
+    manager()->onSessionAdded(hidden, false, 0);
+    QVERIFY(!manager()->isSessionUiShown(9002));
+    QVERIFY(!manager()->showSessionUi(9002, false));
+    // It must be announced first: the application shows its main window.
+    QVERIFY(!manager()->showSessionUi(9002, true));
+    QVERIFY(!manager()->showDialpadForCall(9002));
+    hidden->setAnnouncesFirst(false);
+    QVERIFY(manager()->showSessionUi(9002, true));
+    delete hidden;
+    QVERIFY(!manager()->findSessionUiDataByCallId(9002));
+}
+
+QTEST_MAIN(TestSessionTabs)
+#include "tst_sessiontabs.moc"

@@ -1,0 +1,12 @@
+#include "ui/sessions/tabs/SettingsTabData.h"
+
+bool SettingsTabData::closeUi()
+{
+    return false;
+}
+
+bool SettingsTabData::closeSettings()
+{
+    emit closeTab();
+    return true;
+}
