@@ -15,7 +15,8 @@
 // LUMERIS_BENCH_PASSWORD. With LUMERIS_BENCH_LISTS set, the driver then
 // also measures the lists of the signed-in main window (ListFigures) and
 // prints their figures before it ends. LUMERIS_BENCH_TIMEOUT_MS bounds the
-// wait for the main window (two minutes by default).
+// wait for the main window (two minutes by default). The provider's scripted
+// events are off.
 
 #include "app/start/Application.h"
 #include "app/start/ProcessEntry.h"
@@ -166,6 +167,9 @@ int main(int argc, char **argv)
         }
     }
     qputenv("LUMERIS_PROVIDER_FILE", providerPath.toLocal8Bit());
+    // An account's scripted calls and chats would land in the middle of a
+    // measurement: the figures are of the client alone.
+    qputenv("LUMERIS_PROVIDER_EVENTS", "off");
     qAddPreRoutine(&installDriver);
     return runProcess(argc, argv);
 }

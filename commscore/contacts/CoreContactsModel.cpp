@@ -5,6 +5,7 @@
 #include "commscore/presence/PresenceState.h"
 
 #include <algorithm>
+#include <utility>
 
 CoreContactsModel::CoreContactsModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -45,6 +46,21 @@ QVariant CoreContactsModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+bool CoreContactsModel::rowObject(int row, int role, QObject **object, int *itemType) const
+{
+    if (row < 0 || row >= m_shown.size() || (role != ModelItemRole && role != ContactRole))
+        return false;
+    // As data() answers: every shown row is a selectable contact row, and a
+    // row whose contact is going has no item type. The plain pointer spares
+    // reading the guard, a cache miss per row on a large list: a listed
+    // contact leaves the list as it is deleted, so only the row going right
+    // now needs the guard.
+    const Entry &entry = m_shown.at(row);
+    *object = entry.key == m_leaving ? entry.contact.data() : const_cast<Contact *>(entry.key);
+    *itemType = *object ? ContactItemType : 0;
+    return true;
 }
 
 QHash<int, QByteArray> CoreContactsModel::roleNames() const
@@ -173,9 +189,11 @@ void CoreContactsModel::unlist(const Contact *key)
     m_order.erase(found);
     const int row = shownRow(order);
     if (row >= 0) {
+        const Contact *outer = std::exchange(m_leaving, key);
         beginRemoveRows(QModelIndex(), row, row);
         m_shown.remove(row);
         endRemoveRows();
+        m_leaving = outer;
     }
     // The contact's place becomes a gap; the gaps go in one pass once they
     // are as many as the listed contacts, so each removal costs little.

@@ -9,6 +9,7 @@
 // contact that is deleted leaves the list.
 
 #include "commscore/CoreListRoles.h"
+#include "commscore/CoreRowObjects.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -18,7 +19,7 @@
 class AccountContext;
 class Contact;
 
-class CoreContactsModel : public QAbstractListModel
+class CoreContactsModel : public QAbstractListModel, public CoreRowObjects
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -47,6 +48,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The contact of a shown row under the model item and contact roles.
+    bool rowObject(int row, int role, QObject **object, int *itemType) const override;
 
     int filterFlags() const { return m_filterFlags; }
     void setFilterFlags(int flags);
@@ -110,5 +113,7 @@ private:
     QVector<AccountContext *> m_contexts;
     // The shown rows: always an ordered subset of m_all.
     QVector<Entry> m_shown;
+    // The contact whose row is being removed, which may be mid-deletion.
+    const Contact *m_leaving = nullptr;
     int m_filterFlags = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreRowObjects.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/session/CoreSelectionTracker.h"
@@ -50,27 +51,45 @@ bool isSelectableAndEnabled(Qt::ItemFlags flags)
     return (flags & Qt::ItemIsSelectable) && (flags & Qt::ItemIsEnabled);
 }
 
-// visit(index) for each selectable, enabled index of the range, as
-// QItemSelectionRange::indexes() orders them; false once visit stopped.
-template<typename Visit>
-bool visitRange(const QItemSelectionRange &range, const Chain &chain, Visit &&visit)
+// What a visit reads of each selected row: the object under `role`, and the
+// item type when rows of type 0 are left out.
+struct RowVisit
+{
+    int role = 0;
+    bool typedOnly = false;
+    const std::function<bool(QObject *)> *visit = nullptr;
+
+    bool index(const QModelIndex &index) const
+    {
+        if (typedOnly && index.data(SelectionHandlerBase::ItemTypeRole).toInt() == 0)
+            return true;
+        return (*visit)(index.data(role).value<QObject *>());
+    }
+};
+
+// Visits each selectable, enabled row of the range, as
+// QItemSelectionRange::indexes() orders them; false once the visit stopped.
+// A list that hands out its rows' objects directly (CoreRowObjects) is read
+// without a QVariant per row and without touching the objects.
+bool visitRange(const QItemSelectionRange &range, const Chain &chain, const RowVisit &visit)
 {
     const QAbstractItemModel *model = range.model();
     if (!model)
         return true;
-    if (chain.isEmpty() || range.parent().isValid() || range.left() != 0 || range.right() != 0) {
+    if (range.parent().isValid() || range.left() != 0 || range.right() != 0) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             for (int column = range.left(); column <= range.right(); ++column) {
                 const QModelIndex index = model->index(row, column, range.parent());
-                if (isSelectableAndEnabled(model->flags(index)) && !visit(index))
+                if (isSelectableAndEnabled(model->flags(index)) && !visit.index(index))
                     return false;
             }
         }
         return true;
     }
-    const QAbstractItemModel *bottom = chain.last().proxy->sourceModel();
+    const QAbstractItemModel *bottom = chain.isEmpty() ? model : chain.last().proxy->sourceModel();
     if (!bottom)
         return true;
+    const auto *direct = dynamic_cast<const CoreRowObjects *>(bottom);
     for (int row = range.top(); row <= range.bottom(); ++row) {
         int sourceRow = row;
         for (const PassThrough &step : chain) {
@@ -81,8 +100,15 @@ bool visitRange(const QItemSelectionRange &range, const Chain &chain, Visit &&vi
         }
         if (sourceRow < 0)
             continue;
+        QObject *object = nullptr;
+        int itemType = 0;
+        if (direct && direct->rowObject(sourceRow, visit.role, &object, &itemType)) {
+            if ((!visit.typedOnly || itemType != 0) && !(*visit.visit)(object))
+                return false;
+            continue;
+        }
         const QModelIndex index = bottom->index(sourceRow, 0);
-        if (isSelectableAndEnabled(bottom->flags(index)) && !visit(index))
+        if (isSelectableAndEnabled(bottom->flags(index)) && !visit.index(index))
             return false;
     }
     return true;
@@ -127,12 +153,7 @@ void SelectionHandlerBase::visitObjects(const QItemSelection &selection, int rol
             chainOf = range.model();
             chain = passThroughChain(chainOf);
         }
-        const bool went = visitRange(range, chain, [&](const QModelIndex &index) {
-            if (typedOnly && index.data(ItemTypeRole).toInt() == 0)
-                return true;
-            return visit(index.data(role).value<QObject *>());
-        });
-        if (!went)
+        if (!visitRange(range, chain, RowVisit{role, typedOnly, &visit}))
             return;
     }
 }

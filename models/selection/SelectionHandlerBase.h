@@ -67,7 +67,9 @@ public:
     // item type 0 are skipped when typedOnly is set. Stops as soon as visit
     // answers false. The rows of a list behind the core's wrapper and sort
     // proxies are read from the list below them, so a range of many rows
-    // costs one row mapping per row and no index lists.
+    // costs one row mapping per row and no index lists; a list that hands
+    // out its rows' objects directly (CoreRowObjects) is not read through
+    // data() at all.
     static void visitObjects(const QItemSelection &selection, int role, bool typedOnly,
                              const std::function<bool(QObject *)> &visit);
 

@@ -2,11 +2,15 @@
 // takes, the contacts it reports (never the user's own) and its drag text,
 // which the drop handlers take.
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/CoreSortProxy.h"
+#include "commscore/CoreWrapperModel.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "ui/sessions/manager/DragDropHandlerBase.h"
 
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -21,6 +25,9 @@ private slots:
     void selectableRows();
     void selectedContactsLeaveOutTheOwnContact();
     void selectionTextIsADragPayload();
+    void readBackThroughTheProxiesReadsNoRowData();
+    void aContactBeingDeletedReadsNullWhileItsRowGoes_data();
+    void aContactBeingDeletedReadsNullWhileItsRowGoes();
 };
 
 namespace {
@@ -33,6 +40,19 @@ Contact *keyedContact(QObject *owner, const QString &name, int key, int kind)
     contact->setContactKey(key);
     return contact;
 }
+
+// Counts the reads of the roles a selection reads back.
+class CountingContactsModel : public CoreContactsModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == ItemTypeRole || role == ContactRole || role == ModelItemRole)
+            ++objectReads;
+        return CoreContactsModel::data(index, role);
+    }
+    mutable int objectReads = 0;
+};
 
 } // namespace
 
@@ -105,6 +125,83 @@ void TestContactHandlers::selectionTextIsADragPayload()
     contacts.select(0, 0);
     contacts.select(1, Qt::ControlModifier);
     QCOMPARE(DragDropHandlerBase::validatedKeys(contacts.selectionAsString()), (QStringList{"12", "7"}));
+}
+
+// Reading back a selection of many rows through the main window's chain
+// (wrapper, sort proxy, contact list) gives the contacts in the order shown
+// without reading any row's data: a QVariant per row and a look at each
+// contact made a large selection slow to read.
+void TestContactHandlers::readBackThroughTheProxiesReadsNoRowData()
+{
+    constexpr int rows = 2000;
+    QObject owner;
+    CountingContactsModel list;
+    QVector<Contact *> contacts;
+    for (int row = 0; row < rows; ++row)
+        contacts.append(keyedContact(&owner, QStringLiteral("Name %1").arg((row * 7919) % rows), row + 1, 1));
+    list.addContacts(contacts);
+    CoreSortProxy sorted(nullptr);
+    sorted.setSourceModel(&list);
+    sorted.setFilterFixedString(QStringLiteral("1"));
+    sorted.sort(0);
+    CoreWrapperModel wrapper(&sorted);
+    QAbstractItemModelTester tester(&wrapper, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QItemSelectionModel selection(&wrapper);
+    ContactSelectionHandler handler(&wrapper, &selection, CoreServiceRef());
+    QList<QObject *> shown;
+    for (int row = 0; row < wrapper.rowCount(); ++row)
+        shown.append(wrapper.index(row, 0).data(SelectionHandlerBase::ContactRole).value<QObject *>());
+    QVERIFY(shown.size() > 100 && shown.size() < rows);
+
+    handler.select(0, Qt::NoModifier);
+    handler.select(wrapper.rowCount() - 1, Qt::ShiftModifier);
+    list.objectReads = 0;
+    QCOMPARE(handler.selection(), shown);
+    QCOMPARE(handler.selectedContacts(), shown);
+    QCOMPARE(list.objectReads, 0);
+}
+
+void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("deleted") << true;
+    QTest::newRow("removed") << false;
+}
+
+// While a contact's row goes, the list answers for it as data() does: null
+// when the contact is being deleted, never a pointer to what is left of it.
+void TestContactHandlers::aContactBeingDeletedReadsNullWhileItsRowGoes()
+{
+    QFETCH(bool, deleted);
+    QObject owner;
+    CoreContactsModel list;
+    Contact *going = keyedContact(&owner, QStringLiteral("Ann"), 1, 1);
+    Contact *staying = keyedContact(&owner, QStringLiteral("Bo"), 2, 1);
+    list.addContacts({going, staying});
+    QList<QObject *> seen;
+    QList<QObject *> seenThroughData;
+    connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this, [&](const QModelIndex &, int first, int last) {
+        for (int row = first; row <= last + 1; ++row) {
+            QObject *object = nullptr;
+            int itemType = -1;
+            QVERIFY(list.rowObject(row, SelectionHandlerBase::ContactRole, &object, &itemType));
+            QCOMPARE(itemType, object ? 1 : 0);
+            seen.append(object);
+            seenThroughData.append(list.index(row).data(SelectionHandlerBase::ContactRole).value<QObject *>());
+        }
+    });
+    if (deleted)
+        delete going;
+    else
+        list.removeContact(going);
+    QCOMPARE(seen, seenThroughData);
+    QCOMPARE(seen, (QList<QObject *>{deleted ? nullptr : going, staying}));
+    QObject *object = nullptr;
+    int itemType = -1;
+    QVERIFY(list.rowObject(0, SelectionHandlerBase::ContactRole, &object, &itemType));
+    QCOMPARE(object, staying);
+    QVERIFY(!list.rowObject(1, SelectionHandlerBase::ContactRole, &object, &itemType));
+    QVERIFY(!list.rowObject(0, CoreContactsModel::AddressRole, &object, &itemType));
 }
 
 QTEST_MAIN(TestContactHandlers)
