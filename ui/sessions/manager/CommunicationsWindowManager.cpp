@@ -243,6 +243,25 @@ void CommunicationsWindowManager::notifyIncomingSession(CommsSessionUiData *uiDa
     if (flags == 0 || (chat && call))
         LOG(4) << "A session is announced with content flags" << flags;
     m_notificationController->announceSession(uiData, flags);
+
+    // The window that flashes: the main window for a session it shows or
+    // will show (and for a call while the main window has a place on the
+    // screens), else the session's own window.
+    const int screenState = mainWindowOnScreenState();
+    QWindow *target = nullptr;
+    if (uiData->type() == TabData::NotShown || uiData->type() == TabData::MainWindowTab || (screenState != 0 && call))
+        target = m_mainWindow.data();
+    else
+        target = detachedWindowFor(uiData);
+    if (screenState == 0) {
+        if (target)
+            m_windowOperations->alert(target);
+        return;
+    }
+    // Where the main window has a place on the screens, the alert would
+    // wait for the account's attention state, which the core does not
+    // report yet.
+    LOG(1) << "The alert for the announced session waits for no attention state";
 }
 
 // --- showing -----------------------------------------------------------------------

@@ -314,6 +314,8 @@ void TestSessionTabs::gateHoldsAnnouncements()
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0).at(0).value<CommunicationSession *>(), ringing);
     QCOMPARE(announced.at(0).at(1).toInt(), int(CommunicationSession::CallContent));
+    // Without a stored main-window place the main window flashes at once.
+    QCOMPARE(m_operations->alerted, QList<QWindow *>{m_mainWindow.get()});
 
     // Closing and opening again announces nothing twice.
     notifier->setNotificationsAllowed(false);
