@@ -117,7 +117,12 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
     return true;
 }
 
-bool CoreSettingsScope::exists(const StoredSettingKey &key) const
+bool CoreSettingsScope::remove(const StoredSettingKey &key)
+{
+    return write(key, QVariant());
+}
+
+bool CoreSettingsScope::contains(const StoredSettingKey &key) const
 {
     if (!accepts(key, "lookup"))
         return false;
