@@ -110,6 +110,7 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
     CoreProcessState *state = CoreProcessState::instance();
     {
         QMutexLocker locker(&state->settingsMutex);
+        ++state->settingsWriteRequestCount;
         if (!state->settingsFile(m_filePath).write(key.id(), stored, CoreSettingsBatch::isOpen()))
             return false;
     }
