@@ -145,6 +145,9 @@ public:
     QString accessCode;
     // How often the client had the core refresh a configuration.
     int configurationRefreshCount = 0;
+    // How many writes of a stored setting the store took (also those that
+    // left the value as it was); guarded by settingsMutex.
+    int settingsWriteRequestCount = 0;
     // Meeting-guest mode: how far the meeting side got (CommsCore::
     // meetingModeStage), whether a meeting that ends without a reason leaves
     // the client open, and whether joining asks the guest for a name.

@@ -956,7 +956,7 @@
         <translation>This communication has ended</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -1427,7 +1427,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Sign in before you change your password.</translation>
     </message>
@@ -2214,7 +2214,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Another account is still signed in.</translation>
     </message>
@@ -2380,7 +2380,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Do you want to delete %1 from your contacts?</translation>
@@ -3844,6 +3844,109 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsItemGallery</name>
+    <message>
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198"/>
+        <source>Choose a ring tone</source>
+        <translation>Choose a ring tone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3)</source>
+        <translation>Sound files (*.wav *.mp3)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Send unanswered calls to voicemail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tell me about new voice messages</source>
+        <translation>Tell me about new voice messages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my sign-in</source>
+        <translation>Remember my sign-in</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video quality</source>
+        <translation>Video quality</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away message</source>
+        <translation>Away message</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number to call back</source>
+        <translation>Number to call back</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of rings</source>
+        <translation>Number of rings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When I am busy</source>
+        <translation>When I am busy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the call to voicemail</source>
+        <translation>Send the call to voicemail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward the call to my number</source>
+        <translation>Forward the call to my number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let it ring</source>
+        <translation>Let it ring</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring tone</source>
+        <translation>Ring tone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the call services hub</source>
+        <translation>Open the call services hub</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Microphone level</source>
+        <translation>Microphone level</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This entry is not valid.</source>
+        <translation>This entry is not valid.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
@@ -3887,6 +3990,119 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsSection</name>
+    <message>
+        <location filename="../settings/model/SettingsSection.cpp" line="+53"/>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start and sign-in</source>
+        <translation>Start and sign-in</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conversations</source>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application mode</source>
+        <translation>Application mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio devices</source>
+        <translation>Audio devices</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Default call application</source>
+        <translation>Default call application</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy lamp field</source>
+        <translation>Busy lamp field</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding by presence</source>
+        <translation>Forwarding by presence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Agent state</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call control</source>
+        <translation>Call control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension options</source>
+        <translation>Extension options</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More extensions</source>
+        <translation>More extensions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installed extensions</source>
+        <translation>Installed extensions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Credentials</source>
+        <translation>Credentials</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More settings</source>
+        <translation>More settings</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanelWindow</name>
     <message>
         <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
@@ -3906,6 +4122,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <name>SharedTexts</name>
     <message>
         <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../settings/model/SettingsSection.cpp" line="-22"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Yes</translation>
@@ -4267,7 +4484,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Default program</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>Should %1 be %2?</translation>

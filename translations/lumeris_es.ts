@@ -956,7 +956,7 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -1427,7 +1427,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
@@ -2214,7 +2214,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
@@ -2380,7 +2380,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>¿Desea eliminar a %1 de sus contactos?</translation>
@@ -3844,6 +3844,109 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsItemGallery</name>
+    <message>
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198"/>
+        <source>Choose a ring tone</source>
+        <translation>Elegir un tono de llamada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3)</source>
+        <translation>Archivos de sonido (*.wav *.mp3)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Enviar las llamadas no contestadas al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tell me about new voice messages</source>
+        <translation>Avisarme de los mensajes de voz nuevos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my sign-in</source>
+        <translation>Recordar mi inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video quality</source>
+        <translation>Calidad de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away message</source>
+        <translation>Mensaje de ausencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number to call back</source>
+        <translation>Número de devolución de llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of rings</source>
+        <translation>Número de tonos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When I am busy</source>
+        <translation>Cuando estoy ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the call to voicemail</source>
+        <translation>Enviar la llamada al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward the call to my number</source>
+        <translation>Desviar la llamada a mi número</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let it ring</source>
+        <translation>Dejar que suene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring tone</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the call services hub</source>
+        <translation>Abrir el centro de servicios de llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Microphone level</source>
+        <translation>Nivel del micrófono</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This entry is not valid.</source>
+        <translation>Esta entrada no es válida.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
@@ -3887,6 +3990,119 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsSection</name>
+    <message>
+        <location filename="../settings/model/SettingsSection.cpp" line="+53"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start and sign-in</source>
+        <translation>Inicio y acceso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conversations</source>
+        <translation>Conversaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application mode</source>
+        <translation>Modo de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio devices</source>
+        <translation>Dispositivos de audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Default call application</source>
+        <translation>Aplicación de llamadas predeterminada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy lamp field</source>
+        <translation>Panel de líneas ocupadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding by presence</source>
+        <translation>Desvío según la presencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Estado del agente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call control</source>
+        <translation>Control de llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension options</source>
+        <translation>Opciones de extensiones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More extensions</source>
+        <translation>Más extensiones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installed extensions</source>
+        <translation>Extensiones instaladas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Credentials</source>
+        <translation>Credenciales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More settings</source>
+        <translation>Más ajustes</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanelWindow</name>
     <message>
         <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
@@ -3906,6 +4122,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <name>SharedTexts</name>
     <message>
         <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../settings/model/SettingsSection.cpp" line="-22"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Sí</translation>
@@ -4267,7 +4484,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Programa predeterminado</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>¿%1 debe ser %2?</translation>

@@ -956,7 +956,7 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -1427,7 +1427,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -2214,7 +2214,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -2380,7 +2380,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Voulez-vous supprimer %1 de vos contacts&#xa0;?</translation>
@@ -3844,6 +3844,109 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsItemGallery</name>
+    <message>
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198"/>
+        <source>Choose a ring tone</source>
+        <translation>Choisir une sonnerie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3)</source>
+        <translation>Fichiers audio (*.wav *.mp3)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Envoyer les appels sans réponse vers la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tell me about new voice messages</source>
+        <translation>Me signaler les nouveaux messages vocaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my sign-in</source>
+        <translation>Mémoriser ma connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video quality</source>
+        <translation>Qualité vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away message</source>
+        <translation>Message d’absence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number to call back</source>
+        <translation>Numéro de rappel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of rings</source>
+        <translation>Nombre de sonneries</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When I am busy</source>
+        <translation>Quand je suis occupé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the call to voicemail</source>
+        <translation>Envoyer l’appel vers la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward the call to my number</source>
+        <translation>Transférer l’appel vers mon numéro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let it ring</source>
+        <translation>Laisser sonner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring tone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the call services hub</source>
+        <translation>Ouvrir le centre des services d’appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Microphone level</source>
+        <translation>Niveau du micro</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This entry is not valid.</source>
+        <translation>Cette saisie n’est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
@@ -3887,6 +3990,119 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsSection</name>
+    <message>
+        <location filename="../settings/model/SettingsSection.cpp" line="+53"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start and sign-in</source>
+        <translation>Démarrage et connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conversations</source>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More options</source>
+        <translation>Plus d’options</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application mode</source>
+        <translation>Mode de l’application</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio devices</source>
+        <translation>Périphériques audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Default call application</source>
+        <translation>Application d’appel par défaut</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy lamp field</source>
+        <translation>Tableau des lignes occupées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding by presence</source>
+        <translation>Transfert selon la présence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>État de l’agent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call control</source>
+        <translation>Contrôle des appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension options</source>
+        <translation>Options des extensions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More extensions</source>
+        <translation>Plus d’extensions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installed extensions</source>
+        <translation>Extensions installées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Credentials</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More settings</source>
+        <translation>Plus de paramètres</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanelWindow</name>
     <message>
         <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
@@ -3906,6 +4122,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <name>SharedTexts</name>
     <message>
         <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../settings/model/SettingsSection.cpp" line="-22"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Oui</translation>
@@ -4267,7 +4484,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Programme par défaut</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>%1 doit-il être %2&#xa0;?</translation>

@@ -956,7 +956,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>
@@ -1427,7 +1427,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
@@ -2214,7 +2214,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l&apos;accesso attivo.</translation>
     </message>
@@ -2380,7 +2380,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Eliminare %1 dai contatti?</translation>
@@ -3844,6 +3844,109 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsItemGallery</name>
+    <message>
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198"/>
+        <source>Choose a ring tone</source>
+        <translation>Scegli una suoneria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3)</source>
+        <translation>File audio (*.wav *.mp3)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Inoltra le chiamate senza risposta alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tell me about new voice messages</source>
+        <translation>Avvisami dei nuovi messaggi vocali</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my sign-in</source>
+        <translation>Ricorda il mio accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video quality</source>
+        <translation>Qualità video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away message</source>
+        <translation>Messaggio di assenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number to call back</source>
+        <translation>Numero da richiamare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of rings</source>
+        <translation>Numero di squilli</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When I am busy</source>
+        <translation>Quando sono occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the call to voicemail</source>
+        <translation>Inoltra la chiamata alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward the call to my number</source>
+        <translation>Inoltra la chiamata al mio numero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let it ring</source>
+        <translation>Lascia squillare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring tone</source>
+        <translation>Suoneria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the call services hub</source>
+        <translation>Apri il centro dei servizi di chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Microphone level</source>
+        <translation>Livello del microfono</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This entry is not valid.</source>
+        <translation>Questa voce non è valida.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
@@ -3887,6 +3990,119 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsSection</name>
+    <message>
+        <location filename="../settings/model/SettingsSection.cpp" line="+53"/>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start and sign-in</source>
+        <translation>Avvio e accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conversations</source>
+        <translation>Conversazioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notice</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application mode</source>
+        <translation>Modalità dell’applicazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio devices</source>
+        <translation>Dispositivi audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Default call application</source>
+        <translation>Applicazione di chiamata predefinita</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy lamp field</source>
+        <translation>Pannello linee occupate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding by presence</source>
+        <translation>Inoltro in base alla presenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Stato dell’agente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call control</source>
+        <translation>Controllo delle chiamate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension options</source>
+        <translation>Opzioni delle estensioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More extensions</source>
+        <translation>Altre estensioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installed extensions</source>
+        <translation>Estensioni installate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Credentials</source>
+        <translation>Credenziali</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More settings</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanelWindow</name>
     <message>
         <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
@@ -3906,6 +4122,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <name>SharedTexts</name>
     <message>
         <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../settings/model/SettingsSection.cpp" line="-22"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Sì</translation>
@@ -4267,7 +4484,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Programma predefinito</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>%1 deve essere %2?</translation>

@@ -956,7 +956,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1428,7 +1428,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2215,7 +2215,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -2382,7 +2382,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -3848,6 +3848,109 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsItemGallery</name>
+    <message>
+        <location filename="../ui/windows/SettingsItemGallery.cpp" line="+198"/>
+        <source>Choose a ring tone</source>
+        <translation>Wybierz dzwonek</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3)</source>
+        <translation>Pliki dźwiękowe (*.wav *.mp3)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Przekazuj nieodebrane połączenia do poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tell me about new voice messages</source>
+        <translation>Powiadamiaj o nowych wiadomościach głosowych</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my sign-in</source>
+        <translation>Zapamiętaj moje logowanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video quality</source>
+        <translation>Jakość wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Away message</source>
+        <translation>Wiadomość o nieobecności</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number to call back</source>
+        <translation>Numer do oddzwonienia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of rings</source>
+        <translation>Liczba sygnałów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When I am busy</source>
+        <translation>Gdy jestem zajęty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send the call to voicemail</source>
+        <translation>Przekaż połączenie do poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward the call to my number</source>
+        <translation>Przekieruj połączenie na mój numer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let it ring</source>
+        <translation>Pozwól dzwonić</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring tone</source>
+        <translation>Dzwonek</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the call services hub</source>
+        <translation>Otwórz centrum usług połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Microphone level</source>
+        <translation>Poziom mikrofonu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This entry is not valid.</source>
+        <translation>Ten wpis jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Standardowa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
@@ -3891,6 +3994,119 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SettingsSection</name>
+    <message>
+        <location filename="../settings/model/SettingsSection.cpp" line="+53"/>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start and sign-in</source>
+        <translation>Uruchamianie i logowanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Conversations</source>
+        <translation>Rozmowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notice</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display</source>
+        <translation>Wyświetlanie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application mode</source>
+        <translation>Tryb aplikacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio devices</source>
+        <translation>Urządzenia audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Default call application</source>
+        <translation>Domyślna aplikacja do połączeń</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy lamp field</source>
+        <translation>Panel zajętości linii</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forwarding by presence</source>
+        <translation>Przekierowanie według obecności</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Stan agenta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call control</source>
+        <translation>Sterowanie połączeniami</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extension options</source>
+        <translation>Opcje rozszerzeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More extensions</source>
+        <translation>Więcej rozszerzeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Installed extensions</source>
+        <translation>Zainstalowane rozszerzenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Proxy</source>
+        <translation>Serwer proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Credentials</source>
+        <translation>Dane logowania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More settings</source>
+        <translation>Więcej ustawień</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanelWindow</name>
     <message>
         <location filename="../ui/sessions/manager/ShareControlPanelWindow.cpp" line="+45"/>
@@ -3910,6 +4126,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
     <name>SharedTexts</name>
     <message>
         <location filename="../ui/framework/text/SharedTextFunctions.cpp" line="+13"/>
+        <location filename="../settings/model/SettingsSection.cpp" line="-22"/>
         <source>Yes</source>
         <comment>Answer for a switch that is on</comment>
         <translation>Tak</translation>
@@ -4275,7 +4492,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Program domyślny</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>Czy %1 ma być %2?</translation>

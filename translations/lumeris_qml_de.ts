@@ -516,7 +516,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
@@ -710,7 +710,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+87"/>
         <source>Item gallery</source>
         <translation>Elementgalerie</translation>
     </message>
@@ -788,6 +788,16 @@
         <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 im Bereich 0 bis 100 und 125 im Bereich 50 bis 150</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings items</source>
+        <translation>Einstellungselemente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link clicks: %1</source>
+        <translation>Link-Klicks: %1</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1406,7 @@
         <translation>Präsenzstatus</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Standort teilen...</translation>
     </message>
@@ -1526,6 +1536,19 @@
     </message>
 </context>
 <context>
+    <name>SettingsItemDelegate</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+372"/>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose a file for %1</source>
+        <translation>Datei für %1 auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanel</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
@@ -1645,7 +1668,7 @@
         <translation>Elementgalerie anzeigen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>Text and surfaces</source>
         <translation>Text und Flächen</translation>
     </message>
@@ -1788,7 +1811,7 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+42"/>
         <source>Import colours</source>
         <translation>Farben importieren</translation>
     </message>
@@ -1804,7 +1827,17 @@
         <translation>Farben exportieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Back to the colours</source>
+        <translation>Zurück zu den Farben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Scroll the gallery</source>
+        <translation>Galerie blättern</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Basic</source>
         <translation>Einfach</translation>
     </message>
@@ -1858,6 +1891,11 @@
         <location line="+6"/>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Galleries</source>
+        <translation>Galerien</translation>
     </message>
     <message>
         <location line="+6"/>

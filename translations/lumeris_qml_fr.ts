@@ -516,7 +516,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -710,7 +710,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+87"/>
         <source>Item gallery</source>
         <translation>Galerie d&apos;éléments</translation>
     </message>
@@ -788,6 +788,16 @@
         <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 sur une plage de 0 à 100, et 125 sur une plage de 50 à 150</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings items</source>
+        <translation>Éléments de paramètres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link clicks: %1</source>
+        <translation>Clics sur le lien : %1</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1406,7 @@
         <translation>Présence</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Partager la position...</translation>
     </message>
@@ -1526,6 +1536,19 @@
     </message>
 </context>
 <context>
+    <name>SettingsItemDelegate</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+372"/>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose a file for %1</source>
+        <translation>Choisir un fichier pour %1</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanel</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
@@ -1645,7 +1668,7 @@
         <translation>Afficher la galerie d&apos;éléments</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>Text and surfaces</source>
         <translation>Texte et surfaces</translation>
     </message>
@@ -1788,7 +1811,7 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+42"/>
         <source>Import colours</source>
         <translation>Importer des couleurs</translation>
     </message>
@@ -1804,7 +1827,17 @@
         <translation>Exporter les couleurs</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Back to the colours</source>
+        <translation>Retour aux couleurs</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Scroll the gallery</source>
+        <translation>Faire défiler la galerie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Basic</source>
         <translation>Basique</translation>
     </message>
@@ -1858,6 +1891,11 @@
         <location line="+6"/>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Galleries</source>
+        <translation>Galeries</translation>
     </message>
     <message>
         <location line="+6"/>

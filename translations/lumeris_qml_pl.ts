@@ -518,7 +518,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
@@ -713,7 +713,7 @@
 <context>
     <name>ItemGallery</name>
     <message>
-        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+84"/>
+        <location filename="../qml/windows/StyleView/ItemGallery.qml" line="+87"/>
         <source>Item gallery</source>
         <translation>Galeria elementów</translation>
     </message>
@@ -791,6 +791,16 @@
         <location line="+27"/>
         <source>25 of 0 to 100, and 125 of 50 to 150</source>
         <translation>25 w zakresie od 0 do 100 oraz 125 w zakresie od 50 do 150</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings items</source>
+        <translation>Elementy ustawień</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link clicks: %1</source>
+        <translation>Kliknięcia łącza: %1</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1410,7 @@
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Udostępnij lokalizację...</translation>
     </message>
@@ -1531,6 +1541,19 @@
     </message>
 </context>
 <context>
+    <name>SettingsItemDelegate</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+372"/>
+        <source>Browse…</source>
+        <translation>Przeglądaj…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose a file for %1</source>
+        <translation>Wybierz plik dla: %1</translation>
+    </message>
+</context>
+<context>
     <name>ShareControlPanel</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Share/ShareControlPanel.qml" line="+144"/>
@@ -1650,7 +1673,7 @@
         <translation>Pokaż galerię elementów</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+25"/>
         <source>Text and surfaces</source>
         <translation>Tekst i powierzchnie</translation>
     </message>
@@ -1793,7 +1816,7 @@
 <context>
     <name>StyleView</name>
     <message>
-        <location filename="../qml/windows/StyleView/StyleView.qml" line="+39"/>
+        <location filename="../qml/windows/StyleView/StyleView.qml" line="+42"/>
         <source>Import colours</source>
         <translation>Importuj kolory</translation>
     </message>
@@ -1809,7 +1832,17 @@
         <translation>Eksportuj kolory</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
+        <source>Back to the colours</source>
+        <translation>Powrót do kolorów</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Scroll the gallery</source>
+        <translation>Przewiń galerię</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Basic</source>
         <translation>Podstawowy</translation>
     </message>
@@ -1863,6 +1896,11 @@
         <location line="+6"/>
         <source>Import</source>
         <translation>Importuj</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Galleries</source>
+        <translation>Galerie</translation>
     </message>
     <message>
         <location line="+6"/>

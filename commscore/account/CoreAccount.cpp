@@ -395,6 +395,11 @@ CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
     return mainWindowSources()->refreshSuspendSource;
 }
 
+QObject *CoreAccount::userSettings() const
+{
+    return m_context;
+}
+
 LoginHandler *CoreAccount::loginObject() const
 {
     auto *session = qobject_cast<CoreSession *>(parent());

@@ -105,6 +105,10 @@ public:
 
     // Owned by the account.
     AccountContext *contextHandle() const { return m_context; }
+    // The owner with which the settings store's user scope (the context
+    // scope) is opened for this account: its context, whose settings follow
+    // the user name across sign-ins.
+    QObject *userSettings() const;
     CoreConfiguration *configuration() const { return m_configuration; }
     CoreNotifier *notifier() const { return m_notifier; }
 

@@ -1,5 +1,7 @@
 #include "commscore/control/CoreControl.h"
 
+#include <QMutexLocker>
+
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreConnectionState.h"
@@ -157,6 +159,13 @@ void CoreControl::discardSettingsCache()
 int CoreControl::settingsFileWriteCount(const QString &path)
 {
     return state()->settingsFileWriteCount(path);
+}
+
+int CoreControl::settingsWriteRequestCount()
+{
+    CoreProcessState *core = state();
+    QMutexLocker locker(&core->settingsMutex);
+    return core->settingsWriteRequestCount;
 }
 
 void CoreControl::setLeaveDetailedLoggingRefused(bool on)

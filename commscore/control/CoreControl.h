@@ -76,6 +76,9 @@ public:
     // How many times the settings file at path was written since it was
     // read into memory (0 when it is not in memory).
     static int settingsFileWriteCount(const QString &path);
+    // How many writes of a stored setting any scope took, also those that
+    // stored the value it had already (a file is written only on a change).
+    static int settingsWriteRequestCount();
 
     // A process-wide core notice (CoreNotices::noticeRaised).
     static void raiseCoreNotice(const QString &text);

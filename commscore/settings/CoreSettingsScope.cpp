@@ -110,6 +110,7 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
     CoreProcessState *state = CoreProcessState::instance();
     {
         QMutexLocker locker(&state->settingsMutex);
+        ++state->settingsWriteRequestCount;
         if (!state->settingsFile(m_filePath).write(key.id(), stored, CoreSettingsBatch::isOpen()))
             return false;
     }
@@ -117,7 +118,12 @@ bool CoreSettingsScope::write(const StoredSettingKey &key, const QVariant &value
     return true;
 }
 
-bool CoreSettingsScope::exists(const StoredSettingKey &key) const
+bool CoreSettingsScope::remove(const StoredSettingKey &key)
+{
+    return write(key, QVariant());
+}
+
+bool CoreSettingsScope::contains(const StoredSettingKey &key) const
 {
     if (!accepts(key, "lookup"))
         return false;

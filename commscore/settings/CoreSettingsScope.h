@@ -39,7 +39,14 @@ public:
     // then stays as it was. Inside a CoreSettingsBatch the file is written
     // when the batch ends.
     bool write(const StoredSettingKey &key, const QVariant &value);
-    bool exists(const StoredSettingKey &key) const;
+    // Whether a value is stored under the key (false for an invalid key or
+    // one of another scope).
+    bool contains(const StoredSettingKey &key) const;
+    bool exists(const StoredSettingKey &key) const { return contains(key); }
+    // Removes the stored value, so that reads give the default again; false,
+    // with a log record, where write would fail. Removing a value that is
+    // not stored succeeds and writes nothing.
+    bool remove(const StoredSettingKey &key);
 
 private:
     bool accepts(const StoredSettingKey &key, const char *operation) const;

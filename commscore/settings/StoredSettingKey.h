@@ -14,6 +14,16 @@ public:
     StoredSettingKey() = default;
     StoredSettingKey(CoreSettingsStore::Scope scope, int id);
 
+    // The named key makers of the three families the settings pages name
+    // their settings by: user keys (ids 0 to 85, the context scope, opened
+    // with the account's user settings), global keys (ids 0 to 97) and
+    // machine keys (ids 4 to 6, the settings of the installation). An id
+    // outside its family gives an invalid key. Keys are plain values here:
+    // there is nothing to release after the call.
+    static StoredSettingKey user(int id);
+    static StoredSettingKey global(int id);
+    static StoredSettingKey machine(int id);
+
     bool isValid() const { return m_valid; }
     CoreSettingsStore::Scope scope() const { return m_scope; }
     int id() const { return m_id; }

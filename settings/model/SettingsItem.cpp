@@ -4,7 +4,10 @@
 #include "platform/Log.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
+#include "settings/model/SettingsLanguageFollower.h"
+#include "settings/model/SettingsPageContent.h"
 
+#include <QEvent>
 #include <QMetaEnum>
 #include <QUrl>
 
@@ -17,26 +20,33 @@ constexpr double DefaultWidthRatio = 0.5;
 
 } // namespace
 
-SettingsItem::SettingsItem(int type, int textId, QObject *parent)
+SettingsItem::SettingsItem(int type, SettingsPageContent *owner, int textId, QObject *parent)
     : QObject(parent)
     , m_type(type)
+    , m_owner(owner)
     , m_textId(textId)
     , m_errorTextId(SettingsItemTextId::NoError)
     , m_validatorRegExp(AnyTextPattern)
     , m_widthRatio(DefaultWidthRatio)
 {
+    SettingsLanguageFollower::addObject(this);
 }
 
 SettingsItem::~SettingsItem() = default;
 
+SettingsPageContent *SettingsItem::owner() const
+{
+    return m_owner.data();
+}
+
 QString SettingsItem::description() const
 {
-    return QString();
+    return m_owner ? m_owner->description(const_cast<SettingsItem *>(this), false) : QString();
 }
 
 QString SettingsItem::inactiveText() const
 {
-    return QString();
+    return m_owner ? m_owner->inactiveText(const_cast<SettingsItem *>(this)) : QString();
 }
 
 void SettingsItem::setTooltipText(const QString &text)
@@ -47,18 +57,20 @@ void SettingsItem::setTooltipText(const QString &text)
 
 QString SettingsItem::errorText() const
 {
-    // The error texts belong to the page content; NoError shows none.
-    return QString();
+    // NoError shows none without asking the owner.
+    if (m_errorTextId == SettingsItemTextId::NoError || !m_owner)
+        return QString();
+    return m_owner->errorText(const_cast<SettingsItem *>(this), false);
 }
 
 QString SettingsItem::value() const
 {
-    return QString();
+    return m_owner ? m_owner->value(const_cast<SettingsItem *>(this), false) : QString();
 }
 
 QStringList SettingsItem::values() const
 {
-    return QStringList();
+    return m_owner ? m_owner->values(const_cast<SettingsItem *>(this), false) : QStringList();
 }
 
 void SettingsItem::setShowColumnContentAlways(bool always)
@@ -142,10 +154,23 @@ void SettingsItem::setReadOnly(bool readOnly)
     emit readOnlyChanged(readOnly);
 }
 
+bool SettingsItem::passesEveryValue() const
+{
+    return m_textId == SettingsItemTextId::RingTone || m_textId == SettingsItemTextId::BusyLampFieldTone;
+}
+
 void SettingsItem::setValue(const QString &value)
 {
+    // The tone files: the owner takes every value and answers what is shown.
+    if (m_owner && passesEveryValue()) {
+        if (!m_showingCoreValue)
+            m_owner->valueEdited(this, value);
+        return;
+    }
     if (value == m_storedValue)
         return;
+    if (m_owner && !m_showingCoreValue && m_owner->value(this, false) != value)
+        m_owner->valueEdited(this, value);
     m_storedValue = value;
     reportValue();
     emit valueChanged(value);
@@ -153,8 +178,10 @@ void SettingsItem::setValue(const QString &value)
 
 void SettingsItem::setCurrentIndex(int index)
 {
-    if (index == m_currentIndex)
+    if (index == m_currentIndex || passesEveryValue())
         return;
+    if (m_owner && !m_showingCoreValue)
+        m_owner->currentIndexEdited(this, index);
     m_currentIndex = index;
     emit currentIndexChanged(index);
 }
@@ -273,13 +300,42 @@ void SettingsItem::watchChild(SettingsItem *child)
     CHECKED_CONNECT(child, &QObject::destroyed, this, &SettingsItem::removeChild);
 }
 
+bool SettingsItem::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_owner) {
+            emit descriptionChanged(m_owner->description(this, true));
+            emit inactiveTextChanged(m_owner->inactiveText(this));
+            emit valuesChanged(m_owner->values(this, true));
+            emit valueChanged(m_owner->value(this, true));
+            emit errorTextChanged(m_errorTextId == SettingsItemTextId::NoError
+                                      ? QString()
+                                      : m_owner->errorText(this, true));
+        } else {
+            emit descriptionChanged(QString());
+            emit inactiveTextChanged(QString());
+            emit valuesChanged(QStringList());
+            emit valueChanged(QString());
+            emit errorTextChanged(QString());
+        }
+        emit tooltipTextChanged(m_tooltipText);
+    }
+    return QObject::event(event);
+}
+
 void SettingsItem::reportValue()
 {
+    // A value the core gave is the core's already.
+    if (m_showingCoreValue)
+        return;
     QString text;
-    if (m_type == SettingsItemType::DropDown)
+    if (m_type == SettingsItemType::DropDown) {
         text = value();
-    else if (m_type == SettingsItemType::SwitchWithColumn)
+        if (m_owner && m_textId == SettingsItemTextId::UiLanguage)
+            text = m_owner->reportText(text);
+    } else if (m_type == SettingsItemType::SwitchWithColumn) {
         text = m_on ? QStringLiteral("true") : QStringLiteral("false");
+    }
     if (!text.isEmpty())
         emit valueReported(textIdName(m_textId), text);
 }

@@ -14,10 +14,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+class SettingsPageContent;
 
 class SettingsItem : public QObject
 {
@@ -48,12 +51,17 @@ class SettingsItem : public QObject
                    setShowColumnContentAlways NOTIFY showColumnContentAlwaysChanged)
 
 public:
-    // type is a SettingsItemType, textId a SettingsItemTextId.
-    SettingsItem(int type, int textId, QObject *parent);
+    // type is a SettingsItemType, textId a SettingsItemTextId; owner is the
+    // page content that answers the item's texts (it may be null).
+    SettingsItem(int type, SettingsPageContent *owner, int textId, QObject *parent);
     ~SettingsItem() override;
 
     int type() const { return m_type; }
     int textId() const { return m_textId; }
+    SettingsPageContent *owner() const;
+    // True while the owner shows a value that came from the core (see
+    // SettingsPageContent): nothing the item does then goes back to it.
+    bool isShowingCoreValue() const { return m_showingCoreValue; }
     int errorTextId() const { return m_errorTextId; }
     bool isEnabled() const { return m_enabled; }
     bool isReadOnly() const { return m_readOnly; }
@@ -139,7 +147,12 @@ signals:
     void showColumnContentAlwaysChanged();
     void activated();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    friend class SettingsPageContent;
+
     QQmlListProperty<SettingsItem> childItemList();
     static int childItemCount(QQmlListProperty<SettingsItem> *list);
     static SettingsItem *childItemAt(QQmlListProperty<SettingsItem> *list, int index);
@@ -147,8 +160,14 @@ private:
     // Emits valueReported for a drop-down or a switch with a column.
     void reportValue();
 
+    // The owner's edit operations for text ids whose value goes to the
+    // owner every time (the tone files).
+    bool passesEveryValue() const;
+
     const int m_type;
+    const QPointer<SettingsPageContent> m_owner;
     const int m_textId;
+    bool m_showingCoreValue = false;
     int m_errorTextId;
     bool m_enabled = true;
     bool m_readOnly = false;

@@ -9,7 +9,10 @@
 #include <QQmlListProperty>
 #include <QString>
 
+#include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsItem.h"
+
+class SettingsPageContent;
 
 class SettingsSection : public QObject
 {
@@ -25,15 +28,32 @@ public:
     ~SettingsSection() override;
 
     int type() const { return m_type; }
-    // The heading of the section kind; the headings come with the page
-    // contents' texts, so a section shows none yet.
+    // The translated heading of the section kind; empty for the kinds that
+    // show none (and, logged, for a kind that is no section kind).
     QString header() const;
+    static QString headerFor(int type);
+    // Whether a page builds the section of that kind for the context: by
+    // the context's kind and its client configuration (every value reads
+    // false without one). The core's global feature test and its operation
+    // mode query come from the caller. A kind that is no section kind, and
+    // CoreNotice, are never built.
+    static bool isBuiltFor(int type, const SettingsContext &context, bool coreFeature, bool coreModeQuery);
     bool isVisible() const { return m_visible; }
     bool isEmpty() const { return m_items.isEmpty(); }
     QList<SettingsItem *> items() const { return m_items; }
 
     // Appends a top-level item; an item listed already is refused and logged.
     void addItem(SettingsItem *item);
+    // Deletes the section's items and lets the content fill it again.
+    void fill(SettingsPageContent *content, const SettingsContext &context);
+    // After a short delay emits activated (the section's first control
+    // takes the focus) and, for an id other than Invalid and 0, lets the
+    // first item with that text id (depth first, in display order) emit
+    // its own activated once.
+    void activateItem(int itemTextId);
+    // The first item with the text id, depth first in display order; null
+    // when there is none.
+    SettingsItem *findItem(int itemTextId) const;
 
 public slots:
     void setVisible(bool visible);
@@ -46,6 +66,9 @@ signals:
     void visibleChanged(bool visible);
     void itemsChanged();
     void activated();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     QQmlListProperty<SettingsItem> itemList();

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/CallbackObject.h"
+#include "ui/windows/SettingsItemGallery.h"
 
 #include <QKeyEvent>
 #include <QQmlProperty>
@@ -18,6 +19,7 @@ StyleViewWindow *s_styleViewInstance = nullptr;
 
 StyleViewWindow::StyleViewWindow(QWindow *parent)
     : QmlWindow(false, true, true, parent)
+    , m_settingsItemGallery(new SettingsItemGallery(this))
 {
     setTitle(QStringLiteral("Style View"));
     resize(375, 400);
@@ -27,6 +29,8 @@ StyleViewWindow::StyleViewWindow(QWindow *parent)
         CHECKED_CONNECT(style, &UiStyle::colorsChanged, this, &StyleViewWindow::onStyleChanged);
     else
         LOG(4) << "No style to follow; the style view does not refresh";
+
+    setContextProperty(QStringLiteral("settingsItemGallery"), m_settingsItemGallery);
 
     auto *toggle = new CallbackObject([this] { toggleFontSelector(); }, this);
     addComponent(KeyboardShortcuts::keySequenceFor(KeyboardShortcuts::CtrlAltShiftF), toggle);

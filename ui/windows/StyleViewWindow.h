@@ -2,12 +2,15 @@
 
 // The hidden style editor: the colours of the style at a chosen level, each
 // editable, with randomise, invert, defaults, CSV import and export, and a
-// font-family row that Ctrl+Alt+Shift+F shows and hides. One window at a
-// time (instance()); closing it ends it and the next opening makes a new one.
+// font-family row that Ctrl+Alt+Shift+F shows and hides, and the galleries
+// of the style and of the client's items (the settings items among them,
+// published as settingsItemGallery). One window at a time (instance());
+// closing it ends it and the next opening makes a new one.
 
 #include "ui/framework/window/QmlWindow.h"
 
 class QKeyEvent;
+class SettingsItemGallery;
 
 class StyleViewWindow : public QmlWindow
 {
@@ -28,6 +31,7 @@ public:
     bool loadPage();
 
     bool fontSelectorVisible() const { return m_fontSelectorVisible; }
+    SettingsItemGallery *settingsItemGallery() const { return m_settingsItemGallery; }
 
 signals:
     void fontSelectorVisibleChanged(bool visible);
@@ -41,4 +45,5 @@ protected:
 
 private:
     bool m_fontSelectorVisible = false;
+    SettingsItemGallery *m_settingsItemGallery;
 };

@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import Quorvane 2.0
+import "../Settings"
 
 // The client's own item types at work, for developers: the list delegates'
 // drag area, a thumbnail that arrives later, the outside press area of
 // pop-ups, the presence watcher, the centred flow, the corner shade and the
-// progress ring. Needs the module "Quorvane" and `newLmrsStyle`.
+// progress ring, and a section of settings items of every kind, bound to
+// stored values. Needs the module "Quorvane", `newLmrsStyle` and
+// `settingsItemGallery`.
 Rectangle {
     id: itemGallery
 
@@ -306,6 +309,32 @@ Rectangle {
             Note {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("25 of 0 to 100, and 125 of 50 to 150")
+            }
+        }
+
+        SectionTitle { text: qsTr("Settings items") }
+
+        Note { text: qsTr("Link clicks: %1").arg(settingsItemGallery.linkClicks) }
+
+        Rectangle {
+            width: 560
+            height: sectionBox.height
+            radius: 8
+            color: itemGallery.styleColor("ContentBackground")
+            border.width: 1
+            border.color: itemGallery.styleColor("Separators")
+
+            Column {
+                id: sectionBox
+
+                width: parent.width
+                padding: 16
+
+                SettingsSectionView {
+                    objectName: "settingsSection"
+                    width: sectionBox.width - 2 * sectionBox.padding
+                    section: settingsItemGallery.section
+                }
             }
         }
     }

@@ -156,6 +156,20 @@ Rectangle {
                     font.underline: true
                     color: gallery.styleColor("AccentText")
                     text: qsTr("Show the item gallery")
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Keys.onReturnPressed: gallery.itemsShown = true
+                    Keys.onSpacePressed: gallery.itemsShown = true
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -2
+                        color: "transparent"
+                        radius: 4
+                        border.width: parent.activeFocus ? 2 : 0
+                        border.color: gallery.styleColor("FocusRing")
+                    }
 
                     MouseArea {
                         anchors.fill: parent

@@ -13,6 +13,9 @@ Window {
 
     // Set by the window whenever the style's colours change.
     property bool refreshRequested: false
+    // The galleries of the style and of the client's items take the
+    // editor's place while shown.
+    property bool galleriesShown: false
     property int revision: 0
     readonly property int level: levelBox.currentIndex
     readonly property string fontFamily: newLmrsStyle.fontFamily
@@ -54,6 +57,37 @@ Window {
         anchors.fill: parent
         anchors.margins: Metrics.spacingLarge
         spacing: Metrics.spacingMedium
+        visible: page.galleriesShown
+
+        Button {
+            objectName: "coloursButton"
+            text: qsTr("Back to the colours")
+            font.family: page.fontFamily
+            onClicked: page.galleriesShown = false
+        }
+
+        Flickable {
+            objectName: "galleryView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: galleryLoader.width
+            contentHeight: galleryLoader.height
+            ScrollBar.vertical: ScrollBar { Accessible.name: qsTr("Scroll the gallery") }
+
+            Loader {
+                id: galleryLoader
+                active: page.galleriesShown
+                source: "StyleGallery.qml"
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Metrics.spacingLarge
+        spacing: Metrics.spacingMedium
+        visible: !page.galleriesShown
 
         ComboBox {
             id: levelBox
@@ -172,6 +206,12 @@ Window {
                 text: qsTr("Import")
                 font.family: page.fontFamily
                 onClicked: importDialog.open()
+            }
+            Button {
+                objectName: "galleriesButton"
+                text: qsTr("Galleries")
+                font.family: page.fontFamily
+                onClicked: page.galleriesShown = true
             }
             Button {
                 objectName: "exportButton"

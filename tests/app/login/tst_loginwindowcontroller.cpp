@@ -747,7 +747,8 @@ void TestLoginWindowController::settingsOnlyModeBuildsTheAccountPagesOnce()
     for (int type : {int(SettingsPageType::IncomingCalls), int(SettingsPageType::VoiceMail)}) {
         SettingsPage *page = model->page(type);
         QVERIFY(page);
-        QCOMPARE(page->context().kind(), int(SettingsContext::Account));
+        // No account is signed in here, and a context without one is local.
+        QCOMPARE(page->context().kind(), int(SettingsContext::Local));
     }
     QCOMPARE(model->data(model->index(0), SettingsModel::TypeRole).toInt(), int(SettingsPageType::IncomingCalls));
     QCOMPARE(model->data(model->index(1), SettingsModel::TypeRole).toInt(), int(SettingsPageType::VoiceMail));

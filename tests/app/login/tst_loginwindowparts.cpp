@@ -371,7 +371,7 @@ void TestLoginWindowParts::settingsContexts()
 
     MemoryLogAppender log;
     const SettingsContext account = SettingsContext::forAccount(nullptr);
-    QCOMPARE(account.kind(), 1);
+    QCOMPARE(account.kind(), 0);
     QVERIFY(!account.object());
     QVERIFY(log.contains(QStringLiteral("without an account")));
 
@@ -405,7 +405,8 @@ void TestLoginWindowParts::settingsPagesStayOrderedAndReplaceable()
     SettingsPage *fresh = model.createPage(SettingsContext::forAccount(nullptr), 4);
     QVERIFY(fresh != old.data());
     QCOMPARE(model.page(4), fresh);
-    QCOMPARE(fresh->context().kind(), int(SettingsContext::Account));
+    // Without an account the context is a local one.
+    QCOMPARE(fresh->context().kind(), int(SettingsContext::Local));
     QCOMPARE(model.rowCount(), 4);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());

@@ -11,6 +11,9 @@
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/style/ThemedIconLoader.h"
+#include "settings/model/SettingsItemTextId.h"
+#include "ui/windows/SettingsItemGallery.h"
+#include "commscore/settings/CoreSettingValue.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -48,6 +51,8 @@ void TestItemGallery::styleGalleryOpensTheItemGallery()
     QQmlContext context(engine->rootContext());
     context.setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
     context.setContextProperty(QStringLiteral("brandedImgs"), ThemedIconLoader::instance());
+    SettingsItemGallery settingsGallery;
+    context.setContextProperty(QStringLiteral("settingsItemGallery"), &settingsGallery);
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/windows/StyleView/StyleGallery.qml")));
     std::unique_ptr<QObject> object(component.create(&context));
     QVERIFY2(object, qPrintable(component.errorString()));
@@ -107,6 +112,28 @@ void TestItemGallery::styleGalleryOpensTheItemGallery()
     QTRY_VERIFY(findItem(page, QStringLiteral("outsidePressArea")));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(900, 20));
     QTRY_VERIFY(!popup->isVisible());
+
+    // The settings items work by keyboard: Space turns the switch on, and
+    // a typed text is stored when Enter ends it.
+    QVERIFY(settingsGallery.storedValue(SettingsItemTextId::VoiceMailSwitch)->setValue(false));
+    QVERIFY(settingsGallery.storedValue(SettingsItemTextId::AgentStateMessage)->setValue(QString()));
+    QQuickItem *settingsSwitch = findItem(page, QStringLiteral("settingsSwitch"));
+    QVERIFY(settingsSwitch);
+    QTRY_VERIFY(!settingsSwitch->property("checked").toBool());
+    settingsSwitch->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTRY_VERIFY(settingsGallery.storedValue(SettingsItemTextId::VoiceMailSwitch)->value().toBool());
+    QTRY_VERIFY(settingsSwitch->property("checked").toBool());
+    // The first field is the away message's.
+    QQuickItem *field = findItem(page, QStringLiteral("settingsField"));
+    QVERIFY(field);
+    field->forceActiveFocus();
+    for (const char typed : QByteArrayLiteral("Back <soon>"))
+        QTest::keyClick(&window, typed);
+    QTest::keyClick(&window, Qt::Key_Return);
+    // The validator kept the angle brackets out.
+    QTRY_COMPARE(settingsGallery.storedValue(SettingsItemTextId::AgentStateMessage)->value().toString(),
+                 QStringLiteral("Back soon"));
 
     const QImage picture = Screenshots::grabItem(page);
     QVERIFY(!picture.isNull());

@@ -4,6 +4,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/CoreSettingText.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTree.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -54,6 +56,10 @@ private slots:
     void unsafeContextNamesStayInTheSettingsFolder_data();
     void unsafeContextNamesStayInTheSettingsFolder();
     void accountContextsShareTheAccountFile();
+    void namedKeyMakersKeepToTheirFamily_data();
+    void namedKeyMakersKeepToTheirFamily();
+    void removeBringsTheDefaultBack();
+    void textWatcherFollowsEveryWriter();
 };
 
 void TestCoreSettingsStore::init()
@@ -543,6 +549,96 @@ void TestCoreSettingsStore::accountContextsShareTheAccountFile()
     QVERIFY(scope.write(scope.makeKey(10), 10));
     CoreSettingsScope otherScope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, &other);
     QVERIFY(!otherScope.exists(otherScope.makeKey(10)));
+}
+
+void TestCoreSettingsStore::namedKeyMakersKeepToTheirFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("scope");
+
+    QTest::newRow("user 0") << "user" << 0 << true << int(CoreSettingsStore::ContextScope);
+    QTest::newRow("user 85") << "user" << 85 << true << int(CoreSettingsStore::ContextScope);
+    QTest::newRow("user 86") << "user" << 86 << false << int(CoreSettingsStore::ContextScope);
+    QTest::newRow("global 97") << "global" << 97 << true << int(CoreSettingsStore::GlobalScope);
+    QTest::newRow("global 98") << "global" << 98 << false << int(CoreSettingsStore::GlobalScope);
+    QTest::newRow("global -1") << "global" << -1 << false << int(CoreSettingsStore::GlobalScope);
+    QTest::newRow("machine 3") << "machine" << 3 << false << int(CoreSettingsStore::MachineScope);
+    QTest::newRow("machine 4") << "machine" << 4 << true << int(CoreSettingsStore::MachineScope);
+    QTest::newRow("machine 6") << "machine" << 6 << true << int(CoreSettingsStore::MachineScope);
+    QTest::newRow("machine 7") << "machine" << 7 << false << int(CoreSettingsStore::MachineScope);
+}
+
+void TestCoreSettingsStore::namedKeyMakersKeepToTheirFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(int, id);
+    QFETCH(bool, valid);
+    QFETCH(int, scope);
+
+    const StoredSettingKey key = family == QLatin1String("user") ? StoredSettingKey::user(id)
+                                 : family == QLatin1String("global") ? StoredSettingKey::global(id)
+                                                                     : StoredSettingKey::machine(id);
+    QCOMPARE(key.isValid(), valid);
+    CoreAccount account(QStringLiteral("keys@lumeris.test"), QStringLiteral("Keys"), {}, {});
+    CoreSettingsScope store = CoreSettingsStore::open(CoreSettingsStore::Scope(scope), account.userSettings());
+    QCOMPARE(store.write(key, 7), valid);
+    QCOMPARE(store.read(key, -1).toInt(), valid ? 7 : -1);
+    if (valid) {
+        // The key is the family's own: the scope's plain key maker names the same setting.
+        QCOMPARE(key, store.makeKey(id));
+    }
+}
+
+void TestCoreSettingsStore::removeBringsTheDefaultBack()
+{
+    CoreAccount account(QStringLiteral("remove@lumeris.test"), QStringLiteral("Remove"), {}, {});
+    // The account's user settings own the same file as the account.
+    CoreSettingsScope user = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account.userSettings());
+    QCOMPARE(user.filePath(), CoreSettingsStore::filePath(CoreSettingsStore::ContextScope, &account));
+    const StoredSettingKey key = StoredSettingKey::user(12);
+    QVERIFY(!user.contains(key));
+    QVERIFY(user.remove(key));
+    QVERIFY(user.write(key, QStringLiteral("kept")));
+    QVERIFY(user.contains(key));
+
+    QVERIFY(user.remove(key));
+    QVERIFY(!user.contains(key));
+    QCOMPARE(user.read(key, QStringLiteral("default")).toString(), QStringLiteral("default"));
+    CoreControl::discardSettingsCache();
+    QVERIFY(!user.contains(key));
+
+    // A key of another family is neither looked up nor removed.
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(global.write(StoredSettingKey::global(12), 1));
+    QVERIFY(!global.remove(key));
+    QVERIFY(!global.contains(key));
+    QVERIFY(global.contains(StoredSettingKey::global(12)));
+}
+
+void TestCoreSettingsStore::textWatcherFollowsEveryWriter()
+{
+    CoreSettingText watched(StoredSettingKey::global(40), QStringLiteral("none"), nullptr);
+    QCOMPARE(watched.text(), QStringLiteral("none"));
+    QSignalSpy changes(&watched, &CoreSettingText::textChanged);
+
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(global.write(StoredSettingKey::global(40), QStringLiteral("from elsewhere")));
+    QTRY_COMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("from elsewhere"));
+
+    // The same text again changes nothing; the watcher's own write is seen too.
+    QVERIFY(global.write(StoredSettingKey::global(40), QStringLiteral("from elsewhere")));
+    QVERIFY(watched.setText(QStringLiteral("own")));
+    QTRY_COMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("own"));
+
+    // Removed, it falls back to its default text.
+    QVERIFY(global.remove(StoredSettingKey::global(40)));
+    QTRY_COMPARE(changes.size(), 1);
+    QCOMPARE(changes.takeFirst().at(0).toString(), QStringLiteral("none"));
+    QCOMPARE(watched.text(), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreSettingsStore)

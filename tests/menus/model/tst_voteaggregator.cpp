@@ -194,7 +194,7 @@ void TestVoteAggregator::followersTakeTheAnswer()
     MenuBarItem item(QStringLiteral("Call"), nullptr, -1);
     aggregator.bindTarget(item.stateBinder());
     aggregator.bindTarget(nullptr);
-    SettingsItem settingsItem(int(SettingsItemType::SwitchWithColumn), 0, nullptr);
+    SettingsItem settingsItem(int(SettingsItemType::SwitchWithColumn), nullptr, 0, nullptr);
     QVERIFY(settingsItem.isEnabled());
     aggregator.addVoter(&settingsItem);
     QVERIFY(!item.isEnabled());
@@ -214,7 +214,7 @@ void TestVoteAggregator::followersTakeTheAnswer()
     // A settings item that goes first is forgotten.
     MemoryLogAppender log;
     {
-        SettingsItem shortLived(int(SettingsItemType::SwitchWithColumn), 0, nullptr);
+        SettingsItem shortLived(int(SettingsItemType::SwitchWithColumn), nullptr, 0, nullptr);
         aggregator.addVoter(&shortLived);
     }
     m_account->setOnline(false);

@@ -55,7 +55,7 @@ void TestSettingsModel::alternateModeContext()
     QCOMPARE(context.kind(), kind);
     // A half context keeps neither object, so no page works on half a mode.
     QCOMPARE(context.object(), withService && withStore ? &service : nullptr);
-    QCOMPARE(context.secondObject(), withService && withStore ? &store : nullptr);
+    QCOMPARE(context.configurationObject(), withService && withStore ? &store : nullptr);
 }
 
 QTEST_MAIN(TestSettingsModel)

@@ -1,0 +1,571 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 2.15 as Controls
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
+import Quorvane 2.0
+import Quorvane.Styles 2.0
+
+// The control of one settings item, chosen by its type: switch (with the
+// column of items it shows while on), check box, drop-down, tone file row,
+// text, password and phone-number fields, radio group, link, label, button,
+// level indicator and the row and column containers. Every text the item
+// shows comes from outside the page and is shown as plain text. Needs
+// `newLmrsStyle`.
+ColumnLayout {
+    id: entry
+
+    // The SettingsItem shown.
+    property QtObject item: null
+    readonly property string fontFamily: newLmrsStyle.fontFamily
+    readonly property int itemType: item ? item.type : 0
+    // The tone rows take a file as well as a choice.
+    readonly property bool isFileRow: item !== null && itemType === SettingsItemType.DropDown
+                                      && (item.textId === SettingsItemTextId.RingTone
+                                          || item.textId === SettingsItemTextId.BusyLampFieldTone)
+
+    function styleColor(name) {
+        return newLmrsStyle.getColor(name)
+    }
+
+    spacing: Metrics.spacingSmall
+    enabled: item !== null && item.enabled
+    opacity: item !== null && item.waiting ? 0.5 : 1
+
+    // Opening the settings at this item moves the focus to its control.
+    Connections {
+        target: entry.item
+        function onActivated() {
+            if (control.item)
+                (control.item.focusTarget || control.item).forceActiveFocus(Qt.OtherFocusReason)
+        }
+        function onOpenFileDialog(title, path, nameFilters) {
+            fileDialog.title = title
+            if (path.length > 0)
+                fileDialog.folder = "file://" + path
+            fileDialog.nameFilters = nameFilters
+            fileDialog.open()
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        selectExisting: true
+        onAccepted: entry.item.fileSelected(fileUrl)
+    }
+
+    Loader {
+        id: control
+        objectName: "settingsControl"
+        Layout.fillWidth: true
+        sourceComponent: {
+            switch (entry.itemType) {
+            case SettingsItemType.Switch:
+            case SettingsItemType.SwitchWithColumn: return switchControl
+            case SettingsItemType.Checkbox: return checkControl
+            case SettingsItemType.RadioButton: return radioControl
+            case SettingsItemType.DropDown: return entry.isFileRow ? fileRowControl : dropDownControl
+            case SettingsItemType.NumberOfRingsDropDown: return dropDownControl
+            case SettingsItemType.InputField:
+            case SettingsItemType.PasswordInputField:
+            case SettingsItemType.PhoneNumberInputField: return fieldControl
+            case SettingsItemType.RadioButtonGroup: return radioGroupControl
+            case SettingsItemType.Link: return linkControl
+            case SettingsItemType.Button:
+            case SettingsItemType.ButtonSecondary: return buttonControl
+            case SettingsItemType.LevelIndicator: return levelControl
+            case SettingsItemType.Column:
+            case SettingsItemType.SideBySideItems: return containerControl
+            default: return labelControl
+            }
+        }
+    }
+
+    Text {
+        objectName: "settingsErrorText"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: entry.item ? entry.item.errorText : ""
+        font.family: entry.fontFamily
+        font.pixelSize: Metrics.captionPixelSize
+        color: entry.styleColor("ErrorText")
+    }
+
+    // The items a switch shows while it is on.
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: Metrics.spacingLarge
+        spacing: Metrics.spacingMedium
+        visible: entry.itemType === SettingsItemType.SwitchWithColumn
+                 && (entry.item.on || entry.item.showColumnContentAlways)
+
+        Repeater {
+            model: entry.itemType === SettingsItemType.SwitchWithColumn ? entry.item.childItems : []
+
+            Loader {
+                Layout.fillWidth: true
+                source: "SettingsItemDelegate.qml"
+                onLoaded: item.item = modelData
+            }
+        }
+    }
+
+    Component {
+        id: labelControl
+
+        Text {
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            color: entry.styleColor("PrimaryText")
+            text: entry.item ? entry.item.description : ""
+        }
+    }
+
+    Component {
+        id: switchControl
+
+        Switch {
+            id: toggle
+            objectName: "settingsSwitch"
+            checked: entry.item.on
+            focusPolicy: Qt.StrongFocus
+            padding: 0
+            text: entry.item.description
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: text
+            Controls.ToolTip.visible: hovered && entry.item.tooltipText.length > 0
+            Controls.ToolTip.text: entry.item.tooltipText
+            onToggled: {
+                entry.item.on = checked
+                checked = Qt.binding(function() { return entry.item.on })
+            }
+            indicator: Rectangle {
+                implicitWidth: 36
+                implicitHeight: 20
+                x: toggle.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 10
+                color: toggle.checked ? entry.styleColor("WidgetOn") : entry.styleColor("WidgetOff")
+                border.width: toggle.visualFocus ? Metrics.focusRingWidth : 0
+                border.color: entry.styleColor("FocusRing")
+
+                Rectangle {
+                    x: toggle.checked ? parent.width - width - 4 : 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: entry.styleColor("WidgetReverse")
+                    Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                }
+            }
+            contentItem: Text {
+                textFormat: Text.PlainText
+                leftPadding: toggle.indicator.width + Metrics.spacingMedium
+                text: toggle.text
+                font: toggle.font
+                wrapMode: Text.Wrap
+                color: entry.styleColor("PrimaryText")
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Component {
+        id: checkControl
+
+        CheckBox {
+            id: check
+            objectName: "settingsCheckBox"
+            checked: entry.item.on
+            focusPolicy: Qt.StrongFocus
+            padding: 0
+            text: entry.item.description
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            Accessible.name: text
+            onToggled: {
+                entry.item.on = checked
+                checked = Qt.binding(function() { return entry.item.on })
+            }
+            indicator: Rectangle {
+                implicitWidth: 16
+                implicitHeight: 16
+                x: check.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                radius: Metrics.radius
+                color: check.checked ? entry.styleColor("PrimaryButton") : entry.styleColor("ContentBackground")
+                border.width: check.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                border.color: check.visualFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+
+                Text {
+                    anchors.centerIn: parent
+                    visible: check.checked
+                    textFormat: Text.PlainText
+                    text: "\u2713"
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: entry.styleColor("PrimaryButtonReverse")
+                }
+            }
+            contentItem: Text {
+                textFormat: Text.PlainText
+                leftPadding: check.indicator.width + Metrics.spacingMedium
+                text: check.text
+                font: check.font
+                wrapMode: Text.Wrap
+                color: entry.styleColor("PrimaryText")
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Component {
+        id: radioControl
+
+        RadioButton {
+            id: radio
+            objectName: "settingsRadioButton"
+            checked: entry.item.on
+            focusPolicy: Qt.StrongFocus
+            padding: 0
+            text: entry.item.description
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            Accessible.name: text
+            onToggled: {
+                entry.item.on = checked
+                checked = Qt.binding(function() { return entry.item.on })
+            }
+            indicator: Rectangle {
+                implicitWidth: 16
+                implicitHeight: 16
+                x: radio.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 8
+                color: entry.styleColor("ContentBackground")
+                border.width: radio.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                border.color: radio.visualFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 8
+                    height: 8
+                    radius: 4
+                    visible: radio.checked
+                    color: entry.styleColor("PrimaryButton")
+                }
+            }
+            contentItem: Text {
+                textFormat: Text.PlainText
+                leftPadding: radio.indicator.width + Metrics.spacingMedium
+                text: radio.text
+                font: radio.font
+                wrapMode: Text.Wrap
+                color: entry.styleColor("PrimaryText")
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    Component {
+        id: radioGroupControl
+
+        ColumnLayout {
+            spacing: Metrics.spacingSmall
+            Accessible.role: Accessible.Grouping
+            Accessible.name: entry.item.description
+
+            Text {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                font.weight: Font.Medium
+                color: entry.styleColor("PrimaryText")
+            }
+
+            Repeater {
+                model: entry.item.childItems
+
+                Loader {
+                    Layout.fillWidth: true
+                    source: "SettingsItemDelegate.qml"
+                    onLoaded: item.item = modelData
+                }
+            }
+        }
+    }
+
+    Component {
+        id: dropDownControl
+
+        RowLayout {
+            spacing: Metrics.spacingMedium
+            property Item focusTarget: box
+
+            Text {
+                Layout.preferredWidth: 200
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
+            SettingsChoiceBox {
+                id: box
+                objectName: "settingsDropDown"
+                Layout.fillWidth: true
+                model: entry.item.values
+                currentIndex: entry.item.currentIndex
+                Accessible.name: entry.item.description
+                onActivated: {
+                    entry.item.currentIndex = index
+                    currentIndex = Qt.binding(function() { return entry.item.currentIndex })
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fileRowControl
+
+        RowLayout {
+            spacing: Metrics.spacingMedium
+            property Item focusTarget: tones
+
+            Text {
+                Layout.preferredWidth: 200
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
+            SettingsChoiceBox {
+                id: tones
+                objectName: "settingsFileChoice"
+                Layout.fillWidth: true
+                model: entry.item.values
+                // The row shows the stored file; the owner takes each choice.
+                currentIndex: entry.item.values.indexOf(entry.item.value)
+                Accessible.name: entry.item.description
+                onActivated: {
+                    entry.item.value = entry.item.values[index]
+                    currentIndex = Qt.binding(function() { return entry.item.values.indexOf(entry.item.value) })
+                }
+            }
+            Button {
+                id: browse
+                objectName: "settingsFileButton"
+                focusPolicy: Qt.StrongFocus
+                text: qsTr("Browse…")
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                Accessible.name: qsTr("Choose a file for %1").arg(entry.item.description)
+                onClicked: entry.item.clicked()
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: browse.text
+                    font: browse.font
+                    color: entry.styleColor("PrimaryText")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    implicitHeight: 32
+                    implicitWidth: 88
+                    radius: Metrics.radius
+                    color: browse.hovered ? entry.styleColor("HoverBackground") : entry.styleColor("ContentBackground")
+                    border.width: browse.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                    border.color: browse.visualFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fieldControl
+
+        RowLayout {
+            spacing: Metrics.spacingMedium
+            property Item focusTarget: field
+
+            Text {
+                Layout.preferredWidth: 200
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
+            TextField {
+                id: field
+                objectName: "settingsField"
+                Layout.fillWidth: true
+                text: entry.item.value
+                readOnly: entry.item.readOnly
+                selectByMouse: true
+                echoMode: entry.itemType === SettingsItemType.PasswordInputField ? TextInput.Password : TextInput.Normal
+                inputMethodHints: entry.itemType === SettingsItemType.PhoneNumberInputField ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
+                validator: RegularExpressionValidator { regularExpression: entry.item.validatorRegExp }
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+                selectionColor: entry.styleColor("HighlightedBackground")
+                selectedTextColor: entry.styleColor("PrimaryText")
+                placeholderTextColor: entry.styleColor("DimmedText")
+                Accessible.name: entry.item.description
+                background: Rectangle {
+                    implicitHeight: 32
+                    radius: Metrics.radius
+                    color: entry.styleColor("ContentBackground")
+                    border.width: field.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                    border.color: field.activeFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+                }
+                onTextEdited: entry.item.editedText = text
+                onEditingFinished: {
+                    entry.item.value = text
+                    text = Qt.binding(function() { return entry.item.value })
+                }
+            }
+        }
+    }
+
+    Component {
+        id: linkControl
+
+        Text {
+            id: link
+            objectName: "settingsLink"
+            activeFocusOnTab: true
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: entry.item.description
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            font.underline: linkArea.containsMouse || activeFocus
+            color: entry.styleColor("AccentText")
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: entry.item.clicked()
+            Keys.onReturnPressed: entry.item.clicked()
+            Keys.onEnterPressed: entry.item.clicked()
+            Keys.onSpacePressed: entry.item.clicked()
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -Metrics.spacingSmall / 2
+                color: "transparent"
+                radius: Metrics.radius
+                border.width: link.activeFocus ? Metrics.focusRingWidth : 0
+                border.color: entry.styleColor("FocusRing")
+            }
+            MouseArea {
+                id: linkArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: entry.item.clicked()
+            }
+        }
+    }
+
+    Component {
+        id: buttonControl
+
+        Button {
+            id: button
+            objectName: "settingsButton"
+            focusPolicy: Qt.StrongFocus
+            text: entry.item.description
+            font.family: entry.fontFamily
+            font.pixelSize: Metrics.fontPixelSize
+            Accessible.name: text
+            onClicked: entry.item.clicked()
+            readonly property bool primary: entry.itemType === SettingsItemType.Button
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: button.text
+                font: button.font
+                color: button.primary ? entry.styleColor("PrimaryButtonReverse") : entry.styleColor("PrimaryText")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitHeight: 32
+                implicitWidth: 88
+                radius: Metrics.radius
+                color: button.primary ? entry.styleColor("PrimaryButton") : entry.styleColor("ContentBackground")
+                border.width: button.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                border.color: button.visualFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+            }
+        }
+    }
+
+    Component {
+        id: levelControl
+
+        RowLayout {
+            spacing: Metrics.spacingMedium
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: entry.item.description
+
+            Text {
+                Layout.preferredWidth: 200
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
+            Rectangle {
+                objectName: "settingsLevel"
+                Layout.fillWidth: true
+                implicitHeight: 8
+                radius: 4
+                color: entry.styleColor("WidgetOff")
+
+                Rectangle {
+                    width: parent.width * Math.max(0, Math.min(100, entry.item.level)) / 100
+                    height: parent.height
+                    radius: 4
+                    color: entry.styleColor("SymbolicGreen")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: containerControl
+
+        GridLayout {
+            columns: entry.itemType === SettingsItemType.SideBySideItems ? Math.max(1, entry.item.childItems.length) : 1
+            columnSpacing: Metrics.spacingLarge
+            rowSpacing: Metrics.spacingMedium
+
+            Repeater {
+                model: entry.item.childItems
+
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: entry.itemType === SettingsItemType.SideBySideItems ? 1000 * modelData.widthRatio : -1
+                    source: "SettingsItemDelegate.qml"
+                    onLoaded: item.item = modelData
+                }
+            }
+        }
+    }
+}
