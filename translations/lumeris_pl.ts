@@ -956,7 +956,7 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1428,7 +1428,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+378"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2215,7 +2215,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-205"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -2362,7 +2362,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+429"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>
@@ -2382,7 +2382,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+227"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -3840,6 +3840,60 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SearchGroupItemsModel</name>
+    <message>
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78"/>
+        <source>, </source>
+        <extracomment>Joins the names of a conversation&apos;s participants, as in &quot;Ann, Bob&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> +%1</source>
+        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
+        <translation> +%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind9</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind9.cpp" line="+29"/>
+        <source>Messages in spaces</source>
+        <translation>Wiadomości w przestrzeniach</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKinds11to13</name>
+    <message>
+        <location filename="../models/search/SearchGroupKinds11to13.cpp" line="+25"/>
+        <source>Spaces</source>
+        <translation>Przestrzenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+</context>
+<context>
+    <name>SearchManager</name>
+    <message>
+        <location filename="../models/search/SearchManager.cpp" line="+117"/>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
     <name>SessionDebugWindow</name>
     <message>
         <location filename="../ui/windows/SessionDebugWindow.cpp" line="+9"/>
@@ -4275,7 +4329,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Program domyślny</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Should %1 be %2?</source>
         <extracomment>Start-up question; %1 is the program&apos;s name, %2 what it would become</extracomment>
         <translation>Czy %1 ma być %2?</translation>

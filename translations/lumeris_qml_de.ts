@@ -516,7 +516,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
@@ -806,19 +806,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+300"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-298"/>
         <source>Missed call</source>
         <translation>Verpasster Anruf</translation>
     </message>
@@ -844,7 +844,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+150"/>
         <source>Call in progress</source>
         <translation>Anruf läuft</translation>
     </message>
@@ -931,7 +931,7 @@
         <translation>Keine Treffer</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1396,7 +1396,7 @@
         <translation>Präsenzstatus</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Standort teilen...</translation>
     </message>

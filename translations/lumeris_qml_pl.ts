@@ -518,7 +518,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
@@ -809,19 +809,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+300"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-298"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -847,7 +847,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+150"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -934,7 +934,7 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1400,7 +1400,7 @@
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Udostępnij lokalizację...</translation>
     </message>

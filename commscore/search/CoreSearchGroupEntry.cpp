@@ -11,10 +11,15 @@ CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sor
     if (!results)
         return;
     m_lastCount = results->rowCount();
+    // After the change has gone through every list that shows the rows: a
+    // list of the groups may still be inside the results' change when the
+    // header would change too.
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(results, signal, this, &CoreSearchGroupEntry::countMayHaveChanged);
-    connect(results, &QAbstractItemModel::modelReset, this, &CoreSearchGroupEntry::countMayHaveChanged);
-    connect(results, &QAbstractItemModel::layoutChanged, this, &CoreSearchGroupEntry::countMayHaveChanged);
+        connect(results, signal, this, &CoreSearchGroupEntry::countMayHaveChanged, Qt::QueuedConnection);
+    connect(results, &QAbstractItemModel::modelReset, this, &CoreSearchGroupEntry::countMayHaveChanged,
+            Qt::QueuedConnection);
+    connect(results, &QAbstractItemModel::layoutChanged, this, &CoreSearchGroupEntry::countMayHaveChanged,
+            Qt::QueuedConnection);
 }
 
 CoreSearchGroupEntry::~CoreSearchGroupEntry() = default;

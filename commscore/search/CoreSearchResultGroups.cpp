@@ -6,6 +6,9 @@
 CoreSearchResultGroups::CoreSearchResultGroups(QObject *parent)
     : QConcatenateTablesProxyModel(parent)
 {
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &CoreSearchResultGroups::updateCount);
+    connect(this, &QAbstractItemModel::modelReset, this, &CoreSearchResultGroups::updateCount);
 }
 
 CoreSearchResultGroups::~CoreSearchResultGroups() = default;
@@ -17,6 +20,7 @@ CoreSearchGroupEntry *CoreSearchResultGroups::addGroup(QAbstractItemModel *resul
         return nullptr;
     }
     auto *entry = new CoreSearchGroupEntry(results, sorted, this);
+    connect(entry, &CoreSearchGroupEntry::searchingChanged, this, &CoreSearchResultGroups::updateSearching);
     m_made.append(entry);
     addModels(entry);
     return entry;
@@ -38,6 +42,7 @@ void CoreSearchResultGroups::removeGroup(CoreSearchGroupEntry *entry)
     if (entry->results())
         removeSourceModel(entry->results());
     removeSourceModel(entry);
+    updateSearching();
 }
 
 bool CoreSearchResultGroups::contains(const CoreSearchGroupEntry *entry) const
@@ -65,4 +70,35 @@ void CoreSearchResultGroups::addModels(CoreSearchGroupEntry *entry)
     m_shown.append(entry);
     addSourceModel(entry);
     addSourceModel(results);
+    updateSearching();
+}
+
+int CoreSearchResultGroups::resultCount() const
+{
+    return m_resultCount;
+}
+
+bool CoreSearchResultGroups::isSearching() const
+{
+    return m_searching;
+}
+
+void CoreSearchResultGroups::updateCount()
+{
+    const int count = rowCount() - m_shown.size();
+    if (count == m_resultCount)
+        return;
+    m_resultCount = count;
+    emit resultCountChanged();
+}
+
+void CoreSearchResultGroups::updateSearching()
+{
+    bool searching = false;
+    for (const CoreSearchGroupEntry *entry : qAsConst(m_shown))
+        searching = searching || entry->isSearching();
+    if (searching == m_searching)
+        return;
+    m_searching = searching;
+    emit searchingChanged();
 }

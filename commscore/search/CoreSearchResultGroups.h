@@ -4,7 +4,9 @@
 // header row (a CoreSearchGroupEntry: title, searching, count) followed by
 // the rows of the group's results, in the order the groups were added. Row
 // changes of a group's results reach the list as they happen. The role
-// names are those of all groups together.
+// names are those of all groups together. resultCount counts the rows of
+// the groups shown (headers left out); searching tells whether any of them
+// searches.
 
 #include <QConcatenateTablesProxyModel>
 #include <QVector>
@@ -14,6 +16,8 @@ class CoreSearchGroupEntry;
 class CoreSearchResultGroups : public QConcatenateTablesProxyModel
 {
     Q_OBJECT
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY resultCountChanged)
+    Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
 
 public:
     explicit CoreSearchResultGroups(QObject *parent = nullptr);
@@ -31,10 +35,22 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
+    int resultCount() const;
+    bool isSearching() const;
+
+signals:
+    void resultCountChanged();
+    void searchingChanged();
+
 private:
+    void updateCount();
+    void updateSearching();
+
     void addModels(CoreSearchGroupEntry *entry);
 
     QVector<CoreSearchGroupEntry *> m_made;
     QVector<CoreSearchGroupEntry *> m_shown;
     QHash<int, QByteArray> m_roleNames;
+    int m_resultCount = 0;
+    bool m_searching = false;
 };
