@@ -607,6 +607,12 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
              QStringLiteral("Sam Okafor"));
     QTest::qWait(300);
     QCOMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-light.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    QTest::qWait(100);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-dark.png")));
+    UiStyle::instance()->setDarkMode(false);
 
     // Opening the message selects the contact it was written with.
     QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(first));

@@ -18,11 +18,13 @@
 #include "models/search/SearchGroupItemsModel.h"
 #include "models/search/SearchGroupWatcher.h"
 #include "models/search/SearchManager.h"
+#include "translations/LumerisTranslations.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -86,6 +88,7 @@ private slots:
     void participantsText();
     void groupsListRowsUnderTheirHeaders();
     void mainSearchListsMessagesWithContacts();
+    void titlesFollowTheLanguage();
 
 private:
     std::unique_ptr<SearchGroup> makeGroup(int kind);
@@ -349,6 +352,34 @@ void TestSearchGroups::mainSearchListsMessagesWithContacts()
 
     manager.setSearchText(QString());
     QCOMPARE(manager.resultGroups()->resultCount(), 0);
+}
+
+void TestSearchGroups::titlesFollowTheLanguage()
+{
+    SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
+    QStringListModel directory;
+    manager.addDirectoryGroup(&directory);
+    manager.setActive(true);
+    manager.setSearchText(QStringLiteral("floor"));
+    QAbstractItemModel *groups = manager.resultGroups();
+    const auto titles = [groups] {
+        QStringList texts;
+        for (int row = 0; row < groups->rowCount(); ++row) {
+            const QModelIndex index = groups->index(row, 0);
+            if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
+                texts.append(index.data().toString());
+        }
+        return texts;
+    };
+    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
+
+    initialiseLumerisTranslations();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten"}));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
 }
 
 QTEST_MAIN(TestSearchGroups)
