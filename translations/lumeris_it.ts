@@ -2361,7 +2361,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+429"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Rubrica</translation>
@@ -2380,7 +2380,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Eliminare %1 dai contatti?</translation>
@@ -3833,6 +3833,60 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The password was not accepted. Enter it again.</source>
         <comment>password result</comment>
         <translation>La password non è stata accettata. Immetterla di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupItemsModel</name>
+    <message>
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78"/>
+        <source>, </source>
+        <extracomment>Joins the names of a conversation&apos;s participants, as in &quot;Ann, Bob&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> +%1</source>
+        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
+        <translation> +%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind9</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind9.cpp" line="+29"/>
+        <source>Messages in spaces</source>
+        <translation>Messaggi negli spazi</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKinds11to13</name>
+    <message>
+        <location filename="../models/search/SearchGroupKinds11to13.cpp" line="+25"/>
+        <source>Spaces</source>
+        <translation>Spazi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>SearchManager</name>
+    <message>
+        <location filename="../models/search/SearchManager.cpp" line="+117"/>
+        <source>Contacts</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory</source>
+        <translation>Rubrica</translation>
     </message>
 </context>
 <context>

@@ -2362,7 +2362,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+426"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+429"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>
@@ -2382,7 +2382,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+219"/>
+        <location filename="../ui/mainwindow/controller/MainWindowControllerSelection.cpp" line="+238"/>
         <source>Do you want to delete %1 from your contacts?</source>
         <extracomment>Asks before deleting one contact; %1 is its name</extracomment>
         <translation>Czy chcesz usunąć %1 z kontaktów?</translation>
@@ -3837,6 +3837,60 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <source>The password was not accepted. Enter it again.</source>
         <comment>password result</comment>
         <translation>Hasło nie zostało zaakceptowane. Wprowadź je ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupItemsModel</name>
+    <message>
+        <location filename="../models/search/SearchGroupWatcher.cpp" line="+78"/>
+        <source>, </source>
+        <extracomment>Joins the names of a conversation&apos;s participants, as in &quot;Ann, Bob&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> +%1</source>
+        <extracomment>More participants than the names shown, as in &quot;Ann, Bob, Carl +2&quot;.</extracomment>
+        <translation> +%1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind9</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind9.cpp" line="+29"/>
+        <source>Messages in spaces</source>
+        <translation>Wiadomości w przestrzeniach</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKinds11to13</name>
+    <message>
+        <location filename="../models/search/SearchGroupKinds11to13.cpp" line="+25"/>
+        <source>Spaces</source>
+        <translation>Przestrzenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Messages</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+</context>
+<context>
+    <name>SearchManager</name>
+    <message>
+        <location filename="../models/search/SearchManager.cpp" line="+117"/>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Directory</source>
+        <translation>Katalog</translation>
     </message>
 </context>
 <context>

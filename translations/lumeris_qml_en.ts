@@ -816,19 +816,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Voicemail, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+300"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-298"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -854,7 +854,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+150"/>
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -941,7 +941,7 @@
         <translation>No matches</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>

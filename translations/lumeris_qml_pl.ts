@@ -819,19 +819,19 @@
 <context>
     <name>ListArea</name>
     <message>
-        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+90"/>
+        <location filename="../qml/windows/MainWindow/ListArea.qml" line="+94"/>
         <source>Voicemail, %1</source>
         <extracomment>A voice mail&apos;s length, as in &quot;Voicemail, 0:38&quot;.</extracomment>
         <translation>Wiadomość głosowa, %1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+300"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-298"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -857,7 +857,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+150"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -944,7 +944,7 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>

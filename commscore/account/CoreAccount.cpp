@@ -16,6 +16,7 @@
 #include "commscore/account/CoreTimestampSource.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CoreContactsModel.h"
@@ -124,6 +125,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     }
     m_timelineData = new CoreTimelineData(this);
     m_chats = new CoreChats(this);
+    m_conversationOpener = new CoreConversationOpener(this);
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);
     m_callView = new CoreCallView(this);

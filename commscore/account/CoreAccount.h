@@ -58,6 +58,7 @@ class CoreSessionRegistry;
 class CoreStatePart;
 class CoreTimelineData;
 class CoreChats;
+class CoreConversationOpener;
 // What the main window follows and tells the account.
 class CoreAccountSources;
 class CoreCommunicationsManager;
@@ -141,6 +142,9 @@ public:
     CoreTimelineData *timelineData() const { return m_timelineData; }
     // The account's chats; owned by the account, never null.
     CoreChats *chats() const { return m_chats; }
+    // Opens the conversations that search results name; owned by the
+    // account, never null.
+    CoreConversationOpener *conversationOpener() const { return m_conversationOpener; }
     // The account's list models by id: 132 is the presence-request list
     // (CorePresenceRequestModel). Null for any other id.
     QAbstractItemModel *listModel(int modelId) const;
@@ -452,6 +456,7 @@ private:
     QStringList m_notices;
     CoreTimelineData *m_timelineData = nullptr;
     CoreChats *m_chats = nullptr;
+    CoreConversationOpener *m_conversationOpener = nullptr;
     QList<CoreRoom *> m_rooms;
     CoreServiceBridge *m_serviceBridge = nullptr;
     CoreTimestampSource *m_timestampSource = nullptr;

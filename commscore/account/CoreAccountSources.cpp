@@ -21,6 +21,8 @@ CoreAccountSources::CoreAccountSources(CoreAccount *account)
     , itemUpdateSource(new CoreItemUpdateSource(this))
     , searchSource(new CoreSearchSource(this))
 {
+    searchSource->setChats(account->chats());
+    searchSource->setConfiguration(account->configuration());
 }
 
 CoreAccountSources::~CoreAccountSources() = default;

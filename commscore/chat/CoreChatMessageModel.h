@@ -79,6 +79,14 @@ public:
     void setMessageIdToShow(const QString &id);
     void clear();
 
+    // Every message of the chat, loaded or still waiting, oldest first:
+    // place 0 to threadSize() - 1.
+    int threadSize() const { return m_older.size() + m_messages.size(); }
+    const CoreChatMessage &threadMessage(int place) const
+    {
+        return place < m_older.size() ? m_older.at(place) : m_messages.at(place - m_older.size());
+    }
+
 signals:
     void messageAdded(const QString &messageId);
     void loadingHistoryChanged(bool loading);

@@ -1,6 +1,97 @@
 #include "commscore/search/CoreSearchSource.h"
 
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/search/CoreMessageResult.h"
+#include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "platform/Log.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool isContactKind(int kind)
+{
+    switch (kind) {
+    case CoreSearchSource::ContactsKind:
+    case CoreSearchSource::DefaultContactsKind:
+    case CoreSearchSource::SourceContactsKind:
+    case CoreSearchSource::DirectoryKind:
+    case CoreSearchSource::MoreContactsKind:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a word of text begins with needle (letter case ignored); -1 when
+// no word does.
+int wordPrefixAt(const QString &text, const QString &needle)
+{
+    int from = 0;
+    while (from <= text.size() - needle.size()) {
+        const int at = text.indexOf(needle, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return -1;
+        if (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+struct MessageHit
+{
+    const ChatConversation *conversation = nullptr;
+    CoreChatMessage message;
+    int start = 0;
+};
+
+// The state of one message search, walked conversation by conversation.
+struct MessageSearch
+{
+    QString needle;
+    QVector<QPointer<ChatConversation>> conversations;
+    int conversation = 0;
+    int place = 0;
+    QVector<MessageHit> hits;
+};
+
+CoreSearchResultList answerOf(QVector<MessageHit> &hits, int needleLength)
+{
+    const int count = qMin(hits.size(), CoreSearchSource::MaximumMessageResults);
+    // Only the newest hits are answered: a partial sort keeps this in
+    // proportion to the hits.
+    std::partial_sort(hits.begin(), hits.begin() + count, hits.end(),
+                      [](const MessageHit &a, const MessageHit &b) { return a.message.time > b.message.time; });
+    CoreSearchResultList answer;
+    answer.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const MessageHit &hit = hits.at(i);
+        CoreMessageResult::Data data;
+        const bool single = hit.conversation->kind() == ChatConversation::OneToOne;
+        data.type = single ? CoreMessageResult::OneToOneMessage : CoreMessageResult::GroupMessage;
+        data.text = hit.message.text;
+        data.conversationId = hit.conversation->conversationId();
+        data.messageId = hit.message.id;
+        data.senderId = hit.message.direction == CoreChatMessage::Outgoing ? QString() : hit.message.senderId;
+        data.time = hit.message.time;
+        data.participantIds = hit.conversation->members();
+        if (single)
+            data.contactId = hit.conversation->conversationId();
+        data.hitStart = hit.start;
+        data.hitLength = needleLength;
+        answer.append(CoreSearchResultRef(new CoreMessageResult(data)));
+    }
+    return answer;
+}
+
+} // namespace
 
 CoreSearchSource::CoreSearchSource(QObject *parent)
     : QObject(parent)
@@ -12,4 +103,128 @@ CoreSearchSource::~CoreSearchSource() = default;
 CoreSearchQuery *CoreSearchSource::createQuery(int kind, QObject *parent)
 {
     return new CoreSearchQuery(kind, this, parent);
+}
+
+bool CoreSearchSource::supportsKind(int kind) const
+{
+    return isContactKind(kind) || kind == SpaceMessagesKind || kind == SpacesKind || kind == MessagesKind
+           || kind == FilesKind;
+}
+
+bool CoreSearchSource::isKindEnabled(int kind) const
+{
+    if (!supportsKind(kind) || m_disabledKinds.contains(kind))
+        return false;
+    if (m_enabledKinds.contains(kind))
+        return true;
+    if (kind == MessagesKind)
+        return !m_chats.isNull();
+    return isContactKind(kind);
+}
+
+bool CoreSearchSource::isKindReady(int kind) const
+{
+    return supportsKind(kind);
+}
+
+bool CoreSearchSource::isKindAnswering(int kind) const
+{
+    return isKindEnabled(kind);
+}
+
+void CoreSearchSource::setKindEnabled(int kind, bool enabled)
+{
+    if (enabled) {
+        m_enabledKinds.insert(kind);
+        m_disabledKinds.remove(kind);
+    } else {
+        m_disabledKinds.insert(kind);
+        m_enabledKinds.remove(kind);
+    }
+}
+
+void CoreSearchSource::failNextSearch(int kind, int errorType, const QString &message)
+{
+    m_failures.insert(kind, Failure{errorType, message});
+}
+
+CoreSearchOperation *CoreSearchSource::startSearch(int kind, const CoreSearchRequest &request)
+{
+    if (!isKindEnabled(kind)) {
+        LOG(2) << "No search of group kind" << kind << ": not switched on";
+        return nullptr;
+    }
+    ++m_startCounts[kind];
+    const auto failure = m_failures.constFind(kind);
+    if (failure != m_failures.constEnd()) {
+        auto *operation =
+            new CoreSearchOperation(kind, failure->errorType, failure->message, m_responseDelayMs, this);
+        m_failures.erase(failure);
+        return operation;
+    }
+    if (kind == MessagesKind)
+        return startMessageSearch(request.text);
+    // Kinds this provider keeps no data for answer nothing.
+    return new CoreSearchOperation(kind, CoreSearchOperation::Step(), m_responseDelayMs, this);
+}
+
+CoreSearchOperation *CoreSearchSource::startMessageSearch(const QString &text)
+{
+    auto search = std::make_shared<MessageSearch>();
+    search->needle = text.endsWith(QLatin1Char('*')) ? text.chopped(1) : text;
+    search->needle = search->needle.trimmed();
+    if (m_chats && !search->needle.isEmpty()) {
+        const QVector<ChatConversation *> conversations = m_chats->conversations();
+        search->conversations.reserve(conversations.size());
+        for (ChatConversation *conversation : conversations)
+            search->conversations.append(conversation);
+    }
+    QPointer<CoreSearchSource> source(this);
+    auto step = [search, source](CoreSearchResultList *answer) {
+        int budget = MessagesPerStep;
+        while (budget > 0 && search->conversation < search->conversations.size()) {
+            const ChatConversation *conversation = search->conversations.at(search->conversation);
+            const CoreChatMessageModel *messages = conversation ? conversation->chatModel() : nullptr;
+            const int size = messages ? messages->threadSize() : 0;
+            if (search->place >= size) {
+                ++search->conversation;
+                search->place = 0;
+                continue;
+            }
+            const int end = qMin(size, search->place + budget);
+            for (int place = search->place; place < end; ++place) {
+                const CoreChatMessage &message = messages->threadMessage(place);
+                const int at = wordPrefixAt(message.text, search->needle);
+                if (at >= 0)
+                    search->hits.append(MessageHit{conversation, message, at});
+            }
+            budget -= end - search->place;
+            search->place = end;
+        }
+        if (search->conversation < search->conversations.size())
+            return false;
+        // A conversation that went during the search takes its hits along.
+        QSet<const ChatConversation *> alive;
+        for (const auto &conversation : qAsConst(search->conversations))
+            if (conversation)
+                alive.insert(conversation.data());
+        search->hits.erase(std::remove_if(search->hits.begin(), search->hits.end(),
+                                          [&alive](const MessageHit &hit) {
+                                              return !alive.contains(hit.conversation);
+                                          }),
+                           search->hits.end());
+        *answer = answerOf(search->hits, search->needle.size());
+        if (source)
+            source->m_resultCounts.insert(MessagesKind, search->hits.size());
+        return true;
+    };
+    return new CoreSearchOperation(MessagesKind, step, m_responseDelayMs, this);
+}
+
+void CoreSearchSource::cancelSearch(CoreSearchOperation *operation)
+{
+    if (!operation || operation->isCancelled())
+        return;
+    ++m_cancelCount;
+    operation->cancel();
 }

@@ -1,10 +1,23 @@
 #pragma once
 
 // The account's search source: it makes the queries of the client's search
-// fields and tells whether the provider offers a directory to search.
+// fields, tells whether the provider offers a directory to search, and runs
+// the searches of the result groups by group kind: contacts (1, 2, 6, 7,
+// 10), messages in spaces (9), spaces (11), messages (12) and files (13).
+// The message search looks through every message of the account's chats,
+// loaded or not, for words that begin with the searched text, and answers
+// the newest MaximumMessageResults hits, newest first.
 
+#include "commscore/search/CoreSearchRequest.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/chat/CoreChats.h"
+
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 
+class CoreSearchOperation;
 class CoreSearchQuery;
 
 class CoreSearchSource : public QObject
@@ -12,6 +25,22 @@ class CoreSearchSource : public QObject
     Q_OBJECT
 
 public:
+    enum GroupKind {
+        ContactsKind = 1,
+        DefaultContactsKind = 2,
+        SourceContactsKind = 6,
+        DirectoryKind = 7,
+        MoreContactsKind = 10,
+        SpaceMessagesKind = 9,
+        SpacesKind = 11,
+        MessagesKind = 12,
+        FilesKind = 13
+    };
+    static constexpr int MaximumMessageResults = 100;
+    // Messages looked through in one step of a search.
+    static constexpr int MessagesPerStep = 4000;
+    static constexpr int DefaultResponseDelayMs = 120;
+
     explicit CoreSearchSource(QObject *parent = nullptr);
     ~CoreSearchSource() override;
 
@@ -23,13 +52,56 @@ public:
     // How many searches ran on the source's queries.
     int runCount() const { return m_runCount; }
 
+    // The four questions about a group kind: known to the source, switched
+    // on for the account, ready, and answering now.
+    bool supportsKind(int kind) const;
+    bool isKindEnabled(int kind) const;
+    bool isKindReady(int kind) const;
+    bool isKindAnswering(int kind) const;
+    // Starts a search of a group kind; null when the kind is not switched
+    // on. The operation is the source's child.
+    CoreSearchOperation *startSearch(int kind, const CoreSearchRequest &request);
+    void cancelSearch(CoreSearchOperation *operation);
+    // The number of results the last finished search of the kind found.
+    int resultCount(int kind) const { return m_resultCounts.value(kind); }
+
+    CoreConfiguration *configuration() const { return m_configuration.data(); }
+    void setConfiguration(CoreConfiguration *configuration) { m_configuration = configuration; }
+    void setChats(CoreChats *chats) { m_chats = chats; }
+
     // Control API: the provider offers a directory (on unless switched off).
     void setDirectoryAvailable(bool available) { m_directoryAvailable = available; }
+    // How long the provider takes before it answers a search.
+    void setResponseDelayMs(int delay) { m_responseDelayMs = qMax(0, delay); }
+    // Switches a group kind on or off (messages are on with chats; spaces
+    // and files are not offered by this provider).
+    void setKindEnabled(int kind, bool enabled);
+    // The next search of the kind fails with this error.
+    void failNextSearch(int kind, int errorType, const QString &message);
+    // How many searches of the kind started, and how many were cancelled.
+    int startCount(int kind) const { return m_startCounts.value(kind); }
+    int cancelCount() const { return m_cancelCount; }
 
 private:
     friend class CoreSearchQuery;
     void countRun() { ++m_runCount; }
+    CoreSearchOperation *startMessageSearch(const QString &text);
+
+    struct Failure
+    {
+        int errorType = 0;
+        QString message;
+    };
 
     bool m_directoryAvailable = true;
     int m_runCount = 0;
+    int m_responseDelayMs = DefaultResponseDelayMs;
+    int m_cancelCount = 0;
+    QPointer<CoreChats> m_chats;
+    QPointer<CoreConfiguration> m_configuration;
+    QSet<int> m_enabledKinds;
+    QSet<int> m_disabledKinds;
+    QHash<int, Failure> m_failures;
+    QHash<int, int> m_resultCounts;
+    QHash<int, int> m_startCounts;
 };

@@ -2,7 +2,9 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/timeline/CoreTimelineModel.h"
@@ -12,6 +14,10 @@
 #include "models/search/SearchResultsProxy.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
@@ -71,9 +77,59 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             new SearchGroup(searchSource->createQuery(CoreSearchQuery::DirectoryKind, nullptr), this);
     if (!m_pages.isEmpty())
         m_pageIndex = m_pages.first()->pageKind();
+
+    if (simpleMode || !context || !searchSource)
+        return;
+    m_resultGroups = new CoreSearchResultGroups(this);
+    if (const SearchPage *contacts = pageOfKind(SearchPagesModel::Contacts))
+        m_contactsEntry = m_resultGroups->addGroup(contacts->model(), true);
+    // Message groups join the results at the first search they can run.
+    for (const int kind : {CoreSearchSource::MessagesKind, CoreSearchSource::SpacesKind,
+                           CoreSearchSource::FilesKind}) {
+        if (SearchGroup *group =
+                createSearchGroup(context, searchSource, kind, context->configuration(), m_resultGroups, this))
+            m_messageGroups.append(group);
+    }
+    retitleGroups();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
-SearchManager::~SearchManager() = default;
+SearchManager::~SearchManager()
+{
+    // The grouped results go before the lists they show.
+    delete m_resultGroups;
+}
+
+void SearchManager::addDirectoryGroup(QAbstractItemModel *directory)
+{
+    if (!m_resultGroups || !directory || m_directoryEntry) {
+        LOG(4) << "The directory is not listed in the search results: no groups, no directory or listed";
+        return;
+    }
+    m_directoryEntry = m_resultGroups->addGroup(directory, true);
+    retitleGroups();
+}
+
+void SearchManager::retitleGroups()
+{
+    if (m_contactsEntry)
+        m_contactsEntry->setTitle(tr("Contacts"));
+    if (m_directoryEntry)
+        m_directoryEntry->setTitle(tr("Directory"));
+}
+
+bool SearchManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        retitleGroups();
+    return QObject::eventFilter(watched, event);
+}
+
+QObject *SearchManager::resultGroupsObject() const
+{
+    return m_resultGroups;
+}
 
 void SearchManager::setActive(bool active)
 {
@@ -114,10 +170,19 @@ QObject *SearchManager::pagesModel() const
 
 void SearchManager::runSearch()
 {
+    LOG(2) << "Search of a text of" << m_searchText.size() << "characters";
     for (SearchPage *page : qAsConst(m_pages))
         page->results()->setSearchText(m_searchText);
     if (m_defaultGroup && m_defaultGroup->coreQuery())
         m_defaultGroup->coreQuery()->run(m_searchText);
+    const QString text = m_searchText.trimmed();
+    for (SearchGroup *group : qAsConst(m_messageGroups)) {
+        if (group->isEnabled())
+            group->attachToPage();
+        else
+            group->detachFromPage();
+        group->search(text);
+    }
     if (m_searchMode == FullSearchMode)
         setShowingResults(!m_searchText.trimmed().isEmpty());
     emit resultsChanged();

@@ -10,6 +10,12 @@
 // has a contacts page and, with a history list, a history page; its default
 // group searches the provider's directory. Typing runs the search at once
 // while the search area is open.
+//
+// The main window's search also lists its results in groups (resultGroups):
+// the contacts that match, the directory's entries (addDirectoryGroup) and
+// the groups of messages, spaces and files that the search source offers.
+// Each text runs a new search of every group; a group drops the answer to
+// any text but the last.
 
 #include <QList>
 #include <QObject>
@@ -20,6 +26,8 @@
 #include <memory>
 
 class CoreAccount;
+class CoreSearchGroupEntry;
+class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
 class SearchGroup;
@@ -35,6 +43,7 @@ class SearchManager : public QObject
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QObject *pagesModel READ pagesModel CONSTANT)
+    Q_PROPERTY(QObject *resultGroups READ resultGroupsObject CONSTANT)
 
 public:
     // The main window's search with several pages and recent searches.
@@ -91,6 +100,14 @@ public:
     Q_INVOKABLE bool selectPageForKind(int kind);
     int requestedKind() const { return m_requestedKind; }
 
+    // The grouped results of the main window's search; null for another.
+    CoreSearchResultGroups *resultGroups() const { return m_resultGroups; }
+    // Lists the directory's entries as a group of the results, after the
+    // contacts.
+    void addDirectoryGroup(QAbstractItemModel *directory);
+    // The groups of messages, spaces and files.
+    QList<SearchGroup *> messageGroups() const { return m_messageGroups; }
+
 signals:
     // Declaration order matters: windows connect the first and the eighth by
     // index.
@@ -103,8 +120,13 @@ signals:
     void resultsChanged();
     void searchRun(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void runSearch();
+    void retitleGroups();
+    QObject *resultGroupsObject() const;
     void setShowingResults(bool showing);
 
     const int m_searchMode;
@@ -118,4 +140,8 @@ private:
     QList<SearchPage *> m_pages;
     SearchGroup *m_defaultGroup = nullptr;
     int m_requestedKind = -1;
+    CoreSearchResultGroups *m_resultGroups = nullptr;
+    CoreSearchGroupEntry *m_contactsEntry = nullptr;
+    CoreSearchGroupEntry *m_directoryEntry = nullptr;
+    QList<SearchGroup *> m_messageGroups;
 };

@@ -33,6 +33,10 @@ ColumnLayout {
     // to search for.
     property bool searchShown: false
     property var searchResults: null
+    // The results come in groups (contacts, directory, messages), each
+    // below its header.
+    readonly property bool searchGrouped: searchResults !== null && mainWindowSearchManager !== null
+                                          && searchResults === mainWindowSearchManager.resultGroups
     property int voicemailCount: 0
     // A menu of the window is open: no hover card may cover it.
     property bool menusOpen: false
@@ -163,6 +167,77 @@ ColumnLayout {
             contact: model.contact !== undefined ? model.contact : null
             hoverObject: contact
             dragFormat: area.frame.contactDragFormat
+        }
+    }
+
+    // A row of the grouped search results, by its item type.
+    Component {
+        id: searchGroupsRow
+
+        Loader {
+            id: groupsRowLoader
+
+            readonly property var rowModel: model
+            readonly property int rowIndex: index
+            readonly property int rowType: model.itemType !== undefined ? model.itemType : -1
+
+            width: ListView.view ? ListView.view.width : 0
+            sourceComponent: rowType === Lumeris.GroupsModel.Header ? searchHeaderRow
+                           : rowType === Lumeris.GroupsModel.Message ? searchMessageRow : searchContactRow
+        }
+    }
+
+    Component {
+        id: searchHeaderRow
+
+        SearchGroupHeader {
+            // The loader's row, null until the header sits in it.
+            readonly property var rowModel: parent ? parent.rowModel : null
+
+            objectName: "searchGroupHeader"
+            frame: area.frame
+            title: rowModel ? rowModel.groupTitle || "" : ""
+            count: rowModel ? rowModel.groupResultCount || 0 : 0
+            searching: rowModel ? rowModel.groupSearching === true : false
+        }
+    }
+
+    // A contact of the contacts or the directory among grouped results.
+    Component {
+        id: searchContactRow
+
+        ContactRow {
+            // The loader's row, null until the row sits in it.
+            readonly property var rowModel: parent ? parent.rowModel : null
+            readonly property var presence: rowModel ? rowModel.presenceState : undefined
+
+            objectName: "searchContactRow"
+            frame: area.frame
+            list: searchList
+            rowIndex: parent ? parent.rowIndex : -1
+            selected: list.isRowSelected(rowIndex)
+            name: rowModel ? rowModel.displayName || rowModel.display || "" : ""
+            detail: rowModel ? rowModel.address || "" : ""
+            avatarKey: detail
+            presenceColorName: presence !== undefined ? rootWindow.stateColorName(presence) : ""
+            presenceText: presenceHelper && presence !== undefined
+                          ? presenceHelper.availabilityText(presence) + area.frame.lc : ""
+            contact: rowModel && rowModel.contact !== undefined ? rowModel.contact : null
+            hoverObject: contact
+            dragFormat: area.frame.contactDragFormat
+        }
+    }
+
+    Component {
+        id: searchMessageRow
+
+        SearchMessageRow {
+            objectName: "searchMessageRow"
+            frame: area.frame
+            list: searchList
+            rowIndex: parent ? parent.rowIndex : -1
+            selected: list.isRowSelected(rowIndex)
+            item: parent && parent.rowModel ? parent.rowModel.modelItem || null : null
         }
     }
 
@@ -417,8 +492,28 @@ ColumnLayout {
                 accessibleName: qsTr("Search results") + area.frame.lc
                 emptyIcon: "search"
                 emptyText: qsTr("No matches") + area.frame.lc
-                delegate: mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
-                onOpenRequested: area.openRequested()
+                empty: area.searchGrouped ? area.searchResults.resultCount === 0 && !area.searchResults.searching
+                                          : count === 0
+                delegate: area.searchGrouped ? searchGroupsRow
+                        : mainWindowSearchManager && mainWindowSearchManager.pageIndex === Lumeris.SearchPagesModel.History ? historyRow : contactRow
+                onOpenRequested: {
+                    // A found message opens its conversation; the rest
+                    // take the selection's default action.
+                    var row = currentRow()
+                    var results = area.searchResults
+                    if (area.searchGrouped && row >= 0) {
+                        var type = results.data(results.index(row, 0), 323)
+                        if (type === Lumeris.GroupsModel.Header)
+                            return
+                        if (type === Lumeris.GroupsModel.Message) {
+                            var item = results.data(results.index(row, 0), 332)
+                            if (item)
+                                item.openConversation()
+                            return
+                        }
+                    }
+                    area.openRequested()
+                }
                 onTypedAhead: area.typedAhead(text)
                 onContextMenuRequested: area.openListMenu(searchList, position)
                 onHoverRequested: area.showHoverCard(object, message, time)

@@ -20,6 +20,9 @@ FocusScope {
     property string accessibleName: ""
 
     readonly property int count: view.count
+    // Whether the empty state shows; a list whose rows include headers
+    // tells it itself.
+    property bool empty: view.count === 0
     // Advances with every selection change, so that the rows read their
     // selected state again.
     property int selectionRevision: 0
@@ -205,7 +208,7 @@ FocusScope {
     EmptyState {
         objectName: "emptyState"
         anchors.fill: parent
-        visible: view.count === 0
+        visible: list.empty
         frame: list.frame
         icon: list.emptyIcon
         text: list.emptyText

@@ -43,7 +43,13 @@ Window {
     property var searchResults: null
 
     function refreshSearchResults() {
-        searchResults = mainWindowSearchManager ? mainWindowSearchManager.model() : null
+        var manager = mainWindowSearchManager
+        // The people the search finds are listed in groups with the
+        // messages.
+        if (manager && manager.resultGroups && manager.pageIndex === Lumeris.SearchPagesModel.Contacts)
+            searchResults = manager.resultGroups
+        else
+            searchResults = manager ? manager.model() : null
     }
 
     function clearSearchField() {

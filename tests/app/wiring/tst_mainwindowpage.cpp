@@ -121,6 +121,7 @@ private slots:
     void presenceWatcherReportsTheContactsInView();
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
+    void searchShowsMessagesBesideContacts();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
     void historyRowsAreNotCut();
@@ -554,7 +555,7 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
     QVERIFY(results);
     QVERIFY(!visibleItem(page(), QStringLiteral("peopleList")));
-    QTRY_COMPARE(results->property("count").toInt(), 1);
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Sam Okafor")));
     for (QQuickItem *chip : visibleItems(page(), QStringLiteral("searchPageChip"))) {
         if (chip->property("text").toString() == QLatin1String("History"))
@@ -580,6 +581,46 @@ void tst_MainWindowPage::searchFieldFeedsTheSearchManager()
     window()->clearSearchField();
     QCOMPARE(search->searchText(), QString());
     QCOMPARE(dialpadText.count(), 1);
+}
+
+void tst_MainWindowPage::searchShowsMessagesBesideContacts()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    window()->showContactList();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+
+    // Typed on quickly: the messages found are those of the whole word,
+    // never those of a shorter text typed before.
+    typeText(QStringLiteral("facilities"));
+    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
+    QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Messages")));
+    QQuickItem *first = visibleItems(results, QStringLiteral("searchMessageRow")).first();
+    QQuickItem *text = visibleItem(first, QStringLiteral("messageText"));
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), QStringLiteral("<b>Facilities</b> sent the quote."));
+    QCOMPARE(visibleItem(first, QStringLiteral("messageParticipants"))->property("text").toString(),
+             QStringLiteral("Sam Okafor"));
+    QTest::qWait(300);
+    QCOMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-light.png")));
+    UiStyle::instance()->setDefaults(2, false);
+    UiStyle::instance()->setDarkMode(true);
+    QTest::qWait(100);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-messages-dark.png")));
+    UiStyle::instance()->setDarkMode(false);
+
+    // Opening the message selects the contact it was written with.
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centreOf(first));
+    QTRY_COMPARE(search->searchText(), QString());
+    auto *handler = qobject_cast<SelectionHandlerBase *>(contextObject("contactSelectionHandler"));
+    QVERIFY(handler);
+    QTRY_COMPARE(handler->selection().size(), 1);
+    QCOMPARE(handler->selection().first()->property("displayName").toString(), QStringLiteral("Sam Okafor"));
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()

@@ -11,6 +11,7 @@
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/directory/CoreDirectoryQuery.h"
+#include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/directory/CoreDirectorySearchGroup.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
@@ -399,10 +400,12 @@ void MainWindowController::createSearch()
     m_mainWindowSearchManager = new SearchManager(
         m_coreContext, m_coreContext ? m_coreContext->searchSource() : nullptr, m_timelineModel, false, nullptr,
         this);
-    if (m_coreContext)
+    if (m_coreContext) {
         CHECKED_CONNECT(m_mainWindowSearchManager, &SearchManager::searchRun, m_coreContext.data(),
                         &CoreAccount::onSearchRun);
-    else
+        CHECKED_CONNECT(m_coreContext->conversationOpener(), &CoreConversationOpener::conversationRequested, this,
+                        &MainWindowController::onSearchConversationRequested);
+    } else
         LOG(4) << "No account: searches are not reported to it";
 
     const int history = SearchManager::HistoryResultKind;
@@ -442,6 +445,7 @@ void MainWindowController::createDirectory()
     m_directorySecondProxy = new CoreSortProxy(m_coreContext, this);
     m_directorySecondProxy->setSourceModel(m_directoryGroup);
     m_directorySecondProxy->sort(0, Qt::AscendingOrder);
+    m_mainWindowSearchManager->addDirectoryGroup(m_directorySecondProxy);
 }
 
 void MainWindowController::connectTimelineSources()

@@ -16,6 +16,7 @@
 class ActionRegistry;
 class BadgeHandler;
 class ClipboardHelper;
+class Contact;
 class CommsDragDropHandler;
 class ContactMouseOverWindow;
 class BlfWindow;
@@ -426,6 +427,8 @@ public slots:
     void setShowOfflineContacts(bool show);
     void onActiveViewChanged(int view);
     void onSearchSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    // A search result asks for its conversation.
+    void onSearchConversationRequested(const QString &conversationId, const QList<Contact *> &contacts);
     void onActiveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void onTimelineSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void onConversationSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -7,6 +7,7 @@
 
 #include "ui/mainwindow/controller/MainWindowController.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreCallAs.h"
 #include "commscore/chat/CoreMessagingConnection.h"
@@ -132,6 +133,24 @@ void MainWindowController::onSearchSelectionChanged(const QItemSelection &select
     }
     if (m_callConfirmationBox)
         m_callConfirmationBox->deleteLater();
+}
+
+void MainWindowController::onSearchConversationRequested(const QString &conversationId,
+                                                         const QList<Contact *> &contacts)
+{
+    // Placeholder until conversations open in a chat page of their own:
+    // the conversation's contact is selected in the contact list instead.
+    LOG(2) << "No chat page to open the conversation in yet: its contact is selected instead";
+    Contact *contact = contacts.isEmpty() ? nullptr : contacts.first();
+    if (!contact && m_coreContext && m_coreContext->contextHandle())
+        contact = m_coreContext->contextHandle()->findContact(conversationId);
+    if (!contact) {
+        LOG(3) << "The conversation of a search result names no known contact";
+        return;
+    }
+    clearSearchField();
+    switchView(ContactsView);
+    m_contactSelectionHandler->selectByContact(QVariant::fromValue(static_cast<QObject *>(contact)));
 }
 
 void MainWindowController::onTimelineSelectionChanged(const QItemSelection &selected,

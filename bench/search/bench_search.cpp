@@ -1,0 +1,107 @@
+// What one keystroke in the main window's search costs the GUI thread over
+// an account of 10,000 contacts and 10,000 chat messages: the filter of the
+// contacts and the message search, from the key to the last group's rows,
+// against the 50 ms a keystroke may take. The search source answers at
+// once, so the time measured is all work on the GUI thread.
+// Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
+
+#include "bench/probe/BenchReport.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/search/CoreSearchResultGroups.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "models/search/SearchManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+constexpr int Contacts = 10000;
+constexpr int Messages = 10000;
+constexpr int MessagesPerChat = 20;
+
+const QStringList words{QStringLiteral("budget"), QStringLiteral("review"), QStringLiteral("floor"),
+                        QStringLiteral("plan"), QStringLiteral("contract"), QStringLiteral("quote"),
+                        QStringLiteral("agenda"), QStringLiteral("slides")};
+
+void fill(CoreAccount *account)
+{
+    AccountContext *context = account->contextHandle();
+    context->holdAnnouncements();
+    for (int i = 0; i < Contacts; ++i)
+        context->addContact(QStringLiteral("c-%1").arg(i), QStringLiteral("person%1@lumeris.test").arg(i),
+                            QStringLiteral("Person %1 %2").arg(i).arg(words.at(i % words.size())));
+    context->releaseAnnouncements();
+
+    QVector<ProviderChatThreads::Thread> threads;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int chat = 0; chat < Messages / MessagesPerChat; ++chat) {
+        ProviderChatThreads::Thread thread;
+        thread.contactId = QStringLiteral("c-%1").arg(chat);
+        thread.members = QStringList{thread.contactId};
+        for (int i = 0; i < MessagesPerChat; ++i) {
+            const int n = chat * MessagesPerChat + i;
+            CoreChatMessage message;
+            message.id = QStringLiteral("m-%1").arg(n);
+            message.senderId = thread.contactId;
+            message.time = now.addSecs(-n);
+            message.text = QStringLiteral("Note %1 on the %2 and the %3, see the shared folder for details.")
+                               .arg(n)
+                               .arg(words.at(n % words.size()), words.at((n / 3) % words.size()));
+            thread.messages.append(message);
+        }
+        threads.append(thread);
+    }
+    account->chats()->load(threads);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+
+    CoreProcessGuard core;
+    auto account = std::make_unique<CoreAccount>(QStringLiteral("bench@lumeris.test"), QStringLiteral("Bench"),
+                                                 QHash<int, QVariant>(), QHash<int, QVariant>());
+    fill(account.get());
+    account->searchSource()->setResponseDelayMs(0);
+
+    SearchManager search(account.get(), account->searchSource(), nullptr, false, nullptr);
+    search.setActive(true);
+    CoreSearchResultGroups *groups = search.resultGroups();
+
+    // The word typed one key after the other; every key is one search.
+    QList<double> keys;
+    double slowest = 0;
+    int results = 0;
+    for (int run = 0; run < runs; ++run) {
+        const QString word = words.at(run % words.size());
+        for (int length = 1; length <= word.size(); ++length) {
+            QElapsedTimer timer;
+            timer.start();
+            search.setSearchText(word.left(length));
+            while (groups->isSearching())
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            keys.append(ms);
+            slowest = qMax(slowest, ms);
+            results = groups->resultCount();
+        }
+        search.setSearchText(QString());
+        QCoreApplication::processEvents();
+    }
+    BenchReport::line(QStringLiteral("search keystroke, 10,000 contacts and messages"), BenchReport::median(keys),
+                      QStringLiteral("ms"), QStringLiteral("budget"), 50, QStringLiteral("median of %1 keys").arg(keys.size()));
+    BenchReport::line(QStringLiteral("slowest search keystroke"), slowest, QStringLiteral("ms"),
+                      QStringLiteral("budget"), 50,
+                      QStringLiteral("%1 rows for the last whole word").arg(results));
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "commscore/search/CoreSearchGroupEntry.h"
+
+#include "commscore/CoreListRoles.h"
+#include "commscore/contacts/GroupsModel.h"
+
+CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sorted, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_results(results)
+    , m_sorted(sorted)
+{
+    if (!results)
+        return;
+    m_lastCount = results->rowCount();
+    // After the change has gone through every list that shows the rows: a
+    // list of the groups may still be inside the results' change when the
+    // header would change too.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(results, signal, this, &CoreSearchGroupEntry::countMayHaveChanged, Qt::QueuedConnection);
+    connect(results, &QAbstractItemModel::modelReset, this, &CoreSearchGroupEntry::countMayHaveChanged,
+            Qt::QueuedConnection);
+    connect(results, &QAbstractItemModel::layoutChanged, this, &CoreSearchGroupEntry::countMayHaveChanged,
+            Qt::QueuedConnection);
+}
+
+CoreSearchGroupEntry::~CoreSearchGroupEntry() = default;
+
+int CoreSearchGroupEntry::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant CoreSearchGroupEntry::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole:
+        return m_title;
+    case CoreListRoles::ItemTypeRole:
+        return int(GroupsModel::Header);
+    case SearchingRole:
+        return m_searching;
+    case ResultCountRole:
+        return resultCount();
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> CoreSearchGroupEntry::roleNames() const
+{
+    return {{Qt::DisplayRole, "display"},
+            {CoreListRoles::ItemTypeRole, "itemType"},
+            {TitleRole, "groupTitle"},
+            {SearchingRole, "groupSearching"},
+            {ResultCountRole, "groupResultCount"}};
+}
+
+int CoreSearchGroupEntry::resultCount() const
+{
+    return m_results ? m_results->rowCount() : 0;
+}
+
+void CoreSearchGroupEntry::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    headerChanged(TitleRole);
+    emit titleChanged();
+}
+
+void CoreSearchGroupEntry::setSearching(bool searching)
+{
+    if (searching == m_searching)
+        return;
+    m_searching = searching;
+    headerChanged(SearchingRole);
+    emit searchingChanged();
+}
+
+void CoreSearchGroupEntry::setResultsReplaced(bool replaced)
+{
+    if (replaced)
+        ++m_replacedCount;
+}
+
+void CoreSearchGroupEntry::headerChanged(int role)
+{
+    const QModelIndex header = index(0, 0);
+    emit dataChanged(header, header, {role});
+}
+
+void CoreSearchGroupEntry::countMayHaveChanged()
+{
+    const int count = resultCount();
+    if (count == m_lastCount)
+        return;
+    m_lastCount = count;
+    headerChanged(ResultCountRole);
+    emit resultCountChanged();
+}

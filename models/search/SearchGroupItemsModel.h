@@ -1,0 +1,61 @@
+#pragma once
+
+// The rows of a message group of a search: one row per message result, in
+// the answer's order, each represented by a SearchGroupWatcher (what QML
+// reads as modelItem). Opening a row asks the core's conversation opener,
+// in one of three ways chosen by the result's type. Participant ids are
+// resolved through the account's contact resolver. Every setResults
+// replaces all rows; rows never change in place.
+
+#include "commscore/CoreHandle.h"
+#include "commscore/chat/CoreConversationOpener.h"
+#include "commscore/search/CoreSearchResult.h"
+
+#include <QAbstractListModel>
+#include <QVector>
+
+#include <memory>
+
+class Contact;
+class SearchGroupWatcher;
+
+class SearchGroupItemsModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // resolver: the account's contact resolver; receiver: the conversation
+    // opener (null: opening does nothing).
+    SearchGroupItemsModel(const CoreHandle &resolver, CoreConversationOpener *receiver, QObject *parent = nullptr);
+    ~SearchGroupItemsModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setResults(const CoreSearchResultList &results);
+    void clear();
+    SearchGroupWatcher *watcherAt(int row) const;
+
+    // The contact with this participant id; null when none has it.
+    virtual Contact *resolveParticipant(const QString &participantId) const;
+
+signals:
+    void openByTypeRequested(const CoreSearchResultRef &result, int type, const QString &conversationId);
+    void openWithParticipantsRequested(const CoreContactRefList &contacts, bool activate,
+                                       const QString &conversationId, const QString &subject = QString(),
+                                       const QString &text = QString(), bool video = false,
+                                       bool detached = false);
+    void openByReferenceRequested(const CoreSearchResultRef &result, const QString &conversationId,
+                                  bool detached = false);
+
+public slots:
+    void onOpenConversation();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CoreHandle m_resolver;
+    QVector<std::shared_ptr<SearchGroupWatcher>> m_rows;
+};

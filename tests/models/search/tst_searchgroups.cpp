@@ -1,0 +1,386 @@
+// The message groups of a search over the account's chats: when a text is
+// searched, that only the newest search's answer is ever shown, what a
+// failed or stopped search leaves, the rows and how they open their
+// conversation, the participants' names, and the result-groups model that
+// lists the groups under their headers.
+
+#include "commscore/CoreListRoles.h"
+#include "commscore/CoreProcessGuard.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/chat/CoreChats.h"
+#include "commscore/contacts/GroupsModel.h"
+#include "commscore/search/CoreMessageResult.h"
+#include "commscore/search/CoreSearchGroupEntry.h"
+#include "commscore/search/CoreSearchResultGroups.h"
+#include "commscore/search/CoreSearchSource.h"
+#include "models/search/SearchGroup.h"
+#include "models/search/SearchGroupItemsModel.h"
+#include "models/search/SearchGroupWatcher.h"
+#include "models/search/SearchManager.h"
+#include "translations/LumerisTranslations.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+ProviderChatThreads::Thread chatThread(const QString &contact, const QStringList &texts)
+{
+    ProviderChatThreads::Thread thread;
+    thread.contactId = contact;
+    thread.members = QStringList{contact};
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < texts.size(); ++i) {
+        CoreChatMessage message;
+        message.id = QStringLiteral("%1-%2").arg(contact).arg(i);
+        message.senderId = contact;
+        message.text = texts.at(i);
+        message.time = now.addSecs(i - texts.size());
+        thread.messages.append(message);
+    }
+    return thread;
+}
+
+CoreSearchResultRef messageResult(int type, const QStringList &participants, const QString &contact = QString())
+{
+    CoreMessageResult::Data data;
+    data.type = type;
+    data.text = QStringLiteral("text");
+    data.conversationId = QStringLiteral("conversation");
+    data.participantIds = participants;
+    data.contactId = contact;
+    return CoreSearchResultRef(new CoreMessageResult(data));
+}
+
+// The texts of a group's rows.
+QStringList rowTexts(const QAbstractItemModel *model)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, 0).data().toString());
+    return texts;
+}
+
+} // namespace
+
+class TestSearchGroups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void minimumSearchLength_data();
+    void minimumSearchLength();
+    void olderAnswerIsNeverShownAfterANewerOne();
+    void failedOrStoppedSearchLeavesNoRows_data();
+    void failedOrStoppedSearchLeavesNoRows();
+    void openingARowAsksTheOpener_data();
+    void openingARowAsksTheOpener();
+    void participantsText_data();
+    void participantsText();
+    void groupsListRowsUnderTheirHeaders();
+    void mainSearchListsMessagesWithContacts();
+    void titlesFollowTheLanguage();
+
+private:
+    std::unique_ptr<SearchGroup> makeGroup(int kind);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<CoreAccount> m_account;
+    std::unique_ptr<CoreSearchResultGroups> m_groups;
+    CoreSearchSource *m_source = nullptr;
+};
+
+void TestSearchGroups::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+    m_account = std::make_unique<CoreAccount>(QStringLiteral("groups@lumeris.test"),
+                                              QStringLiteral("Group Tester"), QHash<int, QVariant>(),
+                                              QHash<int, QVariant>());
+    AccountContext *context = m_account->contextHandle();
+    context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
+    context->addContact(QStringLiteral("c-2"), QStringLiteral("bo@lumeris.test"), QStringLiteral("Bo Nilsson"));
+    context->addContact(QStringLiteral("c-3"), QStringLiteral("jo@lumeris.test"), QStringLiteral("Jo Lind"));
+    context->addContact(QStringLiteral("c-4"), QStringLiteral("kim@lumeris.test"), QStringLiteral("Kim Ek"));
+    // Known, but with nothing to show.
+    context->addContact(QStringLiteral("c-9"), QString(), QString());
+    m_account->chats()->load({chatThread(QStringLiteral("c-1"), {QStringLiteral("The floor plan is ready"),
+                                                             QStringLiteral("Planning starts Monday")}),
+                              chatThread(QStringLiteral("c-2"), {QStringLiteral("Floor tiles ordered")})});
+    m_source = m_account->searchSource();
+}
+
+void TestSearchGroups::init()
+{
+    m_source->setResponseDelayMs(0);
+    m_groups = std::make_unique<CoreSearchResultGroups>();
+}
+
+void TestSearchGroups::cleanup()
+{
+    m_groups.reset();
+}
+
+std::unique_ptr<SearchGroup> TestSearchGroups::makeGroup(int kind)
+{
+    std::unique_ptr<SearchGroup> group(
+        createSearchGroup(m_account.get(), m_source, kind, m_account->configuration(), m_groups.get()));
+    if (group)
+        group->attachToPage();
+    return group;
+}
+
+void TestSearchGroups::minimumSearchLength_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("queried");
+
+    QTest::newRow("messages, one letter") << int(CoreSearchSource::MessagesKind) << "p" << false;
+    QTest::newRow("messages, one letter and star") << int(CoreSearchSource::MessagesKind) << "p*" << false;
+    QTest::newRow("messages, two letters") << int(CoreSearchSource::MessagesKind) << "pl" << true;
+    QTest::newRow("spaces' messages, two letters and star") << int(CoreSearchSource::SpaceMessagesKind) << "pl*"
+                                                            << false;
+    QTest::newRow("spaces' messages, three letters") << int(CoreSearchSource::SpaceMessagesKind) << "pla" << true;
+}
+
+void TestSearchGroups::minimumSearchLength()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, queried);
+
+    m_source->setKindEnabled(kind, true);
+    std::unique_ptr<SearchGroup> group = makeGroup(kind);
+    QVERIFY(group);
+    const int before = m_source->startCount(kind);
+    group->search(text);
+    QCOMPARE(m_source->startCount(kind), before + (queried ? 1 : 0));
+    QCOMPARE(group->isSearching(), queried);
+}
+
+void TestSearchGroups::olderAnswerIsNeverShownAfterANewerOne()
+{
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::MessagesKind);
+    QAbstractItemModel *rows = group->groupModel();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // The first search answers late, the second at once.
+    m_source->setResponseDelayMs(100);
+    group->search(QStringLiteral("pla"));
+    m_source->setResponseDelayMs(0);
+    const int cancelled = m_source->cancelCount();
+    group->search(QStringLiteral("floor"));
+    QCOMPARE(m_source->cancelCount(), cancelled + 1);
+
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    QVERIFY(finished.wait(5000));
+    const QStringList floor{QStringLiteral("Floor tiles ordered"), QStringLiteral("The floor plan is ready")};
+    QCOMPARE(rowTexts(rows), floor);
+    // Well past the first search's answer: still the second's rows.
+    QTest::qWait(250);
+    QCOMPARE(rowTexts(rows), floor);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!group->isSearching());
+}
+
+void TestSearchGroups::failedOrStoppedSearchLeavesNoRows_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::newRow("failed") << true;
+    QTest::newRow("text too short") << false;
+}
+
+void TestSearchGroups::failedOrStoppedSearchLeavesNoRows()
+{
+    QFETCH(bool, fail);
+
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::MessagesKind);
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    group->search(QStringLiteral("floor"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(group->groupModel()->rowCount(), 2);
+
+    if (fail) {
+        m_source->failNextSearch(CoreSearchSource::MessagesKind, 1, QStringLiteral("offline"));
+        QSignalSpy searching(group.get(), &SearchGroup::searchingChanged);
+        group->search(QStringLiteral("floo"));
+        QTRY_COMPARE(searching.count(), 2);
+    } else {
+        group->search(QStringLiteral("f"));
+    }
+    QCOMPARE(group->groupModel()->rowCount(), 0);
+    QVERIFY(!group->isSearching());
+    QVERIFY(!group->groupEntry()->isSearching());
+}
+
+void TestSearchGroups::openingARowAsksTheOpener_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("contacts");
+
+    QTest::newRow("one-to-one: its contact") << 0 << "participants" << 1;
+    QTest::newRow("group: every participant, unknown ones too") << 4 << "participants" << 3;
+    QTest::newRow("space: by type") << 1 << "type" << 0;
+    QTest::newRow("file: by reference") << 5 << "reference" << 0;
+    QTest::newRow("unknown type: nothing") << 7 << "" << 0;
+}
+
+void TestSearchGroups::openingARowAsksTheOpener()
+{
+    QFETCH(int, type);
+    QFETCH(QString, request);
+    QFETCH(int, contacts);
+
+    SearchGroupItemsModel model(CoreHandle(m_account->contextHandle()), nullptr);
+    QSignalSpy byType(&model, &SearchGroupItemsModel::openByTypeRequested);
+    QSignalSpy withParticipants(&model, &SearchGroupItemsModel::openWithParticipantsRequested);
+    QSignalSpy byReference(&model, &SearchGroupItemsModel::openByReferenceRequested);
+    model.setResults({messageResult(type, {QStringLiteral("c-1"), QStringLiteral("c-x"), QStringLiteral("c-2")},
+                                    QStringLiteral("c-1"))});
+    emit model.watcherAt(0)->openConversation();
+
+    QCOMPARE(byType.count(), request == QLatin1String("type") ? 1 : 0);
+    QCOMPARE(byReference.count(), request == QLatin1String("reference") ? 1 : 0);
+    QCOMPARE(withParticipants.count(), request == QLatin1String("participants") ? 1 : 0);
+    if (request == QLatin1String("participants")) {
+        const auto list = withParticipants.first().first().value<CoreContactRefList>();
+        QCOMPARE(list.size(), contacts);
+        QCOMPARE(list.first().data(), m_account->contextHandle()->findContact(QStringLiteral("c-1")));
+        QCOMPARE(withParticipants.first().at(2).toString(), QStringLiteral("conversation"));
+        if (contacts == 3)
+            QVERIFY(list.at(1).isNull());
+    }
+}
+
+void TestSearchGroups::participantsText_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one") << QStringList{"c-1"} << "Ann Berg";
+    QTest::newRow("unknown id shows the id, three names and the rest counted")
+        << QStringList{"c-1", "c-x", "c-2", "c-3", "c-4"} << "Ann Berg, c-x, Bo Nilsson +2";
+    QTest::newRow("a contact with nothing to show is skipped, uncounted")
+        << QStringList{"c-1", "c-9", "c-2", "c-3"} << "Ann Berg, Bo Nilsson, Jo Lind";
+}
+
+void TestSearchGroups::participantsText()
+{
+    QFETCH(QStringList, ids);
+    QFETCH(QString, text);
+
+    SearchGroupItemsModel model(CoreHandle(m_account->contextHandle()), nullptr);
+    model.setResults({messageResult(CoreMessageResult::GroupMessage, ids)});
+    QCOMPARE(model.watcherAt(0)->participantsText(), text);
+}
+
+void TestSearchGroups::groupsListRowsUnderTheirHeaders()
+{
+    QAbstractItemModelTester tester(m_groups.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QStringListModel contacts({QStringLiteral("Ann Berg")});
+    CoreSearchGroupEntry *contactsEntry = m_groups->addGroup(&contacts, true);
+    contactsEntry->setTitle(QStringLiteral("Contacts"));
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::MessagesKind);
+    QVERIFY(group->isAttached());
+    QSignalSpy count(m_groups.get(), &CoreSearchResultGroups::resultCountChanged);
+
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    group->search(QStringLiteral("plan"));
+    QVERIFY(m_groups->isSearching());
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!m_groups->isSearching());
+
+    QStringList rows;
+    QList<int> types;
+    for (int row = 0; row < m_groups->rowCount(); ++row) {
+        const QModelIndex index = m_groups->index(row, 0);
+        rows.append(index.data().toString());
+        types.append(index.data(CoreListRoles::ItemTypeRole).toInt());
+    }
+    QCOMPARE(rows, (QStringList{"Contacts", "Ann Berg", "Messages", "Planning starts Monday",
+                                "The floor plan is ready"}));
+    QCOMPARE(types.at(2), int(GroupsModel::Header));
+    QCOMPARE(types.at(3), int(GroupsModel::Message));
+    QCOMPARE(m_groups->index(2, 0).data(CoreSearchGroupEntry::ResultCountRole).toInt(), 2);
+    QCOMPARE(m_groups->resultCount(), 3);
+    QVERIFY(m_groups->roleNames().contains(CoreListRoles::ModelItemRole));
+
+    // Off the page the group stops and empties; back on, its header shows.
+    group->detachFromPage();
+    QCOMPARE(m_groups->rowCount(), 2);
+    group->attachToPage();
+    QCOMPARE(m_groups->rowCount(), 3);
+    QCOMPARE(m_groups->index(2, 0).data().toString(), QStringLiteral("Messages"));
+    // A group that goes takes its rows along.
+    group.reset();
+    QCOMPARE(m_groups->rowCount(), 2);
+    QCOMPARE(m_groups->resultCount(), 1);
+}
+
+void TestSearchGroups::mainSearchListsMessagesWithContacts()
+{
+    SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
+    QAbstractItemModel *groups = manager.resultGroups();
+    QVERIFY(groups);
+    QAbstractItemModelTester tester(groups, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QStringListModel directory;
+    manager.addDirectoryGroup(&directory);
+    manager.setActive(true);
+
+    // Typed on quickly: only the last text's messages show.
+    for (const QString &text : {QStringLiteral("f"), QStringLiteral("fl"), QStringLiteral("flo"),
+                                QStringLiteral("floor")})
+        manager.setSearchText(text);
+    QTRY_VERIFY(!manager.resultGroups()->isSearching());
+    QStringList messages;
+    for (int row = 0; row < groups->rowCount(); ++row) {
+        const QModelIndex index = groups->index(row, 0);
+        if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Message)
+            messages.append(index.data().toString());
+    }
+    QCOMPARE(messages, (QStringList{"Floor tiles ordered", "The floor plan is ready"}));
+    QCOMPARE(groups->index(0, 0).data().toString(), QStringLiteral("Contacts"));
+
+    manager.setSearchText(QString());
+    QCOMPARE(manager.resultGroups()->resultCount(), 0);
+}
+
+void TestSearchGroups::titlesFollowTheLanguage()
+{
+    SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
+    QStringListModel directory;
+    manager.addDirectoryGroup(&directory);
+    manager.setActive(true);
+    manager.setSearchText(QStringLiteral("floor"));
+    QAbstractItemModel *groups = manager.resultGroups();
+    const auto titles = [groups] {
+        QStringList texts;
+        for (int row = 0; row < groups->rowCount(); ++row) {
+            const QModelIndex index = groups->index(row, 0);
+            if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Header)
+                texts.append(index.data().toString());
+        }
+        return texts;
+    };
+    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
+
+    initialiseLumerisTranslations();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/lumeris_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QCOMPARE(titles(), (QStringList{"Kontakte", "Verzeichnis", "Nachrichten"}));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(titles(), (QStringList{"Contacts", "Directory", "Messages"}));
+}
+
+QTEST_MAIN(TestSearchGroups)
+#include "tst_searchgroups.moc"
