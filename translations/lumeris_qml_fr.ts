@@ -516,7 +516,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -813,12 +813,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+235"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-233"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -826,6 +826,11 @@
         <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Appel sortant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Appel refusé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1396,7 +1401,7 @@
         <translation>Présence</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Partager la position...</translation>
     </message>

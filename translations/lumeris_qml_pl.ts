@@ -518,7 +518,7 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+56"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
@@ -816,12 +816,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+234"/>
+        <location line="+235"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-233"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -829,6 +829,11 @@
         <location line="+2"/>
         <source>Outgoing call</source>
         <translation>Połączenie wychodzące</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Odrzucone połączenie</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1400,7 +1405,7 @@
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+108"/>
         <source>Share location...</source>
         <translation>Udostępnij lokalizację...</translation>
     </message>

@@ -59,4 +59,6 @@ public:
     static int removeBlfLine(int contactKey);
     static int ringBlfLine(int contactKey, const QString &text);
     static int stopBlfLine(int contactKey);
+    // A line's state outside a ring (CoreBusyLampSource::setLineState).
+    static int setBlfLineState(int contactKey, int state);
 };
