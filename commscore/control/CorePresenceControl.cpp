@@ -190,6 +190,11 @@ int CorePresenceControl::ringBlfLine(int contactKey, const QString &text)
     });
 }
 
+void CorePresenceControl::setAutomaticPresenceByPolicy(bool on)
+{
+    state()->automaticPresenceByPolicy = on;
+}
+
 int CorePresenceControl::setBlfLineState(int contactKey, int state)
 {
     return askSessions([contactKey, state](CoreSession *session) {
