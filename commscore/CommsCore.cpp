@@ -418,6 +418,11 @@ bool isMessagingPresenceVariant()
     return CoreProcessState::instance()->messagingPresenceVariant;
 }
 
+bool automaticPresenceByPolicy()
+{
+    return CoreProcessState::instance()->automaticPresenceByPolicy;
+}
+
 QString coreBuildInfo()
 {
     return QStringLiteral("CommsCore %1 (built %2)")

@@ -185,6 +185,11 @@ bool variantFlag();
 // CoreControl turns it on.
 bool isMessagingPresenceVariant();
 
+// Whether the provider lets every account's presence be set automatically,
+// whatever the account's own status reports say. The simulated provider
+// does, unless CoreControl turns it off.
+bool automaticPresenceByPolicy();
+
 // The network object: whether the network can be used now, and a signal
 // when that changes. Never null; owned by the core.
 CoreNetwork *network();

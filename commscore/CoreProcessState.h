@@ -117,6 +117,8 @@ public:
     // The core runs the messaging service's presence (do not disturb with
     // durations) instead of the telephony server's.
     bool messagingPresenceVariant = false;
+    // CommsCore::automaticPresenceByPolicy.
+    bool automaticPresenceByPolicy = true;
     // The contacts the client last reported on screen (ContactReference).
     QList<QPointer<Contact>> visibleContacts;
     // The link-handling part lets the client handle the second link text.

@@ -839,6 +839,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Abgelehnter Anruf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Answered on another device</source>
         <translation>Auf einem anderen Gerät angenommen</translation>
     </message>

@@ -839,6 +839,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Llamada rechazada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Answered on another device</source>
         <translation>Respondida en otro dispositivo</translation>
     </message>

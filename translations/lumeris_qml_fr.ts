@@ -839,6 +839,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Appel refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Answered on another device</source>
         <translation>Répondu sur un autre appareil</translation>
     </message>

@@ -839,6 +839,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Chiamata rifiutata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Answered on another device</source>
         <translation>Risposta su un altro dispositivo</translation>
     </message>

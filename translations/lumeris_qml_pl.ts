@@ -842,6 +842,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Declined call</source>
+        <translation>Odrzucone połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Answered on another device</source>
         <translation>Odebrano na innym urządzeniu</translation>
     </message>

@@ -21,12 +21,18 @@ namespace {
 
 const wchar_t defaultClientExecutable[] = L"Lumeris.exe";
 
+// A program file right in the install folder: "name.exe", or a name
+// without any extension as programs are named where there is no ".exe".
+// Never a folder, a drive or a way up.
 bool isBareProgramName(const std::wstring &name)
 {
+    if (name.empty() || name.find_first_of(L"\\/:") != std::wstring::npos || name.find(L"..") != std::wstring::npos)
+        return false;
     const std::wstring extension = L".exe";
-    return name.size() > extension.size()
-        && WideText::lowerAscii(name.substr(name.size() - extension.size())) == extension
-        && name.find_first_of(L"\\/:") == std::wstring::npos && name.find(L"..") == std::wstring::npos;
+    if (name.size() > extension.size()
+        && WideText::lowerAscii(name.substr(name.size() - extension.size())) == extension)
+        return true;
+    return name.find(L'.') == std::wstring::npos;
 }
 
 std::wstring withoutQuotes(const std::wstring &text)

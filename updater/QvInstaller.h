@@ -71,7 +71,8 @@ public:
     std::wstring downloadLinkText;
     std::wstring retryText;
     std::wstring meetingUrl;
-    // Only a bare program file name ("name.exe", no folder, no ".."); the
+    // Only a bare program file name ("name.exe", or a name without an
+    // extension; no folder, no ".."); the
     // default otherwise, so the installer never starts anything else.
     std::wstring clientExecutableName;
 

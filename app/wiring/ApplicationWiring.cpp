@@ -363,6 +363,8 @@ void Application::connectPresence(CoreAccount *account)
     if (MenuBarHandler *menuBar = mainWindow ? mainWindow->menuBarHandler() : nullptr) {
         connect(helper, &PresenceHelper::menuItemUpdated, menuBar, &MenuBarHandler::voteWithCoreAction,
                 Qt::UniqueConnection);
+        connect(helper, &PresenceHelper::automaticItemUpdated, menuBar, &MenuBarHandler::voteWithCondition,
+                Qt::UniqueConnection);
         helper->refreshMenuItems();
     } else {
         LOG(1) << "No main window menu bar yet to follow the presence entries";

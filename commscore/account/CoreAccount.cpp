@@ -30,6 +30,8 @@
 #include "commscore/media/CoreImages.h"
 #include "commscore/media/CorePreviewSource.h"
 #include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/presence/CorePresenceAccount.h"
+#include "commscore/presence/CorePresenceStatus.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
@@ -123,6 +125,8 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
         });
         m_serviceParts.append(part);
     }
+    m_presenceAccount = new CorePresenceAccount(userName, this);
+    m_presenceAccount->setStatus(new CorePresenceStatus(this));
     m_timelineData = new CoreTimelineData(this);
     m_chats = new CoreChats(this);
     m_conversationOpener = new CoreConversationOpener(this);
@@ -190,6 +194,11 @@ void CoreAccount::prepare()
     // the client is wired.
     if (m_busyLampSource)
         m_busyLampSource->announce();
+}
+
+CorePresenceAccount *CoreAccount::presenceAccount() const
+{
+    return m_presenceAccount;
 }
 
 CoreBusyLampSource *CoreAccount::ensureBusyLampSource()

@@ -77,6 +77,7 @@ class CoreTimelineChangeSource;
 class CoreAlertingListModel;
 // The busy-lamp field and what its window uses.
 class CoreBusyLampSource;
+class CorePresenceAccount;
 class CoreDialService;
 // The requests to the user and what the client's request dialogs follow.
 class CorePickFilter;
@@ -243,6 +244,10 @@ public:
     // account), the dial service its window asks for call details (owned,
     // never null) and the text a line pickup starts with.
     CoreBusyLampSource *busyLampSource() const { return m_busyLampSource; }
+    // The account as the provider's presence status service knows it, with
+    // that service (CorePresenceAccount::status); owned by the account, null
+    // once it is gone.
+    CorePresenceAccount *presenceAccount() const;
     CoreBusyLampSource *ensureBusyLampSource();
     CoreDialService *dialService() const { return m_dialService; }
     QString pickupText() const;
@@ -480,6 +485,7 @@ private:
 
     // The busy-lamp field.
     CoreBusyLampSource *m_busyLampSource = nullptr;
+    QPointer<CorePresenceAccount> m_presenceAccount;
     CoreDialService *m_dialService = nullptr;
     bool m_closing = false;
 

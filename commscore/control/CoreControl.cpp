@@ -210,6 +210,7 @@ void CoreControl::reset()
     CoreActionsProvider::clearExecutions();
     s->presenceRequestDropping = CorePresenceRequestModel::DropAtOnce;
     s->messagingPresenceVariant = false;
+    s->automaticPresenceByPolicy = true;
     s->stepIntervalOverride.reset();
     s->network()->setNetworkAvailable(true);
     s->accessCode.clear();

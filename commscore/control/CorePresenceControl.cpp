@@ -190,6 +190,20 @@ int CorePresenceControl::ringBlfLine(int contactKey, const QString &text)
     });
 }
 
+void CorePresenceControl::setAutomaticPresenceByPolicy(bool on)
+{
+    state()->automaticPresenceByPolicy = on;
+}
+
+int CorePresenceControl::setBlfLineState(int contactKey, int state)
+{
+    return askSessions([contactKey, state](CoreSession *session) {
+        CoreAccount *account = session->account();
+        CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
+        return lines && lines->setLineState(lines->line(contactKey), state);
+    });
+}
+
 int CorePresenceControl::stopBlfLine(int contactKey)
 {
     return askSessions([contactKey](CoreSession *session) {

@@ -50,6 +50,9 @@ public:
     // The messaging service's presence (CommsCore::isMessagingPresenceVariant).
     static void setMessagingPresenceVariant(bool on);
 
+    // CommsCore::automaticPresenceByPolicy.
+    static void setAutomaticPresenceByPolicy(bool on);
+
     // The busy-lamp field of every signed-in account: a contact of the
     // account (its identifier or address) becomes a monitored line with a
     // pickup target, or stops being one; a line (by contact key) rings with
@@ -59,4 +62,6 @@ public:
     static int removeBlfLine(int contactKey);
     static int ringBlfLine(int contactKey, const QString &text);
     static int stopBlfLine(int contactKey);
+    // A line's state outside a ring (CoreBusyLampSource::setLineState).
+    static int setBlfLineState(int contactKey, int state);
 };

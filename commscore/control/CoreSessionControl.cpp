@@ -4,10 +4,13 @@
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
 
 #include <QTimer>
@@ -105,10 +108,23 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
         started->setContact(contact);
         started->setRemoteParty(contact ? contact->displayName() : remoteParty);
         started->setCall(call);
+        CallNote note;
+        note.started = QDateTime::currentDateTime();
+        note.incoming = incoming;
+        if (contact) {
+            note.contactKey = contact->contactKey();
+            note.contactId = contact->value(Contact::IdentifierValue).toString();
+        }
+        note.party = contact ? contact->displayName() : remoteParty;
+        m_callNotes.insert(started->sessionId(), note);
+        const int id = started->sessionId();
+        connect(call, &Call::stateChanged, this, [this, id](int state) { noteCallState(id, state); });
     });
     if (sessionId)
         LOG_CAT(2, "core") << (incoming ? "Incoming" : "Outgoing") << "call in session" << sessionId
                            << (contact ? "with a contact" : "with a number or address");
+    if (contact)
+        followLine(contact->contactKey());
     // A receiver of sessionStarted may already have ended the session.
     CommunicationSession *started = session(sessionId);
     if (started && !incoming) {
@@ -177,8 +193,75 @@ bool CoreSessionControl::declineCall(int sessionId)
     if (!found || !found->call() || found->call()->state() != Call::Ringing)
         return false;
     LOG_CAT(2, "core") << "Session" << sessionId << ": the incoming call is declined";
+    const auto note = m_callNotes.find(sessionId);
+    if (note != m_callNotes.end())
+        note->declined = true;
     found->call()->setState(Call::Ended);
     return endSession(sessionId);
+}
+
+void CoreSessionControl::noteCallState(int sessionId, int callState)
+{
+    const auto note = m_callNotes.find(sessionId);
+    if (note == m_callNotes.end())
+        return;
+    if (callState == Call::Active && !note->connected.isValid())
+        note->connected = QDateTime::currentDateTime();
+    followLine(note->contactKey);
+}
+
+void CoreSessionControl::followLine(int contactKey)
+{
+    const auto *account = qobject_cast<CoreAccount *>(parent());
+    CoreBusyLampSource *lines = account ? account->busyLampSource() : nullptr;
+    Contact *line = lines && contactKey > 0 ? lines->line(contactKey) : nullptr;
+    if (!line)
+        return;
+    int state = Contact::LineIdle;
+    for (const CommunicationSession *running : qAsConst(m_sessions)) {
+        if (!running->contact() || running->contact()->contactKey() != contactKey || !running->call())
+            continue;
+        const int callState = running->call()->state();
+        if (callState == Call::Ended || callState == Call::Idle)
+            continue;
+        if (callState != Call::Ringing) {
+            state = Contact::LineBusy;
+            break;
+        }
+        state = Contact::LineOutgoing;
+    }
+    if (state == Contact::LineIdle && line->lineState() == Contact::LineRinging)
+        return;
+    if (line->lineState() != state)
+        lines->setLineState(line, state);
+}
+
+void CoreSessionControl::writeCallHistory(int sessionId, const CallNote &note)
+{
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    if (!account || !account->timelineData())
+        return;
+    CoreTimelineRecord record;
+    // Unique within the account: sessions of one sign-in count up, and the
+    // start time tells sign-ins apart.
+    record.id = QStringLiteral("call-%1-%2").arg(note.started.toMSecsSinceEpoch()).arg(sessionId);
+    record.kind = TimelineEntry::Call;
+    record.time = note.started;
+    record.contactId = note.contactId;
+    if (note.contactId.isEmpty()) {
+        record.name = note.party;
+        record.address = note.party;
+    }
+    record.direction = note.incoming ? TimelineEntry::Incoming : TimelineEntry::Outgoing;
+    record.declined = note.incoming && note.declined;
+    // An incoming call that was neither answered nor declined: the caller
+    // gave up.
+    record.missed = note.incoming && !note.declined && !note.connected.isValid();
+    record.unread = record.missed;
+    if (note.connected.isValid())
+        record.durationSeconds = int(note.connected.secsTo(QDateTime::currentDateTime()));
+    if (!account->timelineData()->addEntry(record, account->contextHandle()))
+        LOG_CAT(3, "core") << "The call of session" << sessionId << "did not reach the history";
 }
 
 bool CoreSessionControl::holdCall(int sessionId, bool held)
@@ -218,6 +301,13 @@ bool CoreSessionControl::endSession(int sessionId)
     m_sessions.removeOne(found);
     found->setState(CommunicationSession::Ended);
     LOG_CAT(2, "core") << "Session" << sessionId << "ended";
+    const auto note = m_callNotes.find(sessionId);
+    if (note != m_callNotes.end()) {
+        const CallNote ended = note.value();
+        m_callNotes.erase(note);
+        writeCallHistory(sessionId, ended);
+        followLine(ended.contactKey);
+    }
     emit sessionEnded(found);
     found->deleteLater();
     return true;

@@ -4,6 +4,8 @@
 // communication sessions, reports each new and each ended one, and takes the
 // requests of the client and its add-ins about them.
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -116,6 +118,28 @@ private:
     // declines or lets it ring, as the provider file says for the contact.
     void placeCall(CommunicationSession *session, int answers, int answerDelayMs);
     void farEndAnswers(int sessionId, int answers);
+    // What the call history needs of a call while it runs; taken out of the
+    // table when the session ends, so each call is written to the history
+    // once, however many ways its end is reported.
+    struct CallNote
+    {
+        QDateTime started;
+        QDateTime connected;
+        bool incoming = false;
+        bool declined = false;
+        // The party's contact key; 0 for a number or address.
+        int contactKey = 0;
+        QString contactId;
+        QString party;
+    };
+    void noteCallState(int sessionId, int callState);
+    // The account's history gains the ended call of the note.
+    void writeCallHistory(int sessionId, const CallNote &note);
+    // A monitored line of the contact shows the calls the user has with it:
+    // busy while one dials, rings there or runs, calling while the contact's
+    // call rings here, idle when none is left. A ring the provider reports
+    // on the line stands while no call with the contact runs.
+    void followLine(int contactKey);
 
     QList<CommunicationSession *> m_sessions;
     int m_nextSessionId = 1;
@@ -124,4 +148,5 @@ private:
     int m_addinRequestCount = 0;
     QList<QStringList> m_executedCommands;
     QList<QList<int>> m_createdCommunications;
+    QHash<int, CallNote> m_callNotes;
 };

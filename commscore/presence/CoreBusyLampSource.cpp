@@ -91,14 +91,21 @@ bool CoreBusyLampSource::ring(Contact *contact, const QString &text)
 
 bool CoreBusyLampSource::stop(Contact *contact)
 {
+    return setLineState(contact, Contact::LineIdle);
+}
+
+bool CoreBusyLampSource::setLineState(Contact *contact, int state)
+{
     if (!contact || line(contact->contactKey()) != contact)
+        return false;
+    if (state != Contact::LineIdle && state != Contact::LineOutgoing && state != Contact::LineBusy)
         return false;
     for (int i = m_alerted.size() - 1; i >= 0; --i) {
         if (m_alerted.at(i).contactKey == contact->contactKey())
             m_alerted.removeAt(i);
     }
-    LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "is idle";
-    contact->setLineState(Contact::LineIdle);
+    LOG_CAT(1, "core") << "Busy-lamp line" << contact->contactKey() << "is in state" << state;
+    contact->setLineState(state);
     return true;
 }
 

@@ -59,6 +59,11 @@ public:
     // a contact that is not a monitored line.
     bool ring(Contact *contact, const QString &text);
     bool stop(Contact *contact);
+    // The line's state outside a ring (Contact::LineIdle, LineOutgoing or
+    // LineBusy): a call the line makes or takes. A ringing line stops
+    // ringing first. False for a contact that is not a monitored line or
+    // another state.
+    bool setLineState(Contact *contact, int state);
     // The monitored line of a contact key, or null.
     Contact *line(int contactKey) const;
 

@@ -38,7 +38,7 @@ enum class Kind {
     Presence,  // a presence state, by name or number
     Error,     // an error code the banner shows
     Session,   // a running communication session's id
-    LineState, // "ringing" or "idle"
+    LineState, // "ringing", "idle", "busy" or "calling"
     Service,   // a service of the account, by name
     UpDown,    // "up" or "down"
     Banner,    // a state the main window's banner reports, by name
@@ -65,7 +65,7 @@ const QVector<Entry> &table()
         {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
         {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
-        {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings or goes idle"},
+        {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
         {"banner", {{"banner", Kind::Banner}, {"state", Kind::OnOff}},
          "the banner reports undelivered messages or forwarded calls, or stops"},
@@ -132,8 +132,9 @@ QString checkForm(Kind kind, const QString &value, const char *name)
         break;
     }
     case Kind::LineState:
-        if (value != QLatin1String("ringing") && value != QLatin1String("idle"))
-            return QStringLiteral("the %1 is neither \"ringing\" nor \"idle\"").arg(argument);
+        if (value != QLatin1String("ringing") && value != QLatin1String("idle") && value != QLatin1String("busy")
+            && value != QLatin1String("calling"))
+            return QStringLiteral("the %1 is none of ringing, idle, busy and calling").arg(argument);
         break;
     case Kind::Service:
         if (CoreAccount::serviceIndexOf(value) < 0)
@@ -349,8 +350,14 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = CoreMediaControl::endShare(first.toInt());
     } else if (name == QLatin1String("line")) {
         const int key = account->contextHandle()->findContact(first)->contactKey();
-        done = second == QLatin1String("ringing") ? CoreControl::ringBlfLine(key, QString()) > 0
-                                                  : CoreControl::stopBlfLine(key) > 0;
+        if (second == QLatin1String("ringing"))
+            done = CoreControl::ringBlfLine(key, QString()) > 0;
+        else if (second == QLatin1String("busy"))
+            done = CoreControl::setBlfLineState(key, Contact::LineBusy) > 0;
+        else if (second == QLatin1String("calling"))
+            done = CoreControl::setBlfLineState(key, Contact::LineOutgoing) > 0;
+        else
+            done = CoreControl::stopBlfLine(key) > 0;
     } else if (name == QLatin1String("voicemail")) {
         done = CoreControl::addVoiceMail(incomingRecord(TimelineEntry::VoiceMail, first, account)) > 0;
     } else if (name == QLatin1String("banner")) {

@@ -108,6 +108,8 @@ QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
     }
     case TextRole:
         return entry->text();
+    case DeclinedRole:
+        return entry->isDeclined();
     default:
         return QVariant();
     }
@@ -129,6 +131,7 @@ QHash<int, QByteArray> CoreTimelineModel::roleNames() const
     names.insert(UnreadRole, QByteArrayLiteral("unread"));
     names.insert(VoiceMailSubtypeRole, QByteArrayLiteral("voiceMailSubtype"));
     names.insert(TextRole, QByteArrayLiteral("text"));
+    names.insert(DeclinedRole, QByteArrayLiteral("declined"));
     return names;
 }
 

@@ -53,6 +53,7 @@ public:
         UnreadRole,
         VoiceMailSubtypeRole, // 0 for entries that are not voice mails
         TextRole, // a chat's last message
+        DeclinedRole, // an incoming call the user declined
         // The roles every core list answers for the client's selection
         // handlers: the row's kind (4 a call or chat, 6 a voice mail) and its
         // entry.

@@ -24,6 +24,8 @@ struct CoreTimelineRecord
     bool missed = false;
     // An incoming call taken on another device of the user.
     bool answeredElsewhere = false;
+    // An incoming call the user turned down while it rang.
+    bool declined = false;
     int durationSeconds = 0;
     // Not yet seen by the user (a missed call, an unread chat, an unheard
     // voice mail).

@@ -48,6 +48,8 @@ public:
     QString text() const { return m_record.text; }
     // A missed call, or a voice mail not yet heard.
     bool isMissed() const { return m_record.missed; }
+    // An incoming call the user declined.
+    bool isDeclined() const { return m_record.declined; }
     // Not yet seen by the user; the timeline's counters count these.
     bool isUnread() const { return m_record.unread; }
     // The record the entry was made from, with its current state.

@@ -5,6 +5,7 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/ConditionVoter.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
@@ -447,4 +448,16 @@ void MenuBarHandler::voteWithCoreAction(int kind, MenuBarItem *item)
     if (!aggregator)
         aggregator = new VoteAggregator(account, kind, this);
     aggregator->bindTarget(item->stateBinder());
+}
+
+void MenuBarHandler::voteWithCondition(MenuBarItem *item)
+{
+    CoreAccount *account = coreContext();
+    if (!account || !item) {
+        LOG(4) << "No" << (item ? "account" : "menu item") << "for the condition vote";
+        return;
+    }
+    if (!m_conditionVoter)
+        m_conditionVoter = new ConditionVoter(account, this);
+    m_conditionVoter->bindTarget(item->stateBinder());
 }

@@ -36,6 +36,7 @@
 class ActionRegistry;
 class ContextMenuHandler;
 class CoreAccount;
+class ConditionVoter;
 class VoteAggregator;
 class LoginHandler;
 class MenuBarItem;
@@ -92,6 +93,10 @@ public slots:
     // ready (VoteAggregator); the handler keeps one aggregator per kind.
     // Without an account or item: logged, nothing bound.
     void voteWithCoreAction(int kind, MenuBarItem *item);
+    // The item is enabled only while the account's presence may be set
+    // automatically (ConditionVoter, one per handler, made on first use).
+    // Without an account or item: logged, nothing bound.
+    void voteWithCondition(MenuBarItem *item);
 
 signals:
     void commandEnabledVote(bool enabled);
@@ -132,5 +137,6 @@ private:
     QHash<int, QPointer<MenuBarItem>> m_items;
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
     QHash<int, QPointer<VoteAggregator>> m_aggregators;
+    QPointer<ConditionVoter> m_conditionVoter;
     bool m_initialised = false;
 };

@@ -127,6 +127,15 @@ void tst_QvInstaller::argumentsFile_data()
     QTest::newRow("program name with a slash") << QByteArray("exeName=sub/evil.exe\n") << defaults();
     QTest::newRow("program name of another kind") << QByteArray("exeName=run.bat\n") << defaults();
     QTest::newRow("empty program name") << QByteArray("exeName=\n") << defaults();
+    QTest::newRow("program name without an extension") << QByteArray("exeName=lumeris\n")
+                                                       << defaultsWith({{"clientExecutableName", "lumeris"}});
+    QTest::newRow("program name with a dash and a space") << QByteArray("exeName=lumeris-beta 2\n")
+                                                          << defaultsWith({{"clientExecutableName", "lumeris-beta 2"}});
+    QTest::newRow("program name that is a way up") << QByteArray("exeName=..\n") << defaults();
+    QTest::newRow("program name that is the folder") << QByteArray("exeName=.\n") << defaults();
+    QTest::newRow("program name with a way up, no extension") << QByteArray("exeName=../lumeris\n") << defaults();
+    QTest::newRow("program name with a drive, no extension") << QByteArray("exeName=C:lumeris\n") << defaults();
+    QTest::newRow("program name of a script") << QByteArray("exeName=run.sh\n") << defaults();
 }
 
 void tst_QvInstaller::argumentsFile()

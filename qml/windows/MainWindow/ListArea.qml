@@ -96,6 +96,7 @@ ColumnLayout {
             return qsTr("Missed call")
         default:
             var direction = kind === "outgoing" ? qsTr("Outgoing call")
+                          : entry.declined ? qsTr("Declined call")
                           : entry.answeredElsewhere ? qsTr("Answered on another device") : qsTr("Incoming call")
             //: A call's kind and its length, as in "Outgoing call, 5:12".
             return length.length > 0 ? qsTr("%1, %2").arg(direction).arg(length) : direction

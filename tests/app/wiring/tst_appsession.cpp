@@ -21,6 +21,7 @@
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/TestProvider.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -351,11 +352,14 @@ void tst_ApplicationSession::acceptedUpdateWritesTheUpdaterTexts()
     QVERIFY(upgrade.isValid());
     const QString package = upgrade.filePath(QStringLiteral("Lumeris 2.0.msi"));
     const QString install = upgrade.filePath(QStringLiteral("Program Files/Lumeris"));
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QVERIFY(QDir().mkpath(install));
     {
         QFile manifest(package);
         QVERIFY(manifest.open(QIODevice::WriteOnly));
-        manifest.write("program=Lumeris.exe\nfile=core.dll\n");
+        // The client's own program, under the name the client wrote for the
+        // updater (this platform's, without ".exe").
+        manifest.write("program=" + QFile::encodeName(program) + "\nfile=core.dll\n");
         QFile options(install + QStringLiteral("/instoptions.dat"));
         QVERIFY(options.open(QIODevice::WriteOnly));
         options.write("[Features]\r\nAllUsers=0\r\n");
@@ -369,7 +373,7 @@ void tst_ApplicationSession::acceptedUpdateWritesTheUpdaterTexts()
                   QStringLiteral("--installerPath=") + package, QStringLiteral("--D=") + install,
                   QStringLiteral("--relaunch"), QStringLiteral("--donot-show-progress")});
     QVERIFY(parent.waitForFinished(30000));
-    const QString started = install + QStringLiteral("/Lumeris.exe.started");
+    const QString started = install + QLatin1Char('/') + program + QStringLiteral(".started");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 60000);
     QFile relaunched(started);
     QVERIFY(relaunched.open(QIODevice::ReadOnly));

@@ -124,6 +124,8 @@ private slots:
     void searchShowsMessagesBesideContacts();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
+    void endedCallsShowInTheHistory_data();
+    void endedCallsShowInTheHistory();
     void historyRowsAreNotCut();
     void chatHistoryShowsTheChats();
     void deleteOnAVoicemailAsksFirst();
@@ -705,6 +707,43 @@ void tst_MainWindowPage::historyTabsByKeyboard()
     press(Qt::Key_Down);
     QTRY_COMPARE(handler->currentIndex(), 0);
     QVERIFY(list->isAncestorOf(window()->activeFocusItem()));
+}
+
+void tst_MainWindowPage::endedCallsShowInTheHistory_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("answered") << "answer" << "Incoming call";
+    QTest::newRow("declined") << "decline" << "Declined call";
+    QTest::newRow("missed") << "farEnd" << "Missed call";
+}
+
+void tst_MainWindowPage::endedCallsShowInTheHistory()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, detail);
+    QVERIFY(signIn());
+    window()->showCallHistory();
+    QQuickItem *list = chooseHistoryTab(QStringLiteral("Recents"));
+    QVERIFY(list);
+    const int rows = list->property("count").toInt();
+    const int shown = visibleTexts(list).count(detail);
+
+    const QString party = QStringLiteral("+1 555 0142");
+    const int id = CoreControl::startCall(party, true);
+    QVERIFY(id);
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    if (how == QLatin1String("answer")) {
+        QVERIFY(control->answerCall(id));
+        QVERIFY(control->closeSession(id));
+    } else if (how == QLatin1String("decline")) {
+        QVERIFY(control->declineCall(id));
+    } else {
+        QVERIFY(CoreControl::endCall(id));
+    }
+    QTRY_COMPARE(list->property("count").toInt(), rows + 1);
+    QTRY_COMPARE(visibleTexts(list).count(detail), shown + 1);
+    QVERIFY(visibleTexts(list).contains(party));
 }
 
 // A detail too long for the row (German ones are) goes on to a second line

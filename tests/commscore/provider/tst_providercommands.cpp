@@ -152,7 +152,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("error 11") << "error" << QStringList{"11"} << "not an error code";
     QTest::newRow("error text") << "error" << QStringList{"eight"} << "not an error code";
     QTest::newRow("session 0") << "end-call" << QStringList{"0"} << "not a session number";
-    QTest::newRow("line state") << "line" << QStringList{"c-1", "buzzing"} << "neither";
+    QTest::newRow("line state") << "line" << QStringList{"c-1", "buzzing"} << "none of";
     QTest::newRow("service down") << "service" << QStringList{"messaging", "down"} << "";
     QTest::newRow("unknown service") << "service" << QStringList{"weather", "down"} << "none of directory";
     QTest::newRow("service sideways") << "service" << QStringList{"telephony", "sideways"} << "neither";
@@ -241,7 +241,12 @@ void TestProviderCommands::commandsReachTheAccount()
 
     QCOMPARE(ProviderCommands::run("line", {"c-1", "ringing"}), QString());
     QCOMPARE(account()->contextHandle()->findContact("c-1")->lineState(), int(Contact::LineRinging));
+    QCOMPARE(ProviderCommands::run("line", {"c-1", "busy"}), QString());
+    QCOMPARE(account()->contextHandle()->findContact("c-1")->lineState(), int(Contact::LineBusy));
+    QCOMPARE(ProviderCommands::run("line", {"c-1", "calling"}), QString());
+    QCOMPARE(account()->contextHandle()->findContact("c-1")->lineState(), int(Contact::LineOutgoing));
     QCOMPARE(ProviderCommands::run("line", {"c-1", "idle"}), QString());
+    QCOMPARE(account()->contextHandle()->findContact("c-1")->lineState(), int(Contact::LineIdle));
 
     const int voiceMails = account()->timelineData()->entries().size();
     QCOMPARE(ProviderCommands::run("voicemail", {"+1 555 0142"}), QString());

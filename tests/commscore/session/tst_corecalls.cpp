@@ -1,8 +1,9 @@
 // Calls of the simulated provider: an outgoing call rings and is then
 // answered, refused as busy, declined or left ringing as the provider file
 // says for the contact, after the file's answer delay; the user answers,
-// holds and resumes calls; and a call that ends, or an account that signs
-// out, before the far end's step comes leaves nothing behind to run.
+// holds and resumes calls; a call that ends, or an account that signs
+// out, before the far end's step comes leaves nothing behind to run; and
+// every ended call reaches the account's history once.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -11,10 +12,15 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/TimelineEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +39,10 @@ const char provider[] = R"({
   "accounts": [ {
     "userName": "calls@lumeris.test", "password": "%1",
     "contacts": [
-      { "id": "c-answer", "address": "ana@lumeris.test", "answers": "answer" },
+      { "id": "c-answer", "address": "ana@lumeris.test", "answers": "answer", "busyLampLine": "ana" },
       { "id": "c-busy", "address": "ben@lumeris.test", "answers": "busy" },
       { "id": "c-decline", "address": "cleo@lumeris.test", "answers": "decline" },
-      { "id": "c-silent", "address": "dev@lumeris.test", "answers": "noAnswer" },
+      { "id": "c-silent", "address": "dev@lumeris.test", "answers": "noAnswer", "busyLampLine": "dev" },
       { "id": "c-odd", "address": "eve@lumeris.test", "answers": "perhaps" }
     ]
   } ]
@@ -60,6 +66,9 @@ private slots:
     void signedOutBeforeTheFarEndAnswers();
     void answerHoldAndResume();
     void declineEndsOnlyARingingIncomingCall();
+    void endedCallsReachTheHistoryOnce_data();
+    void endedCallsReachTheHistoryOnce();
+    void monitoredLineFollowsTheCallsWithItsContact();
 
 private:
     bool load(const QString &answerDelay);
@@ -84,6 +93,7 @@ bool TestCoreCalls::load(const QString &answerDelay)
 
 void TestCoreCalls::initTestCase()
 {
+    qRegisterMetaType<TimelineEntry *>();
     m_core = std::make_unique<CoreProcessGuard>();
 }
 
@@ -239,6 +249,136 @@ void TestCoreCalls::declineEndsOnlyARingingIncomingCall()
     QCOMPARE(sessionEnded.count(), 1);
     QVERIFY(!session(incoming));
     QVERIFY(!control()->declineCall(incoming));
+}
+
+void TestCoreCalls::endedCallsReachTheHistoryOnce_data()
+{
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<bool>("incoming");
+    // answer: the user answers, then hangs up after talkMs; decline: the
+    // user declines; farEnd: the far end hangs up while it rings; wait: the
+    // far end's own answer (or refusal) is awaited, then the user hangs up.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("talkMs");
+    QTest::addColumn<bool>("missed");
+    QTest::addColumn<bool>("declined");
+    QTest::addColumn<bool>("talked");
+    QTest::newRow("answered") << "c-answer" << true << "answer" << 1100 << false << false << true;
+    QTest::newRow("answered, hung up at once") << "c-answer" << true << "answer" << 0 << false << false << false;
+    QTest::newRow("missed") << "c-answer" << true << "farEnd" << 0 << true << false << false;
+    QTest::newRow("missed from a number") << "+1 555 0100" << true << "farEnd" << 0 << true << false << false;
+    QTest::newRow("declined") << "c-answer" << true << "decline" << 0 << false << true << false;
+    QTest::newRow("outgoing, answered") << "c-answer" << false << "wait" << 1100 << false << false << true;
+    QTest::newRow("outgoing, busy") << "c-busy" << false << "wait" << 0 << false << false << false;
+    QTest::newRow("outgoing, hung up while ringing") << "c-answer" << false << "farEnd" << 0 << false << false << false;
+}
+
+void TestCoreCalls::endedCallsReachTheHistoryOnce()
+{
+    QFETCH(QString, party);
+    QFETCH(bool, incoming);
+    QFETCH(QString, how);
+    QFETCH(int, talkMs);
+    QFETCH(bool, missed);
+    QFETCH(bool, declined);
+    QFETCH(bool, talked);
+    auto *core = m_owner->findChild<CoreSession *>();
+    CoreTimelineData *timeline = core->account()->timelineData();
+    const int before = timeline->entries().size();
+    QSignalSpy added(timeline, &CoreTimelineData::entryAdded);
+
+    const QDateTime start = QDateTime::currentDateTime();
+    const int id = CoreControl::startCall(party, incoming);
+    QVERIFY(id);
+    if (how == QLatin1String("answer")) {
+        QVERIFY(control()->answerCall(id));
+        QTest::qWait(talkMs);
+        QVERIFY(control()->closeSession(id));
+    } else if (how == QLatin1String("decline")) {
+        QVERIFY(control()->declineCall(id));
+    } else if (how == QLatin1String("farEnd")) {
+        QVERIFY(CoreControl::endCall(id));
+    } else {
+        QTRY_VERIFY(!session(id) || session(id)->call()->state() == Call::Active);
+        if (session(id)) {
+            QTest::qWait(talkMs);
+            QVERIFY(control()->closeSession(id));
+        }
+    }
+    QCOMPARE(added.count(), 1);
+    // A second report of the same end (the far end and the user both hang
+    // up) finds no call and writes nothing.
+    QVERIFY(!CoreControl::endCall(id));
+    QVERIFY(!control()->closeSession(id));
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(timeline->entries().size(), before + 1);
+
+    const auto *entry = added.first().at(1).value<TimelineEntry *>();
+    QCOMPARE(entry->entryType(), TimelineEntry::Call);
+    QCOMPARE(entry->direction(), incoming ? int(TimelineEntry::Incoming) : int(TimelineEntry::Outgoing));
+    QCOMPARE(entry->isMissed(), missed);
+    QCOMPARE(entry->isUnread(), missed);
+    QCOMPARE(entry->isDeclined(), declined);
+    QVERIFY(entry->time() >= start.addMSecs(-1));
+    QVERIFY(entry->time() <= start.addSecs(5));
+    QCOMPARE(entry->durationSeconds() >= 1, talked);
+    QVERIFY(entry->durationSeconds() <= talkMs / 1000 + 5);
+    if (party.startsWith(QLatin1String("c-"))) {
+        QCOMPARE(entry->contactId(), party);
+        QVERIFY(!entry->address().isEmpty());
+    } else {
+        QCOMPARE(entry->name(), party);
+        QCOMPARE(entry->address(), party);
+    }
+}
+
+void TestCoreCalls::monitoredLineFollowsTheCallsWithItsContact()
+{
+    auto *core = m_owner->findChild<CoreSession *>();
+    const Contact *ana = core->account()->contextHandle()->findContact(QStringLiteral("c-answer"));
+    const Contact *dev = core->account()->contextHandle()->findContact(QStringLiteral("c-silent"));
+    QVERIFY(ana && dev);
+    QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+
+    // Ana calls: her line is in an outgoing call; answered, busy; held,
+    // still busy; ended, idle again.
+    const int incoming = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QCOMPARE(ana->lineState(), int(Contact::LineOutgoing));
+    QVERIFY(control()->answerCall(incoming));
+    QCOMPARE(ana->lineState(), int(Contact::LineBusy));
+    QVERIFY(control()->holdCall(incoming, true));
+    QCOMPARE(ana->lineState(), int(Contact::LineBusy));
+
+    // A second call with her keeps the line busy until both have ended.
+    const int outgoing = CoreControl::startCall(QStringLiteral("c-answer"), false);
+    QTRY_COMPARE(session(outgoing)->call()->state(), Call::Active);
+    QVERIFY(CoreControl::endCall(incoming));
+    QCOMPARE(ana->lineState(), int(Contact::LineBusy));
+    QVERIFY(control()->closeSession(outgoing));
+    QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+
+    // A declined call leaves the line idle; a call to Dev rings there and
+    // shows his line busy, not Ana's.
+    const int declined = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QVERIFY(control()->declineCall(declined));
+    QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+    const int toDev = CoreControl::startCall(QStringLiteral("c-silent"), false);
+    QTRY_COMPARE(session(toDev)->call()->state(), Call::RemoteRinging);
+    QCOMPARE(dev->lineState(), int(Contact::LineBusy));
+    QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+
+    // A ring the provider reports on a line stands while no call with the
+    // contact runs; a call with the contact takes the line over.
+    QVERIFY(CoreControl::ringBlfLine(ana->contactKey(), QString()) > 0);
+    QVERIFY(CoreControl::endCall(toDev));
+    QCOMPARE(dev->lineState(), int(Contact::LineIdle));
+    QCOMPARE(ana->lineState(), int(Contact::LineRinging));
+    const int answered = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QVERIFY(control()->answerCall(answered));
+    QCOMPARE(ana->lineState(), int(Contact::LineBusy));
+    QVERIFY(core->account()->busyLampSource()->alertedEntries().isEmpty());
+    QVERIFY(CoreControl::endCall(answered));
+    QCOMPARE(ana->lineState(), int(Contact::LineIdle));
 }
 
 QTEST_MAIN(TestCoreCalls)

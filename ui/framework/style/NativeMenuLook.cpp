@@ -62,6 +62,11 @@ void NativeMenuLook::apply(QMenu *menu)
         LOG(1) << "No style yet: the menu keeps the desktop's look";
         return;
     }
+    // A menu shown again follows the style already.
+    static const char followingName[] = "lmrsFollowsStyle";
+    if (menu->property(followingName).toBool())
+        return;
+    menu->setProperty(followingName, true);
     QPointer<QMenu> guarded = menu;
     const auto follow = [guarded]() {
         if (guarded)

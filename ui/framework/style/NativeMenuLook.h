@@ -17,6 +17,7 @@ public:
     // without a style.
     static QString styleSheet(const UiStyle *style);
     // Gives `menu` the look of the current style (UiStyle::instance()) and
-    // keeps it when the style's colours or font change. Nothing for null.
+    // keeps it when the style's colours or font change; a menu given again
+    // is only brought up to date. Nothing for null.
     static void apply(QMenu *menu);
 };

@@ -8,6 +8,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/DesktopFunctions.h"
 #include "platform/Log.h"
+#include "ui/framework/style/NativeMenuLook.h"
 #include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
@@ -487,16 +488,12 @@ void QmlWindow::showNativeMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, 
         deleteMenu = true;
     }
     // The menu and its submenus (windows of their own, which do not inherit
-    // it) use the font of the window's pages.
-    if (UiStyle *uiStyle = UiStyle::instance()) {
-        QList<QMenu *> menus = menu->findChildren<QMenu *>();
-        menus.prepend(menu);
-        for (QMenu *each : qAsConst(menus)) {
-            QFont font = each->font();
-            font.setFamily(uiStyle->fontFamily());
-            each->setFont(font);
-        }
-    }
+    // it) take the style's colours and the font of the window's pages, and
+    // keep them while the style changes.
+    QList<QMenu *> menus = menu->findChildren<QMenu *>();
+    menus.prepend(menu);
+    for (QMenu *each : qAsConst(menus))
+        NativeMenuLook::apply(each);
     const QPoint globalPos = pos.isNull() ? QCursor::pos() : mapToGlobal(pos);
     if (deleteMenu)
         CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);

@@ -69,6 +69,11 @@ protected:
         const Qt::WindowType kind = window->type();
         if (!window->isTopLevel() || (kind != Qt::Window && kind != Qt::Dialog))
             return false;
+        // A window that bypasses the window manager is placed by whoever
+        // shows it: the tray icon, docked into the tray host's panel, stands
+        // at a place inside the panel that is no place on the screen.
+        if (window->flags() & Qt::BypassWindowManagerHint)
+            return false;
         if (type == QEvent::Show) {
             window->setProperty(frameCheckPending, true);
             keepWindowOnScreen(window);

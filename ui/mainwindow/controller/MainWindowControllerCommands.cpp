@@ -229,6 +229,9 @@ void MainWindowController::createMenuBar()
     // is ready; the helper announces each entry, now and when it is remade.
     connect(presence, &PresenceHelper::menuItemUpdated, m_menuBarHandler, &MenuBarHandler::voteWithCoreAction,
             Qt::UniqueConnection);
+    // The automatic entry, only while presence may be set automatically.
+    connect(presence, &PresenceHelper::automaticItemUpdated, m_menuBarHandler,
+            &MenuBarHandler::voteWithCondition, Qt::UniqueConnection);
     presence->refreshMenuItems();
 }
 

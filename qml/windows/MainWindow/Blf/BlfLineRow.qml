@@ -116,6 +116,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "lineName"
             textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.name

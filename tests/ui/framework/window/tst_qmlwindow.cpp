@@ -2,6 +2,7 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -146,6 +148,7 @@ private slots:
     void modelGoesToTheQmlMenu();
     void menuActionsBecomeTheWindowsModel();
     void nativePopupFromAModel();
+    void nativePopupTakesTheStyleColours();
 
     void imageProvidersGoWithTheWindow();
     void textFieldActionsHandler();
@@ -707,6 +710,53 @@ void TestQmlWindow::nativePopupFromAModel()
     window.setPosition(80, 80);
     QTRY_VERIFY(guarded.isNull() || !guarded->isVisible());
     QTRY_VERIFY(guarded.isNull());
+}
+
+// A native popup (QML menus turned off) and its submenu draw in the style's
+// colours, dark as well as light, and follow a change while they are open.
+void TestQmlWindow::nativePopupTakesTheStyleColours()
+{
+    storeGlobal(62, false);
+    const bool wasDark = m_style->darkMode();
+    auto restore = qScopeGuard([this, wasDark]() { m_style->setDarkMode(wasDark); });
+    m_style->setDarkMode(true);
+    QmlWindow window;
+    window.resize(300, 200);
+    window.setPosition(50, 50);
+    QVERIFY(showExposed(&window));
+
+    MenuModel model(nullptr, -1);
+    model.insertItem(model.createItem(QStringLiteral("Sign Out")), -1);
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+    MenuModel *submenu = more->ensureMenuModel(true);
+    QVERIFY(submenu);
+    submenu->insertItem(submenu->createItem(QStringLiteral("Exit")), -1);
+    window.openMenu(nullptr, QPoint(20, 20), false, &model);
+
+    QMenu *popup = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+            popup = menu;
+    }
+    QVERIFY(popup);
+    QList<QMenu *> menus = popup->findChildren<QMenu *>();
+    QCOMPARE(menus.size(), 1);
+    menus.prepend(popup);
+    // Inside the frame, in the top padding: the menu's background.
+    const auto background = [](QMenu *menu) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        return menu->grab().toImage().pixelColor(menu->width() / 2, 2);
+    };
+    for (QMenu *menu : qAsConst(menus)) {
+        QCOMPARE(background(menu), m_style->getColor(QStringLiteral("ContentBackground")));
+        QCOMPARE(menu->font().family(), m_style->fontFamily());
+    }
+    const QColor dark = background(popup);
+    m_style->setDarkMode(false);
+    QVERIFY(background(popup) != dark);
+    QCOMPARE(background(popup), m_style->getColor(QStringLiteral("ContentBackground")));
+    popup->close();
 }
 
 void TestQmlWindow::imageProvidersGoWithTheWindow()

@@ -55,6 +55,7 @@ private slots:
     void centreWidget();
     void shownWindowsOpenOnTheScreen_data();
     void shownWindowsOpenOnTheScreen();
+    void windowsPlacedByOthersStayWhereTheyAre();
     void savePlacementWritesThreeSettingsAtOnce();
     void localUrlKeepsTheValueInOneItem_data();
     void localUrlKeepsTheValueInOneItem();
@@ -284,6 +285,22 @@ void TestWindowPlacement::shownWindowsOpenOnTheScreen()
              qPrintable(where));
     if (expected.height() + decoration.height() <= area.height())
         QVERIFY2(area.contains(frame), qPrintable(where));
+}
+
+// A window that bypasses the window manager (the tray icon, which the tray
+// host docks into its panel) is left where its owner put it, however far
+// off the screen that seems.
+void TestWindowPlacement::windowsPlacedByOthersStayWhereTheyAre()
+{
+    installOnScreenGuard();
+    const QRect area = primaryArea();
+    const QRect geometry(area.right() + 500, area.top() + 4, 22, 30);
+    QWidget icon(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    icon.setGeometry(geometry);
+    icon.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&icon));
+    QCoreApplication::processEvents();
+    QCOMPARE(icon.geometry(), geometry);
 }
 
 void TestWindowPlacement::savePlacementWritesThreeSettingsAtOnce()

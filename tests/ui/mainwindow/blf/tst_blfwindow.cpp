@@ -27,6 +27,7 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/BlfHideConfirmDialog.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/blf/BlfWindow.h"
 #include "ui/mainwindow/blf/BlfWindowHelper.h"
@@ -38,6 +39,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -126,6 +128,7 @@ private slots:
     void showBlfWindowWithoutWindowOnlyWarns();
     void ringingRowOffersPickup_data();
     void ringingRowOffersPickup();
+    void pageTakesTheStyleColours();
 
 private:
     CoreAccount *account() const { return m_core.session()->account(); }
@@ -795,6 +798,43 @@ void TestBlfWindow::ringingRowOffersPickup()
     const QImage image = Screenshots::grabItem(root);
     QVERIFY(!image.isNull());
     QVERIFY(Screenshots::save(image, QStringLiteral("blf-ringing.png")));
+}
+
+// The window follows the dark style and back while it is open: its
+// background, a line's name and its state text, and a ringing line's
+// highlight take the style's colours.
+void TestBlfWindow::pageTakesTheStyleColours()
+{
+    UiStyle *style = UiStyle::instance();
+    QVERIFY(style);
+    const bool wasDark = style->darkMode();
+    auto restore = qScopeGuard([style, wasDark]() { style->setDarkMode(wasDark); });
+    style->setDarkMode(false);
+    const int ringing = addLine(QStringLiteral("Lena Fischer"));
+    addLine(QStringLiteral("Sam Okafor"));
+    std::unique_ptr<BlfWindow> window = makeWindow();
+    window->applyShownSetting();
+    QQuickItem *root = window->rootObject();
+    QVERIFY(root);
+    CoreControl::ringBlfLine(ringing, QString());
+    QQuickItem *name = QuickItems::findItem(root, QStringLiteral("lineName"));
+    QQuickItem *state = QuickItems::findItem(root, QStringLiteral("lineStateText"));
+    QVERIFY(name && state);
+    QQuickItem *row = name;
+    while (row && !row->property("ringing").isValid())
+        row = row->parentItem();
+    QVERIFY(row);
+    QTRY_VERIFY(row->property("ringing").toBool());
+
+    for (const bool dark : {true, false, true}) {
+        style->setDarkMode(dark);
+        const auto colour = [style](const char *name) { return style->getColor(QLatin1String(name)); };
+        QCOMPARE(root->property("backgroundColor").value<QColor>(), colour("ContentBackground"));
+        QCOMPARE(name->property("color").value<QColor>(), colour("PrimaryText"));
+        QCOMPARE(state->property("color").value<QColor>(), colour("SecondaryText"));
+        QCOMPARE(row->property("color").value<QColor>(), colour("HighlightedBackground"));
+    }
+    QVERIFY(Screenshots::save(Screenshots::grabItem(root), QStringLiteral("blf-dark.png")));
 }
 
 QTEST_MAIN(TestBlfWindow)

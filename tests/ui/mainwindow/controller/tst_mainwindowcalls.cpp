@@ -18,6 +18,8 @@
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreDialData.h"
 #include "commscore/session/CoreSelectionTracker.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "models/search/SearchManager.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "tests/support/MessageBoxProbe.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +83,9 @@ private:
 
     SignedInCore m_core;
     std::unique_ptr<UiController> m_uiController;
+    // The history the account starts with; the calls a test makes join it
+    // when they end and are taken out again.
+    QSet<QString> m_history;
 };
 
 void TestMainWindowCalls::initTestCase()
@@ -87,6 +93,8 @@ void TestMainWindowCalls::initTestCase()
     QVERIFY(m_core.start(setUpPageEngine));
     CoreAccount *account = m_core.session()->account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
+    for (const TimelineEntry *entry : account->timelineData()->entries())
+        m_history.insert(entry->id());
 }
 
 void TestMainWindowCalls::cleanup()
@@ -95,6 +103,12 @@ void TestMainWindowCalls::cleanup()
         delete box;
     for (int id : CoreControl::communicationSessionIds())
         CoreControl::endCall(id);
+    CoreTimelineData *timeline = m_core.session()->account()->timelineData();
+    const QList<TimelineEntry *> entries = timeline->entries();
+    for (const TimelineEntry *entry : entries) {
+        if (!m_history.contains(entry->id()))
+            timeline->removeEntry(entry->id());
+    }
     CoreControl::setConfigurationValue(384, QVariant());
     CoreControl::setRoomGuestLobbyEnabled(false);
     CoreActionsProvider::clearExecutions();
