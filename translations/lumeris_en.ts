@@ -885,7 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+134"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
         <source>End call</source>
         <translation>End call</translation>
     </message>
@@ -2361,7 +2361,7 @@
         <translation>Presence unknown</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+429"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+432"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Directory</translation>

@@ -885,7 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+134"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
@@ -2362,7 +2362,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+429"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+432"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>

@@ -208,7 +208,7 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Pick up the call on %1</source>
         <translation>Pick up the call on %1</translation>
     </message>
@@ -823,12 +823,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+300"/>
+        <location line="+306"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-304"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -859,7 +859,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>

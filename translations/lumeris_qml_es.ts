@@ -208,7 +208,7 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Pick up the call on %1</source>
         <translation>Capturar la llamada en %1</translation>
     </message>
@@ -823,12 +823,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+300"/>
+        <location line="+306"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-304"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -859,7 +859,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Call in progress</source>
         <translation>Llamada en curso</translation>
     </message>

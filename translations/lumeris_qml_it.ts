@@ -208,7 +208,7 @@
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Pick up the call on %1</source>
         <translation>Intercetta la chiamata su %1</translation>
     </message>
@@ -823,12 +823,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+300"/>
+        <location line="+306"/>
         <source>Voicemail</source>
         <translation>Messaggio vocale</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-304"/>
         <source>Missed call</source>
         <translation>Chiamata persa</translation>
     </message>
@@ -859,7 +859,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Call in progress</source>
         <translation>Chiamata in corso</translation>
     </message>

@@ -210,7 +210,7 @@
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source>Pick up the call on %1</source>
         <translation>Przejmij połączenie na %1</translation>
     </message>
@@ -826,12 +826,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+300"/>
+        <location line="+306"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-298"/>
+        <location line="-304"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -862,7 +862,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
