@@ -590,7 +590,7 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
-    window()->showContactList();
+    window()->showContactsView();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
 
