@@ -26,12 +26,32 @@ Menu {
         }
     }
 
-    // As wide as its widest entry (text and shortcut), never elided.
+    // As wide as its widest entry (text and shortcut), never elided. Each
+    // entry measures its texts with text metrics, apart from its laid-out
+    // row: the row's implicit width moves while the row lays out its elided
+    // text, so a width taken from it fed back into itself when every text
+    // changed at once (a language switch).
     property real widestEntry: 0
     width: Math.max(Metrics.menuMinimumWidth + 2 * Metrics.spacingLarge, Math.ceil(widestEntry))
     topPadding: Metrics.menuVerticalPadding
     bottomPadding: Metrics.menuVerticalPadding
     title: qsTr("Presence") + presenceMenu.frame.lc
+
+    // Takes the widest entry again once all the entries that change together
+    // (a language switch) have measured their texts.
+    function measureEntries() {
+        Qt.callLater(presenceMenu.takeWidestEntry)
+    }
+
+    function takeWidestEntry() {
+        var widest = 0
+        for (var i = 0; i < count; ++i) {
+            var entry = itemAt(i)
+            if (entry && entry.naturalWidth !== undefined)
+                widest = Math.max(widest, entry.naturalWidth)
+        }
+        widestEntry = widest
+    }
 
     background: Rectangle {
         implicitWidth: Metrics.menuMinimumWidth
@@ -44,7 +64,10 @@ Menu {
     Instantiator {
         model: presenceMenu.helper ? presenceMenu.helper.menuModel : null
         onObjectAdded: presenceMenu.insertItem(index, object)
-        onObjectRemoved: presenceMenu.removeItem(object)
+        onObjectRemoved: {
+            presenceMenu.removeItem(object)
+            presenceMenu.measureEntries()
+        }
 
         delegate: MenuItem {
             id: entry
@@ -62,11 +85,30 @@ Menu {
             text: item.text
             Accessible.name: item.text
             onTriggered: item.deferredTrigger()
-            onImplicitWidthChanged: presenceMenu.widestEntry = Math.max(presenceMenu.widestEntry, implicitWidth)
-            Component.onCompleted: presenceMenu.widestEntry = Math.max(presenceMenu.widestEntry, implicitWidth)
+
+            // The width the entry needs to show its texts whole.
+            readonly property real naturalWidth: !item.visible || divider ? 0
+                : leftPadding + rightPadding + contentItem.implicitWidth
+            onNaturalWidthChanged: presenceMenu.measureEntries()
+            Component.onCompleted: presenceMenu.measureEntries()
+
+            TextMetrics {
+                id: labelMetrics
+                font: label.font
+                text: label.text
+            }
+
+            TextMetrics {
+                id: shortcutMetrics
+                font: shortcut.font
+                text: shortcut.text
+            }
 
             contentItem: Item {
-                implicitWidth: entryRow.implicitWidth
+                // The mark, the text and the shortcut with the row's spacing
+                // between them.
+                implicitWidth: 10 + 2 * Metrics.spacingMedium
+                               + Math.ceil(labelMetrics.advanceWidth) + Math.ceil(shortcutMetrics.advanceWidth)
 
                 Rectangle {
                     visible: entry.divider
@@ -92,6 +134,8 @@ Menu {
                     }
 
                     Text {
+                        id: label
+
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.item.text
@@ -106,6 +150,8 @@ Menu {
                     }
 
                     Text {
+                        id: shortcut
+
                         textFormat: Text.PlainText
                         // Key names in the UI language: read again on a change.
                         text: entry.item.shortcut + presenceMenu.frame.lc
@@ -143,7 +189,19 @@ Menu {
         Accessible.name: text
         onTriggered: presenceMenu.helper.showLocationPublish()
 
+        readonly property real naturalWidth: !presenceMenu.locationShared ? 0
+            : leftPadding + rightPadding + locationText.leftPadding + Math.ceil(locationMetrics.advanceWidth)
+        onNaturalWidthChanged: presenceMenu.measureEntries()
+
+        TextMetrics {
+            id: locationMetrics
+            font: locationText.font
+            text: locationText.text
+        }
+
         contentItem: Text {
+            id: locationText
+
             textFormat: Text.PlainText
             leftPadding: 10 + Metrics.spacingMedium
             text: locationEntry.text

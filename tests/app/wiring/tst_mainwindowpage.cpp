@@ -9,6 +9,7 @@
 // With LUMERIS_SCREENSHOT_DIR set, the page is saved there in the light and
 // the dark style (run under xvfb-run for real pixels).
 
+#include "app/language/TranslatorSet.h"
 #include "app/start/StandardApplication.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -99,6 +100,18 @@ QStringList visibleTexts(QQuickItem *root)
     return texts;
 }
 
+// Every text below root that is cut short.
+QStringList elidedTexts(QQuickItem *root)
+{
+    QStringList texts;
+    if (qstrcmp(root->metaObject()->className(), "QQuickText") == 0 && root->property("truncated").toBool())
+        texts.append(root->property("text").toString());
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        texts += elidedTexts(child);
+    return texts;
+}
+
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -153,6 +166,8 @@ private slots:
     void arrowsMoveBetweenOpenMenuBarMenus();
     void lowScreenHoldsTheWindowAndItsMenus();
     void contactsDropOntoACallUnderWay();
+    void presenceMenuFollowsTheLanguage_data();
+    void presenceMenuFollowsTheLanguage();
 
 private:
     MainWindowController *window() const { return m_client.application()->mainWindowController(); }
@@ -1713,6 +1728,90 @@ void tst_MainWindowPage::lowScreenHoldsTheWindowAndItsMenus()
                                                      .arg(onScreen.width()).arg(onScreen.height())));
     press(Qt::Key_Escape);
     QTRY_VERIFY(!page()->property("contextMenuOpen").toBool());
+}
+
+void tst_MainWindowPage::presenceMenuFollowsTheLanguage_data()
+{
+    QTest::addColumn<bool>("openWhileSwitching");
+    QTest::newRow("menu closed") << false;
+    QTest::newRow("menu open") << true;
+}
+
+// Every entry of the presence menu changes its text at once in a language
+// switch: the menu takes the width of its widest entry again, cuts none of
+// them short, and lays itself out without a binding loop.
+void tst_MainWindowPage::presenceMenuFollowsTheLanguage()
+{
+    QFETCH(bool, openWhileSwitching);
+    QVERIFY(signIn());
+    auto *menu = page()->findChild<QObject *>(QStringLiteral("presenceMenu"));
+    QVERIFY(menu);
+    const auto entries = [menu] {
+        QList<QQuickItem *> all;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+            if (entry)
+                all.append(entry);
+        }
+        return all;
+    };
+    const auto texts = [&entries] {
+        QStringList all;
+        for (QQuickItem *entry : entries())
+            all.append(entry->property("text").toString());
+        return all;
+    };
+    const auto setOpen = [this, menu](bool open) {
+        if (open)
+            QMetaObject::invokeMethod(page(), "openPresenceMenu");
+        else
+            QMetaObject::invokeMethod(menu, "close");
+        return QTest::qWaitFor([menu, open] { return menu->property("opened").toBool() == open
+                                                      && menu->property("visible").toBool() == open; }, 5000);
+    };
+    // The texts of the open menu's entries that are cut short.
+    const auto elidedEntries = [&] {
+        settle();
+        QStringList elided;
+        for (QQuickItem *entry : entries()) {
+            if (entry->isVisible())
+                elided += elidedTexts(entry);
+        }
+        return elided.join(QLatin1Char(','));
+    };
+
+    QVERIFY(setOpen(true));
+    const QStringList english = texts();
+    QVERIFY(english.contains(QStringLiteral("Away")));
+    QVERIFY2(elidedEntries().isEmpty(), qPrintable(elidedEntries()));
+    const qreal englishWidth = menu->property("width").toReal();
+    QVERIFY(setOpen(false));
+
+    if (openWhileSwitching)
+        QVERIFY(setOpen(true));
+    {
+        TranslatorSet german;
+        const QString translations = QStringLiteral(":/translations");
+        QVERIFY(german.install(0, QStringLiteral("lumeris_de"), translations));
+        QVERIFY(german.install(1, QStringLiteral("lumeris_qml_de"), translations));
+        QTRY_VERIFY(texts().contains(QStringLiteral("Abwesend")));
+        QTRY_VERIFY(texts().contains(QStringLiteral("Standort teilen...")));
+        QVERIFY(openWhileSwitching || setOpen(true));
+        QVERIFY2(elidedEntries().isEmpty(), qPrintable(elidedEntries()));
+        if (openWhileSwitching)
+            QVERIFY(Screenshots::save(window()->grabWindow(), QStringLiteral("main-window-presence-menu-de.png")));
+        QVERIFY(openWhileSwitching || setOpen(false));
+    }
+    // Back in English the menu has its first width again.
+    QTRY_COMPARE(texts(), english);
+    QVERIFY(openWhileSwitching || setOpen(true));
+    QVERIFY2(elidedEntries().isEmpty(), qPrintable(elidedEntries()));
+    QTRY_COMPARE(menu->property("width").toReal(), englishWidth);
+    QVERIFY(setOpen(false));
+    QTest::qWait(100);
+    QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
 }
 
 QTEST_APPLESS_MAIN(tst_MainWindowPage)
