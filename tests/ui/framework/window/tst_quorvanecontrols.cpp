@@ -110,6 +110,8 @@ private slots:
     void choosingAnEntryRunsItsAction();
     void submenuOpensBesideItsMenu();
     void entriesAreAsWideAsTheirTexts();
+    void entriesFollowTextsChangingTogether_data();
+    void entriesFollowTextsChangingTogether();
     void handedOverMenuGoesWhenTheMenuCloses();
     void keyboardAsksForTheContextMenu_data();
     void keyboardAsksForTheContextMenu();
@@ -426,6 +428,60 @@ void TestQuorvaneControls::entriesAreAsWideAsTheirTexts()
     QTRY_VERIFY(submenu->isVisible());
     for (const MenuBarItem *item : {inner, nested})
         QTRY_VERIFY2(!textTruncated(submenu->contentItem(), item->text()), qPrintable(item->text()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!isOpen(menu));
+}
+
+void TestQuorvaneControls::entriesFollowTextsChangingTogether_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("longer texts") << QStringLiteral(" (Anzeigen und bearbeiten)");
+    QTest::newRow("shorter texts") << QString();
+}
+
+// Every text of an open menu and its submenu changes at once (the items of
+// a menu that follow the language): each entry still shows its text whole,
+// and the menus lay out without a binding loop.
+void TestQuorvaneControls::entriesFollowTextsChangingTogether()
+{
+    QFETCH(QString, suffix);
+    std::unique_ptr<QmlWindow> window = showFrame();
+    QVERIFY(window);
+    MenuModel model(nullptr, -1);
+    QList<MenuBarItem *> items;
+    items << model.insertItem(model.createItem(QStringLiteral("Copy")), -1);
+    MenuBarItem *more = model.insertItem(model.createItem(QStringLiteral("More")), -1);
+    items << more;
+    auto *submodel = new MenuModel(more, -1);
+    items << submodel->insertItem(submodel->createItem(QStringLiteral("Inner")), -1);
+    items << submodel->insertItem(submodel->createItem(QStringLiteral("Last")), -1);
+    items.last()->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_L));
+    more->setMenuModel(submodel);
+    for (MenuBarItem *item : qAsConst(items))
+        item->setText(item->text() + QStringLiteral(" and a little more"));
+
+    window->openMenu(nullptr, QPoint(10, 10), false, &model);
+    QObject *menu = openMenuOf(window.get());
+    QVERIFY(menu);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    auto *submenu = qobject_cast<QQuickWindow *>(menu->property("submenuWindow").value<QObject *>());
+    QVERIFY(submenu);
+    QTRY_VERIFY(submenu->isVisible());
+
+    const QString translated[] = {QStringLiteral("Kopieren"), QStringLiteral("Weitere"), QStringLiteral("Innen"),
+                                  QStringLiteral("Zuletzt")};
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->setText(translated[i] + suffix);
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *entry = entryAt(menu, i);
+        QTRY_VERIFY2(!textTruncated(entry, entry->property("plainText").toString()),
+                     qPrintable(entry->property("plainText").toString()));
+    }
+    for (int i = 2; i < items.size(); ++i)
+        QTRY_VERIFY2(!textTruncated(submenu->contentItem(), items.at(i)->text()), qPrintable(items.at(i)->text()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!isOpen(menu));
