@@ -57,6 +57,10 @@ public:
     QPoint cursor;
 };
 
+// A main window that fits on the test screen, so that a torn-off window
+// that takes its size keeps that size as it is.
+constexpr QSize fittingMainWindowSize(520, 380);
+
 } // namespace
 
 class TestSessionTabs : public QObject
@@ -73,11 +77,14 @@ private slots:
     void narrowMainWindowOpensWindows();
     void tearOffAndReattach_data();
     void tearOffAndReattach();
+    void gateHoldsAnnouncements_data();
     void gateHoldsAnnouncements();
     void callIdQueries();
 
 private:
     CommunicationsWindowManager *manager() const { return m_manager.get(); }
+    bool createManager();
+    void destroyManager();
 
     SignedInCore m_core{QStringLiteral("tabs@lumeris.test"), QStringLiteral("Ada Berg")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -99,6 +106,13 @@ void TestSessionTabs::initTestCase()
 
 void TestSessionTabs::init()
 {
+    m_mainWindow = std::make_unique<QWindow>();
+    m_mainWindow->resize(900, 600);
+    QVERIFY(createManager());
+}
+
+bool TestSessionTabs::createManager()
+{
     CoreAccount *account = m_core.account();
     m_tracker = std::make_unique<NotificationWindowTracker>();
     m_manager = std::make_unique<CommunicationsWindowManager>(m_tracker.get(), CoreHandle(), nullptr,
@@ -107,15 +121,25 @@ void TestSessionTabs::init()
     m_operations = operations.get();
     m_manager->setWindowOperations(std::move(operations));
     m_controller = std::make_unique<UiController>(account, account->coreServiceRef(), m_manager.get(), nullptr);
-    QVERIFY(m_manager->initialize(account, m_controller.get()));
+    if (!m_manager->initialize(account, m_controller.get()))
+        return false;
     m_tabsTester = std::make_unique<QAbstractItemModelTester>(
         m_manager->tabbedCommunicationsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_listTester = std::make_unique<QAbstractItemModelTester>(
         m_manager->auxiliaryTabModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_mainWindow = std::make_unique<QWindow>();
-    m_mainWindow->resize(900, 600);
     m_manager->setMainWindow(m_mainWindow.get());
     m_manager->setTabAreaShown(true);
+    return true;
+}
+
+void TestSessionTabs::destroyManager()
+{
+    m_tabsTester.reset();
+    m_listTester.reset();
+    m_manager.reset();
+    m_controller.reset();
+    m_tracker.reset();
+    m_operations = nullptr;
 }
 
 void TestSessionTabs::cleanup()
@@ -123,11 +147,7 @@ void TestSessionTabs::cleanup()
     for (int id : CoreControl::communicationSessionIds())
         CoreControl::endCommunicationSession(id);
     m_core.session()->notifier()->setNotificationsAllowed(true);
-    m_tabsTester.reset();
-    m_listTester.reset();
-    m_manager.reset();
-    m_controller.reset();
-    m_tracker.reset();
+    destroyManager();
     m_mainWindow.reset();
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     scope.write(scope.makeKey(15), QVariant());
@@ -249,21 +269,32 @@ void TestSessionTabs::narrowMainWindowOpensWindows()
 
 void TestSessionTabs::tearOffAndReattach_data()
 {
-    QTest::addColumn<QSize>("stored");
+    // Stored width and height; an invalid value is none stored.
+    QTest::addColumn<QVariant>("storedWidth");
+    QTest::addColumn<QVariant>("storedHeight");
     QTest::addColumn<QSize>("expected");
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-    QTest::newRow("stored size") << QSize(480, 400) << QSize(480, 400);
+    const QSize main = fittingMainWindowSize;
+    QTest::newRow("stored size") << QVariant(480) << QVariant(400) << QSize(480, 400);
     // Only kept on the screen: no size is expected.
-    QTest::newRow("larger than the screen") << QSize(screen.width() * 3, screen.height() * 2) << QSize();
+    QTest::newRow("larger than the screen") << QVariant(screen.width() * 3) << QVariant(screen.height() * 2)
+                                            << QSize();
+    // A size that is missing or makes no sense gives way to the main window's.
+    QTest::newRow("zero") << QVariant(0) << QVariant(0) << main;
+    QTest::newRow("negative") << QVariant(-480) << QVariant(-1) << main;
+    QTest::newRow("missing") << QVariant() << QVariant() << main;
+    QTest::newRow("zero height only") << QVariant(480) << QVariant(0) << QSize(480, main.height());
 }
 
 void TestSessionTabs::tearOffAndReattach()
 {
-    QFETCH(QSize, stored);
+    QFETCH(QVariant, storedWidth);
+    QFETCH(QVariant, storedHeight);
     QFETCH(QSize, expected);
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    QVERIFY(scope.write(scope.makeKey(15), stored.width()));
-    QVERIFY(scope.write(scope.makeKey(16), stored.height()));
+    QVERIFY(scope.write(scope.makeKey(15), storedWidth));
+    QVERIFY(scope.write(scope.makeKey(16), storedHeight));
+    m_mainWindow->resize(fittingMainWindowSize);
     const QRect area = activeScreenGeometry();
     m_operations->cursor = area.center();
 
@@ -298,9 +329,23 @@ void TestSessionTabs::tearOffAndReattach()
     QVERIFY(CoreControl::communicationSessionIds().contains(call->sessionId()));
 }
 
+void TestSessionTabs::gateHoldsAnnouncements_data()
+{
+    QTest::addColumn<bool>("closedBeforeManager");
+    QTest::newRow("closed while the manager runs") << false;
+    // The manager starts from the notifier's state, which reports no change.
+    QTest::newRow("closed before the manager is made") << true;
+}
+
 void TestSessionTabs::gateHoldsAnnouncements()
 {
+    QFETCH(bool, closedBeforeManager);
     CoreNotifier *notifier = m_core.session()->notifier();
+    if (closedBeforeManager) {
+        destroyManager();
+        notifier->setNotificationsAllowed(false);
+        QVERIFY(createManager());
+    }
     QSignalSpy announced(manager()->notificationController(), &CommsNotificationController::sessionAnnounced);
     notifier->setNotificationsAllowed(false);
     CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
