@@ -15,10 +15,15 @@ std::thread warmUpThread;
 } // namespace
 
 FontConfigWarmUp::FontConfigWarmUp()
+    : FontConfigWarmUp([] { FcInit(); })
+{
+}
+
+FontConfigWarmUp::FontConfigWarmUp(std::function<void()> work)
 {
     std::lock_guard<std::mutex> lock(warmUpMutex);
     if (!warmUpThread.joinable())
-        warmUpThread = std::thread([] { FcInit(); });
+        warmUpThread = std::thread(std::move(work));
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()
@@ -31,4 +36,10 @@ void FontConfigWarmUp::wait()
     std::lock_guard<std::mutex> lock(warmUpMutex);
     if (warmUpThread.joinable())
         warmUpThread.join();
+}
+
+void FontConfigWarmUp::setEnvironmentVariable(const char *name, const QByteArray &value)
+{
+    wait();
+    qputenv(name, value);
 }

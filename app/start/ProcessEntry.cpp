@@ -76,7 +76,7 @@ QString defaultLoggingRules()
 void prepareLoggingRules()
 {
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        qputenv("QT_LOGGING_RULES", defaultLoggingRules().toUtf8());
+        FontConfigWarmUp::setEnvironmentVariable("QT_LOGGING_RULES", defaultLoggingRules().toUtf8());
 }
 
 QStringList processArguments(int argc, char **argv)
@@ -135,7 +135,8 @@ int reportStartProblem(int &argc, char **argv, const QString &problem)
         // shows nothing, takes its place, and the reason printed above is
         // all the user gets.
         const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", (chosen.isEmpty() ? QByteArray("xcb") : chosen) + ";minimal");
+        FontConfigWarmUp::setEnvironmentVariable(
+            "QT_QPA_PLATFORM", (chosen.isEmpty() ? QByteArray("xcb") : chosen) + ";minimal");
         boxApplication = std::make_unique<QApplication>(argc, argv);
     }
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
@@ -229,11 +230,13 @@ int runApplication(Application &application)
 
 int runProcess(int &argc, char **argv)
 {
+    // The logging rules go into the environment before the font
+    // configuration is read beside the start.
+    prepareLoggingRules();
     // Reads the font configuration meanwhile; the application waits for it
     // before its first font.
     const FontConfigWarmUp fontConfigWarmUp;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    prepareLoggingRules();
 
     // The core's process object makes its log folder inside the data folder
     // at once; an old data folder must be in place before that.
