@@ -202,7 +202,11 @@ int FileAccess::removeStaleTemporaries(const std::string &path, int minimumAgeSe
         struct stat info;
         if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        if (!S_ISREG(info.st_mode) || info.st_uid != user || now - info.st_mtime < minimumAgeSeconds)
+        if (!S_ISREG(info.st_mode) || info.st_uid != user)
+            continue;
+        // Without an age asked for, the clock is not read against the file:
+        // a file's time can run a second ahead of time().
+        if (minimumAgeSeconds > 0 && now - info.st_mtime < minimumAgeSeconds)
             continue;
         if (::unlinkat(::dirfd(directory), entry->d_name, 0) == 0)
             ++removed;

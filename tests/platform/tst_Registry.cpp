@@ -244,6 +244,9 @@ void tst_Registry::leftoversOfInterruptedWritesAreRemoved()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("partial");
+        QVERIFY(file.flush());
+        // A file's time may run ahead of the clock the store reads.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     }
     QVERIFY(Registry::setString(Root::CurrentUser, View::Default, "Software\\K", "N", "2"));
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
