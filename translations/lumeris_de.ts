@@ -911,7 +911,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -2443,7 +2443,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2787,6 +2787,166 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>Anruf an&amp;fordern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Main Window</source>
+        <translation>&amp;Hauptfenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dial Pad</source>
+        <translation>&amp;Wähltastatur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Window</source>
+        <translation>In &amp;Fenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Tab</source>
+        <translation>In &amp;Registerkarte anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hide Window</source>
+        <translation>Fenster &amp;ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lock Conference</source>
+        <translation>Konferenz &amp;sperren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unlock Conference</source>
+        <translation>Konferenz &amp;entsperren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter &amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>Vollbild &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Participants</source>
+        <translation>&amp;Teilnehmer anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Participants</source>
+        <translation>Teilnehmer &amp;ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss All Participants</source>
+        <translation>Alle Teilnehmer &amp;entlassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mute All Participants</source>
+        <translation>Alle Teilnehmer &amp;stummschalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nmute All Participants</source>
+        <translation>Stummschaltung aller Teilnehmer &amp;aufheben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Meeting Window</source>
+        <translation>&amp;Besprechungsfenster anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start Sharing</source>
+        <translation>Freigabe &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Pause Sharing</source>
+        <translation>Freigabe &amp;pausieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Resume Sharing</source>
+        <translation>Freigabe &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fit to Window</source>
+        <translation>An Fenster &amp;anpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;50%</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;top Sharing</source>
+        <translation>Freigabe &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the &amp;Application While Sharing</source>
+        <translation>&amp;Anwendung während der Freigabe anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Allow Participants to Share</source>
+        <translation>Teilnehmern Freigabe &amp;erlauben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Attendees</source>
+        <translation>Teilnehmer &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Video Preview</source>
+        <translation>&amp;Videovorschau anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Video Preview</source>
+        <translation>&amp;Videovorschau ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;End Meeting</source>
+        <translation>Besprechung &amp;beenden</translation>
     </message>
 </context>
 <context>

@@ -911,7 +911,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -2443,7 +2443,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2787,6 +2787,166 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>&amp;Request a Call</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Main Window</source>
+        <translation>Show &amp;Main Window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dial Pad</source>
+        <translation>&amp;Dial Pad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Window</source>
+        <translation>Show in &amp;Window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Tab</source>
+        <translation>Show in &amp;Tab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hide Window</source>
+        <translation>&amp;Hide Window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lock Conference</source>
+        <translation>&amp;Lock Conference</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unlock Conference</source>
+        <translation>&amp;Unlock Conference</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter &amp;Full Screen</source>
+        <translation>Enter &amp;Full Screen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>Exit &amp;Full Screen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Participants</source>
+        <translation>Show &amp;Participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Participants</source>
+        <translation>Hide &amp;Participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss All Participants</source>
+        <translation>&amp;Dismiss All Participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mute All Participants</source>
+        <translation>&amp;Mute All Participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nmute All Participants</source>
+        <translation>U&amp;nmute All Participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Meeting Window</source>
+        <translation>Show &amp;Meeting Window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start Sharing</source>
+        <translation>&amp;Start Sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Pause Sharing</source>
+        <translation>&amp;Pause Sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Resume Sharing</source>
+        <translation>&amp;Resume Sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Fit to Window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;50%</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;100%</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;200%</source>
+        <translation>&amp;200%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;top Sharing</source>
+        <translation>S&amp;top Sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the &amp;Application While Sharing</source>
+        <translation>Show the &amp;Application While Sharing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Allow Participants to Share</source>
+        <translation>&amp;Allow Participants to Share</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Attendees</source>
+        <translation>&amp;Copy Attendees</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Video Preview</source>
+        <translation>Show &amp;Video Preview</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Video Preview</source>
+        <translation>Hide &amp;Video Preview</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;End Meeting</source>
+        <translation>&amp;End Meeting</translation>
     </message>
 </context>
 <context>

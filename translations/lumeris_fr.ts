@@ -911,7 +911,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -2443,7 +2443,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2787,6 +2787,166 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>&amp;Demander un appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Main Window</source>
+        <translation>Afficher la fenêtre &amp;principale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dial Pad</source>
+        <translation>&amp;Clavier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Window</source>
+        <translation>Afficher dans une &amp;fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Tab</source>
+        <translation>Afficher dans un &amp;onglet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hide Window</source>
+        <translation>&amp;Masquer la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lock Conference</source>
+        <translation>&amp;Verrouiller la conférence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unlock Conference</source>
+        <translation>&amp;Déverrouiller la conférence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter &amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>&amp;Quitter le plein écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Participants</source>
+        <translation>Afficher les &amp;participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Participants</source>
+        <translation>Masquer les &amp;participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss All Participants</source>
+        <translation>&amp;Renvoyer tous les participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mute All Participants</source>
+        <translation>Couper le &amp;micro de tous les participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nmute All Participants</source>
+        <translation>Réta&amp;blir le micro de tous les participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Meeting Window</source>
+        <translation>Afficher la fenêtre de &amp;réunion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start Sharing</source>
+        <translation>&amp;Démarrer le partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Pause Sharing</source>
+        <translation>&amp;Suspendre le partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Resume Sharing</source>
+        <translation>&amp;Reprendre le partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;50%</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;100%</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;200%</source>
+        <translation>&amp;200 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;top Sharing</source>
+        <translation>&amp;Arrêter le partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the &amp;Application While Sharing</source>
+        <translation>Afficher l&apos;&amp;application pendant le partage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Allow Participants to Share</source>
+        <translation>&amp;Autoriser les participants à partager</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Attendees</source>
+        <translation>&amp;Copier les participants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Video Preview</source>
+        <translation>Afficher l&apos;aperçu &amp;vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Video Preview</source>
+        <translation>Masquer l&apos;aperçu &amp;vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;End Meeting</source>
+        <translation>&amp;Terminer la réunion</translation>
     </message>
 </context>
 <context>

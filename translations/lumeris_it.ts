@@ -911,7 +911,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -2443,7 +2443,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2787,6 +2787,166 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>&amp;Richiedi una chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Main Window</source>
+        <translation>Mostra la finestra &amp;principale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dial Pad</source>
+        <translation>&amp;Tastierino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Window</source>
+        <translation>Mostra in una &amp;finestra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Tab</source>
+        <translation>Mostra in una &amp;scheda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hide Window</source>
+        <translation>&amp;Nascondi finestra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lock Conference</source>
+        <translation>&amp;Blocca la conferenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unlock Conference</source>
+        <translation>&amp;Sblocca la conferenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter &amp;Full Screen</source>
+        <translation>&amp;Schermo intero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>&amp;Esci da schermo intero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Participants</source>
+        <translation>Mostra &amp;partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Participants</source>
+        <translation>Nascondi &amp;partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss All Participants</source>
+        <translation>&amp;Congeda tutti i partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mute All Participants</source>
+        <translation>Disattiva l&apos;&amp;audio di tutti i partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nmute All Participants</source>
+        <translation>&amp;Riattiva l&apos;audio di tutti i partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Meeting Window</source>
+        <translation>Mostra la finestra della &amp;riunione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start Sharing</source>
+        <translation>&amp;Avvia condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Pause Sharing</source>
+        <translation>&amp;Sospendi condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Resume Sharing</source>
+        <translation>&amp;Riprendi condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;50%</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;100%</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;200%</source>
+        <translation>&amp;200%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;top Sharing</source>
+        <translation>&amp;Interrompi condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the &amp;Application While Sharing</source>
+        <translation>Mostra l&apos;&amp;applicazione durante la condivisione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Allow Participants to Share</source>
+        <translation>&amp;Consenti ai partecipanti di condividere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Attendees</source>
+        <translation>&amp;Copia partecipanti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Video Preview</source>
+        <translation>Mostra &amp;anteprima video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Video Preview</source>
+        <translation>Nascondi &amp;anteprima video</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;End Meeting</source>
+        <translation>&amp;Termina riunione</translation>
     </message>
 </context>
 <context>

@@ -911,7 +911,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+263"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -2445,7 +2445,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+423"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2789,6 +2789,166 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Request a Call</source>
         <translation>&amp;Poproś o połączenie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Main Window</source>
+        <translation>Pokaż &amp;okno główne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dial Pad</source>
+        <translation>&amp;Klawiatura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Window</source>
+        <translation>Pokaż w &amp;oknie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in &amp;Tab</source>
+        <translation>Pokaż na &amp;karcie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Hide Window</source>
+        <translation>&amp;Ukryj okno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lock Conference</source>
+        <translation>&amp;Zablokuj konferencję</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unlock Conference</source>
+        <translation>&amp;Odblokuj konferencję</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter &amp;Full Screen</source>
+        <translation>&amp;Pełny ekran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>&amp;Zamknij pełny ekran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Participants</source>
+        <translation>Pokaż &amp;uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Participants</source>
+        <translation>Ukryj &amp;uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss All Participants</source>
+        <translation>&amp;Usuń wszystkich uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mute All Participants</source>
+        <translation>&amp;Wycisz wszystkich uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nmute All Participants</source>
+        <translation>Wyłącz w&amp;yciszenie wszystkich uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Meeting Window</source>
+        <translation>Pokaż okno &amp;spotkania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Start Sharing</source>
+        <translation>&amp;Rozpocznij udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Pause Sharing</source>
+        <translation>&amp;Wstrzymaj udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Resume Sharing</source>
+        <translation>W&amp;znów udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fit to Window</source>
+        <translation>&amp;Dopasuj do okna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;50%</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;100%</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;200%</source>
+        <translation>&amp;200%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Powiększ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom &amp;Out</source>
+        <translation>P&amp;omniejsz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;top Sharing</source>
+        <translation>&amp;Zatrzymaj udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the &amp;Application While Sharing</source>
+        <translation>Pokaż &amp;aplikację podczas udostępniania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Allow Participants to Share</source>
+        <translation>&amp;Zezwól uczestnikom na udostępnianie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Attendees</source>
+        <translation>&amp;Kopiuj uczestników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show &amp;Video Preview</source>
+        <translation>Pokaż &amp;podgląd wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide &amp;Video Preview</source>
+        <translation>Ukryj &amp;podgląd wideo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;End Meeting</source>
+        <translation>&amp;Zakończ spotkanie</translation>
     </message>
 </context>
 <context>

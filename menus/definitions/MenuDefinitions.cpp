@@ -198,6 +198,16 @@ void MenuDefinitions::defineSet(int set)
                          MenuBarMenuId::EHelp})
             m_nodes.append(buildSubmenu(menu, set));
         return;
+    case CommunicationsWindowBar:
+        for (int menu : {MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::ECall,
+                         MenuBarMenuId::ESession, MenuBarMenuId::EView, MenuBarMenuId::EHelp})
+            m_nodes.append(buildSubmenu(menu, set));
+        return;
+    case GlobalCommunicationsWindowBar:
+        for (int menu : {MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EMeetingView,
+                         MenuBarMenuId::EMeetingCall, MenuBarMenuId::EView, MenuBarMenuId::EHelp})
+            m_nodes.append(buildSubmenu(menu, set));
+        return;
     case ContactActionsSet:
     case SessionContactActionsSet: {
         if (set == ContactActionsSet)
@@ -230,7 +240,6 @@ void MenuDefinitions::defineSet(int set)
             node.setId = SessionCallActionsSet;
         return;
     default:
-        // The communications windows' bars come with those windows.
         LOG(4) << "No menu definitions for menu set" << set;
         return;
     }
@@ -556,6 +565,70 @@ QString MenuDefinitions::textFor(int id)
         return QCoreApplication::translate("MenuDefinitions", "New &Group");
     case A::ERequestCall:
         return QCoreApplication::translate("MenuDefinitions", "&Request a Call");
+    case A::ECloseTab:
+        return QCoreApplication::translate("MenuDefinitions", "&Close");
+    case A::EShowMainWindow:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Main Window");
+    case A::EShowInCallDialpad:
+        return QCoreApplication::translate("MenuDefinitions", "&Dial Pad");
+    case A::EShowCommsWindow:
+        return QCoreApplication::translate("MenuDefinitions", "Show in &Window");
+    case A::EOpenCommsTab:
+        return QCoreApplication::translate("MenuDefinitions", "Show in &Tab");
+    case A::EHideCommsWindow:
+        return QCoreApplication::translate("MenuDefinitions", "&Hide Window");
+    case A::ELockAudioConference:
+        return QCoreApplication::translate("MenuDefinitions", "&Lock Conference");
+    case A::EUnlockAudioConference:
+        return QCoreApplication::translate("MenuDefinitions", "&Unlock Conference");
+    case A::EEnterFullScreen:
+        return QCoreApplication::translate("MenuDefinitions", "Enter &Full Screen");
+    case A::EExitFullScreen:
+        return QCoreApplication::translate("MenuDefinitions", "Exit &Full Screen");
+    case A::EViewParticipants:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Participants");
+    case A::EHideParticipants:
+        return QCoreApplication::translate("MenuDefinitions", "Hide &Participants");
+    case A::EDismissAllParticipants:
+        return QCoreApplication::translate("MenuDefinitions", "&Dismiss All Participants");
+    case A::EMuteAllParticipants:
+        return QCoreApplication::translate("MenuDefinitions", "&Mute All Participants");
+    case A::EUnmuteAllParticipants:
+        return QCoreApplication::translate("MenuDefinitions", "U&nmute All Participants");
+    case A::EShowLMCommsWindow:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Meeting Window");
+    case A::EStartShare:
+        return QCoreApplication::translate("MenuDefinitions", "&Start Sharing");
+    case A::EPauseShare:
+        return QCoreApplication::translate("MenuDefinitions", "&Pause Sharing");
+    case A::EResumeShare:
+        return QCoreApplication::translate("MenuDefinitions", "&Resume Sharing");
+    case A::EFitToScreenShare:
+        return QCoreApplication::translate("MenuDefinitions", "&Fit to Window");
+    case A::E50PercentShare:
+        return QCoreApplication::translate("MenuDefinitions", "&50%");
+    case A::E100PercentShare:
+        return QCoreApplication::translate("MenuDefinitions", "&100%");
+    case A::E200PercentShare:
+        return QCoreApplication::translate("MenuDefinitions", "&200%");
+    case A::EZoomInShare:
+        return QCoreApplication::translate("MenuDefinitions", "Zoom &In");
+    case A::EZoomOutShare:
+        return QCoreApplication::translate("MenuDefinitions", "Zoom &Out");
+    case A::EStopShare:
+        return QCoreApplication::translate("MenuDefinitions", "S&top Sharing");
+    case A::EShowAppWhenSharing:
+        return QCoreApplication::translate("MenuDefinitions", "Show the &Application While Sharing");
+    case A::EAllowParticipantShare:
+        return QCoreApplication::translate("MenuDefinitions", "&Allow Participants to Share");
+    case A::ECopyMyRoomAttendees:
+        return QCoreApplication::translate("MenuDefinitions", "&Copy Attendees");
+    case A::EShowVideoPreview:
+        return QCoreApplication::translate("MenuDefinitions", "Show &Video Preview");
+    case A::EHideVideoPreview:
+        return QCoreApplication::translate("MenuDefinitions", "Hide &Video Preview");
+    case A::EEndMeeting:
+        return QCoreApplication::translate("MenuDefinitions", "&End Meeting");
     default:
         return QString();
     }

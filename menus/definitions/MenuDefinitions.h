@@ -10,9 +10,10 @@
 // application actions the action registry's ids (10000 and up), core
 // actions the core's action numbers, text items MenuBarTextId, dynamic lists
 // 196 to 206, special entries 208 to 211 and included sets the set ids below.
-// Definitions exist for the main window (set 44), the login window and the
-// live-meeting login window, and for the item sets 49 to 55; any other window
-// type or set gets an empty definition, which is logged.
+// Definitions exist for the main window (set 44), the communications window
+// (set 45, and set 46 while the core runs in global mode), the login window
+// and the live-meeting login window, and for the item sets 49 to 55; any
+// other window type or set gets an empty definition, which is logged.
 
 #include <QList>
 #include <QString>

@@ -5,12 +5,15 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/ActionStateBinder.h"
 #include "menus/model/ConditionVoter.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarMenuId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/StateVoteSource.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -18,6 +21,8 @@
 #include "ui/framework/window/QmlWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QWindow>
 
@@ -47,7 +52,14 @@ MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistr
         LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
 }
 
-MenuBarHandler::~MenuBarHandler() = default;
+MenuBarHandler::~MenuBarHandler()
+{
+    // The items go with the root model after this; their going is no news.
+    for (const QPointer<MenuBarItem> &item : qAsConst(m_items)) {
+        if (item)
+            disconnect(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
+    }
+}
 
 MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
                                                             ContextMenuHandler *menuHandler, QWindow *controller)
@@ -81,6 +93,13 @@ void MenuBarHandler::initialise()
         m_shortcutDispatcher->addMenu(root);
     }
     connectCommandSources();
+    // Menu texts are the handler's, so it follows the language itself: the
+    // handler is no widget and gets no language-change event of its own.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    else
+        LOG(4) << "No application object: the menu texts of window type" << m_windowType
+               << "keep their language";
     updateLoginCommands();
     updateEditCommands();
     LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
@@ -99,10 +118,97 @@ QObject *MenuBarHandler::getMenuItem(int id) const
 
 QObject *MenuBarHandler::getVoterObject(int id, QObject *voter)
 {
-    Q_UNUSED(id)
-    Q_UNUSED(voter)
-    // Vote sources come with the entries' vote binders; no entry has one yet.
-    return nullptr;
+    MenuBarItem *item = m_items.value(id);
+    return item ? item->voterFor(voter) : nullptr;
+}
+
+void MenuBarHandler::registerItem(int id, MenuBarItem *item)
+{
+    MenuBarItem *earlier = m_items.value(id);
+    if (earlier == item)
+        return;
+    if (earlier)
+        disconnect(earlier, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
+    m_items.insert(id, item);
+    CHECKED_CONNECT(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
+}
+
+void MenuBarHandler::onItemDestroying()
+{
+    auto *item = qobject_cast<MenuBarItem *>(sender());
+    LOG(1) << "Menu entry" << (item ? item->userData().toInt() : 0) << "of window type" << m_windowType
+           << "goes";
+}
+
+int MenuBarHandler::submenuVoteMode(int menuId)
+{
+    // The menus of the bar show whatever they hold; the lists that providers
+    // fill are shown disabled while empty; every other submenu is enabled
+    // and shown only while it has an entry to offer.
+    if (menuId >= MenuBarMenuId::EApplication && menuId <= MenuBarMenuId::EContactCard)
+        return MenuBarItem::NoModelVotes;
+    switch (menuId) {
+    case MenuBarMenuId::EContactGroups:
+    case MenuBarMenuId::ESharing:
+    case MenuBarMenuId::EAddToGroup:
+    case MenuBarMenuId::ERemoveFromGroup:
+        return MenuBarItem::ModelEnabledVotes;
+    default:
+        return MenuBarItem::ModelEnabledAndVisibleVotes;
+    }
+}
+
+MenuBarItem *MenuBarHandler::createOwnTextItem(MenuModel *model, int id)
+{
+    MenuBarItem *item = model->createItem(QString());
+    item->setUserData(id);
+    setItemText(item);
+    m_ownTextItems.append(item);
+    return item;
+}
+
+void MenuBarHandler::setItemText(MenuBarItem *item)
+{
+    if (!item) {
+        LOG(4) << "No menu entry to give a text";
+        return;
+    }
+    const QString text = MenuDefinitions::textFor(item->userData().toInt());
+    if (!text.isEmpty())
+        item->setText(text);
+}
+
+bool MenuBarHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        for (const QPointer<MenuBarItem> &item : qAsConst(m_ownTextItems)) {
+            if (item)
+                setItemText(item);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MenuBarHandler::setPresenceMenu(MenuBarItem *presenceItem)
+{
+    MenuBarItem *place = m_items.value(MenuBarMenuId::EPresence);
+    auto *model = place ? qobject_cast<MenuModel *>(place->parent()) : nullptr;
+    if (!presenceItem) {
+        LOG(4) << "No presence menu for the menu bar of window type" << m_windowType;
+        return;
+    }
+    if (!model) {
+        // The configuration left the presence submenu out.
+        LOG(1) << "The menu bar of window type" << m_windowType << "has no place for the presence menu";
+        return;
+    }
+    if (place == presenceItem)
+        return;
+    const int row = model->indexOf(place);
+    model->insertItem(presenceItem, row);
+    model->removeItem(place);
+    registerItem(MenuBarMenuId::EPresence, presenceItem);
+    LOG(1) << "Presence menu placed in the menu bar of window type" << m_windowType;
 }
 
 void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes)
@@ -114,13 +220,13 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             model->insertSeparator(-1);
             break;
         case Kind::Submenu: {
-            MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
-            item->setUserData(node.id);
+            MenuBarItem *item = createOwnTextItem(model, node.id);
             auto *child = new MenuModel(item, m_windowType);
             buildNodes(child, node.children);
+            item->setVoteMode(submenuVoteMode(node.id));
             item->setMenuModel(child);
             model->insertItem(item, -1);
-            m_items.insert(node.id, item);
+            registerItem(node.id, item);
             if (node.children.isEmpty()) {
                 // An empty row with an arrow would look broken: it shows
                 // once its provider fills it.
@@ -128,6 +234,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
                     item->setVisible(false);
                 LOG(2) << "Submenu" << node.id << "waits for the provider that fills it at run time";
             }
+            // A menu of the bar with nothing to offer is left off the bar;
+            // the Communications menu counts its list header as something.
+            if (model == m_rootModel && child->summaryTest(node.id == MenuBarMenuId::ECommunications))
+                item->stateBinder()->setSecondKindVote(false, this);
             break;
         }
         case Kind::RegistryAction: {
@@ -149,7 +259,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
                     && node.id <= ActionRegistry::ActionResetGuestLink))
                 voteWithCoreAction(messagingVoteKind, item);
             model->insertItem(item, -1);
-            m_items.insert(node.id, item);
+            registerItem(node.id, item);
             break;
         }
         case Kind::Command:
@@ -159,7 +269,7 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             addWaitingEntry(model, node, "the core action binding of the selection");
             break;
         case Kind::TextItem:
-            addWaitingEntry(model, node, "the session's call-menu actions");
+            addSessionActionEntry(model, node.id);
             break;
         case Kind::SpecialItem: {
             MenuBarItem *item = addWaitingEntry(model, node, "the header of its list");
@@ -185,22 +295,56 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
 MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node,
                                              const char *waitsFor)
 {
-    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(node.id));
-    item->setUserData(node.id);
+    MenuBarItem *item = createOwnTextItem(model, node.id);
     item->setEnabled(false);
     // No key is shown for an entry that nothing answers yet.
     model->insertItem(item, -1);
     if (node.kind != MenuDefinitions::NodeKind::TextItem)
-        m_items.insert(node.id, item);
+        registerItem(node.id, item);
     LOG(2) << "Menu entry" << node.id << "of kind" << int(node.kind) << "stays disabled: it waits for" << waitsFor;
     return item;
+}
+
+void MenuBarHandler::addSessionActionEntry(MenuModel *model, int id)
+{
+    // Not registered: the entry's id is the session action's, not a node's.
+    MenuBarItem *item = model->createItem(QString());
+    item->setUserData(id);
+    if (QAction *action = sessionAction(id)) {
+        new ActionItemLink(item, action);
+    } else {
+        // The session offers no such action: nothing to show.
+        item->stateBinder()->setSecondKindVote(false, this);
+        LOG(1) << "Session menu entry" << id << "of window type" << m_windowType << "is hidden: no such action";
+    }
+    model->insertItem(item, -1);
+}
+
+QAction *MenuBarHandler::sessionAction(int id) const
+{
+    if (!m_window || m_window->metaObject()->indexOfMethod("callAction(int)") < 0) {
+        LOG(4) << "Session menu entry" << id << "in a window without a session's actions";
+        return nullptr;
+    }
+    QObject *action = nullptr;
+    if (!QMetaObject::invokeMethod(m_window.data(), "callAction", Qt::DirectConnection,
+                                   Q_RETURN_ARG(QObject *, action), Q_ARG(int, id))) {
+        LOG(4) << "The session's action" << id << "could not be read";
+        return nullptr;
+    }
+    return qobject_cast<QAction *>(action);
 }
 
 MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions::Node &node)
 {
     const int id = node.id;
-    MenuBarItem *item = model->createItem(MenuDefinitions::textFor(id));
-    item->setUserData(id);
+    MenuBarItem *item = createOwnTextItem(model, id);
+    // A command whose text its page gives shows once it has one; a row
+    // without a text would only puzzle.
+    if (item->text().isEmpty()) {
+        item->stateBinder()->setSecondKindVote(false, this);
+        LOG(1) << "Menu command" << id << "of window type" << m_windowType << "is hidden: it has no text";
+    }
     switch (id) {
     case MenuBarActionId::ECut:
         item->setKeySequence(QKeySequence(QKeySequence::Cut));
@@ -222,10 +366,68 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
     if (m_windowType == MenuBarWindowType::EMainWindow)
         wireMainWindowCommand(item, id);
     else
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+        wireWindowCommand(item, id);
     model->insertItem(item, -1);
-    m_items.insert(id, item);
+    registerItem(id, item);
     return item;
+}
+
+bool MenuBarHandler::forwardToRegistryAction(MenuBarItem *item, int registryId)
+{
+    QAction *action = m_registry ? m_registry->action(registryId) : nullptr;
+    if (!action) {
+        LOG(4) << "Menu command" << item->userData().toInt() << "has no application action" << registryId
+               << "to go to";
+        return false;
+    }
+    return CHECKED_CONNECT(item, &MenuBarItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
+}
+
+void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    bool wired = false;
+    switch (id) {
+    case ESignIn:
+    case ECancelSignIn:
+    case ECut:
+    case ECopy:
+    case EPaste:
+    case ESelectAll:
+        wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+        break;
+    case EExit:
+        wired = forwardToRegistryAction(item, ActionRegistry::ActionExit);
+        break;
+    case ESignOut:
+        wired = forwardToRegistryAction(item, ActionRegistry::ActionSignOut);
+        break;
+    case EShowMainWindow:
+        wired = forwardToRegistryAction(item, ActionRegistry::ActionShowMainWindow);
+        break;
+    case ECloseTab:
+        // Queued: the window closes under the menu that asks for it.
+        wired = m_window
+            && CHECKED_CONNECT(item, &MenuBarItem::triggered, m_window.data(), &QWindow::close, Qt::QueuedConnection);
+        break;
+    case EAlwaysOnTop:
+        if (auto *window = qobject_cast<QmlWindow *>(m_window.data())) {
+            item->setCheckable(true);
+            item->setChecked(window->isAlwaysOnTop());
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, window,
+                            [window](bool checked) { window->setAlwaysOnTop(checked); });
+            wired = CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
+        }
+        break;
+    default:
+        break;
+    }
+    if (wired)
+        return;
+    item->stateBinder()->setFirstKindVote(false, this);
+    item->setKeySequence(QKeySequence());
+    LOG(2) << "Menu command" << id << "of window type" << m_windowType
+           << "stays disabled: its receiver is not built yet";
 }
 
 const char *MenuBarHandler::windowSlotFor(int id)

@@ -16,6 +16,16 @@
 // actions handler and are enabled while it can do them. A handler made
 // with a window type alone has no tree, and every lookup answers null.
 //
+// A communications window's handler (window type 4, or 8 in the core's
+// global mode) wires the commands every window shares: Exit and Sign Out go
+// to the registry's actions, Show Main Window too, Close Tab closes the
+// window and Always on Top follows it; the edit commands go to the window's
+// text-field actions handler. Its other commands wait for their receivers:
+// they stay disabled and write one log record each when the tree is built.
+//
+// Texts follow a language change: the handler watches the application for
+// it and gives every entry whose text it made its text again.
+//
 // The main window's handler (MenuBarHandlerForMainWindow) takes the
 // registry and the text-field actions handler of the window's context-menu
 // handler. Its view commands (contacts, directory, history, dial pad, web
@@ -41,6 +51,7 @@ class VoteAggregator;
 class LoginHandler;
 class MenuBarItem;
 class MenuShortcutDispatcher;
+class QAction;
 class QWindow;
 class TextFieldActionsHandler;
 
@@ -88,6 +99,17 @@ public:
     // visible state of the entry of id; null when there is no such entry.
     Q_INVOKABLE QObject *getVoterObject(int id, QObject *voter);
 
+    // Puts the presence menu (the presence helper's entry with its states)
+    // where the definitions place the presence submenu, and registers it
+    // under that submenu's id. A tree without that place (the configuration
+    // left it out) keeps its menus; a null entry is logged.
+    void setPresenceMenu(MenuBarItem *presenceItem);
+    // Gives the entry its text again, in the current language; entries whose
+    // text comes from their action keep it.
+    void setItemText(MenuBarItem *item);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     // The item is enabled only while the account's service of the kind is
     // ready (VoteAggregator); the handler keeps one aggregator per kind.
@@ -97,6 +119,9 @@ public slots:
     // automatically (ConditionVoter, one per handler, made on first use).
     // Without an account or item: logged, nothing bound.
     void voteWithCondition(MenuBarItem *item);
+    // A registered entry is going: its table entry reads null from now on.
+    // Entries go whenever a menu is rebuilt, so this is no error.
+    void onItemDestroying();
 
 signals:
     void commandEnabledVote(bool enabled);
@@ -111,9 +136,27 @@ private slots:
 private:
     void buildNodes(MenuModel *model, const QList<MenuDefinitions::Node> &nodes);
     MenuBarItem *addCommand(MenuModel *model, const MenuDefinitions::Node &node);
+    // An entry that follows the session's call-menu action of the id
+    // (hidden when the session has none).
+    void addSessionActionEntry(MenuModel *model, int id);
+    // The window's session action of the id (its invokable callAction(int)),
+    // or null.
+    QAction *sessionAction(int id) const;
     // An entry whose receiver is not built yet: shown, disabled, logged once.
     MenuBarItem *addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node, const char *waitsFor);
     void dispatchCommand(int id);
+    // Any window but the main window: wires the commands it can serve and
+    // leaves the others disabled.
+    void wireWindowCommand(MenuBarItem *item, int id);
+    // Forwards the entry to a registry action (queued: the action may tear
+    // down the window whose menu triggers it); false when there is none.
+    bool forwardToRegistryAction(MenuBarItem *item, int registryId);
+    // Enters the item in the table under the id, replacing an earlier one.
+    void registerItem(int id, MenuBarItem *item);
+    // How a submenu's entries vote on its own entry (MenuBarItem::VoteMode).
+    static int submenuVoteMode(int menuId);
+    // An item whose text the handler gives (setItemText).
+    MenuBarItem *createOwnTextItem(MenuModel *model, int id);
     // Main window: the window's slot behind a view command, or null.
     static const char *windowSlotFor(int id);
     // Main window: wires the commands the window answers; the rest are
@@ -135,6 +178,8 @@ private:
     QPointer<ContextMenuHandler> m_contextMenuHandler;
     QPointer<MenuModel> m_rootModel;
     QHash<int, QPointer<MenuBarItem>> m_items;
+    // Every item whose text comes from the handler, for a language change.
+    QList<QPointer<MenuBarItem>> m_ownTextItems;
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
     QHash<int, QPointer<VoteAggregator>> m_aggregators;
     QPointer<ConditionVoter> m_conditionVoter;

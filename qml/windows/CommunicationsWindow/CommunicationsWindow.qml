@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Controls 2.0
 import Quorvane.Styles 2.0
+import "../MainWindow" as MainParts
 
 // One communication session in a window of its own: a header with who or
 // what it is (the window's title) and where the session stands
@@ -94,6 +95,9 @@ Window {
         return true
     }
 
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : -1
+
     implicitWidth: 756
     implicitHeight: 598
     backgroundColor: styleColor("MainBackground")
@@ -116,6 +120,15 @@ Window {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        // The window's own menus (menuBarHandler).
+        MainParts.MainMenuBar {
+            objectName: "menuBar"
+            Layout.fillWidth: true
+            visible: page.menuModel !== null && count > 0
+            frame: page
+            menuModel: page.menuModel
+        }
 
         // Who or what the session is, and where it stands.
         SessionHeader {

@@ -232,6 +232,8 @@ void MainWindowController::createMenuBar()
     // The automatic entry, only while presence may be set automatically.
     connect(presence, &PresenceHelper::automaticItemUpdated, m_menuBarHandler,
             &MenuBarHandler::voteWithCondition, Qt::UniqueConnection);
+    // The View menu lists the presence states as the header's menu does.
+    m_menuBarHandler->setPresenceMenu(presence->rootItem());
     presence->refreshMenuItems();
 }
 

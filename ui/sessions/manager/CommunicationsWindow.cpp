@@ -12,11 +12,16 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/ConfigValueEntry.h"
+#include "menus/definitions/MenuDefinitionFilter.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarWindowType.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/creation/CreationUiData.h"
 #include "ui/sessions/manager/CommsDragDropHandler.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
@@ -90,6 +95,8 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
         m_sessionGone = true;
     }
 
+    createMenuBar(coreContext);
+
     if (coreContext) {
         m_darkModeSetting = new ConfigValueEntry(commsWindowDarkModeSetting, false, coreContext, this);
         CHECKED_CONNECT(m_darkModeSetting, &ConfigValueEntry::changed, this,
@@ -107,6 +114,22 @@ CommunicationsWindow::CommunicationsWindow(CoreAccount *coreContext, CommsSessio
     setSessionTitle(currentTabTitle());
     // Only the global mode brings a window back at its last size.
     resize(CommsCore::isGlobalMode() ? storedCommsWindowGeometry().size() : defaultSize());
+}
+
+void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
+{
+    // The meeting variant of the window has its own menus.
+    const int windowType = CommsCore::isGlobalMode() ? MenuBarWindowType::EGlobalCommunicationsWindow
+                                                     : MenuBarWindowType::ECommunicationsWindow;
+    MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    // A running share changes which share commands the menus offer.
+    CommunicationSession *session = coreSession();
+    const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
+    MenuDefinitionFilter(coreContext ? coreContext->configuration() : nullptr, &definitions, sharing).filterAll();
+    TextFieldActionsHandler *textFieldActions = ensureTextFieldActionsHandler(textFieldActionsHandler());
+    m_menuBarHandler = new MenuBarHandler(definitions, WindowServices::actionRegistry(), textFieldActions, this);
+    m_menuBarHandler->initialise();
+    setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
 }
 
 CommunicationsWindow::~CommunicationsWindow()

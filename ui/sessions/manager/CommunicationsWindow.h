@@ -35,6 +35,7 @@ class ShareBase;
 class CreationUiData;
 class TabbedCommunicationsModel;
 class CommsWindowHost;
+class MenuBarHandler;
 
 class CommunicationsWindow : public QmlWindow
 {
@@ -177,6 +178,10 @@ private:
     QString defaultTitle() const;
     QString currentTabTitle() const;
     void connectSession(CommsSessionUiData *sessionUiData);
+    // The window's menu bar (window type 4, or 8 in the core's global
+    // mode), filtered by the account's configuration; published to the
+    // page as menuBarHandler.
+    void createMenuBar(CoreAccount *coreContext);
     void registerShortcuts();
     // Raises the window when the session's current share asks for it.
     void followShare(ShareBase *share);
@@ -193,6 +198,7 @@ private:
     QPointer<CommsSessionUiHelper> m_sessionUiHelper;
     QPointer<TabbedCommunicationsModel> m_tabbedCommunicationsModel;
     CommsDragDropHandler *m_dragDropHandler = nullptr;
+    MenuBarHandler *m_menuBarHandler = nullptr;
     ConfigValueEntry *m_darkModeSetting = nullptr;
     QString m_heldTitle;
     int m_pendingAttentionFlags = 0;

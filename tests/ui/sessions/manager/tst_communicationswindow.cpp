@@ -19,6 +19,11 @@
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/ConfigValueEntry.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuModel.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "platform/MemoryLogAppender.h"
 #include "tests/support/PageEngine.h"
@@ -117,6 +122,8 @@ private slots:
     void answeredCallHoldsResumesAndEnds();
     void pageControlsFollowTheSession();
     void pageDropRule();
+    void pageShowsTheWindowsOwnMenuBar_data();
+    void pageShowsTheWindowsOwnMenuBar();
 
 private:
     // A call's session with its UI data, and a window over it (page not
@@ -907,4 +914,37 @@ void tst_CommunicationsWindow::pageDropRule()
 }
 
 QTEST_MAIN(tst_CommunicationsWindow)
+void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar_data()
+{
+    QTest::addColumn<bool>("globalMode");
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<int>("sessionMenu");
+    QTest::newRow("normal") << false << int(MenuBarWindowType::ECommunicationsWindow)
+                            << int(MenuBarMenuId::ESession);
+    QTest::newRow("global mode") << true << int(MenuBarWindowType::EGlobalCommunicationsWindow)
+                                 << int(MenuBarMenuId::EMeetingCall);
+}
+
+void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar()
+{
+    QFETCH(bool, globalMode);
+    QFETCH(int, windowType);
+    QFETCH(int, sessionMenu);
+    CoreControl::setGlobalMode(globalMode);
+    CommunicationsWindow *window = makeWindow();
+    QVERIFY(window->loadPage());
+    window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *handler = qobject_cast<MenuBarHandler *>(
+        window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    QVERIFY(handler);
+    QCOMPARE(handler->windowContext(), windowType);
+    QVERIFY(handler->getMenuItem(sessionMenu));
+    QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->property("count").toInt(), handler->menuModel()->count());
+    QCOMPARE(window->rootObject()->property("windowContext").toInt(), windowType);
+}
+
 #include "tst_communicationswindow.moc"

@@ -1,0 +1,370 @@
+// The menu-bar handler's tree: every window type's definitions, filtered by
+// a few configurations, build into entries that each have a text, a place in
+// the lookup table and an id their enumeration knows; the texts follow a
+// language switch; entries that go while the tree is rebuilt (a menu given
+// a new list, the presence menu replaced) leave the table and are no error;
+// a communications window wires the commands it can serve, follows its
+// session's actions and leaves the rest disabled.
+
+#include "commscore/settings/CoreConfiguration.h"
+#include "menus/definitions/MenuDefinitionFilter.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
+#include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarTextId.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "menus/model/MenuModel.h"
+#include "platform/MemoryLogAppender.h"
+#include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/window/QmlWindow.h"
+
+#include <QAction>
+#include <QMetaEnum>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+using Node = MenuDefinitions::Node;
+using Kind = MenuDefinitions::NodeKind;
+
+// A session's window: it offers the session's call-menu actions by id.
+class SessionWindow : public QmlWindow
+{
+    Q_OBJECT
+
+public:
+    SessionWindow()
+        : QmlWindow(false, false, false, nullptr)
+    {
+    }
+
+    Q_INVOKABLE QObject *callAction(int id) const { return actions.value(id); }
+
+    QHash<int, QAction *> actions;
+};
+
+// Every menu text of the handler in another "language": the source text in
+// angle quotes.
+class QuotingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "MenuDefinitions") != 0)
+            return QString();
+        return QStringLiteral("\u00ab%1\u00bb").arg(QString::fromUtf8(sourceText));
+    }
+};
+
+QHash<int, QVariant> configurationWith(bool allOn)
+{
+    QHash<int, QVariant> all;
+    for (int id = 0; id <= CoreConfiguration::MaximumId; ++id)
+        all.insert(id, allOn);
+    // Text values that keep every rule that reads them satisfied.
+    all.insert(34, QStringLiteral("company"));
+    all.insert(156, allOn ? QStringLiteral("*98") : QString());
+    all.insert(358, QStringLiteral("full"));
+    return all;
+}
+
+bool enumKnows(const QMetaEnum &meta, int value)
+{
+    return meta.valueToKey(value) != nullptr;
+}
+
+// Every node's id belongs to its kind's id space.
+void checkIds(const QList<Node> &nodes, int windowType)
+{
+    for (const Node &node : nodes) {
+        const QString where = QStringLiteral("kind %1 id %2").arg(int(node.kind)).arg(node.id);
+        switch (node.kind) {
+        case Kind::Command:
+            QVERIFY2(enumKnows(QMetaEnum::fromType<MenuBarActionId::ActionId>(), node.id), qPrintable(where));
+            break;
+        case Kind::Submenu:
+            QVERIFY2(enumKnows(QMetaEnum::fromType<MenuBarMenuId::MenuId>(), node.id), qPrintable(where));
+            checkIds(node.children, windowType);
+            break;
+        case Kind::TextItem:
+            QVERIFY2(enumKnows(QMetaEnum::fromType<MenuBarTextId::TextId>(), node.id), qPrintable(where));
+            break;
+        case Kind::RegistryAction:
+            QVERIFY2(node.id >= ActionRegistry::ActionAbout && node.id <= ActionRegistry::ActionCheckVoiceMail,
+                     qPrintable(where));
+            break;
+        case Kind::IncludedSet:
+            QVERIFY2(!MenuDefinitions(windowType, node.id).isEmpty(), qPrintable(where));
+            break;
+        case Kind::DynamicList:
+            QVERIFY2(node.id >= 196 && node.id <= 206, qPrintable(where));
+            break;
+        case Kind::SpecialItem:
+            QVERIFY2(node.id >= 208 && node.id <= 211, qPrintable(where));
+            break;
+        case Kind::CoreAction:
+        case Kind::Separator:
+            break;
+        default:
+            QFAIL(qPrintable(QStringLiteral("unexpected node: ") + where));
+        }
+    }
+}
+
+// Every node that makes a registered entry finds it in the table.
+void checkRegistered(const QList<Node> &nodes, const MenuBarHandler &handler)
+{
+    for (const Node &node : nodes) {
+        if (node.kind == Kind::Command || node.kind == Kind::Submenu || node.kind == Kind::RegistryAction
+            || node.kind == Kind::SpecialItem) {
+            auto *item = qobject_cast<MenuBarItem *>(handler.getMenuItem(node.id));
+            QVERIFY2(item, qPrintable(QStringLiteral("kind %1 id %2").arg(int(node.kind)).arg(node.id)));
+            QCOMPARE(item->userData().toInt(), node.id);
+        }
+        if (node.kind == Kind::Submenu)
+            checkRegistered(node.children, handler);
+    }
+}
+
+// Every entry that shows has a text; every submenu has its list.
+void checkShownEntries(const MenuModel *model, const QString &path)
+{
+    for (MenuBarItem *item : model->itemList()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const QString where = path + QLatin1Char('/') + QString::number(item->userData().toInt());
+        QVERIFY2(!item->text().remove(QLatin1Char('&')).trimmed().isEmpty(), qPrintable(where));
+        if (item->itemType() == 3) {
+            QVERIFY2(item->menuModel(), qPrintable(where));
+            // A menu that can be opened offers something.
+            if (item->isEnabled()) {
+                const MenuModel::Summary summary = item->menuModel()->summarize(false);
+                QVERIFY2(summary.anyVisible, qPrintable(where + QStringLiteral(" opens empty")));
+            }
+            checkShownEntries(item->menuModel(), where);
+        }
+    }
+}
+
+MenuBarItem *entry(const MenuBarHandler &handler, int id)
+{
+    return qobject_cast<MenuBarItem *>(handler.getMenuItem(id));
+}
+
+} // namespace
+
+class TestMenuBarHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowBuildsWithoutDanglingEntries_data();
+    void everyWindowBuildsWithoutDanglingEntries();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
+    void entriesGoingInARebuildAreNoError();
+    void communicationsWindowCommands();
+};
+
+void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<int>("configuration");  // -1 none (not filtered), 0 all off, 1 all on
+    QTest::addColumn<bool>("sharing");
+
+    const struct
+    {
+        const char *name;
+        int type;
+    } filtered[] = {{"main window", MenuBarWindowType::EMainWindow},
+                    {"communications window", MenuBarWindowType::ECommunicationsWindow},
+                    {"communications window, global mode", MenuBarWindowType::EGlobalCommunicationsWindow}};
+    for (const auto &window : filtered) {
+        QTest::addRow("%s, everything off", window.name) << window.type << 0 << false;
+        QTest::addRow("%s, everything on", window.name) << window.type << 1 << false;
+        QTest::addRow("%s, everything on, sharing", window.name) << window.type << 1 << true;
+    }
+    QTest::newRow("login window") << int(MenuBarWindowType::ELoginWindow) << -1 << false;
+    QTest::newRow("live-meeting login window") << int(MenuBarWindowType::ELiveMeetingLoginWindow) << -1 << false;
+}
+
+void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries()
+{
+    QFETCH(int, windowType);
+    QFETCH(int, configuration);
+    QFETCH(bool, sharing);
+
+    MemoryLogAppender log;
+    MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    QVERIFY(!definitions.isEmpty());
+    if (configuration >= 0) {
+        CoreConfiguration values(configurationWith(configuration == 1));
+        MenuDefinitionFilter(&values, &definitions, sharing).filterAll();
+    }
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 4, qPrintable(record.message));
+    checkIds(definitions.nodes(), windowType);
+    if (QTest::currentTestFailed())
+        return;
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    window.actions.insert(MenuBarTextId::EParticipants, new QAction(QStringLiteral("Participants"), &window));
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, registry, &text, &window);
+    handler->initialise();
+    QVERIFY(handler->menuModel());
+    QCOMPARE(handler->menuModel()->count(), definitions.nodes().size());
+    checkRegistered(definitions.nodes(), *handler);
+    checkShownEntries(handler->menuModel(), QString());
+}
+
+void TestMenuBarHandler::textsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::newRow("main window") << int(MenuBarWindowType::EMainWindow);
+    QTest::newRow("communications window") << int(MenuBarWindowType::ECommunicationsWindow);
+}
+
+void TestMenuBarHandler::textsFollowTheLanguage()
+{
+    QFETCH(int, windowType);
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    const MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, &window);
+    handler->initialise();
+
+    MenuBarItem *editMenu = entry(*handler, MenuBarMenuId::EEdit);
+    MenuBarItem *copy = entry(*handler, MenuBarActionId::ECopy);
+    MenuBarItem *settings = entry(*handler, ActionRegistry::ActionSettings);
+    QVERIFY(editMenu && copy && settings);
+    const QString editText = editMenu->text();
+    const QString copyText = copy->text();
+    const QString settingsText = settings->text();
+
+    QuotingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCOMPARE(editMenu->text(), QStringLiteral("\u00ab%1\u00bb").arg(editText));
+    QCOMPARE(copy->text(), QStringLiteral("\u00ab%1\u00bb").arg(copyText));
+    // An application action brings its own text.
+    QCOMPARE(settings->text(), settingsText);
+
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QCOMPARE(editMenu->text(), editText);
+    QCOMPARE(copy->text(), copyText);
+}
+
+void TestMenuBarHandler::entriesGoingInARebuildAreNoError()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    auto *window = new SessionWindow;
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, window);
+    handler->initialise();
+    MemoryLogAppender log;
+
+    // The presence menu takes the place of its empty submenu, in the View
+    // menu's order.
+    MenuBarItem *place = entry(*handler, MenuBarMenuId::EPresence);
+    QVERIFY(place);
+    auto *view = qobject_cast<MenuModel *>(place->parent());
+    QVERIFY(view);
+    const int row = view->indexOf(place);
+    MenuBarItem presence(QStringLiteral("Presence"), nullptr, -1);
+    MenuModel *states = presence.ensureMenuModel(false);
+    states->insertItem(states->createItem(QStringLiteral("Away")), -1);
+    handler->setPresenceMenu(&presence);
+    QCOMPARE(entry(*handler, MenuBarMenuId::EPresence), &presence);
+    QCOMPARE(view->indexOf(&presence), row);
+    QCOMPARE(view->itemAt(row + 1), entry(*handler, MenuBarMenuId::ELayout));
+    // Placing it again changes nothing.
+    handler->setPresenceMenu(&presence);
+    QCOMPARE(view->count(), definitions.nodes().at(5).children.size());
+
+    // A menu gets a new list: the entries of the old one go.
+    MenuBarItem *myRoom = entry(*handler, MenuBarMenuId::EMyRoom);
+    QVERIFY(myRoom);
+    QVERIFY(entry(*handler, ActionRegistry::ActionStartMeeting));
+    myRoom->setMenuModel(new MenuModel(myRoom, MenuBarWindowType::EMainWindow));
+    QTRY_VERIFY(!entry(*handler, ActionRegistry::ActionStartMeeting));
+    QVERIFY(!entry(*handler, ActionRegistry::ActionResetGuestLink));
+    QCOMPARE(entry(*handler, MenuBarMenuId::EMyRoom), myRoom);
+
+    // Closing the window takes the whole tree with it.
+    delete window;
+    for (const LogEntry &record : log.entries())
+        QVERIFY2(record.level < 3, qPrintable(record.message));
+}
+
+void TestMenuBarHandler::communicationsWindowCommands()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    auto *participants = new QAction(QStringLiteral("Participants"), &window);
+    window.actions.insert(MenuBarTextId::EParticipants, participants);
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, registry, &text, &window);
+    handler->initialise();
+
+    // Exit goes to the application's action, on a later turn.
+    QSignalSpy exit(registry->action(ActionRegistry::ActionExit), &QAction::triggered);
+    MenuBarItem *exitEntry = entry(*handler, MenuBarActionId::EExit);
+    QVERIFY(exitEntry && exitEntry->isEnabled());
+    exitEntry->trigger();
+    QCOMPARE(exit.count(), 0);
+    QTRY_COMPARE(exit.count(), 1);
+
+    // Always on Top follows the window both ways.
+    MenuBarItem *onTop = entry(*handler, MenuBarActionId::EAlwaysOnTop);
+    QVERIFY(onTop && onTop->isCheckable() && !onTop->isChecked());
+    onTop->trigger();
+    QVERIFY(window.isAlwaysOnTop());
+    window.setAlwaysOnTop(false);
+    QVERIFY(!onTop->isChecked());
+
+    // A command without a receiver here is shown disabled, without its key.
+    MenuBarItem *dialpad = entry(*handler, MenuBarActionId::EShowInCallDialpad);
+    QVERIFY(dialpad && !dialpad->isEnabled() && dialpad->isVisible());
+
+    // Session entries follow the session's actions; one it lacks is hidden.
+    auto *sessionMenu = entry(*handler, MenuBarMenuId::ESession)->menuModel();
+    MenuBarItem *first = sessionMenu->itemAt(0);
+    MenuBarItem *hold = sessionMenu->itemAt(1);
+    QCOMPARE(first->text(), QStringLiteral("Participants"));
+    QVERIFY(first->isVisible());
+    QVERIFY(!hold->isVisible());
+    QSignalSpy chosen(participants, &QAction::triggered);
+    first->trigger();
+    QCOMPARE(chosen.count(), 1);
+    // They are not looked up by id.
+    QVERIFY(!handler->getMenuItem(MenuBarTextId::EHold));
+
+    // Votes from a page go through the entry's vote source.
+    QObject voter;
+    QObject *source = handler->getVoterObject(MenuBarActionId::ECloseTab, &voter);
+    QVERIFY(source);
+    QCOMPARE(handler->getVoterObject(MenuBarActionId::ECloseTab, &voter), source);
+    QVERIFY(!handler->getVoterObject(MenuBarActionId::ECompactTabs, &voter));
+    QVERIFY(source->setProperty("enabled", false));
+    QVERIFY(!entry(*handler, MenuBarActionId::ECloseTab)->isEnabled());
+}
+
+QTEST_MAIN(TestMenuBarHandler)
+#include "tst_menubarhandler.moc"
