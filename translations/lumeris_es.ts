@@ -956,7 +956,38 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+153"/>
+        <source>End call</source>
+        <translation>Finalizar llamada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation>Hay una llamada en curso. Si cierra esta pestaña, la llamada finalizará.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiHelper</name>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <source>Group conversation</source>
+        <translation>Conversación de grupo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Conversation</source>
+        <translation>Conversación</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -2361,7 +2392,7 @@
         <translation>Presencia desconocida</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+432"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Directorio</translation>

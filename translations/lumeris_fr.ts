@@ -956,7 +956,38 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+153"/>
+        <source>End call</source>
+        <translation>Terminer l’appel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation>Un appel est en cours. La fermeture de cet onglet y mettra fin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiHelper</name>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <source>Group conversation</source>
+        <translation>Conversation de groupe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -2361,7 +2392,7 @@
         <translation>Présence inconnue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+432"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Annuaire</translation>

@@ -956,7 +956,38 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+153"/>
+        <source>End call</source>
+        <translation>Zakończ połączenie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation>Trwa połączenie. Zamknięcie tej karty spowoduje jego zakończenie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation>Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
+    </message>
+</context>
+<context>
+    <name>CommsSessionUiHelper</name>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <source>Group conversation</source>
+        <translation>Konwersacja grupowa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Conversation</source>
+        <translation>Konwersacja</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -2362,7 +2393,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+432"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>

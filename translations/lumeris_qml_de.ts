@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Annehmen</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Nimmt den eingehenden Anruf an</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Ablehnen</translation>
     </message>
@@ -254,7 +254,7 @@
         <translation>Lehnt den eingehenden Anruf ab und schließt dieses Fenster</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Stummschaltung aufheben</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Stummschalten</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Halten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>Beenden</translation>
     </message>
@@ -534,6 +534,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>In das Hauptfenster verschieben</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1414,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Präsenzstatus</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Standort teilen...</translation>
     </message>
@@ -1906,6 +1914,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Tab schließen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Ihre Anrufe werden hier geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Answer</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Answers the incoming call</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Decline</translation>
     </message>
@@ -254,7 +254,7 @@
         <translation>Declines the incoming call and closes this window</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Unmute</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Mute</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Hold</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>End</translation>
     </message>
@@ -534,6 +534,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>Move to the main window</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1414,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Presence</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Share location...</translation>
     </message>
@@ -1906,6 +1914,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Close tab</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Calls you make or take open here.</translation>
     </message>
 </context>
 <context>

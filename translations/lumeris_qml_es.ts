@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Contestar</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Contesta la llamada entrante</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Rechazar</translation>
     </message>
@@ -254,7 +254,7 @@
         <translation>Rechaza la llamada entrante y cierra esta ventana</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Reactivar audio</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Silenciar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Poner en espera</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>Finalizar</translation>
     </message>
@@ -534,6 +534,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>Mover a la ventana principal</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1414,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Presencia</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Compartir ubicación...</translation>
     </message>
@@ -1906,6 +1914,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Cerrar pestaña</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Aquí se abren las llamadas que haga o reciba.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Répondre</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Répond à l’appel entrant</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Refuser</translation>
     </message>
@@ -254,7 +254,7 @@
         <translation>Refuse l’appel entrant et ferme cette fenêtre</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Réactiver le micro</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Couper le micro</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Mettre en attente</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>Terminer</translation>
     </message>
@@ -534,6 +534,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>Déplacer vers la fenêtre principale</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1414,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Présence</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Partager la position...</translation>
     </message>
@@ -1906,6 +1914,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Fermer l’onglet</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Les appels que vous passez ou recevez s’ouvrent ici.</translation>
     </message>
 </context>
 <context>

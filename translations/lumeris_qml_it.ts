@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Rispondi</translation>
     </message>
@@ -244,7 +244,7 @@
         <translation>Risponde alla chiamata in arrivo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Rifiuta</translation>
     </message>
@@ -254,7 +254,7 @@
         <translation>Rifiuta la chiamata in arrivo e chiude questa finestra</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Riattiva audio</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Disattiva audio</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>
@@ -274,7 +274,7 @@
         <translation>Metti in attesa</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>Termina</translation>
     </message>
@@ -534,6 +534,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>Sposta nella finestra principale</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1414,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Presenza</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Condividi posizione...</translation>
     </message>
@@ -1906,6 +1914,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Chiudi scheda</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Qui si aprono le chiamate che effettui o ricevi.</translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+47"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
         <source>Answer</source>
         <translation>Odbierz</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>Odbiera połączenie przychodzące</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Decline</source>
         <translation>Odrzuć</translation>
     </message>
@@ -256,7 +256,7 @@
         <translation>Odrzuca połączenie przychodzące i zamyka to okno</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Unmute</source>
         <translation>Wyłącz wyciszenie</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>Wycisz</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Resume</source>
         <translation>Wznów</translation>
     </message>
@@ -276,7 +276,7 @@
         <translation>Zawieś</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>End</source>
         <translation>Zakończ</translation>
     </message>
@@ -536,6 +536,14 @@
         <location line="+49"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <source>Move to the main window</source>
+        <translation>Przenieś do okna głównego</translation>
     </message>
 </context>
 <context>
@@ -1410,12 +1418,12 @@
 <context>
     <name>PresenceMenu</name>
     <message>
-        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+34"/>
+        <location filename="../qml/windows/MainWindow/PresenceMenu.qml" line="+38"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+150"/>
         <source>Share location...</source>
         <translation>Udostępnij lokalizację...</translation>
     </message>
@@ -1911,6 +1919,19 @@
         <location line="+6"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
+    </message>
+</context>
+<context>
+    <name>TabAreaSlot</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <source>Close tab</source>
+        <translation>Zamknij kartę</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Calls you make or take open here.</source>
+        <translation>Tutaj otwierają się połączenia wykonywane i odbierane.</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,13 @@ const char *MenuBarHandler::windowSlotFor(int id)
         return "showMessages";
     case MenuBarActionId::EOpenMyRoom:
         return "startMyRoom";
+    case MenuBarActionId::ECloseTab:
+    case MenuBarActionId::ECompactTabs:
+        return "closeActiveTab";
+    case MenuBarActionId::ENextTab:
+        return "selectNextTab";
+    case MenuBarActionId::EPreviousTab:
+        return "selectPreviousTab";
     default:
         return nullptr;
     }

@@ -12,6 +12,9 @@ AbstractButton {
     id: control
 
     property Item frame
+    // The session's CommsSessionUiData, whose call-menu actions the control
+    // stands for.
+    property QtObject uiData: null
     property bool sessionOver: false
     property int actionId: -1
     property string iconName: ""
@@ -20,8 +23,8 @@ AbstractButton {
     // Shown switched on (a held call, a muted microphone).
     property bool active: checked
     // The session's action (null when the session offers none).
-    readonly property QtObject sessionAction: actionId >= 0 && !control.sessionOver
-                                              ? rootWindow.callAction(actionId) : null
+    readonly property QtObject sessionAction: actionId >= 0 && !control.sessionOver && uiData !== null
+                                              ? uiData.callAction(actionId) : null
 
     enabled: sessionAction !== null && sessionAction.enabled
     checkable: sessionAction !== null && sessionAction.checkable

@@ -4,18 +4,23 @@ import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The call controls below the stage: answer and decline while an incoming
-// call rings (rootWindow.canAnswer), otherwise mute, hold, and end, or leave
-// for a meeting's guest. Decline, end and leave close the window through the
-// controller (rootWindow.declineCall, endSession, leave); hold goes to the
-// core through rootWindow.setCallHeld.
+// call rings (uiData.canAnswer), otherwise mute, hold, and end, or leave
+// for a meeting's guest. Decline and end go through the session's UI data
+// (uiData.declineCall, endSession), whose session's end closes its tab or
+// window; leave is the window's (leaveRequested); hold goes to the core
+// through uiData.setCallHeld.
 Rectangle {
     id: controls
 
     property Item frame
+    // The session's CommsSessionUiData.
+    property QtObject uiData: null
+    property bool canLeave: false
     property bool sessionOver: false
+    signal leaveRequested()
     // CommunicationsWindowMenuActions id of the mute control.
     readonly property int muteActionId: 2
-    readonly property bool incomingCall: rootWindow.canAnswer && !controls.sessionOver
+    readonly property bool incomingCall: uiData !== null && uiData.canAnswer && !controls.sessionOver
 
     implicitHeight: controlsRow.implicitHeight + 2 * Metrics.spacingLarge
     color: controls.frame.styleColor("ContentBackground")
@@ -39,6 +44,7 @@ Rectangle {
 
             objectName: "answerButton"
             frame: controls.frame
+            uiData: controls.uiData
             visible: controls.incomingCall
             enabled: visible
             focus: visible
@@ -46,25 +52,27 @@ Rectangle {
             iconName: "call"
             text: qsTr("Answer") + controls.frame.lc
             Accessible.description: qsTr("Answers the incoming call") + controls.frame.lc
-            onClicked: rootWindow.answerCall()
+            onClicked: controls.uiData.answerCall()
         }
 
         CallControl {
             objectName: "declineButton"
             frame: controls.frame
+            uiData: controls.uiData
             visible: controls.incomingCall
             enabled: visible
             danger: true
             iconName: "end_call"
             text: qsTr("Decline") + controls.frame.lc
             Accessible.description: qsTr("Declines the incoming call and closes this window") + controls.frame.lc
-            onClicked: rootWindow.declineCall()
+            onClicked: controls.uiData.declineCall()
         }
 
         CallControl {
             objectName: "muteButton"
             visible: !controls.incomingCall
             frame: controls.frame
+            uiData: controls.uiData
             sessionOver: controls.sessionOver
             actionId: controls.muteActionId
             iconName: checked ? "microphone_muted" : "microphone"
@@ -75,12 +83,13 @@ Rectangle {
             objectName: "holdButton"
             visible: !controls.incomingCall
             frame: controls.frame
+            uiData: controls.uiData
             sessionOver: controls.sessionOver
-            enabled: rootWindow.canHold && !controls.sessionOver
-            active: rootWindow.callHeld
+            enabled: controls.uiData !== null && controls.uiData.canHold && !controls.sessionOver
+            active: controls.uiData !== null && controls.uiData.callHeld
             iconName: "hold"
             text: (active ? qsTr("Resume") : qsTr("Hold")) + controls.frame.lc
-            onClicked: rootWindow.setCallHeld(!active)
+            onClicked: controls.uiData.setCallHeld(!active)
         }
 
         CallControl {
@@ -88,21 +97,22 @@ Rectangle {
 
             objectName: "endButton"
             frame: controls.frame
+            uiData: controls.uiData
             sessionOver: controls.sessionOver
-            visible: !rootWindow.canLeave && !controls.incomingCall
+            visible: !controls.canLeave && !controls.incomingCall
             iconName: "end_call"
             danger: true
-            enabled: rootWindow.canEndSession
+            enabled: controls.uiData !== null && controls.uiData.canEndSession
             text: qsTr("End") + controls.frame.lc
             Accessible.description: qsTr("Ends the call and closes this window") + controls.frame.lc
-            onClicked: rootWindow.endSession()
+            onClicked: controls.uiData.endSession()
         }
 
         Button {
             id: leaveButton
 
             objectName: "leaveButton"
-            visible: rootWindow.canLeave
+            visible: controls.canLeave
             text: qsTr("Leave meeting") + controls.frame.lc
             implicitHeight: 36
             implicitWidth: Math.max(120, contentItem.implicitWidth + 48)
@@ -115,7 +125,7 @@ Rectangle {
             Accessible.name: text
             Accessible.description: qsTr("Leaves the meeting and closes this window") + controls.frame.lc
 
-            onClicked: rootWindow.leave()
+            onClicked: controls.leaveRequested()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
 

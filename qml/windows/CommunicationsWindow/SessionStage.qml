@@ -9,9 +9,14 @@ import Quorvane.Styles 2.0
 Rectangle {
     id: stage
 
-    // The page: its style, language tick and icons, and the drag formats
-    // and drop checks (dragDataOf, dropAllowed, drop).
+    // The window: its style, language tick and icons.
     property Item frame
+    // The session page: the drag formats and drop checks (dragDataOf,
+    // dropAllowed, drop).
+    property Item sessionPage
+    // The session helper that attaches the video renderer; null leaves the
+    // video area to find it.
+    property QtObject uiHelper: null
     // The session whose video or share shows; none once it is over.
     property QtObject session: null
     property string title: ""
@@ -63,6 +68,8 @@ Rectangle {
             source: active ? "Video/VideoArea.qml" : ""
             onLoaded: {
                 item.objectName = "videoArea"
+                if (stage.uiHelper !== null)
+                    item.uiHelper = stage.uiHelper
                 item.session = Qt.binding(function() { return mediaArea.session })
             }
         }
@@ -137,10 +144,10 @@ Rectangle {
         objectName: "sessionDropArea"
         anchors.fill: parent
         enabled: !stage.creationWindow && !stage.sessionOver
-        keys: [stage.frame.contactDragFormat, stage.frame.activeDragFormat]
-        onEntered: drag.accepted = stage.frame.dropAllowed(stage.frame.dragDataOf(drag))
+        keys: [stage.sessionPage.contactDragFormat, stage.sessionPage.activeDragFormat]
+        onEntered: drag.accepted = stage.sessionPage.dropAllowed(stage.sessionPage.dragDataOf(drag))
         onDropped: {
-            if (stage.frame.drop(stage.frame.dragDataOf(drop)))
+            if (stage.sessionPage.drop(stage.sessionPage.dragDataOf(drop)))
                 drop.accept(Qt.CopyAction)
         }
     }

@@ -12,8 +12,9 @@ import Quorvane 2.0 as Lumeris
 // with the own presence, the own room and the account menu); the search
 // field; the banner of the account's current problems; then the column of
 // view buttons at the left (LeftPane) and beside it the list area
-// (ListArea: the communications under way and the active view). The tab
-// area (TabAreaSlot) takes the window's right side once it is built.
+// (ListArea: the communications under way and the active view). In a wide
+// window the tab area (TabAreaSlot) takes the window's right side, with the
+// sessions as tabs; the rest keeps the width without tabs.
 //
 // The controller calls the page functions clearSearchField,
 // setSearchFieldFocused, nextContact, prevContact, openSelection,
@@ -220,7 +221,8 @@ Window {
             spacing: 0
 
             ColumnLayout {
-                Layout.fillWidth: true
+                Layout.fillWidth: !rootWindow.tabAreaShown
+                Layout.preferredWidth: rootWindow.tabAreaShown ? rootWindow.maxWidthExcludingTabs : -1
                 Layout.fillHeight: true
                 spacing: 0
 
@@ -310,7 +312,10 @@ Window {
 
             TabAreaSlot {
                 objectName: "tabAreaSlot"
+                Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: rootWindow.tabAreaShown
+                frame: page
             }
         }
     }

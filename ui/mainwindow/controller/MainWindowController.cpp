@@ -274,6 +274,9 @@ void MainWindowController::connectAlertsAndManager()
     CHECKED_CONNECT(this, &QmlWindow::isFullscreenChanged, this, &MainWindowController::onFullscreenChanged);
     if (m_communicationsWindowManager) {
         m_communicationsWindowManager->setMainWindow(this);
+        // Sessions become tabs while the window is wide enough for them.
+        CHECKED_CONNECT(this, &QWindow::widthChanged, this, &MainWindowController::updateTabAreaShown);
+        updateTabAreaShown();
         CHECKED_CONNECT(this, &MainWindowController::viewModeChangeRequested, m_communicationsWindowManager,
                         &CommunicationsWindowManager::applyCoreViewMode);
         CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,

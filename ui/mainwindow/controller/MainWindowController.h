@@ -152,9 +152,14 @@ class MainWindowController : public QmlWindow
     Q_PROPERTY(int ownPresenceState READ ownPresenceState NOTIFY ownPresenceChanged)
     Q_PROPERTY(QString ownPresenceText READ ownPresenceText NOTIFY ownPresenceChanged)
     Q_PROPERTY(QString ownPresenceColorName READ ownPresenceColorName NOTIFY ownPresenceChanged)
+    // Whether the window is wide enough to show its sessions as tabs beside
+    // the lists; a narrower one opens them in windows of their own.
+    Q_PROPERTY(bool tabAreaShown READ isTabAreaShown NOTIFY tabAreaShownChanged)
 
 public:
     static constexpr int MaxWidthExcludingTabs = 404;
+    // The least room beside the lists that the tab area takes.
+    static constexpr int MinimumTabAreaWidth = 360;
     static constexpr int ExecutiveSelectorHeight = 28;
     static constexpr int DefaultCommunicationAreaWidth = 672;
     // What getScreenSize and getUsableScreenSize answer without a screen.
@@ -342,6 +347,7 @@ signals:
     void openSettingsRequested(int page, int section = -1, int item = -1);
     void leftAreaWidthChanged(int width);
     void communicationAreaWidthChanged(int width);
+    void tabAreaShownChanged(bool shown);
     void hubEnabledChanged();
     void mainWindowFocusedChanged(bool focused);
     void singleClickModeChanged(bool singleClickMode);
@@ -356,6 +362,11 @@ signals:
     void ownPresenceChanged();
 
 public slots:
+    // The tab commands of the menu bar: the active tab closes (asking first
+    // while its call runs), the next or previous tab becomes active.
+    void closeActiveTab();
+    void selectNextTab();
+    void selectPreviousTab();
     void showMessages();
     void showContactsView();
     void showCallHistory();
@@ -532,6 +543,15 @@ private:
     void connectRegistryActions();
     void wireMenuHandler();
     void createMenuBar();
+    // The tab commands follow the tabs: enabled while there are any, next
+    // and previous while there are several.
+    void wireTabCommands();
+    void updateTabAreaShown();
+
+public:
+    bool isTabAreaShown() const { return m_tabAreaShown; }
+
+private:
     void createHubLoader();
     void createFavoritesAndDarkModeSettings();
     void registerShortcuts();
@@ -615,6 +635,7 @@ private:
     WebButtonHandler *m_webButtonHandlers[4] = {nullptr, nullptr, nullptr, nullptr};
     QPointer<SettingsModel> m_settingsModel;
     int m_leftAreaWidth = MaxWidthExcludingTabs;
+    bool m_tabAreaShown = false;
     int m_communicationAreaWidth = DefaultCommunicationAreaWidth;
     bool m_hubEnabled = false;
     bool m_mainWindowFocused = true;

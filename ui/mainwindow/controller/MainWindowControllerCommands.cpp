@@ -26,6 +26,8 @@
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/KeyboardShortcuts.h"
+#include "menus/model/MenuBarActionId.h"
+#include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -36,6 +38,7 @@
 #include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
 #include "ui/mainwindow/presence/PresenceHelper.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/windows/CreationViewSelectionWindow.h"
 
 #include <QAction>
@@ -217,6 +220,7 @@ void MainWindowController::createMenuBar()
     MenuDefinitionFilter(configuration(), &definitions, 0).filterAll();
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, this);
     m_menuBarHandler->initialise();
+    wireTabCommands();
     // The presence menu under the account's name shows the presence keys.
     PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
     if (MenuShortcutDispatcher *shortcuts = m_menuBarHandler->shortcutDispatcher(); shortcuts && presence)
@@ -235,6 +239,46 @@ void MainWindowController::createMenuBar()
     // The View menu lists the presence states as the header's menu does.
     m_menuBarHandler->setPresenceMenu(presence->rootItem());
     presence->refreshMenuItems();
+}
+
+void MainWindowController::wireTabCommands()
+{
+    TabbedCommunicationsModel *tabs =
+        m_communicationsWindowManager ? m_communicationsWindowManager->tabbedCommunicationsModel() : nullptr;
+    const auto item = [this](int id) { return qobject_cast<MenuBarItem *>(m_menuBarHandler->getMenuItem(id)); };
+    const auto follow = [tabs, item] {
+        const int count = tabs ? tabs->count() : 0;
+        // The main window closes its active tab with the compact-tabs entry.
+        for (int id : {MenuBarActionId::ECloseTab, MenuBarActionId::ECompactTabs}) {
+            if (MenuBarItem *close = item(id))
+                close->setEnabled(count > 0);
+        }
+        for (int id : {MenuBarActionId::ENextTab, MenuBarActionId::EPreviousTab}) {
+            if (MenuBarItem *entry = item(id))
+                entry->setEnabled(count > 1);
+        }
+    };
+    follow();
+    if (tabs)
+        CHECKED_CONNECT(tabs, &TabbedCommunicationsModel::countChanged, m_menuBarHandler, follow);
+}
+
+void MainWindowController::closeActiveTab()
+{
+    if (m_communicationsWindowManager)
+        m_communicationsWindowManager->tabbedCommunicationsModel()->closeActiveTab();
+}
+
+void MainWindowController::selectNextTab()
+{
+    if (m_communicationsWindowManager)
+        emit m_communicationsWindowManager->tabbedCommunicationsModel()->selectNextTab();
+}
+
+void MainWindowController::selectPreviousTab()
+{
+    if (m_communicationsWindowManager)
+        emit m_communicationsWindowManager->tabbedCommunicationsModel()->selectPreviousTab();
 }
 
 void MainWindowController::createHubLoader()

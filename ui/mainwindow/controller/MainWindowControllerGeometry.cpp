@@ -99,7 +99,29 @@ QSize MainWindowController::minimumSize() const
 
 QSize MainWindowController::maximumSize() const
 {
-    return maximumWindowSize();
+    // The user may widen the window to show the tab area beside the lists,
+    // whether or not a session runs; only a stored size is bound to the
+    // width without tabs while none does.
+    QScreen *current = screen();
+    if (!current || isFullscreen())
+        return QSize(NoScreenSize, NoScreenSize);
+    const QRect available = current->availableGeometry();
+    const qreal ratio = current->devicePixelRatio();
+    return QSize(static_cast<int>(available.width() * ratio), static_cast<int>(available.height() * ratio));
+}
+
+void MainWindowController::updateTabAreaShown()
+{
+    const bool shown = m_communicationsWindowManager && width() >= MaxWidthExcludingTabs + MinimumTabAreaWidth;
+    const bool changed = shown != m_tabAreaShown;
+    m_tabAreaShown = shown;
+    // The manager may still hold what an earlier main window told it.
+    if (m_communicationsWindowManager && m_communicationsWindowManager->isTabAreaShown() != shown) {
+        LOG(2) << "The main window" << (shown ? "shows" : "hides") << "its tab area at width" << width();
+        m_communicationsWindowManager->setTabAreaShown(shown);
+    }
+    if (changed)
+        emit tabAreaShownChanged(shown);
 }
 
 QSize MainWindowController::maximumWindowSize() const

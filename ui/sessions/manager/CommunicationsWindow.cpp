@@ -160,12 +160,8 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     CHECKED_CONNECT(sessionUiData, &QObject::destroyed, this, &CommunicationsWindow::onCoreSessionDestroyed);
     CommunicationSession *session = sessionUiData->session();
     if (session) {
-        CHECKED_CONNECT(session, &CommunicationSession::stateChanged, this,
+        CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::sessionStateChanged, this,
                         &CommunicationsWindow::sessionStateChanged);
-        // An outgoing call moves from dialling to ringing without the
-        // session's state changing.
-        if (Call *call = session->call())
-            CHECKED_CONNECT(call, &Call::stateChanged, this, &CommunicationsWindow::sessionStateChanged);
         CHECKED_CONNECT(session, &QObject::destroyed, this, &CommunicationsWindow::onCoreSessionDestroyed);
         CHECKED_CONNECT(session, &CommunicationSession::activationRequested, this,
                         [this](int first, int second, int third, bool flag, bool) {
@@ -188,6 +184,9 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
                     &CommunicationsWindow::updateMaximizeOnActivation);
     CHECKED_CONNECT(sessionUiData, &CommsSessionUiData::titleChanged, this,
                     [this] { setSessionTitle(currentTabTitle()); });
+    // A session the manager made knows its session control already.
+    if (!sessionUiData->sessionControl())
+        sessionUiData->setSessionControl(sessionControl());
     ensureTextFieldActionsHandler(sessionUiData->textFieldActionsHandler());
     registerShortcuts();
     sessionUiData->setHostWindow(this, true);
@@ -281,30 +280,8 @@ int CommunicationsWindow::sessionState() const
 
 QString CommunicationsWindow::sessionStateText() const
 {
-    switch (sessionState()) {
-    case CommunicationSession::Idle:
-        return tr("No call in progress");
-    case CommunicationSession::Ringing: {
-        const Call *call = coreSession()->call();
-        switch (call ? call->state() : Call::Idle) {
-        case Call::Ringing:
-            return Call::isVideoType(call->callType()) ? tr("Incoming video call") : tr("Incoming call");
-        case Call::Dialing:
-        case Call::Proceeding:
-            return tr("Calling…");
-        case Call::RemoteRinging:
-            return tr("Ringing…");
-        default:
-            return tr("Connecting…");
-        }
-    }
-    case CommunicationSession::Connected:
-        return tr("In a call");
-    case CommunicationSession::Held:
-        return tr("On hold");
-    default:
-        return tr("This communication has ended");
-    }
+    // A creation window shows no state.
+    return m_sessionUiData ? m_sessionUiData->sessionStateText() : QString();
 }
 
 QString CommunicationsWindow::productName() const
@@ -324,31 +301,23 @@ bool CommunicationsWindow::canLeave() const
 
 bool CommunicationsWindow::canEndSession() const
 {
-    return !m_endRequested && !m_declineRequested && !qobject_cast<MeetingAccount *>(m_coreContext.data())
-        && coreSession();
+    return !qobject_cast<MeetingAccount *>(m_coreContext.data()) && coreSession()
+        && m_sessionUiData->canEndSession();
 }
 
 bool CommunicationsWindow::canAnswer() const
 {
-    const CommunicationSession *session = coreSession();
-    // A session the far end ended keeps its call's last state until it goes.
-    return !m_declineRequested && !m_endRequested && session && session->state() == CommunicationSession::Ringing
-        && session->call() && session->call()->state() == Call::Ringing;
+    return coreSession() && m_sessionUiData->canAnswer();
 }
 
 bool CommunicationsWindow::canHold() const
 {
-    const CommunicationSession *session = coreSession();
-    const Call *call = session ? session->call() : nullptr;
-    const bool running = session
-        && (session->state() == CommunicationSession::Connected || session->state() == CommunicationSession::Held);
-    return !m_endRequested && running && call && (call->state() == Call::Active || call->state() == Call::OnHold);
+    return coreSession() && m_sessionUiData->canHold();
 }
 
 bool CommunicationsWindow::isCallHeld() const
 {
-    const CommunicationSession *session = coreSession();
-    return session && session->call() && session->call()->state() == Call::OnHold;
+    return coreSession() && m_sessionUiData->isCallHeld();
 }
 
 CoreSessionControl *CommunicationsWindow::sessionControl() const
@@ -358,45 +327,29 @@ CoreSessionControl *CommunicationsWindow::sessionControl() const
 
 bool CommunicationsWindow::answerCall()
 {
-    CoreSessionControl *control = sessionControl();
-    if (!canAnswer() || !control || !control->answerCall(coreSession()->sessionId())) {
+    if (!coreSession()) {
         LOG(3) << "No incoming call to answer";
         return false;
     }
-    LOG(2) << "The user answers the call of session" << coreSession()->sessionId();
-    return true;
+    return m_sessionUiData->answerCall();
 }
 
 bool CommunicationsWindow::declineCall()
 {
-    CoreSessionControl *control = sessionControl();
-    if (!canAnswer() || !control) {
+    if (!coreSession()) {
         LOG(3) << "No incoming call to decline";
         return false;
     }
-    const int sessionId = coreSession()->sessionId();
-    LOG(2) << "The user declines the call of session" << sessionId;
-    // Deferred: the session's end takes this window and its page down.
-    QPointer<CoreSessionControl> guarded(control);
-    if (!QMetaObject::invokeMethod(
-            control, [guarded, sessionId] { guarded->declineCall(sessionId); }, Qt::QueuedConnection)) {
-        LOG(4) << "The request to decline the call was refused";
-        return false;
-    }
-    m_declineRequested = true;
-    emit sessionStateChanged();
-    return true;
+    return m_sessionUiData->declineCall();
 }
 
 bool CommunicationsWindow::setCallHeld(bool held)
 {
-    CoreSessionControl *control = sessionControl();
-    if (!canHold() || !control || !control->holdCall(coreSession()->sessionId(), held)) {
-        LOG(3) << "The call cannot be" << (held ? "held" : "resumed") << "now";
+    if (!coreSession()) {
+        LOG(3) << "No call to hold or resume";
         return false;
     }
-    LOG(2) << "The user" << (held ? "holds" : "resumes") << "the call of session" << coreSession()->sessionId();
-    return true;
+    return m_sessionUiData->setCallHeld(held);
 }
 
 bool CommunicationsWindow::leave()
@@ -423,11 +376,7 @@ bool CommunicationsWindow::endSession()
         LOG(3) << "Nothing to end";
         return false;
     }
-    LOG(2) << "The user ends session" << coreSession()->sessionId();
-    m_endRequested = true;
-    coreSession()->close();
-    emit sessionStateChanged();
-    return true;
+    return m_sessionUiData->endSession();
 }
 
 QObject *CommunicationsWindow::callAction(int id) const

@@ -210,6 +210,4 @@ private:
     bool m_sessionGone = false;
     QMetaObject::Connection m_shareRaiseConnection;
     bool m_leaveRequested = false;
-    bool m_endRequested = false;
-    bool m_declineRequested = false;
 };

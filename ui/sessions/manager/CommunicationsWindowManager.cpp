@@ -182,6 +182,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
         uiData->setTitleSource(helper);
     // The share windows of the session name it through the UI helper.
     uiData->setCommsSessionUiHelper(helper);
+    // Its page answers, declines and holds the call in a tab as in a window.
+    uiData->setSessionControl(m_coreContext ? m_coreContext->sessionControl() : nullptr);
     // A session that goes without being reported as ended (its account
     // went) leaves the table all the same: a later session at the same
     // address must not find this entry.
@@ -382,7 +384,27 @@ void CommunicationsWindowManager::setMainWindow(QWindow *mainWindow)
 
 void CommunicationsWindowManager::setTabAreaShown(bool shown)
 {
+    if (shown == m_tabAreaShown)
+        return;
     m_tabAreaShown = shown;
+    m_tabsModel->setTabAreaShown(shown);
+    if (shown)
+        return;
+    // A window too narrow for its tabs gives each of their sessions a window
+    // of its own; the active one comes to the front.
+    QList<QPointer<CommsSessionUiData>> sessions;
+    for (int row = 0; row < m_tabsModel->rowCount(); ++row) {
+        if (auto *uiData = qobject_cast<CommsSessionUiData *>(m_tabsModel->tabAt(row)))
+            sessions.append(uiData);
+    }
+    QPointer<TabData> active = m_tabsModel->activeTab();
+    for (const QPointer<CommsSessionUiData> &uiData : sessions) {
+        if (!uiData || uiData->type() != TabData::MainWindowTab)
+            continue;
+        uiData->setActiveTab(false);
+        uiData->disconnectHostWindow();
+        openDetachedWindow(uiData, nullptr, uiData == active);
+    }
 }
 
 void CommunicationsWindowManager::setWindowOperations(std::unique_ptr<WindowOperations> operations)

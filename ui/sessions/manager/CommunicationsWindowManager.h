@@ -98,7 +98,8 @@ public:
 
     // The main window (held guarded; null when there is none), and whether
     // it shows its tab area now (a wide window). Sessions become tabs only
-    // while both hold; otherwise they open in windows of their own.
+    // while both hold; otherwise they open in windows of their own. When
+    // the tab area goes, the sessions in it move to windows of their own.
     void setMainWindow(QWindow *mainWindow);
     QWindow *mainWindow() const { return m_mainWindow.data(); }
     void setTabAreaShown(bool shown);

@@ -317,3 +317,11 @@ void TabbedCommunicationsModel::attachDraggedTab()
         m_draggedTab->setType(TabData::MainWindowTab);
     placeDraggedTab();
 }
+
+void TabbedCommunicationsModel::setTabAreaShown(bool shown)
+{
+    if (shown == m_tabAreaShown)
+        return;
+    m_tabAreaShown = shown;
+    emit tabAreaShownChanged(shown);
+}

@@ -25,6 +25,9 @@ class TabbedCommunicationsModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(TabData *activeTab READ activeTab NOTIFY activeTabChanged)
+    // Whether the main window shows its tab area now: only then can a
+    // session in a window of its own go back into the tab bar.
+    Q_PROPERTY(bool tabAreaShown READ isTabAreaShown NOTIFY tabAreaShownChanged)
 
 public:
     enum TabKind { CommsSessionTab = 0, CreationUiTab = 1, WebTab = 2, SettingsTab = 3 };
@@ -65,6 +68,9 @@ public:
     // asking the tab.
     TabData *draggedTabData() const { return m_draggedTab.data(); }
 
+    bool isTabAreaShown() const { return m_tabAreaShown; }
+    void setTabAreaShown(bool shown);
+
 public slots:
     // Re-files the sending tab by its placement.
     void updateTab();
@@ -99,6 +105,7 @@ signals:
     void commsTabDetached(CommsSessionUiData *uiData);
     void commsTabAttached(CommsSessionUiData *uiData);
     void activeTabChanged(TabData *activeTabUiData);
+    void tabAreaShownChanged(bool shown);
     void settingsTabClosing();
 
 private:
@@ -107,6 +114,7 @@ private:
     void placeDraggedTab();
 
     QList<TabData *> m_tabs;
+    bool m_tabAreaShown = false;
     QPointer<TabData> m_draggedTab;
     QPointer<TabData> m_dropTarget;
     bool m_dropBefore = false;

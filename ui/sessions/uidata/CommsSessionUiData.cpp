@@ -1,5 +1,6 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -40,6 +41,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *p
     if (session)
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
     bindShareSignals();
+    connectSessionState();
 }
 
 CommsSessionUiData::~CommsSessionUiData()
@@ -65,6 +67,155 @@ bool CommsSessionUiData::canLeaveWithoutAsking() const
     if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
         return true;
     return !m_session || !m_session->hasActiveCall();
+}
+
+void CommsSessionUiData::connectSessionState()
+{
+    CommunicationSession *session = m_session.data();
+    if (!session)
+        return;
+    CHECKED_CONNECT(session, &CommunicationSession::stateChanged, this, &CommsSessionUiData::sessionStateChanged);
+    // An outgoing call moves from dialling to ringing without the session's
+    // state changing.
+    if (Call *call = session->call())
+        CHECKED_CONNECT(call, &Call::stateChanged, this, &CommsSessionUiData::sessionStateChanged);
+    CHECKED_CONNECT(session, &QObject::destroyed, this, &CommsSessionUiData::sessionStateChanged);
+}
+
+void CommsSessionUiData::setSessionControl(CoreSessionControl *control)
+{
+    m_sessionControl = control;
+}
+
+CoreSessionControl *CommsSessionUiData::sessionControl() const
+{
+    return m_sessionControl.data();
+}
+
+QObject *CommsSessionUiData::coreSessionObject() const
+{
+    return m_session.data();
+}
+
+int CommsSessionUiData::sessionState() const
+{
+    return m_session ? m_session->state() : CommunicationSession::Ended;
+}
+
+QString CommsSessionUiData::sessionStateText() const
+{
+    switch (sessionState()) {
+    case CommunicationSession::Idle:
+        return tr("No call in progress");
+    case CommunicationSession::Ringing: {
+        const Call *call = m_session->call();
+        switch (call ? call->state() : Call::Idle) {
+        case Call::Ringing:
+            return Call::isVideoType(call->callType()) ? tr("Incoming video call") : tr("Incoming call");
+        case Call::Dialing:
+        case Call::Proceeding:
+            return tr("Calling…");
+        case Call::RemoteRinging:
+            return tr("Ringing…");
+        default:
+            return tr("Connecting…");
+        }
+    }
+    case CommunicationSession::Connected:
+        return tr("In a call");
+    case CommunicationSession::Held:
+        return tr("On hold");
+    default:
+        return tr("This communication has ended");
+    }
+}
+
+bool CommsSessionUiData::canEndSession() const
+{
+    return !m_endRequested && !m_declineRequested && m_session;
+}
+
+bool CommsSessionUiData::canAnswer() const
+{
+    // A session the far end ended keeps its call's last state until it goes.
+    return !m_declineRequested && !m_endRequested && m_session
+        && m_session->state() == CommunicationSession::Ringing && m_session->call()
+        && m_session->call()->state() == Call::Ringing;
+}
+
+bool CommsSessionUiData::canHold() const
+{
+    const Call *call = m_session ? m_session->call() : nullptr;
+    const bool running = m_session
+        && (m_session->state() == CommunicationSession::Connected
+            || m_session->state() == CommunicationSession::Held);
+    return !m_endRequested && running && call && (call->state() == Call::Active || call->state() == Call::OnHold);
+}
+
+bool CommsSessionUiData::isCallHeld() const
+{
+    return m_session && m_session->call() && m_session->call()->state() == Call::OnHold;
+}
+
+bool CommsSessionUiData::answerCall()
+{
+    CoreSessionControl *control = m_sessionControl.data();
+    if (!canAnswer() || !control || !control->answerCall(m_session->sessionId())) {
+        LOG(3) << "No incoming call to answer";
+        return false;
+    }
+    LOG(2) << "The user answers the call of session" << m_session->sessionId();
+    return true;
+}
+
+bool CommsSessionUiData::declineCall()
+{
+    CoreSessionControl *control = m_sessionControl.data();
+    if (!canAnswer() || !control) {
+        LOG(3) << "No incoming call to decline";
+        return false;
+    }
+    const int sessionId = m_session->sessionId();
+    LOG(2) << "The user declines the call of session" << sessionId;
+    // Deferred: the session's end takes its page down.
+    QPointer<CoreSessionControl> guarded(control);
+    if (!QMetaObject::invokeMethod(
+            control, [guarded, sessionId] { guarded->declineCall(sessionId); }, Qt::QueuedConnection)) {
+        LOG(4) << "The request to decline the call was refused";
+        return false;
+    }
+    m_declineRequested = true;
+    emit sessionStateChanged();
+    return true;
+}
+
+bool CommsSessionUiData::setCallHeld(bool held)
+{
+    CoreSessionControl *control = m_sessionControl.data();
+    if (!canHold() || !control || !control->holdCall(m_session->sessionId(), held)) {
+        LOG(3) << "The call cannot be" << (held ? "held" : "resumed") << "now";
+        return false;
+    }
+    LOG(2) << "The user" << (held ? "holds" : "resumes") << "the call of session" << m_session->sessionId();
+    return true;
+}
+
+bool CommsSessionUiData::endSession()
+{
+    if (!canEndSession()) {
+        LOG(3) << "Nothing to end";
+        return false;
+    }
+    LOG(2) << "The user ends session" << m_session->sessionId();
+    m_endRequested = true;
+    m_session->close();
+    emit sessionStateChanged();
+    return true;
+}
+
+QObject *CommsSessionUiData::callAction(int id) const
+{
+    return m_session ? m_menuActions->action(id) : nullptr;
 }
 
 void CommsSessionUiData::setDialpadVisible(bool visible)
@@ -130,7 +281,10 @@ bool CommsSessionUiData::closeUi()
     }
     const QString endText = tr("End call");
     MessageBoxDialog *box = openMessageBoxWithCheckBox(
-        endText, tr("A call is in progress. Closing this window ends it."), true, QDialogButtonBox::Cancel,
+        endText,
+        type() == MainWindowTab ? tr("A call is in progress. Closing this tab ends it.")
+                                : tr("A call is in progress. Closing this window ends it."),
+        true, QDialogButtonBox::Cancel,
         false, false);
     if (!box) {
         LOG(4) << "The end-call question could not be made; the session stays";

@@ -16,6 +16,7 @@ class ShareControlPanelWindow;
 class ShareSelectorWindow;
 class SmileySelectorWindow;
 class CallDebugWindow;
+class CoreSessionControl;
 class LiveMeetingSessionWindow;
 
 // The user interface's side of one communication session: what the session's
@@ -24,6 +25,15 @@ class LiveMeetingSessionWindow;
 class CommsSessionUiData : public TabData
 {
     Q_OBJECT
+    // What the session's page shows of the session and offers to do, the
+    // same in a tab of the main window and in a window of its own.
+    Q_PROPERTY(QObject *coreSession READ coreSessionObject NOTIFY sessionStateChanged)
+    Q_PROPERTY(int sessionState READ sessionState NOTIFY sessionStateChanged)
+    Q_PROPERTY(QString sessionStateText READ sessionStateText NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool canEndSession READ canEndSession NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool canHold READ canHold NOTIFY sessionStateChanged)
+    Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
 
 public:
     CommsSessionUiData(CommunicationSession *session, QObject *parent = nullptr);
@@ -36,6 +46,38 @@ public:
     // Always when the user switched the question off (stored setting 38);
     // otherwise not while a call of the session is being set up or runs.
     bool canLeaveWithoutAsking() const;
+
+    // The session control that answers, declines and holds the session's
+    // call; without one those commands do nothing.
+    void setSessionControl(CoreSessionControl *control);
+    CoreSessionControl *sessionControl() const;
+
+    // The session's state (a CommunicationSession::State), Ended once the
+    // session is gone, and its text as the page shows it.
+    int sessionState() const;
+    QString sessionStateText() const;
+    // Whether the page offers to end the session: it runs and the user has
+    // neither ended nor declined it yet.
+    bool canEndSession() const;
+    // Whether the page offers to answer or decline: the session's call is
+    // an incoming one that rings, and the user has not declined it yet.
+    bool canAnswer() const;
+    // Whether the session's call can be held or resumed (it is connected),
+    // and whether it is held now.
+    bool canHold() const;
+    bool isCallHeld() const;
+
+    // The user's commands on the session's call. Ending and declining reach
+    // the core on the next event-loop turn or by the session's own close,
+    // and the session's end takes its page down. Each answers false, with a
+    // log record, when there is nothing to do.
+    Q_INVOKABLE bool answerCall();
+    Q_INVOKABLE bool declineCall();
+    Q_INVOKABLE bool setCallHeld(bool held);
+    Q_INVOKABLE bool endSession();
+    // The session's call-menu action of an id (CommunicationsWindowMenuActions),
+    // or null once the session is gone or when it offers none.
+    Q_INVOKABLE QObject *callAction(int id) const;
 
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
@@ -87,6 +129,8 @@ signals:
     // it forward).
     void showRequested(bool activate);
     void dialpadVisibleChanged(bool visible);
+    // The session's state, or what the page offers, may have changed.
+    void sessionStateChanged();
 
 public slots:
     // The share windows follow the share's state: the panel opens while the
@@ -104,6 +148,9 @@ private slots:
     void bindShareSignals();
 
 private:
+    QObject *coreSessionObject() const;
+    void connectSessionState();
+
     // The session's share of the moment; null without a session or share.
     ShareBase *sessionShare() const;
 
@@ -111,6 +158,9 @@ private:
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     bool m_shown = false;
     bool m_dialpadVisible = false;
+    QPointer<CoreSessionControl> m_sessionControl;
+    bool m_endRequested = false;
+    bool m_declineRequested = false;
 
     // What the session's communications window uses: the attention and
     // maximise requests, the text-field actions, the host window and the

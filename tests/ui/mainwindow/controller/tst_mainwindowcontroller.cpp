@@ -17,6 +17,7 @@
 #include "commscore/timeline/CoreCallLogService.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuModel.h"
 #include "tests/support/PageEngine.h"
@@ -43,6 +44,8 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -707,6 +710,15 @@ void TestMainWindowController::shownShortcutsWorkInThePage()
         // The focused text field answers the edit keys itself.
         if (isStandardEditKey(keys))
             continue;
+        // The tab commands wait for tabs, and there are none here.
+        const QList<int> tabCommands{MenuBarActionId::ECompactTabs, MenuBarActionId::ENextTab,
+                                     MenuBarActionId::EPreviousTab};
+        if (std::any_of(tabCommands.cbegin(), tabCommands.cend(), [&controller, entry](int id) {
+                return controller.menuBarHandler()->getMenuItem(id) == entry;
+            })) {
+            QVERIFY2(!entry->isEnabled(), qPrintable(name));
+            continue;
+        }
         // A key is shown only for an entry that something answers.
         QVERIFY2(entry->isEnabled(), qPrintable(name));
         QSignalSpy ran(entry, &MenuBarItem::triggered);

@@ -189,7 +189,6 @@ void TestMainWindowMenuBar::waitingEntriesStayDisabled_data()
     QTest::addColumn<int>("id");
     QTest::newRow("new contact") << int(MenuBarActionId::ENewContact);
     QTest::newRow("voice mails") << int(MenuBarActionId::EShowVoiceMails);
-    QTest::newRow("next tab") << int(MenuBarActionId::ENextTab);
     QTest::newRow("special entry of the redial list") << 211;
 }
 

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
+
+// One communication session, the same in a window of its own and in a tab
+// of the main window: a header with who or what it is and where the session
+// stands (SessionHeader), the stage where the call's video and a share go
+// (SessionStage, with the side panes' place beside it), and the call
+// controls below it (CallControls). Everything binds to the session's UI
+// data (uiData): its state, its texts and its commands. People dragged from
+// a list onto the stage join the session when commsDragDropHandler agrees.
+//
+// A detached creation tab (creationWindow) shows its name only: its form is
+// the main window's.
+Item {
+    id: sessionPage
+
+    // The window that shows the page: its style, language tick and icons.
+    property Item frame
+    // The session's CommsSessionUiData; null for a creation tab, and once
+    // the session's UI has gone.
+    property QtObject uiData: null
+    property string title: uiData ? uiData.title : ""
+    property bool creationWindow: false
+    // A meeting's guest leaves the meeting (leaveRequested) instead of
+    // ending the session.
+    property bool canLeave: false
+    // The session helper that attaches the video renderers.
+    property QtObject uiHelper: null
+    signal leaveRequested()
+
+    readonly property string sessionInitials: initials(title)
+    readonly property int sessionState: uiData ? uiData.sessionState : 4
+    // CommunicationSession states: 1 ringing, 2 connected, 3 held, 4 ended.
+    readonly property bool sessionOver: !creationWindow && sessionState === 4
+
+    // Drag formats of people from the lists and of active communications.
+    readonly property string contactDragFormat: "application/lmrs.contact"
+    readonly property string activeDragFormat: "application/lmrs.activecomm.contact"
+
+    // The first letters of the first and last word of a name; empty when
+    // the title is no name (a number or an address), which then shows the
+    // picture of a call.
+    function initials(text) {
+        var words = text.trim().split(/\s+/)
+        var first = words.length > 0 ? words[0].charAt(0) : ""
+        if (first.length === 0 || first.toUpperCase() === first.toLowerCase())
+            return ""
+        var last = words.length > 1 ? words[words.length - 1].charAt(0) : ""
+        if (last.toUpperCase() === last.toLowerCase())
+            last = ""
+        return (first + last).toUpperCase()
+    }
+
+    function stateColorName() {
+        switch (sessionState) {
+        case 1: return "SymbolicOrange"
+        case 2: return "SymbolicGreen"
+        case 3: return "SymbolicOrange"
+        default: return "DimmedText"
+        }
+    }
+
+    // The texts a drag or drop offers in the two formats.
+    function dragDataOf(event) {
+        var data = {}
+        var formats = [contactDragFormat, activeDragFormat]
+        for (var i = 0; i < formats.length; ++i) {
+            if (event.formats.indexOf(formats[i]) >= 0)
+                data[formats[i]] = event.getDataAsString(formats[i])
+        }
+        return data
+    }
+
+    // Whether the dragged people may join the session: it takes people, a
+    // video call only in the own room or with group video, and the handler
+    // agrees.
+    function dropAllowed(data) {
+        var session = uiData ? uiData.coreSession : null
+        if (!session || typeof commsDragDropHandler === "undefined" || !commsDragDropHandler)
+            return false
+        var fromContactList = data[contactDragFormat] !== undefined
+        var text = data[activeDragFormat] !== undefined ? data[activeDragFormat] : data[contactDragFormat]
+        if (text === undefined || !session.canAddParticipants)
+            return false
+        if (session.hasVideoCall && !session.isOwnRoom && !session.groupVideoEnabled)
+            return false
+        return commsDragDropHandler.checkDropAllowed(session, text, fromContactList)
+    }
+
+    function drop(data) {
+        if (!dropAllowed(data))
+            return false
+        var fromContactList = data[contactDragFormat] !== undefined
+        var text = data[activeDragFormat] !== undefined ? data[activeDragFormat] : data[contactDragFormat]
+        commsDragDropHandler.handleDropOnCommunication(uiData.coreSession, text, fromContactList)
+        return true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Who or what the session is, and where it stands.
+        SessionHeader {
+            objectName: "sessionHeader"
+            Layout.fillWidth: true
+            frame: sessionPage.frame
+            title: sessionPage.title
+            initials: sessionPage.sessionInitials
+            stateText: sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
+            stateColorName: sessionPage.stateColorName()
+            sessionOver: sessionPage.sessionOver
+            creationWindow: sessionPage.creationWindow
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            SessionStage {
+                id: stage
+
+                objectName: "stage"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                frame: sessionPage.frame
+                sessionPage: sessionPage
+                uiHelper: sessionPage.uiHelper
+                session: sessionPage.uiData ? sessionPage.uiData.coreSession : null
+                title: sessionPage.title
+                initials: sessionPage.sessionInitials
+                stateText: sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
+                sessionOver: sessionPage.sessionOver
+                creationWindow: sessionPage.creationWindow
+                ringing: sessionPage.sessionState === 1
+                held: sessionPage.uiData !== null && sessionPage.uiData.callHeld
+            }
+
+            SidePanesSlot {
+                objectName: "sidePanesSlot"
+                Layout.fillHeight: true
+            }
+        }
+
+        CallControls {
+            objectName: "callControls"
+            Layout.fillWidth: true
+            visible: !sessionPage.creationWindow
+            frame: sessionPage.frame
+            uiData: sessionPage.uiData
+            canLeave: sessionPage.canLeave
+            sessionOver: sessionPage.sessionOver
+            onLeaveRequested: sessionPage.leaveRequested()
+        }
+    }
+}
