@@ -4046,9 +4046,41 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
+    <name>SearchGroupKind1</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind1.cpp" line="+23"/>
+        <source>Contacts</source>
+        <translation>Kontakty</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind10</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind10.cpp" line="+24"/>
+        <source>Other contacts</source>
+        <translation>Inne kontakty</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind6</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind6.cpp" line="+24"/>
+        <source>Address book</source>
+        <translation>Książka adresowa</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupKind7</name>
+    <message>
+        <location filename="../models/search/SearchGroupKind7.cpp" line="+24"/>
+        <source>Directory</source>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
     <name>SearchGroupKind9</name>
     <message>
-        <location filename="../models/search/SearchGroupKind9.cpp" line="+29"/>
+        <location filename="../models/search/SearchGroupKind9.cpp" line="+30"/>
         <source>Messages in spaces</source>
         <translation>Wiadomości w przestrzeniach</translation>
     </message>
@@ -4056,7 +4088,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SearchGroupKinds11to13</name>
     <message>
-        <location filename="../models/search/SearchGroupKinds11to13.cpp" line="+25"/>
+        <location filename="../models/search/SearchGroupKinds11to13.cpp" line="+26"/>
         <source>Spaces</source>
         <translation>Przestrzenie</translation>
     </message>

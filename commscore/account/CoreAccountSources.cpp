@@ -22,6 +22,7 @@ CoreAccountSources::CoreAccountSources(CoreAccount *account)
     , searchSource(new CoreSearchSource(this))
 {
     searchSource->setChats(account->chats());
+    searchSource->setAccount(account);
     searchSource->setConfiguration(account->configuration());
 }
 

@@ -43,6 +43,11 @@ void CoreSearchOperation::runStep()
         return;
     if (m_step && !m_step(&m_answer)) {
         m_timer->start(0);
+        // What a step found so far is sent ahead of the whole answer.
+        if (m_answer.size() > m_reported) {
+            m_reported = m_answer.size();
+            emit results(m_answer);
+        }
         return;
     }
     m_cancelled = true;

@@ -2,9 +2,10 @@
 
 // One running search of the core's search source. It answers later, as a
 // server would: finished with the whole answer (a source that pages its
-// answers sends parts of it as results before), or failed with an error type and message. The work runs in
-// steps on the GUI thread's event loop, so that a long search never holds
-// it for long. After finished or failed the operation deletes itself; a
+// answers sends parts of it as results before: each results signal holds
+// the whole answer so far), or failed with an error type and message. The
+// work runs in steps on the GUI thread's event loop, so that a long search
+// never holds it for long. After finished or failed the operation deletes itself; a
 // cancelled operation emits nothing more and goes too. Hold it through a
 // QPointer.
 
@@ -52,6 +53,7 @@ private:
     int m_errorType = 0;
     QString m_errorMessage;
     CoreSearchResultList m_answer;
+    int m_reported = 0;
     QTimer *m_timer;
     bool m_cancelled = false;
 };

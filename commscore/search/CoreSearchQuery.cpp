@@ -1,8 +1,15 @@
 #include "commscore/search/CoreSearchQuery.h"
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/search/CoreSearchSource.h"
+#include "commscore/settings/CoreConfiguration.h"
 
 #include <QTimer>
+
+#include <utility>
 
 CoreSearchQuery::CoreSearchQuery(int kind, CoreSearchSource *source, QObject *parent)
     : QObject(parent)
@@ -11,7 +18,198 @@ CoreSearchQuery::CoreSearchQuery(int kind, CoreSearchSource *source, QObject *pa
 {
 }
 
-CoreSearchQuery::~CoreSearchQuery() = default;
+CoreSearchQuery::CoreSearchQuery(CoreConfiguration *configuration, CoreAccount *context, QObject *parent)
+    : QObject(parent)
+    , m_kind(ContactsKind)
+    , m_source(context ? context->searchSource() : nullptr)
+    , m_configuration(configuration)
+    , m_context(context)
+    , m_model(new CoreContactsModel(this))
+{
+}
+
+CoreSearchQuery::~CoreSearchQuery()
+{
+    // The rows go before the contacts they list.
+    delete m_model;
+    m_model = nullptr;
+    qDeleteAll(m_contacts);
+}
+
+namespace {
+
+// The contact value a result field fills; fields without their own value
+// are kept above OtherFieldBase.
+int contactValueOf(int field)
+{
+    constexpr int OtherFieldBase = 1000;
+    switch (field) {
+    case CoreSearchQuery::DisplayNameField:
+        return ContactProperties::DisplayName;
+    case CoreSearchQuery::IdentifierField:
+        return Contact::IdentifierValue;
+    case CoreSearchQuery::FirstNameField:
+        return ContactProperties::FirstName;
+    case CoreSearchQuery::LastNameField:
+        return ContactProperties::LastName;
+    case CoreSearchQuery::EmailField:
+        return ContactProperties::Email;
+    case CoreSearchQuery::ChatAddressField:
+        return ContactProperties::Jid;
+    case CoreSearchQuery::NicknameField:
+        return Contact::NicknameValue;
+    case CoreSearchQuery::WorkPhoneField:
+        return ContactProperties::WorkPhone;
+    case CoreSearchQuery::MobilePhoneField:
+        return ContactProperties::MobilePhone;
+    case CoreSearchQuery::PersonalPhoneField:
+        return ContactProperties::PersonalPhone;
+    case CoreSearchQuery::ExtensionField:
+        return ContactProperties::Extension;
+    case CoreSearchQuery::PagerField:
+        return ContactProperties::Pager;
+    default:
+        return OtherFieldBase + field;
+    }
+}
+
+QVariantMap contactValues(const QVariantMap &fields)
+{
+    QVariantMap values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        values.insert(QString::number(contactValueOf(it.key().toInt())), it.value());
+    return values;
+}
+
+} // namespace
+
+Contact *CoreSearchQuery::createContact(int id)
+{
+    auto *contact = new Contact(this);
+    if (id > 0)
+        contact->setContactKey(id);
+    return contact;
+}
+
+bool CoreSearchQuery::applyFieldMap(Contact *contact, const QVariantMap &fields, const QVariantMap &removed,
+                                    int flags)
+{
+    if (!contact || fields.isEmpty())
+        return false;
+    contact->applyProperties(contactValues(fields), contactValues(removed), flags);
+    // Without a display name of its own the contact is named by its first
+    // and last name.
+    if (!fields.contains(QString::number(DisplayNameField)) && contact->displayName().isEmpty()) {
+        const QString name = (contact->firstName() + QLatin1Char(' ') + contact->lastName()).trimmed();
+        if (!name.isEmpty())
+            contact->setValue(ContactProperties::DisplayName, name);
+    }
+    return true;
+}
+
+bool CoreSearchQuery::addContact(Contact *contact, int flags, bool notify, bool unique)
+{
+    Q_UNUSED(flags)
+    Q_UNUSED(notify)
+    if (!contact || m_held.contains(contact))
+        return false;
+    const QString key = keyOf(contact);
+    if (unique && !key.isEmpty() && m_byKey.contains(key))
+        return false;
+    contact->setParent(this);
+    m_contacts.append(contact);
+    m_held.insert(contact);
+    if (!key.isEmpty() && !m_byKey.contains(key))
+        m_byKey.insert(key, contact);
+    if (m_rowHolds > 0)
+        m_unlisted.append(contact);
+    else if (m_model)
+        m_model->addContact(contact);
+    return true;
+}
+
+Contact *CoreSearchQuery::contactByKey(const QString &key) const
+{
+    return m_byKey.value(key);
+}
+
+void CoreSearchQuery::removeContact(Contact *contact)
+{
+    if (!contact || !m_held.remove(contact))
+        return;
+    m_contacts.removeOne(contact);
+    const QString key = keyOf(contact);
+    if (m_byKey.value(key) == contact)
+        m_byKey.remove(key);
+    m_unwatched.remove(contact);
+    m_unlisted.removeOne(contact);
+    if (m_model)
+        m_model->removeContact(contact);
+    delete contact;
+}
+
+void CoreSearchQuery::clearContacts()
+{
+    if (m_model)
+        m_model->clear();
+    const QVector<Contact *> contacts = std::exchange(m_contacts, {});
+    m_byKey.clear();
+    m_held.clear();
+    m_unwatched.clear();
+    m_unlisted.clear();
+    qDeleteAll(contacts);
+}
+
+void CoreSearchQuery::holdRows()
+{
+    ++m_rowHolds;
+}
+
+void CoreSearchQuery::releaseRows()
+{
+    if (m_rowHolds == 0 || --m_rowHolds > 0)
+        return;
+    const QVector<Contact *> contacts = std::exchange(m_unlisted, {});
+    if (m_model && !contacts.isEmpty())
+        m_model->addContacts(contacts);
+}
+
+QAbstractItemModel *CoreSearchQuery::model() const
+{
+    return m_model;
+}
+
+QString CoreSearchQuery::keyOf(const Contact *contact)
+{
+    return contact ? contact->value(Contact::IdentifierValue).toString() : QString();
+}
+
+void CoreSearchQuery::prepareAddress(Contact *contact, const QString &text)
+{
+    if (contact && !text.isEmpty())
+        contact->setValue(Contact::AddressValue, text);
+}
+
+void CoreSearchQuery::markFound(Contact *contact, bool found)
+{
+    if (contact)
+        contact->setNeedsCompletion(found);
+}
+
+bool CoreSearchQuery::isPresenceWatched(const Contact *contact) const
+{
+    return contact && m_held.contains(contact) && !m_unwatched.contains(contact);
+}
+
+void CoreSearchQuery::setPresenceWatched(Contact *contact, bool watched)
+{
+    if (!contact)
+        return;
+    if (watched)
+        m_unwatched.remove(contact);
+    else
+        m_unwatched.insert(contact);
+}
 
 QVariant CoreSearchQuery::capability(int question) const
 {

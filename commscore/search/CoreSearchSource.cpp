@@ -1,9 +1,16 @@
 #include "commscore/search/CoreSearchSource.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreMessageResult.h"
+#include "commscore/services/CoreService.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "platform/Log.h"
@@ -91,6 +98,59 @@ CoreSearchResultList answerOf(QVector<MessageHit> &hits, int needleLength)
     return answer;
 }
 
+CoreDirectoryResult::Data resultOf(const Contact *contact)
+{
+    CoreDirectoryResult::Data data;
+    data.identifier = contact->value(Contact::IdentifierValue).toString();
+    data.displayName = contact->displayName();
+    data.firstName = contact->firstName();
+    data.lastName = contact->lastName();
+    data.nickname = contact->nickname();
+    data.email = contact->value(ContactProperties::Email).toString();
+    data.chatAddress = contact->chatAddress();
+    if (data.chatAddress.isEmpty())
+        data.chatAddress = contact->address();
+    for (const auto &number : contact->phoneNumbers()) {
+        switch (number.first) {
+        case ContactProperties::WorkPhone:
+            data.workPhone = number.second;
+            break;
+        case ContactProperties::MobilePhone:
+            data.attributes.insert(CoreDirectoryResult::MobilePhoneAttribute, number.second);
+            break;
+        case ContactProperties::PersonalPhone:
+            data.attributes.insert(CoreDirectoryResult::PersonalPhoneAttribute, number.second);
+            break;
+        case ContactProperties::Extension:
+            data.attributes.insert(CoreDirectoryResult::ExtensionAttribute, number.second);
+            break;
+        case ContactProperties::Pager:
+            data.attributes.insert(CoreDirectoryResult::PagerAttribute, number.second);
+            break;
+        default:
+            break;
+        }
+    }
+    return data;
+}
+
+CoreDirectoryResult::Data resultOf(const CoreDirectoryRecord &record)
+{
+    CoreDirectoryResult::Data data;
+    data.identifier = record.id;
+    data.displayName = record.displayName;
+    data.chatAddress = QString::fromUtf8(QByteArray::fromBase64(record.encodedAddress.toLatin1()));
+    return data;
+}
+
+// The state of one contact search: what was found, handed out a page at a
+// time.
+struct ContactSearch
+{
+    QVector<CoreDirectoryResult::Data> found;
+    int handedOut = 0;
+};
+
 } // namespace
 
 CoreSearchSource::CoreSearchSource(QObject *parent)
@@ -155,6 +215,7 @@ CoreSearchOperation *CoreSearchSource::startSearch(int kind, const CoreSearchReq
         return nullptr;
     }
     ++m_startCounts[kind];
+    m_lastTexts.insert(kind, request.text);
     const auto failure = m_failures.constFind(kind);
     if (failure != m_failures.constEnd()) {
         auto *operation =
@@ -164,6 +225,8 @@ CoreSearchOperation *CoreSearchSource::startSearch(int kind, const CoreSearchReq
     }
     if (kind == MessagesKind)
         return startMessageSearch(request.text);
+    if (isContactKind(kind))
+        return startContactSearch(kind, request);
     // Kinds this provider keeps no data for answer nothing.
     return new CoreSearchOperation(kind, CoreSearchOperation::Step(), m_responseDelayMs, this);
 }
@@ -219,6 +282,51 @@ CoreSearchOperation *CoreSearchSource::startMessageSearch(const QString &text)
         return true;
     };
     return new CoreSearchOperation(MessagesKind, step, m_responseDelayMs, this);
+}
+
+void CoreSearchSource::setAccount(CoreAccount *account)
+{
+    m_account = account;
+}
+
+CoreSearchOperation *CoreSearchSource::startContactSearch(int kind, const CoreSearchRequest &request)
+{
+    QString needle = request.text.trimmed();
+    while (needle.endsWith(QLatin1Char('*')))
+        needle.chop(1);
+    // Only the default group's initial load lists contacts without a text.
+    const bool everyone = kind == DefaultContactsKind && request.isEmpty();
+    auto search = std::make_shared<ContactSearch>();
+    int total = 0;
+    if (kind == DirectoryKind) {
+        if (m_directoryAvailable && !needle.isEmpty()) {
+            const QList<CoreDirectoryRecord> records = CoreDirectoryLookup::findEntries(needle);
+            total = records.size();
+            for (int i = 0; i < records.size() && i < MaximumContactResults; ++i)
+                search->found.append(resultOf(records.at(i)));
+        }
+    } else if (m_account && m_account->coreService() && (everyone || !needle.isEmpty())) {
+        const CoreContactsModel *contacts = m_account->coreService()->contactList();
+        const int rows = contacts ? contacts->rowCount() : 0;
+        for (int row = 0; row < rows; ++row) {
+            const Contact *contact = contacts->contactAt(row);
+            if (!contact)
+                continue;
+            if (!everyone && wordPrefixAt(contact->displayName(), needle) < 0
+                && wordPrefixAt(contact->address(), needle) < 0)
+                continue;
+            if (++total <= MaximumContactResults)
+                search->found.append(resultOf(contact));
+        }
+    }
+    m_resultCounts.insert(kind, total);
+    auto step = [search](CoreSearchResultList *answer) {
+        const int end = qMin(search->found.size(), search->handedOut + ContactsPerPage);
+        for (; search->handedOut < end; ++search->handedOut)
+            answer->append(CoreSearchResultRef(new CoreDirectoryResult(search->found.at(search->handedOut))));
+        return search->handedOut >= search->found.size();
+    };
+    return new CoreSearchOperation(kind, step, m_responseDelayMs, this);
 }
 
 void CoreSearchSource::cancelSearch(CoreSearchOperation *operation)

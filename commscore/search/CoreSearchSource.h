@@ -7,6 +7,14 @@
 // The message search looks through every message of the account's chats,
 // loaded or not, for words that begin with the searched text, and answers
 // the newest MaximumMessageResults hits, newest first.
+//
+// The contact kinds answer directory results, in pages of ContactsPerPage,
+// at most MaximumContactResults of them: the account's contacts whose name
+// or address has a word that begins with the searched text (kinds 1, 2, 6
+// and 10), and the directory's entries that hold the text (kind 7, while the
+// provider offers a directory). Kind 2's initial load (an empty request)
+// answers the account's contacts without a text. resultCount tells how many
+// were found in all.
 
 #include "commscore/search/CoreSearchRequest.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -17,6 +25,7 @@
 #include <QPointer>
 #include <QSet>
 
+class CoreAccount;
 class CoreSearchOperation;
 class CoreSearchQuery;
 
@@ -40,6 +49,8 @@ public:
     // Messages looked through in one step of a search.
     static constexpr int MessagesPerStep = 4000;
     static constexpr int DefaultResponseDelayMs = 120;
+    static constexpr int MaximumContactResults = 200;
+    static constexpr int ContactsPerPage = 50;
 
     explicit CoreSearchSource(QObject *parent = nullptr);
     ~CoreSearchSource() override;
@@ -62,12 +73,15 @@ public:
     // on. The operation is the source's child.
     CoreSearchOperation *startSearch(int kind, const CoreSearchRequest &request);
     void cancelSearch(CoreSearchOperation *operation);
-    // The number of results the last finished search of the kind found.
+    // How many results the kind's last search found in all (contact kinds:
+    // also those past MaximumContactResults; messages: once finished).
     int resultCount(int kind) const { return m_resultCounts.value(kind); }
 
     CoreConfiguration *configuration() const { return m_configuration.data(); }
     void setConfiguration(CoreConfiguration *configuration) { m_configuration = configuration; }
     void setChats(CoreChats *chats) { m_chats = chats; }
+    // The account whose contacts the contact kinds search.
+    void setAccount(CoreAccount *account);
 
     // Control API: the provider offers a directory (on unless switched off).
     void setDirectoryAvailable(bool available) { m_directoryAvailable = available; }
@@ -81,11 +95,14 @@ public:
     // How many searches of the kind started, and how many were cancelled.
     int startCount(int kind) const { return m_startCounts.value(kind); }
     int cancelCount() const { return m_cancelCount; }
+    // The text the kind's last search asked for.
+    QString lastSearchText(int kind) const { return m_lastTexts.value(kind); }
 
 private:
     friend class CoreSearchQuery;
     void countRun() { ++m_runCount; }
     CoreSearchOperation *startMessageSearch(const QString &text);
+    CoreSearchOperation *startContactSearch(int kind, const CoreSearchRequest &request);
 
     struct Failure
     {
@@ -98,10 +115,12 @@ private:
     int m_responseDelayMs = DefaultResponseDelayMs;
     int m_cancelCount = 0;
     QPointer<CoreChats> m_chats;
+    QPointer<CoreAccount> m_account;
     QPointer<CoreConfiguration> m_configuration;
     QSet<int> m_enabledKinds;
     QSet<int> m_disabledKinds;
     QHash<int, Failure> m_failures;
     QHash<int, int> m_resultCounts;
     QHash<int, int> m_startCounts;
+    QHash<int, QString> m_lastTexts;
 };

@@ -1,12 +1,21 @@
 #include "models/search/SearchGroup.h"
 
+#include "commscore/CoreSortProxy.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/search/CoreDirectoryResult.h"
+#include "commscore/search/CoreRowLimiter.h"
 #include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "models/search/SearchGroupKind1.h"
+#include "models/search/SearchGroupKind10.h"
+#include "models/search/SearchGroupKind2.h"
+#include "models/search/SearchGroupKind6.h"
+#include "models/search/SearchGroupKind7.h"
 #include "models/search/SearchGroupKind9.h"
 #include "models/search/SearchGroupKinds11to13.h"
 #include "platform/CheckedConnect.h"
@@ -31,9 +40,12 @@ SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreCon
     , m_context(context)
     , m_source(source)
     , m_configuration(configuration)
+    , m_query(new CoreSearchQuery(configuration, context, this))
     , m_groupsModel(groupsModel)
     , m_initialLoad(initialLoad)
 {
+    static const int contactType = qRegisterMetaType<Contact *>();
+    Q_UNUSED(contactType)
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -110,9 +122,208 @@ bool SearchGroup::isSortedKind() const
     }
 }
 
+bool SearchGroup::isContactKind() const
+{
+    switch (kind()) {
+    case CoreSearchSource::ContactsKind:
+    case CoreSearchSource::DefaultContactsKind:
+    case CoreSearchSource::SourceContactsKind:
+    case CoreSearchSource::DirectoryKind:
+    case CoreSearchSource::MoreContactsKind:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QAbstractItemModel *SearchGroup::groupModel() const
 {
-    return defaultModel();
+    return m_groupModel ? m_groupModel : defaultModel();
+}
+
+QAbstractItemModel *SearchGroup::defaultModel() const
+{
+    return m_query ? m_query->model() : nullptr;
+}
+
+void SearchGroup::setupModels(CoreAccount *context, bool limited, int rowLimit)
+{
+    if (m_groupModel) {
+        LOG(4) << "The models of search group kind" << kind() << "are set up already";
+        return;
+    }
+    QAbstractItemModel *model = nullptr;
+    if (isSortedKind()) {
+        auto *proxy = new CoreSortProxy(context, this);
+        proxy->setSourceModel(defaultModel());
+        proxy->sort(0, Qt::AscendingOrder);
+        model = proxy;
+    }
+    if (limited) {
+        auto *limiter = new CoreRowLimiter(model ? model : defaultModel(), rowLimit, this);
+        // Every new search starts collapsed.
+        CHECKED_CONNECT(this, &SearchGroup::searchingChanged, limiter, [limiter](bool searching) {
+            if (searching)
+                limiter->reset();
+        });
+        model = limiter;
+    }
+    m_groupModel = model;
+}
+
+void SearchGroup::setDuplicateSource(SearchGroup *source)
+{
+    if (!source) {
+        LOG(4) << "Search group kind" << kind() << "got no duplicate source";
+        return;
+    }
+    if (m_duplicateSource)
+        disconnect(m_duplicateSource.data(), &SearchGroup::searchFinished, this, &SearchGroup::removeDuplicates);
+    m_duplicateSource = source;
+    CHECKED_CONNECT(source, &SearchGroup::searchFinished, this, &SearchGroup::removeDuplicates);
+}
+
+void SearchGroup::setRequiredFields(const QList<int> &fields)
+{
+    if (fields == m_requiredFields)
+        return;
+    m_requiredFields = fields;
+}
+
+int SearchGroup::capability() const
+{
+    if (!m_query) {
+        LOG(4) << "Search group kind" << kind() << "has no core query to ask";
+        return 0;
+    }
+    return m_query->capability(CoreSearchQuery::DirectoryQuestion).isNull() ? 0 : 1;
+}
+
+void SearchGroup::removeDuplicates()
+{
+    if (m_searching || !m_duplicateSource || m_duplicateSource->isSearching() || !m_query)
+        return;
+    const CoreSearchQuery *other = m_duplicateSource->coreQuery();
+    if (!other)
+        return;
+    const QVector<Contact *> theirs = other->contacts();
+    for (const Contact *contact : theirs) {
+        const QString key = CoreSearchQuery::keyOf(contact);
+        if (key.isEmpty())
+            continue;
+        if (Contact *mine = m_query->contactByKey(key))
+            m_query->removeContact(mine);
+    }
+}
+
+void SearchGroup::clearResults()
+{
+    if (m_query)
+        m_query->clearContacts();
+}
+
+void SearchGroup::afterStop()
+{
+    // A stopped group shows no answer to an older text.
+    if (isContactKind())
+        clearResults();
+}
+
+void SearchGroup::setResults(const CoreSearchResultList &results)
+{
+    if (!m_query)
+        return;
+    clearResults();
+    if (m_entry)
+        m_entry->setResultsReplaced(true);
+    // The contacts join the rows in one insertion.
+    m_query->holdRows();
+    for (const CoreSearchResultRef &result : results) {
+        if (const auto *found = qobject_cast<const CoreDirectoryResult *>(result.get()))
+            addResult(found);
+    }
+    m_query->releaseRows();
+}
+
+QVariantMap SearchGroup::fieldMap(const CoreDirectoryResult *result) const
+{
+    QVariantMap map;
+    const auto set = [&map](int field, const QString &text) { map.insert(QString::number(field), text); };
+    const auto setFilled = [&set](int field, const QString &text) {
+        if (!text.isEmpty())
+            set(field, text);
+    };
+    setFilled(CoreSearchQuery::IdentifierField, result->identifier());
+    const QString displayName = result->displayName();
+    bool withDisplayName = true;
+    if (kind() == CoreSearchSource::DirectoryKind) {
+        // A directory name that only repeats the first and last name is
+        // left for the contact to make from them.
+        const QString joined = QStringLiteral("%1 %2").arg(result->firstName(), result->lastName());
+        withDisplayName = !displayName.isEmpty() && displayName != joined;
+    }
+    if (withDisplayName)
+        set(CoreSearchQuery::DisplayNameField, displayName);
+    set(CoreSearchQuery::FirstNameField, result->firstName());
+    set(CoreSearchQuery::LastNameField, result->lastName());
+    set(CoreSearchQuery::TitleField, result->title());
+    set(CoreSearchQuery::DepartmentField, result->department());
+    set(CoreSearchQuery::EmailField, result->email().toString());
+    set(CoreSearchQuery::ChatAddressField, result->chatAddress().toString());
+    set(CoreSearchQuery::NicknameField, result->nickname());
+    set(CoreSearchQuery::WorkPhoneField, result->workPhone());
+    set(CoreSearchQuery::LocationField, result->location());
+    static const QVector<QPair<int, int>> attributes{
+        {CoreSearchQuery::OfficeField, 4},         {CoreSearchQuery::ConferencePhoneField, 5},
+        {CoreSearchQuery::CountryField, 6},        {CoreSearchQuery::CityField, 8},
+        {CoreSearchQuery::PostalCodeField, 7},     {CoreSearchQuery::ExtraPhoneField, 15},
+        {CoreSearchQuery::ManagerField, 9},        {CoreSearchQuery::HomePageField, 11},
+        {CoreSearchQuery::MobilePhoneField, 0},    {CoreSearchQuery::PersonalPhoneField, 1},
+        {CoreSearchQuery::PagerField, 3},          {CoreSearchQuery::CompanyField, 20},
+        {CoreSearchQuery::StreetField, 19},        {CoreSearchQuery::AssistantField, 10},
+        {CoreSearchQuery::RegionField, 21},        {CoreSearchQuery::Custom1Field, 16},
+        {CoreSearchQuery::Custom2Field, 17},       {CoreSearchQuery::Custom3Field, 18}};
+    for (const auto &attribute : attributes)
+        setFilled(attribute.first, result->attribute(attribute.second));
+    // A street given in two parts replaces the one given whole.
+    const QString street = (result->attribute(CoreDirectoryResult::StreetAttribute) + QLatin1Char(' ')
+                            + result->attribute(CoreDirectoryResult::StreetNumberAttribute))
+                               .trimmed();
+    if (!street.isEmpty())
+        set(CoreSearchQuery::StreetField, street);
+    set(CoreSearchQuery::ExtensionField, result->attribute(CoreDirectoryResult::ExtensionAttribute));
+    set(CoreSearchQuery::FaxField, result->attribute(12));
+    set(CoreSearchQuery::OtherPhoneField, result->attribute(13));
+    return map;
+}
+
+Contact *SearchGroup::addResult(const CoreDirectoryResult *result)
+{
+    if (!result || !m_query)
+        return nullptr;
+    const QVariantMap fields = fieldMap(result);
+    for (const int required : qAsConst(m_requiredFields)) {
+        if (fields.value(QString::number(required)).toString().isEmpty())
+            return nullptr;
+    }
+    Contact *contact = m_query->createContact(-1);
+    const QString chatAddress = fields.value(QString::number(CoreSearchQuery::ChatAddressField)).toString();
+    const QString email = fields.value(QString::number(CoreSearchQuery::EmailField)).toString();
+    if (!chatAddress.isEmpty())
+        CoreSearchQuery::prepareAddress(contact, chatAddress);
+    else if (!email.isEmpty())
+        CoreSearchQuery::prepareAddress(contact, email);
+    // A second result of the same person in one answer is dropped.
+    if (!m_query->applyFieldMap(contact, fields, QVariantMap(), 0) || !m_query->addContact(contact, 0, true, true)) {
+        delete contact;
+        return nullptr;
+    }
+    const QString key = CoreSearchQuery::keyOf(contact);
+    if (!key.isEmpty() && contact->address().isEmpty())
+        CoreSearchQuery::prepareAddress(contact, key);
+    CoreSearchQuery::markFound(contact, true);
+    emit contactCreated(contact);
+    return contact;
 }
 
 void SearchGroup::attachToPage()
@@ -226,6 +437,7 @@ void SearchGroup::onFinished(const CoreSearchResultList &results)
     m_running = nullptr;
     setSearching(false);
     setResults(results);
+    removeDuplicates();
     emit searchFinished();
 }
 
@@ -260,6 +472,16 @@ SearchGroup *createSearchGroup(CoreAccount *context, CoreSearchSource *source, i
                                QObject *parent)
 {
     switch (kind) {
+    case CoreSearchSource::ContactsKind:
+        return new SearchGroupKind1(context, source, configuration, groupsModel, false, parent);
+    case CoreSearchSource::DefaultContactsKind:
+        return new SearchGroupKind2(context, source, configuration, groupsModel, parent);
+    case CoreSearchSource::SourceContactsKind:
+        return new SearchGroupKind6(context, source, configuration, groupsModel, parent);
+    case CoreSearchSource::DirectoryKind:
+        return new SearchGroupKind7(context, source, configuration, groupsModel, parent);
+    case CoreSearchSource::MoreContactsKind:
+        return new SearchGroupKind10(context, source, configuration, groupsModel, parent);
     case CoreSearchSource::SpaceMessagesKind:
         return new SearchGroupKind9(context, source, configuration, groupsModel, parent);
     case CoreSearchSource::SpacesKind:

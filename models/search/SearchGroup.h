@@ -12,6 +12,15 @@
 // results never replace a newer one's. A text shorter than the minimum
 // search length stops the group and empties it.
 //
+// A contact group (kinds 1, 2, 6, 7 and 10) turns each directory result
+// into a contact of its core query, whose list is the group's rows: results
+// without every required field are dropped, a result whose key another
+// contact of the answer has is dropped, and the contacts that its duplicate
+// source also found leave it once both finished. setupModels puts the rows
+// behind a sort proxy (unless the kind keeps the answer's order) and, for a
+// page that shows few rows at first, a row limiter that collapses again
+// whenever a new search starts. A stopped contact group shows no rows.
+//
 // The main window's search manager also makes a group over a core query of
 // the account's search source (the directory): that group only reports
 // whether the query runs.
@@ -19,11 +28,17 @@
 #include "commscore/search/CoreSearchRequest.h"
 #include "commscore/search/CoreSearchResult.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 
+#include <utility>
+
+class Contact;
 class CoreAccount;
 class CoreConfiguration;
+class CoreDirectoryResult;
 class CoreSearchGroupEntry;
 class CoreSearchOperation;
 class CoreSearchQuery;
@@ -65,35 +80,58 @@ public:
     void search(const QString &text);
     void runQuery(const CoreSearchRequest &request);
     void stop();
-    // The rows the page shows.
+    // The rows the page shows: the model setupModels made, else
+    // defaultModel.
     QAbstractItemModel *groupModel() const;
+    // Builds the group's model once: sorted unless the kind keeps the
+    // answer's order, and at most rowLimit rows until expanded when limited.
+    void setupModels(CoreAccount *context, bool limited, int rowLimit);
+    // The contacts that source finds leave this group (see removeDuplicates).
+    void setDuplicateSource(SearchGroup *source);
+    SearchGroup *duplicateSource() const { return m_duplicateSource.data(); }
+    // Field ids (CoreSearchQuery::ResultField) a result needs, each with a
+    // non-empty text, to become a contact.
+    void setRequiredFields(const QList<int> &fields);
+    QList<int> requiredFields() const { return m_requiredFields; }
+    // What the core query answers to its directory question, or 0.
+    int capability() const;
 
     // The search source's four questions for the group's kind.
     virtual bool isReadyA() const;
     virtual bool isEnabled() const;
     virtual bool isReadyB() const;
     virtual bool isReadyC() const;
+    // Called once by the owner right after it made the group.
+    virtual void startInitialLoad() {}
     virtual int kind() const { return -1; }
     virtual QString name() const { return QString(); }
-    virtual void clearResults() {}
-    virtual void setResults(const CoreSearchResultList &results) { Q_UNUSED(results) }
-    virtual void afterStop() {}
-    virtual QAbstractItemModel *defaultModel() const { return nullptr; }
+    virtual void clearResults();
+    // Makes a contact of a result, or null when the result is dropped.
+    virtual Contact *addResult(const CoreDirectoryResult *result);
+    virtual void setResults(const CoreSearchResultList &results);
+    virtual void afterStop();
+    virtual QAbstractItemModel *defaultModel() const;
 
     // Whether the page shows the group's rows sorted.
     bool isSortedKind() const;
 
 signals:
     void searchingChanged(bool searching);
+    void contactCreated(Contact *contact);
     void searchFinished();
 
 public slots:
     virtual void onResults(const CoreSearchResultList &results);
     virtual void onFinished(const CoreSearchResultList &results);
     virtual void onFailed(int errorType, const QString &message);
+    // Removes the contacts whose key the duplicate source also holds; not
+    // while either group searches.
+    void removeDuplicates();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The constructor's initial-load flag, until takeInitialLoad clears it.
+    bool takeInitialLoad() { return std::exchange(m_initialLoad, false); }
     CoreAccount *context() const;
     CoreSearchSource *source() const;
     CoreConfiguration *configuration() const;
@@ -105,6 +143,10 @@ private:
     // Whether an answer comes from the running operation (or from no
     // operation: a direct call).
     bool isFromRunning() const;
+    // Whether the group's results are contacts.
+    bool isContactKind() const;
+    // The field map of a result in this group.
+    QVariantMap fieldMap(const CoreDirectoryResult *result) const;
 
     QPointer<CoreAccount> m_context;
     QPointer<CoreSearchSource> m_source;
@@ -113,6 +155,9 @@ private:
     QPointer<CoreSearchQuery> m_query;
     QPointer<CoreSearchResultGroups> m_groupsModel;
     QPointer<CoreSearchGroupEntry> m_entry;
+    QPointer<SearchGroup> m_duplicateSource;
+    QAbstractItemModel *m_groupModel = nullptr;
+    QList<int> m_requiredFields;
     int m_minimumSearchLength = 1;
     bool m_initialLoad = false;
     bool m_searching = false;

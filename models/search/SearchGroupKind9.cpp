@@ -1,6 +1,7 @@
 #include "models/search/SearchGroupKind9.h"
 
 #include "commscore/CoreVariant.h"
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "models/search/SearchGroupItemsModel.h"

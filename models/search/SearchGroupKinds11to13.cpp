@@ -1,5 +1,6 @@
 #include "models/search/SearchGroupKinds11to13.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "models/search/SearchGroupItemsModel.h"
