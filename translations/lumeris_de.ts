@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>Anruf beenden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Ein Anruf ist aktiv. Wenn Sie dieses Fenster schließen, wird er beendet.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Gruppenunterhaltung</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Unterhaltung</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">Kein Anruf aktiv</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Eingehender Videoanruf</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Anruf wird aufgebaut…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Es klingelt…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">Im Gespräch</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">Gehalten</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">Diese Kommunikation wurde beendet</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">Anruf beenden</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">Ein Anruf ist aktiv. Wenn Sie diesen Tab schließen, wird er beendet.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">Ein Anruf ist aktiv. Wenn Sie dieses Fenster schließen, wird er beendet.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -3576,7 +3598,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Die Anbietereinstellungen geben den Anwendungsmodus %1 an, der diesem Client unbekannt ist, daher kann er nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>End call</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>A call is in progress. Closing this window ends it.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Group conversation</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Conversation</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">No call in progress</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Incoming video call</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Incoming call</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Calling…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Ringing…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Connecting…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">In a call</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">On hold</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">This communication has ended</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">End call</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">A call is in progress. Closing this tab ends it.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">A call is in progress. Closing this window ends it.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -3576,7 +3598,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>The provider settings name application mode %1, which this client does not know, so it cannot start.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>Finalizar llamada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Conversación de grupo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Conversación</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">No hay ninguna llamada en curso</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Videollamada entrante</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Llamada entrante</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Llamando…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Sonando…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Conectando…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">En una llamada</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">En espera</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">Esta comunicación ha finalizado</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">Finalizar llamada</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">Hay una llamada en curso. Si cierra esta pestaña, la llamada finalizará.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -3576,7 +3598,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>La configuración del proveedor indica el modo de aplicación %1, que este cliente no reconoce, por lo que no puede iniciarse.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

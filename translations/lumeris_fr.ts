@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>Terminer l’appel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Conversation de groupe</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Conversation</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">Aucun appel en cours</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Appel vidéo entrant</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Appel entrant</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Appel en cours…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Sonnerie…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Connexion…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">En communication</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">En attente</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">Cette communication est terminée</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">Terminer l’appel</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">Un appel est en cours. La fermeture de cet onglet y mettra fin.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -3576,7 +3598,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Les paramètres du fournisseur indiquent le mode d&apos;application %1, que ce client ne connaît pas ; il ne peut donc pas démarrer.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>Termina chiamata</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>È in corso una chiamata. Chiudendo questa finestra la chiamata verrà terminata.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Conversazione di gruppo</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Conversazione</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">Nessuna chiamata in corso</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Videochiamata in arrivo</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Chiamata in arrivo</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Chiamata in corso…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Squilla…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Connessione in corso…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">In chiamata</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">In attesa</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">Questa comunicazione è terminata</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">Termina chiamata</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">È in corso una chiamata. Chiudendo questa scheda la chiamata verrà terminata.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">È in corso una chiamata. Chiudendo questa finestra la chiamata verrà terminata.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>
@@ -3576,7 +3598,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Le impostazioni del fornitore indicano la modalità applicazione %1, che questo client non riconosce, pertanto non è possibile avviarlo.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>

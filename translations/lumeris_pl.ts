@@ -885,33 +885,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+131"/>
-        <source>End call</source>
-        <translation>Zakończ połączenie</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
-    </message>
-</context>
-<context>
-    <name>CommsSessionUiHelper</name>
-    <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
-        <source>Group conversation</source>
-        <translation>Konwersacja grupowa</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Conversation</source>
-        <translation>Konwersacja</translation>
-    </message>
-</context>
-<context>
-    <name>CommunicationsWindow</name>
-    <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+286"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -987,7 +961,55 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+370"/>
+        <source>No call in progress</source>
+        <translation type="vanished">Brak trwającego połączenia</translation>
+    </message>
+    <message>
+        <source>Incoming video call</source>
+        <translation type="vanished">Przychodzące połączenie wideo</translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="vanished">Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <source>Calling…</source>
+        <translation type="vanished">Łączenie…</translation>
+    </message>
+    <message>
+        <source>Ringing…</source>
+        <translation type="vanished">Dzwoni…</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="vanished">Łączenie…</translation>
+    </message>
+    <message>
+        <source>In a call</source>
+        <translation type="vanished">W trakcie połączenia</translation>
+    </message>
+    <message>
+        <source>On hold</source>
+        <translation type="vanished">Zawieszone</translation>
+    </message>
+    <message>
+        <source>This communication has ended</source>
+        <translation type="vanished">Ta komunikacja została zakończona</translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="vanished">Zakończ połączenie</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this tab ends it.</source>
+        <translation type="vanished">Trwa połączenie. Zamknięcie tej karty spowoduje jego zakończenie.</translation>
+    </message>
+    <message>
+        <source>A call is in progress. Closing this window ends it.</source>
+        <translation type="vanished">Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -3580,7 +3602,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Ustawienia dostawcy wskazują tryb aplikacji %1, którego ten klient nie zna, dlatego nie można go uruchomić.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>

@@ -539,7 +539,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+93"/>
         <source>Move to the main window</source>
         <translation>Déplacer vers la fenêtre principale</translation>
     </message>

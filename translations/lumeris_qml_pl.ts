@@ -541,7 +541,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+80"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+93"/>
         <source>Move to the main window</source>
         <translation>Przenieś do okna głównego</translation>
     </message>
