@@ -87,11 +87,23 @@ Window {
                 anchors.right: parent.right
                 anchors.rightMargin: Metrics.spacingLarge
                 anchors.verticalCenter: parent.verticalCenter
-                flat: true
                 font.family: page.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
                 text: qsTr("Move to the main window") + page.lc
                 Accessible.name: text
+                contentItem: Text {
+                    text: returnButton.text
+                    textFormat: Text.PlainText
+                    font: returnButton.font
+                    color: page.styleColor("AccentText")
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: returnButton.hovered ? page.styleColor("ListHoverBackground") : "transparent"
+                    border.width: returnButton.visualFocus ? Metrics.focusRingWidth : 0
+                    border.color: page.styleColor("FocusRing")
+                }
                 onClicked: {
                     page.tabs.setDraggedTabData(page.uiData)
                     page.tabs.finalizeDragAsync()

@@ -131,6 +131,8 @@ Rectangle {
                             }
 
                             ToolButton {
+                                id: closeButton
+
                                 objectName: "tabCloseButton"
                                 implicitWidth: 24
                                 implicitHeight: 24
@@ -141,6 +143,13 @@ Rectangle {
                                 Accessible.name: qsTr("Close tab") + tabArea.frame.lc
                                 ToolTip.visible: hovered
                                 ToolTip.text: Accessible.name
+                                background: Rectangle {
+                                    radius: 4
+                                    color: closeButton.hovered ? tabArea.frame.styleColor("ListHoverBackground")
+                                                               : "transparent"
+                                    border.width: closeButton.visualFocus ? Metrics.focusRingWidth : 0
+                                    border.color: tabArea.frame.styleColor("FocusRing")
+                                }
                                 onClicked: {
                                     if (tab.tabData)
                                         tab.tabData.closeUi()

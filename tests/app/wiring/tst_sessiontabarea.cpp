@@ -6,7 +6,8 @@
 // the active one (asking first while its call runs); a tab torn off gets a
 // window of its own and comes back from it; the far end's hang-up takes the
 // tab along; and signing out with tabs open leaves neither windows nor UI
-// data behind. Any QML warning fails the test.
+// data behind, and the next main window starts without tabs. Any QML
+// warning fails the test.
 //
 // With LUMERIS_SCREENSHOT_DIR set, the main window with its tabs is saved
 // there (run under xvfb-run for real pixels).
@@ -385,6 +386,19 @@ void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()
     QCOMPARE(communicationsWindowCount(), 0);
     if (CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager())
         QCOMPARE(manager->tabbedCommunicationsModel()->count(), 0);
+
+    // The next main window starts narrow: its calls open in windows of their
+    // own, whatever the last window's width was.
+    QVERIFY(m_client.signIn());
+    CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager();
+    QVERIFY(manager);
+    MainWindowController *mainWindow = m_client.application()->mainWindowController();
+    QVERIFY(mainWindow);
+    QVERIFY(!mainWindow->isTabAreaShown());
+    QVERIFY(!manager->isTabAreaShown());
+    QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901841"), false) > 0);
+    QCOMPARE(manager->tabbedCommunicationsModel()->count(), 0);
+    QTRY_COMPARE(communicationsWindowCount(), 1);
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)

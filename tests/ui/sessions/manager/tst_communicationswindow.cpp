@@ -875,7 +875,8 @@ void tst_CommunicationsWindow::pageDropRule()
 {
     CommunicationsWindow *window = makeWindow();
     QVERIFY(window->loadPage());
-    QQuickItem *page = window->rootObject();
+    // The session page holds the rule, the same in a tab as in a window.
+    QQuickItem *page = findItem(window->contentItem(), QStringLiteral("sessionPage"));
     QVERIFY(page);
     auto allowed = [page](const QVariantMap &data) {
         QVariant result;
