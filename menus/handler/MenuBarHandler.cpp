@@ -339,6 +339,10 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
 {
     const int id = node.id;
     MenuBarItem *item = createOwnTextItem(model, id);
+    // An entry meant for other windows (one that shows the session in the
+    // main window, say) stays out of this one.
+    if (!(node.visibilityContext & m_windowType))
+        item->stateBinder()->setSecondKindVote(false, this);
     // A command whose text its page gives shows once it has one; a row
     // without a text would only puzzle.
     if (item->text().isEmpty()) {

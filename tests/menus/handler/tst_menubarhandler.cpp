@@ -331,17 +331,24 @@ void TestMenuBarHandler::communicationsWindowCommands()
     QCOMPARE(exit.count(), 0);
     QTRY_COMPARE(exit.count(), 1);
 
-    // Always on Top follows the window both ways.
+    // Always on Top follows the window both ways (a stored choice may have
+    // put the window on top already).
     MenuBarItem *onTop = entry(*handler, MenuBarActionId::EAlwaysOnTop);
-    QVERIFY(onTop && onTop->isCheckable() && !onTop->isChecked());
+    QVERIFY(onTop && onTop->isCheckable());
+    const bool onTopBefore = window.isAlwaysOnTop();
+    QCOMPARE(onTop->isChecked(), onTopBefore);
     onTop->trigger();
-    QVERIFY(window.isAlwaysOnTop());
-    window.setAlwaysOnTop(false);
-    QVERIFY(!onTop->isChecked());
+    QCOMPARE(window.isAlwaysOnTop(), !onTopBefore);
+    window.setAlwaysOnTop(onTopBefore);
+    QCOMPARE(onTop->isChecked(), onTopBefore);
 
     // A command without a receiver here is shown disabled, without its key.
     MenuBarItem *dialpad = entry(*handler, MenuBarActionId::EShowInCallDialpad);
     QVERIFY(dialpad && !dialpad->isEnabled() && dialpad->isVisible());
+    // Entries meant for the main window only stay out of this one.
+    QVERIFY(!entry(*handler, MenuBarActionId::EShowCommsWindow)->isVisible());
+    QVERIFY(!entry(*handler, MenuBarActionId::EOpenCommsTab)->isVisible());
+    QVERIFY(entry(*handler, MenuBarActionId::EHideCommsWindow)->isVisible());
 
     // Session entries follow the session's actions; one it lacks is hidden.
     auto *sessionMenu = entry(*handler, MenuBarMenuId::ESession)->menuModel();
