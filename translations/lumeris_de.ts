@@ -810,7 +810,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
         <source>Contact Selection</source>
         <translation>Kontaktauswahl</translation>
     </message>
@@ -880,6 +880,26 @@
         <location line="+0"/>
         <source>The message could not be delivered to everyone in the chat.</source>
         <translation>Die Nachricht konnte nicht an alle Teilnehmer des Chats zugestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Guest Waiting</source>
+        <translation>Gast wartet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Someone is waiting to join this session as a guest.</source>
+        <translation>Jemand möchte dieser Sitzung als Gast beitreten.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admit</source>
+        <translation>Einlassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refuse</source>
+        <translation>Ablehnen</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1500,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+386"/>
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>

@@ -810,7 +810,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
         <source>Contact Selection</source>
         <translation>Contact Selection</translation>
     </message>
@@ -880,6 +880,26 @@
         <location line="+0"/>
         <source>The message could not be delivered to everyone in the chat.</source>
         <translation>The message could not be delivered to everyone in the chat.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Guest Waiting</source>
+        <translation>Guest Waiting</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Someone is waiting to join this session as a guest.</source>
+        <translation>Someone is waiting to join this session as a guest.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admit</source>
+        <translation>Admit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refuse</source>
+        <translation>Refuse</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1500,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+386"/>
         <source>Sign in before you change your password.</source>
         <translation>Sign in before you change your password.</translation>
     </message>

@@ -810,7 +810,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+142"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -880,6 +880,26 @@
         <location line="+0"/>
         <source>The message could not be delivered to everyone in the chat.</source>
         <translation>Nie udało się dostarczyć wiadomości do wszystkich uczestników czatu.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Guest Waiting</source>
+        <translation>Gość czeka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Someone is waiting to join this session as a guest.</source>
+        <translation>Ktoś czeka, aby dołączyć do tej sesji jako gość.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Admit</source>
+        <translation>Wpuść</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refuse</source>
+        <translation>Odrzuć</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1501,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+384"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+386"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>

@@ -23,6 +23,7 @@
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreNotifier.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/CoreDirectoryState.h"
 #include "commscore/media/CoreAppearance.h"
@@ -112,6 +113,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     , m_secondQuestionReceiver(new CoreQuestionReceiver(StoredSettingKey(CoreSettingsStore::ContextScope, 67),
                                                         this, this))
 {
+    m_attentionState = new CoreAttentionState(this);
     CoreItem *ownItem = m_coreService->addItem(0, displayName, userName);
     ownItem->setPresenceSource(m_ownPresence);
     // The user's own picture: the provider has no photos, so the core draws

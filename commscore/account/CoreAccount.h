@@ -27,6 +27,7 @@ class LoginHandler;
 class CoreOwnPresence;
 class CorePresenceSource;
 class CorePreviewSource;
+class CoreAttentionState;
 class CoreImageSource;
 class QAbstractItemModel;
 class CoreCallControl;
@@ -113,6 +114,8 @@ public:
     QObject *userSettings() const;
     CoreConfiguration *configuration() const { return m_configuration; }
     CoreNotifier *notifier() const { return m_notifier; }
+    // Whether taskbar alerts wait now (owned, never null).
+    CoreAttentionState *attentionState() const { return m_attentionState; }
 
     // The account's update service; owned by the account, never null.
     CoreUpdateService *updateService() const { return m_updateService; }
@@ -423,6 +426,7 @@ private:
     CoreConfiguration *m_configuration;
     AccountContext *m_context;
     CoreNotifier *m_notifier;
+    CoreAttentionState *m_attentionState = nullptr;
     CoreUpdateService *m_updateService;
     int m_presenceState;
     bool m_headless;

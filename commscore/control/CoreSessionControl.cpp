@@ -299,6 +299,13 @@ bool CoreSessionControl::endSession(int sessionId)
     if (!found)
         return false;
     m_sessions.removeOne(found);
+    // An ended session takes part in no pending operation; the operation
+    // ends with its last member.
+    if (isPendingOperationMember(found)) {
+        m_pendingMembers.removeAll(found);
+        if (m_pendingMembers.isEmpty())
+            emit pendingOperationChanged(false);
+    }
     found->setState(CommunicationSession::Ended);
     LOG_CAT(2, "core") << "Session" << sessionId << "ended";
     const auto note = m_callNotes.find(sessionId);
@@ -367,4 +374,27 @@ void CoreSessionControl::createCommunication(const QList<Contact *> &contacts, i
                        << "(texts of" << subject.size() << text.size() << address.size() << "characters,"
                        << first << second << ")";
     m_createdCommunications.append(keys);
+}
+
+bool CoreSessionControl::isPendingOperationMember(const CommunicationSession *session) const
+{
+    if (!session)
+        return false;
+    for (const QPointer<CommunicationSession> &member : m_pendingMembers) {
+        if (member == session)
+            return true;
+    }
+    return false;
+}
+
+void CoreSessionControl::setPendingOperation(const QList<CommunicationSession *> &members)
+{
+    const bool was = hasPendingOperation();
+    m_pendingMembers.clear();
+    for (CommunicationSession *member : members) {
+        if (member)
+            m_pendingMembers.append(member);
+    }
+    if (was != hasPendingOperation())
+        emit pendingOperationChanged(hasPendingOperation());
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +72,13 @@ public:
     // an ended session. False for an id that runs no session.
     bool closeSession(int sessionId) { return endSession(sessionId); }
 
+    // Whether an operation over several sessions (a transfer or conference
+    // being put together) is pending, and whether a session takes part in
+    // it. Control API: the setter (an empty member list ends it).
+    bool hasPendingOperation() const { return !m_pendingMembers.isEmpty(); }
+    bool isPendingOperationMember(const CommunicationSession *session) const;
+    void setPendingOperation(const QList<CommunicationSession *> &members);
+
 signals:
     void sessionStarted(CommunicationSession *session);
     // Follows sessionStarted: alert is true for a session that asks for the
@@ -87,6 +95,7 @@ signals:
     // The provider asks the client to bring a session to the user's attention.
     void sessionActivationRequested(CommunicationSession *session);
     void commandExecuted(const QString &action, const QString &target, const QString &detail);
+    void pendingOperationChanged(bool pending);
 
 public slots:
     void onStartupStateChanged(bool ready);
@@ -142,6 +151,7 @@ private:
     void followLine(int contactKey);
 
     QList<CommunicationSession *> m_sessions;
+    QList<QPointer<CommunicationSession>> m_pendingMembers;
     int m_nextSessionId = 1;
     bool m_startupStateSeen = false;
     int m_refreshCount = 0;

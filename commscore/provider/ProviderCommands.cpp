@@ -14,6 +14,7 @@
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
@@ -65,6 +66,10 @@ const QVector<Entry> &table()
         {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
         {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
+        {"session-chat", {{"session", Kind::Session}}, "the other side starts a chat in a running session"},
+        {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
+        {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
+        {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
         {"banner", {{"banner", Kind::Banner}, {"state", Kind::OnOff}},
@@ -348,6 +353,29 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             && CoreMediaControl::deliverShareFrame(first.toInt(), sharedScreen());
     } else if (name == QLatin1String("share-stop")) {
         done = CoreMediaControl::endShare(first.toInt());
+    } else if (name == QLatin1String("session-chat")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        if (session->isChatActive())
+            return QStringLiteral("the session has a chat already");
+        session->setChatActive(true, true);
+        done = session->isChatActive();
+    } else if (name == QLatin1String("guest")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        // The provider lets guests in wherever it sends one.
+        session->setAcceptsGuests(true);
+        const CoreKey key = session->requestGuest(false);
+        done = key.isValid();
+        if (done && outcome)
+            *outcome = QStringLiteral("guest request %1").arg(key.number);
+    } else if (name == QLatin1String("guest-leave")) {
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        const QList<CoreKey> open = session->openGuestRequests();
+        if (open.isEmpty())
+            return QStringLiteral("no guest waits in the session");
+        done = session->withdrawGuest(open.constLast());
+    } else if (name == QLatin1String("attention")) {
+        account->attentionState()->setHoldsAlerts(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("line")) {
         const int key = account->contextHandle()->findContact(first)->contactKey();
         if (second == QLatin1String("ringing"))

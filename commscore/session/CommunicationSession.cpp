@@ -5,6 +5,7 @@
 #include "commscore/CoreItem.h"
 #include "commscore/media/CoreVideoRenderer.h"
 #include "commscore/session/Call.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
 #include "platform/Log.h"
@@ -70,13 +71,92 @@ void CommunicationSession::setContact(Contact *contact)
 
 void CommunicationSession::setCall(Call *call)
 {
+    const int old = contentFlags();
     m_call = call;
+    reportContent(old, false, false);
+}
+
+void CommunicationSession::setGroup(bool on)
+{
+    const int old = contentFlags();
+    m_group = on;
+    reportContent(old, false, false);
+}
+
+void CommunicationSession::setChatActive(bool on, bool alert, bool passive)
+{
+    const int old = contentFlags();
+    m_chatActive = on;
+    reportContent(old, alert, passive);
+}
+
+void CommunicationSession::reportContent(int oldFlags, bool alert, bool passive)
+{
+    const int flags = contentFlags();
+    if (flags != oldFlags)
+        emit contentChanged(this, oldFlags, flags, alert, passive);
+}
+
+CoreSessionRecord *CommunicationSession::record() const
+{
+    return m_record.data();
+}
+
+void CommunicationSession::setRecord(CoreSessionRecord *record)
+{
+    if (record == m_record)
+        return;
+    if (m_record && m_record->parent() == this)
+        m_record->deleteLater();
+    m_record = record;
+    if (record)
+        record->setParent(this);
+}
+
+void CommunicationSession::beginChat()
+{
+    ++m_chatBegun;
+    if (m_record)
+        m_record->setState(CoreSessionRecord::ChatOpened);
+}
+
+CoreKey CommunicationSession::requestGuest(bool flag)
+{
+    if (!m_acceptsGuests)
+        return {};
+    static int nextNumber = 0;
+    CoreKey key;
+    key.handle = m_sessionId > 0 ? m_sessionId : 1;
+    key.number = ++nextNumber;
+    m_guestRequests.append(key);
+    emit guestRequested(this, key, flag);
+    return key;
+}
+
+bool CommunicationSession::withdrawGuest(const CoreKey &key)
+{
+    if (!m_guestRequests.removeOne(key))
+        return false;
+    emit guestRequestClosed(this, key);
+    return true;
+}
+
+void CommunicationSession::answerGuestRequest(const CoreKey &key, bool admit)
+{
+    if (!m_guestRequests.removeOne(key)) {
+        LOG_CAT(3, "core") << "No open guest request" << key.number << "in session" << m_sessionId;
+        return;
+    }
+    LOG_CAT(2, "core") << "Guest request" << key.number << "in session" << m_sessionId
+                       << (admit ? "admitted" : "refused");
+    ++(admit ? m_admittedGuests : m_refusedGuests);
+    emit guestRequestClosed(this, key);
 }
 
 void CommunicationSession::endChat()
 {
-    m_chatActive = false;
     ++m_endChatCount;
+    setChatActive(false);
 }
 
 void CommunicationSession::addParticipants(const QString &contactKeys, const QString &text)
@@ -199,6 +279,7 @@ void CommunicationSession::setShare(ShareBase *share)
 {
     if (share == m_share)
         return;
+    const int oldFlags = contentFlags();
     // Only a share the session still holds is the session's to delete.
     if (m_share && m_share->parent() == this)
         m_share->deleteLater();
@@ -206,6 +287,7 @@ void CommunicationSession::setShare(ShareBase *share)
     if (share)
         share->setParent(this);
     emit shareChanged();
+    reportContent(oldFlags, false, false);
 }
 
 void CommunicationSession::setVideoTestPattern(bool on)

@@ -6,6 +6,7 @@
 // through that object. The account's session control makes and ends them
 // (CoreControl::startCommunicationSession drives it in tests and the demo).
 
+#include "commscore/CoreKey.h"
 #include "commscore/session/CoreTrackable.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 class Call;
 class Contact;
 class CoreItem;
+class CoreSessionRecord;
 class CoreVideoRenderer;
 class ShareBase;
 class LiveMeetingSession;
@@ -91,6 +93,13 @@ public:
     bool isConference() const { return m_conference; }
     bool isGroup() const { return m_group; }
     bool isChatActive() const { return m_chatActive; }
+    // The core's record of the session's life in the client, or null.
+    CoreSessionRecord *record() const;
+    // Control API: the session owns the record it is given.
+    void setRecord(CoreSessionRecord *record);
+    // The client opens the session's chat: the record notes it.
+    void beginChat();
+    int chatBegun() const { return m_chatBegun; }
     // Whether the session's call is a video call (call types 2 and 5),
     // whether the session is the user's own room, and whether video calls
     // with several people are on for it.
@@ -126,8 +135,11 @@ public:
 
     // Control API and what the client asked, for tests and the demo.
     void setConference(bool on) { m_conference = on; }
-    void setGroup(bool on) { m_group = on; }
-    void setChatActive(bool on) { m_chatActive = on; }
+    // These three change the session's content: contentChanged reports the
+    // flags before and after. alert: the other side started it and it asks
+    // for the user's attention; passive: it came without anyone acting.
+    void setGroup(bool on);
+    void setChatActive(bool on, bool alert = false, bool passive = false);
     void setOwnRoom(bool on) { m_ownRoom = on; }
     void setGroupVideoEnabled(bool on) { m_groupVideo = on; }
     void setCanAddParticipants(bool on) { m_canAddParticipants = on; }
@@ -142,6 +154,26 @@ public:
     bool isTransferredSide() const { return m_transferredSide; }
     // The numbers transferred to; an empty entry is a transfer to the partner.
     QStringList transfers() const { return m_transfers; }
+
+    // Guests: whether people without an account may ask to join the
+    // session, and whether it has a guest link the account can copy or
+    // reset. The core reports each guest that asks (guestRequested, with the
+    // request's key) and each request that ends (guestRequestClosed: the
+    // guest gave up, or the request was answered).
+    bool acceptsGuests() const { return m_acceptsGuests; }
+    bool hasGuestLink() const { return m_guestLink; }
+    // The user's answer to a guest's request; nothing for a key that is no
+    // open request.
+    void answerGuestRequest(const CoreKey &key, bool admit);
+    QList<CoreKey> openGuestRequests() const { return m_guestRequests; }
+    int admittedGuests() const { return m_admittedGuests; }
+    int refusedGuests() const { return m_refusedGuests; }
+    // Control API: a guest asks to join (an invalid key when the session
+    // takes no guests); the guest gives up.
+    void setAcceptsGuests(bool on) { m_acceptsGuests = on; }
+    void setHasGuestLink(bool on) { m_guestLink = on; }
+    CoreKey requestGuest(bool flag);
+    bool withdrawGuest(const CoreKey &key);
 
     // The session's requests to the window that shows it, and what that
     // window reports about the session's state.
@@ -195,10 +227,14 @@ signals:
     void maximizeRequested();
     void closeRequested();
     void shareChanged();
+    void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
+    void guestRequested(CommunicationSession *session, const CoreKey &key, bool flag);
+    void guestRequestClosed(CommunicationSession *session, const CoreKey &key);
 
 private:
     friend class CoreSessionControl;
     void setState(State state);
+    void reportContent(int oldFlags, bool alert, bool passive);
 
     int m_sessionId = 0;
     State m_state = Idle;
@@ -211,6 +247,13 @@ private:
     bool m_conference = false;
     bool m_group = false;
     bool m_chatActive = false;
+    QPointer<CoreSessionRecord> m_record;
+    int m_chatBegun = 0;
+    bool m_acceptsGuests = false;
+    bool m_guestLink = false;
+    QList<CoreKey> m_guestRequests;
+    int m_admittedGuests = 0;
+    int m_refusedGuests = 0;
     bool m_ownRoom = false;
     bool m_groupVideo = false;
     bool m_canAddParticipants = true;

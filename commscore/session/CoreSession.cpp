@@ -1,6 +1,7 @@
 #include "commscore/session/CoreSession.h"
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/CoreKey.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -54,6 +55,7 @@ CoreSession::CoreSession(QObject *parent)
 {
     // The client receives the account through queued connections.
     qRegisterMetaType<CoreAccount *>();
+    qRegisterMetaType<CoreKey>();
 }
 
 CoreSession::~CoreSession()

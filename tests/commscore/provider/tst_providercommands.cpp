@@ -21,6 +21,7 @@
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/ShareBase.h"
@@ -159,6 +160,10 @@ void TestProviderCommands::check_data()
     QTest::newRow("service by upper case") << "service" << QStringList{"Messaging", "up"} << "none of";
     QTest::newRow("unknown banner") << "banner" << QStringList{"weather", "on"} << "neither";
     QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
+    QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
+    QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
+    QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
+    QTest::newRow("session chat text") << "session-chat" << QStringList{"one"} << "not a session number";
 }
 
 void TestProviderCommands::check()
@@ -199,6 +204,9 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("unmonitored line") << "line" << QStringList{"c-2", "ringing"};
     QTest::newRow("no such session") << "share-start" << QStringList{"41"};
     QTest::newRow("end no session") << "end-call" << QStringList{"41"};
+    QTest::newRow("guest no session") << "guest" << QStringList{"41"};
+    QTest::newRow("guest leaves no session") << "guest-leave" << QStringList{"41"};
+    QTest::newRow("chat in no session") << "session-chat" << QStringList{"41"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -267,6 +275,40 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!session->share()->contentSize().isEmpty());
     QCOMPARE(ProviderCommands::run("share-stop", {QString::number(id)}), QString());
     QVERIFY(!session->share());
+
+    // The other side starts a chat in the call: the session reports its
+    // content before and after, asking for the user's attention.
+    QSignalSpy content(session, &CommunicationSession::contentChanged);
+    QCOMPARE(ProviderCommands::run("session-chat", {QString::number(id)}), QString());
+    QCOMPARE(content.count(), 1);
+    QCOMPARE(content.at(0).at(1).toInt(), int(CommunicationSession::CallContent));
+    QCOMPARE(content.at(0).at(2).toInt(), CommunicationSession::CallContent | CommunicationSession::ChatContent);
+    QVERIFY(content.at(0).at(3).toBool());
+    QCOMPARE(ProviderCommands::run("session-chat", {QString::number(id)}),
+             QStringLiteral("the session has a chat already"));
+    QCOMPARE(content.count(), 1);
+
+    // A guest asks to join and gives up; a second give-up finds nobody.
+    QSignalSpy guests(session, &CommunicationSession::guestRequested);
+    QSignalSpy guestsGone(session, &CommunicationSession::guestRequestClosed);
+    QString outcome;
+    QCOMPARE(ProviderCommands::run("guest", {QString::number(id)}, &outcome), QString());
+    QVERIFY(outcome.startsWith("guest request "));
+    QCOMPARE(guests.count(), 1);
+    QCOMPARE(session->openGuestRequests().size(), 1);
+    QCOMPARE(ProviderCommands::run("guest-leave", {QString::number(id)}), QString());
+    QCOMPARE(guestsGone.count(), 1);
+    QCOMPARE(guestsGone.at(0).at(1).value<CoreKey>(), guests.at(0).at(1).value<CoreKey>());
+    QCOMPARE(ProviderCommands::run("guest-leave", {QString::number(id)}),
+             QStringLiteral("no guest waits in the session"));
+
+    // Taskbar alerts wait while the account says so.
+    QSignalSpy attention(account()->attentionState(), &CoreAttentionState::changed);
+    QCOMPARE(ProviderCommands::run("attention", {"on"}), QString());
+    QVERIFY(account()->attentionState()->holdsAlerts());
+    QCOMPARE(ProviderCommands::run("attention", {"off"}), QString());
+    QVERIFY(!account()->attentionState()->holdsAlerts());
+    QCOMPARE(attention.count(), 2);
     QCOMPARE(ProviderCommands::run("end-call", {QString::number(id)}), QString());
     QVERIFY(CoreControl::communicationSessionIds().isEmpty());
     QCOMPARE(ProviderCommands::run("video-call", {"+1 555 0100"}), QString());

@@ -69,6 +69,7 @@ private slots:
     void endedCallsReachTheHistoryOnce_data();
     void endedCallsReachTheHistoryOnce();
     void monitoredLineFollowsTheCallsWithItsContact();
+    void pendingOperationEndsWithItsLastMember();
 
 private:
     bool load(const QString &answerDelay);
@@ -379,6 +380,28 @@ void TestCoreCalls::monitoredLineFollowsTheCallsWithItsContact()
     QVERIFY(core->account()->busyLampSource()->alertedEntries().isEmpty());
     QVERIFY(CoreControl::endCall(answered));
     QCOMPARE(ana->lineState(), int(Contact::LineIdle));
+}
+
+void TestCoreCalls::pendingOperationEndsWithItsLastMember()
+{
+    const int first = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    const int second = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    const int outside = CoreControl::startCall(QStringLiteral("c-answer"), true);
+    QSignalSpy changed(control(), &CoreSessionControl::pendingOperationChanged);
+    control()->setPendingOperation({session(first), session(second)});
+    QVERIFY(control()->hasPendingOperation());
+    QVERIFY(control()->isPendingOperationMember(session(first)));
+    QVERIFY(!control()->isPendingOperationMember(session(outside)));
+    QCOMPARE(changed.count(), 1);
+
+    // An ended session takes part no more; the last one ends the operation
+    // at once, not when the sessions are deleted later.
+    QVERIFY(CoreControl::endCall(first));
+    QVERIFY(control()->hasPendingOperation());
+    QVERIFY(CoreControl::endCall(second));
+    QVERIFY(!control()->hasPendingOperation());
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!changed.at(1).at(0).toBool());
 }
 
 QTEST_MAIN(TestCoreCalls)

@@ -6,6 +6,8 @@
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
+#include "commscore/session/CoreSessionRecord.h"
 #include "commscore/session/CoreSessionRegistry.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -56,6 +58,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     Q_UNUSED(startupState)
     qRegisterMetaType<CommsSessionUiData *>("CommsSessionUiData*");
     qRegisterMetaType<CommunicationSession *>("CommunicationSession*");
+    qRegisterMetaType<CoreKey>();
     // The account's requests to the user.
     m_notificationController = new CommsNotificationController(notificationTracker, this);
     CHECKED_CONNECT(m_notificationController, &CommsNotificationController::sessionAccepted, this,
@@ -87,6 +90,9 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
         LOG(4) << "No signed-in account; communication sessions are not shown";
         return false;
     }
+    m_attentionState = coreContext->attentionState();
+    if (!m_attentionState)
+        LOG(4) << "The account has no attention state: alerts are never held back";
     // The account's requests to the user.
     m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
     CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
@@ -150,7 +156,12 @@ void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, 
     if (!alert) {
         const bool show = configuration->boolValue(showSessionsAtOnceConfiguration) || contactCardMode != 0
             || !session->announcesFirst();
-        if (show)
+        // A record that holds the UI back keeps the session hidden unless
+        // it presents, names the title, or must show.
+        const CoreSessionRecord *record = session->record();
+        const bool recordLetsShow = !record || !record->holdsUi() || record->presents()
+            || record->hasTitleSource() || record->showsAtOnce() || record->state() == CoreSessionRecord::Live;
+        if (show && recordLetsShow)
             showSession(session, true);
         return;
     }
@@ -158,8 +169,14 @@ void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, 
         notifyIncomingSession(uiData, session->contentFlags());
         return;
     }
+    addPendingAlert(session, session->contentFlags());
+}
+
+void CommunicationsWindowManager::addPendingAlert(CommunicationSession *session, int flags)
+{
+    // A session that ends while it waits leaves the list (removeSession).
     LOG(2) << "Session" << session->sessionId() << "waits for notifications to be allowed";
-    m_pendingAlerts.append({session, session->contentFlags()});
+    m_pendingAlerts.append({session, flags});
 }
 
 CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(CommunicationSession *session,
@@ -188,9 +205,20 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     // went) leaves the table all the same: a later session at the same
     // address must not find this entry.
     CHECKED_CONNECT(session, &QObject::destroyed, this, [this, session] { removeSession(session); });
+    CHECKED_CONNECT(session, &CommunicationSession::contentChanged, this,
+                    &CommunicationsWindowManager::onSessionContentChanged, Qt::UniqueConnection);
+    CHECKED_CONNECT(session, &CommunicationSession::guestRequested, this,
+                    &CommunicationsWindowManager::onGuestRequest, Qt::UniqueConnection);
+    CHECKED_CONNECT(session, &CommunicationSession::guestRequestClosed, this,
+                    &CommunicationsWindowManager::onGuestRequestClosed, Qt::UniqueConnection);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, this, &CommunicationsWindowManager::onTabTypeChanged);
+    if (CoreSessionRecord *record = session->record()) {
+        record->startLife(0);
+        LOG(1) << "The record of session" << session->sessionId()
+               << "waits for the session UI data's record binding";
+    }
     return uiData;
 }
 
@@ -200,6 +228,7 @@ void CommunicationsWindowManager::removeSession(CommunicationSession *session)
         if (m_pendingAlerts.at(i).session == session || !m_pendingAlerts.at(i).session)
             m_pendingAlerts.removeAt(i);
     }
+    m_notificationController->closeGuestRequest(session, CoreKey());
     CommsSessionUiData *uiData = m_sessions.take(session);
     if (!uiData)
         return;
@@ -255,15 +284,167 @@ void CommunicationsWindowManager::notifyIncomingSession(CommsSessionUiData *uiDa
         target = m_mainWindow.data();
     else
         target = detachedWindowFor(uiData);
-    if (screenState == 0) {
-        if (target)
-            m_windowOperations->alert(target);
+    // On the current screen the notification window shows; the taskbar
+    // alert then waits for the attention state.
+    alertOrHold(target, screenState == 2);
+}
+
+void CommunicationsWindowManager::alertOrHold(QWindow *window, bool hold)
+{
+    if (mainWindowOnScreenState() == 0) {
+        if (window)
+            m_windowOperations->alert(window);
         return;
     }
-    // Where the main window has a place on the screens, the alert would
-    // wait for the account's attention state, which the core does not
-    // report yet.
-    LOG(1) << "The alert for the announced session waits for no attention state";
+    if (!hold)
+        return;
+    if (m_windowAwaitingAlert && m_windowAwaitingAlert != window)
+        disconnect(m_windowAwaitingAlert.data(), &QWindow::activeChanged, this,
+                   &CommunicationsWindowManager::onAlertWindowStateChanged);
+    m_windowAwaitingAlert = window;
+    armAttentionWatch();
+}
+
+void CommunicationsWindowManager::armAttentionWatch()
+{
+    CoreAttentionState *state = m_attentionState.data();
+    if (!state || !state->holdsAlerts())
+        return;
+    CHECKED_CONNECT(state, &CoreAttentionState::changed, this, &CommunicationsWindowManager::onAttentionStateChanged,
+                    Qt::UniqueConnection);
+    if (QWindow *window = m_windowAwaitingAlert.data())
+        CHECKED_CONNECT(window, &QWindow::activeChanged, this,
+                        &CommunicationsWindowManager::onAlertWindowStateChanged, Qt::UniqueConnection);
+}
+
+void CommunicationsWindowManager::onAttentionStateChanged()
+{
+    CoreAttentionState *state = m_attentionState.data();
+    if (state)
+        disconnect(state, &CoreAttentionState::changed, this, &CommunicationsWindowManager::onAttentionStateChanged);
+    QWindow *window = m_windowAwaitingAlert.data();
+    if ((state && state->holdsAlerts()) || !window)
+        return;
+    disconnect(window, &QWindow::activeChanged, this, &CommunicationsWindowManager::onAlertWindowStateChanged);
+    m_windowAwaitingAlert = nullptr;
+    m_windowOperations->alert(window);
+}
+
+void CommunicationsWindowManager::onAlertWindowStateChanged()
+{
+    if (m_attentionState)
+        disconnect(m_attentionState.data(), &CoreAttentionState::changed, this,
+                   &CommunicationsWindowManager::onAttentionStateChanged);
+    QWindow *window = m_windowAwaitingAlert.data();
+    if (window && m_windowOperations->isActive(window)) {
+        disconnect(window, &QWindow::activeChanged, this, &CommunicationsWindowManager::onAlertWindowStateChanged);
+        // The user has seen the window: its held alert is dropped, so a
+        // later watch never flashes it for what was already seen.
+        m_windowAwaitingAlert = nullptr;
+    }
+}
+
+bool CommunicationsWindowManager::isInFront(const CommsSessionUiData *uiData) const
+{
+    if (!uiData)
+        return false;
+    if (CommunicationsWindow *window = detachedWindowFor(uiData))
+        return m_windowOperations->isActive(window);
+    return uiData->type() == TabData::MainWindowTab && m_mainWindow && m_windowOperations->isActive(m_mainWindow)
+        && uiData->isActiveTab();
+}
+
+bool CommunicationsWindowManager::needsAttention(const CommsSessionUiData *uiData) const
+{
+    if (!uiData)
+        return false;
+    if (!uiData->isShown())
+        return true;
+    if (uiData->type() == TabData::MainWindowTab)
+        return !(m_mainWindow && m_windowOperations->isActive(m_mainWindow) && uiData->isActiveTab());
+    CommunicationsWindow *window = detachedWindowFor(uiData);
+    return !(window && m_windowOperations->isActive(window));
+}
+
+// --- content changes and guests ----------------------------------------------------
+
+void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *session, int oldFlags, int newFlags,
+                                                          bool alert, bool passive)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData)
+        return;
+    const int sessionId = session->sessionId();
+    LOG(1) << "Session" << sessionId << "content" << oldFlags << "->" << newFlags << "alert" << alert << "passive"
+           << passive;
+    const bool chatStarted = !(oldFlags & CommunicationSession::ChatContent)
+        && (newFlags & CommunicationSession::ChatContent);
+    if (chatStarted) {
+        if (uiData->type() == TabData::NotShown && alert) {
+            notifyIncomingSession(uiData, CommunicationSession::ChatContent);
+        } else if (CoreSessionRecord *record = session->record()) {
+            if (record->state() != CoreSessionRecord::ChatOpened) {
+                session->beginChat();
+                showSession(session, false);
+            }
+        }
+    }
+    if (!(oldFlags & CommunicationSession::GroupContent) && (newFlags & CommunicationSession::GroupContent))
+        LOG(1) << "Session" << sessionId << "became a group; its chat source stays until group chats are built";
+
+    const bool callStarted = !(oldFlags & CommunicationSession::CallContent)
+        && (newFlags & CommunicationSession::CallContent);
+    const bool groupCall = (oldFlags & CommunicationSession::CallContent)
+        && (newFlags & CommunicationSession::CallContent) && !(oldFlags & CommunicationSession::GroupContent)
+        && (newFlags & CommunicationSession::GroupContent);
+    if (session->call() && (callStarted || groupCall)) {
+        if (alert && needsAttention(uiData)) {
+            if (m_notificationsAllowed)
+                notifyIncomingSession(uiData, CommunicationSession::CallContent);
+            else
+                addPendingAlert(session, CommunicationSession::CallContent);
+        }
+        // The announcement may have ended the session.
+        if (findSessionUiData(session) != uiData)
+            return;
+        if (CommunicationsWindow *window = detachedWindowFor(uiData)) {
+            if (!(window->windowState() & Qt::WindowMinimized))
+                emit alertedSessionShown(sessionId);
+            if (mainWindowOnScreenState() == 2)
+                armAttentionWatch();
+            else
+                m_windowOperations->showAndActivate(window, true);
+        }
+    }
+
+    const bool callEnded = (oldFlags & CommunicationSession::CallContent)
+        && !(newFlags & CommunicationSession::CallContent);
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    const bool showAtOnce = configuration && configuration->boolValue(showSessionsAtOnceConfiguration);
+    const bool bringForward = !alert && !callEnded && (!passive || showAtOnce) && newFlags != 0
+        && newFlags != CommunicationSession::GroupContent
+        && (oldFlags ^ newFlags) != CommunicationSession::ShareContent
+        && (!(oldFlags & CommunicationSession::ChatContent) || (newFlags & CommunicationSession::ChatContent));
+    if (bringForward && findSessionUiData(session) == uiData)
+        showSession(session, false);
+}
+
+void CommunicationsWindowManager::onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData || !session->acceptsGuests())
+        return;
+    LOG(1) << "Guest request" << key.number << "in session" << session->sessionId();
+    // A session page in front would show the waiting guest in its info
+    // pane; the pages have no such pane yet, so the user is always asked.
+    const bool seen = false;
+    m_notificationController->showGuestRequest(uiData, key, flag, seen);
+}
+
+void CommunicationsWindowManager::onGuestRequestClosed(CommunicationSession *session, const CoreKey &key)
+{
+    LOG(1) << "Guest request" << key.number << "closed";
+    m_notificationController->closeGuestRequest(session, key);
 }
 
 // --- showing -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commscore/CoreHandle.h"
+#include "commscore/CoreKey.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +23,7 @@ class TabbedCommunicationsModel;
 class CommunicationsWindowMenuActions;
 class CommunicationSession;
 class CoreAccount;
+class CoreAttentionState;
 class CoreNotifier;
 class NotificationWindowTracker;
 class CommsWindowHost;
@@ -111,6 +113,15 @@ public:
 
     // Whether new sessions may be announced now.
     bool notificationsAllowed() const { return m_notificationsAllowed; }
+    // The window whose taskbar alert waits until the account's attention
+    // state lets it through; null when none waits.
+    QWindow *windowAwaitingAlert() const { return m_windowAwaitingAlert.data(); }
+    // Whether the user looks at the session now: its own window is the
+    // active one, or it is the active tab of the active main window.
+    bool isInFront(const CommsSessionUiData *uiData) const;
+    // Whether the session would need the user's attention: never shown yet,
+    // or not in front.
+    bool needsAttention(const CommsSessionUiData *uiData) const;
 
     // A creation request of the main window: the mode (CreationUiModes), the
     // core objects it starts with and a text.
@@ -149,12 +160,23 @@ public slots:
     void openWebTab(const QString &url);
     // Follows a boolean state of the main window.
     void setMainWindowFlag(bool on);
+    // A session's content changed (a chat, call or share started or
+    // stopped, or it became a group): it is announced, re-filed or brought
+    // forward.
+    void onSessionContentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert,
+                                 bool passive);
+    // A guest asks to join a session, and the request ended.
+    void onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag);
+    void onGuestRequestClosed(CommunicationSession *session, const CoreKey &key);
 
 signals:
     void listFiltersChanged();
     void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
     // A tab opened (true) or closed (false): its id, its title.
     void tabReported(const QString &id, const QString &title, bool open);
+    // A call started in a session with a window of its own that is not
+    // minimised: the main window may give up its alert state.
+    void alertedSessionShown(int sessionId);
 
 public:
     // The communications windows of sessions and creation tabs: the windows
@@ -181,6 +203,14 @@ private:
     void removeSession(CommunicationSession *session);
     void notifyIncomingSession(CommsSessionUiData *uiData, int flags);
     bool showsTabs() const;
+    // The taskbar alert of a window: given at once while the main window
+    // has no place on the screens, else kept (hold) until the attention
+    // state lets it through.
+    void alertOrHold(QWindow *window, bool hold);
+    void armAttentionWatch();
+    void onAttentionStateChanged();
+    void onAlertWindowStateChanged();
+    void addPendingAlert(CommunicationSession *session, int flags);
 
     CommsSessionListModel *m_sessionListModel = nullptr;
     TabbedCommunicationsModel *m_tabsModel = nullptr;
@@ -190,6 +220,8 @@ private:
     QList<CommunicationSession *> m_sessionOrder;
     QList<PendingAlert> m_pendingAlerts;
     bool m_notificationsAllowed = true;
+    QPointer<CoreAttentionState> m_attentionState;
+    QPointer<QWindow> m_windowAwaitingAlert;
     QPointer<QWindow> m_mainWindow;
     bool m_tabAreaShown = false;
     std::unique_ptr<WindowOperations> m_windowOperations;

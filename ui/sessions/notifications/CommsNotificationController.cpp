@@ -12,12 +12,15 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -39,6 +42,8 @@ CommsNotificationController::~CommsNotificationController()
     // their open dialogs go as well, answering nothing.
     QList<QPointer<QObject>> dialogs = m_pickDialogs.values();
     dialogs += m_requestDialogs;
+    for (const GuestQuestion &question : qAsConst(m_guestQuestions))
+        dialogs.append(question.box.data());
     for (const QPointer<QObject> &dialog : qAsConst(dialogs)) {
         if (!dialog)
             continue;
@@ -334,4 +339,71 @@ void CommsNotificationController::announceSession(CommsSessionUiData *uiData, in
     LOG(2) << "Session" << session->sessionId() << "announced with content flags" << flags
            << "(no notification window opens yet)";
     emit sessionAnnounced(session, flags);
+}
+
+// --- guests ---------------------------------------------------------------------
+
+void CommsNotificationController::showGuestRequest(CommsSessionUiData *uiData, const CoreKey &key, bool flag,
+                                                   bool seen)
+{
+    Q_UNUSED(flag)
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session) {
+        LOG(4) << "A guest request came for no session";
+        return;
+    }
+    if (guestQuestion(key)) {
+        LOG(3) << "Guest request" << key.number << "is asked already";
+        return;
+    }
+    if (seen) {
+        LOG(1) << "Guest request" << key.number << "is seen on the session's page";
+        return;
+    }
+    MessageBoxDialog *box = openMessageBox(tr("Guest Waiting"),
+                                           tr("Someone is waiting to join this session as a guest."), boxesOnTop(),
+                                           QDialogButtonBox::NoButton);
+    if (!box) {
+        LOG(4) << "The question for guest request" << key.number << "could not be made";
+        return;
+    }
+    m_guestQuestions.insert(key, {box, session});
+    box->addButton(tr("Admit"), QDialogButtonBox::AcceptRole, true);
+    QPushButton *refuse = box->addButton(tr("Refuse"), QDialogButtonBox::RejectRole, false);
+    // The session may end while the question is open: the answer then
+    // reaches nobody.
+    const QPointer<CommunicationSession> guarded(session);
+    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [guarded, key](bool accepted, bool) {
+        if (accepted && guarded)
+            guarded->answerGuestRequest(key, true);
+    });
+    if (refuse) {
+        CHECKED_CONNECT(refuse, &QPushButton::clicked, this, [guarded, key] {
+            if (guarded)
+                guarded->answerGuestRequest(key, false);
+        });
+    }
+    CHECKED_CONNECT(box, &QObject::destroyed, this, [this, key] { m_guestQuestions.remove(key); });
+}
+
+void CommsNotificationController::closeGuestRequest(CommunicationSession *session, const CoreKey &key)
+{
+    QList<QPointer<MessageBoxDialog>> boxes;
+    for (auto it = m_guestQuestions.cbegin(); it != m_guestQuestions.cend(); ++it) {
+        // Without a key: the session's questions, and those whose session
+        // is gone already.
+        const bool match = key.isValid() ? it.key() == key
+                                         : (!it.value().session || it.value().session == session);
+        if (match)
+            boxes.append(it.value().box);
+    }
+    for (const QPointer<MessageBoxDialog> &box : qAsConst(boxes)) {
+        if (box)
+            box->closeBox();
+    }
+}
+
+MessageBoxDialog *CommsNotificationController::guestQuestion(const CoreKey &key) const
+{
+    return m_guestQuestions.value(key).box.data();
 }

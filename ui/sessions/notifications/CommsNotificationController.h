@@ -11,6 +11,7 @@
 // Lives as long as the manager that owns it; bound once per sign-in.
 
 #include "commscore/CoreHandle.h"
+#include "commscore/CoreKey.h"
 #include "commscore/session/CoreFormRecord.h"
 
 #include <QHash>
@@ -58,6 +59,17 @@ public:
     // incoming call, a chat); a session without its core session is
     // ignored.
     void announceSession(CommsSessionUiData *uiData, int flags);
+
+    // A guest asks to join the session: unless the user sees the session's
+    // page already (seen), a question asks whether to let the guest in. One
+    // question per request key; Admit lets the guest in, Refuse turns the
+    // guest away, closing the question answers nothing.
+    void showGuestRequest(CommsSessionUiData *uiData, const CoreKey &key, bool flag, bool seen);
+    // The request ended (answered, or the guest gave up): its question
+    // closes. An invalid key closes every question of the session.
+    void closeGuestRequest(CommunicationSession *session, const CoreKey &key);
+    // The open question of a guest request, or null.
+    MessageBoxDialog *guestQuestion(const CoreKey &key) const;
 
     // The open pick dialog of a request key, or null.
     ContactPickDialog *contactPickDialog(const QString &key) const;
@@ -109,4 +121,10 @@ private:
     QPointer<CoreAccount> m_coreContext;
     CoreResourceHandle *m_alertSound = nullptr;
     QPointer<CommsWindowHost> m_uiController;
+    struct GuestQuestion
+    {
+        QPointer<MessageBoxDialog> box;
+        QPointer<CommunicationSession> session;
+    };
+    QHash<CoreKey, GuestQuestion> m_guestQuestions;
 };

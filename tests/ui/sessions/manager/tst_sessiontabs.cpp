@@ -1,7 +1,9 @@
 // The communications window manager's session table and where it shows the
 // sessions: tabs of a main window that shows its tab area, windows of their
 // own otherwise; tearing a tab off and dragging it back; the notification
-// gate; and the application's questions by call id.
+// gate; the application's questions by call id; the taskbar alert that
+// waits for the account's attention state; content changes; guests asking
+// to join; and signing out with sessions in tabs and windows.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
@@ -9,13 +11,17 @@
 #include "commscore/CoreNotifier.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/Call.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommsSessionListModel.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
@@ -27,6 +33,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAbstractItemModelTester>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -48,12 +55,13 @@ public:
         WindowOperations::showAndActivate(window, force);
     }
     void show(QWindow *window) override { shown << window; }
-    bool isActive(const QWindow *) const override { return false; }
+    bool isActive(const QWindow *window) const override { return active.contains(window); }
     void alert(QWindow *window) override { alerted << window; }
     QPoint cursorPosition() const override { return cursor; }
 
     QList<QWindow *> shown;
     QList<QWindow *> alerted;
+    QList<const QWindow *> active;
     QPoint cursor;
 };
 
@@ -80,11 +88,25 @@ private slots:
     void gateHoldsAnnouncements_data();
     void gateHoldsAnnouncements();
     void callIdQueries();
+    void alertWaitsForTheAttentionState();
+    void aWindowSeenDropsItsHeldAlert();
+    void callStartingNeedsAttention_data();
+    void callStartingNeedsAttention();
+    void contentChanges_data();
+    void contentChanges();
+    void guestRequests_data();
+    void guestRequests();
+    // Last: the account goes.
+    void signOutWithSessionsInTabsAndWindows();
 
 private:
     CommunicationsWindowManager *manager() const { return m_manager.get(); }
     bool createManager();
     void destroyManager();
+    // The main window has a stored place on the current screen.
+    void placeMainWindowOnScreen();
+    // A session that the manager does not show by itself.
+    CommunicationSession *addHiddenSession(int id);
 
     SignedInCore m_core{QStringLiteral("tabs@lumeris.test"), QStringLiteral("Ada Berg")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
@@ -144,14 +166,22 @@ void TestSessionTabs::destroyManager()
 
 void TestSessionTabs::cleanup()
 {
-    for (int id : CoreControl::communicationSessionIds())
-        CoreControl::endCommunicationSession(id);
+    WindowServices::uninstall();
+    // After signing out there is no account to end sessions in.
+    if (m_core.account()) {
+        for (int id : CoreControl::communicationSessionIds())
+            CoreControl::endCommunicationSession(id);
+    }
     m_core.session()->notifier()->setNotificationsAllowed(true);
     destroyManager();
     m_mainWindow.reset();
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     scope.write(scope.makeKey(15), QVariant());
     scope.write(scope.makeKey(16), QVariant());
+    for (int id : {39, 40, 41, 42})
+        scope.write(scope.makeKey(id), QVariant());
+    if (m_core.account())
+        m_core.account()->attentionState()->setHoldsAlerts(false);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
@@ -407,6 +437,270 @@ void TestSessionTabs::callIdQueries()
     QVERIFY(manager()->showSessionUi(9002, true));
     delete hidden;
     QVERIFY(!manager()->findSessionUiDataByCallId(9002));
+}
+
+void TestSessionTabs::placeMainWindowOnScreen()
+{
+    WindowServices::Hooks hooks;
+    CoreAccount *account = m_core.account();
+    hooks.primaryCoreObject = [account] { return account; };
+    WindowServices::install(std::move(hooks));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QList<QPair<int, int>> place{{39, area.x() + 10}, {40, area.y() + 10}, {41, 404}, {42, 300}};
+    for (const auto &value : place)
+        scope.write(scope.makeKey(value.first), value.second);
+    QCOMPARE(mainWindowOnScreenState(), 2);
+}
+
+CommunicationSession *TestSessionTabs::addHiddenSession(int id)
+{
+    auto *session = new CommunicationSession(id, CommunicationSession::Connected, m_core.owner());
+    manager()->onSessionAdded(session, false, 0);
+    return session;
+}
+
+void TestSessionTabs::alertWaitsForTheAttentionState()
+{
+    placeMainWindowOnScreen();
+    CoreAttentionState *attention = m_core.account()->attentionState();
+    // Not held: the notification window shows and nothing flashes.
+    m_core.startCall(QStringLiteral("Lena Hart"), true);
+    QVERIFY(m_operations->alerted.isEmpty());
+
+    attention->setHoldsAlerts(true);
+    m_core.startCall(QStringLiteral("Omar Reyes"), true);
+    QVERIFY(m_operations->alerted.isEmpty());
+    QCOMPARE(manager()->windowAwaitingAlert(), m_mainWindow.get());
+    attention->setHoldsAlerts(false);
+    QCOMPARE(m_operations->alerted, QList<QWindow *>{m_mainWindow.get()});
+    QVERIFY(!manager()->windowAwaitingAlert());
+    // Given once: holding and clearing again flashes nothing more.
+    attention->setHoldsAlerts(true);
+    attention->setHoldsAlerts(false);
+    QCOMPARE(m_operations->alerted.size(), 1);
+}
+
+void TestSessionTabs::aWindowSeenDropsItsHeldAlert()
+{
+    placeMainWindowOnScreen();
+    CoreAttentionState *attention = m_core.account()->attentionState();
+    attention->setHoldsAlerts(true);
+    m_core.startCall(QStringLiteral("Lena Hart"), true);
+    QCOMPARE(manager()->windowAwaitingAlert(), m_mainWindow.get());
+    // The user activates the main window: the alert has been seen.
+    m_operations->active << m_mainWindow.get();
+    emit m_mainWindow->activeChanged();
+    QVERIFY(!manager()->windowAwaitingAlert());
+    m_operations->active.clear();
+
+    // A call starts in a session of its own window: the watch is armed
+    // again, and when the attention state clears nothing old flashes.
+    m_manager->setTabAreaShown(false);
+    CommunicationSession *chat = m_core.startChat();
+    manager()->showSession(chat, true);
+    QVERIFY(manager()->detachedWindowFor(chat));
+    QSignalSpy shown(manager(), &CommunicationsWindowManager::alertedSessionShown);
+    auto *call = new Call(chat);
+    chat->setCall(call);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toInt(), chat->sessionId());
+    attention->setHoldsAlerts(false);
+    QVERIFY(m_operations->alerted.isEmpty());
+}
+
+void TestSessionTabs::callStartingNeedsAttention_data()
+{
+    QTest::addColumn<bool>("mainWindowActive");
+    QTest::addColumn<bool>("activeTab");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("active tab of the active main window") << true << true << false;
+    QTest::newRow("tab behind another") << true << false << true;
+    QTest::newRow("main window not active") << false << true << true;
+}
+
+void TestSessionTabs::callStartingNeedsAttention()
+{
+    QFETCH(bool, mainWindowActive);
+    QFETCH(bool, activeTab);
+    QFETCH(bool, announced);
+    CommunicationSession *chat = m_core.startChat();
+    CommunicationSession *other = m_core.startChat();
+    manager()->showSession(chat, true);
+    manager()->showSession(other, true);
+    CommsSessionUiData *uiData = manager()->findSessionUiData(chat);
+    QCOMPARE(uiData->type(), int(TabData::MainWindowTab));
+    if (activeTab)
+        manager()->showSession(chat, true);
+    QCOMPARE(uiData->isActiveTab(), activeTab);
+    if (mainWindowActive)
+        m_operations->active << m_mainWindow.get();
+    QCOMPARE(manager()->isInFront(uiData), mainWindowActive && activeTab);
+
+    // The other side calls in the chat.
+    auto *call = new Call(chat);
+    {
+        const QSignalBlocker quiet(chat);
+        chat->setCall(call);
+    }
+    QSignalSpy spy(manager()->notificationController(), &CommsNotificationController::sessionAnnounced);
+    manager()->onSessionContentChanged(chat, CommunicationSession::ChatContent,
+                                       CommunicationSession::ChatContent | CommunicationSession::CallContent, true,
+                                       false);
+    QCOMPARE(spy.size(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(spy.at(0).at(1).toInt(), int(CommunicationSession::CallContent));
+}
+
+void TestSessionTabs::contentChanges_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<int>("oldFlags");
+    QTest::addColumn<int>("newFlags");
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<bool>("passive");
+    QTest::addColumn<bool>("broughtForward");
+    QTest::addColumn<int>("announcedFlags");
+    const int chat = CommunicationSession::ChatContent;
+    const int call = CommunicationSession::CallContent;
+    const int share = CommunicationSession::ShareContent;
+    QTest::newRow("chat starts in a shown call") << true << call << (call | chat) << false << false << true << 0;
+    QTest::newRow("a share alone") << true << call << (call | share) << false << false << false << 0;
+    QTest::newRow("a call ends") << true << (call | chat) << chat << false << false << false << 0;
+    QTest::newRow("passive") << true << 0 << chat << false << true << false << 0;
+    QTest::newRow("chat goes") << true << (chat | share) << share << false << false << false << 0;
+    QTest::newRow("chat from the other side, never shown") << false << 0 << chat << true << false << false << chat;
+    QTest::newRow("chat the user started, never shown") << false << 0 << chat << false << false << true << 0;
+}
+
+void TestSessionTabs::contentChanges()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(int, oldFlags);
+    QFETCH(int, newFlags);
+    QFETCH(bool, alert);
+    QFETCH(bool, passive);
+    QFETCH(bool, broughtForward);
+    QFETCH(int, announcedFlags);
+    CommunicationSession *session = addHiddenSession(9201);
+    CommsSessionUiData *uiData = manager()->findSessionUiData(session);
+    QCOMPARE(uiData->type(), int(TabData::NotShown));
+    if (shownBefore)
+        manager()->showSession(session, true);
+    const int shows = m_operations->shown.size();
+    QSignalSpy announced(manager()->notificationController(), &CommsNotificationController::sessionAnnounced);
+
+    manager()->onSessionContentChanged(session, oldFlags, newFlags, alert, passive);
+    QCOMPARE(m_operations->shown.size() > shows, broughtForward);
+    QCOMPARE(announced.size(), announcedFlags ? 1 : 0);
+    if (announcedFlags)
+        QCOMPARE(announced.at(0).at(1).toInt(), announcedFlags);
+    QCOMPARE(uiData->type(), int(shownBefore || broughtForward ? TabData::MainWindowTab : TabData::NotShown));
+    delete session;
+}
+
+void TestSessionTabs::guestRequests_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("admitted");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<bool>("stillWaiting");
+    QTest::newRow("admitted") << "admit" << 1 << 0 << false;
+    QTest::newRow("refused") << "refuse" << 0 << 1 << false;
+    QTest::newRow("question closed unanswered") << "close" << 0 << 0 << true;
+    QTest::newRow("the guest gives up") << "withdraw" << 0 << 0 << false;
+    QTest::newRow("the session ends") << "end" << 0 << 0 << false;
+    QTest::newRow("the session goes with its account") << "delete" << 0 << 0 << false;
+}
+
+void TestSessionTabs::guestRequests()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, admitted);
+    QFETCH(int, refused);
+    QFETCH(bool, stillWaiting);
+    // A session the test holds can go without an end report, as when its
+    // account goes.
+    QPointer<CommunicationSession> session =
+        answer == QLatin1String("delete") ? addHiddenSession(9301) : m_core.startChat();
+    manager()->showSession(session, true);
+    // A session that takes no guests hears of none.
+    QVERIFY(!session->requestGuest(false).isValid());
+    session->setAcceptsGuests(true);
+    const CoreKey key = session->requestGuest(false);
+    QVERIFY(key.isValid());
+    CommsNotificationController *controller = manager()->notificationController();
+    QPointer<MessageBoxDialog> question = controller->guestQuestion(key);
+    QVERIFY(question);
+    // Asked once per request.
+    manager()->onGuestRequest(session, key, false);
+    QCOMPARE(controller->guestQuestion(key), question.data());
+
+    QPushButton *admit = nullptr;
+    QPushButton *refuse = nullptr;
+    for (QAbstractButton *button : question->buttonBox()->buttons()) {
+        if (button->text() == QLatin1String("Admit"))
+            admit = qobject_cast<QPushButton *>(button);
+        else if (button->text() == QLatin1String("Refuse"))
+            refuse = qobject_cast<QPushButton *>(button);
+    }
+    QVERIFY(admit && refuse);
+    if (answer == QLatin1String("admit"))
+        admit->click();
+    else if (answer == QLatin1String("refuse"))
+        refuse->click();
+    else if (answer == QLatin1String("close"))
+        question->closeBox();
+    else if (answer == QLatin1String("withdraw"))
+        QVERIFY(session->withdrawGuest(key));
+    else if (answer == QLatin1String("end"))
+        QVERIFY(CoreControl::endCommunicationSession(session->sessionId()));
+    else
+        delete session.data();
+    QTRY_VERIFY(question.isNull());
+    QVERIFY(!controller->guestQuestion(key));
+    if (answer == QLatin1String("end") || answer == QLatin1String("delete")) {
+        // The answer can reach no gone session: nothing is left to answer.
+        QTRY_VERIFY(session.isNull());
+        QVERIFY(manager()->allSessionUiData().isEmpty());
+        return;
+    }
+    QCOMPARE(session->admittedGuests(), admitted);
+    QCOMPARE(session->refusedGuests(), refused);
+    QCOMPARE(session->openGuestRequests().contains(key), stillWaiting);
+}
+
+void TestSessionTabs::signOutWithSessionsInTabsAndWindows()
+{
+    CommunicationSession *tab = m_core.startChat();
+    CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
+    manager()->showSession(tab, true);
+    m_manager->setTabAreaShown(false);
+    CommunicationSession *windowed = m_core.startChat();
+    manager()->showSession(windowed, true);
+    windowed->setAcceptsGuests(true);
+    QPointer<MessageBoxDialog> question = manager()->notificationController()->guestQuestion(
+        windowed->requestGuest(false));
+    QVERIFY(tab && ringing && windowed && question);
+    // The ringing call and the chat are tabs, the other chat has a window.
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 2);
+    QCOMPARE(manager()->detachedWindows().size(), 1);
+    QList<QPointer<QObject>> left;
+    for (CommsSessionUiData *uiData : manager()->allSessionUiData())
+        left << uiData;
+    for (CommunicationsWindow *window : manager()->detachedWindows())
+        left << window;
+
+    QVERIFY(m_core.session()->loginHandler()->signOut());
+    QTRY_VERIFY(!m_core.account());
+    // The sessions go with the account, which goes a turn later.
+    QTRY_VERIFY(manager()->allSessionUiData().isEmpty());
+    QCOMPARE(manager()->tabbedCommunicationsModel()->count(), 0);
+    QCOMPARE(manager()->auxiliaryTabModel()->rowCount(), 0);
+    QVERIFY(manager()->detachedWindows().isEmpty());
+    for (const QPointer<QObject> &object : qAsConst(left))
+        QTRY_VERIFY(object.isNull());
+    QTRY_VERIFY(question.isNull());
 }
 
 QTEST_MAIN(TestSessionTabs)
