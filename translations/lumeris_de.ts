@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">Kein Anruf aktiv</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Eingehender Videoanruf</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Eingehender Anruf</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Anruf wird aufgebaut…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Es klingelt…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Verbindung wird hergestellt…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">Im Gespräch</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">Gehalten</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">Diese Kommunikation wurde beendet</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">Anruf beenden</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">Ein Anruf ist aktiv. Wenn Sie diesen Tab schließen, wird er beendet.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">Ein Anruf ist aktiv. Wenn Sie dieses Fenster schließen, wird er beendet.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Meeting</translation>

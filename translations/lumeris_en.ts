@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">No call in progress</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Incoming video call</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Incoming call</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Calling…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Ringing…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Connecting…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">In a call</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">On hold</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">This communication has ended</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">End call</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">A call is in progress. Closing this tab ends it.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">A call is in progress. Closing this window ends it.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Meeting</translation>

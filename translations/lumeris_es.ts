@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">No hay ninguna llamada en curso</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Videollamada entrante</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Llamada entrante</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Llamando…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Sonando…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Conectando…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">En una llamada</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">En espera</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">Esta comunicación ha finalizado</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">Finalizar llamada</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">Hay una llamada en curso. Si cierra esta pestaña, la llamada finalizará.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Reunión</translation>

@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">Aucun appel en cours</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Appel vidéo entrant</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Appel entrant</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Appel en cours…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Sonnerie…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Connexion…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">En communication</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">En attente</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">Cette communication est terminée</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">Terminer l’appel</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">Un appel est en cours. La fermeture de cet onglet y mettra fin.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Réunion</translation>

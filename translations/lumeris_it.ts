@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">Nessuna chiamata in corso</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Videochiamata in arrivo</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Chiamata in arrivo</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Chiamata in corso…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Squilla…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Connessione in corso…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">In chiamata</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">In attesa</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">Questa comunicazione è terminata</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">Termina chiamata</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">È in corso una chiamata. Chiudendo questa scheda la chiamata verrà terminata.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">È in corso una chiamata. Chiudendo questa finestra la chiamata verrà terminata.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Riunione</translation>

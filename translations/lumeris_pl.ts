@@ -981,54 +981,6 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <source>No call in progress</source>
-        <translation type="vanished">Brak trwającego połączenia</translation>
-    </message>
-    <message>
-        <source>Incoming video call</source>
-        <translation type="vanished">Przychodzące połączenie wideo</translation>
-    </message>
-    <message>
-        <source>Incoming call</source>
-        <translation type="vanished">Połączenie przychodzące</translation>
-    </message>
-    <message>
-        <source>Calling…</source>
-        <translation type="vanished">Łączenie…</translation>
-    </message>
-    <message>
-        <source>Ringing…</source>
-        <translation type="vanished">Dzwoni…</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation type="vanished">Łączenie…</translation>
-    </message>
-    <message>
-        <source>In a call</source>
-        <translation type="vanished">W trakcie połączenia</translation>
-    </message>
-    <message>
-        <source>On hold</source>
-        <translation type="vanished">Zawieszone</translation>
-    </message>
-    <message>
-        <source>This communication has ended</source>
-        <translation type="vanished">Ta komunikacja została zakończona</translation>
-    </message>
-    <message>
-        <source>End call</source>
-        <translation type="vanished">Zakończ połączenie</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation type="vanished">Trwa połączenie. Zamknięcie tej karty spowoduje jego zakończenie.</translation>
-    </message>
-    <message>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation type="vanished">Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
-    </message>
-    <message>
         <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>

@@ -539,7 +539,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+93"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
         <source>Move to the main window</source>
         <translation>In das Hauptfenster verschieben</translation>
     </message>
@@ -1919,12 +1919,12 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
         <source>Close tab</source>
         <translation>Tab schließen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>Calls you make or take open here.</source>
         <translation>Ihre Anrufe werden hier geöffnet.</translation>
     </message>

@@ -541,7 +541,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+93"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
         <source>Move to the main window</source>
         <translation>Przenieś do okna głównego</translation>
     </message>
@@ -1924,12 +1924,12 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+141"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
         <source>Close tab</source>
         <translation>Zamknij kartę</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>Calls you make or take open here.</source>
         <translation>Tutaj otwierają się połączenia wykonywane i odbierane.</translation>
     </message>
