@@ -2690,8 +2690,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Compact Tabs</source>
-        <translation>&amp;Compact Tabs</translation>
+        <source>&amp;Close Tab</source>
+        <translation>&amp;Close Tab</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -2690,8 +2690,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Compact Tabs</source>
-        <translation>Schede &amp;compatte</translation>
+        <source>&amp;Close Tab</source>
+        <translation>&amp;Chiudi scheda</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -2692,8 +2692,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Compact Tabs</source>
-        <translation>&amp;Kompaktowe karty</translation>
+        <source>&amp;Close Tab</source>
+        <translation>&amp;Zamknij kartę</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -512,7 +512,7 @@ QString MenuDefinitions::textFor(int id)
     case A::EToggleCoreCallFeature:
         return QCoreApplication::translate("MenuDefinitions", "Call &Feature");
     case A::ECompactTabs:
-        return QCoreApplication::translate("MenuDefinitions", "&Compact Tabs");
+        return QCoreApplication::translate("MenuDefinitions", "&Close Tab");
     case A::ENextTab:
         return QCoreApplication::translate("MenuDefinitions", "&Next Tab");
     case A::EPreviousTab:

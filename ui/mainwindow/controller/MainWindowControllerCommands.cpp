@@ -266,7 +266,7 @@ void MainWindowController::wireTabCommands()
 void MainWindowController::closeActiveTab()
 {
     if (m_communicationsWindowManager)
-        m_communicationsWindowManager->tabbedCommunicationsModel()->closeActiveTab();
+        m_communicationsWindowManager->tabbedCommunicationsModel()->compactTabs();
 }
 
 void MainWindowController::selectNextTab()

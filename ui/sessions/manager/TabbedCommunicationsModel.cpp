@@ -223,7 +223,7 @@ void TabbedCommunicationsModel::updateTab()
     }
 }
 
-void TabbedCommunicationsModel::closeActiveTab()
+void TabbedCommunicationsModel::compactTabs()
 {
     for (TabData *tab : m_tabs) {
         if (tab->isActiveTab()) {

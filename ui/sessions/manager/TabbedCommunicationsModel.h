@@ -77,7 +77,9 @@ public slots:
     // Completes a drag whose tab lived in its own window, once that window
     // is gone.
     void attachDraggedTab();
-    void closeActiveTab();
+    // Closes the active tab through its session, which may ask first (the
+    // main window's Close Tab command).
+    void compactTabs();
     // Removes and disposes of the sending settings tab.
     void closeSettingsTab();
     void setDraggedTabData(QObject *tab);

@@ -291,7 +291,7 @@ void TestTabbedCommunicationsModel::settingsTabClosesItself()
     m_model->addTab(settings, 0);
     QSignalSpy closing(m_model.get(), &TabbedCommunicationsModel::settingsTabClosing);
     // The tab bar's close does not close the settings tab.
-    m_model->closeActiveTab();
+    m_model->compactTabs();
     QCOMPARE(m_model->count(), 1);
     QVERIFY(settings->closeSettings());
     QCOMPARE(closing.size(), 1);
