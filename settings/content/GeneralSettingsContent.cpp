@@ -147,6 +147,8 @@ void GeneralSettingsContent::fillLanguageSection(SettingsSection *section, QObje
         if (it.key() == stored)
             m_currentLanguage = it.value();
     }
+    // The drop-down shows its choice by index.
+    showCoreCurrentIndex(item, m_languageNames.keys().indexOf(value(item, false)));
 }
 
 void GeneralSettingsContent::onLanguageChosen(const QString &name)
@@ -352,6 +354,17 @@ bool GeneralSettingsContent::valueEdited(SettingsItem *item, const QString &text
     }
     checkItemConnection(false, QStringLiteral("No edit on the General page:"), item->textId());
     return false;
+}
+
+bool GeneralSettingsContent::currentIndexEdited(SettingsItem *item, int index)
+{
+    if (item->textId() != SettingsItemTextId::UiLanguage)
+        return SettingsPageContent::currentIndexEdited(item, index);
+    const QStringList names = m_languageNames.keys();
+    if (index < 0 || index >= names.size())
+        return false;
+    item->setValue(names.at(index));
+    return true;
 }
 
 QStringList GeneralSettingsContent::values(SettingsItem *item, bool retranslate)

@@ -35,6 +35,8 @@ public:
     QString errorText(SettingsItem *item, bool retranslate) override;
     QString value(SettingsItem *item, bool retranslate) override;
     bool valueEdited(SettingsItem *item, const QString &text) override;
+    // The drop-down names its choice by index: the language of that index.
+    bool currentIndexEdited(SettingsItem *item, int index) override;
     QStringList values(SettingsItem *item, bool retranslate) override;
     QString reportText(const QString &shownText) override;
 

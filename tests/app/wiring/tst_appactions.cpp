@@ -242,12 +242,16 @@ void tst_ApplicationActions::generalPageSwitchesTheLanguage()
     QCOMPARE(language->textId(), 1);
     QVERIFY(language->values().contains(QStringLiteral("Deutsch")));
     QCOMPARE(language->value(), QStringLiteral("English"));
+    const QStringList names = language->values();
+    QCOMPARE(language->currentIndex(), names.indexOf(QStringLiteral("English")));
     QCOMPARE(page->title(), QStringLiteral("General"));
     QSignalSpy title(page, &SettingsPage::titleChanged);
 
-    // Chosen in the page: the translators change at once, the page's texts
-    // follow, and the choice is kept for the next start.
-    language->setValue(QStringLiteral("Deutsch"));
+    // Chosen in the page (the drop-down names its choice by index): the
+    // translators change at once, the page's texts follow, and the choice is
+    // kept for the next start.
+    language->setCurrentIndex(names.indexOf(QStringLiteral("Deutsch")));
+    QCOMPARE(language->value(), QStringLiteral("Deutsch"));
     QCOMPARE(QCoreApplication::translate("SettingsPage", "General"), QStringLiteral("Allgemein"));
     QTRY_COMPARE(page->title(), QStringLiteral("Allgemein"));
     QTRY_VERIFY(!title.isEmpty());
@@ -258,7 +262,7 @@ void tst_ApplicationActions::generalPageSwitchesTheLanguage()
     QCOMPARE(m_application->chooseUiLanguage(), QStringLiteral("de"));
 
     // Back to English.
-    language->setValue(QStringLiteral("English"));
+    language->setCurrentIndex(names.indexOf(QStringLiteral("English")));
     QTRY_COMPARE(page->title(), QStringLiteral("General"));
     QCOMPARE(storedUiLanguage(), QStringLiteral("en"));
 }
