@@ -16,7 +16,7 @@ option(LUMERIS_TESTS_SHARED "Tests link the client's code as one shared library"
 # The client's libraries, in no particular order (the updater's stay apart).
 set(LUMERIS_CLIENT_LIBRARIES
     lumeris_platform_base lumeris_platform lumeris_capture commscore lumeris_resources
-    lumeris_menumodel lumeris_uiframework lumeris_menus lumeris_settings lumeris_windows
+    lumeris_menumodel lumeris_uiframework lumeris_menus lumeris_settings lumeris_settingscontent lumeris_windows
     lumeris_models lumeris_sessions
     lumeris_mainwindow lumeris_translations lumeris_benchprobe lumeris_app)
 

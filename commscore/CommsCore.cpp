@@ -142,6 +142,16 @@ bool isGlobalMode()
     return state()->globalMode;
 }
 
+bool hasGlobalFeature()
+{
+    return state()->globalFeature;
+}
+
+bool hasSecondFeature()
+{
+    return state()->secondFeature;
+}
+
 bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, QString &text,
                 const QString &languageCode, const QString &extra)
 {

@@ -72,6 +72,11 @@ QObject *webProfileObject();
 // Whether the core runs in global (machine-wide) mode; false unless
 // CoreControl::setGlobalMode turned it on.
 bool isGlobalMode();
+// The core's two global feature tests that decide some of the settings the
+// client offers; both false unless CoreControl::setGlobalFeatures turned
+// them on.
+bool hasGlobalFeature();
+bool hasSecondFeature();
 
 // Runs a command text from the client's pages (a link or a dial string) for
 // the account behind handle, with its configuration and the UI language

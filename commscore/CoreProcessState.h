@@ -82,6 +82,8 @@ public:
     bool flyEnabled = false;
     bool primaryInstance = false;
     bool globalMode = false;
+    bool globalFeature = false;
+    bool secondFeature = false;
     // Updates of this machine are installed by its administrator.
     bool managedUpdateInstall = false;
     bool uiShutDown = false;

@@ -2204,6 +2204,84 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsContent</name>
+    <message>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <source>Opens a conversation with one click instead of two.</source>
+        <translation>Öffnet eine Unterhaltung mit einem Klick statt zwei.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ask before deleting a contact</source>
+        <translation>Vor dem Löschen eines Kontakts fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before closing a conversation</source>
+        <translation>Vor dem Schließen einer Unterhaltung fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask for a note when I change my presence</source>
+        <translation>Beim Ändern meiner Präsenz nach einer Notiz fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before leaving a call</source>
+        <translation>Vor dem Verlassen eines Anrufs fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before starting a call from a contact</source>
+        <translation>Vor dem Anrufen eines Kontakts fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play a sound for new conversations</source>
+        <translation>Bei neuen Unterhaltungen einen Ton abspielen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show error and information banners at once</source>
+        <translation>Fehler- und Hinweisleisten sofort anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show tooltips</source>
+        <translation>Tooltips anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open conversations with a single click</source>
+        <translation>Unterhaltungen mit einem Klick öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show favorites at the top</source>
+        <translation>Favoriten oben anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compact list rows</source>
+        <translation>Kompakte Listenzeilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on a separate device</source>
+        <translation>Auf einem eigenen Gerät klingeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on both devices</source>
+        <translation>Auf beiden Geräten klingeln</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -3202,6 +3280,14 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5"/>
         <source>Error code:</source>
         <translation>Fehlercode:</translation>
+    </message>
+</context>
+<context>
+    <name>PendingSettingsContent</name>
+    <message>
+        <location filename="../settings/content/PendingSettingsContent.cpp" line="+17"/>
+        <source>The settings of this page come with a later version of the client.</source>
+        <translation>Die Einstellungen dieser Seite kommen mit einer späteren Version des Clients.</translation>
     </message>
 </context>
 <context>
@@ -4220,7 +4306,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>

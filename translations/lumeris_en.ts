@@ -2204,6 +2204,84 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsContent</name>
+    <message>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <source>Opens a conversation with one click instead of two.</source>
+        <translation>Opens a conversation with one click instead of two.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ask before deleting a contact</source>
+        <translation>Ask before deleting a contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before closing a conversation</source>
+        <translation>Ask before closing a conversation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask for a note when I change my presence</source>
+        <translation>Ask for a note when I change my presence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before leaving a call</source>
+        <translation>Ask before leaving a call</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before starting a call from a contact</source>
+        <translation>Ask before starting a call from a contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play a sound for new conversations</source>
+        <translation>Play a sound for new conversations</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show error and information banners at once</source>
+        <translation>Show error and information banners at once</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show tooltips</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open conversations with a single click</source>
+        <translation>Open conversations with a single click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show favorites at the top</source>
+        <translation>Show favorites at the top</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark mode</source>
+        <translation>Dark mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compact list rows</source>
+        <translation>Compact list rows</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on a separate device</source>
+        <translation>Ring on a separate device</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on both devices</source>
+        <translation>Ring on both devices</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -3202,6 +3280,14 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5"/>
         <source>Error code:</source>
         <translation>Error code:</translation>
+    </message>
+</context>
+<context>
+    <name>PendingSettingsContent</name>
+    <message>
+        <location filename="../settings/content/PendingSettingsContent.cpp" line="+17"/>
+        <source>The settings of this page come with a later version of the client.</source>
+        <translation>The settings of this page come with a later version of the client.</translation>
     </message>
 </context>
 <context>
@@ -4220,7 +4306,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
         <source>General</source>
         <translation>General</translation>
     </message>

@@ -2204,6 +2204,84 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsContent</name>
+    <message>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <source>Opens a conversation with one click instead of two.</source>
+        <translation>Abre una conversación con un clic en lugar de dos.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ask before deleting a contact</source>
+        <translation>Preguntar antes de eliminar un contacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before closing a conversation</source>
+        <translation>Preguntar antes de cerrar una conversación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask for a note when I change my presence</source>
+        <translation>Pedir una nota al cambiar mi presencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before leaving a call</source>
+        <translation>Preguntar antes de salir de una llamada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before starting a call from a contact</source>
+        <translation>Preguntar antes de llamar a un contacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play a sound for new conversations</source>
+        <translation>Reproducir un sonido en conversaciones nuevas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show error and information banners at once</source>
+        <translation>Mostrar al momento los avisos de error e información</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show tooltips</source>
+        <translation>Mostrar descripciones emergentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open conversations with a single click</source>
+        <translation>Abrir conversaciones con un solo clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show favorites at the top</source>
+        <translation>Mostrar los favoritos arriba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compact list rows</source>
+        <translation>Filas de lista compactas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on a separate device</source>
+        <translation>Sonar en un dispositivo aparte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on both devices</source>
+        <translation>Sonar en ambos dispositivos</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -3202,6 +3280,14 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5"/>
         <source>Error code:</source>
         <translation>Código de error:</translation>
+    </message>
+</context>
+<context>
+    <name>PendingSettingsContent</name>
+    <message>
+        <location filename="../settings/content/PendingSettingsContent.cpp" line="+17"/>
+        <source>The settings of this page come with a later version of the client.</source>
+        <translation>Los ajustes de esta página llegarán con una versión posterior del cliente.</translation>
     </message>
 </context>
 <context>
@@ -4220,7 +4306,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
         <source>General</source>
         <translation>General</translation>
     </message>

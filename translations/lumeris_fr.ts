@@ -2204,6 +2204,84 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsContent</name>
+    <message>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <source>Opens a conversation with one click instead of two.</source>
+        <translation>Ouvre une conversation d’un clic au lieu de deux.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ask before deleting a contact</source>
+        <translation>Demander avant de supprimer un contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before closing a conversation</source>
+        <translation>Demander avant de fermer une conversation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask for a note when I change my presence</source>
+        <translation>Demander une note quand je change ma présence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before leaving a call</source>
+        <translation>Demander avant de quitter un appel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before starting a call from a contact</source>
+        <translation>Demander avant d’appeler un contact</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play a sound for new conversations</source>
+        <translation>Jouer un son pour les nouvelles conversations</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show error and information banners at once</source>
+        <translation>Afficher aussitôt les bandeaux d’erreur et d’information</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show tooltips</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open conversations with a single click</source>
+        <translation>Ouvrir les conversations d’un seul clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show favorites at the top</source>
+        <translation>Afficher les favoris en haut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compact list rows</source>
+        <translation>Lignes de liste compactes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on a separate device</source>
+        <translation>Sonner sur un appareil distinct</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on both devices</source>
+        <translation>Sonner sur les deux appareils</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -3202,6 +3280,14 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5"/>
         <source>Error code:</source>
         <translation>Code d&apos;erreur :</translation>
+    </message>
+</context>
+<context>
+    <name>PendingSettingsContent</name>
+    <message>
+        <location filename="../settings/content/PendingSettingsContent.cpp" line="+17"/>
+        <source>The settings of this page come with a later version of the client.</source>
+        <translation>Les paramètres de cette page arriveront avec une version ultérieure du client.</translation>
     </message>
 </context>
 <context>
@@ -4220,7 +4306,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
         <source>General</source>
         <translation>Général</translation>
     </message>

@@ -2205,6 +2205,84 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsContent</name>
+    <message>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <source>Opens a conversation with one click instead of two.</source>
+        <translation>Otwiera rozmowę jednym kliknięciem zamiast dwóch.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Ask before deleting a contact</source>
+        <translation>Pytaj przed usunięciem kontaktu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before closing a conversation</source>
+        <translation>Pytaj przed zamknięciem rozmowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask for a note when I change my presence</source>
+        <translation>Pytaj o notatkę przy zmianie mojej obecności</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before leaving a call</source>
+        <translation>Pytaj przed opuszczeniem połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask before starting a call from a contact</source>
+        <translation>Pytaj przed rozpoczęciem połączenia z kontaktem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play a sound for new conversations</source>
+        <translation>Odtwarzaj dźwięk przy nowych rozmowach</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show error and information banners at once</source>
+        <translation>Od razu pokazuj paski błędów i informacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show tooltips</source>
+        <translation>Pokazuj podpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open conversations with a single click</source>
+        <translation>Otwieraj rozmowy jednym kliknięciem</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show favorites at the top</source>
+        <translation>Pokazuj ulubione na górze</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dark mode</source>
+        <translation>Tryb ciemny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compact list rows</source>
+        <translation>Kompaktowe wiersze list</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on a separate device</source>
+        <translation>Dzwoń na osobnym urządzeniu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ring on both devices</source>
+        <translation>Dzwoń na obu urządzeniach</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -3204,6 +3282,14 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+5"/>
         <source>Error code:</source>
         <translation>Kod błędu:</translation>
+    </message>
+</context>
+<context>
+    <name>PendingSettingsContent</name>
+    <message>
+        <location filename="../settings/content/PendingSettingsContent.cpp" line="+17"/>
+        <source>The settings of this page come with a later version of the client.</source>
+        <translation>Ustawienia tej strony pojawią się w późniejszej wersji klienta.</translation>
     </message>
 </context>
 <context>
@@ -4224,7 +4310,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+47"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>

@@ -964,12 +964,7 @@
         <translation>Der Hub ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Die Einstellungen sind hier noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>The hub is not available yet.</source>
         <translation>Der Hub ist noch nicht verfügbar.</translation>
     </message>
@@ -1214,17 +1209,22 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66"/>
         <source>Back to sign-in</source>
         <translation>Zurück zur Anmeldung</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+0"/>
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Diese Einstellungen gelten auf diesem Computer, auch vor der Anmeldung.</translation>
     </message>
@@ -1234,12 +1234,12 @@
         <translation>Einstellungen Ihres Kontos.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Settings pages</source>
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <source>No settings are available yet.</source>
         <translation>Es sind noch keine Einstellungen verfügbar.</translation>
     </message>
@@ -1559,6 +1559,24 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Datei für %1 auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsView.qml" line="+83"/>
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
     </message>
 </context>
 <context>

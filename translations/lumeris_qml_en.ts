@@ -964,12 +964,7 @@
         <translation>The hub is switched off.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Settings are not available here yet.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>The hub is not available yet.</source>
         <translation>The hub is not available yet.</translation>
     </message>
@@ -1214,17 +1209,22 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66"/>
         <source>Back to sign-in</source>
         <translation>Back to sign-in</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+0"/>
+        <source>All settings</source>
+        <translation>All settings</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>These settings apply on this computer, also before you sign in.</translation>
     </message>
@@ -1234,12 +1234,12 @@
         <translation>Settings of your account.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Settings pages</source>
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -1559,6 +1559,24 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Choose a file for %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsView.qml" line="+83"/>
+        <source>All settings</source>
+        <translation>All settings</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Settings pages</source>
+        <translation>Settings pages</translation>
     </message>
 </context>
 <context>

@@ -964,12 +964,7 @@
         <translation>El hub está desactivado.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>La configuración aún no está disponible aquí.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>The hub is not available yet.</source>
         <translation>El hub aún no está disponible.</translation>
     </message>
@@ -1214,17 +1209,22 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66"/>
         <source>Back to sign-in</source>
         <translation>Volver al inicio de sesión</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+0"/>
+        <source>All settings</source>
+        <translation>Todos los ajustes</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Esta configuración se aplica en este equipo, también antes de iniciar sesión.</translation>
     </message>
@@ -1234,12 +1234,12 @@
         <translation>Configuración de su cuenta.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Settings pages</source>
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <source>No settings are available yet.</source>
         <translation>Todavía no hay ninguna configuración disponible.</translation>
     </message>
@@ -1559,6 +1559,24 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Elegir un archivo para %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsView.qml" line="+83"/>
+        <source>All settings</source>
+        <translation>Todos los ajustes</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Settings pages</source>
+        <translation>Páginas de configuración</translation>
     </message>
 </context>
 <context>

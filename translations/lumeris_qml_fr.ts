@@ -964,12 +964,7 @@
         <translation>Le hub est désactivé.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Les paramètres ne sont pas encore disponibles ici.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>The hub is not available yet.</source>
         <translation>Le hub n&apos;est pas encore disponible.</translation>
     </message>
@@ -1214,17 +1209,22 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66"/>
         <source>Back to sign-in</source>
         <translation>Retour à la connexion</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+0"/>
+        <source>All settings</source>
+        <translation>Tous les paramètres</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Ces paramètres s&apos;appliquent à cet ordinateur, y compris avant la connexion.</translation>
     </message>
@@ -1234,12 +1234,12 @@
         <translation>Paramètres de votre compte.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Settings pages</source>
         <translation>Pages de paramètres</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <source>No settings are available yet.</source>
         <translation>Aucun paramètre n&apos;est encore disponible.</translation>
     </message>
@@ -1559,6 +1559,24 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Choisir un fichier pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsView.qml" line="+83"/>
+        <source>All settings</source>
+        <translation>Tous les paramètres</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Settings pages</source>
+        <translation>Pages de paramètres</translation>
     </message>
 </context>
 <context>

@@ -967,12 +967,7 @@
         <translation>Hub jest wyłączony.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Settings are not available here yet.</source>
-        <translation>Ustawienia nie są tu jeszcze dostępne.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>The hub is not available yet.</source>
         <translation>Hub nie jest jeszcze dostępny.</translation>
     </message>
@@ -1217,17 +1212,22 @@
 <context>
     <name>LoginSettingsView</name>
     <message>
-        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+52"/>
+        <location filename="../qml/windows/LoginWindow/LoginSettingsView.qml" line="+66"/>
         <source>Back to sign-in</source>
         <translation>Powrót do logowania</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+0"/>
+        <source>All settings</source>
+        <translation>Wszystkie ustawienia</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>These settings apply on this computer, also before you sign in.</source>
         <translation>Te ustawienia obowiązują na tym komputerze, także przed zalogowaniem.</translation>
     </message>
@@ -1237,12 +1237,12 @@
         <translation>Ustawienia Twojego konta.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Settings pages</source>
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -1564,6 +1564,24 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Wybierz plik dla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <location filename="../qml/windows/Settings/SettingsView.qml" line="+83"/>
+        <source>All settings</source>
+        <translation>Wszystkie ustawienia</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Settings pages</source>
+        <translation>Strony ustawień</translation>
     </message>
 </context>
 <context>

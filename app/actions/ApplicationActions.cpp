@@ -163,10 +163,12 @@ void Application::showSettingsWindow()
         login->show();
         return;
     }
-    // The main window has no settings view of its own yet: it comes to the
-    // front, and the settings model keeps the page asked for.
-    if (MainWindowController *mainWindow = m_mainWindowController)
+    // The main window shows its settings view, at the page the model was
+    // just told to show.
+    if (MainWindowController *mainWindow = m_mainWindowController) {
+        mainWindow->showSettingsView();
         mainWindow->show();
+    }
 }
 
 void Application::openContextHelp()

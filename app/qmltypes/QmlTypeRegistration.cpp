@@ -55,6 +55,7 @@
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
+#include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSection.h"
 #include "settings/model/SettingsSectionType.h"
@@ -242,6 +243,7 @@ void registerUncreatableTypes()
     registerEnumHolder(SettingsItemTextId::staticMetaObject, "SettingsItemTextId");
     registerUncreatable<SettingsItem>("SettingsItem");
     registerUncreatable<SettingsSection>("SettingsSection");
+    registerUncreatable<SettingsPage>("SettingsPage");
     registerUncreatable<WebGroupsModel>("WebGroupsModel");
     registerUncreatable<LiveMeetingSession>("LiveMeetingSession");
 

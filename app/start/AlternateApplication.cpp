@@ -84,8 +84,7 @@ bool AlternateApplication::start()
         settingsModel()->rebuildPages(
             SettingsContext::forAlternateMode(
                 CommsCore::meetingSettingsSource(coreSession(), coreSession()->notifier()),
-                CommsCore::meetingSettingsStore()),
-            true);
+                CommsCore::meetingSettingsStore()));
     }
     // A failed base start made no window, so this also reports it.
     return m_meetingLoginWindow != nullptr;

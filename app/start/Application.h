@@ -187,6 +187,9 @@ public:
     // Installs (first call) or reloads the translator of one kind. True when
     // the kind's translations are in place.
     bool installTranslator(int kind, const QString &fileName, const QString &directory);
+    // Installs every translator of a language, as the start does; the
+    // language change reaches the windows and objects through the event.
+    bool installUiLanguage(const QString &language);
 
     // Sets up the web portal offer for the signed-in account when the
     // provider's configuration asks for one (part of the central wiring);

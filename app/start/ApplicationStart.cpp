@@ -6,6 +6,7 @@
 
 #include "app/commandline/LinkSchemeRegistration.h"
 #include "app/language/TranslatorSet.h"
+#include "app/language/UiLanguageChoice.h"
 #include "app/language/UiLanguageTable.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "app/start/ApplicationIdentity.h"
@@ -25,6 +26,8 @@
 #include "menus/model/ActionRegistry.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
 
@@ -92,14 +95,18 @@ bool Application::start()
     registerQmlTypes();
     loadLanguageTable();
 
-    const QString language = chooseUiLanguage();
-    const QString directory = QLatin1String(translationDirectory);
-    installTranslator(0, QLatin1String(clientTranslationPrefix) + language, directory);
-    installTranslator(1, QLatin1String(pageTranslationPrefix) + language, directory);
-    installTranslator(2, QLatin1String(extraTranslationPrefix) + language, directory);
-    installTranslator(3, QString(), QString());
-    installTranslator(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_") + language,
-                      QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    registerSettingsContents();
+    SettingsLanguageHooks languageHooks;
+    languageHooks.languages = &uiLanguageList;
+    languageHooks.defaultCode = QLatin1String(UiLanguageChoice::defaultCode);
+    languageHooks.storeChoice = &storeUiLanguage;
+    languageHooks.installTranslators = [](const QString &code) {
+        auto *application = qobject_cast<Application *>(QCoreApplication::instance());
+        return application && application->installUiLanguage(code);
+    };
+    GeneralSettingsContent::setLanguageHooks(languageHooks);
+
+    installUiLanguage(chooseUiLanguage());
     // Installing a translator posts a language change. Delivered later, it
     // would re-evaluate every binding of the first window, although that
     // window is made with these translations already: deliver it now, while
@@ -340,4 +347,16 @@ void Application::onSessionManagerRequest(QSessionManager &manager)
     LOG(2) << "Desktop session ends; session" << manager.sessionId() << "key"
            << manager.sessionKey();
     emit sessionEnding();
+}
+
+bool Application::installUiLanguage(const QString &language)
+{
+    const QString directory = QLatin1String(translationDirectory);
+    installTranslator(0, QLatin1String(clientTranslationPrefix) + language, directory);
+    installTranslator(1, QLatin1String(pageTranslationPrefix) + language, directory);
+    installTranslator(2, QLatin1String(extraTranslationPrefix) + language, directory);
+    installTranslator(3, QString(), QString());
+    installTranslator(TranslatorSet::QtTranslatorKind, QStringLiteral("qtbase_") + language,
+                      QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    return true;
 }

@@ -184,7 +184,7 @@ LoginWindowController *StandardApplication::createLoginWindowController()
 
     // The settings shown before sign-in are those of the signed-out state.
     if (SettingsModel *model = settingsModel())
-        model->createPage(SettingsContext::forLocal(login), SettingsPageType::General);
+        model->rebuildPages(SettingsContext::forLocal(login));
 
     auto *controller =
         new LoginWindowController(login, settingsModel(), corePromptAdapter(), nullptr);

@@ -35,6 +35,7 @@ void AddinHost::onSettingsValues(const QVariantMap &values)
 {
     // Setting values may hold secrets: only their number is logged.
     m_settingsValues = values;
+    reportValues(values);
     LOG(1) << "Add-ins received" << values.size() << "setting values";
 }
 

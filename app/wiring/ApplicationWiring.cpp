@@ -156,7 +156,7 @@ void Application::wireCoreObject(CoreAccount *account)
         if (m_addinHost)
             CHECKED_CONNECT(m_settingsModel, &SettingsModel::collectedValuesReady, m_addinHost,
                             &AddinHost::onSettingsValues);
-        m_settingsModel->rebuildPages(SettingsContext::forAccount(account), true);
+        m_settingsModel->rebuildPages(SettingsContext::forAccount(account));
     }
 
     onAccountSettingsReady();

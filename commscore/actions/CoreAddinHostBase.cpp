@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 
 CoreAddinHostBase::CoreAddinHostBase(QObject *parent)
-    : QObject(parent)
+    : CoreSettingsReport(parent)
 {
 }
 

@@ -3,9 +3,11 @@
 // Base of the client's add-in host: the core side of the add-ins. The core
 // loads no add-ins of its own; it records that the host was started, which
 // pages were requested and which signed-in account the add-ins work for, so
-// a subclass may rely on the calls being safe.
+// a subclass may rely on the calls being safe. It is also the core object
+// that takes the values the signed-in settings pages report.
 
 #include "commscore/CoreHandle.h"
+#include "commscore/settings/CoreSettingsReport.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +15,7 @@
 class CoreAccount;
 class CoreConfiguration;
 
-class CoreAddinHostBase : public QObject
+class CoreAddinHostBase : public CoreSettingsReport
 {
     Q_OBJECT
 

@@ -99,6 +99,12 @@ void CoreControl::setGlobalMode(bool on)
     state()->globalMode = on;
 }
 
+void CoreControl::setGlobalFeatures(bool first, bool second)
+{
+    state()->globalFeature = first;
+    state()->secondFeature = second;
+}
+
 void CoreControl::setStepInterval(int ms)
 {
     state()->stepIntervalOverride = qMax(0, ms);
@@ -203,6 +209,8 @@ void CoreControl::reset()
     s->commandRewrites.clear();
     CoreColorState::instance().reset();
     s->globalMode = false;
+    s->globalFeature = false;
+    s->secondFeature = false;
     s->managedUpdateInstall = false;
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;

@@ -42,6 +42,9 @@ public:
     static void setConfigurationValue(int id, const QVariant &value);
 
     static void setGlobalMode(bool on);
+    // The core's two global feature tests (CommsCore::hasGlobalFeature,
+    // hasSecondFeature).
+    static void setGlobalFeatures(bool first, bool second);
 
     // How long each sign-in and sign-out step lasts (0: the next event-loop
     // turn), in place of the provider file's "stepDelayMs" (default 250 ms).

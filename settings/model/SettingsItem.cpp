@@ -323,19 +323,25 @@ bool SettingsItem::event(QEvent *event)
     return QObject::event(event);
 }
 
+QString SettingsItem::reportingValue() const
+{
+    if (m_type == SettingsItemType::DropDown) {
+        const QString text = value();
+        if (m_owner && m_textId == SettingsItemTextId::UiLanguage)
+            return m_owner->reportText(text);
+        return text;
+    }
+    if (m_type == SettingsItemType::SwitchWithColumn)
+        return m_on ? QStringLiteral("true") : QStringLiteral("false");
+    return QString();
+}
+
 void SettingsItem::reportValue()
 {
     // A value the core gave is the core's already.
     if (m_showingCoreValue)
         return;
-    QString text;
-    if (m_type == SettingsItemType::DropDown) {
-        text = value();
-        if (m_owner && m_textId == SettingsItemTextId::UiLanguage)
-            text = m_owner->reportText(text);
-    } else if (m_type == SettingsItemType::SwitchWithColumn) {
-        text = m_on ? QStringLiteral("true") : QStringLiteral("false");
-    }
+    const QString text = reportingValue();
     if (!text.isEmpty())
         emit valueReported(textIdName(m_textId), text);
 }

@@ -99,6 +99,10 @@ public:
     // The name of a SettingsItemTextId value (empty when it has none); the
     // key of reported values and the item's name in log records.
     static QString textIdName(int textId);
+    // The text the item reports for its value: a drop-down's value (the
+    // owner's report text for the language choice), "true" or "false" for a
+    // switch with a column; empty for the other types.
+    QString reportingValue() const;
 
 public slots:
     void setEnabled(bool enabled);

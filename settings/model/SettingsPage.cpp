@@ -1,19 +1,261 @@
 #include "settings/model/SettingsPage.h"
 
+#include "commscore/CommsCore.h"
+#include "commscore/CoreOperationMode.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsReport.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "settings/model/SettingsItem.h"
+#include "settings/model/SettingsItemType.h"
+#include "settings/model/SettingsLanguageFollower.h"
+#include "settings/model/SettingsPageContent.h"
 #include "settings/model/SettingsPageType.h"
+#include "settings/model/SettingsSection.h"
+#include "settings/model/SettingsSectionType.h"
 
-SettingsPage::SettingsPage(int type, const SettingsContext &context, QObject *parent)
+#include <QEvent>
+
+namespace {
+
+SettingsPage::ContentFactory contentFactory = nullptr;
+
+// The build of the client decides whether the Advanced page offers the
+// diagnostics section; this build does not.
+const char diagnosticsBuildTag[] = "";
+
+// The sections whose items a signed-in page reports.
+bool reportsValues(int sectionKind)
+{
+    using namespace SettingsSectionType;
+    switch (sectionKind) {
+    case Language:
+    case AudioDevices:
+    case VideoDevices:
+    case ExtensionOptions:
+    case Diagnostics:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SettingsPage::setContentFactory(ContentFactory factory)
+{
+    contentFactory = factory;
+}
+
+SettingsPage::SettingsPage(int type, const SettingsContext &context, QObject *coreObject, QObject *parent)
     : QObject(parent)
     , m_type(type)
     , m_context(context)
+    , m_coreObject(qobject_cast<CoreSettingsReport *>(coreObject))
 {
+    SettingsLanguageFollower::addObject(this);
+    if (!isPageType(type)) {
+        LOG(4) << "No settings page content for page type" << type;
+        return;
+    }
+    if (contentFactory)
+        m_content = contentFactory(type, coreObject, this);
+    if (!m_content)
+        LOG(4) << "Settings page" << type << "has no content";
 }
 
-SettingsPage::~SettingsPage() = default;
+SettingsPage::~SettingsPage()
+{
+    // Sections first: their items still ask the content for their texts.
+    qDeleteAll(m_sections);
+    m_sections.clear();
+}
+
+SettingsPageContent *SettingsPage::content() const
+{
+    return m_content.data();
+}
 
 QString SettingsPage::title() const
 {
     return titleFor(m_type);
+}
+
+QList<int> SettingsPage::sectionKinds(int type, const SettingsContext &context)
+{
+    using namespace SettingsSectionType;
+    const CoreConfiguration *configuration = context.configuration();
+    const auto on = [configuration](int id) { return configuration && configuration->boolValue(id); };
+    const int kind = context.kind();
+    const bool signedIn = kind == SettingsContext::Account;
+    QList<int> kinds;
+    switch (type) {
+    case SettingsPageType::General:
+        kinds << Language;
+        if (kind != SettingsContext::Local)
+            kinds << StartAndSignIn;
+        if (signedIn) {
+            kinds << SessionOptions;
+            if (CommsCore::hasGlobalFeature())
+                kinds << GeneralReserved;
+            kinds << LayoutOptions << DisplayOptions;
+        }
+        if (configuration && on(215) && !on(217) && (!on(216) || CommsCore::isOperationModeAvailable()))
+            kinds << CoreModeChoice;
+        break;
+    case SettingsPageType::Media:
+        if (kind != SettingsContext::Local) {
+            kinds << AudioDevices;
+            if (on(131))
+                kinds << VideoDevices;
+            if (on(124) && on(109))
+                kinds << MediaCommand;
+        }
+        break;
+    case SettingsPageType::IncomingCalls:
+        if (on(236))
+            kinds << IncomingCalls;
+        break;
+    case SettingsPageType::OutgoingCalls:
+        if (configuration) {
+            if (on(236) || on(124) || on(412))
+                kinds << OutgoingCalls;
+            kinds << DefaultCallApplication;
+        }
+        break;
+    case SettingsPageType::VoiceMail:
+        if (on(253))
+            kinds << VoiceMail;
+        break;
+    case SettingsPageType::Services:
+        if (configuration) {
+            if (on(459))
+                kinds << HubAccess;
+            if (on(189))
+                kinds << BusyLampField;
+            if (on(16))
+                kinds << PresenceForwarding;
+            if (on(484))
+                kinds << AgentState;
+            if (on(499))
+                kinds << CallControlMode;
+        }
+        break;
+    case SettingsPageType::Extensions:
+        if (signedIn)
+            kinds << ExtensionOptions;
+        kinds << ExtensionsReserved << ExtensionList;
+        break;
+    case SettingsPageType::Advanced:
+        if (diagnosticsBuildTag[0] != '\0')
+            kinds << Diagnostics;
+        if (kind != SettingsContext::AlternateMode)
+            kinds << Proxy;
+        if (signedIn)
+            kinds << Credentials << AdvancedReserved;
+        else if (CommsCore::hasGlobalFeature())
+            kinds << Credentials;
+        break;
+    default:
+        LOG(4) << "No sections for settings page type" << type;
+        break;
+    }
+    return kinds;
+}
+
+void SettingsPage::buildSections()
+{
+    if (!m_sections.isEmpty()) {
+        qDeleteAll(m_sections);
+        m_sections.clear();
+        emit sectionsChanged();
+    }
+    for (const int kind : sectionKinds(m_type, m_context)) {
+        auto *section = new SettingsSection(kind, this);
+        section->fill(m_content, m_context);
+        if (m_context.kind() == SettingsContext::Account && !section->isEmpty() && reportsValues(kind))
+            collectReportedValues(section);
+        if (section->isEmpty()) {
+            delete section;
+            continue;
+        }
+        CHECKED_CONNECT(section, &SettingsSection::itemsChanged, this, &SettingsPage::onSectionChanged);
+        m_sections.append(section);
+    }
+    if (!m_sections.isEmpty())
+        emit sectionsChanged();
+}
+
+void SettingsPage::collectReportedValues(SettingsSection *section)
+{
+    for (SettingsItem *item : section->items()) {
+        const int itemType = item->type();
+        if (itemType != SettingsItemType::DropDown && itemType != SettingsItemType::SwitchWithColumn)
+            continue;
+        m_reportedValues.insert(SettingsItem::textIdName(item->textId()), item->reportingValue());
+        if (!m_coreObject) {
+            LOG(4) << "No core object takes the reported value of"
+                   << SettingsItem::textIdName(item->textId());
+            continue;
+        }
+        CHECKED_CONNECT(item, &SettingsItem::valueReported, m_coreObject.data(),
+                        &CoreSettingsReport::reportValue);
+    }
+}
+
+void SettingsPage::activateItem(int sectionType, int itemTextId)
+{
+    if (sectionType == -1)
+        return;
+    for (SettingsSection *section : qAsConst(m_sections)) {
+        if (section->type() == sectionType) {
+            section->activateItem(itemTextId);
+            return;
+        }
+    }
+}
+
+void SettingsPage::onActivePageChanged(SettingsPage *page)
+{
+    if (!m_content) {
+        LOG(4) << "Settings page" << m_type << "has no content to tell it is shown";
+        return;
+    }
+    m_content->setActive(page == this);
+}
+
+void SettingsPage::onSectionChanged()
+{
+    auto *section = qobject_cast<SettingsSection *>(sender());
+    if (!section || !section->isEmpty())
+        return;
+    if (!m_sections.removeOne(section))
+        return;
+    emit sectionsChanged();
+    // The section's signal is still on the stack.
+    section->deleteLater();
+}
+
+bool SettingsPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        emit titleChanged(title());
+    return QObject::event(event);
+}
+
+QQmlListProperty<SettingsSection> SettingsPage::sectionList()
+{
+    return QQmlListProperty<SettingsSection>(this, this, &SettingsPage::sectionCount, &SettingsPage::sectionAt);
+}
+
+int SettingsPage::sectionCount(QQmlListProperty<SettingsSection> *list)
+{
+    return static_cast<SettingsPage *>(list->data)->m_sections.size();
+}
+
+SettingsSection *SettingsPage::sectionAt(QQmlListProperty<SettingsSection> *list, int index)
+{
+    return static_cast<SettingsPage *>(list->data)->m_sections.value(index, nullptr);
 }
 
 QString SettingsPage::contextTopic() const

@@ -2,10 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import "../Settings"
 
 // The login window's settings view: the settings pages built for the
 // signed-out state (or, in settings-only mode, for the signed-in account),
-// one row each. Choosing a row makes that page the shown one.
+// one row each. Choosing a row makes that page the shown one and shows its
+// settings, with a way back to the list.
 FocusScope {
     id: view
 
@@ -25,9 +27,21 @@ FocusScope {
     property color focusColor
     property color accentColor
 
+    // The page shown instead of the list; null while the list shows.
+    property QtObject shownPage: null
+
     signal backRequested()
 
     implicitHeight: column.implicitHeight
+
+    Connections {
+        target: view.model
+        function onActivePageChanged(page) {
+            // A shown page that is built anew shows as the new page.
+            if (view.shownPage !== null)
+                view.shownPage = page
+        }
+    }
 
     // A column rather than a layout: the list's height is its content's,
     // which a layout would feed back into the list.
@@ -42,15 +56,20 @@ FocusScope {
 
             AbstractButton {
                 id: backButton
-                visible: view.canGoBack
+                visible: view.canGoBack || view.shownPage !== null
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
                 focus: view.canGoBack
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Back to sign-in") + view.languageMark
-                onClicked: view.backRequested()
+                Accessible.name: (view.shownPage ? qsTr("All settings") : qsTr("Back to sign-in")) + view.languageMark
+                onClicked: {
+                    if (view.shownPage)
+                        view.shownPage = null
+                    else
+                        view.backRequested()
+                }
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
 
@@ -80,7 +99,7 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 32
                 verticalAlignment: Text.AlignVCenter
-                text: qsTr("Settings") + view.languageMark
+                text: view.shownPage ? view.shownPage.title : qsTr("Settings") + view.languageMark
                 color: view.titleColor
                 font.family: view.fontFamily
                 font.pixelSize: Metrics.titlePixelSize
@@ -93,6 +112,7 @@ FocusScope {
 
         Text {
             textFormat: Text.PlainText
+            visible: view.shownPage === null
             width: view.width
             wrapMode: Text.WordWrap
             text: (view.canGoBack ? qsTr("These settings apply on this computer, also before you sign in.")
@@ -105,8 +125,9 @@ FocusScope {
         ListView {
             id: pages
 
+            visible: view.shownPage === null
             width: view.width
-            height: contentHeight
+            height: visible ? contentHeight : 0
             interactive: false
             model: view.model
             focus: !view.canGoBack
@@ -129,8 +150,10 @@ FocusScope {
                 Accessible.selected: model.active
                 onClicked: {
                     pages.currentIndex = index
-                    if (view.model)
+                    if (view.model) {
                         view.model.activatePage(model.type, -1, -1)
+                        view.shownPage = view.model.activePage
+                    }
                 }
 
                 contentItem: Item {
@@ -178,6 +201,13 @@ FocusScope {
                 if (currentItem)
                     currentItem.clicked()
             }
+        }
+
+        SettingsPageView {
+            objectName: "loginSettingsPage"
+            visible: view.shownPage !== null
+            width: view.width
+            page: view.shownPage
         }
 
         Text {

@@ -572,17 +572,17 @@ ColumnLayout {
         EmptyState {
             objectName: "viewPlaceholder"
             anchors.fill: parent
-            visible: (area.activeView === Lumeris.LeftPaneButtonsModel.Settings
-                      || area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub) && !area.searchShown
+            visible: area.activeView === Lumeris.LeftPaneButtonsModel.ConferaHomeHub && !area.searchShown
             frame: area.frame
-            icon: area.activeView === Lumeris.LeftPaneButtonsModel.Settings ? "settings" : "hub"
-            text: (area.activeView === Lumeris.LeftPaneButtonsModel.Settings
-                   ? qsTr("Settings are not available here yet.") : qsTr("The hub is not available yet.")) + area.frame.lc
+            icon: "hub"
+            text: qsTr("The hub is not available yet.") + area.frame.lc
         }
 
         SettingsViewSlot {
             objectName: "settingsViewSlot"
             anchors.fill: parent
+            frame: area.frame
+            shown: area.activeView === Lumeris.LeftPaneButtonsModel.Settings && !area.searchShown
         }
     }
 }

@@ -313,6 +313,8 @@ ColumnLayout {
             property Item focusTarget: box
 
             Text {
+                // A choice without a label of its own takes the whole row.
+                visible: text.length > 0
                 Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -5,6 +5,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CoreSession.h"
 #include "menus/model/ActionRegistry.h"
+#include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "ui/framework/images/LogoImageProvider.h"
@@ -31,6 +32,7 @@ LoginWindowFixture::LoginWindowFixture()
     registerQmlTypes();
 
     m_registry = createAppActionRegistry(&m_owner);
+    registerSettingsContents();
     m_settingsModel = new SettingsModel(nullptr, &m_owner);
 
     WindowServices::Hooks hooks;

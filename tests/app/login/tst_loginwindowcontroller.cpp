@@ -743,22 +743,17 @@ void TestLoginWindowController::settingsOnlyModeBuildsTheAccountPagesOnce()
     QVERIFY(window->settingsOnlyMode());
     QCOMPARE(modeChanged.count(), 1);
     QCOMPARE(triggered.count(), 1);
-    QCOMPARE(model->rowCount(), 2);
-    for (int type : {int(SettingsPageType::IncomingCalls), int(SettingsPageType::VoiceMail)}) {
-        SettingsPage *page = model->page(type);
-        QVERIFY(page);
-        // No account is signed in here, and a context without one is local.
-        QCOMPARE(page->context().kind(), int(SettingsContext::Local));
-    }
-    QCOMPARE(model->data(model->index(0), SettingsModel::TypeRole).toInt(), int(SettingsPageType::IncomingCalls));
-    QCOMPARE(model->data(model->index(1), SettingsModel::TypeRole).toInt(), int(SettingsPageType::VoiceMail));
+    // No account is signed in here: a context without one is local, and
+    // neither page has a section for it, so none is listed.
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!model->page(SettingsPageType::IncomingCalls));
+    QVERIFY(!model->page(SettingsPageType::VoiceMail));
 
     // Entered once only.
-    QPointer<SettingsPage> page = model->page(SettingsPageType::IncomingCalls);
     window->enterSettingsOnlyMode();
     QCOMPARE(modeChanged.count(), 1);
     QCOMPARE(triggered.count(), 1);
-    QCOMPARE(model->page(SettingsPageType::IncomingCalls), page.data());
+    QCOMPARE(model->rowCount(), 0);
 }
 
 void TestLoginWindowController::placementCentresWithoutSavedPosition()

@@ -18,7 +18,10 @@
 #include "menus/model/MenuBarItem.h"
 #include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsContext.h"
+#include "settings/content/PendingSettingsContent.h"
+#include "tests/support/QuickItems.h"
 #include "settings/model/SettingsModel.h"
+#include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "tests/app/login/LoginWindowFixture.h"
 #include "tests/support/QmlWarningCollector.h"
@@ -582,19 +585,27 @@ void TestLoginWindowPage::linksFollowTheWindow()
 void TestLoginWindowPage::settingsViewReplacesTheForm()
 {
     SettingsModel *model = m_fixture->settingsModel();
-    model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::General);
-    model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::Media);
-    model->createPage(SettingsContext::forLocal(m_fixture->login()), SettingsPageType::Advanced);
+    model->rebuildPages(SettingsContext::forLocal(m_fixture->login()));
     LoginWindowController *window = openWindow();
     QVERIFY(window);
     QQuickItem *page = window->rootObject();
-    QVERIFY(!visibleTexts(page).contains(QStringLiteral("Audio and Video")));
+    QVERIFY(!visibleTexts(page).contains(QStringLiteral("Advanced")));
 
     window->showSettings();
-    QTRY_VERIFY(visibleTexts(page).contains(QStringLiteral("Audio and Video")));
+    QTRY_VERIFY(visibleTexts(page).contains(QStringLiteral("Advanced")));
     QVERIFY(!pageItem(window, "signInButton")->isVisible());
-    model->activatePage(SettingsPageType::Media);
+
+    // A chosen page shows its settings in place of the list.
+    QQuickItem *settingsPage = QuickItems::findItem(page, QStringLiteral("loginSettingsPage"));
+    QVERIFY(settingsPage);
+    QVERIFY(!settingsPage->isVisible());
+    model->activatePage(SettingsPageType::Advanced);
+    settingsPage->parentItem()->parentItem()->setProperty(
+        "shownPage", QVariant::fromValue<QObject *>(model->activePage()));
+    QTRY_VERIFY(settingsPage->isVisible());
+    QTRY_VERIFY(visibleTexts(page).contains(PendingSettingsContent::notice()));
     saveScreenshot(QStringLiteral("login-window-settings.png"));
+    settingsPage->parentItem()->parentItem()->setProperty("shownPage", QVariant::fromValue<QObject *>(nullptr));
 
     // Escape goes back to the sign-in form.
     QTest::keyClick(window, Qt::Key_Escape);

@@ -20,6 +20,7 @@
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsContext.h"
+#include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -127,6 +128,7 @@ private:
 
 void TestLoginWindowParts::initTestCase()
 {
+    registerSettingsContents();
     CoreControl::reset();
     QVERIFY(!demoPassword().isEmpty());
 }
@@ -391,23 +393,29 @@ void TestLoginWindowParts::settingsPagesStayOrderedAndReplaceable()
     SettingsModel model(nullptr, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const SettingsContext local = SettingsContext::forLocal(m_session->loginHandler());
-    for (int type : {7, 0, 4, 2})
+    for (int type : {7, 0})
         QVERIFY(model.createPage(local, type));
-    QCOMPARE(model.rowCount(), 4);
+    // Signed out, the incoming calls and voice mail pages have no section.
+    for (int type : {4, 2})
+        QVERIFY(!model.createPage(local, type));
+    QCOMPARE(model.rowCount(), 2);
     QList<int> types;
     for (int row = 0; row < model.rowCount(); ++row)
         types << model.data(model.index(row), SettingsModel::TypeRole).toInt();
-    QCOMPARE(types, QList<int>({0, 2, 4, 7}));
-    QCOMPARE(model.data(model.index(0), SettingsModel::TitleRole).toString(), SettingsPage::titleFor(0));
-    QVERIFY(!model.data(model.index(0), SettingsModel::IconBaseRole).toString().isEmpty());
+    QCOMPARE(types, QList<int>({7, 0}));
+    QCOMPARE(model.data(model.index(1), SettingsModel::TitleRole).toString(), SettingsPage::titleFor(0));
+    QVERIFY(!model.data(model.index(1), SettingsModel::IconBaseRole).toString().isEmpty());
 
-    QPointer<SettingsPage> old = model.page(4);
-    SettingsPage *fresh = model.createPage(SettingsContext::forAccount(nullptr), 4);
+    // A page built anew keeps its row.
+    QPointer<SettingsPage> old = model.page(7);
+    SettingsPage *fresh = model.createPage(SettingsContext::forAccount(nullptr), 7);
+    QVERIFY(fresh);
     QVERIFY(fresh != old.data());
-    QCOMPARE(model.page(4), fresh);
+    QCOMPARE(model.page(7), fresh);
+    QCOMPARE(model.data(model.index(0), SettingsModel::TypeRole).toInt(), 7);
     // Without an account the context is a local one.
     QCOMPARE(fresh->context().kind(), int(SettingsContext::Local));
-    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.rowCount(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
 }
@@ -418,31 +426,34 @@ void TestLoginWindowParts::activePageFollowsTheModel()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const SettingsContext local = SettingsContext::forLocal(m_session->loginHandler());
     model.createPage(local, SettingsPageType::General);
-    model.createPage(local, SettingsPageType::Media);
+    model.createPage(local, SettingsPageType::Advanced);
     QVERIFY(!model.activePage());
 
     QSignalSpy active(&model, &SettingsModel::activePageChanged);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.activatePage(SettingsPageType::Media, 3, 9);
+    model.activatePage(SettingsPageType::Advanced, 3, 9);
     QCOMPARE(active.count(), 1);
-    QCOMPARE(model.activePage(), model.page(SettingsPageType::Media));
+    QCOMPARE(model.activePage(), model.page(SettingsPageType::Advanced));
     QCOMPARE(model.activeSectionType(), 3);
     QCOMPARE(model.activeItemTextId(), 9);
     QVERIFY(model.data(model.index(1), SettingsModel::ActiveRole).toBool());
     QVERIFY(!model.data(model.index(0), SettingsModel::ActiveRole).toBool());
     QVERIFY(changed.count() >= 1);
 
-    // Rebuilding the shown page keeps it shown, as the new page.
-    SettingsPage *rebuilt = model.createPage(local, SettingsPageType::Media);
+    // Rebuilding the shown page keeps it shown, as the new page; the views
+    // let go of the old page first.
+    SettingsPage *rebuilt = model.createPage(local, SettingsPageType::Advanced);
     QCOMPARE(model.activePage(), rebuilt);
-    QCOMPARE(active.count(), 2);
+    QCOMPARE(active.count(), 3);
+    QCOMPARE(active.at(1).at(0).value<SettingsPage *>(), nullptr);
 
     // A type without a page shows none.
-    model.activatePage(SettingsPageType::Advanced);
+    model.activatePage(SettingsPageType::IncomingCalls);
     QVERIFY(!model.activePage());
+    QCOMPARE(model.activeType(), int(SettingsPageType::IncomingCalls));
     model.activatePage(-1);
     QVERIFY(!model.activePage());
-    QCOMPARE(active.count(), 3);
+    QCOMPARE(active.count(), 5);
 }
 
 void TestLoginWindowParts::unknownPageTypeIsRefused()

@@ -14,7 +14,10 @@
 #include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
+#include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsPage.h"
+#include "settings/model/SettingsSection.h"
+#include "app/language/UiLanguageTable.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/TestProvider.h"
@@ -96,6 +99,7 @@ private slots:
     void aboutActionShowsOneWindow();
     void settingsActionOpensTheRequestedPlace();
     void settingsActionWithoutSenderOpensTheCurrentPage();
+    void generalPageSwitchesTheLanguage();
     void helpActionRunsQueued();
     void helpOpensTheBuiltInHelp_data();
     void helpOpensTheBuiltInHelp();
@@ -133,11 +137,11 @@ void tst_ApplicationActions::initTestCase()
     m_application->setDesktopFunctions(std::make_shared<RecordingDesktopFunctions>());
     QVERIFY(m_application->start());
     // The pages the requests open; the client builds them for the window that
-    // shows them.
+    // shows them. Signed out, there are the General and Advanced pages.
     const SettingsContext local =
         SettingsContext::forLocal(m_application->coreSession()->loginHandler());
-    for (const int type : {0, 1, 2, 7})
-        QVERIFY(m_application->settingsModel()->createPage(local, type));
+    m_application->settingsModel()->rebuildPages(local);
+    QCOMPARE(m_application->settingsModel()->rowCount(), 2);
 }
 
 void tst_ApplicationActions::cleanupTestCase()
@@ -193,8 +197,8 @@ void tst_ApplicationActions::settingsActionOpensTheRequestedPlace()
         QVERIFY(!settings->property(name).isValid());
 
     // The one-argument form leaves the rest at -1.
-    m_application->openSettings(2);
-    QCOMPARE(m_application->settingsModel()->activePage()->type(), 2);
+    m_application->openSettings(0);
+    QCOMPARE(m_application->settingsModel()->activePage()->type(), 0);
     QCOMPARE(m_application->settingsModel()->activeSectionType(), -1);
     QCOMPARE(m_application->settingsModel()->activeItemTextId(), -1);
 }
@@ -202,25 +206,65 @@ void tst_ApplicationActions::settingsActionOpensTheRequestedPlace()
 void tst_ApplicationActions::settingsActionWithoutSenderOpensTheCurrentPage()
 {
     SettingsModel *model = m_application->settingsModel();
+    model->activatePage(7);
+    // Closed, the settings reopen at the page shown last.
     model->activatePage(-1);
     const int before = m_application->settingsWindowRequests;
     m_application->openSettingsFromAction();
     QCOMPARE(m_application->settingsWindowRequests, before + 1);
     QVERIFY(model->activePage());
-    QCOMPARE(model->activePage()->type(), 0);
+    QCOMPARE(model->activePage()->type(), 7);
     QCOMPARE(model->activeSectionType(), -1);
     QCOMPARE(model->activeItemTextId(), -1);
 
     // The page open now stays when the settings are opened again.
-    m_application->openSettings(2);
+    m_application->openSettings(0);
     m_application->openSettingsFromAction();
-    QCOMPARE(model->activePage()->type(), 2);
+    QCOMPARE(model->activePage()->type(), 0);
 
+    // Without a page shown, global mode asks for the media page; signed out
+    // there is none.
     CoreControl::setGlobalMode(true);
-    model->activatePage(-1);
+    model->activatePage(3);
+    QVERIFY(!model->activePage());
     m_application->openSettingsFromAction();
-    QVERIFY(model->activePage());
-    QCOMPARE(model->activePage()->type(), 1);
+    QCOMPARE(model->activeType(), 1);
+    QVERIFY(!model->activePage());
+}
+
+void tst_ApplicationActions::generalPageSwitchesTheLanguage()
+{
+    SettingsPage *page = m_application->settingsModel()->findPage(0);
+    QVERIFY(page);
+    QVERIFY(!page->sections().isEmpty());
+    SettingsItem *language = page->sections().at(0)->items().value(0);
+    QVERIFY(language);
+    QCOMPARE(language->textId(), 1);
+    QVERIFY(language->values().contains(QStringLiteral("Deutsch")));
+    QCOMPARE(language->value(), QStringLiteral("English"));
+    const QStringList names = language->values();
+    QCOMPARE(language->currentIndex(), names.indexOf(QStringLiteral("English")));
+    QCOMPARE(page->title(), QStringLiteral("General"));
+    QSignalSpy title(page, &SettingsPage::titleChanged);
+
+    // Chosen in the page (the drop-down names its choice by index): the
+    // translators change at once, the page's texts follow, and the choice is
+    // kept for the next start.
+    language->setCurrentIndex(names.indexOf(QStringLiteral("Deutsch")));
+    QCOMPARE(language->value(), QStringLiteral("Deutsch"));
+    QCOMPARE(QCoreApplication::translate("SettingsPage", "General"), QStringLiteral("Allgemein"));
+    QTRY_COMPARE(page->title(), QStringLiteral("Allgemein"));
+    QTRY_VERIFY(!title.isEmpty());
+    QCOMPARE(title.last().at(0).toString(), QStringLiteral("Allgemein"));
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QCOMPARE(scope.read(scope.makeKey(61), QString()).toString(), QStringLiteral("de"));
+    QCOMPARE(storedUiLanguage(), QStringLiteral("de"));
+    QCOMPARE(m_application->chooseUiLanguage(), QStringLiteral("de"));
+
+    // Back to English.
+    language->setCurrentIndex(names.indexOf(QStringLiteral("English")));
+    QTRY_COMPARE(page->title(), QStringLiteral("General"));
+    QCOMPARE(storedUiLanguage(), QStringLiteral("en"));
 }
 
 void tst_ApplicationActions::helpActionRunsQueued()

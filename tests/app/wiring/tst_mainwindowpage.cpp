@@ -421,7 +421,11 @@ void tst_MainWindowPage::leftPaneFollowsTheButtonsModel()
     click(visibleItem(page(), QStringLiteral("settingsButton")));
     QTRY_COMPARE(buttons()->activeView(), int(LeftPaneButtonsModel::Settings));
     QVERIFY(visibleItem(page(), QStringLiteral("settingsButton"))->property("active").toBool());
-    QVERIFY(visibleItem(page(), QStringLiteral("viewPlaceholder")));
+    // It lists the settings pages of the signed-in account.
+    QQuickItem *settingsPages = visibleItem(page(), QStringLiteral("settingsPages"));
+    QVERIFY(settingsPages);
+    QTRY_VERIFY(settingsPages->property("count").toInt() >= 2);
+    QVERIFY(!visibleItem(page(), QStringLiteral("viewPlaceholder")));
 }
 
 void tst_MainWindowPage::contactsShowTheirPresence()

@@ -6,6 +6,7 @@
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/CoreProcessGuard.h"
 #include "settings/model/SettingsContext.h"
+#include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -71,6 +72,7 @@ private:
 
 void tst_AlternateSettingsWindow::initTestCase()
 {
+    registerSettingsContents();
     QCoreApplication::setApplicationName(QStringLiteral("Lumeris"));
     m_core = std::make_unique<CoreProcessGuard>();
     QVERIFY(setUpPageEngine(&m_owner));

@@ -12,6 +12,7 @@
 #include "menus/actions/CallModeMenu.h"
 #include "menus/model/ActionRegistry.h"
 #include "settings/model/SettingsContext.h"
+#include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -83,6 +84,7 @@ private:
 
 void TestMainWindowAlerts::initTestCase()
 {
+    registerSettingsContents();
     QVERIFY(m_core.start(setUpPageEngine));
     m_registry = createAppActionRegistry(&m_owner);
 }

@@ -1,0 +1,23 @@
+#include "settings/content/SettingsContents.h"
+
+#include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/PendingSettingsContent.h"
+#include "settings/model/SettingsPage.h"
+#include "settings/model/SettingsPageType.h"
+
+namespace {
+
+SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *page)
+{
+    Q_UNUSED(coreObject)
+    if (type == SettingsPageType::General)
+        return new GeneralSettingsContent(page);
+    return new PendingSettingsContent(page);
+}
+
+} // namespace
+
+void registerSettingsContents()
+{
+    SettingsPage::setContentFactory(&makeContent);
+}
