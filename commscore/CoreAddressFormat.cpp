@@ -75,9 +75,17 @@ QString formatAddress(const QString &address, int format)
         return trimmed;
     case AddressNormalised: {
         const QStringView rest = withoutScheme(trimmed);
-        if (rest.contains(QLatin1Char('@')))
-            return isUserAtHost(rest) ? rest.toString().toLower() : QString();
-        return numberOf(rest);
+        // An address that is already in its normal form keeps its text: the
+        // look-up indexes of a large directory then share the contacts'
+        // strings instead of holding a copy of each.
+        const bool whole = rest.size() == trimmed.size();
+        if (rest.contains(QLatin1Char('@'))) {
+            if (!isUserAtHost(rest))
+                return QString();
+            return whole ? trimmed.toLower() : rest.toString().toLower();
+        }
+        const QString number = numberOf(rest);
+        return whole && !number.isEmpty() && number.size() == trimmed.size() ? trimmed : number;
     }
     default:
         return trimmed;

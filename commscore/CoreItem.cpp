@@ -1,5 +1,7 @@
 #include "commscore/CoreItem.h"
 
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceSource.h"
 #include "commscore/session/CoreRoom.h"
 
 CoreItem::CoreItem(int id, const QString &displayName, const QString &address, QObject *parent)
@@ -50,12 +52,31 @@ void CoreItem::apply(const QVariant &value, const QVariantMap &extra, int flags)
     ++m_applyCount;
 }
 
+QObject *CoreItem::presenceSource() const
+{
+    if (!m_presenceSource && m_presenceOrigin)
+        m_presenceSource = m_presenceOrigin->presenceFor(m_address);
+    return m_presenceSource.data();
+}
+
 void CoreItem::setPresenceSource(QObject *source)
 {
+    m_presenceOrigin.clear();
     if (source == m_presenceSource)
         return;
     m_presenceSource = source;
     emit presenceSourceChanged();
+}
+
+CorePresenceSource *CoreItem::pendingPresenceSource() const
+{
+    return m_presenceSource ? nullptr : m_presenceOrigin.data();
+}
+
+void CoreItem::setPresenceSourceOnDemand(CorePresenceSource *source)
+{
+    m_presenceSource.clear();
+    m_presenceOrigin = source;
 }
 
 CoreRoom *CoreItem::roomObject() const

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class CorePresenceSource;
 class CoreRoom;
 
 class CoreItem : public CoreActionTarget
@@ -42,8 +43,10 @@ public:
     QVariant field(int parameter) const { return m_fields.value(parameter); }
     QList<AddressEntry> addressList() const { return m_addressList; }
     QString alternateText() const { return m_alternateText; }
-    // The item's presence object, or null.
-    QObject *presenceSource() const { return m_presenceSource; }
+    // The item's presence object, or null. An item whose presence comes
+    // from a presence source (setPresenceSourceOnDemand) has it made there
+    // when first asked for.
+    QObject *presenceSource() const;
     // The meeting room of the person (the user's own item: the own room),
     // or null.
     CoreRoom *roomObject() const;
@@ -65,6 +68,12 @@ public:
     void setAddressList(const QList<AddressEntry> &list) { m_addressList = list; }
     void setAlternateText(const QString &text) { m_alternateText = text; }
     void setPresenceSource(QObject *source);
+    // The item's presence is the one the source publishes for the item's
+    // address; it is looked up (and made) when first asked for.
+    void setPresenceSourceOnDemand(CorePresenceSource *source);
+    // The source the item's presence is still to be made from, or null once
+    // it is made (or when the item has no such source).
+    CorePresenceSource *pendingPresenceSource() const;
     int itemValue() const { return m_itemValue; }
     int itemFlag() const { return m_itemFlag; }
     QString text() const { return m_text; }
@@ -85,7 +94,8 @@ private:
     CoreValueMap m_fields;
     QList<AddressEntry> m_addressList;
     QString m_alternateText;
-    QObject *m_presenceSource = nullptr;
+    mutable QPointer<QObject> m_presenceSource;
+    QPointer<CorePresenceSource> m_presenceOrigin;
     QPointer<CoreRoom> m_roomObject;
     int m_itemValue = 0;
     int m_itemFlag = 0;

@@ -31,3 +31,9 @@ void CoreAvatarBook::remove(const QString &key)
     QMutexLocker locker(&m_mutex);
     m_entries.remove(key);
 }
+
+void CoreAvatarBook::clear()
+{
+    QMutexLocker locker(&m_mutex);
+    m_entries.clear();
+}

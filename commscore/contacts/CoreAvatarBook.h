@@ -26,6 +26,7 @@ public:
     void setEntry(const QString &key, const Entry &entry);
     void setPhoto(const QString &key, const QImage &photo);
     void remove(const QString &key);
+    void clear();
 
 private:
     mutable QMutex m_mutex;

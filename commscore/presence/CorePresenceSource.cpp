@@ -9,7 +9,12 @@ CorePresenceSource::CorePresenceSource(QObject *parent)
 {
 }
 
-CorePresenceSource::~CorePresenceSource() = default;
+CorePresenceSource::~CorePresenceSource()
+{
+    // The keys registered without a presence go with the source, as the
+    // presences (its children) take their own entries with them.
+    m_avatarBook->clear();
+}
 
 bool CorePresenceSource::isCustomState(int state) const
 {
@@ -26,7 +31,25 @@ void CorePresenceSource::setAdvancedPresenceAvailable(bool on)
 
 CorePresence *CorePresenceSource::presenceFor(const QString &key) const
 {
-    return m_presences.value(key);
+    if (CorePresence *made = m_presences.value(key))
+        return made;
+    // A registered key has its entry in the book, and none of its own
+    // presence yet: made now, with the registered name.
+    CoreAvatarBook::Entry entry;
+    if (key.isEmpty() || !m_avatarBook->find(key, &entry))
+        return nullptr;
+    auto *presence = new CorePresence(key, entry.displayName, const_cast<CorePresenceSource *>(this));
+    presence->setAvatarBook(m_avatarBook);
+    m_presences.insert(key, presence);
+    return presence;
+}
+
+void CorePresenceSource::registerPresence(const QString &key, const QString &displayName)
+{
+    CoreAvatarBook::Entry entry;
+    if (key.isEmpty() || m_presences.value(key) || m_avatarBook->find(key, &entry))
+        return;
+    m_avatarBook->setEntry(key, {displayName, QImage()});
 }
 
 CorePresence *CorePresenceSource::addPresence(const QString &key, const QString &displayName)

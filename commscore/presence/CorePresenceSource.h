@@ -41,6 +41,12 @@ public:
     // none. The control side adds them (the source owns them).
     CorePresence *presenceFor(const QString &key) const;
     CorePresence *addPresence(const QString &key, const QString &displayName);
+    // Makes a key known without making its presence: the avatar book has
+    // the name at once, and presenceFor makes the presence when it is first
+    // asked for and keeps it (a large directory would otherwise hold one
+    // object per contact that no page ever looks at). A key already known
+    // keeps its presence and name.
+    void registerPresence(const QString &key, const QString &displayName);
     // The names and photos of the source's presences, for any thread; it
     // lives on while a holder keeps it, after the source is gone.
     QSharedPointer<const CoreAvatarBook> avatarBook() const { return m_avatarBook; }
@@ -52,6 +58,7 @@ private:
     bool m_supported = true;
     bool m_available = false;
     bool m_locationExpected = false;
-    QHash<QString, QPointer<CorePresence>> m_presences;
+    // The presences made so far; made on demand for registered keys.
+    mutable QHash<QString, QPointer<CorePresence>> m_presences;
     QSharedPointer<CoreAvatarBook> m_avatarBook;
 };

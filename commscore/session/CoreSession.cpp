@@ -221,9 +221,10 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         item->setField(CoreItem::ContactIdField, person.id);
         item->setListed(true);
         if (!person.address.isEmpty()) {
+            // Made when a page or the avatar provider first asks for it.
             CorePresenceSource *presences = m_account->presenceSource();
-            CorePresence *presence = presences->presenceFor(person.address);
-            item->setPresenceSource(presence ? presence : presences->addPresence(person.address, person.displayName));
+            presences->registerPresence(person.address, person.displayName);
+            item->setPresenceSourceOnDemand(presences);
         }
     }
     m_account->contextHandle()->releaseAnnouncements();

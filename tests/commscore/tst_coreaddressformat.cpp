@@ -12,6 +12,8 @@ class tst_CoreAddressFormat : public QObject
 private slots:
     void normalised_data();
     void normalised();
+    void normalFormKeepsItsText_data();
+    void normalFormKeepsItsText();
 };
 
 void tst_CoreAddressFormat::normalised_data()
@@ -47,6 +49,25 @@ void tst_CoreAddressFormat::normalised()
     QCOMPARE(normalised, expected);
     // No address reads as a null text, as callers test for.
     QCOMPARE(normalised.isNull(), expected.isEmpty());
+}
+
+void tst_CoreAddressFormat::normalFormKeepsItsText_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("user at host") << "ann.lee@lumeris.test";
+    QTest::newRow("number") << "+15550102030";
+    QTest::newRow("star and hash") << "*72#";
+}
+
+// The contact indexes of a large directory hold one normalised address per
+// contact: an address already in its normal form must share its text, not
+// copy it.
+void tst_CoreAddressFormat::normalFormKeepsItsText()
+{
+    QFETCH(QString, address);
+    const QString normalised = CommsCore::formatAddress(address, CommsCore::AddressNormalised);
+    QCOMPARE(normalised, address);
+    QVERIFY(normalised.isSharedWith(address));
 }
 
 QTEST_MAIN(tst_CoreAddressFormat)

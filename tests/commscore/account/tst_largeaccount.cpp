@@ -13,6 +13,10 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreSortProxy.h"
+#include "commscore/contacts/CoreAvatarBook.h"
+#include "commscore/CoreItem.h"
+#include "commscore/presence/CorePresence.h"
+#include "commscore/presence/CorePresenceSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/CoreSession.h"
@@ -64,6 +68,7 @@ private slots:
     void timelineIsNewestFirst();
     void presenceChangeTouchesOneRow();
     void presenceChangeUnderTheOfflineFilter();
+    void presencesAreMadeWhenAskedFor();
     // Last: it signs the account out.
     void signOutEmptiesTheContactListAtOnce();
 
@@ -209,8 +214,45 @@ void tst_LargeAccount::presenceChangeUnderTheOfflineFilter()
     QCOMPARE(list->index(8003).data(CoreContactsModel::ContactIdRole).toString(), contactId(8003));
 }
 
+void tst_LargeAccount::presencesAreMadeWhenAskedFor()
+{
+    CorePresenceSource *source = m_account->presenceSource();
+    // Only the user's own presence exists until a contact's is asked for.
+    QCOMPARE(source->findChildren<CorePresence *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    // The avatar book knows every contact's name all the same.
+    CoreAvatarBook::Entry entry;
+    QVERIFY(source->avatarBook()->find(QStringLiteral("person9998@lumeris.test"), &entry));
+    QCOMPARE(entry.displayName, contactName(9998));
+    QVERIFY(!source->presenceFor(QStringLiteral("nobody@lumeris.test")));
+
+    const QString address = QStringLiteral("person17@lumeris.test");
+    CoreItem *item = m_account->coreService()->itemByKey(address).item();
+    QVERIFY(item);
+    auto *presence = qobject_cast<CorePresence *>(item->presenceSource());
+    QVERIFY(presence);
+    QCOMPARE(presence->key(), address);
+    QCOMPARE(presence->displayName(), contactName(17));
+    // The same object while it lives, whichever way it is asked for.
+    QCOMPARE(item->presenceSource(), presence);
+    QCOMPARE(source->presenceFor(address), presence);
+    QCOMPARE(source->findChildren<CorePresence *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+
+    // The core replaces a presence the item holds: the item answers the new
+    // one, never the deleted one.
+    QPointer<CorePresence> old = presence;
+    CorePresence *replaced = source->addPresence(address, QStringLiteral("Renamed"));
+    QVERIFY(old.isNull());
+    QCOMPARE(item->presenceSource(), replaced);
+    QVERIFY(source->avatarBook()->find(address, &entry));
+    QCOMPARE(entry.displayName, QStringLiteral("Renamed"));
+}
+
 void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
 {
+    // Pages may hold the avatar book past the account: the contacts leave it.
+    const QSharedPointer<const CoreAvatarBook> book = m_account->presenceSource()->avatarBook();
+    CoreAvatarBook::Entry entry;
+    QVERIFY(book->find(QStringLiteral("person5@lumeris.test"), &entry));
     // Removed one by one as the contacts are deleted, each row would move all
     // rows after it, in the list and in every proxy on it.
     QPointer<CoreContactsModel> list = m_account->coreService()->contactList();
@@ -221,6 +263,7 @@ void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
     QCOMPARE(removed.at(0).at(2).toInt(), contactCount - 1);
+    QVERIFY(!book->find(QStringLiteral("person5@lumeris.test"), &entry));
 }
 
 QTEST_MAIN(tst_LargeAccount)

@@ -112,6 +112,12 @@ bool AvatarImageProvider::lookUpAvatar(const QString &key, CoreAvatarBook::Entry
         if (item.isEmpty())
             item = service->itemByAttribute(secondKeyAttribute, key);
         if (CoreItem *found = item.item()) {
+            // A presence not made yet is not made for its picture: the book
+            // holds what the picture is drawn from.
+            if (CorePresenceSource *pending = found->pendingPresenceSource()) {
+                if (pending->avatarBook()->find(found->address(), entry))
+                    return true;
+            }
             if (auto *presence = qobject_cast<CorePresence *>(found->presenceSource())) {
                 *entry = entryOf(presence);
                 return true;
@@ -119,10 +125,9 @@ bool AvatarImageProvider::lookUpAvatar(const QString &key, CoreAvatarBook::Entry
         }
     }
     if (auto *source = qobject_cast<CorePresenceSource *>(m_presenceSource)) {
-        if (CorePresence *presence = source->presenceFor(key)) {
-            *entry = entryOf(presence);
+        // The book holds every presence the source made or knows of.
+        if (source->avatarBook()->find(key, entry))
             return true;
-        }
     }
     if (m_presence) {
         *entry = entryOf(m_presence);
