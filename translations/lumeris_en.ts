@@ -1452,7 +1452,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+386"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
         <source>Sign in before you change your password.</source>
         <translation>Sign in before you change your password.</translation>
     </message>
@@ -2206,7 +2206,7 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Opens a conversation with one click instead of two.</translation>
     </message>
@@ -2317,7 +2317,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
         <source>Another account is still signed in.</source>
         <translation>Another account is still signed in.</translation>
     </message>

@@ -1453,7 +1453,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+386"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2207,7 +2207,7 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Otwiera rozmowę jednym kliknięciem zamiast dwóch.</translation>
     </message>
@@ -2318,7 +2318,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-208"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
