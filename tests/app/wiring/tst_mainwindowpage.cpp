@@ -620,10 +620,14 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(results);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 2);
     QTRY_VERIFY(visibleTexts(results).contains(QStringLiteral("Messages")));
+    // A shorter text's answer may show until the whole word's arrives.
+    const auto firstText = [&results] {
+        const QList<QQuickItem *> rows = visibleItems(results, QStringLiteral("searchMessageRow"));
+        QQuickItem *text = rows.isEmpty() ? nullptr : visibleItem(rows.first(), QStringLiteral("messageText"));
+        return text ? text->property("text").toString() : QString();
+    };
+    QTRY_COMPARE(firstText(), QStringLiteral("<b>Facilities</b> sent the quote."));
     QQuickItem *first = visibleItems(results, QStringLiteral("searchMessageRow")).first();
-    QQuickItem *text = visibleItem(first, QStringLiteral("messageText"));
-    QVERIFY(text);
-    QCOMPARE(text->property("text").toString(), QStringLiteral("<b>Facilities</b> sent the quote."));
     QCOMPARE(visibleItem(first, QStringLiteral("messageParticipants"))->property("text").toString(),
              QStringLiteral("Sam Okafor"));
     QTest::qWait(300);
