@@ -672,12 +672,15 @@ void TestSessionTabs::guestRequests()
 
 void TestSessionTabs::signOutWithSessionsInTabsAndWindows()
 {
-    CommunicationSession *tab = m_core.startChat();
-    CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
-    manager()->showSession(tab, true);
+    // A narrow window gives the first chat a window of its own; once the
+    // window is wide, the other sessions are tabs.
     m_manager->setTabAreaShown(false);
     CommunicationSession *windowed = m_core.startChat();
     manager()->showSession(windowed, true);
+    m_manager->setTabAreaShown(true);
+    CommunicationSession *tab = m_core.startChat();
+    CommunicationSession *ringing = m_core.startCall(QStringLiteral("Lena Hart"), true);
+    manager()->showSession(tab, true);
     windowed->setAcceptsGuests(true);
     QPointer<MessageBoxDialog> question = manager()->notificationController()->guestQuestion(
         windowed->requestGuest(false));
