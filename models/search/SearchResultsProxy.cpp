@@ -15,13 +15,16 @@ void SearchResultsProxy::setSearchText(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed == m_searchText)
         return;
-    m_searchText = trimmed;
-    m_searchDigits = phoneDigits(trimmed);
     // The results of one key interleave with the rows it drops: filtering
     // again would announce every run of rows on its own, each costing
     // time in proportion to the list. Built again, the results cost one
-    // pass over the rows and one announcement.
-    invalidate();
+    // pass over the rows and one announcement. That announcement is a
+    // reset, not a layout change: the rows' number changes, and lists that
+    // join this one with others only follow a number announced as such.
+    beginResetModel();
+    m_searchText = trimmed;
+    m_searchDigits = phoneDigits(trimmed);
+    endResetModel();
 }
 
 QString SearchResultsProxy::digitsOf(const QString &text)
