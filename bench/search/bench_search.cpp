@@ -8,10 +8,10 @@
 // Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
 
 #include "bench/probe/BenchReport.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "models/search/SearchGroup.h"

@@ -10,9 +10,9 @@
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreMessageResult.h"
-#include "commscore/services/CoreService.h"
 #include "commscore/search/CoreSearchOperation.h"
 #include "commscore/search/CoreSearchQuery.h"
+#include "commscore/services/CoreService.h"
 #include "platform/Log.h"
 
 #include <QVector>

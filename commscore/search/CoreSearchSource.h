@@ -16,9 +16,9 @@
 // answers the account's contacts without a text. resultCount tells how many
 // were found in all.
 
+#include "commscore/chat/CoreChats.h"
 #include "commscore/search/CoreSearchRequest.h"
 #include "commscore/settings/CoreConfiguration.h"
-#include "commscore/chat/CoreChats.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,6 @@
 #include "commscore/session/CoreSession.h"
 
 #include "commscore/account/AccountContext.h"
-#include "commscore/CoreKey.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -10,6 +9,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreItem.h"
+#include "commscore/CoreKey.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/CorePromptSource.h"

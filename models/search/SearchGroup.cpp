@@ -1,8 +1,8 @@
 #include "models/search/SearchGroup.h"
 
-#include "commscore/CoreSortProxy.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreSortProxy.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreRowLimiter.h"
 #include "commscore/search/CoreSearchGroupEntry.h"

@@ -1,8 +1,8 @@
 #include "models/search/SearchGroupItemsModel.h"
 
-#include "commscore/CoreListRoles.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/GroupsModel.h"
+#include "commscore/CoreListRoles.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "models/search/SearchGroupWatcher.h"
 #include "platform/CheckedConnect.h"

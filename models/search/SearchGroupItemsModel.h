@@ -7,8 +7,8 @@
 // resolved through the account's contact resolver. Every setResults
 // replaces all rows; rows never change in place.
 
-#include "commscore/CoreHandle.h"
 #include "commscore/chat/CoreConversationOpener.h"
+#include "commscore/CoreHandle.h"
 #include "commscore/search/CoreSearchResult.h"
 
 #include <QAbstractListModel>

@@ -1,8 +1,8 @@
 #include "models/search/SearchGroupKind9.h"
 
-#include "commscore/CoreVariant.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CoreVariant.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "models/search/SearchGroupItemsModel.h"
 #include "models/search/SearchGroupKinds11to13.h"

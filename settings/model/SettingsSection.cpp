@@ -1,7 +1,7 @@
 #include "settings/model/SettingsSection.h"
 
-#include "platform/CheckedConnect.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsLanguageFollower.h"

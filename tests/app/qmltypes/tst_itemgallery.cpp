@@ -6,14 +6,14 @@
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/settings/CoreSettingValue.h"
+#include "settings/model/SettingsItemTextId.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
 #include "ui/framework/style/ThemedIconLoader.h"
-#include "settings/model/SettingsItemTextId.h"
 #include "ui/windows/SettingsItemGallery.h"
-#include "commscore/settings/CoreSettingValue.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,6 +1,7 @@
 // The application's actions, requests and diagnostic switches, each reached
 // the way the client reaches it: registry actions through QAction::activate.
 
+#include "app/language/UiLanguageTable.h"
 #include "app/messages/FrameworkMessageHandlers.h"
 #include "app/start/Application.h"
 #include "app/wiring/AppCoreSession.h"
@@ -13,11 +14,10 @@
 #include "menus/model/ActionRegistry.h"
 #include "platform/MemoryLogAppender.h"
 #include "settings/model/SettingsContext.h"
-#include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsItem.h"
+#include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsSection.h"
-#include "app/language/UiLanguageTable.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/RecordingDesktopFunctions.h"
 #include "tests/support/TestProvider.h"

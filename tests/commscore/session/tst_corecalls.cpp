@@ -5,19 +5,19 @@
 // out, before the far end's step comes leaves nothing behind to run; and
 // every ended call reaches the account's history once.
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
-#include "commscore/account/AccountContext.h"
-#include "commscore/contacts/Contact.h"
 #include "commscore/directory/ProviderDirectory.h"
+#include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
-#include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/timeline/CoreTimelineData.h"
 #include "commscore/timeline/TimelineEntry.h"

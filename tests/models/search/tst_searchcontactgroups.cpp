@@ -4,11 +4,11 @@
 // answer superseded while it arrives, a stop and a failure leave, how one
 // group drops the people another found, and the sorted and limited rows.
 
-#include "commscore/CoreListRoles.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/CoreListRoles.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreRowLimiter.h"

@@ -4,12 +4,12 @@
 // conversation, the participants' names, and the result-groups model that
 // lists the groups under their headers.
 
-#include "commscore/CoreListRoles.h"
-#include "commscore/CoreProcessGuard.h"
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/contacts/GroupsModel.h"
+#include "commscore/CoreListRoles.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchResultGroups.h"

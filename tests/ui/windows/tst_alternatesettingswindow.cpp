@@ -5,8 +5,8 @@
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/CoreProcessGuard.h"
-#include "settings/model/SettingsContext.h"
 #include "settings/content/SettingsContents.h"
+#include "settings/model/SettingsContext.h"
 #include "settings/model/SettingsModel.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"

@@ -6,8 +6,8 @@
 
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "commscore/settings/CoreSettingValue.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "ui/windows/SettingsItemGallery.h"

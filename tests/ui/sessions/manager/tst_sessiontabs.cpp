@@ -6,12 +6,12 @@
 // to join; and signing out with sessions in tabs and windows.
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreNotifier.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/Call.h"
-#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreSession.h"
