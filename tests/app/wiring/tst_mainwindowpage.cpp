@@ -135,7 +135,6 @@ private slots:
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void searchShowsMessagesBesideContacts();
-    void searchFindingOnlyContactsSaysNothingIsMissing();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
     void endedCallsShowInTheHistory_data();
@@ -647,24 +646,16 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(handler);
     QTRY_COMPARE(handler->selection().size(), 1);
     QCOMPARE(handler->selection().first()->property("displayName").toString(), QStringLiteral("Sam Okafor"));
-}
-
-void tst_MainWindowPage::searchFindingOnlyContactsSaysNothingIsMissing()
-{
-    QVERIFY(signIn());
-    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
-    QVERIFY(search);
-    window()->showContactsView();
-    window()->startSearchFromMenu();
-    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
 
     // A surname that no message and no directory entry holds: the contact
     // found is counted, and the page does not also say "No matches".
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
     typeText(QStringLiteral("Berg"));
-    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    results = visibleItem(page(), QStringLiteral("searchList"));
     QVERIFY(results);
     QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 1);
-    auto *groups = qobject_cast<QAbstractItemModel *>(search->property("resultGroups").value<QObject *>());
+    QObject *groups = search->property("resultGroups").value<QObject *>();
     QVERIFY(groups);
     QTRY_COMPARE(groups->property("resultCount").toInt(), 1);
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
