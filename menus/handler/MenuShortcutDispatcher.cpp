@@ -71,14 +71,6 @@ MenuBarItem *MenuShortcutDispatcher::entryFor(const QKeySequence &sequence) cons
     return nullptr;
 }
 
-bool MenuShortcutDispatcher::leftToWindow(const QKeySequence &sequence) const
-{
-    if (isStandardEditKey(sequence))
-        return true;
-    const auto *window = qobject_cast<const QmlWindow *>(m_window.data());
-    return window && window->hasShortcut(sequence);
-}
-
 bool MenuShortcutDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || event->type() != QEvent::KeyPress)
@@ -90,8 +82,10 @@ bool MenuShortcutDispatcher::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
     const QKeySequence sequence(static_cast<int>(modifiers) | key);
-    if (leftToWindow(sequence))
+    if (isStandardEditKey(sequence))
         return QObject::eventFilter(watched, event);
+    // An entry that can run now goes before the window's own use of the key
+    // (Ctrl+W closes the window, unless the menu has a tab to close).
     MenuBarItem *entry = entryFor(sequence);
     if (!entry)
         return QObject::eventFilter(watched, event);

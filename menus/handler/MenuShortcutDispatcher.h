@@ -32,10 +32,6 @@ public:
     // The entry that `sequence` runs, or null.
     MenuBarItem *entryFor(const QKeySequence &sequence) const;
 
-    // Whether the window answers `sequence` itself (its shortcut table or a
-    // standard edit key of its text fields).
-    bool leftToWindow(const QKeySequence &sequence) const;
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

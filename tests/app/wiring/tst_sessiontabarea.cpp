@@ -306,12 +306,15 @@ void tst_SessionTabArea::tabCommandsStepThroughAndClose()
     QTRY_VERIFY(uiA->isActiveTab());
     QTRY_COMPARE(shownPageUiData(page()), uiA);
 
-    // The tab without a call closes at once.
+    // The tab without a call closes at once. Ctrl+W closes the tab, not the
+    // main window, while there is a tab to close.
     QPointer<CommsSessionUiData> goneA = uiA;
-    close->trigger();
+    QTest::keyClick(m_mainWindow, Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(goneA.isNull());
     QTRY_COMPARE(tabs()->count(), 2);
     QVERIFY(!visibleMessageBox());
+    QTest::qWait(50);
+    QVERIFY(m_mainWindow->isVisible());
 
     // With a call running it asks first: cancelled, the tab stays.
     QVERIFY(uiC->isActiveTab());
