@@ -67,6 +67,8 @@
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/contacts/CorePickFilter.h"
+// The call services.
+#include "commscore/services/CallServiceManager.h"
 
 #include <QMetaEnum>
 #include <QTimer>
@@ -139,6 +141,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_callLogService = new CoreCallLogService(this);
     m_propertySource = new CorePropertySource(this);
     m_dialService = new CoreDialService(this);
+    m_callServiceManager = new CallServiceManager(this);
     // The service lists every contact the context learns of.
     connect(m_context, &AccountContext::contactsAdded, m_coreService->contactList(),
             &CoreContactsModel::addContacts);

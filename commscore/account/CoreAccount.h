@@ -84,6 +84,8 @@ class CoreDialService;
 class CorePickFilter;
 class CoreReadiness;
 class CoreUserRequests;
+// The self-service call settings.
+class CallServiceManager;
 
 class CoreAccount : public QObject
 {
@@ -364,6 +366,10 @@ public:
     CoreUserRequests *userRequests() const;
     CorePickFilter *pickFilter() const;
     CoreReadiness *readiness() const;
+    // The account's call services (do not disturb, forwarding, remote
+    // office); owned by the account, never null. Sign-in loads the
+    // provider's services into it.
+    CallServiceManager *callServiceManager() const { return m_callServiceManager; }
 
 signals:
     void presenceStateChanged();
@@ -498,5 +504,7 @@ private:
     // Requests to the user.
     mutable CoreUserRequests *m_userRequests = nullptr;
     mutable CorePickFilter *m_pickFilter = nullptr;
+    // The call services.
+    CallServiceManager *m_callServiceManager;
     mutable CoreReadiness *m_readiness = nullptr;
 };

@@ -169,6 +169,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.timeline = ProviderTimeline::read(entry.value(QStringLiteral("history")),
                                                   entry.value(QStringLiteral("voiceMails")), contactIds);
         account.chats = ProviderChatThreads::read(entry.value(QStringLiteral("chats")), contactIds);
+        account.callServices = ProviderCallServices::read(entry.value(QStringLiteral("callServices")));
         accounts.append(account);
     }
 
@@ -454,4 +455,10 @@ QVector<ProviderChatThreads::Thread> ProviderDirectory::chatThreads(const QStrin
 {
     const Account *account = findAccount(userName);
     return account ? account->chats.threads(now) : QVector<ProviderChatThreads::Thread>();
+}
+
+ProviderCallServices ProviderDirectory::callServices(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->callServices : ProviderCallServices();
 }

@@ -30,6 +30,7 @@
 //         "rooms": [ { "name": "...", "address": "https://...",
 //                      "dialInNumber": "...", "accessCode": "..." } ],
 //                                                        // the first: the own room
+//         "callServices": { ... },                     // see ProviderCallServices
 //         "events": [ { "afterMs": 20000, "kind": "chat",  // after sign-in, a
 //                       "contact": "...", "text": "..." } ] } // ProviderCommands command
 //     ]
@@ -38,6 +39,7 @@
 // access codes are data of the simulated provider: they never reach the log.
 
 #include "commscore/chat/ProviderChatThreads.h"
+#include "commscore/services/ProviderCallServices.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/ProviderTimeline.h"
 
@@ -147,6 +149,8 @@ public:
     // The account's message threads ("chats", see ProviderChatThreads),
     // times made as for the timeline.
     QVector<ProviderChatThreads::Thread> chatThreads(const QString &userName, const QDateTime &now) const;
+    // The account's call services ("callServices", see ProviderCallServices).
+    ProviderCallServices callServices(const QString &userName) const;
 
     // Compares two secrets in time that depends only on their lengths.
     static bool secretsEqual(const QByteArray &a, const QByteArray &b);
@@ -172,6 +176,7 @@ private:
         QVector<ScriptedEvent> events;
         ProviderTimeline timeline;
         ProviderChatThreads chats;
+        ProviderCallServices callServices;
     };
 
     static QVector<Person> readPeople(const QJsonValue &value, const QString &what);

@@ -13,6 +13,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/services/CallServiceManager.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
@@ -21,6 +22,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
@@ -43,7 +45,9 @@ enum class Kind {
     Service,   // a service of the account, by name
     UpDown,    // "up" or "down"
     Banner,    // a state the main window's banner reports, by name
-    OnOff      // "on" or "off"
+    OnOff,     // "on" or "off"
+    Number,    // a phone number
+    CallServiceName // a call service of the account, by name
 };
 
 struct Entry
@@ -76,6 +80,13 @@ const QVector<Entry> &table()
          "the banner reports undelivered messages or forwarded calls, or stops"},
         {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
          "a service of the account (directory, messaging, telephony, signalling) goes down or up"},
+        {"service-refuse", {{"number", Kind::Number}},
+         "the provider refuses a number for call forwarding and the remote office"},
+        {"service-set", {{"callservice", Kind::CallServiceName}, {"state", Kind::OnOff}},
+         "the other side switches a call service on or off (do-not-disturb, forward-always, forward-busy, "
+         "forward-no-answer, forward-not-reachable, remote-office)"},
+        {"service-answers", {{"state", Kind::OnOff}},
+         "the provider answers call-service requests (on) or lets them time out (off)"},
     };
     return entries;
 }
@@ -93,6 +104,18 @@ bool isNumber(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^\\+?[0-9][0-9 ()*#.-]{0,63}$"));
     return number.match(text).hasMatch();
+}
+
+// The call service kind of a name the control command takes; 0 for none.
+int callServiceKind(const QString &name)
+{
+    static const QHash<QString, int> kinds{{QStringLiteral("do-not-disturb"), CallService::DoNotDisturb},
+                                           {QStringLiteral("forward-always"), CallService::ForwardAlways},
+                                           {QStringLiteral("forward-busy"), CallService::ForwardBusy},
+                                           {QStringLiteral("forward-no-answer"), CallService::ForwardNoAnswer},
+                                           {QStringLiteral("forward-not-reachable"), CallService::ForwardNotReachable},
+                                           {QStringLiteral("remote-office"), CallService::RemoteOffice}};
+    return kinds.value(name);
 }
 
 int presenceValue(const QString &text)
@@ -156,6 +179,16 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::OnOff:
         if (value != QLatin1String("on") && value != QLatin1String("off"))
             return QStringLiteral("the %1 is neither \"on\" nor \"off\"").arg(argument);
+        break;
+    case Kind::Number:
+        if (!isNumber(value))
+            return QStringLiteral("the %1 is no phone number").arg(argument);
+        break;
+    case Kind::CallServiceName:
+        if (callServiceKind(value) == 0)
+            return QStringLiteral("the %1 is none of do-not-disturb, forward-always, forward-busy, "
+                                  "forward-no-answer, forward-not-reachable and remote-office")
+                .arg(argument);
         break;
     default:
         break;
@@ -396,6 +429,16 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         CoreStatePart *service = account->servicePart(CoreAccount::serviceIndexOf(first));
         done = service
             && service->setState(second == QLatin1String("up") ? CoreStatePart::Ready : CoreStatePart::Stopped);
+    } else if (name == QLatin1String("service-refuse")) {
+        account->callServiceManager()->refuseNumber(first);
+        done = true;
+    } else if (name == QLatin1String("service-set")) {
+        if (!account->callServiceManager()->service(callServiceKind(first)))
+            return QStringLiteral("the provider offers the account no such call service");
+        done = account->callServiceManager()->setProviderActive(callServiceKind(first), second == QLatin1String("on"));
+    } else if (name == QLatin1String("service-answers")) {
+        account->callServiceManager()->setAnswering(first == QLatin1String("on"));
+        done = true;
     }
     return done ? QString() : QStringLiteral("the client did not take it now");
 }

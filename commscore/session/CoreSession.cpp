@@ -19,6 +19,7 @@
 #include "commscore/presence/CorePresenceSource.h"
 #include "commscore/provider/ProviderControlServer.h"
 #include "commscore/provider/ProviderScript.h"
+#include "commscore/services/CallServiceManager.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/session/LiveMeeting.h"
 #include "commscore/settings/CoreConfiguration.h"
@@ -241,6 +242,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     for (const CoreTimelineRecord &record : timeline)
         m_account->timelineData()->addEntry(record, m_account->contextHandle());
     m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
+    m_account->callServiceManager()->load(provider.callServices(userName));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(
             m_account->listModel(CorePresenceRequestModel::ModelId))) {
         for (const ProviderDirectory::Person &person : provider.presenceRequests(userName))

@@ -20,6 +20,8 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/services/CallService.h"
+#include "commscore/services/CallServiceManager.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
@@ -164,6 +166,13 @@ void TestProviderCommands::check_data()
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
     QTest::newRow("session chat text") << "session-chat" << QStringList{"one"} << "not a session number";
+    QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
+    QTest::newRow("refuse no number") << "service-refuse" << QStringList{"nine hundred"} << "no phone number";
+    QTest::newRow("call service on") << "service-set" << QStringList{"forward-no-answer", "on"} << "";
+    QTest::newRow("unknown call service") << "service-set" << QStringList{"voicemail", "on"} << "none of do-not";
+    QTest::newRow("call service maybe") << "service-set" << QStringList{"remote-office", "maybe"} << "neither";
+    QTest::newRow("answers off") << "service-answers" << QStringList{"off"} << "";
+    QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
 }
 
 void TestProviderCommands::check()
@@ -332,6 +341,20 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!status->hasUndeliveredMessages());
     QCOMPARE(ProviderCommands::run("banner", {"forwarding", "on"}), QString());
     QVERIFY(status->callForwarding()->value());
+
+    // The call services: the other side switches one, refuses a number and
+    // stops answering.
+    CallServiceManager *callServices = account()->callServiceManager();
+    QCOMPARE(ProviderCommands::run("service-set", {"do-not-disturb", "on"}), QString());
+    QVERIFY(callServices->service(CallService::DoNotDisturb)->isActive());
+    QVERIFY(callServices->requests(CallService::DoNotDisturb).isEmpty());
+    QCOMPARE(ProviderCommands::run("service-refuse", {"+1 900 555 0199"}), QString());
+    QCOMPARE(callServices->judge(CallService::ForwardAlways, {false, "+1900 5550199", -1, {}}, nullptr),
+             int(CallService::ErrorRefused));
+    QCOMPARE(ProviderCommands::run("service-answers", {"off"}), QString());
+    QVERIFY(!callServices->isAnswering());
+    QCOMPARE(ProviderCommands::run("service-answers", {"on"}), QString());
+    QVERIFY(callServices->isAnswering());
 }
 
 void TestProviderCommands::scriptedEvents()
