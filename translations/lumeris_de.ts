@@ -1452,7 +1452,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
@@ -2282,6 +2282,89 @@
     </message>
 </context>
 <context>
+    <name>IncomingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <source>Do not disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call forwarding</source>
+        <translation>Anrufweiterleitung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward all calls</source>
+        <translation>Alle Anrufe weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I am busy</source>
+        <translation>Anrufe weiterleiten, wenn ich besetzt bin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls I do not answer</source>
+        <translation>Nicht angenommene Anrufe weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I cannot be reached</source>
+        <translation>Anrufe weiterleiten, wenn ich nicht erreichbar bin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote office</source>
+        <translation>Heimarbeitsplatz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your calls ring at another phone, such as a home or hotel phone, as if you were at your desk.</source>
+        <translation>Ihre Anrufe klingeln an einem anderen Telefon, etwa zu Hause oder im Hotel, als wären Sie an Ihrem Arbeitsplatz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote-office number</source>
+        <translation>Nummer des Heimarbeitsplatzes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page for incoming calls</source>
+        <translation>Webseite für eingehende Anrufe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calls are not forwarded</source>
+        <translation>Anrufe werden nicht weitergeleitet</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Der Anbieter hat die Änderung abgelehnt (Fehler %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Der Anbieter hat nicht rechtzeitig geantwortet. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter a web address that starts with http:// or https://.</source>
+        <translation>Geben Sie eine Webadresse ein, die mit http:// oder https:// beginnt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
+        <translation>Geben Sie eine Telefonnummer aus Ziffern und Leerzeichen ein, mit + nur am Anfang: mindestens %1 Ziffern, höchstens %2 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -2317,7 +2400,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>

@@ -1452,7 +1452,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
@@ -2282,6 +2282,89 @@
     </message>
 </context>
 <context>
+    <name>IncomingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <source>Do not disturb</source>
+        <translation>No molestar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call forwarding</source>
+        <translation>Desvío de llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward all calls</source>
+        <translation>Desviar todas las llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I am busy</source>
+        <translation>Desviar las llamadas cuando estoy ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls I do not answer</source>
+        <translation>Desviar las llamadas que no contesto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I cannot be reached</source>
+        <translation>Desviar las llamadas cuando no estoy localizable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote office</source>
+        <translation>Oficina remota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your calls ring at another phone, such as a home or hotel phone, as if you were at your desk.</source>
+        <translation>Sus llamadas suenan en otro teléfono, como el de casa o el de un hotel, como si estuviera en su puesto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote-office number</source>
+        <translation>Número de la oficina remota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page for incoming calls</source>
+        <translation>Página web para llamadas entrantes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calls are not forwarded</source>
+        <translation>Las llamadas no se desvían</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – El proveedor rechazó el cambio (error %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>El proveedor no respondió a tiempo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter a web address that starts with http:// or https://.</source>
+        <translation>Introduzca una dirección web que empiece por http:// o https://.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
+        <translation>Introduzca un número de teléfono con dígitos y espacios, con + solo al principio: al menos %1 dígitos y como máximo %2 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -2317,7 +2400,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>

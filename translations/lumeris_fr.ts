@@ -1452,7 +1452,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -2282,6 +2282,89 @@
     </message>
 </context>
 <context>
+    <name>IncomingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <source>Do not disturb</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call forwarding</source>
+        <translation>Renvoi d&apos;appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward all calls</source>
+        <translation>Renvoyer tous les appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I am busy</source>
+        <translation>Renvoyer les appels quand je suis occupé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls I do not answer</source>
+        <translation>Renvoyer les appels sans réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I cannot be reached</source>
+        <translation>Renvoyer les appels quand je suis injoignable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote office</source>
+        <translation>Bureau distant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your calls ring at another phone, such as a home or hotel phone, as if you were at your desk.</source>
+        <translation>Vos appels sonnent sur un autre téléphone, par exemple à domicile ou à l&apos;hôtel, comme si vous étiez à votre bureau.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote-office number</source>
+        <translation>Numéro du bureau distant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page for incoming calls</source>
+        <translation>Page web pour les appels entrants</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calls are not forwarded</source>
+        <translation>Les appels ne sont pas renvoyés</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Le fournisseur a refusé la modification (erreur %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Le fournisseur n&apos;a pas répondu à temps. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter a web address that starts with http:// or https://.</source>
+        <translation>Saisissez une adresse web commençant par http:// ou https://.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
+        <translation>Saisissez un numéro de téléphone composé de chiffres et d&apos;espaces, avec + uniquement au début : au moins %1 chiffres, au plus %2 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -2317,7 +2400,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>

@@ -1452,7 +1452,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
@@ -2282,6 +2282,89 @@
     </message>
 </context>
 <context>
+    <name>IncomingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <source>Do not disturb</source>
+        <translation>Non disturbare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call forwarding</source>
+        <translation>Inoltro di chiamata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward all calls</source>
+        <translation>Inoltra tutte le chiamate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I am busy</source>
+        <translation>Inoltra le chiamate quando sono occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls I do not answer</source>
+        <translation>Inoltra le chiamate a cui non rispondo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I cannot be reached</source>
+        <translation>Inoltra le chiamate quando non sono raggiungibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote office</source>
+        <translation>Ufficio remoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your calls ring at another phone, such as a home or hotel phone, as if you were at your desk.</source>
+        <translation>Le chiamate squillano su un altro telefono, ad esempio di casa o dell&apos;albergo, come se fossi alla tua scrivania.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote-office number</source>
+        <translation>Numero dell&apos;ufficio remoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page for incoming calls</source>
+        <translation>Pagina web per le chiamate in arrivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calls are not forwarded</source>
+        <translation>Le chiamate non vengono inoltrate</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Il fornitore ha rifiutato la modifica (errore %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Il fornitore non ha risposto in tempo. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter a web address that starts with http:// or https://.</source>
+        <translation>Inserisci un indirizzo web che inizi con http:// o https://.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
+        <translation>Inserisci un numero di telefono composto da cifre e spazi, con + solo all&apos;inizio: almeno %1 cifre, al massimo %2 caratteri.</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -2317,7 +2400,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l&apos;accesso attivo.</translation>
     </message>

@@ -1453,7 +1453,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+387"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2283,6 +2283,89 @@
     </message>
 </context>
 <context>
+    <name>IncomingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <source>Do not disturb</source>
+        <translation>Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call forwarding</source>
+        <translation>Przekierowanie połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward all calls</source>
+        <translation>Przekierowuj wszystkie połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I am busy</source>
+        <translation>Przekierowuj połączenia, gdy mam zajęte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls I do not answer</source>
+        <translation>Przekierowuj nieodebrane połączenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward calls when I cannot be reached</source>
+        <translation>Przekierowuj połączenia, gdy jestem nieosiągalny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote office</source>
+        <translation>Biuro zdalne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your calls ring at another phone, such as a home or hotel phone, as if you were at your desk.</source>
+        <translation>Połączenia dzwonią na innym telefonie, np. domowym lub hotelowym, tak jakbyś był przy swoim biurku.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remote-office number</source>
+        <translation>Numer biura zdalnego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web page for incoming calls</source>
+        <translation>Strona WWW dla połączeń przychodzących</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calls are not forwarded</source>
+        <translation>Połączenia nie są przekierowywane</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Dostawca odrzucił zmianę (błąd %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Dostawca nie odpowiedział na czas. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter a web address that starts with http:// or https://.</source>
+        <translation>Wpisz adres WWW zaczynający się od http:// lub https://.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
+        <translation>Wpisz numer telefonu złożony z cyfr i spacji, z + tylko na początku: co najmniej %1 cyfry, najwyżej %2 znaki.</translation>
+    </message>
+</context>
+<context>
     <name>LeftPaneButtonsModel</name>
     <message>
         <location filename="../ui/mainwindow/lists/LeftPaneButtonsModel.cpp" line="+253"/>
@@ -2318,7 +2401,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-209"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>

@@ -1551,7 +1551,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <source>Check again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>
@@ -1559,6 +1564,31 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Datei für %1 auswählen</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Number for %1</source>
+        <translation>Nummer für %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rings</source>
+        <translation>Klingelzeichen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rings before forwarding</source>
+        <translation>Klingelzeichen vor der Weiterleitung</translation>
     </message>
 </context>
 <context>

@@ -1551,7 +1551,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <source>Check again</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>
@@ -1559,6 +1564,31 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Choose a file for %1</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Number for %1</source>
+        <translation>Number for %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rings before forwarding</source>
+        <translation>Rings before forwarding</translation>
     </message>
 </context>
 <context>

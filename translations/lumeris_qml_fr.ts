@@ -1551,7 +1551,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <source>Check again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>
@@ -1559,6 +1564,31 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Choisir un fichier pour %1</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Number for %1</source>
+        <translation>Numéro pour %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rings</source>
+        <translation>Sonneries</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rings before forwarding</source>
+        <translation>Sonneries avant le renvoi</translation>
     </message>
 </context>
 <context>

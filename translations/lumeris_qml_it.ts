@@ -1551,7 +1551,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <source>Check again</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -1559,6 +1564,31 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Scegli un file per %1</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Number for %1</source>
+        <translation>Numero per %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rings</source>
+        <translation>Squilli</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rings before forwarding</source>
+        <translation>Squilli prima dell&apos;inoltro</translation>
     </message>
 </context>
 <context>

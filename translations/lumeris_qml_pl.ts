@@ -1556,7 +1556,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <source>Check again</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -1564,6 +1569,31 @@
         <location line="+3"/>
         <source>Choose a file for %1</source>
         <translation>Wybierz plik dla: %1</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Number for %1</source>
+        <translation>Numer dla: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rings</source>
+        <translation>Dzwonki</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rings before forwarding</source>
+        <translation>Dzwonki przed przekierowaniem</translation>
     </message>
 </context>
 <context>

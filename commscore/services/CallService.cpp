@@ -36,35 +36,35 @@ int CallService::lastError(ErrorDetail *detail) const
 
 void CallService::setActive(bool active)
 {
-    State wanted = m_pending ? m_wanted : m_state;
+    State wanted = requestedState();
     wanted.active = active;
     send(wanted, false);
 }
 
 void CallService::setForwardNumber(const QString &number)
 {
-    State wanted = m_pending ? m_wanted : m_state;
+    State wanted = requestedState();
     wanted.forwardNumber = number.trimmed();
     send(wanted, false);
 }
 
 void CallService::setNumberOfRings(int rings)
 {
-    State wanted = m_pending ? m_wanted : m_state;
+    State wanted = requestedState();
     wanted.numberOfRings = rings;
     send(wanted, false);
 }
 
 void CallService::setRemoteOfficeNumber(const QString &number)
 {
-    State wanted = m_pending ? m_wanted : m_state;
+    State wanted = requestedState();
     wanted.remoteOfficeNumber = number.trimmed();
     send(wanted, false);
 }
 
 void CallService::refresh()
 {
-    send(m_pending ? m_wanted : m_state, true);
+    send(requestedState(), true);
 }
 
 void CallService::takeProviderState(const State &state)

@@ -67,6 +67,8 @@ public:
     int numberOfRings() const { return m_state.numberOfRings; }
     QString remoteOfficeNumber() const { return m_state.remoteOfficeNumber; }
     State state() const { return m_state; }
+    // The state the requests under way ask for (the state while idle).
+    State requestedState() const { return m_pending ? m_wanted : m_state; }
     // The error of the last finished request (NoError after a success), with
     // the provider's detail for ErrorRefused.
     int lastError(ErrorDetail *detail = nullptr) const;

@@ -27,6 +27,8 @@ void CallServiceManager::load(const ProviderCallServices &data)
     for (const QPointer<CallService> &service : qAsConst(m_services))
         delete service.data();
     m_services.clear();
+    m_requests.clear();
+    m_refreshes.clear();
     m_providerStates = data.services;
     m_refusedNumbers.clear();
     for (const QString &number : data.refusedNumbers)

@@ -29,7 +29,8 @@ public:
     explicit CallServiceManager(QObject *parent = nullptr);
     ~CallServiceManager() override;
 
-    // Offers the provider's services (the old ones go) and becomes ready.
+    // Offers the provider's services (the old ones go, with what they were
+    // asked) and becomes ready.
     void load(const ProviderCallServices &data);
     bool isReady() const { return m_ready; }
     // The service of a kind; null when the provider offers none.

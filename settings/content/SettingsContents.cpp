@@ -1,6 +1,7 @@
 #include "settings/content/SettingsContents.h"
 
 #include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/IncomingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -12,6 +13,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
     Q_UNUSED(coreObject)
     if (type == SettingsPageType::General)
         return new GeneralSettingsContent(page);
+    if (type == SettingsPageType::IncomingCalls)
+        return new IncomingCallsSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 

@@ -209,7 +209,8 @@ enum TextId {
     IncomingCallUrlInvalid = 200,
     MailIntegrationFailed = 201,
     MailIntegrationCheckFailed = 202,
-    MailIntegrationHostMissing = 203
+    MailIntegrationHostMissing = 203,
+    InvalidPhoneNumber = 204
 };
 Q_ENUM_NS(TextId)
 

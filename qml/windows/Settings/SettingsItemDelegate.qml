@@ -9,7 +9,9 @@ import Quorvane.Styles 2.0
 // The control of one settings item, chosen by its type: switch (with the
 // column of items it shows while on), check box, drop-down, tone file row,
 // text, password and phone-number fields, radio group, link, label, button,
-// level indicator and the row and column containers. Every text the item
+// level indicator, the row and column containers, the group that opens to
+// show its items with a summary of them, and the call forwarding (on or off,
+// its number and the rings before it forwards). Every text the item
 // shows comes from outside the page and is shown as plain text. Needs
 // `newLmrsStyle`.
 ColumnLayout {
@@ -76,6 +78,8 @@ ColumnLayout {
             case SettingsItemType.LevelIndicator: return levelControl
             case SettingsItemType.Column:
             case SettingsItemType.SideBySideItems: return containerControl
+            case SettingsItemType.DropDownWithColumn: return groupControl
+            case SettingsItemType.CallForwarding: return forwardingControl
             default: return labelControl
             }
         }
@@ -91,6 +95,34 @@ ColumnLayout {
         font.family: entry.fontFamily
         font.pixelSize: Metrics.captionPixelSize
         color: entry.styleColor("ErrorText")
+    }
+
+    // Asks for the item's state again after an error.
+    Text {
+        id: resetLink
+        objectName: "settingsErrorResetLink"
+        visible: entry.item !== null && entry.item.useErrorResetLink && entry.item.errorText.length > 0
+        activeFocusOnTab: visible
+        textFormat: Text.PlainText
+        text: qsTr("Check again")
+        font.family: entry.fontFamily
+        font.pixelSize: Metrics.captionPixelSize
+        font.underline: resetArea.containsMouse || activeFocus
+        color: entry.styleColor("AccentText")
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Accessible.onPressAction: entry.item.errorResetLinkClicked()
+        Keys.onReturnPressed: entry.item.errorResetLinkClicked()
+        Keys.onEnterPressed: entry.item.errorResetLinkClicked()
+        Keys.onSpacePressed: entry.item.errorResetLinkClicked()
+
+        MouseArea {
+            id: resetArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: entry.item.errorResetLinkClicked()
+        }
     }
 
     // The items a switch shows while it is on.
@@ -566,6 +598,203 @@ ColumnLayout {
                     Layout.preferredWidth: entry.itemType === SettingsItemType.SideBySideItems ? 1000 * modelData.widthRatio : -1
                     source: "SettingsItemDelegate.qml"
                     onLoaded: item.item = modelData
+                }
+            }
+        }
+    }
+
+    Component {
+        id: groupControl
+
+        ColumnLayout {
+            spacing: Metrics.spacingSmall
+            property Item focusTarget: groupHeader
+
+            AbstractButton {
+                id: groupHeader
+                objectName: "settingsGroupHeader"
+                Layout.fillWidth: true
+                focusPolicy: Qt.StrongFocus
+                padding: Metrics.spacingSmall
+                Accessible.role: Accessible.Button
+                Accessible.name: entry.item.description + ", " + groupSummary.text
+                onClicked: entry.item.on = !entry.item.on
+                contentItem: RowLayout {
+                    spacing: Metrics.spacingMedium
+
+                    Text {
+                        textFormat: Text.PlainText
+                        text: entry.item.on ? "\u25BE" : "\u25B8"
+                        font.family: entry.fontFamily
+                        font.pixelSize: Metrics.fontPixelSize
+                        color: entry.styleColor("PrimaryText")
+                        Accessible.ignored: true
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        Text {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            text: entry.item.description
+                            font.family: entry.fontFamily
+                            font.pixelSize: Metrics.fontPixelSize
+                            font.weight: Font.Medium
+                            color: entry.styleColor("PrimaryText")
+                        }
+                        Text {
+                            id: groupSummary
+                            objectName: "settingsGroupSummary"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            text: entry.item.active ? qsTr("On") : entry.item.inactiveText
+                            font.family: entry.fontFamily
+                            font.pixelSize: Metrics.captionPixelSize
+                            color: entry.item.active ? entry.styleColor("AccentText") : entry.styleColor("DimmedText")
+                        }
+                    }
+                }
+                background: Rectangle {
+                    radius: Metrics.radius
+                    color: groupHeader.hovered ? entry.styleColor("HoverBackground") : "transparent"
+                    border.width: groupHeader.visualFocus ? Metrics.focusRingWidth : 0
+                    border.color: entry.styleColor("FocusRing")
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Metrics.spacingLarge
+                spacing: Metrics.spacingMedium
+                visible: entry.item.on || entry.item.showColumnContentAlways
+
+                Repeater {
+                    model: entry.item.childItems
+
+                    Loader {
+                        Layout.fillWidth: true
+                        source: "SettingsItemDelegate.qml"
+                        onLoaded: item.item = modelData
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: forwardingControl
+
+        ColumnLayout {
+            spacing: Metrics.spacingSmall
+            property Item focusTarget: forwardCheck
+
+            CheckBox {
+                id: forwardCheck
+                objectName: "settingsForwardingCheckBox"
+                checked: entry.item.active
+                focusPolicy: Qt.StrongFocus
+                padding: 0
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                Accessible.name: text
+                onToggled: {
+                    entry.item.active = checked
+                    checked = Qt.binding(function() { return entry.item.active })
+                }
+                indicator: Rectangle {
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    x: forwardCheck.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    radius: Metrics.radius
+                    color: forwardCheck.checked ? entry.styleColor("PrimaryButton") : entry.styleColor("ContentBackground")
+                    border.width: forwardCheck.visualFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                    border.color: forwardCheck.visualFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+
+                    Text {
+                        anchors.centerIn: parent
+                        visible: forwardCheck.checked
+                        textFormat: Text.PlainText
+                        text: "\u2713"
+                        font.pixelSize: Metrics.fontPixelSize
+                        color: entry.styleColor("PrimaryButtonReverse")
+                    }
+                }
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    leftPadding: forwardCheck.indicator.width + Metrics.spacingMedium
+                    text: forwardCheck.text
+                    font: forwardCheck.font
+                    wrapMode: Text.Wrap
+                    color: entry.styleColor("PrimaryText")
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16 + Metrics.spacingMedium
+                spacing: Metrics.spacingMedium
+
+                TextField {
+                    id: forwardNumber
+                    objectName: "settingsForwardingNumber"
+                    Layout.fillWidth: true
+                    text: entry.item.forwardToPhoneNumber
+                    readOnly: entry.item.readOnly
+                    selectByMouse: true
+                    placeholderText: qsTr("Phone number")
+                    inputMethodHints: Qt.ImhDialableCharactersOnly
+                    validator: RegularExpressionValidator { regularExpression: entry.item.validatorRegExp }
+                    font.family: entry.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: entry.styleColor("PrimaryText")
+                    selectionColor: entry.styleColor("HighlightedBackground")
+                    selectedTextColor: entry.styleColor("PrimaryText")
+                    placeholderTextColor: entry.styleColor("DimmedText")
+                    Accessible.name: qsTr("Number for %1").arg(entry.item.description)
+                    background: Rectangle {
+                        implicitHeight: 32
+                        radius: Metrics.radius
+                        color: entry.styleColor("ContentBackground")
+                        border.width: forwardNumber.activeFocus ? Metrics.focusRingWidth : Metrics.borderWidth
+                        border.color: forwardNumber.activeFocus ? entry.styleColor("FocusRing") : entry.styleColor("Separators")
+                    }
+                    onEditingFinished: {
+                        entry.item.forwardToPhoneNumber = text
+                        text = Qt.binding(function() { return entry.item.forwardToPhoneNumber })
+                    }
+                }
+                Text {
+                    visible: entry.item.useNumberOfRings
+                    textFormat: Text.PlainText
+                    text: qsTr("Rings")
+                    font.family: entry.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: entry.styleColor("PrimaryText")
+                }
+                SettingsChoiceBox {
+                    id: rings
+                    objectName: "settingsForwardingRings"
+                    visible: entry.item.useNumberOfRings
+                    Layout.preferredWidth: 72
+                    readonly property var counts: {
+                        var list = []
+                        for (var n = entry.item.numberOfRingsRangeMin; n <= entry.item.numberOfRingsRangeMax; ++n)
+                            list.push(String(n))
+                        return list
+                    }
+                    model: counts
+                    currentIndex: counts.indexOf(entry.item.numberOfRings)
+                    Accessible.name: qsTr("Rings before forwarding")
+                    onActivated: {
+                        entry.item.numberOfRings = counts[index]
+                        currentIndex = Qt.binding(function() { return counts.indexOf(entry.item.numberOfRings) })
+                    }
                 }
             }
         }

@@ -211,7 +211,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentHeight: pageContent.implicitHeight
+            contentHeight: pageContent.height
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: false
             ScrollBar.vertical: ScrollBar {}

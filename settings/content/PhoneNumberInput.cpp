@@ -1,0 +1,20 @@
+#include "settings/content/PhoneNumberInput.h"
+
+bool PhoneNumberInput::isAcceptable(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\+?[0-9][0-9 ]*$"));
+    const QString number = text.trimmed();
+    if (number.size() > MaximumLength || !form.match(number).hasMatch())
+        return false;
+    int digits = 0;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            ++digits;
+    }
+    return digits >= MinimumDigits;
+}
+
+QRegularExpression PhoneNumberInput::typingPattern()
+{
+    return QRegularExpression(QStringLiteral("^ *\\+?[0-9 ]{0,%1}$").arg(MaximumLength));
+}

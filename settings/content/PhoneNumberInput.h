@@ -1,0 +1,20 @@
+#pragma once
+
+// What the settings pages accept as a phone number typed by the user before
+// it goes to the provider: digits and spaces, with one leading +, at least
+// three digits and at most MaximumLength characters once the surrounding
+// spaces are gone.
+
+#include <QRegularExpression>
+#include <QString>
+
+class PhoneNumberInput
+{
+public:
+    static constexpr int MaximumLength = 32;
+    static constexpr int MinimumDigits = 3;
+
+    static bool isAcceptable(const QString &text);
+    // What a number field lets the user type (a number on its way).
+    static QRegularExpression typingPattern();
+};
