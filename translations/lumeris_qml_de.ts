@@ -1586,7 +1586,7 @@
         <translation>Klingelzeichen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Klingelzeichen vor der Weiterleitung</translation>
     </message>

@@ -1586,7 +1586,7 @@
         <translation>Rings</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Rings before forwarding</translation>
     </message>

@@ -1586,7 +1586,7 @@
         <translation>Tonos</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Tonos antes del desvío</translation>
     </message>

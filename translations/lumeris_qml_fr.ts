@@ -1586,7 +1586,7 @@
         <translation>Sonneries</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Sonneries avant le renvoi</translation>
     </message>

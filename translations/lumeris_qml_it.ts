@@ -1586,7 +1586,7 @@
         <translation>Squilli</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Squilli prima dell&apos;inoltro</translation>
     </message>

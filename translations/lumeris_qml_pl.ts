@@ -1591,7 +1591,7 @@
         <translation>Dzwonki</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Rings before forwarding</source>
         <translation>Dzwonki przed przekierowaniem</translation>
     </message>

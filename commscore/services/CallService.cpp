@@ -113,13 +113,16 @@ void CallService::finish(const State &wanted, bool refreshing, int error, const 
     m_lastDetail = error == ErrorRefused ? detail : ErrorDetail();
     if (error != NoError)
         LOG_CAT(3, "core") << "Call service" << m_kind << "request failed with error" << error;
+    // What the last request asked for is settled before the state is
+    // announced: a view that reads the requested state then reads it.
+    const bool last = --m_pending == 0;
+    if (last)
+        m_wanted = m_state;
     // After a refusal or a time-out the state as it was is announced again,
     // so that what a view changed on its own goes back.
     announce(before, refreshing || error != NoError);
-    if (--m_pending == 0) {
-        m_wanted = m_state;
+    if (last)
         emit idleChanged(true);
-    }
     emit requestFinished(error);
 }
 

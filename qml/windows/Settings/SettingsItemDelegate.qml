@@ -781,7 +781,7 @@ ColumnLayout {
                     id: rings
                     objectName: "settingsForwardingRings"
                     visible: entry.item.useNumberOfRings
-                    Layout.preferredWidth: 72
+                    Layout.preferredWidth: 96
                     readonly property var counts: {
                         var list = []
                         for (var n = entry.item.numberOfRingsRangeMin; n <= entry.item.numberOfRingsRangeMax; ++n)
@@ -789,6 +789,8 @@ ColumnLayout {
                         return list
                     }
                     model: counts
+                    // The count shows even while the choice list is being made.
+                    displayText: entry.item.numberOfRings
                     currentIndex: counts.indexOf(entry.item.numberOfRings)
                     Accessible.name: qsTr("Rings before forwarding")
                     onActivated: {

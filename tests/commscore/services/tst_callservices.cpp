@@ -133,6 +133,16 @@ void TestCallServices::requestCourse()
     m_manager->setAnswering(answering);
     Recorder recorder(service);
     QSignalSpy finished(service, &CallService::requestFinished);
+    // Whoever hears an announcement reads the same in the requested state.
+    QStringList misread;
+    connect(service, &CallService::forwardNumberChanged, &recorder, [&misread, service](const QString &number) {
+        if (service->requestedState().forwardNumber != number)
+            misread << number;
+    });
+    connect(service, &CallService::remoteOfficeNumberChanged, &recorder, [&misread, service](const QString &number) {
+        if (service->requestedState().remoteOfficeNumber != number)
+            misread << number;
+    });
 
     if (request == QLatin1String("active"))
         service->setActive(argument == QLatin1String("1"));
@@ -150,6 +160,7 @@ void TestCallServices::requestCourse()
     const QStringList expected = QStringList{QStringLiteral("busy")} + announced
         + QStringList{QStringLiteral("idle"), QStringLiteral("finished %1").arg(error)};
     QCOMPARE(recorder.events, expected);
+    QCOMPARE(misread, QStringList());
     ErrorDetail detail;
     QCOMPARE(service->lastError(&detail), error);
     QCOMPARE(detail.number, detailNumber);
