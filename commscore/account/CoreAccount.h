@@ -85,6 +85,9 @@ class CorePickFilter;
 class CoreReadiness;
 class CoreUserRequests;
 
+class CoreCredentialStore;
+class CoreModeService;
+
 class CoreAccount : public QObject
 {
     Q_OBJECT
@@ -364,6 +367,12 @@ public:
     CoreUserRequests *userRequests() const;
     CorePickFilter *pickFilter() const;
     CoreReadiness *readiness() const;
+    // Where the core keeps the account's login data: the credential store
+    // of the account's core session; null for an account made outside one.
+    CoreCredentialStore *credentialStore() const;
+    // The account's mode service (made on first use, owned by the account,
+    // never null).
+    CoreModeService *modeService() const;
 
 signals:
     void presenceStateChanged();
@@ -398,6 +407,8 @@ signals:
     void serviceStateChanged(int serviceType, QObject *service, int state);
     // The connection to the meeting service went up or down.
     void meetingServiceConnectionChanged(bool connected);
+    // The answer to changePassword: message and code explain a refusal.
+    void passwordChangeResult(bool success, const QString &message, int code);
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -411,6 +422,10 @@ public slots:
     void onSearchRun();
     // The client copied details of the own room for the user (kind: which).
     void onRoomDetailsCopied(int kind);
+    // Asks the provider to change the account's password; the answer comes
+    // as passwordChangeResult on the next event-loop turn. Neither password
+    // is kept or logged.
+    void changePassword(const QString &currentPassword, const QString &newPassword);
 
 private:
     friend class CoreAccountControl;
@@ -420,7 +435,11 @@ private:
     // Used by the control API; values outside PresenceState are refused.
     bool setPresenceState(int state);
 
+    // The provider accepts password changes (CoreAccountControl).
+    static bool s_passwordChangesAccepted;
+
     QString m_userName;
+    mutable CoreModeService *m_modeService = nullptr;
     int m_state = 0;
     QString m_displayName;
     CoreConfiguration *m_configuration;

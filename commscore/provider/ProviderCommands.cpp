@@ -76,6 +76,9 @@ const QVector<Entry> &table()
          "the banner reports undelivered messages or forwarded calls, or stops"},
         {"service", {{"service", Kind::Service}, {"state", Kind::UpDown}},
          "a service of the account (directory, messaging, telephony, signalling) goes down or up"},
+        {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
+        {"password-changes", {{"state", Kind::OnOff}},
+         "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
     };
     return entries;
 }
@@ -392,6 +395,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const bool on = second == QLatin1String("on");
         done = first == QLatin1String("undelivered") ? CoreErrorControl::setUndeliveredMessages(on, on ? 1 : 0) > 0
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
+    } else if (name == QLatin1String("mode-service")) {
+        done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;
+    } else if (name == QLatin1String("password-changes")) {
+        CoreControl::setPasswordChangesAccepted(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("service")) {
         CoreStatePart *service = account->servicePart(CoreAccount::serviceIndexOf(first));
         done = service
