@@ -1551,7 +1551,7 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+374"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+376"/>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>

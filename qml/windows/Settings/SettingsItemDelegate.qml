@@ -19,6 +19,8 @@ ColumnLayout {
     property QtObject item: null
     readonly property string fontFamily: newLmrsStyle.fontFamily
     readonly property int itemType: item ? item.type : 0
+    // Names the item whose control has the focus, for the help topic.
+    readonly property int settingsTextId: item ? item.textId : -1
     // The tone rows take a file as well as a choice.
     readonly property bool isFileRow: item !== null && itemType === SettingsItemType.DropDown
                                       && (item.textId === SettingsItemTextId.RingTone
