@@ -1239,7 +1239,7 @@
         <translation>Einstellungsseiten</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Es sind noch keine Einstellungen verfügbar.</translation>
     </message>

@@ -1239,7 +1239,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>

@@ -1239,7 +1239,7 @@
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Todavía no hay ninguna configuración disponible.</translation>
     </message>

@@ -1239,7 +1239,7 @@
         <translation>Pages de paramètres</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Aucun paramètre n&apos;est encore disponible.</translation>
     </message>

@@ -1239,7 +1239,7 @@
         <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Non sono ancora disponibili impostazioni.</translation>
     </message>

@@ -1242,7 +1242,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
