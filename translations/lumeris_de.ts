@@ -1457,17 +1457,20 @@
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>Das aktuelle Passwort ist falsch.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Ihr Anbieter erlaubt diesem Client nicht, das Passwort zu ändern.</translation>
     </message>
@@ -2206,12 +2209,82 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116"/>
+        <source>At the desk</source>
+        <translation>Am Schreibtisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the move</source>
+        <translation>Unterwegs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working from home</source>
+        <translation>Im Homeoffice</translation>
+    </message>
+    <message>
+        <location line="+596"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Öffnet eine Unterhaltung mit einem Klick statt zwei.</translation>
     </message>
     <message>
         <location line="+50"/>
+        <source>Sign in automatically</source>
+        <translation>Automatisch anmelden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Lumeris when I log in to the computer</source>
+        <translation>Lumeris starten, wenn ich mich am Computer anmelde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What makes a good password?</source>
+        <translation>Was macht ein gutes Passwort aus?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm the new password</source>
+        <translation>Neues Passwort bestätigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my password</source>
+        <translation>Mein Passwort speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save my sign-in details</source>
+        <translation>Meine Anmeldedaten speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use work modes</source>
+        <translation>Arbeitsmodi verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work mode</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ask before deleting a contact</source>
         <translation>Vor dem Löschen eines Kontakts fragen</translation>
     </message>
@@ -2279,6 +2352,31 @@
         <location line="+2"/>
         <source>Ring on both devices</source>
         <translation>Auf beiden Geräten klingeln</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a new password.</source>
+        <translation>Geben Sie ein neues Passwort ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The two new passwords differ.</source>
+        <translation>Die beiden neuen Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(error %1)</source>
+        <translation>(Fehler %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The start with the computer could not be set up.</source>
+        <translation>Der Start mit dem Computer konnte nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting up the start with the computer failed.</source>
+        <translation>Das Einrichten des Starts mit dem Computer ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2527,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+345"/>
         <source>User name and password</source>
         <translation>Benutzername und Passwort</translation>
     </message>
@@ -4389,7 +4487,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>

@@ -1457,17 +1457,20 @@
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nueva contraseña no puede estar vacía.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>La contraseña actual no es correcta.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Su proveedor no permite que este cliente cambie la contraseña.</translation>
     </message>
@@ -2206,12 +2209,82 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116"/>
+        <source>At the desk</source>
+        <translation>En el escritorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the move</source>
+        <translation>En movimiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working from home</source>
+        <translation>Teletrabajo</translation>
+    </message>
+    <message>
+        <location line="+596"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Abre una conversación con un clic en lugar de dos.</translation>
     </message>
     <message>
         <location line="+50"/>
+        <source>Sign in automatically</source>
+        <translation>Iniciar sesión automáticamente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Lumeris when I log in to the computer</source>
+        <translation>Iniciar Lumeris al iniciar sesión en el equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change password</source>
+        <translation>Cambiar la contraseña</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What makes a good password?</source>
+        <translation>¿Qué es una buena contraseña?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm the new password</source>
+        <translation>Confirmar la contraseña nueva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my password</source>
+        <translation>Recordar mi contraseña</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save my sign-in details</source>
+        <translation>Guardar mis datos de inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use work modes</source>
+        <translation>Usar modos de trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work mode</source>
+        <translation>Modo de trabajo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ask before deleting a contact</source>
         <translation>Preguntar antes de eliminar un contacto</translation>
     </message>
@@ -2279,6 +2352,31 @@
         <location line="+2"/>
         <source>Ring on both devices</source>
         <translation>Sonar en ambos dispositivos</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a new password.</source>
+        <translation>Introduzca una contraseña nueva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The two new passwords differ.</source>
+        <translation>Las dos contraseñas nuevas no coinciden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(error %1)</source>
+        <translation>(error %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The start with the computer could not be set up.</source>
+        <translation>No se pudo configurar el inicio con el equipo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting up the start with the computer failed.</source>
+        <translation>Falló la configuración del inicio con el equipo.</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2527,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+345"/>
         <source>User name and password</source>
         <translation>Nombre de usuario y contraseña</translation>
     </message>
@@ -4389,7 +4487,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
         <source>General</source>
         <translation>General</translation>
     </message>

@@ -1457,17 +1457,20 @@
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>Le mot de passe actuel est incorrect.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Votre fournisseur n&apos;autorise pas ce client à modifier le mot de passe.</translation>
     </message>
@@ -2206,12 +2209,82 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116"/>
+        <source>At the desk</source>
+        <translation>Au bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the move</source>
+        <translation>En déplacement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working from home</source>
+        <translation>En télétravail</translation>
+    </message>
+    <message>
+        <location line="+596"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Ouvre une conversation d’un clic au lieu de deux.</translation>
     </message>
     <message>
         <location line="+50"/>
+        <source>Sign in automatically</source>
+        <translation>Se connecter automatiquement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Lumeris when I log in to the computer</source>
+        <translation>Démarrer Lumeris à l’ouverture de ma session sur l’ordinateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What makes a good password?</source>
+        <translation>Qu’est-ce qu’un bon mot de passe ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm the new password</source>
+        <translation>Confirmer le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my password</source>
+        <translation>Mémoriser mon mot de passe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save my sign-in details</source>
+        <translation>Enregistrer mes informations de connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use work modes</source>
+        <translation>Utiliser les modes de travail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work mode</source>
+        <translation>Mode de travail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ask before deleting a contact</source>
         <translation>Demander avant de supprimer un contact</translation>
     </message>
@@ -2279,6 +2352,31 @@
         <location line="+2"/>
         <source>Ring on both devices</source>
         <translation>Sonner sur les deux appareils</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a new password.</source>
+        <translation>Saisissez un nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The two new passwords differ.</source>
+        <translation>Les deux nouveaux mots de passe sont différents.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(error %1)</source>
+        <translation>(erreur %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The start with the computer could not be set up.</source>
+        <translation>Le démarrage avec l’ordinateur n’a pas pu être configuré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting up the start with the computer failed.</source>
+        <translation>La configuration du démarrage avec l’ordinateur a échoué.</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2527,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+345"/>
         <source>User name and password</source>
         <translation>Nom d&apos;utilisateur et mot de passe</translation>
     </message>
@@ -4389,7 +4487,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
         <source>General</source>
         <translation>Général</translation>
     </message>

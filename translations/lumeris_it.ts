@@ -1457,17 +1457,20 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>La password attuale non è corretta.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Il fornitore non consente a questo client di modificare la password.</translation>
     </message>
@@ -2206,12 +2209,82 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116"/>
+        <source>At the desk</source>
+        <translation>Alla scrivania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the move</source>
+        <translation>In movimento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working from home</source>
+        <translation>Lavoro da casa</translation>
+    </message>
+    <message>
+        <location line="+596"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Apre una conversazione con un clic invece di due.</translation>
     </message>
     <message>
         <location line="+50"/>
+        <source>Sign in automatically</source>
+        <translation>Accedi automaticamente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Lumeris when I log in to the computer</source>
+        <translation>Avvia Lumeris quando accedo al computer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current password</source>
+        <translation>Password attuale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What makes a good password?</source>
+        <translation>Che cosa rende sicura una password?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm the new password</source>
+        <translation>Conferma la nuova password</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my password</source>
+        <translation>Ricorda la mia password</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save my sign-in details</source>
+        <translation>Salva i miei dati di accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use work modes</source>
+        <translation>Usa le modalità di lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work mode</source>
+        <translation>Modalità di lavoro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ask before deleting a contact</source>
         <translation>Chiedi prima di eliminare un contatto</translation>
     </message>
@@ -2279,6 +2352,31 @@
         <location line="+2"/>
         <source>Ring on both devices</source>
         <translation>Squilla su entrambi i dispositivi</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a new password.</source>
+        <translation>Inserisci una nuova password.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The two new passwords differ.</source>
+        <translation>Le due nuove password non coincidono.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(error %1)</source>
+        <translation>(errore %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The start with the computer could not be set up.</source>
+        <translation>Non è stato possibile impostare l’avvio con il computer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting up the start with the computer failed.</source>
+        <translation>L’impostazione dell’avvio con il computer non è riuscita.</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2527,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+345"/>
         <source>User name and password</source>
         <translation>Nome utente e password</translation>
     </message>
@@ -4389,7 +4487,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>

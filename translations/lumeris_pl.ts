@@ -1458,17 +1458,20 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+4"/>
         <source>The current password is incorrect.</source>
         <translation>Bieżące hasło jest nieprawidłowe.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+5"/>
         <source>Your provider does not let this client change the password.</source>
         <translation>Twój dostawca nie zezwala na zmianę hasła w tym kliencie.</translation>
     </message>
@@ -2207,12 +2210,82 @@
 <context>
     <name>GeneralSettingsContent</name>
     <message>
-        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+241"/>
+        <location filename="../settings/content/GeneralSettingsContent.cpp" line="+116"/>
+        <source>At the desk</source>
+        <translation>Przy biurku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On the move</source>
+        <translation>W drodze</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Working from home</source>
+        <translation>Praca z domu</translation>
+    </message>
+    <message>
+        <location line="+596"/>
         <source>Opens a conversation with one click instead of two.</source>
         <translation>Otwiera rozmowę jednym kliknięciem zamiast dwóch.</translation>
     </message>
     <message>
         <location line="+50"/>
+        <source>Sign in automatically</source>
+        <translation>Loguj automatycznie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Lumeris when I log in to the computer</source>
+        <translation>Uruchamiaj Lumeris po zalogowaniu do komputera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change password</source>
+        <translation>Zmień hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What makes a good password?</source>
+        <translation>Jak wygląda dobre hasło?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirm the new password</source>
+        <translation>Potwierdź nowe hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remember my password</source>
+        <translation>Zapamiętaj moje hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save my sign-in details</source>
+        <translation>Zapisz moje dane logowania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use work modes</source>
+        <translation>Używaj trybów pracy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Work mode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Ask before deleting a contact</source>
         <translation>Pytaj przed usunięciem kontaktu</translation>
     </message>
@@ -2280,6 +2353,31 @@
         <location line="+2"/>
         <source>Ring on both devices</source>
         <translation>Dzwoń na obu urządzeniach</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a new password.</source>
+        <translation>Wpisz nowe hasło.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The two new passwords differ.</source>
+        <translation>Oba nowe hasła się różnią.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(error %1)</source>
+        <translation>(błąd %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The start with the computer could not be set up.</source>
+        <translation>Nie udało się skonfigurować uruchamiania wraz z komputerem.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting up the start with the computer failed.</source>
+        <translation>Konfiguracja uruchamiania wraz z komputerem nie powiodła się.</translation>
     </message>
 </context>
 <context>
@@ -2430,7 +2528,7 @@
 <context>
     <name>LoginWindowController</name>
     <message>
-        <location filename="../app/login/LoginWindowController.cpp" line="+344"/>
+        <location filename="../app/login/LoginWindowController.cpp" line="+345"/>
         <source>User name and password</source>
         <translation>Nazwa użytkownika i hasło</translation>
     </message>
@@ -4393,7 +4491,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+289"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>

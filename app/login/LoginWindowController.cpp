@@ -236,7 +236,8 @@ QString LoginWindowController::loginHelpTopic()
 
 QString LoginWindowController::helpTopic() const
 {
-    if (m_settingsVisible && m_settingsModel) {
+    // With no page asked for (type -1) the model still keeps its last page.
+    if (m_settingsVisible && m_settingsModel && m_settingsModel->activeType() != -1) {
         if (const SettingsPage *page = m_settingsModel->activePage()) {
             const QString topic = page->contextTopic();
             if (!topic.isEmpty())

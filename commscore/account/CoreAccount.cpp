@@ -8,12 +8,14 @@
 #include "commscore/account/CoreActivationPart.h"
 #include "commscore/account/CoreLineState.h"
 #include "commscore/account/CoreLinkHandlingPart.h"
+#include "commscore/account/CoreModeService.h"
 #include "commscore/account/CorePendingCommandTarget.h"
 #include "commscore/account/CorePropertySource.h"
 #include "commscore/account/CoreQuestionReceiver.h"
 #include "commscore/account/CoreRelaySource.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/CoreTimestampSource.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/chat/CoreConversationOpener.h"
@@ -414,6 +416,47 @@ CoreRefreshSuspendSource *CoreAccount::refreshSuspendSource() const
 QObject *CoreAccount::userSettings() const
 {
     return m_context;
+}
+
+bool CoreAccount::s_passwordChangesAccepted = false;
+
+CoreCredentialStore *CoreAccount::credentialStore() const
+{
+    auto *session = qobject_cast<CoreSession *>(parent());
+    return session ? session->credentialStore() : nullptr;
+}
+
+CoreModeService *CoreAccount::modeService() const
+{
+    if (!m_modeService)
+        m_modeService = new CoreModeService(const_cast<CoreAccount *>(this));
+    return m_modeService;
+}
+
+void CoreAccount::changePassword(const QString &currentPassword, const QString &newPassword)
+{
+    enum { EmptyPassword = 2, WrongPassword = 3, NotOffered = 4 };
+    bool success = false;
+    QString message;
+    int code = 0;
+    if (newPassword.isEmpty()) {
+        message = CoreSession::tr("The new password must not be empty.");
+        code = EmptyPassword;
+    } else if (!CoreProcessState::instance()->provider().checkCredentials(m_userName, currentPassword, nullptr)) {
+        message = CoreSession::tr("The current password is incorrect.");
+        code = WrongPassword;
+    } else if (!s_passwordChangesAccepted) {
+        // The simulated provider keeps its passwords in its file, which the
+        // core never rewrites: unless the control API lets it accept changes
+        // (for the process only), a change is refused rather than reported
+        // done.
+        message = CoreSession::tr("Your provider does not let this client change the password.");
+        code = NotOffered;
+    } else {
+        success = true;
+    }
+    LOG_CAT(2, "core") << "Account password change answered; code" << code;
+    QTimer::singleShot(0, this, [this, success, message, code] { emit passwordChangeResult(success, message, code); });
 }
 
 LoginHandler *CoreAccount::loginObject() const

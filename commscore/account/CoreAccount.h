@@ -87,6 +87,9 @@ class CoreUserRequests;
 // The self-service call settings.
 class CallServiceManager;
 
+class CoreCredentialStore;
+class CoreModeService;
+
 class CoreAccount : public QObject
 {
     Q_OBJECT
@@ -370,6 +373,12 @@ public:
     // office); owned by the account, never null. Sign-in loads the
     // provider's services into it.
     CallServiceManager *callServiceManager() const { return m_callServiceManager; }
+    // Where the core keeps the account's login data: the credential store
+    // of the account's core session; null for an account made outside one.
+    CoreCredentialStore *credentialStore() const;
+    // The account's mode service (made on first use, owned by the account,
+    // never null).
+    CoreModeService *modeService() const;
 
 signals:
     void presenceStateChanged();
@@ -404,6 +413,8 @@ signals:
     void serviceStateChanged(int serviceType, QObject *service, int state);
     // The connection to the meeting service went up or down.
     void meetingServiceConnectionChanged(bool connected);
+    // The answer to changePassword: message and code explain a refusal.
+    void passwordChangeResult(bool success, const QString &message, int code);
 
 public slots:
     // The desktop session ends: the account signs off at once.
@@ -417,6 +428,10 @@ public slots:
     void onSearchRun();
     // The client copied details of the own room for the user (kind: which).
     void onRoomDetailsCopied(int kind);
+    // Asks the provider to change the account's password; the answer comes
+    // as passwordChangeResult on the next event-loop turn. Neither password
+    // is kept or logged.
+    void changePassword(const QString &currentPassword, const QString &newPassword);
 
 private:
     friend class CoreAccountControl;
@@ -426,7 +441,11 @@ private:
     // Used by the control API; values outside PresenceState are refused.
     bool setPresenceState(int state);
 
+    // The provider accepts password changes (CoreAccountControl).
+    static bool s_passwordChangesAccepted;
+
     QString m_userName;
+    mutable CoreModeService *m_modeService = nullptr;
     int m_state = 0;
     QString m_displayName;
     CoreConfiguration *m_configuration;

@@ -5,6 +5,7 @@
 #include "commscore/account/CoreConnectionState.h"
 #include "commscore/account/CoreErrorSource.h"
 #include "commscore/account/CoreErrorStatus.h"
+#include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreRefreshSuspendSource.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/account/signin/CorePasswordExpiry.h"
@@ -144,6 +145,35 @@ int CoreAccountControl::setLiveSwitch(bool on)
 {
     return askAccounts([on](CoreAccount *account) {
         account->liveSwitch()->setValue(on);
+        return true;
+    });
+}
+
+void CoreAccountControl::setPasswordChangesAccepted(bool on)
+{
+    CoreAccount::s_passwordChangesAccepted = on;
+}
+
+int CoreAccountControl::setOfferedModes(const QList<int> &modes)
+{
+    return askAccounts([&modes](CoreAccount *account) {
+        account->modeService()->setModes(modes);
+        return true;
+    });
+}
+
+int CoreAccountControl::setModeAvailable(bool available)
+{
+    return askAccounts([available](CoreAccount *account) {
+        account->modeService()->setAvailable(available);
+        return true;
+    });
+}
+
+int CoreAccountControl::reportMode(int kind)
+{
+    return askAccounts([kind](CoreAccount *account) {
+        account->modeService()->reportMode(kind);
         return true;
     });
 }

@@ -5,6 +5,7 @@
 // account, its connection, and the main window's sources it feeds.
 // CoreControl offers it with the rest; GUI thread.
 
+#include <QList>
 #include <QString>
 
 class CoreAccount;
@@ -55,6 +56,17 @@ public:
 
     // The provider switch of every signed-in account (CoreLiveSwitch).
     static int setLiveSwitch(bool on);
+
+    // Whether the provider accepts a password change with the right current
+    // password (CoreAccount::changePassword); refused after reset.
+    static void setPasswordChangesAccepted(bool on);
+
+    // The mode service of every signed-in account (CoreModeService): the
+    // modes it offers, whether it is available, and the mode it reports as
+    // current. Each returns how many accounts took it.
+    static int setOfferedModes(const QList<int> &modes);
+    static int setModeAvailable(bool available);
+    static int reportMode(int kind);
 
     // Whether the provider's configuration service hands out the sign-in
     // details (CoreConfiguration::managesSignInDetails); off after reset.

@@ -210,6 +210,7 @@ void CoreControl::reset()
     CoreColorState::instance().reset();
     s->globalMode = false;
     s->globalFeature = false;
+    setPasswordChangesAccepted(false);
     s->secondFeature = false;
     s->managedUpdateInstall = false;
     s->headlessAccounts = false;

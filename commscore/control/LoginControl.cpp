@@ -42,3 +42,10 @@ int LoginControl::requestShow(bool noActivate)
     LOG_CAT(2, "core") << "Control: show the login window; without activation:" << noActivate;
     return forEachLoginObject([noActivate](LoginHandler *login) { emit login->showRequested(noActivate); });
 }
+
+int LoginControl::setSignInModes(bool saveLogin, bool firstMode, bool secondMode)
+{
+    return forEachLoginObject([saveLogin, firstMode, secondMode](LoginHandler *login) {
+        login->setSignInModes(saveLogin, firstMode, secondMode);
+    });
+}

@@ -16,4 +16,6 @@ public:
     static int requestRaise();
     // LoginHandler::showRequested with noActivate.
     static int requestShow(bool noActivate);
+    // LoginHandler::setSignInModes.
+    static int setSignInModes(bool saveLogin, bool firstMode, bool secondMode);
 };

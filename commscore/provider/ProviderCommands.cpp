@@ -87,6 +87,9 @@ const QVector<Entry> &table()
          "forward-no-answer, forward-not-reachable, remote-office)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
+        {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
+        {"password-changes", {{"state", Kind::OnOff}},
+         "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
     };
     return entries;
 }
@@ -425,6 +428,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         const bool on = second == QLatin1String("on");
         done = first == QLatin1String("undelivered") ? CoreErrorControl::setUndeliveredMessages(on, on ? 1 : 0) > 0
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
+    } else if (name == QLatin1String("mode-service")) {
+        done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;
+    } else if (name == QLatin1String("password-changes")) {
+        CoreControl::setPasswordChangesAccepted(first == QLatin1String("on"));
+        done = true;
     } else if (name == QLatin1String("service")) {
         CoreStatePart *service = account->servicePart(CoreAccount::serviceIndexOf(first));
         done = service

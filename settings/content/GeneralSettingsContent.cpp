@@ -1,7 +1,11 @@
 #include "settings/content/GeneralSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/CoreModeService.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/CommsCore.h"
+#include "commscore/services/CoreDocuments.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -9,13 +13,19 @@
 #include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "settings/content/StartWithWindowsRegistration.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
+#include "settings/model/SettingsLanguageFollower.h"
 #include "settings/model/SettingsSection.h"
 #include "settings/model/SettingsSectionType.h"
 
+#include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -23,6 +33,15 @@ namespace {
 constexpr int uiLanguageSetting = 61;
 // The vote kind that follows the account's sign-in service.
 constexpr int signInVoteKind = 2;
+// Global settings of the sign-in switches: the login is saved, the password
+// is remembered, the client signs in automatically.
+constexpr int saveLoginSetting = 27;
+constexpr int rememberPasswordSetting = 28;
+constexpr int signInAutomaticallySetting = 26;
+// The stored state of the mode switch.
+constexpr int modeSwitchSetting = 91;
+// The current mode while none is chosen.
+constexpr int noMode = 4;
 
 SettingsLanguageHooks &languageHooks()
 {
@@ -45,8 +64,9 @@ QString storedLanguageCode()
 } // namespace
 
 GeneralSettingsContent::GeneralSettingsContent(QObject *parent)
-    : SettingsPageContent(parent)
+    : SettingsPageContent(parent), m_currentMode(noMode)
 {
+    SettingsLanguageFollower::addObject(this);
 }
 
 GeneralSettingsContent::~GeneralSettingsContent() = default;
@@ -76,8 +96,31 @@ QString GeneralSettingsContent::cataloguePath(const QString &code)
 void GeneralSettingsContent::setActive(bool active)
 {
     SettingsPageContent::setActive(active);
-    // The start-up switch and the mode choice refresh here once their
-    // sections exist.
+    // Both refresh whether the page comes or goes: the number of modes and
+    // the start-up registration may have changed meanwhile.
+    updateModeChoice();
+    refreshStartWithWindows();
+}
+
+bool GeneralSettingsContent::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        onModesChanged(m_modeNames.keys());
+    return SettingsPageContent::event(event);
+}
+
+QString GeneralSettingsContent::modeName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return tr("At the desk");
+    case 1:
+        return tr("On the move");
+    case 2:
+        return tr("Working from home");
+    default:
+        return QString();
+    }
 }
 
 void GeneralSettingsContent::fillSection(SettingsSection *section, const SettingsContext &context, QObject *parent)
@@ -89,7 +132,7 @@ void GeneralSettingsContent::fillSection(SettingsSection *section, const Setting
         fillLanguageSection(section, parent);
         break;
     case StartAndSignIn:
-        LOG(2) << "The sign-in and start-up settings are not offered yet";
+        fillStartAndSignInSection(section, context, parent);
         break;
     case SessionOptions:
         fillSessionOptionsSection(section, context, parent);
@@ -107,7 +150,7 @@ void GeneralSettingsContent::fillSection(SettingsSection *section, const Setting
         fillDisplayOptionsSection(section, context, parent);
         break;
     case CoreModeChoice:
-        LOG(2) << "The application mode choice is not offered yet";
+        fillCoreModeSection(section, context, parent);
         break;
     default:
         LOG(4) << "The General page has no section of kind" << section->type();
@@ -119,14 +162,446 @@ void GeneralSettingsContent::bindAccount(const SettingsContext &context)
 {
     CoreAccount *account = context.account();
     // The account itself says whether it is bound: an account without login
-    // data of its own is bound as well.
+    // data of its own is bound as well, once.
     if (!account || account == m_account)
         return;
     if (m_voteAggregator)
         LOG(4) << "The General page was bound to another account before";
     m_voteAggregator = new VoteAggregator(account, signInVoteKind, this);
     m_account = account;
-    LOG(2) << "The password change of the General page waits for its sign-in section";
+    m_credentialStore = account->credentialStore();
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(this, &GeneralSettingsContent::passwordChangeRequested,
+                                                          account, &CoreAccount::changePassword)),
+                        QStringLiteral("Handing a new password to the account:"), SettingsItemTextId::ChangePassword);
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(account, &CoreAccount::passwordChangeResult, this,
+                                                          &GeneralSettingsContent::onPasswordChangeFinished)),
+                        QStringLiteral("Following the account's password change:"), SettingsItemTextId::ChangePassword);
+}
+
+void GeneralSettingsContent::fillStartAndSignInSection(SettingsSection *section, const SettingsContext &context,
+                                                       QObject *parent)
+{
+    LoginHandler *login = context.loginObject();
+    if (!login) {
+        LOG(4) << "The sign-in settings need the login object";
+        return;
+    }
+    // In the two sign-in modes without a password of the client's own there
+    // is nothing to remember, unless the login as a whole is saved.
+    if (login->saveLoginTest() || (!login->signInModeTest1() && !login->signInModeTest2())) {
+        if (SettingsItem *remember = addKeepSignInSwitch(section, context, parent))
+            addSignInAutomaticallySwitch(remember, section, context, parent);
+    }
+    addStartWithWindowsSwitch(section, parent);
+    if (context.kind() == SettingsContext::Account)
+        addChangePasswordGroup(section, context, parent);
+}
+
+SettingsItem *GeneralSettingsContent::addKeepSignInSwitch(SettingsSection *section, const SettingsContext &context,
+                                                          QObject *parent)
+{
+    const bool saveLogin = context.loginObject()->saveLoginTest();
+    const int textId = saveLogin ? SettingsItemTextId::SaveLogin : SettingsItemTextId::RememberPassword;
+    const int setting = saveLogin ? saveLoginSetting : rememberPasswordSetting;
+    auto *item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, textId, parent);
+    SettingsItem *remember = nullptr;
+    if (saveLogin)
+        m_saveLoginSwitch = item;
+    else
+        remember = item;
+    bindOn(item, ConfigValueEntry::ConfigValueEntryFromSetting(setting, false, context.account(), this));
+    if (!saveLogin && m_credentialStore) {
+        checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::onChanged, this,
+                                                              &GeneralSettingsContent::onRememberPasswordToggled)),
+                            QStringLiteral("Handing the remembered password to the credential store:"), textId);
+    }
+    section->addItem(item);
+    return remember;
+}
+
+void GeneralSettingsContent::addSignInAutomaticallySwitch(SettingsItem *rememberSwitch, SettingsSection *section,
+                                                          const SettingsContext &context, QObject *parent)
+{
+    auto *item = new SettingsItem(SettingsItemType::SwitchWithColumn, this,
+                                  SettingsItemTextId::SignInAutomatically, parent);
+    const QPointer<SettingsItem> guardedItem(item);
+    bindOn(item, ConfigValueEntry::ConfigValueEntryFromSetting(signInAutomaticallySetting, false,
+                                                                context.account(), this));
+    item->setEnabled(rememberSwitch->isOn());
+    // Without a remembered password there is nothing to sign in with.
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(rememberSwitch, &SettingsItem::onChanged, this,
+                                                          [guardedItem](bool on) {
+                                                              if (!guardedItem)
+                                                                  return;
+                                                              guardedItem->setEnabled(on);
+                                                              if (!on)
+                                                                  guardedItem->setOn(false);
+                                                          })),
+                        QStringLiteral("Tying the automatic sign-in to the remembered password:"),
+                        SettingsItemTextId::SignInAutomatically);
+    section->addItem(item);
+}
+
+void GeneralSettingsContent::onRememberPasswordToggled(bool on)
+{
+    if (!m_credentialStore) {
+        LOG(4) << "The credential store went before the remembered password could be handed over";
+        return;
+    }
+    m_credentialStore->setRememberPassword(on);
+    QStringList record;
+    if (m_credentialStore->loadCurrentRecord(&record))
+        m_credentialStore->saveRecord(record);
+}
+
+void GeneralSettingsContent::addStartWithWindowsSwitch(SettingsSection *section, QObject *parent)
+{
+    auto *item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::StartWithWindows,
+                                  parent);
+    m_startWithWindowsSwitch = item;
+    item->setShowColumnContentAlways(true);
+    refreshStartWithWindows();
+    section->addItem(item);
+}
+
+void GeneralSettingsContent::refreshStartWithWindows()
+{
+    SettingsItem *item = m_startWithWindowsSwitch;
+    if (!item)
+        return;
+    const bool enabled = StartWithWindowsRegistration::isStartWithWindowsEnabled();
+    item->setErrorTextId(SettingsItemTextId::NoError);
+    // The switch follows the registration without registering again.
+    if (item->isOn() != enabled)
+        setStartWithWindowsSilently(enabled);
+    else
+        followStartWithWindows();
+}
+
+void GeneralSettingsContent::onStartWithWindowsToggled(bool on)
+{
+    SettingsItem *item = m_startWithWindowsSwitch;
+    if (!item || !item->isEnabled())
+        return;
+    int messageId = SettingsItemTextId::NoError;
+    if (!StartWithWindowsRegistration::applyStartWithWindows(on, &messageId))
+        setStartWithWindowsSilently(!on);
+    item->setErrorTextId(messageId);
+}
+
+void GeneralSettingsContent::setStartWithWindowsSilently(bool on)
+{
+    SettingsItem *item = m_startWithWindowsSwitch;
+    if (!item)
+        return;
+    disconnect(item, &SettingsItem::onChanged, this, &GeneralSettingsContent::onStartWithWindowsToggled);
+    item->setOn(on);
+    followStartWithWindows();
+}
+
+void GeneralSettingsContent::followStartWithWindows()
+{
+    SettingsItem *item = m_startWithWindowsSwitch;
+    if (!item)
+        return;
+    // Exactly one connection, however often the switch is refreshed.
+    disconnect(item, &SettingsItem::onChanged, this, &GeneralSettingsContent::onStartWithWindowsToggled);
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::onChanged, this,
+                                                          &GeneralSettingsContent::onStartWithWindowsToggled)),
+                        QStringLiteral("Following the start-up switch:"), item->textId());
+}
+
+void GeneralSettingsContent::addChangePasswordGroup(SettingsSection *section, const SettingsContext &context,
+                                                    QObject *parent)
+{
+    const CoreConfiguration *configuration = context.configuration();
+    if (!context.account() || !configuration || !configuration->boolValue(487))
+        return;
+    auto *item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::ChangePassword,
+                                  parent);
+    m_changePasswordSwitch = item;
+    checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::onChanged, this,
+                                                          &GeneralSettingsContent::onChangePasswordToggled)),
+                        QStringLiteral("Following the password change switch:"), item->textId());
+    // The switch is usable only while the account's sign-in service is.
+    if (m_voteAggregator)
+        m_voteAggregator->addVoter(item);
+    section->addItem(item);
+
+    addPasswordField(&m_currentPasswordField, SettingsItemTextId::CurrentPassword);
+    if (!CoreDocuments::passwordHelpPagePath().isEmpty()) {
+        auto *link = new SettingsItem(SettingsItemType::Link, this, SettingsItemTextId::PasswordHelpLink, item);
+        checkItemConnection(static_cast<bool>(CHECKED_CONNECT(link, &SettingsItem::clicked, this,
+                                                              &GeneralSettingsContent::openPasswordHelpPage)),
+                            QStringLiteral("Opening the password help:"), link->textId());
+        item->addChild(link);
+    }
+    addPasswordField(&m_newPasswordField, SettingsItemTextId::NewPassword);
+    if (m_newPasswordField)
+        m_newPasswordField->setEnabled(false);
+    addPasswordField(&m_confirmationField, SettingsItemTextId::ConfirmNewPassword);
+    if (m_confirmationField)
+        m_confirmationField->setEnabled(false);
+}
+
+void GeneralSettingsContent::addPasswordField(QPointer<SettingsItem> *member, int textId)
+{
+    SettingsItem *group = m_changePasswordSwitch;
+    auto *field = new SettingsItem(SettingsItemType::PasswordInputField, this, textId, group);
+    *member = field;
+    bool ok = CHECKED_CONNECT(field, &SettingsItem::editedTextChanged, this,
+                              &GeneralSettingsContent::onPasswordFieldEdited);
+    ok = CHECKED_CONNECT(field, &SettingsItem::valueChanged, this,
+                         &GeneralSettingsContent::onPasswordFieldCommitted)
+         && ok;
+    checkItemConnection(ok, QStringLiteral("Following a password field:"), textId);
+    if (group)
+        group->addChild(field);
+}
+
+QString *GeneralSettingsContent::passwordText(int textId)
+{
+    switch (textId) {
+    case SettingsItemTextId::CurrentPassword:
+        return &m_currentPassword;
+    case SettingsItemTextId::NewPassword:
+        return &m_newPassword;
+    case SettingsItemTextId::ConfirmNewPassword:
+        return &m_confirmation;
+    default:
+        return nullptr;
+    }
+}
+
+void GeneralSettingsContent::onPasswordFieldEdited()
+{
+    if (!m_currentPasswordField || !m_newPasswordField || !m_confirmationField) {
+        LOG(4) << "A password field of the General page is missing";
+        return;
+    }
+    // Each field opens once the one before it holds text.
+    const bool current = !m_currentPasswordField->editedText().isEmpty();
+    const bool fresh = !m_newPasswordField->editedText().isEmpty();
+    m_newPasswordField->setEnabled(current);
+    m_confirmationField->setEnabled(current && fresh);
+}
+
+void GeneralSettingsContent::onPasswordFieldCommitted()
+{
+    if (!m_changePasswordSwitch || !m_newPasswordField || !m_confirmationField) {
+        LOG(4) << "The password change of the General page lacks its switch or fields";
+        return;
+    }
+    if (!m_changePasswordSwitch->isOn() || m_currentPassword.isEmpty())
+        return;
+    auto *from = qobject_cast<SettingsItem *>(sender());
+    bool ok = true;
+    if (m_newPassword.isEmpty()) {
+        ok = false;
+        if (from == m_newPasswordField && m_newPasswordField->isEnabled())
+            m_newPasswordField->setErrorTextId(SettingsItemTextId::NewPasswordEmpty);
+    } else {
+        m_newPasswordField->setErrorTextId(SettingsItemTextId::NoError);
+    }
+    if (m_newPassword != m_confirmation) {
+        if (from == m_confirmationField && m_confirmationField->isEnabled())
+            m_confirmationField->setErrorTextId(SettingsItemTextId::NewPasswordMismatch);
+        return;
+    }
+    m_confirmationField->setErrorTextId(SettingsItemTextId::NoError);
+    if (!ok)
+        return;
+    m_changePasswordSwitch->setWaiting(true);
+    m_changePasswordSwitch->setErrorTextId(SettingsItemTextId::NoError);
+    m_passwordErrorCode = 0;
+    m_passwordErrorMessage.clear();
+    LOG(2) << "Asking the account for a new password";
+    emit passwordChangeRequested(m_currentPassword, m_newPassword);
+}
+
+void GeneralSettingsContent::onChangePasswordToggled(bool on)
+{
+    if (!m_changePasswordSwitch || !m_currentPasswordField || !m_newPasswordField || !m_confirmationField) {
+        LOG(4) << "The password change of the General page lacks its switch or fields";
+        return;
+    }
+    if (on)
+        return;
+    // Switched off, the typed passwords go.
+    for (SettingsItem *field : {m_currentPasswordField.data(), m_newPasswordField.data(), m_confirmationField.data()}) {
+        field->setValue(QString());
+        field->setEditedText(QString());
+    }
+    m_newPasswordField->setErrorTextId(SettingsItemTextId::NoError);
+    m_confirmationField->setErrorTextId(SettingsItemTextId::NoError);
+    m_changePasswordSwitch->setErrorTextId(SettingsItemTextId::NoError);
+}
+
+void GeneralSettingsContent::onPasswordChangeFinished(bool ok, const QString &message, int code)
+{
+    if (m_changePasswordSwitch)
+        m_changePasswordSwitch->setWaiting(false);
+    LOG(2) << "The account answered the password change:" << (ok ? "changed" : "refused") << "code" << code;
+    if (ok) {
+        // A saved password is replaced by the new one; none is saved anew.
+        QStringList record;
+        if (m_credentialStore
+            && m_credentialStore->readRecord(m_credentialStore->currentUser(), &record)
+            && record.size() > CoreCredentialStore::RecordPassword
+            && !record.at(CoreCredentialStore::RecordPassword).isEmpty()) {
+            record[CoreCredentialStore::RecordPassword] = m_newPassword;
+            m_credentialStore->writeRecord(m_credentialStore->currentUser(), record);
+        }
+        if (m_saveLoginSwitch)
+            m_saveLoginSwitch->setEnabled(false);
+        return;
+    }
+    if (m_changePasswordSwitch) {
+        m_passwordErrorCode = code;
+        m_passwordErrorMessage = message;
+        m_changePasswordSwitch->setErrorTextId(SettingsItemTextId::PasswordChangeFailed);
+    }
+}
+
+void GeneralSettingsContent::openPasswordHelpPage()
+{
+    const QString path = CoreDocuments::passwordHelpPagePath();
+    if (path.isEmpty()) {
+        LOG(3) << "There is no password help page to open";
+        return;
+    }
+    // The client's own page on this computer, in the chosen language.
+    QUrl url = QUrl::fromLocalFile(path);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("lang"), storedLanguageCode());
+    url.setQuery(query);
+    LOG(2) << "Opening the password help page" << url.toString();
+    if (!QDesktopServices::openUrl(url))
+        LOG(3) << "The password help page could not be opened";
+}
+
+void GeneralSettingsContent::fillCoreModeSection(SettingsSection *section, const SettingsContext &context,
+                                                 QObject *parent)
+{
+    CoreAccount *account = context.account();
+    if (!account) {
+        LOG(4) << "The mode choice needs a signed-in account";
+        return;
+    }
+    const CoreConfiguration *configuration = context.configuration();
+    const bool offered = configuration && configuration->boolValue(215);
+    if (!configuration || !configuration->boolValue(212))
+        return;
+    CoreModeService *service = account->modeService();
+    m_modeService = service;
+
+    auto *item = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::ModeSwitch, parent);
+    m_modeSwitch = item;
+    auto *stored = ConfigValueEntry::ConfigValueEntryFromSetting(modeSwitchSetting, true, account, this);
+    // Without the offer the switch shows off; the stored choice stays.
+    showCoreOn(item, stored->boolValue() && offered);
+    item->setEnabled(offered);
+    const QPointer<SettingsItem> guardedItem(item);
+    const QPointer<ConfigValueEntry> guardedStored(stored);
+    bool ok = CHECKED_CONNECT(stored, &ConfigValueEntry::changed, item, [guardedItem](bool value) {
+        if (guardedItem)
+            showCoreOn(guardedItem, value);
+    });
+    ok = CHECKED_CONNECT(item, &SettingsItem::onChanged, stored,
+                         [guardedItem, guardedStored](bool on) {
+                             if (guardedItem && guardedStored && !guardedItem->isShowingCoreValue())
+                                 guardedStored->setBoolValue(on);
+                         })
+         && ok;
+    checkItemConnection(ok, QStringLiteral("Binding the mode switch to its stored value:"), item->textId());
+    if (!service) {
+        LOG(4) << "The account has no mode service";
+    } else {
+        checkItemConnection(static_cast<bool>(CHECKED_CONNECT(item, &SettingsItem::onChanged, service,
+                                                              &CoreModeService::setEnabled)),
+                            QStringLiteral("Switching the mode service:"), item->textId());
+    }
+    section->addItem(item);
+
+    if (service) {
+        if (m_modeNames.isEmpty())
+            onModesChanged(service->modes());
+        ok = CHECKED_CONNECT(service, &CoreModeService::modesChanged, this, &GeneralSettingsContent::onModesChanged);
+        ok = CHECKED_CONNECT(service, &CoreModeService::availableChanged, this,
+                             &GeneralSettingsContent::onModeAvailableChanged)
+             && ok;
+        ok = CHECKED_CONNECT(this, &GeneralSettingsContent::modeChosen, service, &CoreModeService::setMode) && ok;
+        ok = CHECKED_CONNECT(service, &CoreModeService::modeChanged, this, &GeneralSettingsContent::onModeChanged)
+             && ok;
+        checkItemConnection(ok, QStringLiteral("Following the mode service:"), SettingsItemTextId::ModeChoice);
+        m_currentMode = service->mode();
+    }
+
+    auto *container = new SettingsItem(SettingsItemType::Column, this, SettingsItemTextId::NoText, parent);
+    m_modeContainer = container;
+    // The choice goes with the service.
+    if (!service || !CHECKED_CONNECT(service, &QObject::destroyed, container, &QObject::deleteLater))
+        checkItemConnection(false, QStringLiteral("Removing the mode choice with its service:"),
+                            SettingsItemTextId::ModeChoice);
+    updateModeChoice();
+    section->addItem(container);
+}
+
+void GeneralSettingsContent::updateModeChoice()
+{
+    SettingsItem *container = m_modeContainer;
+    if (!container)
+        return;
+    if (m_modeNames.size() > 1) {
+        if (container->childCount() > 0)
+            return;
+        auto *dropDown = new SettingsItem(SettingsItemType::DropDown, this, SettingsItemTextId::ModeChoice, container);
+        m_modeDropDown = dropDown;
+        checkItemConnection(static_cast<bool>(CHECKED_CONNECT(this, &GeneralSettingsContent::modeNamesChanged,
+                                                              dropDown, &SettingsItem::valuesChanged)),
+                            QStringLiteral("Following the mode names:"), dropDown->textId());
+        container->addChild(dropDown);
+        showCoreCurrentIndex(dropDown, m_modeNames.keys().indexOf(m_currentMode));
+    } else if (container->childCount() > 0) {
+        container->deleteChild(0);
+    }
+}
+
+void GeneralSettingsContent::onModesChanged(const QList<int> &modes)
+{
+    m_modeNames.clear();
+    for (const int kind : modes) {
+        const QString name = modeName(kind);
+        if (!name.isEmpty())
+            m_modeNames.insert(kind, name);
+    }
+    emit modeNamesChanged(m_modeNames.values());
+    if (m_modeDropDown)
+        showCoreCurrentIndex(m_modeDropDown, m_modeNames.keys().indexOf(m_currentMode));
+}
+
+void GeneralSettingsContent::onModeChanged(int kind)
+{
+    const QString name = m_modeNames.value(kind);
+    if (name.isEmpty()) {
+        LOG(4) << "The mode service reports a mode without a name:" << kind;
+        return;
+    }
+    m_currentMode = kind;
+    if (m_modeDropDown)
+        showCoreCurrentIndex(m_modeDropDown, m_modeNames.keys().indexOf(kind));
+}
+
+void GeneralSettingsContent::onModeAvailableChanged(bool available)
+{
+    SettingsItem *item = m_modeSwitch;
+    if (!item)
+        return;
+    // Unavailable, the service is switched off; available again, a switch
+    // the user left off stays off.
+    if (item->isOn())
+        item->setOn(available);
+    item->setEnabled(available);
 }
 
 void GeneralSettingsContent::fillLanguageSection(SettingsSection *section, QObject *parent)
@@ -287,6 +762,28 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
     switch (item->textId()) {
     case UiLanguage:
         return QString();
+    case SignInAutomatically:
+        return tr("Sign in automatically");
+    case StartWithWindows:
+        return tr("Start Lumeris when I log in to the computer");
+    case ChangePassword:
+        return tr("Change password");
+    case CurrentPassword:
+        return tr("Current password");
+    case NewPassword:
+        return tr("New password");
+    case PasswordHelpLink:
+        return tr("What makes a good password?");
+    case ConfirmNewPassword:
+        return tr("Confirm the new password");
+    case RememberPassword:
+        return tr("Remember my password");
+    case SaveLogin:
+        return tr("Save my sign-in details");
+    case ModeSwitch:
+        return tr("Use work modes");
+    case ModeChoice:
+        return tr("Work mode");
     case AccountSetting35:
         return tr("Ask before deleting a contact");
     case AccountSetting37:
@@ -326,10 +823,25 @@ QString GeneralSettingsContent::description(SettingsItem *item, bool retranslate
 
 QString GeneralSettingsContent::errorText(SettingsItem *item, bool retranslate)
 {
-    Q_UNUSED(item)
-    Q_UNUSED(retranslate)
-    // The General page's own errors come with its sign-in section.
-    return QString();
+    using namespace SettingsItemTextId;
+    switch (item->errorTextId()) {
+    case NoError:
+        return QString();
+    case NewPasswordEmpty:
+        return tr("Enter a new password.");
+    case NewPasswordMismatch:
+        return tr("The two new passwords differ.");
+    case PasswordChangeFailed:
+        return m_passwordErrorMessage + QStringLiteral(" ") + tr("(error %1)").arg(m_passwordErrorCode);
+    case StartWithWindowsNotRun:
+        return tr("The start with the computer could not be set up.");
+    case StartWithWindowsFailed:
+        return tr("Setting up the start with the computer failed.");
+    default:
+        if (!retranslate)
+            checkItemConnection(false, QStringLiteral("No error text on the General page:"), item->errorTextId());
+        return QString();
+    }
 }
 
 QString GeneralSettingsContent::value(SettingsItem *item, bool retranslate)
@@ -339,6 +851,10 @@ QString GeneralSettingsContent::value(SettingsItem *item, bool retranslate)
             return m_currentLanguage;
         return m_languageNames.isEmpty() ? QString() : m_languageNames.firstKey();
     }
+    if (const QString *text = passwordText(item->textId()))
+        return *text;
+    if (item->textId() == SettingsItemTextId::ModeChoice)
+        return m_modeNames.value(m_currentMode);
     if (!retranslate)
         checkItemConnection(false, QStringLiteral("No value on the General page:"), item->textId());
     return QString();
@@ -352,12 +868,33 @@ bool GeneralSettingsContent::valueEdited(SettingsItem *item, const QString &text
         m_currentLanguage = text;
         return true;
     }
+    if (QString *stored = passwordText(item->textId())) {
+        if (text == *stored && !text.isEmpty())
+            return false;
+        *stored = text;
+        return true;
+    }
+    if (item->textId() == SettingsItemTextId::ModeChoice) {
+        const int kind = m_modeNames.key(text, noMode);
+        LOG(2) << "Mode chosen:" << kind;
+        if (kind == noMode)
+            return false;
+        if (kind != m_currentMode) {
+            m_currentMode = kind;
+            emit modeChosen(kind);
+        }
+        return true;
+    }
     checkItemConnection(false, QStringLiteral("No edit on the General page:"), item->textId());
     return false;
 }
 
 bool GeneralSettingsContent::currentIndexEdited(SettingsItem *item, int index)
 {
+    if (item->textId() == SettingsItemTextId::ModeChoice) {
+        const QStringList names = m_modeNames.values();
+        return index >= 0 && index < names.size() && valueEdited(item, names.at(index));
+    }
     if (item->textId() != SettingsItemTextId::UiLanguage)
         return SettingsPageContent::currentIndexEdited(item, index);
     const QStringList names = m_languageNames.keys();
@@ -371,6 +908,8 @@ QStringList GeneralSettingsContent::values(SettingsItem *item, bool retranslate)
 {
     if (item->textId() == SettingsItemTextId::UiLanguage)
         return m_languageNames.keys();
+    if (item->textId() == SettingsItemTextId::ModeChoice)
+        return m_modeNames.values();
     if (!retranslate)
         checkItemConnection(false, QStringLiteral("No choices on the General page:"), item->textId());
     return QStringList();

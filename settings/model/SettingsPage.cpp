@@ -7,6 +7,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsItem.h"
+#include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
 #include "settings/model/SettingsLanguageFollower.h"
 #include "settings/model/SettingsPageContent.h"
@@ -15,6 +16,8 @@
 #include "settings/model/SettingsSectionType.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QSet>
 
 namespace {
 
@@ -260,26 +263,88 @@ SettingsSection *SettingsPage::sectionAt(QQmlListProperty<SettingsSection> *list
 
 QString SettingsPage::contextTopic() const
 {
-    // The help pages of the settings window are named after the page; the
-    // extensions page has no help page of its own.
+    return contextTopicFor(QGuiApplication::focusObject());
+}
+
+QString SettingsPage::contextTopicFor(QObject *focus) const
+{
+    const QString item = itemTopic(focusedTextId(focus));
+    if (!item.isEmpty())
+        return item;
     switch (m_type) {
     case SettingsPageType::General:
-        return QStringLiteral("settings-general");
+        return QStringLiteral("general");
     case SettingsPageType::Media:
-        return QStringLiteral("settings-audio-video");
+        return QStringLiteral("media");
     case SettingsPageType::IncomingCalls:
-        return QStringLiteral("settings-incoming-calls");
+        return QStringLiteral("incomingcalls");
     case SettingsPageType::OutgoingCalls:
-        return QStringLiteral("settings-outgoing-calls");
+        return QStringLiteral("outgoingcalls");
     case SettingsPageType::VoiceMail:
-        return QStringLiteral("settings-voicemail");
+        return QStringLiteral("voicemail");
     case SettingsPageType::Services:
-        return QStringLiteral("settings-call-services");
+        return QStringLiteral("services");
+    case SettingsPageType::Extensions:
+        return QStringLiteral("extensions");
     case SettingsPageType::Advanced:
-        return QStringLiteral("settings-advanced");
+        return QStringLiteral("advanced");
     default:
+        LOG(4) << "Settings page type" << m_type << "has no help topic";
         return QString();
     }
+}
+
+int SettingsPage::focusedTextId(QObject *focus)
+{
+    const char *property = "settingsTextId";
+    for (QObject *object = focus; object;) {
+        bool isNumber = false;
+        const int id = object->property(property).toInt(&isNumber);
+        if (isNumber && id != SettingsItemTextId::Invalid
+            && SettingsItemTextId::staticMetaObject.enumerator(0).valueToKey(id))
+            return id;
+        LOG(0) << "No" << property << "on" << object;
+        // A QML item's visual parent is the control around it; other objects
+        // have only their owner.
+        QObject *visualParent = object->property("parent").value<QObject *>();
+        object = visualParent ? visualParent : object->parent();
+    }
+    LOG(0) << "The focus is in no settings item";
+    return SettingsItemTextId::Invalid;
+}
+
+QString SettingsPage::itemTopic(int textId)
+{
+    using namespace SettingsItemTextId;
+    static const QSet<int> withoutTopic{24, 25, 31, 32, 33, 34, 35, 36, 46, 69, 99, 101, 102, 139, 140, 141, 143, 147,
+                                        156, 170};
+    if (textId != Invalid && (textId < 1 || textId > 173 || withoutTopic.contains(textId)))
+        LOG(4) << "Settings item" << SettingsItem::textIdName(textId) << textId << "has no help topic";
+    if (textId == 49)
+        return QStringLiteral("donotdisturb");
+    if (textId == 50)
+        return QStringLiteral("anonymouscallrejection");
+    if (textId >= 51 && textId <= 55)
+        return QStringLiteral("callforwarding");
+    if (textId >= 56 && textId <= 60)
+        return QStringLiteral("simultaneousringpersonal");
+    if (textId >= 61 && textId <= 63)
+        return QStringLiteral("remoteoffice");
+    if (textId == 64)
+        return QStringLiteral("callwaiting");
+    if (textId >= 65 && textId <= 68)
+        return QStringLiteral("callanywhereplaces");
+    if (textId == 70)
+        return QStringLiteral("automaticcallback");
+    if (textId >= 71 && textId <= 74)
+        return QStringLiteral("speeddialhotkey");
+    if (textId == 75)
+        return QStringLiteral("hidenumber");
+    if (textId == 76)
+        return QStringLiteral("defaultcallapp");
+    if (textId == 77 || textId == 78)
+        return QStringLiteral("outgoingcalloptions");
+    return QString();
 }
 
 QString SettingsPage::titleFor(int type)
@@ -308,7 +373,27 @@ QString SettingsPage::titleFor(int type)
 
 QString SettingsPage::iconBaseFor(int type)
 {
-    return isPageType(type) ? QStringLiteral("navigation/settings") : QString();
+    switch (type) {
+    case SettingsPageType::General:
+        return QStringLiteral("windows/Settings/settings_general");
+    case SettingsPageType::Media:
+        return QStringLiteral("windows/Settings/settings_media");
+    case SettingsPageType::IncomingCalls:
+        return QStringLiteral("windows/Settings/settings_incomingcalls");
+    case SettingsPageType::OutgoingCalls:
+        return QStringLiteral("windows/Settings/settings_outgoingcalls");
+    case SettingsPageType::VoiceMail:
+        return QStringLiteral("windows/Settings/settings_voicemail");
+    case SettingsPageType::Services:
+        return QStringLiteral("windows/Settings/settings_services");
+    case SettingsPageType::Extensions:
+        return QStringLiteral("windows/Settings/settings_extensions");
+    case SettingsPageType::Advanced:
+        return QStringLiteral("windows/Settings/settings_advanced");
+    default:
+        LOG(4) << "Settings page type" << type << "has no icon";
+        return QString();
+    }
 }
 
 bool SettingsPage::isPageType(int type)

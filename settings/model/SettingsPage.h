@@ -33,7 +33,6 @@ class SettingsPage : public QObject
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString iconBase READ iconBase CONSTANT)
     Q_PROPERTY(QQmlListProperty<SettingsSection> sections READ sectionList NOTIFY sectionsChanged)
-    Q_PROPERTY(QString contextTopic READ contextTopic CONSTANT)
     Q_PROPERTY(int contextKind READ contextKind CONSTANT)
 
 public:
@@ -51,8 +50,17 @@ public:
     int contextKind() const { return m_context.kind(); }
     QString title() const;
     QString iconBase() const { return iconBaseFor(m_type); }
-    // The help topic of the page; empty when it has none.
+    // The help topic of whatever has the focus: the topic of the settings
+    // item that holds it (found up the focus object's parents), else the
+    // page's own topic.
     QString contextTopic() const;
+    // The same, from focus (may be null).
+    QString contextTopicFor(QObject *focus) const;
+    // The text id of the settings item that holds focus: the first object
+    // up its parents with a "settingsTextId" other than -1; -1 when none.
+    static int focusedTextId(QObject *focus);
+    // The help topic of an item by its text id; empty when it has none.
+    static QString itemTopic(int textId);
     SettingsPageContent *content() const;
     QList<SettingsSection *> sections() const { return m_sections; }
     bool isEmpty() const { return m_sections.isEmpty(); }
@@ -74,7 +82,8 @@ public:
 
     // The title of a page type; empty for a type without a page.
     static QString titleFor(int type);
-    // The base path of the page's icon in the themed icon set.
+    // The base path of the page's icon in the themed icon set; the views
+    // add the state and "_normal.png" or the like.
     static QString iconBaseFor(int type);
     // Whether the type names a page (0 to 7).
     static bool isPageType(int type);

@@ -337,3 +337,12 @@ void LoginHandler::setSignInAgainDue(bool due)
     if (due)
         emit signInAgainRaised();
 }
+
+void LoginHandler::setSignInModes(bool saveLogin, bool firstMode, bool secondMode)
+{
+    m_saveLogin = saveLogin;
+    m_signInMode1 = firstMode;
+    m_signInMode2 = secondMode;
+    LOG_CAT(2, "core") << "Sign-in modes: save the login" << saveLogin << "; first" << firstMode << "; second"
+                       << secondMode;
+}

@@ -136,6 +136,14 @@ public:
     bool stateTest4() const; // an account may still come: no sign-out and no exit runs
     bool stateTest5() const; // an account is signed in
     bool stateTest6() const; // a sign-out runs
+    // How the provider lets this client sign in (all false unless the
+    // control API sets them): the login is saved as a whole instead of a
+    // remembered password (saveLoginTest), and two sign-in modes in which
+    // the client holds no password of its own (signInModeTest1 and 2).
+    bool saveLoginTest() const { return m_saveLogin; }
+    bool signInModeTest1() const { return m_signInMode1; }
+    bool signInModeTest2() const { return m_signInMode2; }
+    void setSignInModes(bool saveLogin, bool firstMode, bool secondMode);
     // The provider wants the user to sign in again soon (the banner strip
     // follows it); the control API sets it, and raising it announces it.
     bool isSignInAgainDue() const { return m_signInAgainDue; }
@@ -202,6 +210,9 @@ private:
     QString m_auxText;
     bool m_rememberPasswordAvailable = false;
     bool m_rememberPassword = false;
+    bool m_saveLogin = false;
+    bool m_signInMode1 = false;
+    bool m_signInMode2 = false;
     bool m_pageReady = false;
     bool m_signInAgainDue = false;
     bool m_questionPending = false;

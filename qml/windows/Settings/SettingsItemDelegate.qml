@@ -21,6 +21,8 @@ ColumnLayout {
     property QtObject item: null
     readonly property string fontFamily: newLmrsStyle.fontFamily
     readonly property int itemType: item ? item.type : 0
+    // Names the item whose control has the focus, for the help topic.
+    readonly property int settingsTextId: item ? item.textId : -1
     // The tone rows take a file as well as a choice.
     readonly property bool isFileRow: item !== null && itemType === SettingsItemType.DropDown
                                       && (item.textId === SettingsItemTextId.RingTone
@@ -347,7 +349,7 @@ ColumnLayout {
             Text {
                 // A choice without a label of its own takes the whole row.
                 visible: text.length > 0
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -378,7 +380,7 @@ ColumnLayout {
             property Item focusTarget: tones
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -436,7 +438,7 @@ ColumnLayout {
             property Item focusTarget: field
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -557,7 +559,7 @@ ColumnLayout {
             Accessible.name: entry.item.description
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description

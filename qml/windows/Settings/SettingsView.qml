@@ -158,8 +158,23 @@ FocusScope {
                 }
 
                 contentItem: Item {
-                    Text {
+                    Image {
+                        id: pageIcon
+                        objectName: "settingsPageIcon"
                         anchors.left: parent.left
+                        anchors.leftMargin: Metrics.spacingMedium
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                        source: view.iconPrefix === "" || model.iconBase === "" ? ""
+                                : view.iconPrefix + model.iconBase
+                                  + (row.hovered ? "_hover.png" : "_normal.png")
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        anchors.left: pageIcon.right
                         anchors.leftMargin: Metrics.spacingMedium
                         anchors.right: chevron.left
                         anchors.verticalCenter: parent.verticalCenter

@@ -484,10 +484,9 @@ void TestLoginWindowController::helpTopicFollowsTheShownSettingsPage()
     window->setSettingsVisible(true);
     QCOMPARE(window->helpTopic(), generalTopic);
 
-    // A page without a topic of its own falls back to the login topic.
+    // Another page gives its own topic.
     model->activatePage(SettingsPageType::Extensions);
-    QVERIFY(model->activePage()->contextTopic().isEmpty());
-    QCOMPARE(window->helpTopic(), LoginWindowController::loginHelpTopic());
+    QCOMPARE(window->helpTopic(), QStringLiteral("extensions"));
     model->activatePage(-1);
     QCOMPARE(window->helpTopic(), LoginWindowController::loginHelpTopic());
 }

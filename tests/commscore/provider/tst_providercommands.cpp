@@ -7,6 +7,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreErrorStatus.h"
+#include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/ChatConversation.h"
@@ -164,6 +165,10 @@ void TestProviderCommands::check_data()
     QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
     QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
+    QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
+    QTest::newRow("mode service gone") << "mode-service" << QStringList{"gone"} << "neither";
+    QTest::newRow("password changes on") << "password-changes" << QStringList{"on"} << "";
+    QTest::newRow("password changes maybe") << "password-changes" << QStringList{"maybe"} << "neither";
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
     QTest::newRow("session chat text") << "session-chat" << QStringList{"one"} << "not a session number";
     QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
@@ -355,6 +360,23 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!callServices->isAnswering());
     QCOMPARE(ProviderCommands::run("service-answers", {"on"}), QString());
     QVERIFY(callServices->isAnswering());
+    // The mode service goes away and comes back.
+    QSignalSpy modeService(account()->modeService(), &CoreModeService::availableChanged);
+    QCOMPARE(ProviderCommands::run("mode-service", {"off"}), QString());
+    QVERIFY(!account()->modeService()->isAvailable());
+    QCOMPARE(ProviderCommands::run("mode-service", {"on"}), QString());
+    QVERIFY(account()->modeService()->isAvailable());
+    QCOMPARE(modeService.count(), 2);
+
+    // The provider accepts a password change, then refuses them again.
+    const QString password = m_password;
+    for (const bool accepted : {true, false}) {
+        QCOMPARE(ProviderCommands::run("password-changes", {accepted ? "on" : "off"}), QString());
+        QSignalSpy answer(account(), &CoreAccount::passwordChangeResult);
+        account()->changePassword(password, QStringLiteral("N3w-password"));
+        QVERIFY(answer.wait());
+        QCOMPARE(answer.at(0).at(0).toBool(), accepted);
+    }
 }
 
 void TestProviderCommands::scriptedEvents()

@@ -1,11 +1,17 @@
 // The settings pages over a signed-in core with the real page contents: the
 // pages a context has by its client configuration, the General page's
-// switches bound to the account's stored settings, and a page built anew
-// while the settings view shows it (any QML warning fails).
+// switches bound to the account's stored settings, its sign-in, password
+// and mode sections, the help topic of the focused item, and the pages in
+// the settings view (any QML warning fails).
 
 #include "app/language/UiLanguageTable.h"
 #include "app/qmltypes/QmlTypeRegistration.h"
+#include "commscore/account/CoreModeService.h"
+#include "commscore/account/signin/CoreCredentialStore.h"
+#include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/LoginControl.h"
+#include "commscore/services/CoreDocuments.h"
 #include "commscore/settings/CoreSettingsReport.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "settings/content/GeneralSettingsContent.h"
@@ -16,6 +22,7 @@
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSection.h"
+#include "settings/model/SettingsSectionType.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -30,6 +37,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -57,6 +65,73 @@ SettingsItem *findItemOf(SettingsPage *page, int textId)
     return nullptr;
 }
 
+SettingsSection *findSection(SettingsPage *page, int kind)
+{
+    for (SettingsSection *section : page->sections()) {
+        if (section->type() == kind)
+            return section;
+    }
+    return nullptr;
+}
+
+QList<int> topTextIds(SettingsSection *section)
+{
+    QList<int> ids;
+    if (section) {
+        for (SettingsItem *item : section->items())
+            ids << item->textId();
+    }
+    return ids;
+}
+
+// Every item below root (visual children) with that object name.
+void collectItems(QQuickItem *root, const QString &name, QList<QQuickItem *> *found)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found->append(child);
+        collectItems(child, name, found);
+    }
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collectItems(root, name, &found);
+    return found;
+}
+
+// Global settings of the General page's sign-in and mode switches.
+const QList<int> generalGlobalSettings{26, 27, 28, 91};
+
+bool storedGlobal(int id, bool defaultValue)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    return scope.read(scope.makeKey(id), defaultValue).toBool();
+}
+
+void storeGlobal(int id, const QVariant &value)
+{
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    scope.write(scope.makeKey(id), value);
+}
+
+// The General page of a fresh signed-in build, shown as the active page.
+struct GeneralPage
+{
+    explicit GeneralPage(CoreAccount *account)
+    {
+        model.rebuildPages(SettingsContext::forAccount(account));
+        page = model.findPage(SettingsPageType::General);
+        content = page ? qobject_cast<GeneralSettingsContent *>(page->content()) : nullptr;
+    }
+    SettingsItem *item(int textId) const { return page ? findItemOf(page, textId) : nullptr; }
+
+    SettingsModel model{nullptr, nullptr};
+    SettingsPage *page = nullptr;
+    GeneralSettingsContent *content = nullptr;
+};
+
 } // namespace
 
 class TestSettingsPages : public QObject
@@ -71,6 +146,22 @@ private slots:
     void generalSwitchesFollowTheStore_data();
     void generalSwitchesFollowTheStore();
     void pageRebuiltWhileShown();
+    void signInSwitchesByLoginMode_data();
+    void signInSwitchesByLoginMode();
+    void signInSwitchesFollowTheStore_data();
+    void signInSwitchesFollowTheStore();
+    void rememberPasswordGovernsAutomaticSignIn();
+    void passwordChangeChecksItsFields_data();
+    void passwordChangeChecksItsFields();
+    void passwordChangeAnswer_data();
+    void passwordChangeAnswer();
+    void modeChoiceFollowsTheService_data();
+    void modeChoiceFollowsTheService();
+    void modeSwitchFollowsTheOfferAndService();
+    void modeNamesFollowTheLanguage();
+    void helpTopicFollowsTheFocus_data();
+    void helpTopicFollowsTheFocus();
+    void generalPageInTheView();
 
 private:
     SignedInCore m_core{QStringLiteral("pages@lumeris.test"), QStringLiteral("Page Tester")};
@@ -95,7 +186,17 @@ void TestSettingsPages::cleanup()
     for (const int id : pageConfigurationIds)
         CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setConfigurationValue(155, QVariant());
+    for (const int id : {487, 212, 215, 216, 217})
+        CoreControl::setConfigurationValue(id, QVariant());
     CoreControl::setGlobalFeatures(false, false);
+    CoreControl::setPasswordChangesAccepted(false);
+    CoreControl::setOfferedModes({0, 1});
+    CoreControl::setModeAvailable(true);
+    CoreControl::reportMode(0);
+    LoginControl::setSignInModes(false, false, false);
+    for (const int id : generalGlobalSettings)
+        storeGlobal(id, QVariant());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestSettingsPages::pageListByConfiguration_data()
@@ -278,6 +379,463 @@ void TestSettingsPages::pageRebuiltWhileShown()
     QVERIFY(model.activePage());
     view->setProperty("shown", false);
     QCOMPARE(model.activeType(), -1);
+    QTest::qWait(50);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestSettingsPages::signInSwitchesByLoginMode_data()
+{
+    QTest::addColumn<bool>("saveLogin");
+    QTest::addColumn<bool>("firstMode");
+    QTest::addColumn<bool>("secondMode");
+    QTest::addColumn<QList<int>>("items");
+
+    using namespace SettingsItemTextId;
+    QTest::newRow("password remembered") << false << false << false
+                                         << QList<int>{RememberPassword, SignInAutomatically, StartWithWindows};
+    QTest::newRow("login saved") << true << false << false << QList<int>{SaveLogin, StartWithWindows};
+    QTest::newRow("login saved in a sign-in mode") << true << true << false << QList<int>{SaveLogin, StartWithWindows};
+    QTest::newRow("first sign-in mode") << false << true << false << QList<int>{StartWithWindows};
+    QTest::newRow("second sign-in mode") << false << false << true << QList<int>{StartWithWindows};
+}
+
+void TestSettingsPages::signInSwitchesByLoginMode()
+{
+    QFETCH(bool, saveLogin);
+    QFETCH(bool, firstMode);
+    QFETCH(bool, secondMode);
+    QFETCH(QList<int>, items);
+    QCOMPARE(LoginControl::setSignInModes(saveLogin, firstMode, secondMode), 1);
+
+    GeneralPage general(m_core.account());
+    QVERIFY(general.page);
+    QCOMPARE(topTextIds(findSection(general.page, SettingsSectionType::StartAndSignIn)), items);
+}
+
+void TestSettingsPages::signInSwitchesFollowTheStore_data()
+{
+    QTest::addColumn<bool>("saveLogin");
+    QTest::addColumn<int>("textId");
+    QTest::addColumn<int>("settingId");
+
+    using namespace SettingsItemTextId;
+    QTest::newRow("remember password") << false << int(RememberPassword) << 28;
+    QTest::newRow("sign in automatically") << false << int(SignInAutomatically) << 26;
+    QTest::newRow("save login") << true << int(SaveLogin) << 27;
+}
+
+void TestSettingsPages::signInSwitchesFollowTheStore()
+{
+    QFETCH(bool, saveLogin);
+    QFETCH(int, textId);
+    QFETCH(int, settingId);
+    LoginControl::setSignInModes(saveLogin, false, false);
+    // The automatic sign-in can be changed only with the password remembered.
+    storeGlobal(28, true);
+
+    GeneralPage general(m_core.account());
+    SettingsItem *item = general.item(textId);
+    QVERIFY(item);
+    QCOMPARE(item->isOn(), storedGlobal(settingId, false));
+    QVERIFY(item->isEnabled());
+
+    // The user's change is stored at once; one made elsewhere shows.
+    item->setOn(true);
+    QCOMPARE(storedGlobal(settingId, false), true);
+    QCoreApplication::processEvents();
+    storeGlobal(settingId, false);
+    QTRY_VERIFY(!item->isOn());
+    QCOMPARE(storedGlobal(settingId, true), false);
+}
+
+void TestSettingsPages::rememberPasswordGovernsAutomaticSignIn()
+{
+    storeGlobal(28, true);
+    storeGlobal(26, true);
+    CoreCredentialStore *store = m_core.account()->credentialStore();
+    QVERIFY(store);
+    GeneralPage general(m_core.account());
+    SettingsItem *remember = general.item(SettingsItemTextId::RememberPassword);
+    SettingsItem *automatic = general.item(SettingsItemTextId::SignInAutomatically);
+    QVERIFY(remember && automatic);
+    QVERIFY(remember->isOn() && automatic->isOn() && automatic->isEnabled());
+
+    // Off, the password is forgotten by the store, and the automatic
+    // sign-in goes off and cannot be switched on.
+    const int writes = store->recordWrites();
+    remember->setOn(false);
+    QVERIFY(!automatic->isOn());
+    QVERIFY(!automatic->isEnabled());
+    QCOMPARE(storedGlobal(28, true), false);
+    QCOMPARE(storedGlobal(26, true), false);
+    QVERIFY(!store->rememberPassword());
+    QCOMPARE(store->recordWrites(), writes + 1);
+
+    // On again, it can be switched on but stays off until it is.
+    remember->setOn(true);
+    QVERIFY(store->rememberPassword());
+    QVERIFY(automatic->isEnabled());
+    QVERIFY(!automatic->isOn());
+}
+
+void TestSettingsPages::passwordChangeChecksItsFields_data()
+{
+    // The fields the user fills and leaves, in order.
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<int>("newError");
+    QTest::addColumn<int>("confirmationError");
+
+    using namespace SettingsItemTextId;
+    const QString secret = QStringLiteral("Lumeris-demo-2026");
+    const QString other = QStringLiteral("An0ther-secret");
+    QTest::newRow("new password cleared") << QList<int>{CurrentPassword, NewPassword, NewPassword}
+                                          << QStringList{secret, other, QString()} << false
+                                          << int(NewPasswordEmpty) << int(NoError);
+    QTest::newRow("confirmation differs") << QList<int>{CurrentPassword, NewPassword, ConfirmNewPassword}
+                                          << QStringList{secret, other, QStringLiteral("typo")} << false
+                                          << int(NoError) << int(NewPasswordMismatch);
+    // The mismatch shows on the confirmation only when that was left.
+    QTest::newRow("differs, new password left last")
+        << QList<int>{CurrentPassword, ConfirmNewPassword, NewPassword}
+        << QStringList{secret, QStringLiteral("typo"), other} << false << int(NoError) << int(NoError);
+    QTest::newRow("current password empty") << QList<int>{NewPassword, ConfirmNewPassword}
+                                            << QStringList{other, other} << false << int(NoError) << int(NoError);
+    QTest::newRow("complete") << QList<int>{CurrentPassword, NewPassword, ConfirmNewPassword}
+                              << QStringList{secret, other, other} << true << int(NoError) << int(NoError);
+}
+
+void TestSettingsPages::passwordChangeChecksItsFields()
+{
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, requested);
+    QFETCH(int, newError);
+    QFETCH(int, confirmationError);
+    CoreControl::setConfigurationValue(487, true);
+
+    using namespace SettingsItemTextId;
+    GeneralPage general(m_core.account());
+    SettingsItem *change = general.item(ChangePassword);
+    QVERIFY(change);
+    SettingsItem *current = general.item(CurrentPassword);
+    SettingsItem *fresh = general.item(NewPassword);
+    SettingsItem *confirmation = general.item(ConfirmNewPassword);
+    QVERIFY(current && fresh && confirmation);
+    QCOMPARE(change->childAt(0), current);
+    QCOMPARE(change->childAt(change->childCount() - 1), confirmation);
+    QVERIFY(!fresh->isEnabled() && !confirmation->isEnabled());
+
+    QSignalSpy requests(general.content, &GeneralSettingsContent::passwordChangeRequested);
+    change->setOn(true);
+    // As the view does: typing sets the edited text, leaving the field its
+    // value.
+    for (int i = 0; i < fields.size(); ++i) {
+        SettingsItem *field = general.item(fields.at(i));
+        field->setEditedText(texts.at(i));
+        field->setValue(texts.at(i));
+    }
+    QCOMPARE(fresh->isEnabled(), !current->editedText().isEmpty());
+
+    QCOMPARE(requests.count(), requested ? 1 : 0);
+    if (requested) {
+        QCOMPARE(requests.at(0).at(0).toString(), texts.at(0));
+        QCOMPARE(requests.at(0).at(1).toString(), texts.at(1));
+        QVERIFY(change->isWaiting());
+    }
+    QCOMPARE(fresh->errorTextId(), newError);
+    QCOMPARE(confirmation->errorTextId(), confirmationError);
+    QCOMPARE(fresh->errorText().isEmpty(), newError == NoError);
+    QCOMPARE(confirmation->errorText().isEmpty(), confirmationError == NoError);
+
+    // Switched off, the typed passwords and the errors go, and the fields
+    // close again.
+    change->setOn(false);
+    for (SettingsItem *field : {current, fresh, confirmation}) {
+        QVERIFY(field->value().isEmpty());
+        QCOMPARE(field->errorTextId(), int(NoError));
+    }
+    QVERIFY(!fresh->isEnabled() && !confirmation->isEnabled());
+    QCOMPARE(requests.count(), requested ? 1 : 0);
+    QTRY_VERIFY(!change->isWaiting());
+}
+
+void TestSettingsPages::passwordChangeAnswer_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("passwordSaved");
+    QTest::addColumn<bool>("saveLogin");
+    QTest::addColumn<int>("errorCode");
+
+    QTest::newRow("wrong current password") << true << QStringLiteral("wrong") << true << false << 3;
+    QTest::newRow("provider refuses") << false << m_core.provider()->password() << true << false << 4;
+    QTest::newRow("changed, password saved") << true << m_core.provider()->password() << true << false << 0;
+    QTest::newRow("changed, nothing saved") << true << m_core.provider()->password() << false << false << 0;
+    QTest::newRow("changed, login saved") << true << m_core.provider()->password() << false << true << 0;
+}
+
+void TestSettingsPages::passwordChangeAnswer()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QString, current);
+    QFETCH(bool, passwordSaved);
+    QFETCH(bool, saveLogin);
+    QFETCH(int, errorCode);
+    CoreControl::setConfigurationValue(487, true);
+    CoreControl::setPasswordChangesAccepted(accepted);
+    LoginControl::setSignInModes(saveLogin, false, false);
+    CoreCredentialStore *store = m_core.account()->credentialStore();
+    const QString user = store->currentUser();
+    QVERIFY(!user.isEmpty());
+    store->setRememberPassword(passwordSaved);
+    const QString saved = passwordSaved ? QStringLiteral("saved-before") : QString();
+    QVERIFY(store->writeRecord(user, {user, QString(), saved}));
+
+    using namespace SettingsItemTextId;
+    GeneralPage general(m_core.account());
+    SettingsItem *change = general.item(ChangePassword);
+    SettingsItem *save = general.item(SaveLogin);
+    QVERIFY(change);
+    QCOMPARE(save != nullptr, saveLogin);
+    change->setOn(true);
+    const QString fresh = QStringLiteral("N3w-password");
+    general.item(CurrentPassword)->setValue(current);
+    general.item(NewPassword)->setValue(fresh);
+    general.item(ConfirmNewPassword)->setValue(fresh);
+    QVERIFY(change->isWaiting());
+    QTRY_VERIFY(!change->isWaiting());
+
+    QStringList record;
+    QVERIFY(store->readRecord(user, &record));
+    if (errorCode != 0) {
+        // Refused: the reason and code show; the typed texts stay to correct.
+        QCOMPARE(change->errorTextId(), int(PasswordChangeFailed));
+        QVERIFY(change->errorText().contains(QString::number(errorCode)));
+        QCOMPARE(general.item(NewPassword)->value(), fresh);
+        QCOMPARE(record.at(CoreCredentialStore::RecordPassword), saved);
+    } else {
+        QCOMPARE(change->errorTextId(), int(NoError));
+        // Only a saved password is replaced; none is saved anew.
+        QCOMPARE(record.at(CoreCredentialStore::RecordPassword), passwordSaved ? fresh : QString());
+        if (save)
+            QVERIFY(!save->isEnabled());
+    }
+    store->setRememberPassword(false);
+}
+
+void TestSettingsPages::modeChoiceFollowsTheService_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<int>("names");
+
+    QTest::newRow("one mode") << QList<int>{1} << 0;
+    QTest::newRow("three modes") << QList<int>{2, 0, 1} << 3;
+    // A kind without a name is left out, so one mode is left.
+    QTest::newRow("a kind without a name") << QList<int>{0, 3} << 0;
+    QTest::newRow("two modes") << QList<int>{0, 2} << 2;
+}
+
+void TestSettingsPages::modeChoiceFollowsTheService()
+{
+    QFETCH(QList<int>, modes);
+    QFETCH(int, names);
+    for (const int id : {212, 215})
+        CoreControl::setConfigurationValue(id, true);
+
+    // Built with the provider's two modes, shown as the active page.
+    GeneralPage general(m_core.account());
+    general.model.activatePage(SettingsPageType::General);
+    SettingsItem *modeSwitch = general.item(SettingsItemTextId::ModeSwitch);
+    QVERIFY(modeSwitch);
+    QCOMPARE(topTextIds(findSection(general.page, SettingsSectionType::CoreModeChoice)),
+             (QList<int>{SettingsItemTextId::ModeSwitch, SettingsItemTextId::NoText}));
+    SettingsItem *choice = general.item(SettingsItemTextId::ModeChoice);
+    QVERIFY(choice);
+    QCOMPARE(choice->values(),
+             (QStringList{GeneralSettingsContent::modeName(0), GeneralSettingsContent::modeName(1)}));
+
+    // A new offer renames at once; the drop-down comes or goes only with the
+    // next refresh of the page.
+    CoreControl::setOfferedModes(modes);
+    QCOMPARE(general.item(SettingsItemTextId::ModeChoice), choice);
+    general.model.activatePage(-1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    choice = general.item(SettingsItemTextId::ModeChoice);
+    QCOMPARE(choice != nullptr, names > 1);
+    if (names > 1) {
+        QCOMPARE(choice->values().size(), names);
+        QStringList expected;
+        QList<int> sorted = modes;
+        std::sort(sorted.begin(), sorted.end());
+        for (const int kind : sorted)
+            expected << GeneralSettingsContent::modeName(kind);
+        QCOMPARE(choice->values(), expected);
+    }
+}
+
+void TestSettingsPages::modeSwitchFollowsTheOfferAndService()
+{
+    CoreControl::setConfigurationValue(212, true);
+    CoreModeService *service = m_core.account()->modeService();
+    storeGlobal(91, true);
+
+    // Without the offer (215) the page has no such section; filled all the
+    // same, the switch is off and disabled, and the stored choice stays.
+    {
+        GeneralPage general(m_core.account());
+        QVERIFY(!findSection(general.page, SettingsSectionType::CoreModeChoice));
+        SettingsSection section(SettingsSectionType::CoreModeChoice, general.page);
+        section.fill(general.content, SettingsContext::forAccount(m_core.account()));
+        SettingsItem *modeSwitch = section.findItem(SettingsItemTextId::ModeSwitch);
+        QVERIFY(modeSwitch);
+        QVERIFY(!modeSwitch->isOn());
+        QVERIFY(!modeSwitch->isEnabled());
+        QCOMPARE(storedGlobal(91, false), true);
+    }
+
+    CoreControl::setConfigurationValue(215, true);
+    GeneralPage general(m_core.account());
+    SettingsItem *modeSwitch = general.item(SettingsItemTextId::ModeSwitch);
+    SettingsItem *choice = general.item(SettingsItemTextId::ModeChoice);
+    QVERIFY(modeSwitch && choice);
+    QVERIFY(modeSwitch->isOn() && modeSwitch->isEnabled());
+    QCOMPARE(choice->currentIndex(), 0);
+
+    // The user's choice reaches the service; choosing it again sends nothing.
+    QSignalSpy chosen(general.content, &GeneralSettingsContent::modeChosen);
+    choice->setCurrentIndex(1);
+    QCOMPARE(service->mode(), 1);
+    QCOMPARE(chosen.count(), 1);
+    general.content->valueEdited(choice, GeneralSettingsContent::modeName(1));
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(!general.content->valueEdited(choice, QStringLiteral("no such mode")));
+    QCOMPARE(chosen.count(), 1);
+    // The service's own change shows without going back to it.
+    CoreControl::reportMode(0);
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(chosen.count(), 1);
+
+    // Unavailable: off, disabled and stored off; available again it stays off.
+    CoreControl::setModeAvailable(false);
+    QVERIFY(!modeSwitch->isOn());
+    QVERIFY(!modeSwitch->isEnabled());
+    QCOMPARE(storedGlobal(91, true), false);
+    QVERIFY(!service->isEnabled());
+    CoreControl::setModeAvailable(true);
+    QVERIFY(modeSwitch->isEnabled());
+    QVERIFY(!modeSwitch->isOn());
+}
+
+void TestSettingsPages::modeNamesFollowTheLanguage()
+{
+    for (const int id : {212, 215})
+        CoreControl::setConfigurationValue(id, true);
+    GeneralPage general(m_core.account());
+    SettingsItem *choice = general.item(SettingsItemTextId::ModeChoice);
+    QVERIFY(choice);
+    const QStringList english = choice->values();
+
+    QTranslator german;
+    QVERIFY(german.load(GeneralSettingsContent::cataloguePath(QStringLiteral("de"))));
+    QSignalSpy names(choice, &SettingsItem::valuesChanged);
+    QCoreApplication::installTranslator(&german);
+    QTRY_VERIFY(names.count() > 0);
+    QCOMPARE(choice->values(),
+             (QStringList{GeneralSettingsContent::modeName(0), GeneralSettingsContent::modeName(1)}));
+    QVERIFY(choice->values() != english);
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(choice->values(), english);
+}
+
+void TestSettingsPages::helpTopicFollowsTheFocus_data()
+{
+    QTest::addColumn<QVariant>("focusId");
+    QTest::addColumn<QVariant>("parentId");
+    QTest::addColumn<int>("pageType");
+    QTest::addColumn<QString>("topic");
+
+    const QVariant none;
+    using namespace SettingsPageType;
+    QTest::newRow("nothing focused") << none << none << int(General) << "general";
+    QTest::newRow("an item of its own") << QVariant(5) << none << int(General) << "general";
+    QTest::newRow("the parent's item") << none << QVariant(52) << int(IncomingCalls) << "callforwarding";
+    QTest::newRow("own before parent") << QVariant(71) << QVariant(52) << int(OutgoingCalls) << "speeddialhotkey";
+    QTest::newRow("no item, up to the parent") << QVariant(-1) << QVariant(64) << int(IncomingCalls)
+                                               << "callwaiting";
+    QTest::newRow("not a text id") << QVariant(22) << QVariant(77) << int(OutgoingCalls) << "outgoingcalloptions";
+    QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << QVariant(49) << int(IncomingCalls)
+                                  << "donotdisturb";
+    QTest::newRow("no topic of its own") << QVariant(31) << none << int(Media) << "media";
+    QTest::newRow("extensions") << none << none << int(Extensions) << "extensions";
+}
+
+void TestSettingsPages::helpTopicFollowsTheFocus()
+{
+    QFETCH(QVariant, focusId);
+    QFETCH(QVariant, parentId);
+    QFETCH(int, pageType);
+    QFETCH(QString, topic);
+
+    SettingsPage page(pageType, SettingsContext::forAccount(m_core.account()), nullptr, nullptr);
+    QObject parent;
+    QObject focus(&parent);
+    if (focusId.isValid())
+        focus.setProperty("settingsTextId", focusId);
+    if (parentId.isValid())
+        parent.setProperty("settingsTextId", parentId);
+    const bool nothing = !focusId.isValid() && !parentId.isValid();
+    QCOMPARE(page.contextTopicFor(nothing ? nullptr : &focus), topic);
+}
+
+void TestSettingsPages::generalPageInTheView()
+{
+    QQmlEngine *engine = sharedQmlEngine();
+    m_warnings->clear();
+    for (const int id : {487, 212, 215})
+        CoreControl::setConfigurationValue(id, true);
+    GeneralPage general(m_core.account());
+    QVERIFY(general.item(SettingsItemTextId::ModeChoice));
+    QVERIFY(general.item(SettingsItemTextId::CurrentPassword));
+
+    QQmlContext qmlContext(engine->rootContext());
+    qmlContext.setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
+    qmlContext.setContextProperty(QStringLiteral("brandedImgs"), ThemedIconLoader::instance());
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/windows/Settings/SettingsView.qml")));
+    std::unique_ptr<QObject> object(component.create(&qmlContext));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *view = qobject_cast<QQuickItem *>(object.get());
+    QQuickWindow window;
+    window.resize(400, 900);
+    view->setParentItem(window.contentItem());
+    view->setSize(QSizeF(400, 900));
+    view->setProperty("iconPrefix", ThemedIconLoader::instance()->pathPrefix());
+    view->setProperty("model", QVariant::fromValue<QObject *>(&general.model));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Every page of the list has its icon.
+    view->setProperty("shown", true);
+    QTRY_VERIFY(findItem(view, QStringLiteral("settingsPageIcon")));
+    const QList<QQuickItem *> icons = itemsNamed(view, QStringLiteral("settingsPageIcon"));
+    QCOMPARE(icons.size(), general.model.rowCount());
+    for (QQuickItem *icon : icons)
+        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+
+    // The General page with the password fields open: a field's control
+    // names its item, and the topic is the page's.
+    general.model.activatePage(SettingsPageType::General);
+    general.item(SettingsItemTextId::ChangePassword)->setOn(true);
+    QTRY_VERIFY(findItem(view, QStringLiteral("settingsField")));
+    QQuickItem *field = findItem(view, QStringLiteral("settingsField"));
+    QCOMPARE(SettingsPage::focusedTextId(field), int(SettingsItemTextId::CurrentPassword));
+    QCOMPARE(general.page->contextTopicFor(field), QStringLiteral("general"));
+    // The help link is there when the core has the page.
+    QCOMPARE(findItem(view, QStringLiteral("settingsLink")) != nullptr,
+             !CoreDocuments::passwordHelpPagePath().isEmpty());
+
+    view->setProperty("shown", false);
     QTest::qWait(50);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }

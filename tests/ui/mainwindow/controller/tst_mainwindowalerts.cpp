@@ -396,7 +396,7 @@ void TestMainWindowAlerts::contextTopic_data()
                                            << "call-history";
     QTest::newRow("settings, no page shown") << int(LeftPaneButtonsModel::Settings) << false << "settings";
     QTest::newRow("settings, a page shown") << int(LeftPaneButtonsModel::Settings) << true
-                                            << "settings-general";
+                                            << "general";
     QTest::newRow("page shown, other view") << int(LeftPaneButtonsModel::Directory) << true << "directory";
 }
 
