@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>Diese Kommunikation wurde beendet</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>Anruf beenden</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>Ein Anruf ist aktiv. Wenn Sie diesen Tab schließen, wird er beendet.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>Anruf beenden und diesen Tab schließen?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Ein Anruf ist aktiv. Wenn Sie dieses Fenster schließen, wird er beendet.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>Anruf beenden und dieses Fenster schließen?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Gruppenunterhaltung</translation>
     </message>

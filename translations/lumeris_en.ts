@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>This communication has ended</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>End call</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>A call is in progress. Closing this tab ends it.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>End the call and close this tab?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>A call is in progress. Closing this window ends it.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>End the call and close this window?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Group conversation</translation>
     </message>

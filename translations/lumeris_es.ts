@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>Esta comunicación ha finalizado</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>Finalizar llamada</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>Hay una llamada en curso. Si cierra esta pestaña, la llamada finalizará.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>¿Finalizar la llamada y cerrar esta pestaña?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Hay una llamada en curso. Si cierra esta ventana, la llamada finalizará.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>¿Finalizar la llamada y cerrar esta ventana?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Conversación de grupo</translation>
     </message>

@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>Cette communication est terminée</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>Terminer l’appel</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>Un appel est en cours. La fermeture de cet onglet y mettra fin.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>Mettre fin à l’appel et fermer cet onglet ?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Un appel est en cours. La fermeture de cette fenêtre y mettra fin.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>Mettre fin à l’appel et fermer cette fenêtre ?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Conversation de groupe</translation>
     </message>

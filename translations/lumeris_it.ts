@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>Termina chiamata</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>È in corso una chiamata. Chiudendo questa scheda la chiamata verrà terminata.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>Terminare la chiamata e chiudere questa scheda?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>È in corso una chiamata. Chiudendo questa finestra la chiamata verrà terminata.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>Terminare la chiamata e chiudere questa finestra?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Conversazione di gruppo</translation>
     </message>

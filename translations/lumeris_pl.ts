@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -950,25 +950,25 @@
         <translation>Ta komunikacja została zakończona</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+152"/>
         <source>End call</source>
         <translation>Zakończ połączenie</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>A call is in progress. Closing this tab ends it.</source>
-        <translation>Trwa połączenie. Zamknięcie tej karty spowoduje jego zakończenie.</translation>
+        <source>End the call and close this tab?</source>
+        <translation>Zakończyć połączenie i zamknąć tę kartę?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>A call is in progress. Closing this window ends it.</source>
-        <translation>Trwa połączenie. Zamknięcie tego okna spowoduje jego zakończenie.</translation>
+        <location line="+0"/>
+        <source>End the call and close this window?</source>
+        <translation>Zakończyć połączenie i zamknąć to okno?</translation>
     </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+70"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiHelper.cpp" line="+78"/>
         <source>Group conversation</source>
         <translation>Konwersacja grupowa</translation>
     </message>

@@ -1549,6 +1549,29 @@
     </message>
 </context>
 <context>
+    <name>SessionHeader</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147"/>
+        <source>Hide information</source>
+        <translation>Informationen ausblenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show information</source>
+        <translation>Informationen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hide chat</source>
+        <translation>Chat ausblenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show chat</source>
+        <translation>Chat anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
@@ -1701,6 +1724,44 @@
         <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Warten auf den freigegebenen Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanesSlot</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No files were shared in this conversation.</source>
+        <translation>In dieser Unterhaltung wurden keine Dateien geteilt.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Messages of this conversation show here.</source>
+        <translation>Die Nachrichten dieser Unterhaltung erscheinen hier.</translation>
     </message>
 </context>
 <context>

@@ -1549,6 +1549,29 @@
     </message>
 </context>
 <context>
+    <name>SessionHeader</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147"/>
+        <source>Hide information</source>
+        <translation>Ocultar información</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show information</source>
+        <translation>Mostrar información</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hide chat</source>
+        <translation>Ocultar chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show chat</source>
+        <translation>Mostrar chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
@@ -1701,6 +1724,44 @@
         <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Esperando la pantalla compartida</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanesSlot</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No files were shared in this conversation.</source>
+        <translation>No se han compartido archivos en esta conversación.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Messages of this conversation show here.</source>
+        <translation>Los mensajes de esta conversación aparecen aquí.</translation>
     </message>
 </context>
 <context>

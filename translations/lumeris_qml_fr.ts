@@ -1549,6 +1549,29 @@
     </message>
 </context>
 <context>
+    <name>SessionHeader</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147"/>
+        <source>Hide information</source>
+        <translation>Masquer les informations</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show information</source>
+        <translation>Afficher les informations</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hide chat</source>
+        <translation>Masquer le chat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show chat</source>
+        <translation>Afficher le chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
@@ -1701,6 +1724,44 @@
         <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>En attente de l’écran partagé</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanesSlot</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <source>Chat</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No files were shared in this conversation.</source>
+        <translation>Aucun fichier n’a été partagé dans cette conversation.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Messages of this conversation show here.</source>
+        <translation>Les messages de cette conversation s’affichent ici.</translation>
     </message>
 </context>
 <context>

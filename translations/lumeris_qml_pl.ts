@@ -1554,6 +1554,29 @@
     </message>
 </context>
 <context>
+    <name>SessionHeader</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionHeader.qml" line="+147"/>
+        <source>Hide information</source>
+        <translation>Ukryj informacje</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show information</source>
+        <translation>Pokaż informacje</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hide chat</source>
+        <translation>Ukryj czat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show chat</source>
+        <translation>Pokaż czat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
@@ -1706,6 +1729,44 @@
         <location line="+33"/>
         <source>Waiting for the shared screen</source>
         <translation>Oczekiwanie na udostępniony ekran</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanesSlot</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No files were shared in this conversation.</source>
+        <translation>W tej rozmowie nie udostępniono żadnych plików.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Messages of this conversation show here.</source>
+        <translation>Tutaj pojawiają się wiadomości z tej rozmowy.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "commscore/timeline/CoreTimelineRecord.h"
 #include "commscore/timeline/TimelineEntry.h"
 #include "platform/Log.h"
+#include "platform/OutsideText.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -65,6 +66,7 @@ const QVector<Entry> &table()
         {"end-call", {{"session", Kind::Session}}, "the other side ends a call"},
         {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
+        {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
         {"prompt", {}, "the core asks the user to look at a notice"},
         {"error", {{"code", Kind::Error}}, "the provider reports an error (1 to 10)"},
@@ -372,6 +374,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;
+    } else if (name == QLatin1String("rename-contact")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        done = contact != nullptr;
+        if (contact)
+            contact->setValue(ContactProperties::DisplayName, OutsideText::name(second));
     } else if (name == QLatin1String("request")) {
         static int number = 0;
         done = CoreControl::addPresenceRequest(QStringLiteral("r-p-%1").arg(++number), second, first) > 0;

@@ -18,6 +18,13 @@ Rectangle {
     property string stateColorName: "DimmedText"
     property bool sessionOver: false
     property bool creationWindow: false
+    // The toggles of the right pane's information and chat, shown when the
+    // session has a pane to show; each asks the page to switch its pane.
+    property bool panesAvailable: false
+    property bool infoPaneOpen: false
+    property bool chatOpen: false
+    signal infoPaneToggled()
+    signal chatToggled()
 
     implicitHeight: headerRow.implicitHeight + 2 * Metrics.spacingLarge
     color: header.frame.styleColor("ContentBackground")
@@ -130,6 +137,26 @@ Rectangle {
                     visible: stateLine.activeFocus
                 }
             }
+        }
+
+        PaneToggle {
+            objectName: "infoPaneToggle"
+            visible: header.panesAvailable
+            frame: header.frame
+            iconPath: "components/status/info_normal.png"
+            text: (header.infoPaneOpen ? qsTr("Hide information") : qsTr("Show information")) + header.frame.lc
+            checked: header.infoPaneOpen
+            onClicked: header.infoPaneToggled()
+        }
+
+        PaneToggle {
+            objectName: "chatPaneToggle"
+            visible: header.panesAvailable
+            frame: header.frame
+            iconPath: "mainwindow/actions/chat_normal.png"
+            text: (header.chatOpen ? qsTr("Hide chat") : qsTr("Show chat")) + header.frame.lc
+            checked: header.chatOpen
+            onClicked: header.chatToggled()
         }
     }
 

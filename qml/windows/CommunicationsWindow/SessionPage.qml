@@ -6,7 +6,8 @@ import Quorvane.Styles 2.0
 // One communication session, the same in a window of its own and in a tab
 // of the main window: a header with who or what it is and where the session
 // stands (SessionHeader), the stage where the call's video and a share go
-// (SessionStage, with the side panes' place beside it), and the call
+// (SessionStage, with the right pane of information or chat beside it,
+// SidePanesSlot, which the header's toggles open and close), and the call
 // controls below it (CallControls). Everything binds to the session's UI
 // data (uiData): its state, its texts and its commands. People dragged from
 // a list onto the stage join the session when commsDragDropHandler agrees.
@@ -113,6 +114,12 @@ Item {
             stateColorName: sessionPage.stateColorName()
             sessionOver: sessionPage.sessionOver
             creationWindow: sessionPage.creationWindow
+            panesAvailable: sessionPage.uiData !== null && !sessionPage.creationWindow
+            infoPaneOpen: sessionPage.uiData !== null && sessionPage.uiData.infoPaneVisible
+            chatOpen: sessionPage.uiData !== null && sessionPage.uiData.rightPaneChatVisible
+            // CommsUIDefs.RoomInfo is 2, None 0.
+            onInfoPaneToggled: sessionPage.uiData.infoPaneView = infoPaneOpen ? 0 : 2
+            onChatToggled: sessionPage.uiData.rightPaneChatVisible = !chatOpen
         }
 
         RowLayout {
@@ -142,6 +149,11 @@ Item {
             SidePanesSlot {
                 objectName: "sidePanesSlot"
                 Layout.fillHeight: true
+                Layout.preferredWidth: implicitWidth
+                frame: sessionPage.frame
+                uiData: sessionPage.uiData
+                title: sessionPage.title
+                stateText: sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
             }
         }
 

@@ -1,8 +1,183 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Styles 2.0
 
-// Where the session's side panes go (the chat, the participants), at the
-// right of the stage and as tall as it. Until they are built it stays
-// hidden and takes no room in the layout.
-Item {
-    visible: false
+// The session's right pane, at the right of the stage and as tall as it:
+// the information pane (the room, the contact, the shared files) or the
+// chat, never both; the session's UI data decides which is open and keeps
+// the choice. Closed, it takes no room in the layout.
+Rectangle {
+    id: pane
+
+    property Item frame
+    // The session's CommsSessionUiData.
+    property QtObject uiData: null
+    property string title: ""
+    property string stateText: ""
+
+    readonly property bool infoOpen: uiData !== null && uiData.infoPaneVisible
+    readonly property bool chatOpen: uiData !== null && uiData.rightPaneChatVisible
+
+    visible: infoOpen || chatOpen
+    implicitWidth: uiData !== null ? uiData.rightPaneWidth : 248
+    color: frame.styleColor("ContentBackground")
+
+    // The line between the stage and the pane.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Metrics.borderWidth
+        color: pane.frame.styleColor("Separators")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Metrics.borderWidth
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Metrics.spacingLarge
+            spacing: Metrics.spacingMedium
+
+            Text {
+                objectName: "paneTitle"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: (pane.chatOpen ? qsTr("Chat") : qsTr("Information")) + pane.frame.lc
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.subtitlePixelSize
+                font.weight: Font.Medium
+                color: pane.frame.styleColor("Headers")
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            PaneToggle {
+                objectName: "paneClose"
+                frame: pane.frame
+                iconPath: "components/inputs/close_normal.png"
+                text: qsTr("Close") + pane.frame.lc
+                onClicked: {
+                    if (pane.chatOpen)
+                        pane.uiData.rightPaneChatVisible = false
+                    else
+                        pane.uiData.infoPaneView = 0
+                }
+            }
+        }
+
+        // The information: who the session is with and where it stands,
+        // then the files shared in it.
+        ColumnLayout {
+            objectName: "infoPane"
+            visible: pane.infoOpen
+            Layout.fillWidth: true
+            Layout.leftMargin: Metrics.spacingLarge
+            Layout.rightMargin: Metrics.spacingLarge
+            spacing: Metrics.spacingMedium
+
+            Text {
+                textFormat: Text.PlainText
+                text: qsTr("Contact") + pane.frame.lc
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.captionPixelSize
+                font.weight: Font.Medium
+                color: pane.frame.styleColor("SecondaryText")
+            }
+
+            Text {
+                objectName: "infoPaneName"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: pane.title
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                font.weight: Font.Medium
+                color: pane.frame.styleColor("PrimaryText")
+                elide: Text.ElideRight
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: pane.stateText + pane.frame.lc
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: pane.frame.styleColor("SecondaryText")
+                elide: Text.ElideRight
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: Metrics.spacingMedium
+                implicitHeight: Metrics.borderWidth
+                color: pane.frame.styleColor("Separators")
+            }
+
+            Text {
+                textFormat: Text.PlainText
+                Layout.topMargin: Metrics.spacingMedium
+                text: qsTr("Files") + pane.frame.lc
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.captionPixelSize
+                font.weight: Font.Medium
+                color: pane.frame.styleColor("SecondaryText")
+            }
+
+            Text {
+                objectName: "noFiles"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("No files were shared in this conversation.") + pane.frame.lc
+                font.family: pane.frame.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: pane.frame.styleColor("DimmedText")
+            }
+        }
+
+        Item {
+            visible: pane.infoOpen
+            Layout.fillHeight: true
+        }
+
+        // The chat of the session.
+        Item {
+            objectName: "chatArea"
+            visible: pane.chatOpen
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 2 * Metrics.spacingLarge, 280)
+                spacing: Metrics.spacingMedium
+
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: pane.frame.iconPrefix + "mainwindow/empty/chats_normal.png"
+                    sourceSize: Qt.size(40, 40)
+                    Accessible.ignored: true
+                }
+
+                Text {
+                    objectName: "chatPlaceholder"
+                    textFormat: Text.PlainText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Messages of this conversation show here.") + pane.frame.lc
+                    font.family: pane.frame.fontFamily
+                    font.pixelSize: Metrics.fontPixelSize
+                    color: pane.frame.styleColor("DimmedText")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/actions/ConfigValueEntry.h"
@@ -217,9 +218,12 @@ void tst_CallWindow::videoCallShowsWhoCallsWhileNoPictureFlows()
 void tst_CallWindow::signingOutTakesTheWindowAlong()
 {
     // Signing out without the question about the running call.
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    QVERIFY(scope.write(scope.makeKey(38), false));
     QVERIFY(m_client.signIn());
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QVERIFY(control);
+    CoreSettingsScope scope = CoreSettingsStore::open(
+        CoreSettingsStore::ContextScope, qobject_cast<CoreAccount *>(control->parent())->userSettings());
+    QVERIFY(scope.write(scope.makeKey(38), false));
     QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901821"), true) > 0);
     QCOMPARE(communicationsWindowCount(), 1);
     QVERIFY(m_client.signOut());

@@ -15,6 +15,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreServices.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -31,12 +32,17 @@
 
 namespace {
 
-// Global stored setting: ask before leaving while a call runs.
+// Account setting: ask before leaving while a call runs.
 constexpr int askBeforeLeavingSetting = 38;
 
-void writeGlobalSetting(int id, const QVariant &value)
+// Writes a setting of the signed-in account; nothing while nobody is.
+void writeAccountSetting(int id, const QVariant &value)
 {
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    auto *account = control ? qobject_cast<CoreAccount *>(control->parent()) : nullptr;
+    if (!account)
+        return;
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account->userSettings());
     QVERIFY(scope.write(scope.makeKey(id), value));
 }
 
@@ -81,12 +87,12 @@ void tst_Leaving::cleanup()
 {
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
+    writeAccountSetting(askBeforeLeavingSetting, QVariant());
     if (m_client.application()->primaryCoreObject() && !m_client.application()->isExitUnderWay()) {
         m_client.login()->signOut();
         QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
         QTRY_VERIFY(m_client.login()->isReadyForSignIn());
     }
-    writeGlobalSetting(askBeforeLeavingSetting, QVariant());
     CoreControl::setSignOutWithoutConfirmation(false);
     CoreControl::setCoreItemCount(0);
 }
@@ -179,9 +185,9 @@ void tst_Leaving::signOutAsksOnlyWhileASessionObjects()
     QFETCH(bool, providerSkips);
     QFETCH(bool, asks);
 
-    writeGlobalSetting(askBeforeLeavingSetting, askSetting);
     CoreControl::setSignOutWithoutConfirmation(providerSkips);
     QVERIFY(m_client.signIn());
+    writeAccountSetting(askBeforeLeavingSetting, askSetting);
     QVERIFY(CoreControl::startCommunicationSession(CommunicationSession::Idle) > 0);
     QVERIFY(CoreControl::startCommunicationSession(sessionState) > 0);
     QCOMPARE(m_client.application()->canLeaveWithoutAsking(),

@@ -65,7 +65,7 @@ void tst_SessionDebugWiring::callDebugWindowOverARunningCall()
     session->call()->setState(Call::Active);
     CommsSessionUiData *uiData = findSessionUiData(id);
     QVERIFY(uiData);
-    uiData->setShown(true);
+    uiData->setUiShown(true);
 
     // What the session's window does on its debug shortcut.
     uiData->onDebugWindowRequested();

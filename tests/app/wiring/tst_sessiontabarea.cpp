@@ -12,7 +12,9 @@
 // With LUMERIS_SCREENSHOT_DIR set, the main window with its tabs is saved
 // there (run under xvfb-run for real pixels).
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/handler/MenuBarHandler.h"
@@ -321,7 +323,7 @@ void tst_SessionTabArea::tabCommandsStepThroughAndClose()
     close->trigger();
     MessageBoxDialog *box = nullptr;
     QTRY_VERIFY((box = visibleMessageBox()));
-    QCOMPARE(boxText(box), QStringLiteral("A call is in progress. Closing this tab ends it."));
+    QCOMPARE(boxText(box), QStringLiteral("End the call and close this tab?"));
     auto *buttons = box->findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
     QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
@@ -374,9 +376,12 @@ void tst_SessionTabArea::tornOffTabComesBack()
 
 void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()
 {
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    QVERIFY(scope.write(scope.makeKey(38), false));
     QVERIFY(signInWithWidth(wide));
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    QVERIFY(control);
+    CoreSettingsScope scope = CoreSettingsStore::open(
+        CoreSettingsStore::ContextScope, qobject_cast<CoreAccount *>(control->parent())->userSettings());
+    QVERIFY(scope.write(scope.makeKey(38), false));
     QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901839"), false) > 0);
     QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901840"), true) > 0);
     QTRY_COMPARE(tabs()->count(), 2);
@@ -389,6 +394,7 @@ void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()
     QCOMPARE(communicationsWindowCount(), 0);
     if (CommunicationsWindowManager *manager = m_client.application()->communicationsWindowManager())
         QCOMPARE(manager->tabbedCommunicationsModel()->count(), 0);
+    QVERIFY(scope.remove(scope.makeKey(38)));
 
     // The next main window starts narrow: its calls open in windows of their
     // own, whatever the last window's width was.

@@ -163,6 +163,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("service by upper case") << "service" << QStringList{"Messaging", "up"} << "none of";
     QTest::newRow("unknown banner") << "banner" << QStringList{"weather", "on"} << "neither";
     QTest::newRow("banner maybe") << "banner" << QStringList{"forwarding", "maybe"} << "neither";
+    QTest::newRow("rename") << "rename-contact" << QStringList{"c-1", "Sam O. Okafor"} << "";
+    QTest::newRow("rename to nothing") << "rename-contact" << QStringList{"c-1", "  "} << "the name is empty";
     QTest::newRow("attention on") << "attention" << QStringList{"on"} << "";
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
@@ -221,6 +223,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("guest no session") << "guest" << QStringList{"41"};
     QTest::newRow("guest leaves no session") << "guest-leave" << QStringList{"41"};
     QTest::newRow("chat in no session") << "session-chat" << QStringList{"41"};
+    QTest::newRow("rename unknown contact") << "rename-contact" << QStringList{"c-9", "Somebody"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -315,6 +318,14 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(guestsGone.at(0).at(1).value<CoreKey>(), guests.at(0).at(1).value<CoreKey>());
     QCOMPARE(ProviderCommands::run("guest-leave", {QString::number(id)}),
              QStringLiteral("no guest waits in the session"));
+
+    // A contact gets another name; the name is outside text, kept plain.
+    Contact *ben = account()->contextHandle()->findContact(QStringLiteral("c-2"));
+    QVERIFY(ben);
+    QSignalSpy renamed(ben, &Contact::valueChanged);
+    QCOMPARE(ProviderCommands::run("rename-contact", {"c-2", "Ben Okoro"}), QString());
+    QCOMPARE(ben->displayName(), QStringLiteral("Ben Okoro"));
+    QCOMPARE(renamed.count(), 1);
 
     // Taskbar alerts wait while the account says so.
     QSignalSpy attention(account()->attentionState(), &CoreAttentionState::changed);

@@ -188,7 +188,7 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
         LOG(3) << "Session" << session->sessionId() << "was reported again; its UI data stays";
         return existing;
     }
-    auto *uiData = new CommsSessionUiData(session, this);
+    auto *uiData = new CommsSessionUiData(session, m_uiController.data(), m_coreContext.data(), nullptr, this);
     m_sessions.insert(session, uiData);
     m_sessionOrder.append(session);
     m_sessionListModel->append(uiData);
@@ -214,11 +214,9 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, this, &CommunicationsWindowManager::onTabTypeChanged);
-    if (CoreSessionRecord *record = session->record()) {
+    if (CoreSessionRecord *record = session->record())
         record->startLife(0);
-        LOG(1) << "The record of session" << session->sessionId()
-               << "waits for the session UI data's record binding";
-    }
+    uiData->bindSessionRecord();
     return uiData;
 }
 
@@ -358,7 +356,7 @@ bool CommunicationsWindowManager::needsAttention(const CommsSessionUiData *uiDat
 {
     if (!uiData)
         return false;
-    if (!uiData->isShown())
+    if (!uiData->uiShown())
         return true;
     if (uiData->type() == TabData::MainWindowTab)
         return !(m_mainWindow && m_windowOperations->isActive(m_mainWindow) && uiData->isActiveTab());
@@ -476,7 +474,7 @@ void CommunicationsWindowManager::showSession(CommunicationSession *session, boo
     } else {
         LOG(4) << "No main window to show session" << session->sessionId() << "in";
     }
-    uiData->setShown(true);
+    uiData->setUiShown(true);
     emit uiData->showRequested(activate);
 }
 
@@ -509,13 +507,13 @@ bool CommunicationsWindowManager::activateTabbedSession(CommunicationSession *se
 bool CommunicationsWindowManager::isSessionUiShown(CommunicationSession *session) const
 {
     CommsSessionUiData *uiData = findSessionUiData(session);
-    return uiData && uiData->isShown();
+    return uiData && uiData->uiShown();
 }
 
 bool CommunicationsWindowManager::isSessionUiShown(int callId) const
 {
     CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
-    return uiData && uiData->isShown();
+    return uiData && uiData->uiShown();
 }
 
 bool CommunicationsWindowManager::showSessionUi(int callId, bool activate)
@@ -523,7 +521,7 @@ bool CommunicationsWindowManager::showSessionUi(int callId, bool activate)
     CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
     if (!uiData)
         return false;
-    if (uiData->isShown()) {
+    if (uiData->uiShown()) {
         if (activate)
             showSession(uiData->session(), true);
         return true;
@@ -543,7 +541,7 @@ bool CommunicationsWindowManager::showSessionUi(int callId, bool activate)
 bool CommunicationsWindowManager::showDialpadForCall(int callId)
 {
     CommsSessionUiData *uiData = findSessionUiDataByCallId(callId);
-    if (!uiData || !uiData->isShown())
+    if (!uiData || !uiData->uiShown())
         return false;
     switch (uiData->type()) {
     case TabData::NotShown:
@@ -645,7 +643,7 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
             LOG(4) << "The communications window's page did not load";
         if (uiData) {
             uiData->setType(TabData::OwnWindow);
-            uiData->setShown(true);
+            uiData->setUiShown(true);
             CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
         }
     }

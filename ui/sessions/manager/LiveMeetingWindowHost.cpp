@@ -65,7 +65,7 @@ void LiveMeetingWindowHost::openSessionWindow(CommunicationSession *session, boo
     CHECKED_CONNECT(session, &QObject::destroyed, this, &LiveMeetingWindowHost::onSessionDestroyed);
 
     auto *uiData = new CommsSessionUiData(session, this);
-    uiData->setShown(true);
+    uiData->setUiShown(true);
     m_sessionUiData = uiData;
 
     if (!m_primaryObject)
@@ -96,7 +96,7 @@ void LiveMeetingWindowHost::closeSessionWindow()
         LOG(2) << "Meeting window closed";
     }
     if (m_sessionUiData)
-        m_sessionUiData->setShown(false);
+        m_sessionUiData->setUiShown(false);
 }
 
 void LiveMeetingWindowHost::onSessionStateChanged(int state)

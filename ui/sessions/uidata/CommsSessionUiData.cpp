@@ -1,51 +1,106 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/session/ShareBase.h"
+#include "commscore/settings/CoreSettingValue.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/text/TextSelectionHelper.h"
+#include "ui/framework/window/WindowServices.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/manager/ShareControlPanelWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/windows/CallDebugWindow.h"
-
-#include <QWindow>
-#include "commscore/session/ShareBase.h"
-#include "ui/framework/window/WindowServices.h"
-#include "ui/sessions/manager/ShareControlPanelWindow.h"
+#include "ui/windows/LiveMeetingSessionWindow.h"
 #include "ui/windows/ShareSelectorWindow.h"
 #include "ui/windows/SmileySelectorWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include "commscore/session/LiveMeetingSession.h"
-#include "ui/windows/LiveMeetingSessionWindow.h"
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
-// Global stored setting: ask before leaving while a call runs.
+// Account setting: ask before closing a session with a call or share.
 constexpr int askBeforeLeavingSetting = 38;
+// Account setting: the self-view location, as "x,y".
+constexpr int selfviewLocationSetting = 85;
+// Global setting: the right pane's width.
+constexpr int rightPaneWidthSetting = 11;
 
 } // namespace
 
 CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *parent)
+    : CommsSessionUiData(session, nullptr, nullptr, nullptr, parent)
+{
+}
+
+CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindowHost *uiController,
+                                       CoreAccount *coreContext, QObject *invitationMenuModel, QObject *parent)
     : TabData(parent)
     , m_session(session)
-    , m_menuActions(new CommunicationsWindowMenuActions(this))
+    , m_coreContext(coreContext)
+    , m_invitationMenuModel(invitationMenuModel)
+    , m_uiController(uiController)
 {
+    if (uiController) {
+        m_titleSource = uiController->commsSessionUiHelper();
+        m_commsSessionUiHelper = m_titleSource;
+    }
+    // Helpers the page's text fields use.
+    m_textSelectionHelper = new TextSelectionHelper(this);
+    m_textFieldActions = new TextFieldActionsHandler(this);
+    // The session's call-menu actions, then the bindings to the session.
+    m_menuActions = new CommunicationsWindowMenuActions(this);
     // The session's share may come and go while the session lives.
     if (session)
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
     bindShareSignals();
     connectSessionState();
+
+    // The kept self-view location follows writes from any session.
+    if (const QObject *context = userSettings()) {
+        m_selfviewLocationSetting = new CoreSettingValue(
+            StoredSettingKey(CoreSettingsStore::ContextScope, selfviewLocationSetting), QString(), context, this);
+        CHECKED_CONNECT(m_selfviewLocationSetting, &CoreSettingValue::valueChanged, this,
+                        &CommsSessionUiData::selfviewPipLocationChanged);
+    } else {
+        LOG(4) << "No account: the self-view location is not kept";
+    }
+
+    if (session && (session->contentFlags() & CommunicationSession::GroupContent))
+        updateTitle();
+    else
+        bindContact();
+
+    applyStoredUiVisible();
+    chooseFirstInfoPane();
+
+    const CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QVariant width = global.read(global.makeKey(rightPaneWidthSetting), defaultRightPaneWidth);
+    bool isInt = false;
+    const int storedWidth = width.toInt(&isInt);
+    if (isInt && storedWidth >= minimumRightPaneWidth && storedWidth <= maximumRightPaneWidth) {
+        m_rightPaneWidth = storedWidth;
+    } else {
+        LOG(3) << "The kept right-pane width is out of range; the default applies";
+        m_rightPaneWidth = defaultRightPaneWidth;
+    }
 }
 
 CommsSessionUiData::~CommsSessionUiData()
 {
+    LOG_SCOPE();
     if (m_endQuestion)
         m_endQuestion->deleteLater();
     // The windows have no parent: they go with the session's UI at the latest.
@@ -61,9 +116,30 @@ CommunicationSession *CommsSessionUiData::session() const
     return m_session.data();
 }
 
+QObject *CommsSessionUiData::textSelectionHelperObject() const
+{
+    return m_textSelectionHelper;
+}
+
+QObject *CommsSessionUiData::commsSessionUiHelperObject() const
+{
+    return m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+}
+
+CoreAccount *CommsSessionUiData::coreContext() const
+{
+    return m_coreContext.data();
+}
+
+const QObject *CommsSessionUiData::userSettings() const
+{
+    return m_coreContext ? m_coreContext->userSettings() : nullptr;
+}
+
 bool CommsSessionUiData::canLeaveWithoutAsking() const
 {
-    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const QObject *context = userSettings();
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, context);
     if (!scope.read(scope.makeKey(askBeforeLeavingSetting), true).toBool())
         return true;
     return !m_session || !m_session->hasActiveCall();
@@ -218,13 +294,6 @@ QObject *CommsSessionUiData::callAction(int id) const
     return m_session ? m_menuActions->action(id) : nullptr;
 }
 
-void CommsSessionUiData::setDialpadVisible(bool visible)
-{
-    if (visible == m_dialpadVisible)
-        return;
-    m_dialpadVisible = visible;
-    emit dialpadVisibleChanged(visible);
-}
 
 void CommsSessionUiData::setTitleSource(CommsSessionUiHelper *helper)
 {
@@ -243,9 +312,6 @@ void CommsSessionUiData::updateTitle()
 
 TextFieldActionsHandler *CommsSessionUiData::textFieldActionsHandler() const
 {
-    // Made on first use: most sessions are never shown in a window.
-    if (!m_textFieldActions)
-        m_textFieldActions = new TextFieldActionsHandler(const_cast<CommsSessionUiData *>(this));
     return m_textFieldActions;
 }
 
@@ -269,34 +335,42 @@ bool CommsSessionUiData::closeUi()
     CommunicationSession *session = m_session.data();
     if (!session)
         return true;
-    if (canLeaveWithoutAsking()) {
-        session->close();
-        return true;
+    if (!canLeaveWithoutAsking()) {
+        LOG(2) << "Closing session" << session->sessionId() << "asks first";
+        showLeaveBox();
+        return false;
     }
+    // Deferred: the caller is often a handler of this session's page.
+    disconnect(session, nullptr, this, nullptr);
+    QTimer::singleShot(0, session, &CommunicationSession::close);
+    return true;
+}
+
+void CommsSessionUiData::showLeaveBox()
+{
     if (MessageBoxDialog *open = m_endQuestion.data()) {
         open->show();
         open->raise();
         open->activateWindow();
-        return false;
+        return;
     }
     const QString endText = tr("End call");
     MessageBoxDialog *box = openMessageBoxWithCheckBox(
         endText,
-        type() == MainWindowTab ? tr("A call is in progress. Closing this tab ends it.")
-                                : tr("A call is in progress. Closing this window ends it."),
-        true, QDialogButtonBox::Cancel,
-        false, false);
+        type() == MainWindowTab ? tr("End the call and close this tab?") : tr("End the call and close this window?"),
+        true, QDialogButtonBox::Cancel, false, false);
     if (!box) {
         LOG(4) << "The end-call question could not be made; the session stays";
-        return false;
+        return;
     }
     m_endQuestion = box;
     box->addButton(endText, QDialogButtonBox::AcceptRole, true);
-    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this](bool accepted, bool) {
+    // Only an accepted answer ends the call; the box goes after either.
+    CHECKED_CONNECT(box, &MessageBoxDialog::finished, this, [this, box](bool accepted, bool) {
+        box->deleteLater();
         if (accepted && m_session)
             m_session->close();
     });
-    return false;
 }
 
 MessageBoxDialog *CommsSessionUiData::endQuestion() const
@@ -434,13 +508,13 @@ void CommsSessionUiData::openShareTargetSelector()
         selector->setPosition(place);
     }
     // Also when a dismissed selector shows again.
-    m_shareDialogVisible = true;
+    setShareDialogVisible(true);
     selector->show();
 }
 
 void CommsSessionUiData::closeShareTargetSelector()
 {
-    m_shareDialogVisible = false;
+    setShareDialogVisible(false);
 }
 
 void CommsSessionUiData::closeShareSelectorWindow()
@@ -523,7 +597,7 @@ void CommsSessionUiData::showLMSessionDebugWindow()
 
 void CommsSessionUiData::onDebugWindowRequested()
 {
-    if (m_session && m_session->call() && m_shown)
+    if (m_session && m_session->call() && m_uiShown)
         showCallDebugInfoWindow();
     if (m_session && m_session->liveMeetingSession())
         showLMSessionDebugWindow();

@@ -3,6 +3,7 @@
 #include "ui/sessions/tabs/TabData.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 class CommsSessionUiHelper;
@@ -18,6 +19,10 @@ class SmileySelectorWindow;
 class CallDebugWindow;
 class CoreSessionControl;
 class LiveMeetingSessionWindow;
+class CoreAccount;
+class CoreSettingValue;
+class CommsWindowHost;
+class TextSelectionHelper;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -34,9 +39,50 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool canAnswer READ canAnswer NOTIFY sessionStateChanged)
     Q_PROPERTY(bool canHold READ canHold NOTIFY sessionStateChanged)
     Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
+    Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
+    Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
+    // The view state of the session's page (see the setters below).
+    Q_PROPERTY(QPointF selfviewPipLocation READ selfviewPipLocation WRITE setSelfviewPipLocation
+                   NOTIFY selfviewPipLocationChanged)
+    Q_PROPERTY(QString ussError READ ussError NOTIFY ussErrorChanged)
+    Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
+    Q_PROPERTY(bool hubVisible READ hubVisible WRITE setHubVisible NOTIFY hubVisibleChanged)
+    Q_PROPERTY(int infoPaneView READ infoPaneView WRITE setInfoPaneViewPersisted NOTIFY infoPaneViewChanged)
+    Q_PROPERTY(bool infoPaneVisible READ infoPaneVisible NOTIFY infoPaneViewChanged)
+    Q_PROPERTY(bool uiVisible READ uiVisible NOTIFY uiVisibleChanged)
+    Q_PROPERTY(bool rightPaneChatVisible READ rightPaneChatVisible WRITE setRightPaneChatVisiblePersisted
+                   NOTIFY rightPaneChatVisibleChanged)
+    Q_PROPERTY(bool showOwnVideo READ showOwnVideo WRITE setShowOwnVideo NOTIFY showOwnVideoChanged)
+    Q_PROPERTY(bool previewing READ previewing WRITE setPreviewing NOTIFY previewingChanged)
+    Q_PROPERTY(bool addParticipantsVisible READ addParticipantsVisible WRITE setAddParticipantsVisible
+                   NOTIFY addParticipantsVisibleChanged)
+    Q_PROPERTY(bool callTransferVisible READ callTransferVisible WRITE setCallTransferVisible
+                   NOTIFY callTransferVisibleChanged)
+    Q_PROPERTY(bool callParkVisible READ callParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
+    Q_PROPERTY(bool callTransferButtonVisible READ callTransferButtonVisible NOTIFY callTransferButtonVisibleChanged)
+    Q_PROPERTY(bool uiShown READ uiShown WRITE setUiShown NOTIFY uiShownChanged)
+    Q_PROPERTY(bool dialpadVisible READ dialpadVisible WRITE setDialpadVisible NOTIFY dialpadVisibleChanged)
+    Q_PROPERTY(bool shareDialogVisible READ shareDialogVisible WRITE setShareDialogVisible
+                   NOTIFY shareDialogVisibleChanged)
+    Q_PROPERTY(int commsUIState READ commsUIState WRITE setCommsUIState NOTIFY commsUIStateChanged)
+    Q_PROPERTY(int uiShowMode READ uiShowMode WRITE setUiShowMode NOTIFY uiShowModeChanged)
+    Q_PROPERTY(bool uncheckedIncomingShare READ uncheckedIncomingShare NOTIFY uncheckedIncomingShareChanged)
+    Q_PROPERTY(QString hoveredMessageId READ hoveredMessageId WRITE setHoveredMessageId
+                   NOTIFY hoveredMessageIdChanged)
 
 public:
-    CommsSessionUiData(CommunicationSession *session, QObject *parent = nullptr);
+    // The right pane's width on a fresh installation and the range a stored
+    // or written width must lie in.
+    static constexpr int defaultRightPaneWidth = 248;
+    static constexpr int minimumRightPaneWidth = 120;
+    static constexpr int maximumRightPaneWidth = 4096;
+
+    // uiController gives the session helpers (may be null: the session then
+    // keeps the defaults those would choose); coreContext the account whose
+    // settings the view state is kept under (may be null: nothing is kept).
+    CommsSessionUiData(CommunicationSession *session, CommsWindowHost *uiController, CoreAccount *coreContext,
+                       QObject *invitationMenuModel, QObject *parent = nullptr);
+    explicit CommsSessionUiData(CommunicationSession *session, QObject *parent = nullptr);
     ~CommsSessionUiData() override;
 
     // The core session while it lives.
@@ -82,13 +128,74 @@ public:
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
 
-    // Whether the session's page shows its dial pad.
-    bool isDialpadVisible() const { return m_dialpadVisible; }
-    void setDialpadVisible(bool visible);
+    // The account the session belongs to, and the menu model of the main
+    // window's room invitations; either may be null.
+    CoreAccount *coreContext() const;
+    QObject *invitationMenuModel() const { return m_invitationMenuModel.data(); }
 
+    // Binds the core's record of the session: where its title comes from
+    // and its requests to close the UI. Run once the manager has filed the
+    // session.
+    void bindSessionRecord();
+
+    // --- View state of the session's page --------------------------------
+    // Every setter does nothing when the value does not change. The right
+    // pane shows at most one of the information pane, the chat and the hub:
+    // opening one closes the others, closing one opens nothing.
+    int commsUIState() const { return m_commsUIState; }
+    void setCommsUIState(int state);
+    // Kept for every session of the installation; a width outside the
+    // sane range or wider than the host window is refused.
+    int rightPaneWidth() const { return m_rightPaneWidth; }
+    void setRightPaneWidth(int width);
+    bool hubVisible() const { return m_hubVisible; }
+    void setHubVisible(bool visible);
+    // A CommsUIDefs::InfoPaneView. With persist, whether it shows the room
+    // information is kept for the account (not for a live meeting).
+    int infoPaneView() const { return m_infoPaneView; }
+    bool infoPaneVisible() const { return m_infoPaneView != 0; }
+    void setInfoPaneView(int view, bool persist);
+    void setInfoPaneViewPersisted(int view) { setInfoPaneView(view, true); }
+    bool uiVisible() const { return m_uiVisible; }
+    bool rightPaneChatVisible() const { return m_rightPaneChatVisible; }
+    void setRightPaneChatVisiblePersisted(bool visible) { setRightPaneChatVisible(visible, true); }
+    bool showOwnVideo() const { return m_showOwnVideo; }
+    void setShowOwnVideo(bool show);
+    bool previewing() const { return m_previewing; }
+    void setPreviewing(bool previewing);
+    // The three call overlays exclude each other.
+    bool addParticipantsVisible() const { return m_addParticipantsVisible; }
+    void setAddParticipantsVisible(bool visible);
+    bool callTransferVisible() const { return m_callTransferVisible; }
+    void setCallTransferVisible(bool visible);
+    bool callParkVisible() const { return m_callParkVisible; }
+    void setCallParkVisible(bool visible);
+    bool callTransferButtonVisible() const { return m_callTransferButtonVisible; }
     // Whether the session's user interface is shown (as a tab or a window).
-    bool isShown() const { return m_shown; }
-    void setShown(bool shown) { m_shown = shown; }
+    bool uiShown() const { return m_uiShown; }
+    void setUiShown(bool shown);
+    bool dialpadVisible() const { return m_dialpadVisible; }
+    bool shareDialogVisible() const { return m_shareDialogVisible; }
+    // How the core presents the session (CommsUIDefs::UiShowMode); CloseUi
+    // closes the session's UI.
+    int uiShowMode() const { return m_uiShowMode; }
+    void setUiShowMode(int mode);
+    bool uncheckedIncomingShare() const { return m_uncheckedIncomingShare; }
+    void setUncheckedIncomingShare(bool unchecked);
+    QString hoveredMessageId() const { return m_hoveredMessageId; }
+    void setHoveredMessageId(const QString &id);
+    QString ussError() const { return m_ussErrorText; }
+    void setErrorText(const QString &text);
+    // Where the self-view picture sits in the page, kept for the account;
+    // the origin when nothing sane is kept. Positions with a negative or
+    // non-finite part, or outside the host window, are not kept.
+    QPointF selfviewPipLocation() const;
+    void setSelfviewPipLocation(const QPointF &location);
+    // The chat input's text kept while the page is rebuilt.
+    Q_INVOKABLE void setChatMessageInputText(const QString &text) { m_chatInputText = text; }
+    Q_INVOKABLE QString getChatMessageInputText() const { return m_chatInputText; }
+    // Closes the three call overlays.
+    Q_INVOKABLE void closeContactList();
 
     // The share windows and the smiley selector of the session: each made on
     // demand, at most one at a time, without a parent and deleted with this
@@ -97,7 +204,6 @@ public:
     ShareControlPanelWindow *shareControlPanel() const;
     ShareSelectorWindow *shareSelector() const;
     SmileySelectorWindow *smileySelector() const;
-    bool isShareDialogVisible() const { return m_shareDialogVisible; }
     // Opens the smiley selector beside the pointer; its choice goes to the
     // anchor's replaceSmiley(QString), its going away to smileysHidden().
     // Nothing while it is open already.
@@ -124,13 +230,52 @@ public:
     CallDebugWindow *callDebugWindow() const;
     LiveMeetingSessionWindow *sessionDebugWindow() const;
 
+public slots:
+    void setDialpadVisible(bool visible);
+    void setShareDialogVisible(bool visible);
+    // Hiding the UI closes the right-pane chat without touching the kept
+    // choice; showing it (only while the session lives) brings the kept
+    // choice back.
+    void setUiVisible(bool visible);
+    void setRightPaneChatVisible(bool visible, bool persist = true);
+    void openAddParticipants();
+    void openCallTransfer();
+    void openCallPark();
+    void updateCallTransferButtonVisible();
+    // The session's call went: its dial pad closes.
+    void onCallGone();
+
 signals:
     // The manager asks the session's tab or window to show (activate: bring
     // it forward).
     void showRequested(bool activate);
-    void dialpadVisibleChanged(bool visible);
     // The session's state, or what the page offers, may have changed.
     void sessionStateChanged();
+
+    void selfviewPipLocationChanged();
+    void ussErrorChanged();
+    void rightPaneWidthChanged(int width);
+    void hubVisibleChanged(bool visible);
+    void infoPaneViewChanged(int view);
+    void rightPaneChatVisibleChanged(bool visible);
+    void showOwnVideoChanged();
+    void previewingChanged(bool previewing);
+    void addParticipantsVisibleChanged();
+    void callTransferVisibleChanged();
+    void callParkVisibleChanged();
+    void callTransferButtonVisibleChanged();
+    void uiShownChanged(bool shown);
+    void uncheckedIncomingShareChanged(bool unchecked);
+    void dialpadVisibleChanged(bool visible);
+    void shareDialogVisibleChanged(bool visible);
+    // The core record asks to close the session's UI, which it cannot do
+    // itself.
+    void closeRequested();
+    void showAndActivateWindow(bool activate = false);
+    void commsUIStateChanged();
+    void uiVisibleChanged(bool visible);
+    void uiShowModeChanged(int mode);
+    void hoveredMessageIdChanged();
 
 public slots:
     // The share windows follow the share's state: the panel opens while the
@@ -149,15 +294,48 @@ private slots:
 
 private:
     QObject *coreSessionObject() const;
+    QObject *textSelectionHelperObject() const;
+    QObject *commsSessionUiHelperObject() const;
     void connectSessionState();
+    void bindContact();
+    // The settings object of the account (context of its stored settings).
+    const QObject *userSettings() const;
+    bool rightPaneWidthFits(int width) const;
+    void applyStoredUiVisible();
+    void chooseFirstInfoPane();
 
     // The session's share of the moment; null without a session or share.
     ShareBase *sessionShare() const;
 
     QPointer<CommunicationSession> m_session;
+    QPointer<CoreAccount> m_coreContext;
+    QPointer<QObject> m_invitationMenuModel;
+    QPointer<CommsWindowHost> m_uiController;
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
-    bool m_shown = false;
+    TextSelectionHelper *m_textSelectionHelper = nullptr;
+    QString m_ussErrorText;
+    int m_commsUIState = 0;
+    int m_rightPaneWidth = defaultRightPaneWidth;
+    bool m_hubVisible = false;
+    int m_infoPaneView = 0;
+    bool m_uiVisible = false;
+    bool m_rightPaneChatVisible = false;
+    bool m_showOwnVideo = true;
+    bool m_previewing = false;
+    bool m_addParticipantsVisible = false;
+    bool m_callTransferVisible = false;
+    bool m_callParkVisible = false;
+    bool m_callTransferButtonVisible = false;
+    bool m_uiShown = false;
     bool m_dialpadVisible = false;
+    bool m_uncheckedIncomingShare = false;
+    int m_uiShowMode = 6;
+    QString m_chatInputText;
+    QString m_hoveredMessageId;
+    // The account's kept self-view location (owned, child); null without an
+    // account.
+    CoreSettingValue *m_selfviewLocationSetting = nullptr;
+    QPointer<QObject> m_boundContact;
     QPointer<CoreSessionControl> m_sessionControl;
     bool m_endRequested = false;
     bool m_declineRequested = false;
@@ -186,6 +364,8 @@ public:
     // the session ends (deferred) and true is answered; true also once the
     // session is gone.
     Q_INVOKABLE bool closeUi() override;
+    // Opens the end-call question (or brings the open one forward).
+    void showLeaveBox();
     // The open end-call question, or null.
     MessageBoxDialog *endQuestion() const;
 
@@ -203,7 +383,7 @@ signals:
 
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;
-    mutable TextFieldActionsHandler *m_textFieldActions = nullptr;
+    TextFieldActionsHandler *m_textFieldActions = nullptr;
     int m_contactCardUiState = 0;
     QPointer<MessageBoxDialog> m_endQuestion;
     // Share windows and the smiley selector.
@@ -213,8 +393,8 @@ private:
     QPointer<ShareSelectorWindow> m_shareSelector;
     QPointer<SmileySelectorWindow> m_smileySelector;
     QPointer<QObject> m_smileyAnchor;
-    bool m_shareDialogVisible = false;
     // The debug windows (no parent; deleted when closed).
     QPointer<CallDebugWindow> m_callDebugWindow;
     QPointer<LiveMeetingSessionWindow> m_sessionDebugWindow;
+    bool m_shareDialogVisible = false;
 };

@@ -3,6 +3,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
 #include "ui/framework/items/Video.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
@@ -59,6 +60,13 @@ QList<QObject *> CommsSessionUiHelper::callSubMenu(CommunicationsWindowMenuActio
     for (QAction *entry : menuActions)
         entries.append(entry);
     return entries;
+}
+
+bool CommsSessionUiHelper::roomInfoShown() const
+{
+    const CoreSettingsScope scope = CoreSettingsStore::open(
+        CoreSettingsStore::ContextScope, m_coreContext ? m_coreContext->userSettings() : nullptr);
+    return !m_coreContext || scope.read(scope.makeKey(65), true).toBool();
 }
 
 QString CommsSessionUiHelper::sessionTitle(CommunicationSession *session) const

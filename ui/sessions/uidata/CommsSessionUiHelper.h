@@ -31,6 +31,9 @@ public:
     CoreAccount *coreContext() const;
     CommunicationsWindowManager *communicationsWindowManager() const;
     QObject *accountObject() const { return m_accountObject.data(); }
+    // Whether a new group session opens on its room information (the
+    // account's kept choice; yes when nothing is kept or without account).
+    bool roomInfoShown() const;
 
     // The call-menu lookups of the pages (CommunicationsWindowMenuActions
     // ids): the action object, its icon source and the entries of its

@@ -244,7 +244,7 @@ void TestCommunicationsWindowManager::callSessionOpensItsWindow()
         manager->detachedWindowFor(account->sessionControl()->session(second));
     QPointer<CommunicationsWindow> thirdWindow = manager->detachedWindowFor(account->sessionControl()->session(third));
     // The question of the running call is not asked while settings say so.
-    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account->userSettings());
     QVERIFY(scope.write(scope.makeKey(38), false));
     secondWindow->close();
     QTRY_VERIFY(secondWindow.isNull());

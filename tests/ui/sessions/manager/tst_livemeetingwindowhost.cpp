@@ -198,7 +198,7 @@ void tst_LiveMeetingWindowHost::sessionOpensWindowWithItsPage()
     QCOMPARE(window->coreSession(), session);
     QCOMPARE(window->sessionUiData(), host->sessionUiData());
     QCOMPARE(host->sessionUiData()->session(), session);
-    QVERIFY(host->sessionUiData()->isShown());
+    QVERIFY(host->sessionUiData()->uiShown());
     QCOMPARE(window->windowContext()->contextProperty(QStringLiteral("commsSessionUiData")).value<QObject *>(),
              host->sessionUiData());
     QCOMPARE(findItem(window->contentItem(), QStringLiteral("sessionTitle"))->property("text").toString(),
@@ -277,7 +277,7 @@ void tst_LiveMeetingWindowHost::sessionGoingClosesWindow()
     // The UI data stays with the host, no longer shown.
     QVERIFY(uiData);
     QCOMPARE(host->sessionUiData(), uiData.data());
-    QVERIFY(!uiData->isShown());
+    QVERIFY(!uiData->uiShown());
 
     // A second close finds nothing to close.
     host->closeSessionWindow();

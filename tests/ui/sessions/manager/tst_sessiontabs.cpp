@@ -421,7 +421,7 @@ void TestSessionTabs::callIdQueries()
     QVERIFY(manager()->isSessionUiShown(callId));
     QVERIFY(manager()->showSessionUi(callId, false));
     QVERIFY(manager()->showDialpadForCall(callId));
-    QVERIFY(uiData->isDialpadVisible());
+    QVERIFY(uiData->dialpadVisible());
 
     CommunicationSession *hidden = new CommunicationSession(9002, CommunicationSession::Ringing);
     auto *call = new Call(hidden);

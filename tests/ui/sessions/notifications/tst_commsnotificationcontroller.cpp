@@ -506,9 +506,9 @@ void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
     QCOMPARE(accepted.constFirst().at(1).toBool(), false);
 
     // ...and the manager shows the session its controller reports.
-    QVERIFY(!uiData->isShown());
+    QVERIFY(!uiData->uiShown());
     emit controller()->sessionAccepted(session, false);
-    QVERIFY(uiData->isShown());
+    QVERIFY(uiData->uiShown());
     CoreControl::endCommunicationSession(id);
 }
 

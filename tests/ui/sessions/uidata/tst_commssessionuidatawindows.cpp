@@ -156,7 +156,7 @@ void TestCommsSessionUiDataWindows::selectorOpensForAShareOnly()
 {
     m_uiData->openShareTargetSelector();
     QVERIFY(!m_uiData->shareSelector());
-    QVERIFY(!m_uiData->isShareDialogVisible());
+    QVERIFY(!m_uiData->shareDialogVisible());
 
     TestShare share(0);
     TestShare::attach(m_commsSession.get(), &share);
@@ -164,7 +164,7 @@ void TestCommsSessionUiDataWindows::selectorOpensForAShareOnly()
     QPointer<ShareSelectorWindow> selector = m_uiData->shareSelector();
     QVERIFY(selector);
     QVERIFY(selector->isVisible());
-    QVERIFY(m_uiData->isShareDialogVisible());
+    QVERIFY(m_uiData->shareDialogVisible());
     m_uiData->openShareTargetSelector();
     QCOMPARE(m_uiData->shareSelector(), selector.data());
 
@@ -175,7 +175,7 @@ void TestCommsSessionUiDataWindows::selectorOpensForAShareOnly()
     QCOMPARE(m_uiData->shareSelector(), selector.data());
     selector->close();
     QTRY_VERIFY(!selector);
-    QVERIFY(!m_uiData->isShareDialogVisible());
+    QVERIFY(!m_uiData->shareDialogVisible());
 }
 
 void TestCommsSessionUiDataWindows::selectorGoes_data()
@@ -197,7 +197,7 @@ void TestCommsSessionUiDataWindows::selectorGoes()
     if (how == QLatin1String("accepted")) {
         QVERIFY(selector->accept());
         QCOMPARE(share.startRequests, QList<bool>{true});
-        QVERIFY(!m_uiData->isShareDialogVisible());
+        QVERIFY(!m_uiData->shareDialogVisible());
     } else if (how == QLatin1String("state 7")) {
         share.setState(7);
     } else {

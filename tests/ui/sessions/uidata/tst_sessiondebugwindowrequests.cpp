@@ -225,7 +225,7 @@ void tst_SessionDebugWindowRequests::debugShortcutOpensTheSessionsWindows()
         target = session(CoreControl::startCommunicationSession(CommunicationSession::Idle));
     QVERIFY(target);
     CommsSessionUiData uiData(target);
-    uiData.setShown(shown);
+    uiData.setUiShown(shown);
     uiData.onDebugWindowRequested();
     QCOMPARE(uiData.callDebugWindow() != nullptr, callWindow);
     QCOMPARE(uiData.sessionDebugWindow() != nullptr, meetingWindow);

@@ -1,0 +1,512 @@
+// A session's UI data: what it starts with (with and without the account and
+// the UI controller), the right pane's one-content rule and which choices
+// it keeps in the stored settings, the checks on kept widths and places,
+// the title following the contact, and closing the session's UI.
+
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreSession.h"
+#include "commscore/session/CoreSessionRecord.h"
+#include "commscore/session/LiveMeetingSession.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "tests/support/MessageBoxProbe.h"
+#include "tests/support/SignedInCore.h"
+#include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/mainwindow/controller/UiController.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+class TestCommsSessionViewState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void construction_data();
+    void construction();
+    void rightPane_data();
+    void rightPane();
+    void hidingTheUiKeepsTheChatChoice();
+    void rightPaneWidth_data();
+    void rightPaneWidth();
+    void selfviewLocation_data();
+    void selfviewLocation();
+    void keptSelfviewLocation_data();
+    void keptSelfviewLocation();
+    void overlaysAndShowMode();
+    void titleFollowsTheContact();
+    void closing_data();
+    void closing();
+
+private:
+    CoreAccount *account() const { return m_core.account(); }
+    const QObject *settingsContext() const { return account()->userSettings(); }
+    QVariant stored(CoreSettingsStore::Scope scope, int id) const;
+    void store(CoreSettingsStore::Scope scope, int id, const QVariant &value);
+    std::unique_ptr<CommsSessionUiData> makeUiData(bool group = false);
+
+    SignedInCore m_core{QStringLiteral("viewstate@lumeris.test"), QStringLiteral("Vera Holm")};
+    std::unique_ptr<UiController> m_uiController;
+    std::unique_ptr<Contact> m_contact;
+    std::unique_ptr<CommunicationSession> m_session;
+};
+
+QVariant TestCommsSessionViewState::stored(CoreSettingsStore::Scope scope, int id) const
+{
+    const CoreSettingsScope open = CoreSettingsStore::open(scope, settingsContext());
+    return open.contains(open.makeKey(id)) ? open.read(open.makeKey(id), QVariant()) : QVariant();
+}
+
+void TestCommsSessionViewState::store(CoreSettingsStore::Scope scope, int id, const QVariant &value)
+{
+    CoreSettingsScope open = CoreSettingsStore::open(scope, settingsContext());
+    QVERIFY(value.isValid() ? open.write(open.makeKey(id), value) : open.remove(open.makeKey(id)));
+}
+
+std::unique_ptr<CommsSessionUiData> TestCommsSessionViewState::makeUiData(bool group)
+{
+    m_session->setGroup(group);
+    return std::make_unique<CommsSessionUiData>(m_session.get(), m_uiController.get(), account(), nullptr);
+}
+
+void TestCommsSessionViewState::initTestCase()
+{
+    QVERIFY(m_core.start());
+    m_uiController = std::make_unique<UiController>(account(), account()->coreServiceRef(), nullptr, nullptr);
+}
+
+void TestCommsSessionViewState::init()
+{
+    for (int id : {38, 65, 66, 85})
+        store(CoreSettingsStore::ContextScope, id, QVariant());
+    store(CoreSettingsStore::GlobalScope, 11, QVariant());
+    m_contact = std::make_unique<Contact>();
+    m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Okafor"));
+    m_session = std::make_unique<CommunicationSession>(7, CommunicationSession::Connected);
+    m_session->setContact(m_contact.get());
+}
+
+void TestCommsSessionViewState::cleanup()
+{
+    m_session.reset();
+    m_contact.reset();
+}
+
+void TestCommsSessionViewState::construction_data()
+{
+    QTest::addColumn<bool>("withController");
+    QTest::addColumn<bool>("withAccount");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QVariant>("roomInfoKept");
+    QTest::addColumn<QVariant>("widthKept");
+    QTest::addColumn<int>("infoPane");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("title");
+
+    const QString sam = QStringLiteral("Sam Okafor");
+    const QString group = QStringLiteral("Group conversation");
+    QTest::newRow("one-to-one") << true << true << false << QVariant() << QVariant() << 0 << 248 << sam;
+    QTest::newRow("one-to-one, room info kept") << true << true << false << QVariant(true) << QVariant() << 0 << 248
+                                                << sam;
+    QTest::newRow("group, nothing kept") << true << true << true << QVariant() << QVariant() << 2 << 248 << group;
+    QTest::newRow("group, room info off") << true << true << true << QVariant(false) << QVariant() << 0 << 248
+                                          << group;
+    QTest::newRow("group without controller") << false << true << true << QVariant(false) << QVariant() << 2 << 248
+                                              << QString();
+    QTest::newRow("group without account") << true << false << true << QVariant(false) << QVariant() << 0 << 248
+                                           << group;
+    QTest::newRow("kept width") << true << true << false << QVariant() << QVariant(320) << 0 << 320 << sam;
+    QTest::newRow("negative kept width") << true << true << false << QVariant() << QVariant(-40) << 0 << 248 << sam;
+    QTest::newRow("too narrow kept width") << true << true << false << QVariant() << QVariant(12) << 0 << 248 << sam;
+    QTest::newRow("huge kept width") << true << true << false << QVariant() << QVariant(90000) << 0 << 248 << sam;
+    QTest::newRow("kept width as text") << true << true << false << QVariant() << QVariant(QStringLiteral("wide"))
+                                        << 0 << 248 << sam;
+}
+
+void TestCommsSessionViewState::construction()
+{
+    QFETCH(bool, withController);
+    QFETCH(bool, withAccount);
+    QFETCH(bool, group);
+    QFETCH(QVariant, roomInfoKept);
+    QFETCH(QVariant, widthKept);
+    QFETCH(int, infoPane);
+    QFETCH(int, width);
+    QFETCH(QString, title);
+
+    store(CoreSettingsStore::ContextScope, 65, roomInfoKept);
+    store(CoreSettingsStore::GlobalScope, 11, widthKept);
+    m_session->setGroup(group);
+    CommsSessionUiData uiData(m_session.get(), withController ? m_uiController.get() : nullptr,
+                              withAccount ? account() : nullptr, nullptr);
+    QCOMPARE(uiData.infoPaneView(), infoPane);
+    QCOMPARE(uiData.rightPaneWidth(), width);
+    QCOMPARE(uiData.title(), title);
+    QVERIFY(uiData.textFieldActionsHandler());
+    QCOMPARE(uiData.property("commsSessionUiHelper").value<QObject *>() != nullptr, withController);
+    QCOMPARE(uiData.uiShowMode(), int(CommsUIDefs::NotShown));
+    QVERIFY(!uiData.rightPaneChatVisible());
+    QCOMPARE(uiData.selfviewPipLocation(), QPointF());
+    // Making it keeps nothing.
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 65), roomInfoKept);
+    QCOMPARE(stored(CoreSettingsStore::GlobalScope, 11), widthKept);
+    QVERIFY(!stored(CoreSettingsStore::ContextScope, 66).isValid());
+    // Without an account no place is kept.
+    uiData.setSelfviewPipLocation(QPointF(5, 6));
+    QCOMPARE(uiData.selfviewPipLocation(), withAccount ? QPointF(5, 6) : QPointF());
+}
+
+void TestCommsSessionViewState::rightPane_data()
+{
+    // Start: info pane, chat, hub. Action. Then: info pane, chat, hub, and
+    // the kept room-info (65) and chat (66) choices (invalid: not written).
+    QTest::addColumn<int>("startInfo");
+    QTest::addColumn<bool>("startChat");
+    QTest::addColumn<bool>("startHub");
+    QTest::addColumn<bool>("liveMeeting");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("info");
+    QTest::addColumn<bool>("chat");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<QVariant>("kept65");
+    QTest::addColumn<QVariant>("kept66");
+
+    const QVariant none;
+    QTest::newRow("room info over chat") << 0 << true << false << false << "info 2" << 2 << false << false
+                                         << QVariant(true) << QVariant(false);
+    QTest::newRow("room info closed") << 2 << false << false << false << "info 0" << 0 << false << false
+                                      << QVariant(false) << none;
+    QTest::newRow("contact card") << 0 << false << true << false << "info 1" << 1 << false << false
+                                  << QVariant(false) << none;
+    QTest::newRow("room info of a live meeting") << 0 << true << false << true << "info 2" << 2 << false << false
+                                                 << none << QVariant(false);
+    QTest::newRow("room info not kept") << 0 << false << false << false << "info 2 unkept" << 2 << false << false
+                                        << none << none;
+    QTest::newRow("chat over room info") << 2 << false << false << false << "chat on" << 0 << true << false
+                                         << QVariant(false) << QVariant(true);
+    QTest::newRow("chat closed") << 0 << true << false << false << "chat off" << 0 << false << false << none
+                                 << QVariant(false);
+    QTest::newRow("chat not kept") << 0 << false << false << false << "chat on unkept" << 0 << true << false << none
+                                   << none;
+    QTest::newRow("hub over chat") << 0 << true << false << false << "hub on" << 0 << false << true << none
+                                   << QVariant(false);
+    QTest::newRow("hub over room info") << 2 << false << false << false << "hub on" << 0 << false << true
+                                        << QVariant(false) << none;
+    QTest::newRow("hub closed opens nothing") << 0 << false << true << false << "hub off" << 0 << false << false
+                                              << none << none;
+}
+
+void TestCommsSessionViewState::rightPane()
+{
+    QFETCH(int, startInfo);
+    QFETCH(bool, startChat);
+    QFETCH(bool, startHub);
+    QFETCH(bool, liveMeeting);
+    QFETCH(QString, action);
+    QFETCH(int, info);
+    QFETCH(bool, chat);
+    QFETCH(bool, hub);
+    QFETCH(QVariant, kept65);
+    QFETCH(QVariant, kept66);
+
+    auto *meeting = liveMeeting ? new LiveMeetingSession(m_session.get()) : nullptr;
+    if (meeting)
+        m_session->setLiveMeetingSession(meeting);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setInfoPaneView(startInfo, false);
+    uiData->setRightPaneChatVisible(startChat, false);
+    uiData->setHubVisible(startHub);
+    QCOMPARE(uiData->infoPaneView(), startInfo);
+    QCOMPARE(uiData->rightPaneChatVisible(), startChat);
+    QCOMPARE(uiData->hubVisible(), startHub);
+    store(CoreSettingsStore::ContextScope, 65, QVariant());
+    store(CoreSettingsStore::ContextScope, 66, QVariant());
+
+    QSignalSpy infoChanged(uiData.get(), &CommsSessionUiData::infoPaneViewChanged);
+    const QStringList words = action.split(QLatin1Char(' '));
+    const bool persist = !action.endsWith(QLatin1String("unkept"));
+    if (words.at(0) == QLatin1String("info"))
+        uiData->setInfoPaneView(words.at(1).toInt(), persist);
+    else if (words.at(0) == QLatin1String("chat"))
+        uiData->setRightPaneChatVisible(words.at(1) == QLatin1String("on"), persist);
+    else
+        uiData->setHubVisible(words.at(1) == QLatin1String("on"));
+
+    QCOMPARE(uiData->infoPaneView(), info);
+    QCOMPARE(uiData->infoPaneVisible(), info != 0);
+    QCOMPARE(uiData->rightPaneChatVisible(), chat);
+    QCOMPARE(uiData->hubVisible(), hub);
+    QCOMPARE(infoChanged.count(), startInfo == info ? 0 : 1);
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 65), kept65);
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 66), kept66);
+    // The next session of the account starts from what was kept.
+    if (kept65.isValid() && !liveMeeting) {
+        std::unique_ptr<CommsSessionUiData> next = makeUiData(true);
+        QCOMPARE(next->infoPaneView(), kept65.toBool() ? 2 : 0);
+    }
+}
+
+void TestCommsSessionViewState::hidingTheUiKeepsTheChatChoice()
+{
+    store(CoreSettingsStore::ContextScope, 66, true);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setUiVisible(true);
+    QVERIFY(uiData->rightPaneChatVisible());
+    uiData->setUiVisible(false);
+    QVERIFY(!uiData->rightPaneChatVisible());
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 66), QVariant(true));
+    uiData->setUiVisible(true);
+    QVERIFY(uiData->rightPaneChatVisible());
+
+    // A gone session's UI is not shown again.
+    uiData->setUiVisible(false);
+    m_session.reset();
+    QSignalSpy visible(uiData.get(), &CommsSessionUiData::uiVisibleChanged);
+    uiData->setUiVisible(true);
+    QVERIFY(!uiData->uiVisible());
+    QCOMPARE(visible.count(), 0);
+}
+
+void TestCommsSessionViewState::rightPaneWidth_data()
+{
+    QTest::addColumn<int>("hostWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("fits") << 0 << 300 << true;
+    QTest::newRow("negative") << 0 << -20 << false;
+    QTest::newRow("zero") << 0 << 0 << false;
+    QTest::newRow("beyond any screen") << 0 << 50000 << false;
+    QTest::newRow("inside the window") << 500 << 400 << true;
+    QTest::newRow("as wide as the window") << 500 << 500 << true;
+    QTest::newRow("wider than the window") << 500 << 501 << false;
+}
+
+void TestCommsSessionViewState::rightPaneWidth()
+{
+    QFETCH(int, hostWidth);
+    QFETCH(int, width);
+    QFETCH(bool, taken);
+
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QWindow host;
+    if (hostWidth > 0) {
+        host.resize(hostWidth, 400);
+        uiData->setHostWindow(&host, false);
+    }
+    QSignalSpy changed(uiData.get(), &CommsSessionUiData::rightPaneWidthChanged);
+    uiData->setRightPaneWidth(width);
+    QCOMPARE(uiData->rightPaneWidth(), taken ? width : 248);
+    QCOMPARE(changed.count(), taken ? 1 : 0);
+    QCOMPARE(stored(CoreSettingsStore::GlobalScope, 11), taken ? QVariant(width) : QVariant());
+    // The same width again changes nothing.
+    uiData->setRightPaneWidth(uiData->rightPaneWidth());
+    QCOMPARE(changed.count(), taken ? 1 : 0);
+}
+
+void TestCommsSessionViewState::selfviewLocation_data()
+{
+    QTest::addColumn<QSize>("hostSize");
+    QTest::addColumn<QPointF>("location");
+    QTest::addColumn<QString>("kept");
+
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal infinity = std::numeric_limits<qreal>::infinity();
+    QTest::newRow("corner") << QSize() << QPointF(12.5, 300) << "12.5,300";
+    QTest::newRow("origin") << QSize() << QPointF(0, 0) << "0,0";
+    QTest::newRow("negative x") << QSize() << QPointF(-1, 30) << "";
+    QTest::newRow("negative y") << QSize() << QPointF(30, -0.5) << "";
+    QTest::newRow("not a number") << QSize() << QPointF(nan, 3) << "";
+    QTest::newRow("infinite") << QSize() << QPointF(3, infinity) << "";
+    QTest::newRow("inside the window") << QSize(640, 480) << QPointF(600, 440) << "600,440";
+    QTest::newRow("right of the window") << QSize(640, 480) << QPointF(641, 10) << "";
+    QTest::newRow("below the window") << QSize(640, 480) << QPointF(10, 481) << "";
+}
+
+void TestCommsSessionViewState::selfviewLocation()
+{
+    QFETCH(QSize, hostSize);
+    QFETCH(QPointF, location);
+    QFETCH(QString, kept);
+
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QWindow host;
+    if (hostSize.isValid()) {
+        host.resize(hostSize);
+        uiData->setHostWindow(&host, false);
+    }
+    QSignalSpy changed(uiData.get(), &CommsSessionUiData::selfviewPipLocationChanged);
+    uiData->setSelfviewPipLocation(location);
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 85).toString(), kept);
+    QCOMPARE(uiData->selfviewPipLocation(), kept.isEmpty() ? QPointF() : location);
+    QCOMPARE(changed.count(), kept.isEmpty() ? 0 : 1);
+    // The same place again writes nothing.
+    changed.clear();
+    uiData->setSelfviewPipLocation(location);
+    QCOMPARE(changed.count(), 0);
+    // Another session of the account starts there.
+    std::unique_ptr<CommsSessionUiData> next = makeUiData();
+    QCOMPARE(next->selfviewPipLocation(), kept.isEmpty() ? QPointF() : location);
+}
+
+void TestCommsSessionViewState::keptSelfviewLocation_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QPointF>("location");
+
+    QTest::newRow("two parts") << "40,25.75" << QPointF(40, 25.75);
+    QTest::newRow("empty") << "" << QPointF();
+    QTest::newRow("three parts") << "1,2,3" << QPointF();
+    QTest::newRow("one part") << "17" << QPointF();
+    QTest::newRow("empty part") << ",5" << QPointF();
+    QTest::newRow("words") << "left,top" << QPointF();
+    QTest::newRow("negative") << "-30,5" << QPointF();
+    QTest::newRow("infinite") << "inf,5" << QPointF();
+}
+
+void TestCommsSessionViewState::keptSelfviewLocation()
+{
+    QFETCH(QString, kept);
+    QFETCH(QPointF, location);
+
+    store(CoreSettingsStore::ContextScope, 85, kept);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QCOMPARE(uiData->selfviewPipLocation(), location);
+}
+
+void TestCommsSessionViewState::overlaysAndShowMode()
+{
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QStringList order;
+    connect(uiData.get(), &CommsSessionUiData::callParkVisibleChanged, this, [&order] { order << "park"; });
+    connect(uiData.get(), &CommsSessionUiData::callTransferVisibleChanged, this, [&order] { order << "transfer"; });
+    connect(uiData.get(), &CommsSessionUiData::addParticipantsVisibleChanged, this, [&order] { order << "add"; });
+    connect(uiData.get(), &CommsSessionUiData::commsUIStateChanged, this, [&order] { order << "view"; });
+    connect(uiData.get(), &CommsSessionUiData::showOwnVideoChanged, this, [&order] { order << "own video"; });
+    uiData->setCallParkVisible(true);
+    order.clear();
+    // The overlay that closes reports before the one that opens.
+    uiData->setCallTransferVisible(true);
+    QCOMPARE(order, (QStringList{"park", "transfer"}));
+    QVERIFY(!uiData->callParkVisible());
+    QSignalSpy forward(uiData.get(), &CommsSessionUiData::showAndActivateWindow);
+    uiData->openCallPark();
+    uiData->openCallPark();
+    QCOMPARE(forward.count(), 2);
+    order.clear();
+    uiData->closeContactList();
+    QCOMPARE(order, QStringList{"park"});
+
+    // The own video switched off in its own large view falls back first.
+    uiData->setCommsUIState(CommsUIDefs::CommsLocalVideo);
+    order.clear();
+    uiData->setShowOwnVideo(false);
+    QCOMPARE(order, (QStringList{"view", "own video"}));
+    QCOMPARE(uiData->commsUIState(), int(CommsUIDefs::CommsRemoteVideo));
+
+    // Not shown yet, the session cannot go straight into a window.
+    QSignalSpy mode(uiData.get(), &CommsSessionUiData::uiShowModeChanged);
+    uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+    QCOMPARE(uiData->uiShowMode(), int(CommsUIDefs::NotShown));
+    QCOMPARE(mode.count(), 0);
+    uiData->setUiShowMode(CommsUIDefs::ShownAsTab);
+    uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+    QCOMPARE(mode.count(), 2);
+    // Close: the session's UI closes (here with the question of its call).
+    uiData->setUiShowMode(CommsUIDefs::CloseUi);
+    QCOMPARE(mode.count(), 3);
+    QVERIFY(uiData->endQuestion());
+}
+
+void TestCommsSessionViewState::titleFollowsTheContact()
+{
+    auto *record = new CoreSessionRecord();
+    m_session->setRecord(record);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->bindSessionRecord();
+    QSignalSpy titles(uiData.get(), &TabData::titleChanged);
+    m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam O. Okafor"));
+    QCOMPARE(uiData->title(), QStringLiteral("Sam O. Okafor"));
+    QCOMPARE(titles.count(), 1);
+    // The record's close request reaches the window manager through the UI data.
+    QSignalSpy closeRequested(uiData.get(), &CommsSessionUiData::closeRequested);
+    record->requestClose();
+    QCOMPARE(closeRequested.count(), 1);
+    // A gone contact leaves the title as it was.
+    m_contact.reset();
+    QCOMPARE(uiData->title(), QStringLiteral("Sam O. Okafor"));
+}
+
+void TestCommsSessionViewState::closing_data()
+{
+    QTest::addColumn<bool>("call");
+    QTest::addColumn<QVariant>("ask");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("call, asking by default") << true << QVariant() << true;
+    QTest::newRow("call, asking on") << true << QVariant(true) << true;
+    QTest::newRow("call, asking off") << true << QVariant(false) << false;
+    QTest::newRow("no call") << false << QVariant() << false;
+}
+
+void TestCommsSessionViewState::closing()
+{
+    QFETCH(bool, call);
+    QFETCH(QVariant, ask);
+    QFETCH(bool, asks);
+
+    store(CoreSettingsStore::ContextScope, 38, ask);
+    // Asking is the account's choice, not the installation's.
+    CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    QVERIFY(global.write(global.makeKey(38), !ask.toBool()));
+    const int id = call ? CoreControl::startCall(QStringLiteral("+49 30 555 0188"), false)
+                        : CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    QVERIFY(id);
+    QPointer<CommunicationSession> session = m_core.session(id);
+    QVERIFY(session);
+    QCOMPARE(session->hasActiveCall(), call);
+    auto uiData = std::make_unique<CommsSessionUiData>(session.data(), m_uiController.get(), account(), nullptr);
+    QCOMPARE(uiData->canLeaveWithoutAsking(), !asks);
+    QCOMPARE(uiData->closeUi(), !asks);
+    // Nothing changes in the caller's turn.
+    QVERIFY(session);
+    if (!asks) {
+        QVERIFY(!uiData->endQuestion());
+        QTRY_VERIFY(session.isNull());
+    } else {
+        QPointer<MessageBoxDialog> question = uiData->endQuestion();
+        QVERIFY(question);
+        QCOMPARE(boxText(question), QStringLiteral("End the call and close this window?"));
+        // A second close brings the same question forward.
+        QVERIFY(!uiData->closeUi());
+        QCOMPARE(uiData->endQuestion(), question.data());
+        // Only an accepted answer ends the call.
+        emit question->accepted(false);
+        QTest::qWait(20);
+        QVERIFY(session);
+        emit question->finished(false, false);
+        QTRY_VERIFY(question.isNull());
+        QVERIFY(session);
+        QVERIFY(!uiData->closeUi());
+        question = uiData->endQuestion();
+        emit question->finished(true, false);
+        QTRY_VERIFY(session.isNull());
+    }
+    QVERIFY(global.remove(global.makeKey(38)));
+}
+
+QTEST_MAIN(TestCommsSessionViewState)
+#include "tst_commssessionviewstate.moc"
