@@ -539,7 +539,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+130"/>
         <source>Move to the main window</source>
         <translation>Mover a la ventana principal</translation>
     </message>
@@ -1937,12 +1937,23 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+221"/>
+        <location line="+188"/>
+        <source>needs attention</source>
+        <translation>requiere atención</translation>
+    </message>
+    <message>
+        <location line="-109"/>
         <source>Close tab</source>
         <translation>Cerrar pestaña</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+51"/>
+        <source>More tabs</source>
+        <translation>Más pestañas</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Calls you make or take open here.</source>
         <translation>Aquí se abren las llamadas que haga o reciba.</translation>
     </message>

@@ -541,7 +541,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+130"/>
         <source>Move to the main window</source>
         <translation>Przenieś do okna głównego</translation>
     </message>
@@ -1942,12 +1942,23 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+221"/>
+        <location line="+188"/>
+        <source>needs attention</source>
+        <translation>wymaga uwagi</translation>
+    </message>
+    <message>
+        <location line="-109"/>
         <source>Close tab</source>
         <translation>Zamknij kartę</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+51"/>
+        <source>More tabs</source>
+        <translation>Więcej kart</translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>Calls you make or take open here.</source>
         <translation>Tutaj otwierają się połączenia wykonywane i odbierane.</translation>
     </message>

@@ -32,6 +32,15 @@ Window {
     implicitHeight: 598
     backgroundColor: styleColor("MainBackground")
 
+    // The drag of the session's bar ended: dropped on the main window's tab
+    // area, the session goes back into its tab bar (the drop said where).
+    function tabDragFinished(dropAction) {
+        if (dropAction === Qt.MoveAction && page.uiData && page.tabs && page.tabs.tabAreaShown) {
+            page.tabs.setDraggedTabData(page.uiData)
+            page.tabs.finalizeDragAsync()
+        }
+    }
+
     // The debug shortcuts open the session's debug windows.
     Connections {
         target: rootWindow
@@ -73,12 +82,41 @@ Window {
             onLeaveRequested: rootWindow.leave()
         }
 
-        // Back into the main window's tab bar, while it shows one.
+        // Back into the main window's tab bar, while it shows one: by the
+        // button, or by dragging this bar onto the main window's tab area.
         Rectangle {
+            objectName: "returnToTabsBar"
             Layout.fillWidth: true
             visible: page.uiData !== null && page.tabs !== null && page.tabs.tabAreaShown
             implicitHeight: returnButton.implicitHeight + 2 * Metrics.spacingSmall
             color: page.styleColor("ContentBackground")
+
+            // What the drag carries; it stays where it is on screen.
+            Item {
+                id: tabDragSource
+
+                objectName: "tabDragSource"
+                width: 1
+                height: 1
+                Drag.dragType: Drag.Automatic
+                Drag.supportedActions: Qt.MoveAction
+                Drag.mimeData: { "application/lmrs.tab": page.uiData ? page.uiData.id : "" }
+                Drag.active: dragGrip.drag.active
+                Drag.onDragFinished: page.tabDragFinished(dropAction)
+            }
+
+            MouseArea {
+                id: dragGrip
+
+                anchors.fill: parent
+                cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                drag.target: tabDragSource
+                drag.threshold: 8
+                onReleased: {
+                    tabDragSource.x = 0
+                    tabDragSource.y = 0
+                }
+            }
 
             Button {
                 id: returnButton

@@ -145,6 +145,8 @@ void TabbedCommunicationsModel::setCurrentIndex(int row)
     TabData *tab = m_tabs.at(row);
     m_activeTab = tab;
     tab->setActiveTab(true);
+    // The user looks at the tab now.
+    tab->setNeedsAttention(false);
     emit activeTabChanged(tab);
 }
 
