@@ -100,7 +100,7 @@ Window {
                 height: 1
                 Drag.dragType: Drag.Automatic
                 Drag.supportedActions: Qt.MoveAction
-                Drag.mimeData: { "application/lmrs.tab": page.uiData ? page.uiData.id : "" }
+                Drag.mimeData: { "application/lmrs.tab": "session" }
                 Drag.active: dragGrip.drag.active
                 Drag.onDragFinished: page.tabDragFinished(dropAction)
             }

@@ -15,8 +15,9 @@ import "../CommunicationsWindow"
 // session's window dragged onto the area comes back as a tab. Tabs that do
 // not fit are listed in the overflow menu at the strip's end; the active tab
 // always fits. In single-click mode the strip shows the active tab only,
-// kept in the first row. The window shows the area only while it is wide
-// enough (rootWindow.tabAreaShown).
+// kept in the first row. Only the pages of the 15 tabs activated last stay
+// loaded. The window shows the area only while it is wide enough
+// (rootWindow.tabAreaShown).
 Rectangle {
     id: tabArea
 
@@ -49,6 +50,11 @@ Rectangle {
                                      : Math.max(minimumTabWidth, Math.min(maximumTabWidth, stripWidth / Math.max(1, tabCount)))
     // Where a moved or returning tab would land, in the strip; -1 for none.
     property real dropMarkX: -1
+    // The tabs activated last, most recent first: only their pages stay
+    // loaded; another one's page loads again when its tab becomes active.
+    readonly property int loadedPageLimit: 15
+    property int activations: 0
+    property int loadedPagesFrom: 1
 
     function tabInRow(row) {
         var item = tabStrip.itemAt(row)
@@ -122,6 +128,19 @@ Rectangle {
         }
     }
 
+    // The pages of the tabs activated last stay: the activation number of
+    // the least recent one of them.
+    function updateLoadedPages() {
+        var marks = []
+        for (var i = 0; i < pageRepeater.count; ++i) {
+            var loader = pageRepeater.itemAt(i)
+            if (loader && loader.lastActive > 0)
+                marks.push(loader.lastActive)
+        }
+        marks.sort(function(a, b) { return b - a })
+        loadedPagesFrom = marks.length > loadedPageLimit ? marks[loadedPageLimit - 1] : 1
+    }
+
     // The active tab that stops fitting moves to the last place that fits.
     function keepActiveTabFitting() {
         if (!tabs)
@@ -158,7 +177,10 @@ Rectangle {
         function onSelectPreviousTab() { tabArea.stepTabs(-1) }
         // The model is still busy with the change: the tab moves afterwards.
         function onActiveTabChanged() { Qt.callLater(tabArea.showActiveTab) }
-        function onCountChanged() { Qt.callLater(tabArea.closeSpareTab) }
+        function onCountChanged() {
+            Qt.callLater(tabArea.closeSpareTab)
+            Qt.callLater(tabArea.updateLoadedPages)
+        }
     }
 
     Rectangle {
@@ -480,14 +502,42 @@ Rectangle {
             Layout.fillHeight: true
 
             Repeater {
+                id: pageRepeater
+
                 model: tabArea.tabs
 
                 delegate: Loader {
-                    readonly property QtObject tabData: model.tabData
+                    id: pageLoader
 
+                    readonly property QtObject tabData: model.tabData
+                    // When the tab was last made active (the area's count of
+                    // activations); 0 while it never was.
+                    property int lastActive: 0
+
+                    function noteActivation() {
+                        tabArea.activations += 1
+                        lastActive = tabArea.activations
+                        Qt.callLater(tabArea.updateLoadedPages)
+                    }
+
+                    objectName: "tabPageLoader"
                     anchors.fill: parent
-                    active: model.itemType === 0
+                    asynchronous: true
+                    active: model.itemType === 0 && tabData !== null
+                            && (tabData.isActiveTab || (lastActive > 0 && lastActive >= tabArea.loadedPagesFrom))
                     visible: tabData !== null && tabData.isActiveTab
+                    Component.onCompleted: {
+                        if (tabData && tabData.isActiveTab)
+                            noteActivation()
+                    }
+
+                    Connections {
+                        target: pageLoader.tabData
+                        function onIsActiveTabChanged(isActiveTab) {
+                            if (isActiveTab)
+                                pageLoader.noteActivation()
+                        }
+                    }
 
                     sourceComponent: SessionPage {
                         objectName: "tabSessionPage"

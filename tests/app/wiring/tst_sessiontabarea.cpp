@@ -64,6 +64,31 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
     return found;
 }
 
+// Every item of a name, shown or not.
+QList<QQuickItem *> allItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found += allItems(child, name);
+    return found;
+}
+
+// The sessions whose tab pages are loaded.
+QList<QObject *> loadedPages(QQuickItem *root)
+{
+    QList<QObject *> sessions;
+    for (QQuickItem *loader : allItems(root, QStringLiteral("tabPageLoader"))) {
+        if (loader->property("item").value<QObject *>())
+            sessions.append(loader->property("tabData").value<QObject *>());
+    }
+    return sessions;
+}
+
 // The visible tabs of the strip, left to right.
 QList<QQuickItem *> visibleTabs(QQuickItem *root)
 {
@@ -100,10 +125,10 @@ QPoint pointIn(QQuickItem *item, qreal x, qreal y)
 
 // What another window's drag of a session delivers to a window: entering,
 // moving to the point and dropping there. Answers whether the drop was taken.
-bool dropTabDrag(QWindow *window, const QString &tabId, const QPoint &at)
+bool dropTabDrag(QWindow *window, const QPoint &at)
 {
     QMimeData mime;
-    mime.setData(QStringLiteral("application/lmrs.tab"), tabId.toUtf8());
+    mime.setData(QStringLiteral("application/lmrs.tab"), QByteArrayLiteral("session"));
     QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);
     QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -135,6 +160,7 @@ private slots:
     void tabBehindAnotherIsMarkedUntilActivated_data();
     void tabBehindAnotherIsMarkedUntilActivated();
     void fullStripOffersTheHiddenTabs();
+    void onlyRecentlyActiveTabsKeepTheirPages();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
@@ -495,9 +521,10 @@ void tst_SessionTabArea::tornOffTabDraggedBackLandsWhereDropped()
 
     // The drop says where; the window, once its drag is over, hands the
     // session back.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("tabSessionPage")).size(), 1);
     const QPoint at = onTab < 0 ? pointIn(visibleItems(page(), QStringLiteral("tabSessionPage")).first(), 0.5, 0.5)
                                 : pointIn(shownTabs().at(onTab), across, 0.5);
-    QVERIFY(dropTabDrag(m_mainWindow, b->id(), at));
+    QVERIFY(dropTabDrag(m_mainWindow, at));
     QCOMPARE(tabs()->count(), 1);
     QVERIFY(QMetaObject::invokeMethod(window->rootObject(), "tabDragFinished",
                                       Q_ARG(QVariant, QVariant(int(Qt::MoveAction)))));
@@ -662,6 +689,33 @@ void tst_SessionTabArea::fullStripOffersTheHiddenTabs()
     QCOMPARE(tabs()->tabAt(shown.size() - 1)->isActiveTab(), true);
     QTest::keyClick(m_mainWindow, Qt::Key_Escape);
     QTRY_VERIFY(visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty());
+}
+
+void tst_SessionTabArea::onlyRecentlyActiveTabsKeepTheirPages()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(17, 901960);
+    QCOMPARE(calls.size(), 17);
+    // Each new call was active once: the two oldest pages went.
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(!loadedPages(page()).contains(calls.at(0)));
+    QVERIFY(!loadedPages(page()).contains(calls.at(1)));
+    QVERIFY(loadedPages(page()).contains(calls.at(2)));
+
+    // The oldest comes back when its tab is active; the least recent goes.
+    tabs()->setCurrentTab(calls.at(0), true);
+    QTRY_COMPARE(shownPageUiData(page()), calls.at(0));
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(!loadedPages(page()).contains(calls.at(2)));
+
+    // A tab that goes leaves room for the next one activated.
+    QPointer<CommsSessionUiData> gone = calls.at(16);
+    QVERIFY(CoreControl::endCall(gone->session()->sessionId()));
+    QTRY_VERIFY(gone.isNull());
+    tabs()->setCurrentTab(calls.at(1), true);
+    QTRY_COMPARE(shownPageUiData(page()), calls.at(1));
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(loadedPages(page()).contains(calls.at(3)));
 }
 
 void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()

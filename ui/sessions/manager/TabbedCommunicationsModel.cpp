@@ -225,7 +225,7 @@ void TabbedCommunicationsModel::updateTab()
     }
 }
 
-void TabbedCommunicationsModel::compactTabs()
+void TabbedCommunicationsModel::closeActiveTab()
 {
     for (TabData *tab : m_tabs) {
         if (tab->isActiveTab()) {

@@ -317,7 +317,7 @@ void TestTabbedCommunicationsModel::settingsTabClosesItself()
     m_model->addTab(settings, 0);
     QSignalSpy closing(m_model.get(), &TabbedCommunicationsModel::settingsTabClosing);
     // The tab bar's close does not close the settings tab.
-    m_model->compactTabs();
+    m_model->closeActiveTab();
     QCOMPARE(m_model->count(), 1);
     QVERIFY(settings->closeSettings());
     QCOMPARE(closing.size(), 1);
