@@ -539,7 +539,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+130"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
         <source>Move to the main window</source>
         <translation>Mover a la ventana principal</translation>
     </message>
@@ -1937,23 +1937,23 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+221"/>
-        <location line="+188"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+248"/>
+        <location line="+202"/>
         <source>needs attention</source>
         <translation>requiere atención</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-123"/>
         <source>Close tab</source>
         <translation>Cerrar pestaña</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>More tabs</source>
         <translation>Más pestañas</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+197"/>
         <source>Calls you make or take open here.</source>
         <translation>Aquí se abren las llamadas que haga o reciba.</translation>
     </message>

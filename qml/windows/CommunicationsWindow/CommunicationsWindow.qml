@@ -10,7 +10,8 @@ import "../MainWindow" as MainParts
 // the window is (held back while the window waits for attention). A
 // meeting's guest leaves the meeting here (rootWindow.leave). Once the
 // session is over the page says so. While the main window shows its tab
-// area, the session can go back into it.
+// area, the session can go back into it: by the button at the bottom, or by
+// dragging that bar onto the tab area.
 //
 // A detached creation tab (rootWindow.isCreationWindow) shows its name only:
 // its form is the main window's.

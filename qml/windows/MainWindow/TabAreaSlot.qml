@@ -387,87 +387,107 @@ Rectangle {
                         border.color: tabArea.frame.styleColor("FocusRing")
                     }
                     onClicked: overflowMenu.visible ? overflowMenu.close() : overflowMenu.open()
+                }
 
-                    Rectangle {
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: Metrics.spacingSmall
-                        visible: overflowButton.hiddenTabMarked
-                        width: 8
-                        height: 8
+                // A hidden tab wants attention.
+                Rectangle {
+                    anchors.right: overflowButton.right
+                    anchors.top: overflowButton.top
+                    anchors.margins: Metrics.spacingSmall
+                    visible: overflowButton.visible && overflowButton.hiddenTabMarked
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: tabArea.frame.styleColor("BadgeBackground")
+                }
+
+                Popup {
+                    id: overflowMenu
+
+                    objectName: "tabOverflowMenu"
+                    y: overflowButton.y + overflowButton.height
+                    x: Math.min(overflowButton.x, tabArea.width - separator.width - width)
+                    width: tabArea.maximumTabWidth
+                    padding: Metrics.spacingSmall
+                    focus: true
+                    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                    background: Rectangle {
                         radius: 4
-                        color: tabArea.frame.styleColor("BadgeBackground")
+                        color: tabArea.frame.styleColor("ContentBackground")
+                        border.width: Metrics.borderWidth
+                        border.color: tabArea.frame.styleColor("Separators")
                     }
 
-                    Popup {
-                        id: overflowMenu
+                    Column {
+                        width: overflowMenu.availableWidth
 
-                        objectName: "tabOverflowMenu"
-                        y: overflowButton.height
-                        x: Math.min(0, tabArea.width - overflowButton.x - stripRow.x - width)
-                        width: tabArea.maximumTabWidth
-                        padding: Metrics.spacingSmall
-                        focus: true
-                        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                        background: Rectangle {
-                            radius: 4
-                            color: tabArea.frame.styleColor("ContentBackground")
-                            border.width: Metrics.borderWidth
-                            border.color: tabArea.frame.styleColor("Separators")
-                        }
+                        Repeater {
+                            model: tabArea.tabs
 
-                        contentItem: Column {
-                            Repeater {
-                                model: tabArea.tabs
+                            delegate: Rectangle {
+                                id: hiddenTab
 
-                                delegate: ItemDelegate {
-                                    id: hiddenTab
+                                readonly property QtObject tabData: model.tabData
+                                readonly property bool marked: tabData !== null && tabData.needsAttention
+                                readonly property string title: tabData ? tabData.title : ""
 
-                                    readonly property QtObject tabData: model.tabData
-                                    readonly property bool marked: tabData !== null && tabData.needsAttention
+                                function choose() {
+                                    overflowMenu.close()
+                                    if (tabData)
+                                        tabArea.tabs.setCurrentTab(tabData, true)
+                                }
 
-                                    objectName: "overflowTab"
-                                    width: overflowMenu.availableWidth
-                                    visible: index >= tabArea.fittingTabs
-                                    focus: visible && index === tabArea.fittingTabs
-                                    text: tabData ? tabData.title : ""
-                                    Accessible.role: Accessible.MenuItem
-                                    Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
-                                    Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
-                                    Accessible.name: marked ? text + ", " + qsTr("needs attention") + tabArea.frame.lc
-                                                            : text
-                                    contentItem: RowLayout {
-                                        spacing: Metrics.spacingSmall
+                                objectName: "overflowTab"
+                                width: parent.width
+                                implicitHeight: 36
+                                visible: index >= tabArea.fittingTabs
+                                focus: visible && index === tabArea.fittingTabs
+                                activeFocusOnTab: visible
+                                radius: 4
+                                color: hiddenTabMouse.containsMouse || activeFocus
+                                       ? tabArea.frame.styleColor("ListHoverBackground") : "transparent"
+                                Accessible.role: Accessible.MenuItem
+                                Accessible.name: marked ? title + ", " + qsTr("needs attention") + tabArea.frame.lc
+                                                        : title
+                                Accessible.onPressAction: choose()
+                                Keys.onReturnPressed: choose()
+                                Keys.onEnterPressed: choose()
+                                Keys.onSpacePressed: choose()
+                                Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus()
+                                Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
 
-                                        Rectangle {
-                                            visible: hiddenTab.marked
-                                            implicitWidth: 8
-                                            implicitHeight: 8
-                                            radius: 4
-                                            color: tabArea.frame.styleColor("BadgeBackground")
-                                        }
+                                MouseArea {
+                                    id: hiddenTabMouse
 
-                                        Text {
-                                            objectName: "overflowTabTitle"
-                                            Layout.fillWidth: true
-                                            textFormat: Text.PlainText
-                                            text: hiddenTab.text
-                                            elide: Text.ElideRight
-                                            font.family: tabArea.frame.fontFamily
-                                            font.pixelSize: Metrics.fontPixelSize
-                                            font.weight: hiddenTab.marked ? Font.Medium : Font.Normal
-                                            color: tabArea.frame.styleColor("PrimaryText")
-                                        }
-                                    }
-                                    background: Rectangle {
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: hiddenTab.choose()
+                                }
+
+                                RowLayout {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: Metrics.spacingMedium
+                                    anchors.rightMargin: Metrics.spacingMedium
+                                    spacing: Metrics.spacingSmall
+
+                                    Rectangle {
+                                        visible: hiddenTab.marked
+                                        implicitWidth: 8
+                                        implicitHeight: 8
                                         radius: 4
-                                        color: hiddenTab.hovered || hiddenTab.visualFocus
-                                               ? tabArea.frame.styleColor("ListHoverBackground") : "transparent"
+                                        color: tabArea.frame.styleColor("BadgeBackground")
                                     }
-                                    onClicked: {
-                                        overflowMenu.close()
-                                        if (tabData)
-                                            tabArea.tabs.setCurrentTab(tabData, true)
+
+                                    Text {
+                                        objectName: "overflowTabTitle"
+                                        Layout.fillWidth: true
+                                        textFormat: Text.PlainText
+                                        text: hiddenTab.title
+                                        elide: Text.ElideRight
+                                        font.family: tabArea.frame.fontFamily
+                                        font.pixelSize: Metrics.fontPixelSize
+                                        font.weight: hiddenTab.marked ? Font.Medium : Font.Normal
+                                        color: tabArea.frame.styleColor("PrimaryText")
                                     }
                                 }
                             }
@@ -522,7 +542,6 @@ Rectangle {
 
                     objectName: "tabPageLoader"
                     anchors.fill: parent
-                    asynchronous: true
                     active: model.itemType === 0 && tabData !== null
                             && (tabData.isActiveTab || (lastActive > 0 && lastActive >= tabArea.loadedPagesFrom))
                     visible: tabData !== null && tabData.isActiveTab
