@@ -539,7 +539,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
         <source>Move to the main window</source>
         <translation>In das Hauptfenster verschieben</translation>
     </message>
@@ -2028,12 +2028,23 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+248"/>
+        <location line="+202"/>
+        <source>needs attention</source>
+        <translation>benötigt Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Close tab</source>
         <translation>Tab schließen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+52"/>
+        <source>More tabs</source>
+        <translation>Weitere Tabs</translation>
+    </message>
+    <message>
+        <location line="+197"/>
         <source>Calls you make or take open here.</source>
         <translation>Ihre Anrufe werden hier geöffnet.</translation>
     </message>

@@ -541,7 +541,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+92"/>
+        <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
         <source>Move to the main window</source>
         <translation>Przenieś do okna głównego</translation>
     </message>
@@ -2033,12 +2033,23 @@
 <context>
     <name>TabAreaSlot</name>
     <message>
-        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+143"/>
+        <location filename="../qml/windows/MainWindow/TabAreaSlot.qml" line="+248"/>
+        <location line="+202"/>
+        <source>needs attention</source>
+        <translation>wymaga uwagi</translation>
+    </message>
+    <message>
+        <location line="-123"/>
         <source>Close tab</source>
         <translation>Zamknij kartę</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+52"/>
+        <source>More tabs</source>
+        <translation>Więcej kart</translation>
+    </message>
+    <message>
+        <location line="+197"/>
         <source>Calls you make or take open here.</source>
         <translation>Tutaj otwierają się połączenia wykonywane i odbierane.</translation>
     </message>

@@ -10,7 +10,8 @@ import "../MainWindow" as MainParts
 // the window is (held back while the window waits for attention). A
 // meeting's guest leaves the meeting here (rootWindow.leave). Once the
 // session is over the page says so. While the main window shows its tab
-// area, the session can go back into it.
+// area, the session can go back into it: by the button at the bottom, or by
+// dragging that bar onto the tab area.
 //
 // A detached creation tab (rootWindow.isCreationWindow) shows its name only:
 // its form is the main window's.
@@ -31,6 +32,15 @@ Window {
     implicitWidth: 756
     implicitHeight: 598
     backgroundColor: styleColor("MainBackground")
+
+    // The drag of the session's bar ended: dropped on the main window's tab
+    // area, the session goes back into its tab bar (the drop said where).
+    function tabDragFinished(dropAction) {
+        if (dropAction === Qt.MoveAction && page.uiData && page.tabs && page.tabs.tabAreaShown) {
+            page.tabs.setDraggedTabData(page.uiData)
+            page.tabs.finalizeDragAsync()
+        }
+    }
 
     // The debug shortcuts open the session's debug windows.
     Connections {
@@ -73,12 +83,41 @@ Window {
             onLeaveRequested: rootWindow.leave()
         }
 
-        // Back into the main window's tab bar, while it shows one.
+        // Back into the main window's tab bar, while it shows one: by the
+        // button, or by dragging this bar onto the main window's tab area.
         Rectangle {
+            objectName: "returnToTabsBar"
             Layout.fillWidth: true
             visible: page.uiData !== null && page.tabs !== null && page.tabs.tabAreaShown
             implicitHeight: returnButton.implicitHeight + 2 * Metrics.spacingSmall
             color: page.styleColor("ContentBackground")
+
+            // What the drag carries; it stays where it is on screen.
+            Item {
+                id: tabDragSource
+
+                objectName: "tabDragSource"
+                width: 1
+                height: 1
+                Drag.dragType: Drag.Automatic
+                Drag.supportedActions: Qt.MoveAction
+                Drag.mimeData: { "application/lmrs.tab": "session" }
+                Drag.active: dragGrip.drag.active
+                Drag.onDragFinished: page.tabDragFinished(dropAction)
+            }
+
+            MouseArea {
+                id: dragGrip
+
+                anchors.fill: parent
+                cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                drag.target: tabDragSource
+                drag.threshold: 8
+                onReleased: {
+                    tabDragSource.x = 0
+                    tabDragSource.y = 0
+                }
+            }
 
             Button {
                 id: returnButton

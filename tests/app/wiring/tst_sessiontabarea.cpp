@@ -15,6 +15,8 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/control/CoreMediaControl.h"
+#include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/handler/MenuBarHandler.h"
@@ -32,9 +34,12 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,11 +66,46 @@ QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &name)
     return found;
 }
 
+// Every item of a name, shown or not.
+QList<QQuickItem *> allItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found += allItems(child, name);
+    return found;
+}
+
+// The sessions whose tab pages are loaded.
+QList<QObject *> loadedPages(QQuickItem *root)
+{
+    QList<QObject *> sessions;
+    for (QQuickItem *loader : allItems(root, QStringLiteral("tabPageLoader"))) {
+        if (loader->property("item").value<QObject *>())
+            sessions.append(loader->property("tabData").value<QObject *>());
+    }
+    return sessions;
+}
+
+// The visible tabs of the strip, left to right.
+QList<QQuickItem *> visibleTabs(QQuickItem *root)
+{
+    QList<QQuickItem *> tabs = visibleItems(root, QStringLiteral("sessionTab"));
+    std::sort(tabs.begin(), tabs.end(), [](QQuickItem *left, QQuickItem *right) {
+        return left->mapToScene(QPointF()).x() < right->mapToScene(QPointF()).x();
+    });
+    return tabs;
+}
+
 // The visible tabs' titles, left to right.
 QStringList tabTitles(QQuickItem *root)
 {
     QStringList titles;
-    for (QQuickItem *tab : visibleItems(root, QStringLiteral("sessionTab"))) {
+    for (QQuickItem *tab : visibleTabs(root)) {
         const QList<QQuickItem *> texts = visibleItems(tab, QStringLiteral("tabTitle"));
         titles.append(texts.isEmpty() ? QString() : texts.first()->property("text").toString());
     }
@@ -77,6 +117,27 @@ QObject *shownPageUiData(QQuickItem *root)
 {
     const QList<QQuickItem *> pages = visibleItems(root, QStringLiteral("tabSessionPage"));
     return pages.size() == 1 ? pages.first()->property("uiData").value<QObject *>() : nullptr;
+}
+
+// A point of an item in its window, at fractions of its width and height.
+QPoint pointIn(QQuickItem *item, qreal x, qreal y)
+{
+    return item->mapToScene(QPointF(item->width() * x, item->height() * y)).toPoint();
+}
+
+// What another window's drag of a session delivers to a window: entering,
+// moving to the point and dropping there. Answers whether the drop was taken.
+bool dropTabDrag(QWindow *window, const QPoint &at)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("application/lmrs.tab"), QByteArrayLiteral("session"));
+    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
 }
 
 } // namespace
@@ -94,7 +155,17 @@ private slots:
     void narrowingHandsTheTabsToWindowsOfTheirOwn();
     void tabCommandsStepThroughAndClose();
     void tornOffTabComesBack();
+    void tornOffTabDraggedBackLandsWhereDropped_data();
+    void tornOffTabDraggedBackLandsWhereDropped();
+    void tabDraggedSidewaysMoves_data();
+    void tabDraggedSidewaysMoves();
+    void tabBehindAnotherIsMarkedUntilActivated_data();
+    void tabBehindAnotherIsMarkedUntilActivated();
+    void fullStripOffersTheHiddenTabs();
+    void onlyRecentlyActiveTabsKeepTheirPages();
     void signingOutWithTabsLeavesNothingBehind();
+    // Last: the mode stays in the account's settings.
+    void singleClickModeShowsOneTabAtATime();
 
 private:
     // Signed in, with the main window shown at a width.
@@ -103,6 +174,11 @@ private:
     CommsSessionUiData *uiDataOf(int sessionId) const;
     MenuBarItem *menuItem(int id) const;
     QQuickItem *page() const;
+    // The session tabs of the strip, left to right, and their sessions.
+    QList<QQuickItem *> shownTabs() const;
+    QList<CommsSessionUiData *> tabOrder() const;
+    // Calls from the front: the last in the list is the first tab.
+    QList<CommsSessionUiData *> startCalls(int count, int firstNumber);
 
     SignedOutClient<> m_client{QStringLiteral("tabarea@lumeris.test"), QStringLiteral("Tab Area")};
     MainWindowController *m_mainWindow = nullptr;
@@ -128,6 +204,7 @@ void tst_SessionTabArea::init()
 
 void tst_SessionTabArea::cleanup()
 {
+    CoreNavigation::setSingleClickModeForced(false);
     QVERIFY2(m_client.warnings()->isEmpty(), qPrintable(m_client.warnings()->text()));
     closeMessageBoxes();
     for (int id : CoreControl::communicationSessionIds())
@@ -183,6 +260,31 @@ MenuBarItem *tst_SessionTabArea::menuItem(int id) const
 QQuickItem *tst_SessionTabArea::page() const
 {
     return m_mainWindow->rootObject();
+}
+
+QList<QQuickItem *> tst_SessionTabArea::shownTabs() const
+{
+    return visibleTabs(page());
+}
+
+QList<CommsSessionUiData *> tst_SessionTabArea::tabOrder() const
+{
+    QList<CommsSessionUiData *> order;
+    for (int row = 0; row < tabs()->rowCount(); ++row)
+        order.append(qobject_cast<CommsSessionUiData *>(tabs()->tabAt(row)));
+    return order;
+}
+
+QList<CommsSessionUiData *> tst_SessionTabArea::startCalls(int count, int firstNumber)
+{
+    QList<CommsSessionUiData *> calls;
+    for (int i = 0; i < count; ++i) {
+        const int id = CoreControl::startCall(QStringLiteral("+49 30 %1").arg(firstNumber + i), false);
+        if (id <= 0 || !QTest::qWaitFor([this, id] { return uiDataOf(id) != nullptr; }, 2000))
+            return {};
+        calls.append(uiDataOf(id));
+    }
+    return calls;
 }
 
 void tst_SessionTabArea::wideWindowShowsCallsAsTabs()
@@ -297,11 +399,29 @@ void tst_SessionTabArea::tabCommandsStepThroughAndClose()
     CommsSessionUiData *uiC = uiDataOf(c);
     QVERIFY(uiC->isActiveTab());
 
-    // Next and previous wrap around at the ends.
+    // Next and previous step and wrap around at the ends; two tabs fit in
+    // the strip, and a step onto the third opens the overflow menu instead.
+    auto menuOpen = [this] {
+        return !visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty();
+    };
     next->trigger();
     QTRY_VERIFY(uiB->isActiveTab());
     next->trigger();
-    QTRY_VERIFY(uiA->isActiveTab());
+    QTRY_VERIFY(menuOpen());
+    QVERIFY(uiB->isActiveTab());
+    QTest::keyClick(m_mainWindow, Qt::Key_Escape);
+    QTRY_VERIFY(!menuOpen());
+    previous->trigger();
+    QTRY_VERIFY(uiC->isActiveTab());
+    previous->trigger();
+    QTRY_VERIFY(menuOpen());
+    QVERIFY(uiC->isActiveTab());
+    QTest::keyClick(m_mainWindow, Qt::Key_Escape);
+    QTRY_VERIFY(!menuOpen());
+    // A, made active, comes to the front: A, C, B.
+    tabs()->setCurrentIndex(2);
+    QTRY_COMPARE(tabs()->tabAt(0), uiA);
+    QVERIFY(uiA->isActiveTab());
     next->trigger();
     QTRY_VERIFY(uiC->isActiveTab());
     previous->trigger();
@@ -374,6 +494,232 @@ void tst_SessionTabArea::tornOffTabComesBack()
     QVERIFY(uiDataOf(second));
 }
 
+void tst_SessionTabArea::tornOffTabDraggedBackLandsWhereDropped_data()
+{
+    QTest::addColumn<int>("onTab");
+    QTest::addColumn<qreal>("across");
+    QTest::addColumn<int>("expectedRow");
+
+    // The tab left is A; B comes back.
+    QTest::newRow("left half of the tab") << 0 << 0.25 << 0;
+    QTest::newRow("right half of the tab") << 0 << 0.75 << 1;
+    QTest::newRow("on the page below the strip") << -1 << 0.5 << 0;
+}
+
+void tst_SessionTabArea::tornOffTabDraggedBackLandsWhereDropped()
+{
+    QFETCH(int, onTab);
+    QFETCH(qreal, across);
+    QFETCH(int, expectedRow);
+
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(2, 901850);
+    QCOMPARE(calls.size(), 2);
+    QPointer<CommsSessionUiData> b = calls.at(1);
+    emit b->detachTab();
+    QPointer<CommunicationsWindow> window = m_manager->detachedWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(shownTabs().size(), 1);
+
+    // The drop says where; the window, once its drag is over, hands the
+    // session back.
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("tabSessionPage")).size(), 1);
+    const QPoint at = onTab < 0 ? pointIn(visibleItems(page(), QStringLiteral("tabSessionPage")).first(), 0.5, 0.5)
+                                : pointIn(shownTabs().at(onTab), across, 0.5);
+    QVERIFY(dropTabDrag(m_mainWindow, at));
+    QCOMPARE(tabs()->count(), 1);
+    QVERIFY(QMetaObject::invokeMethod(window->rootObject(), "tabDragFinished",
+                                      Q_ARG(QVariant, QVariant(int(Qt::MoveAction)))));
+    QTRY_VERIFY(window.isNull());
+    QTRY_COMPARE(tabs()->count(), 2);
+    QCOMPARE(tabs()->tabAt(expectedRow), b.data());
+    QVERIFY(b->isActiveTab());
+    QCOMPARE(b->type(), int(TabData::MainWindowTab));
+    QCOMPARE(b->hostWindow(), m_mainWindow);
+    QTRY_COMPARE(shownPageUiData(page()), b.data());
+    QTRY_COMPARE(shownTabs().size(), 2);
+}
+
+void tst_SessionTabArea::tabDraggedSidewaysMoves_data()
+{
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("toTab");
+    QTest::addColumn<qreal>("across");
+    QTest::addColumn<QList<int>>("expectedOrder");
+
+    // The calls in their starting order B, A (1, 0).
+    QTest::newRow("first behind the last") << 0 << 1 << 0.75 << QList<int>{0, 1};
+    QTest::newRow("last before the first") << 1 << 0 << 0.25 << QList<int>{0, 1};
+    QTest::newRow("first just before the last stays") << 0 << 1 << 0.25 << QList<int>{1, 0};
+    QTest::newRow("a short slip is a click") << 0 << 0 << 0.55 << QList<int>{1, 0};
+}
+
+void tst_SessionTabArea::tabDraggedSidewaysMoves()
+{
+    QFETCH(int, fromRow);
+    QFETCH(int, toTab);
+    QFETCH(qreal, across);
+    QFETCH(QList<int>, expectedOrder);
+
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(2, 901860);
+    QCOMPARE(calls.size(), 2);
+    QTRY_COMPARE(shownTabs().size(), 2);
+    CommsSessionUiData *moved = tabOrder().at(fromRow);
+
+    const QPoint from = pointIn(shownTabs().at(fromRow), 0.5, 0.5);
+    const QPoint to = pointIn(shownTabs().at(toTab), across, 0.5);
+    QTest::mousePress(m_mainWindow, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(m_mainWindow, (from + to) / 2);
+    QTest::mouseMove(m_mainWindow, to);
+    QTest::mouseRelease(m_mainWindow, Qt::LeftButton, Qt::NoModifier, to);
+
+    QList<CommsSessionUiData *> expected;
+    for (int call : expectedOrder)
+        expected.append(calls.at(call));
+    QTRY_COMPARE(tabOrder(), expected);
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(communicationsWindowCount(), 0);
+    QVERIFY(visibleItems(page(), QStringLiteral("tabDropMark")).isEmpty());
+    // Moving changes the order only, not the active tab.
+    QVERIFY(calls.at(1)->isActiveTab());
+    QVERIFY(tabOrder().contains(moved));
+}
+
+void tst_SessionTabArea::tabBehindAnotherIsMarkedUntilActivated_data()
+{
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("the session asks for attention") << QStringLiteral("attention");
+    QTest::newRow("the other side starts sharing") << QStringLiteral("share");
+}
+
+void tst_SessionTabArea::tabBehindAnotherIsMarkedUntilActivated()
+{
+    QFETCH(QString, event);
+
+    QVERIFY(signInWithWidth(wide));
+    const int behindId = CoreControl::startCall(QStringLiteral("+49 30 901870"), true);
+    QTRY_VERIFY(uiDataOf(behindId));
+    CommsSessionUiData *behind = uiDataOf(behindId);
+    QVERIFY(behind->answerCall());
+    QTRY_COMPARE(behind->sessionState(), int(CommunicationSession::Connected));
+    CommsSessionUiData *front = startCalls(1, 901871).value(0);
+    QVERIFY(front && front->isActiveTab());
+    QVERIFY(visibleItems(page(), QStringLiteral("tabAttentionMark")).isEmpty());
+
+    auto happen = [&event](CommsSessionUiData *uiData) {
+        if (event == QLatin1String("attention"))
+            uiData->requestAttention(1);
+        else
+            QVERIFY(CoreMediaControl::startShare(uiData->session()->sessionId()));
+    };
+    // The active tab is looked at already: no mark.
+    if (event == QLatin1String("attention")) {
+        happen(front);
+        QVERIFY(!front->needsAttention());
+    }
+    happen(behind);
+    QTRY_VERIFY(behind->needsAttention());
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("tabAttentionMark")).size(), 1);
+    QCOMPARE(visibleItems(shownTabs().at(1), QStringLiteral("tabAttentionMark")).size(), 1);
+    QVERIFY(!front->needsAttention());
+
+    // Made active, the mark goes, and stays gone once the tab is behind again.
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(shownTabs().at(1), 0.3, 0.5));
+    QTRY_VERIFY(behind->isActiveTab());
+    QVERIFY(!behind->needsAttention());
+    QTRY_VERIFY(visibleItems(page(), QStringLiteral("tabAttentionMark")).isEmpty());
+    tabs()->setCurrentIndex(tabOrder().indexOf(front));
+    QVERIFY(front->isActiveTab());
+    QVERIFY(!behind->needsAttention());
+}
+
+void tst_SessionTabArea::fullStripOffersTheHiddenTabs()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(12, 901880);
+    QCOMPARE(calls.size(), 12);
+    QTRY_COMPARE(tabs()->count(), 12);
+
+    // Only the tabs that fit show, each at least 136 wide; the rest are in
+    // the overflow menu, titled as their tabs.
+    QTRY_VERIFY(!visibleItems(page(), QStringLiteral("tabOverflowButton")).isEmpty());
+    const QList<QQuickItem *> shown = shownTabs();
+    QVERIFY(shown.size() >= 1 && shown.size() < 12);
+    for (QQuickItem *tab : shown)
+        QVERIFY(tab->width() >= 136);
+    QQuickItem *area = QuickItems::findItem(page(), QStringLiteral("tabAreaSlot"));
+    QVERIFY(area);
+    QQuickItem *button = visibleItems(page(), QStringLiteral("tabOverflowButton")).first();
+    QVERIFY(button->mapToItem(area, QPointF(button->width(), 0)).x() <= area->width());
+    QVERIFY(button->mapToItem(area, QPointF()).x() >= shown.last()->mapToItem(area, QPointF(shown.last()->width(), 0)).x());
+    QCOMPARE(calls.last()->isActiveTab(), true);
+
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(button, 0.5, 0.5));
+    QTRY_VERIFY(!visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty());
+    QList<QQuickItem *> listed = visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab"));
+    QCOMPARE(listed.size(), 12 - shown.size());
+    QStringList listedTitles;
+    for (QQuickItem *item : listed)
+        listedTitles.append(QuickItems::findItem(item, QStringLiteral("overflowTabTitle"))->property("text").toString());
+    QStringList hiddenTitles;
+    for (int row = shown.size(); row < 12; ++row)
+        hiddenTitles.append(tabs()->tabAt(row)->title());
+    QCOMPARE(listedTitles, hiddenTitles);
+
+    // Choosing the last one makes it active, in front.
+    CommsSessionUiData *chosen = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(11));
+    QTest::mouseClick(m_mainWindow, Qt::LeftButton, Qt::NoModifier, pointIn(listed.last(), 0.5, 0.5));
+    QTRY_VERIFY(chosen->isActiveTab());
+    QCOMPARE(tabs()->tabAt(0), chosen);
+    QTRY_VERIFY(visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty());
+    QTRY_COMPARE(shownPageUiData(page()), chosen);
+
+    // A tab that does not fit, made active another way, comes to the front too.
+    CommsSessionUiData *hidden = qobject_cast<CommsSessionUiData *>(tabs()->tabAt(7));
+    tabs()->setCurrentIndex(7);
+    QTRY_COMPARE(tabs()->tabAt(0), hidden);
+    QVERIFY(hidden->isActiveTab());
+    QTRY_COMPARE(shownTabs().size(), shown.size());
+
+    // Stepping from the last tab that fits onto one that does not opens the
+    // menu instead.
+    tabs()->setCurrentIndex(shown.size() - 1);
+    menuItem(MenuBarActionId::ENextTab)->trigger();
+    QTRY_VERIFY(!visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty());
+    QCOMPARE(tabs()->tabAt(shown.size() - 1)->isActiveTab(), true);
+    QTest::keyClick(m_mainWindow, Qt::Key_Escape);
+    QTRY_VERIFY(visibleItems(m_mainWindow->contentItem(), QStringLiteral("overflowTab")).isEmpty());
+}
+
+void tst_SessionTabArea::onlyRecentlyActiveTabsKeepTheirPages()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(17, 901960);
+    QCOMPARE(calls.size(), 17);
+    // Each new call was active once: the two oldest pages went.
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(!loadedPages(page()).contains(calls.at(0)));
+    QVERIFY(!loadedPages(page()).contains(calls.at(1)));
+    QVERIFY(loadedPages(page()).contains(calls.at(2)));
+
+    // The oldest comes back when its tab is active; the least recent goes.
+    tabs()->setCurrentTab(calls.at(0), true);
+    QTRY_COMPARE(shownPageUiData(page()), calls.at(0));
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(!loadedPages(page()).contains(calls.at(2)));
+
+    // A tab that goes leaves room for the next one activated.
+    QPointer<CommsSessionUiData> gone = calls.at(16);
+    QVERIFY(CoreControl::endCall(gone->session()->sessionId()));
+    QTRY_VERIFY(gone.isNull());
+    tabs()->setCurrentTab(calls.at(1), true);
+    QTRY_COMPARE(shownPageUiData(page()), calls.at(1));
+    QTRY_COMPARE(loadedPages(page()).size(), 15);
+    QVERIFY(loadedPages(page()).contains(calls.at(3)));
+}
+
 void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()
 {
     QVERIFY(signInWithWidth(wide));
@@ -408,6 +754,52 @@ void tst_SessionTabArea::signingOutWithTabsLeavesNothingBehind()
     QVERIFY(CoreControl::startCall(QStringLiteral("+49 30 901841"), false) > 0);
     QCOMPARE(manager->tabbedCommunicationsModel()->count(), 0);
     QTRY_COMPARE(communicationsWindowCount(), 1);
+}
+
+void tst_SessionTabArea::singleClickModeShowsOneTabAtATime()
+{
+    CoreNavigation::setSingleClickModeForced(true);
+    const bool signedIn = signInWithWidth(wide);
+    CoreNavigation::setSingleClickModeForced(false);
+    QVERIFY(signedIn);
+    QVERIFY(m_mainWindow->singleClickMode());
+    const QList<CommsSessionUiData *> calls = startCalls(3, 901910);
+    QCOMPARE(calls.size(), 3);
+    QTRY_COMPARE(shownTabs().size(), 1);
+    QTRY_VERIFY(!visibleItems(page(), QStringLiteral("tabOverflowButton")).isEmpty());
+    QCOMPARE(tabOrder(), (QList<CommsSessionUiData *>{calls.at(2), calls.at(1), calls.at(0)}));
+
+    // Next turns the tabs round, keeping the active one first and shown.
+    menuItem(MenuBarActionId::ENextTab)->trigger();
+    QTRY_COMPARE(tabOrder(), (QList<CommsSessionUiData *>{calls.at(1), calls.at(0), calls.at(2)}));
+    QVERIFY(calls.at(1)->isActiveTab());
+    menuItem(MenuBarActionId::EPreviousTab)->trigger();
+    menuItem(MenuBarActionId::EPreviousTab)->trigger();
+    QTRY_COMPARE(tabOrder(), (QList<CommsSessionUiData *>{calls.at(0), calls.at(2), calls.at(1)}));
+    QVERIFY(calls.at(0)->isActiveTab());
+    QTRY_COMPARE(shownPageUiData(page()), calls.at(0));
+
+    // A tab made active elsewhere moves to the first row.
+    tabs()->setCurrentIndex(2);
+    QTRY_COMPARE(tabs()->tabAt(0), calls.at(1));
+    QVERIFY(calls.at(1)->isActiveTab());
+    QCOMPARE(shownTabs().size(), 1);
+
+    // Past 28 tabs, the one nearest the end without a call closes; calls stay.
+    const int idle = CoreControl::startCommunicationSession(CommunicationSession::Idle);
+    QVERIFY(idle > 0);
+    QVERIFY(CoreControl::requestSessionShow(idle, true));
+    QTRY_VERIFY(uiDataOf(idle));
+    QPointer<CommsSessionUiData> spare = uiDataOf(idle);
+    QCOMPARE(startCalls(24, 901920).size(), 24);
+    QCOMPARE(tabs()->count(), 28);
+    QVERIFY(spare);
+    QCOMPARE(startCalls(1, 901950).size(), 1);
+    QTRY_VERIFY(spare.isNull());
+    QCOMPARE(tabs()->count(), 28);
+    QCOMPARE(startCalls(1, 901951).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(tabs()->count(), 29);
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)

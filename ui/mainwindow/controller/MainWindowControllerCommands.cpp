@@ -266,7 +266,7 @@ void MainWindowController::wireTabCommands()
 void MainWindowController::closeActiveTab()
 {
     if (m_communicationsWindowManager)
-        m_communicationsWindowManager->tabbedCommunicationsModel()->compactTabs();
+        m_communicationsWindowManager->tabbedCommunicationsModel()->closeActiveTab();
 }
 
 void MainWindowController::selectNextTab()

@@ -212,6 +212,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     CHECKED_CONNECT(session, &CommunicationSession::guestRequestClosed, this,
                     &CommunicationsWindowManager::onGuestRequestClosed, Qt::UniqueConnection);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::attentionRequested, this,
+                    [this, uiData] { onAttentionRequested(uiData); });
     CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
     CHECKED_CONNECT(uiData, &TabData::typeChanged, this, &CommunicationsWindowManager::onTabTypeChanged);
     if (CoreSessionRecord *record = session->record())
@@ -364,6 +366,22 @@ bool CommunicationsWindowManager::needsAttention(const CommsSessionUiData *uiDat
     return !(window && m_windowOperations->isActive(window));
 }
 
+void CommunicationsWindowManager::markTabForAttention(CommsSessionUiData *uiData)
+{
+    if (uiData && uiData->type() == TabData::MainWindowTab && !uiData->isActiveTab())
+        uiData->setNeedsAttention(true);
+}
+
+void CommunicationsWindowManager::onAttentionRequested(CommsSessionUiData *uiData)
+{
+    if (!uiData)
+        return;
+    markTabForAttention(uiData);
+    if (!isInFront(uiData))
+        LOG(1) << "Session tab" << uiData->id()
+               << "asks for attention; the notification controller's attention signal is not built yet";
+}
+
 // --- content changes and guests ----------------------------------------------------
 
 void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *session, int oldFlags, int newFlags,
@@ -395,7 +413,11 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
     const bool groupCall = (oldFlags & CommunicationSession::CallContent)
         && (newFlags & CommunicationSession::CallContent) && !(oldFlags & CommunicationSession::GroupContent)
         && (newFlags & CommunicationSession::GroupContent);
+    if (!(oldFlags & CommunicationSession::ShareContent) && (newFlags & CommunicationSession::ShareContent))
+        markTabForAttention(uiData);
     if (session->call() && (callStarted || groupCall)) {
+        if (alert)
+            markTabForAttention(uiData);
         if (alert && needsAttention(uiData)) {
             if (m_notificationsAllowed)
                 notifyIncomingSession(uiData, CommunicationSession::CallContent);

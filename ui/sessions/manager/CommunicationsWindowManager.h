@@ -119,6 +119,11 @@ public:
     // Whether the user looks at the session now: its own window is the
     // active one, or it is the active tab of the active main window.
     bool isInFront(const CommsSessionUiData *uiData) const;
+    // The session asks for the user's attention: a tab that is not the
+    // active one is marked, and one that is not in front alerts.
+    void onAttentionRequested(CommsSessionUiData *uiData);
+    // Marks the session's tab when it sits in the tab bar behind another.
+    static void markTabForAttention(CommsSessionUiData *uiData);
     // Whether the session would need the user's attention: never shown yet,
     // or not in front.
     bool needsAttention(const CommsSessionUiData *uiData) const;

@@ -145,6 +145,8 @@ void TabbedCommunicationsModel::setCurrentIndex(int row)
     TabData *tab = m_tabs.at(row);
     m_activeTab = tab;
     tab->setActiveTab(true);
+    // The user looks at the tab now.
+    tab->setNeedsAttention(false);
     emit activeTabChanged(tab);
 }
 
@@ -223,7 +225,7 @@ void TabbedCommunicationsModel::updateTab()
     }
 }
 
-void TabbedCommunicationsModel::compactTabs()
+void TabbedCommunicationsModel::closeActiveTab()
 {
     for (TabData *tab : m_tabs) {
         if (tab->isActiveTab()) {

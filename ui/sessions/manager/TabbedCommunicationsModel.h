@@ -79,7 +79,7 @@ public slots:
     void attachDraggedTab();
     // Closes the active tab through its session, which may ask first (the
     // main window's Close Tab command).
-    void compactTabs();
+    void closeActiveTab();
     // Removes and disposes of the sending settings tab.
     void closeSettingsTab();
     void setDraggedTabData(QObject *tab);

@@ -42,6 +42,14 @@ void TabData::setActiveTab(bool active)
     emit isActiveTabChanged(active);
 }
 
+void TabData::setNeedsAttention(bool needsAttention)
+{
+    if (m_needsAttention == needsAttention)
+        return;
+    m_needsAttention = needsAttention;
+    emit needsAttentionChanged(needsAttention);
+}
+
 void TabData::setType(int type)
 {
     if (m_type == type)

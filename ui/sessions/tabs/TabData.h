@@ -20,6 +20,7 @@ class TabData : public QObject
     Q_PROPERTY(bool isActiveTab READ isActiveTab WRITE setActiveTab NOTIFY isActiveTabChanged)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QString iconPath READ iconPath NOTIFY iconPathChanged)
+    Q_PROPERTY(bool needsAttention READ needsAttention NOTIFY needsAttentionChanged)
 
 public:
     // Where the tab is shown.
@@ -34,11 +35,16 @@ public:
     QString title() const { return m_titleOverride.isEmpty() ? m_title : m_titleOverride; }
     bool isActiveTab() const { return m_isActiveTab; }
     int type() const { return m_type; }
+    // Something happened in the tab while it was not the active one (its
+    // session asked for attention, a call or a share came in); the tab bar
+    // marks it until the tab is made active.
+    bool needsAttention() const { return m_needsAttention; }
 
     void setTitle(const QString &title);
     void setTitleOverride(const QString &title);
     void setActiveTab(bool active);
     void setType(int type);
+    void setNeedsAttention(bool needsAttention);
 
     virtual QString iconPath() const;
 
@@ -64,6 +70,7 @@ signals:
     void detachTab();
     void callChanged();
     void iconPathChanged();
+    void needsAttentionChanged(bool needsAttention);
 
 private:
     void setTitleField(QString TabData::*field, const QString &text);
@@ -73,6 +80,7 @@ private:
     QString m_titleOverride;
     bool m_isActiveTab = false;
     int m_type = NotShown;
+    bool m_needsAttention = false;
     QPointer<QWindow> m_hostWindow;
     QMetaObject::Connection m_closeConnection;
 };

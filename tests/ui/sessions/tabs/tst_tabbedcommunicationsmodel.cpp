@@ -25,6 +25,7 @@ private slots:
     void cleanup();
     void addingAnnouncesCountAndTabs();
     void newTabsComeFirstAndActive();
+    void activatingClearsTheAttentionMark();
     void removingKeepsOneActive();
     void moveTab_data();
     void moveTab();
@@ -113,6 +114,31 @@ void TestTabbedCommunicationsModel::newTabsComeFirstAndActive()
     QVERIFY(b->isActiveTab());
     QVERIFY(!a->isActiveTab());
     QCOMPARE(m_model->activeTab(), b);
+}
+
+void TestTabbedCommunicationsModel::activatingClearsTheAttentionMark()
+{
+    TabData *a = tab("A");
+    TabData *b = tab("B");
+    TabData *c = tab("C");
+    m_model->addTab(a, 0);
+    m_model->addTab(b, 0);
+    m_model->addTab(c, 0);
+    QSignalSpy marked(a, &TabData::needsAttentionChanged);
+    a->setNeedsAttention(true);
+    a->setNeedsAttention(true);
+    b->setNeedsAttention(true);
+    QCOMPARE(marked.count(), 1);
+
+    // Only the tab made active loses its mark, also through a move to the front.
+    m_model->setCurrentIndex(1);
+    QVERIFY(!b->needsAttention());
+    QVERIFY(a->needsAttention());
+    m_model->setCurrentTab(a, true);
+    QVERIFY(!a->needsAttention());
+    QCOMPARE(marked.count(), 2);
+    QCOMPARE(marked.last().first().toBool(), false);
+    QCOMPARE(m_model->tabAt(0), a);
 }
 
 void TestTabbedCommunicationsModel::removingKeepsOneActive()
@@ -291,7 +317,7 @@ void TestTabbedCommunicationsModel::settingsTabClosesItself()
     m_model->addTab(settings, 0);
     QSignalSpy closing(m_model.get(), &TabbedCommunicationsModel::settingsTabClosing);
     // The tab bar's close does not close the settings tab.
-    m_model->compactTabs();
+    m_model->closeActiveTab();
     QCOMPARE(m_model->count(), 1);
     QVERIFY(settings->closeSettings());
     QCOMPARE(closing.size(), 1);
