@@ -317,7 +317,7 @@ ColumnLayout {
             Text {
                 // A choice without a label of its own takes the whole row.
                 visible: text.length > 0
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -348,7 +348,7 @@ ColumnLayout {
             property Item focusTarget: tones
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -406,7 +406,7 @@ ColumnLayout {
             property Item focusTarget: field
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -527,7 +527,7 @@ ColumnLayout {
             Accessible.name: entry.item.description
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
