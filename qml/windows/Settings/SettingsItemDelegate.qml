@@ -349,7 +349,7 @@ ColumnLayout {
             Text {
                 // A choice without a label of its own takes the whole row.
                 visible: text.length > 0
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -380,7 +380,7 @@ ColumnLayout {
             property Item focusTarget: tones
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -438,7 +438,7 @@ ColumnLayout {
             property Item focusTarget: field
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -559,7 +559,7 @@ ColumnLayout {
             Accessible.name: entry.item.description
 
             Text {
-                Layout.preferredWidth: Math.min(200, entry.width * 0.45)
+                Layout.preferredWidth: 200
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
