@@ -6,7 +6,6 @@
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
-#include "menus/model/ConditionVoter.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
@@ -14,7 +13,6 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/StateVoteSource.h"
-#include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
@@ -34,32 +32,32 @@ constexpr int messagingVoteKind = 1;
 } // namespace
 
 MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
-    : QObject(parent)
+    : MenuWiringBase(nullptr, nullptr, nullptr, nullptr, parent)
     , m_windowType(windowType)
 {
 }
 
 MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
                                TextFieldActionsHandler *textFieldActions, QWindow *window)
-    : QObject(window)
+    : MenuBarHandler(definitions, nullptr, registry, textFieldActions, window)
+{
+}
+
+MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
+                               TextFieldActionsHandler *textFieldActions, QWindow *window)
+    : MenuWiringBase(nullptr, nullptr, nullptr, window, window)
     , m_windowType(definitions.windowType())
     , m_definitions(definitions)
-    , m_registry(registry)
-    , m_textFieldActions(textFieldActions)
     , m_window(window)
 {
+    m_registry = registry;
+    m_coreContext = coreContext;
+    setTextFieldActionsHandler(textFieldActions, true);
     if (!window)
         LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
 }
 
-MenuBarHandler::~MenuBarHandler()
-{
-    // The items go with the root model after this; their going is no news.
-    for (const QPointer<MenuBarItem> &item : qAsConst(m_items)) {
-        if (item)
-            disconnect(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-    }
-}
+MenuBarHandler::~MenuBarHandler() = default;
 
 MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
                                                             ContextMenuHandler *menuHandler, QWindow *controller)
@@ -71,11 +69,6 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
                                        menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
     return handler;
-}
-
-ContextMenuHandler *MenuBarHandler::contextMenuHandler() const
-{
-    return m_contextMenuHandler.data();
 }
 
 void MenuBarHandler::initialise()
@@ -102,42 +95,13 @@ void MenuBarHandler::initialise()
                << "keep their language";
     updateLoginCommands();
     updateEditCommands();
-    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
+    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << items().size() << "entries";
     emit menuModelChanged();
 }
 
 MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
 {
     return m_shortcutDispatcher.data();
-}
-
-QObject *MenuBarHandler::getMenuItem(int id) const
-{
-    return m_items.value(id);
-}
-
-QObject *MenuBarHandler::getVoterObject(int id, QObject *voter)
-{
-    MenuBarItem *item = m_items.value(id);
-    return item ? item->voterFor(voter) : nullptr;
-}
-
-void MenuBarHandler::registerItem(int id, MenuBarItem *item)
-{
-    MenuBarItem *earlier = m_items.value(id);
-    if (earlier == item)
-        return;
-    if (earlier)
-        disconnect(earlier, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-    m_items.insert(id, item);
-    CHECKED_CONNECT(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-}
-
-void MenuBarHandler::onItemDestroying()
-{
-    auto *item = qobject_cast<MenuBarItem *>(sender());
-    LOG(1) << "Menu entry" << (item ? item->userData().toInt() : 0) << "of window type" << m_windowType
-           << "goes";
 }
 
 int MenuBarHandler::submenuVoteMode(int menuId)
@@ -191,7 +155,7 @@ bool MenuBarHandler::eventFilter(QObject *watched, QEvent *event)
 
 void MenuBarHandler::setPresenceMenu(MenuBarItem *presenceItem)
 {
-    MenuBarItem *place = m_items.value(MenuBarMenuId::EPresence);
+    MenuBarItem *place = items().value(MenuBarMenuId::EPresence);
     auto *model = place ? qobject_cast<MenuModel *>(place->parent()) : nullptr;
     if (!presenceItem) {
         LOG(4) << "No presence menu for the menu bar of window type" << m_windowType;
@@ -400,6 +364,19 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case ESelectAll:
         wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
         break;
+    case EEditAccessCode:
+        // The login window reloads its default style and asks its page for
+        // the access code.
+        if (windowHasSlot("onEditAccessCodeTriggered()"))
+            wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this] {
+                if (m_window)
+                    QMetaObject::invokeMethod(m_window.data(), "onEditAccessCodeTriggered");
+            });
+        break;
+    case EEditServerAddress:
+        // The login page answers this one itself.
+        wired = true;
+        break;
     case EExit:
         wired = forwardToRegistryAction(item, ActionRegistry::ActionExit);
         break;
@@ -567,18 +544,18 @@ void MenuBarHandler::dispatchCommand(int id)
     case MenuBarActionId::ECopy:
     case MenuBarActionId::EPaste:
     case MenuBarActionId::ESelectAll:
-        if (!m_textFieldActions) {
+        if (!textFieldActionsHandler()) {
             LOG(4) << "Menu command" << id << "has no text-field actions handler to go to";
             return;
         }
         if (id == MenuBarActionId::ECut)
-            m_textFieldActions->cut();
+            textFieldActionsHandler()->cut();
         else if (id == MenuBarActionId::ECopy)
-            m_textFieldActions->copy();
+            textFieldActionsHandler()->copy();
         else if (id == MenuBarActionId::EPaste)
-            m_textFieldActions->paste();
+            textFieldActionsHandler()->paste();
         else
-            m_textFieldActions->selectAll();
+            textFieldActionsHandler()->selectAll();
         return;
     default:
         LOG(4) << "Menu command" << id << "has no handler";
@@ -588,21 +565,21 @@ void MenuBarHandler::dispatchCommand(int id)
 
 void MenuBarHandler::connectCommandSources()
 {
-    if (m_items.contains(MenuBarActionId::ESignIn) || m_items.contains(MenuBarActionId::ECancelSignIn)) {
+    if (items().contains(MenuBarActionId::ESignIn) || items().contains(MenuBarActionId::ECancelSignIn)) {
         if (LoginHandler *login = windowLoginHandler()) {
             CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this, &MenuBarHandler::updateLoginCommands);
             CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
                             &MenuBarHandler::updateLoginCommands);
         }
     }
-    if (m_textFieldActions) {
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCutChanged, this,
+    if (textFieldActionsHandler()) {
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCutChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCopyChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCopyChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canPasteChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canPasteChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canSelectAllChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canSelectAllChanged, this,
                         &MenuBarHandler::updateEditCommands);
     }
 }
@@ -632,7 +609,7 @@ void MenuBarHandler::updateLoginCommands()
 
 void MenuBarHandler::updateEditCommands()
 {
-    const TextFieldActionsHandler *text = m_textFieldActions;
+    const TextFieldActionsHandler *text = textFieldActionsHandler();
     setItemEnabled(MenuBarActionId::ECut, text && text->canCut());
     setItemEnabled(MenuBarActionId::ECopy, text && text->canCopy());
     setItemEnabled(MenuBarActionId::EPaste, text && text->canPaste());
@@ -641,36 +618,6 @@ void MenuBarHandler::updateEditCommands()
 
 void MenuBarHandler::setItemEnabled(int id, bool enabled)
 {
-    if (MenuBarItem *item = m_items.value(id))
+    if (MenuBarItem *item = items().value(id))
         item->setEnabled(enabled);
-}
-
-CoreAccount *MenuBarHandler::coreContext() const
-{
-    return m_contextMenuHandler ? m_contextMenuHandler->context() : nullptr;
-}
-
-void MenuBarHandler::voteWithCoreAction(int kind, MenuBarItem *item)
-{
-    CoreAccount *account = coreContext();
-    if (!account || !item) {
-        LOG(4) << "No" << (item ? "account" : "menu item") << "for the service vote of kind" << kind;
-        return;
-    }
-    QPointer<VoteAggregator> &aggregator = m_aggregators[kind];
-    if (!aggregator)
-        aggregator = new VoteAggregator(account, kind, this);
-    aggregator->bindTarget(item->stateBinder());
-}
-
-void MenuBarHandler::voteWithCondition(MenuBarItem *item)
-{
-    CoreAccount *account = coreContext();
-    if (!account || !item) {
-        LOG(4) << "No" << (item ? "account" : "menu item") << "for the condition vote";
-        return;
-    }
-    if (!m_conditionVoter)
-        m_conditionVoter = new ConditionVoter(account, this);
-    m_conditionVoter->bindTarget(item->stateBinder());
 }

@@ -169,6 +169,8 @@ class TestMenuBarHandler : public QObject
 private slots:
     void everyWindowBuildsWithoutDanglingEntries_data();
     void everyWindowBuildsWithoutDanglingEntries();
+    void loginWindowsBuildTheirOwnBars_data();
+    void loginWindowsBuildTheirOwnBars();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void entriesGoingInARebuildAreNoError();
@@ -227,6 +229,71 @@ void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries()
     QCOMPARE(handler->menuModel()->count(), definitions.nodes().size());
     checkRegistered(definitions.nodes(), *handler);
     checkShownEntries(handler->menuModel(), QString());
+}
+
+void TestMenuBarHandler::loginWindowsBuildTheirOwnBars_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<QList<int>>("applicationMenu");  // node ids in order; 0 for a separator
+    QTest::addColumn<QList<int>>("shownEntries");     // of the application menu, in order
+
+    const int sep = 0;
+    QTest::newRow("login window")
+        << int(MenuBarWindowType::ELoginWindow)
+        << QList<int>{ActionRegistry::ActionAbout, sep, ActionRegistry::ActionSettings, sep,
+                      MenuBarActionId::ESignIn, MenuBarActionId::ECancelSignIn, MenuBarActionId::EEditServerAddress,
+                      MenuBarActionId::EEditAccessCode, MenuBarActionId::EExit}
+        << QList<int>{ActionRegistry::ActionAbout, ActionRegistry::ActionSettings, MenuBarActionId::ESignIn,
+                      MenuBarActionId::ECancelSignIn, MenuBarActionId::EExit};
+    QTest::newRow("live-meeting login window")
+        << int(MenuBarWindowType::ELiveMeetingLoginWindow)
+        << QList<int>{ActionRegistry::ActionAbout, sep, ActionRegistry::ActionSettings, sep, MenuBarActionId::EExit}
+        << QList<int>{ActionRegistry::ActionAbout, ActionRegistry::ActionSettings, MenuBarActionId::EExit};
+}
+
+void TestMenuBarHandler::loginWindowsBuildTheirOwnBars()
+{
+    QFETCH(int, windowType);
+    QFETCH(QList<int>, applicationMenu);
+    QFETCH(QList<int>, shownEntries);
+
+    const MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    QCOMPARE(definitions.menuSet(), int(MenuDefinitions::DefaultMenuSet));
+    QList<int> menus;
+    for (const Node &node : definitions.nodes())
+        menus << node.id;
+    QCOMPARE(menus, (QList<int>{MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EView,
+                                MenuBarMenuId::EHelp}));
+    QList<int> application;
+    for (const Node &node : definitions.nodes().at(0).children)
+        application << (node.kind == Kind::Separator ? 0 : node.id);
+    QCOMPARE(application, applicationMenu);
+    // The View menu keeps only its two separators here.
+    for (const Node &node : definitions.nodes().at(2).children)
+        QCOMPARE(node.kind, Kind::Separator);
+    QCOMPARE(definitions.nodes().at(2).children.size(), 2);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, registry, &text, &window);
+    handler->initialise();
+    MenuModel *root = handler->menuModel();
+    QCOMPARE(root->count(), 4);
+    QVERIFY(root->itemAt(0)->isVisible());
+    QVERIFY(root->itemAt(1)->isVisible());
+    QVERIFY(!root->itemAt(2)->isVisible());
+    QList<int> shown;
+    for (MenuBarItem *item : root->itemAt(0)->menuModel()->itemList()) {
+        if (!item->isSeparator() && item->isVisible())
+            shown << item->userData().toInt();
+    }
+    QCOMPARE(shown, shownEntries);
+    // The edit commands go to the window's text fields, with the usual keys.
+    MenuBarItem *copy = entry(*handler, MenuBarActionId::ECopy);
+    QVERIFY(copy && copy->isVisible());
+    QCOMPARE(copy->keySequence(), QKeySequence(QKeySequence::Copy));
 }
 
 void TestMenuBarHandler::textsFollowTheLanguage_data()
