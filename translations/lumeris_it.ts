@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+110"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -981,7 +981,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
         <source>Meeting</source>
         <translation>Riunione</translation>
     </message>
@@ -1034,6 +1034,36 @@
         <location line="+2"/>
         <source>, showing a contact card</source>
         <translation>, visualizzazione di una scheda contatto</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindowMenuActions</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+103"/>
+        <source>Leave Meeting</source>
+        <translation>Abbandona la riunione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <comment>call menu</comment>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <comment>call menu</comment>
+        <translation>Metti in attesa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on Top</source>
+        <translation>Sempre in primo piano</translation>
     </message>
 </context>
 <context>
@@ -2546,7 +2576,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2763,8 +2793,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>Call &amp;Feature</source>
-        <translation>&amp;Funzione di chiamata</translation>
+        <source>Start Call &amp;Feature</source>
+        <translation>Avvia &amp;funzione di chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3050,6 +3080,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;End Meeting</source>
         <translation>&amp;Termina riunione</translation>
+    </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <source>Stop Call &amp;Feature</source>
+        <translation>Interrompi &amp;funzione di chiamata</translation>
     </message>
 </context>
 <context>

@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+109"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+110"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -981,7 +981,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1034,6 +1034,36 @@
         <location line="+2"/>
         <source>, showing a contact card</source>
         <translation>, wyświetlanie wizytówki kontaktu</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindowMenuActions</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+103"/>
+        <source>Leave Meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <comment>call menu</comment>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <comment>call menu</comment>
+        <translation>Zawieś</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on Top</source>
+        <translation>Zawsze na wierzchu</translation>
     </message>
 </context>
 <context>
@@ -2548,7 +2578,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2765,8 +2795,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>Call &amp;Feature</source>
-        <translation>&amp;Funkcja połączenia</translation>
+        <source>Start Call &amp;Feature</source>
+        <translation>Włącz &amp;funkcję połączenia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3052,6 +3082,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;End Meeting</source>
         <translation>&amp;Zakończ spotkanie</translation>
+    </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <source>Stop Call &amp;Feature</source>
+        <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
 </context>
 <context>

@@ -474,7 +474,7 @@ QString MenuDefinitions::textFor(int id)
     case A::ECallOptionThird:
         return QCoreApplication::translate("MenuDefinitions", "Call Option &3");
     case A::EToggleCoreCallFeature:
-        return QCoreApplication::translate("MenuDefinitions", "Call &Feature");
+        return QCoreApplication::translate("MenuDefinitions", "Start Call &Feature");
     case A::ECompactTabs:
         return QCoreApplication::translate("MenuDefinitions", "&Close Tab");
     case A::ENextTab:

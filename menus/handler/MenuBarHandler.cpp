@@ -1,6 +1,8 @@
 #include "menus/handler/MenuBarHandler.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/actions/CoreCallFeature.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
@@ -137,7 +139,10 @@ void MenuBarHandler::setItemText(MenuBarItem *item)
         LOG(4) << "No menu entry to give a text";
         return;
     }
-    const QString text = MenuDefinitions::textFor(item->userData().toInt());
+    const int id = item->userData().toInt();
+    const QString text = id == MenuBarActionId::EToggleCoreCallFeature && m_dualState
+        ? QCoreApplication::translate("MenuDefinitions", "Stop Call &Feature")
+        : MenuDefinitions::textFor(id);
     if (!text.isEmpty())
         item->setText(text);
 }
@@ -246,6 +251,11 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             LOG(2) << "Menu list" << node.id << "waits for its list provider";
             break;
         case Kind::IncludedSet:
+            if (node.id == MenuDefinitions::CallOptionsSet) {
+                // The set's entries take its place in this menu.
+                buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
+                break;
+            }
             LOG(2) << "Menu set" << node.id << "waits for its set provider";
             break;
         case Kind::None:
@@ -331,10 +341,19 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
             item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
         break;
     }
-    if (m_windowType == MenuBarWindowType::EMainWindow)
+    if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
+        // They act on the one pending entry the account's call features
+        // announce; without it they neither show nor run.
+        item->stateBinder()->setFirstKindVote(false, this);
+        item->stateBinder()->setSecondKindVote(false, this);
+        LOG(2) << "Menu command" << id << "stays hidden: it waits for the entry-set provider (CoreEntrySetProvider)";
+    } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
+        wireDualStateCommand(item);
+    } else if (m_windowType == MenuBarWindowType::EMainWindow) {
         wireMainWindowCommand(item, id);
-    else
+    } else {
         wireWindowCommand(item, id);
+    }
     model->insertItem(item, -1);
     registerItem(id, item);
     return item;
@@ -620,4 +639,54 @@ void MenuBarHandler::setItemEnabled(int id, bool enabled)
 {
     if (MenuBarItem *item = items().value(id))
         item->setEnabled(enabled);
+}
+
+void MenuBarHandler::wireDualStateCommand(MenuBarItem *item)
+{
+    // Hidden until one of the features reports: the entry switches them and
+    // says which way, so it only shows while there is something to switch.
+    // It takes part in the entry's state as a voter like any other, so a
+    // page that disables the entry keeps it disabled.
+    item->stateBinder()->setFirstKindVote(false, this);
+    item->stateBinder()->setSecondKindVote(false, this);
+    CoreAccount *account = coreContext();
+    if (!account) {
+        LOG(4) << "The call feature entry has no account to follow";
+        return;
+    }
+    const QPointer<MenuBarItem> guarded(item);
+    for (CoreCallFeature *feature : {CoreCallFeature::firstOf(account), CoreCallFeature::secondOf(account)}) {
+        if (!feature)
+            continue;
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, feature, &CoreCallFeature::activate);
+        CHECKED_CONNECT(feature, &CoreCallFeature::stateChanged, item, [this, guarded] { updateDualState(guarded); });
+        CHECKED_CONNECT(feature, &CoreCallFeature::activated, item, [this, guarded] {
+            m_dualState = true;
+            applyDualState(guarded, true);
+        });
+    }
+    // A feature that is on already when the menu is built shows at once.
+    if (CoreCallFeature::firstOf(account) || CoreCallFeature::secondOf(account))
+        updateDualState(item);
+}
+
+void MenuBarHandler::updateDualState(MenuBarItem *item)
+{
+    CoreAccount *account = coreContext();
+    const CoreCallFeature *first = CoreCallFeature::firstOf(account);
+    const CoreCallFeature *second = CoreCallFeature::secondOf(account);
+    m_dualState = (first && first->isActive()) || (second && second->isActive());
+    const bool pending = (first && first->isPending()) || (second && second->isPending());
+    applyDualState(item, m_dualState || pending);
+}
+
+void MenuBarHandler::applyDualState(MenuBarItem *item, bool shown)
+{
+    if (!item) {
+        LOG(4) << "No call feature entry to update";
+        return;
+    }
+    item->stateBinder()->setFirstKindVote(shown, this);
+    item->stateBinder()->setSecondKindVote(shown, this);
+    setItemText(item);
 }

@@ -145,6 +145,12 @@ private:
     // The login object of the window (its invokable loginHandler()), or null.
     LoginHandler *windowLoginHandler() const;
     void setItemEnabled(int id, bool enabled);
+    // The entry that switches the account's call features: shown and
+    // enabled while one is on or waits, its text saying which way it
+    // switches; choosing it asks the features.
+    void wireDualStateCommand(MenuBarItem *item);
+    void updateDualState(MenuBarItem *item);
+    void applyDualState(MenuBarItem *item, bool shown);
 
     const int m_windowType;
     const MenuDefinitions m_definitions;

@@ -6,6 +6,8 @@
 // a communications window wires the commands it can serve, follows its
 // session's actions and leaves the rest disabled.
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCallFeature.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -175,6 +177,8 @@ private slots:
     void textsFollowTheLanguage();
     void entriesGoingInARebuildAreNoError();
     void communicationsWindowCommands();
+    void dualStateCommandFollowsTheCallFeatures_data();
+    void dualStateCommandFollowsTheCallFeatures();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -438,6 +442,85 @@ void TestMenuBarHandler::communicationsWindowCommands()
     QVERIFY(!handler->getVoterObject(MenuBarActionId::ECompactTabs, &voter));
     QVERIFY(source->setProperty("enabled", false));
     QVERIFY(!entry(*handler, MenuBarActionId::ECloseTab)->isEnabled());
+}
+
+void TestMenuBarHandler::dualStateCommandFollowsTheCallFeatures_data()
+{
+    // A feature: -1 absent, 0 off, 1 on, 2 waiting for the provider.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("setBeforeBuild");
+    QTest::addColumn<bool>("chooseEntry");
+    QTest::addColumn<bool>("pageDisables");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("stopText");
+
+    QTest::newRow("no features") << -1 << -1 << false << false << false << false << false << false;
+    QTest::newRow("both off") << 0 << 0 << false << false << false << false << false << false;
+    QTest::newRow("first on before the menu") << 1 << -1 << true << false << false << true << true << true;
+    QTest::newRow("second turns on") << 0 << 1 << false << false << false << true << true << true;
+    QTest::newRow("second waits") << -1 << 2 << false << false << false << true << true << false;
+    QTest::newRow("asked for from the menu") << 0 << -1 << false << true << false << true << true << true;
+    QTest::newRow("a page disables it") << 1 << -1 << false << false << true << true << false << true;
+}
+
+void TestMenuBarHandler::dualStateCommandFollowsTheCallFeatures()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, setBeforeBuild);
+    QFETCH(bool, chooseEntry);
+    QFETCH(bool, pageDisables);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(bool, stopText);
+
+    CoreAccount account(QStringLiteral("dual@lumeris.test"), QStringLiteral("Dana Dual"), {}, {});
+    auto *firstFeature = first >= 0 ? new CoreCallFeature : nullptr;
+    auto *secondFeature = second >= 0 ? new CoreCallFeature : nullptr;
+    CoreCallFeature::setForAccount(&account, firstFeature, secondFeature);
+    const auto apply = [](CoreCallFeature *feature, int state) {
+        if (feature && state == 1)
+            feature->setActive(true);
+        else if (feature && state == 2)
+            feature->setPending(true);
+    };
+    if (setBeforeBuild) {
+        apply(firstFeature, first);
+        apply(secondFeature, second);
+    }
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    auto *handler = new MenuBarHandler(definitions, &account, registry, nullptr, &window);
+    handler->initialise();
+    MenuBarItem *item = entry(*handler, MenuBarActionId::EToggleCoreCallFeature);
+    QVERIFY(item);
+    // The set's other entries wait for the entry they act on.
+    for (int id : {MenuBarActionId::ECallOptionFirst, MenuBarActionId::ECallOptionThird}) {
+        QVERIFY(entry(*handler, id));
+        QVERIFY(!entry(*handler, id)->isVisible());
+    }
+    QObject page;
+    if (pageDisables)
+        QVERIFY(handler->getVoterObject(MenuBarActionId::EToggleCoreCallFeature, &page)->setProperty("enabled", false));
+    if (!setBeforeBuild) {
+        apply(firstFeature, first);
+        apply(secondFeature, second);
+    }
+    if (chooseEntry) {
+        item->trigger();
+        QCOMPARE(firstFeature->activationCount(), 1);
+        QVERIFY(firstFeature->isPending());
+    }
+
+    QCOMPARE(item->isVisible(), visible);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(handler->dualState(), stopText);
+    QCOMPARE(item->text(), stopText ? QStringLiteral("Stop Call &Feature") : QStringLiteral("Start Call &Feature"));
 }
 
 QTEST_MAIN(TestMenuBarHandler)

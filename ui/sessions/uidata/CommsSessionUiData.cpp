@@ -42,6 +42,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, QObject *p
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
     bindShareSignals();
     connectSessionState();
+    m_menuActions->bindOwner(this);
 }
 
 CommsSessionUiData::~CommsSessionUiData()
