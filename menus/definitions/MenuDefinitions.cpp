@@ -24,13 +24,6 @@ Node makeNode(Kind kind, int id, int shortcutId = 0)
     return node;
 }
 
-Node submenu(int id, QList<Node> children)
-{
-    Node node = makeNode(Kind::Submenu, id);
-    node.children = std::move(children);
-    return node;
-}
-
 Node command(int id, int shortcutId = 0)
 {
     return makeNode(Kind::Command, id, shortcutId);
@@ -119,12 +112,6 @@ MenuDefinitions::MenuDefinitions(int windowType, int menuSet)
 {
     const int set = menuSet == DefaultMenuSet ? defaultSetFor(windowType) : menuSet;
     switch (set) {
-    case LoginWindowBar:
-        defineLoginWindow();
-        break;
-    case LiveMeetingLoginWindowBar:
-        defineLiveMeetingLoginWindow();
-        break;
     case NoSet:
         LOG(4) << "No menu definitions for window type" << windowType;
         break;
@@ -158,37 +145,6 @@ int MenuDefinitions::countNodes(NodeKind kind, int id) const
     return countIn(m_nodes, kind, id);
 }
 
-void MenuDefinitions::defineLoginWindow()
-{
-    m_nodes = {
-        submenu(MenuBarMenuId::EApplication,
-                {command(MenuBarActionId::ESignIn), command(MenuBarActionId::ECancelSignIn), separator(),
-                 registryAction(ActionRegistry::ActionSettings), separator(),
-                 registryAction(ActionRegistry::ActionExit)}),
-        submenu(MenuBarMenuId::EEdit,
-                {command(MenuBarActionId::ECut), command(MenuBarActionId::ECopy),
-                 command(MenuBarActionId::EPaste), separator(), command(MenuBarActionId::ESelectAll)}),
-        submenu(MenuBarMenuId::EHelp,
-                {registryAction(ActionRegistry::ActionHelp), registryAction(ActionRegistry::ActionAbout)}),
-    };
-}
-
-void MenuDefinitions::defineLiveMeetingLoginWindow()
-{
-    // A guest signs in to nothing: no sign-in entries, only the settings and
-    // the way out.
-    m_nodes = {
-        submenu(MenuBarMenuId::EApplication,
-                {registryAction(ActionRegistry::ActionAbout), separator(),
-                 registryAction(ActionRegistry::ActionSettings), separator(),
-                 registryAction(ActionRegistry::ActionExit)}),
-        submenu(MenuBarMenuId::EEdit,
-                {command(MenuBarActionId::ECut), command(MenuBarActionId::ECopy),
-                 command(MenuBarActionId::EPaste), separator(), command(MenuBarActionId::ESelectAll)}),
-        submenu(MenuBarMenuId::EHelp, {registryAction(ActionRegistry::ActionHelp)}),
-    };
-}
-
 void MenuDefinitions::defineSet(int set)
 {
     switch (set) {
@@ -206,6 +162,14 @@ void MenuDefinitions::defineSet(int set)
     case GlobalCommunicationsWindowBar:
         for (int menu : {MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EMeetingView,
                          MenuBarMenuId::EMeetingCall, MenuBarMenuId::EView, MenuBarMenuId::EHelp})
+            m_nodes.append(buildSubmenu(menu, set));
+        return;
+    case LoginWindowBar:
+    case LiveMeetingLoginWindowBar:
+        // The View menu keeps only its separators here, so it stays off the
+        // bar; the submenus decide their entries by the window type.
+        for (int menu : {MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EView,
+                         MenuBarMenuId::EHelp})
             m_nodes.append(buildSubmenu(menu, set));
         return;
     case ContactActionsSet:
@@ -510,7 +474,7 @@ QString MenuDefinitions::textFor(int id)
     case A::ECallOptionThird:
         return QCoreApplication::translate("MenuDefinitions", "Call Option &3");
     case A::EToggleCoreCallFeature:
-        return QCoreApplication::translate("MenuDefinitions", "Call &Feature");
+        return QCoreApplication::translate("MenuDefinitions", "Start Call &Feature");
     case A::ECompactTabs:
         return QCoreApplication::translate("MenuDefinitions", "&Close Tab");
     case A::ENextTab:

@@ -104,8 +104,6 @@ public:
     static QString textFor(int id);
 
 private:
-    void defineLoginWindow();
-    void defineLiveMeetingLoginWindow();
     void defineSet(int set);
     Node buildSubmenu(int menuId, int buildContext) const;
 

@@ -1,12 +1,13 @@
 #include "menus/handler/MenuBarHandler.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/actions/CoreCallFeature.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
-#include "menus/model/ConditionVoter.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
@@ -14,7 +15,6 @@
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "menus/model/StateVoteSource.h"
-#include "menus/model/VoteAggregator.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
@@ -34,32 +34,32 @@ constexpr int messagingVoteKind = 1;
 } // namespace
 
 MenuBarHandler::MenuBarHandler(int windowType, QObject *parent)
-    : QObject(parent)
+    : MenuWiringBase(nullptr, nullptr, nullptr, nullptr, parent)
     , m_windowType(windowType)
 {
 }
 
 MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
                                TextFieldActionsHandler *textFieldActions, QWindow *window)
-    : QObject(window)
+    : MenuBarHandler(definitions, nullptr, registry, textFieldActions, window)
+{
+}
+
+MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
+                               TextFieldActionsHandler *textFieldActions, QWindow *window)
+    : MenuWiringBase(nullptr, nullptr, nullptr, window, window)
     , m_windowType(definitions.windowType())
     , m_definitions(definitions)
-    , m_registry(registry)
-    , m_textFieldActions(textFieldActions)
     , m_window(window)
 {
+    m_registry = registry;
+    m_coreContext = coreContext;
+    setTextFieldActionsHandler(textFieldActions, true);
     if (!window)
         LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
 }
 
-MenuBarHandler::~MenuBarHandler()
-{
-    // The items go with the root model after this; their going is no news.
-    for (const QPointer<MenuBarItem> &item : qAsConst(m_items)) {
-        if (item)
-            disconnect(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-    }
-}
+MenuBarHandler::~MenuBarHandler() = default;
 
 MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
                                                             ContextMenuHandler *menuHandler, QWindow *controller)
@@ -71,11 +71,6 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
                                        menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
     return handler;
-}
-
-ContextMenuHandler *MenuBarHandler::contextMenuHandler() const
-{
-    return m_contextMenuHandler.data();
 }
 
 void MenuBarHandler::initialise()
@@ -102,42 +97,13 @@ void MenuBarHandler::initialise()
                << "keep their language";
     updateLoginCommands();
     updateEditCommands();
-    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << m_items.size() << "entries";
+    LOG(1) << "Menu bar for window type" << m_windowType << "built with" << items().size() << "entries";
     emit menuModelChanged();
 }
 
 MenuShortcutDispatcher *MenuBarHandler::shortcutDispatcher() const
 {
     return m_shortcutDispatcher.data();
-}
-
-QObject *MenuBarHandler::getMenuItem(int id) const
-{
-    return m_items.value(id);
-}
-
-QObject *MenuBarHandler::getVoterObject(int id, QObject *voter)
-{
-    MenuBarItem *item = m_items.value(id);
-    return item ? item->voterFor(voter) : nullptr;
-}
-
-void MenuBarHandler::registerItem(int id, MenuBarItem *item)
-{
-    MenuBarItem *earlier = m_items.value(id);
-    if (earlier == item)
-        return;
-    if (earlier)
-        disconnect(earlier, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-    m_items.insert(id, item);
-    CHECKED_CONNECT(item, &MenuBarItem::aboutToBeDestroyed, this, &MenuBarHandler::onItemDestroying);
-}
-
-void MenuBarHandler::onItemDestroying()
-{
-    auto *item = qobject_cast<MenuBarItem *>(sender());
-    LOG(1) << "Menu entry" << (item ? item->userData().toInt() : 0) << "of window type" << m_windowType
-           << "goes";
 }
 
 int MenuBarHandler::submenuVoteMode(int menuId)
@@ -173,7 +139,10 @@ void MenuBarHandler::setItemText(MenuBarItem *item)
         LOG(4) << "No menu entry to give a text";
         return;
     }
-    const QString text = MenuDefinitions::textFor(item->userData().toInt());
+    const int id = item->userData().toInt();
+    const QString text = id == MenuBarActionId::EToggleCoreCallFeature && m_dualState
+        ? QCoreApplication::translate("MenuDefinitions", "Stop Call &Feature")
+        : MenuDefinitions::textFor(id);
     if (!text.isEmpty())
         item->setText(text);
 }
@@ -191,7 +160,7 @@ bool MenuBarHandler::eventFilter(QObject *watched, QEvent *event)
 
 void MenuBarHandler::setPresenceMenu(MenuBarItem *presenceItem)
 {
-    MenuBarItem *place = m_items.value(MenuBarMenuId::EPresence);
+    MenuBarItem *place = items().value(MenuBarMenuId::EPresence);
     auto *model = place ? qobject_cast<MenuModel *>(place->parent()) : nullptr;
     if (!presenceItem) {
         LOG(4) << "No presence menu for the menu bar of window type" << m_windowType;
@@ -282,6 +251,11 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             LOG(2) << "Menu list" << node.id << "waits for its list provider";
             break;
         case Kind::IncludedSet:
+            if (node.id == MenuDefinitions::CallOptionsSet) {
+                // The set's entries take its place in this menu.
+                buildNodes(model, MenuDefinitions(m_windowType, node.id).nodes());
+                break;
+            }
             LOG(2) << "Menu set" << node.id << "waits for its set provider";
             break;
         case Kind::None:
@@ -367,10 +341,19 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
             item->setKeySequence(KeyboardShortcuts::keySequenceFor(node.shortcutId));
         break;
     }
-    if (m_windowType == MenuBarWindowType::EMainWindow)
+    if (id >= MenuBarActionId::ECallOptionFirst && id <= MenuBarActionId::ECallOptionThird) {
+        // They act on the one pending entry the account's call features
+        // announce; without it they neither show nor run.
+        item->stateBinder()->setFirstKindVote(false, this);
+        item->stateBinder()->setSecondKindVote(false, this);
+        LOG(2) << "Menu command" << id << "stays hidden: it waits for the entry-set provider (CoreEntrySetProvider)";
+    } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
+        wireDualStateCommand(item);
+    } else if (m_windowType == MenuBarWindowType::EMainWindow) {
         wireMainWindowCommand(item, id);
-    else
+    } else {
         wireWindowCommand(item, id);
+    }
     model->insertItem(item, -1);
     registerItem(id, item);
     return item;
@@ -399,6 +382,19 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case EPaste:
     case ESelectAll:
         wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
+        break;
+    case EEditAccessCode:
+        // The login window reloads its default style and asks its page for
+        // the access code.
+        if (windowHasSlot("onEditAccessCodeTriggered()"))
+            wired = CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this] {
+                if (m_window)
+                    QMetaObject::invokeMethod(m_window.data(), "onEditAccessCodeTriggered");
+            });
+        break;
+    case EEditServerAddress:
+        // The login page answers this one itself.
+        wired = true;
         break;
     case EExit:
         wired = forwardToRegistryAction(item, ActionRegistry::ActionExit);
@@ -567,18 +563,18 @@ void MenuBarHandler::dispatchCommand(int id)
     case MenuBarActionId::ECopy:
     case MenuBarActionId::EPaste:
     case MenuBarActionId::ESelectAll:
-        if (!m_textFieldActions) {
+        if (!textFieldActionsHandler()) {
             LOG(4) << "Menu command" << id << "has no text-field actions handler to go to";
             return;
         }
         if (id == MenuBarActionId::ECut)
-            m_textFieldActions->cut();
+            textFieldActionsHandler()->cut();
         else if (id == MenuBarActionId::ECopy)
-            m_textFieldActions->copy();
+            textFieldActionsHandler()->copy();
         else if (id == MenuBarActionId::EPaste)
-            m_textFieldActions->paste();
+            textFieldActionsHandler()->paste();
         else
-            m_textFieldActions->selectAll();
+            textFieldActionsHandler()->selectAll();
         return;
     default:
         LOG(4) << "Menu command" << id << "has no handler";
@@ -588,21 +584,21 @@ void MenuBarHandler::dispatchCommand(int id)
 
 void MenuBarHandler::connectCommandSources()
 {
-    if (m_items.contains(MenuBarActionId::ESignIn) || m_items.contains(MenuBarActionId::ECancelSignIn)) {
+    if (items().contains(MenuBarActionId::ESignIn) || items().contains(MenuBarActionId::ECancelSignIn)) {
         if (LoginHandler *login = windowLoginHandler()) {
             CHECKED_CONNECT(login, &LoginHandler::signInStateChanged, this, &MenuBarHandler::updateLoginCommands);
             CHECKED_CONNECT(login, &LoginHandler::attemptRunningChanged, this,
                             &MenuBarHandler::updateLoginCommands);
         }
     }
-    if (m_textFieldActions) {
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCutChanged, this,
+    if (textFieldActionsHandler()) {
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCutChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canCopyChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canCopyChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canPasteChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canPasteChanged, this,
                         &MenuBarHandler::updateEditCommands);
-        CHECKED_CONNECT(m_textFieldActions.data(), &TextFieldActionsHandler::canSelectAllChanged, this,
+        CHECKED_CONNECT(textFieldActionsHandler(), &TextFieldActionsHandler::canSelectAllChanged, this,
                         &MenuBarHandler::updateEditCommands);
     }
 }
@@ -632,7 +628,7 @@ void MenuBarHandler::updateLoginCommands()
 
 void MenuBarHandler::updateEditCommands()
 {
-    const TextFieldActionsHandler *text = m_textFieldActions;
+    const TextFieldActionsHandler *text = textFieldActionsHandler();
     setItemEnabled(MenuBarActionId::ECut, text && text->canCut());
     setItemEnabled(MenuBarActionId::ECopy, text && text->canCopy());
     setItemEnabled(MenuBarActionId::EPaste, text && text->canPaste());
@@ -641,36 +637,56 @@ void MenuBarHandler::updateEditCommands()
 
 void MenuBarHandler::setItemEnabled(int id, bool enabled)
 {
-    if (MenuBarItem *item = m_items.value(id))
+    if (MenuBarItem *item = items().value(id))
         item->setEnabled(enabled);
 }
 
-CoreAccount *MenuBarHandler::coreContext() const
+void MenuBarHandler::wireDualStateCommand(MenuBarItem *item)
 {
-    return m_contextMenuHandler ? m_contextMenuHandler->context() : nullptr;
-}
-
-void MenuBarHandler::voteWithCoreAction(int kind, MenuBarItem *item)
-{
+    // Hidden until one of the features reports: the entry switches them and
+    // says which way, so it only shows while there is something to switch.
+    // It takes part in the entry's state as a voter like any other, so a
+    // page that disables the entry keeps it disabled.
+    item->stateBinder()->setFirstKindVote(false, this);
+    item->stateBinder()->setSecondKindVote(false, this);
     CoreAccount *account = coreContext();
-    if (!account || !item) {
-        LOG(4) << "No" << (item ? "account" : "menu item") << "for the service vote of kind" << kind;
+    if (!account) {
+        LOG(4) << "The call feature entry has no account to follow";
         return;
     }
-    QPointer<VoteAggregator> &aggregator = m_aggregators[kind];
-    if (!aggregator)
-        aggregator = new VoteAggregator(account, kind, this);
-    aggregator->bindTarget(item->stateBinder());
+    const QPointer<MenuBarItem> guarded(item);
+    for (CoreCallFeature *feature : {CoreCallFeature::firstOf(account), CoreCallFeature::secondOf(account)}) {
+        if (!feature)
+            continue;
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, feature, &CoreCallFeature::activate);
+        CHECKED_CONNECT(feature, &CoreCallFeature::stateChanged, item, [this, guarded] { updateDualState(guarded); });
+        CHECKED_CONNECT(feature, &CoreCallFeature::activated, item, [this, guarded] {
+            m_dualState = true;
+            applyDualState(guarded, true);
+        });
+    }
+    // A feature that is on already when the menu is built shows at once.
+    if (CoreCallFeature::firstOf(account) || CoreCallFeature::secondOf(account))
+        updateDualState(item);
 }
 
-void MenuBarHandler::voteWithCondition(MenuBarItem *item)
+void MenuBarHandler::updateDualState(MenuBarItem *item)
 {
     CoreAccount *account = coreContext();
-    if (!account || !item) {
-        LOG(4) << "No" << (item ? "account" : "menu item") << "for the condition vote";
+    const CoreCallFeature *first = CoreCallFeature::firstOf(account);
+    const CoreCallFeature *second = CoreCallFeature::secondOf(account);
+    m_dualState = (first && first->isActive()) || (second && second->isActive());
+    const bool pending = (first && first->isPending()) || (second && second->isPending());
+    applyDualState(item, m_dualState || pending);
+}
+
+void MenuBarHandler::applyDualState(MenuBarItem *item, bool shown)
+{
+    if (!item) {
+        LOG(4) << "No call feature entry to update";
         return;
     }
-    if (!m_conditionVoter)
-        m_conditionVoter = new ConditionVoter(account, this);
-    m_conditionVoter->bindTarget(item->stateBinder());
+    item->stateBinder()->setFirstKindVote(shown, this);
+    item->stateBinder()->setSecondKindVote(shown, this);
+    setItemText(item);
 }

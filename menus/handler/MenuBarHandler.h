@@ -12,7 +12,9 @@
 // window's own commands run through the handler's dispatcher. The login
 // window's commands: Sign In and Cancel Sign-In go to the window's login
 // object (its invokable loginHandler()), which also decides when each is
-// enabled; Cut, Copy, Paste and Select All go to the window's text-field
+// enabled; Edit Access Code goes to the window's
+// onEditAccessCodeTriggered(), Edit Server Address to whatever its page
+// connects; Cut, Copy, Paste and Select All go to the window's text-field
 // actions handler and are enabled while it can do them. A handler made
 // with a window type alone has no tree, and every lookup answers null.
 //
@@ -36,6 +38,7 @@
 // each writes one log record when the tree is built.
 
 #include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/MenuWiringBase.h"
 #include "menus/model/MenuModel.h"
 
 #include <QHash>
@@ -46,8 +49,6 @@
 class ActionRegistry;
 class ContextMenuHandler;
 class CoreAccount;
-class ConditionVoter;
-class VoteAggregator;
 class LoginHandler;
 class MenuBarItem;
 class MenuShortcutDispatcher;
@@ -55,7 +56,7 @@ class QAction;
 class QWindow;
 class TextFieldActionsHandler;
 
-class MenuBarHandler : public QObject
+class MenuBarHandler : public MenuWiringBase
 {
     Q_OBJECT
     Q_PROPERTY(MenuModel *menuModel READ menuModel NOTIFY menuModelChanged)
@@ -69,6 +70,10 @@ public:
     // The registry and the text-field actions handler may be null: their
     // entries are then left out or stay disabled.
     MenuBarHandler(const MenuDefinitions &definitions, ActionRegistry *registry,
+                   TextFieldActionsHandler *textFieldActions, QWindow *window);
+    // A session window's handler: as above, with the account its commands
+    // act on (may be null).
+    MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
                    TextFieldActionsHandler *textFieldActions, QWindow *window);
     ~MenuBarHandler() override;
 
@@ -89,15 +94,6 @@ public:
     MenuShortcutDispatcher *shortcutDispatcher() const;
     int windowContext() const { return m_windowType; }
     const MenuDefinitions &definitions() const { return m_definitions; }
-    ContextMenuHandler *contextMenuHandler() const;
-
-    // The entry registered under a node id (a menu-bar command, a submenu,
-    // a registry action, a core action or a special entry), or null when
-    // none is registered or the entry is gone.
-    Q_INVOKABLE QObject *getMenuItem(int id) const;
-    // The vote source through which voter takes part in the enabled and
-    // visible state of the entry of id; null when there is no such entry.
-    Q_INVOKABLE QObject *getVoterObject(int id, QObject *voter);
 
     // Puts the presence menu (the presence helper's entry with its states)
     // where the definitions place the presence submenu, and registers it
@@ -110,23 +106,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-public slots:
-    // The item is enabled only while the account's service of the kind is
-    // ready (VoteAggregator); the handler keeps one aggregator per kind.
-    // Without an account or item: logged, nothing bound.
-    void voteWithCoreAction(int kind, MenuBarItem *item);
-    // The item is enabled only while the account's presence may be set
-    // automatically (ConditionVoter, one per handler, made on first use).
-    // Without an account or item: logged, nothing bound.
-    void voteWithCondition(MenuBarItem *item);
-    // A registered entry is going: its table entry reads null from now on.
-    // Entries go whenever a menu is rebuilt, so this is no error.
-    void onItemDestroying();
-
 signals:
-    void commandEnabledVote(bool enabled);
-    void commandVisibleVote(bool visible);
-    void tabSourceChanged(QObject *tabSource);
     void menuModelChanged();
 
 private slots:
@@ -151,8 +131,6 @@ private:
     // Forwards the entry to a registry action (queued: the action may tear
     // down the window whose menu triggers it); false when there is none.
     bool forwardToRegistryAction(MenuBarItem *item, int registryId);
-    // Enters the item in the table under the id, replacing an earlier one.
-    void registerItem(int id, MenuBarItem *item);
     // How a submenu's entries vote on its own entry (MenuBarItem::VoteMode).
     static int submenuVoteMode(int menuId);
     // An item whose text the handler gives (setItemText).
@@ -167,21 +145,19 @@ private:
     // The login object of the window (its invokable loginHandler()), or null.
     LoginHandler *windowLoginHandler() const;
     void setItemEnabled(int id, bool enabled);
-    // The account the window's context-menu handler serves, or null.
-    CoreAccount *coreContext() const;
+    // The entry that switches the account's call features: shown and
+    // enabled while one is on or waits, its text saying which way it
+    // switches; choosing it asks the features.
+    void wireDualStateCommand(MenuBarItem *item);
+    void updateDualState(MenuBarItem *item);
+    void applyDualState(MenuBarItem *item, bool shown);
 
     const int m_windowType;
     const MenuDefinitions m_definitions;
-    QPointer<ActionRegistry> m_registry;
-    QPointer<TextFieldActionsHandler> m_textFieldActions;
     QPointer<QWindow> m_window;
-    QPointer<ContextMenuHandler> m_contextMenuHandler;
     QPointer<MenuModel> m_rootModel;
-    QHash<int, QPointer<MenuBarItem>> m_items;
     // Every item whose text comes from the handler, for a language change.
     QList<QPointer<MenuBarItem>> m_ownTextItems;
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
-    QHash<int, QPointer<VoteAggregator>> m_aggregators;
-    QPointer<ConditionVoter> m_conditionVoter;
     bool m_initialised = false;
 };

@@ -10,6 +10,7 @@
 #include "commscore/CommsCore.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/LoginControl.h"
+#include "commscore/services/CoreDocuments.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsScope.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -812,16 +813,23 @@ void TestLoginWindowController::menuCommandsReachTheLoginObject()
     MenuModel *root = menu->menuModel();
     QAbstractItemModelTester tester(root, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    // Three menus: the application's, Edit and Help.
-    QCOMPARE(root->count(), 3);
+    // The application's menu, Edit, View and Help; View holds nothing for
+    // this window and stays off the bar, and so does Help without a help
+    // document.
+    QCOMPARE(root->count(), 4);
     QCOMPARE(root->itemAt(0), menu->getMenuItem(MenuBarMenuId::EApplication));
     QCOMPARE(root->itemAt(1), menu->getMenuItem(MenuBarMenuId::EEdit));
-    QCOMPARE(root->itemAt(2), menu->getMenuItem(MenuBarMenuId::EHelp));
+    QCOMPARE(root->itemAt(2), menu->getMenuItem(MenuBarMenuId::EView));
+    QCOMPARE(root->itemAt(3), menu->getMenuItem(MenuBarMenuId::EHelp));
     for (MenuBarItem *submenu : root->itemList())
         QVERIFY(submenu->menuModel());
+    QVERIFY(!root->itemAt(2)->isVisible());
+    const bool hasHelp = !CoreDocuments::helpDocumentPath().isEmpty();
+    QCOMPARE(root->itemAt(3)->isVisible(), hasHelp);
+    QCOMPARE(menu->getMenuItem(ActionRegistry::ActionHelp) != nullptr, hasHelp);
+    QVERIFY(menu->getMenuItem(ActionRegistry::ActionAbout));
     QVERIFY(menu->getMenuItem(ActionRegistry::ActionSettings));
-    QVERIFY(menu->getMenuItem(ActionRegistry::ActionExit));
-    QVERIFY(menu->getMenuItem(ActionRegistry::ActionHelp));
+    QVERIFY(menu->getMenuItem(MenuBarActionId::EExit));
 
     auto *signIn = qobject_cast<MenuBarItem *>(menu->getMenuItem(MenuBarActionId::ESignIn));
     auto *cancel = qobject_cast<MenuBarItem *>(menu->getMenuItem(MenuBarActionId::ECancelSignIn));
@@ -859,6 +867,18 @@ void TestLoginWindowController::menuCommandsReachTheLoginObject()
     QSignalSpy settingsTriggered(m_fixture->registry()->action(ActionRegistry::ActionSettings), &QAction::triggered);
     settingsItem->trigger();
     QCOMPARE(settingsTriggered.count(), 1);
+
+    // Edit Access Code reloads the default style and tells the page.
+    QSignalSpy accessCode(window, &LoginWindowController::editAccessCode);
+    auto *accessCodeItem = qobject_cast<MenuBarItem *>(menu->getMenuItem(MenuBarActionId::EEditAccessCode));
+    QVERIFY(accessCodeItem && accessCodeItem->isEnabled());
+    accessCodeItem->trigger();
+    QCOMPARE(accessCode.count(), 1);
+
+    // Exit leaves through the application's action, on a later turn.
+    QSignalSpy exitTriggered(m_fixture->registry()->action(ActionRegistry::ActionExit), &QAction::triggered);
+    qobject_cast<MenuBarItem *>(menu->getMenuItem(MenuBarActionId::EExit))->trigger();
+    QTRY_COMPARE(exitTriggered.count(), 1);
 }
 
 QTEST_MAIN(TestLoginWindowController)

@@ -246,7 +246,7 @@ void TestLoginWindowParts::loginWindowMenuDefinitions()
     const MenuDefinitions definitions(MenuBarWindowType::ELoginWindow, MenuDefinitions::DefaultMenuSet);
     QCOMPARE(definitions.windowType(), int(MenuBarWindowType::ELoginWindow));
     QCOMPARE(definitions.menuSet(), 56);
-    QCOMPARE(definitions.nodes().size(), 3);
+    QCOMPARE(definitions.nodes().size(), 4);
 
     QObject owner;
     ActionRegistry *registry = createAppActionRegistry(&owner);
@@ -263,20 +263,28 @@ void TestLoginWindowParts::loginWindowMenuDefinitions()
     QAbstractItemModelTester tester(root, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(root->windowContext(), int(MenuBarWindowType::ELoginWindow));
 
-    const QString expected = QStringLiteral("%1[%2 %3 - %4 - %5] %6[%7 %8 %9 - %10] %11[%12 %13]")
+    // About, Settings, the sign-in entries and Exit; the edit commands; a
+    // View menu with nothing but separators; Help with a help document.
+    const QString help = CoreDocuments::helpDocumentPath().isEmpty()
+        ? QString()
+        : QString::number(ActionRegistry::ActionHelp);
+    const QString expected = QStringLiteral("%1[%2 - %3 - %4 %5 %6 %7 %8] %9[%10 %11 %12 %13] %14[- -] %15[%16]")
                                  .arg(MenuBarMenuId::EApplication)
+                                 .arg(ActionRegistry::ActionAbout)
+                                 .arg(ActionRegistry::ActionSettings)
                                  .arg(MenuBarActionId::ESignIn)
                                  .arg(MenuBarActionId::ECancelSignIn)
-                                 .arg(ActionRegistry::ActionSettings)
-                                 .arg(ActionRegistry::ActionExit)
+                                 .arg(MenuBarActionId::EEditServerAddress)
+                                 .arg(MenuBarActionId::EEditAccessCode)
+                                 .arg(MenuBarActionId::EExit)
                                  .arg(MenuBarMenuId::EEdit)
                                  .arg(MenuBarActionId::ECut)
                                  .arg(MenuBarActionId::ECopy)
                                  .arg(MenuBarActionId::EPaste)
                                  .arg(MenuBarActionId::ESelectAll)
+                                 .arg(MenuBarMenuId::EView)
                                  .arg(MenuBarMenuId::EHelp)
-                                 .arg(ActionRegistry::ActionHelp)
-                                 .arg(ActionRegistry::ActionAbout);
+                                 .arg(help);
     QCOMPARE(outline(root), expected);
 
     // Texts: the window's commands have their own, actions bring theirs.
@@ -287,7 +295,9 @@ void TestLoginWindowParts::loginWindowMenuDefinitions()
     QVERIFY(!signIn->text().isEmpty());
     auto *copy = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarActionId::ECopy));
     QCOMPARE(copy->keySequence(), QKeySequence(QKeySequence::Copy));
-    QVERIFY(!handler->getMenuItem(MenuBarActionId::EExit));
+    // Exit is the window's command, which goes to the application's action.
+    QVERIFY(handler->getMenuItem(MenuBarActionId::EExit));
+    QVERIFY(!handler->getMenuItem(ActionRegistry::ActionExit));
 }
 
 void TestLoginWindowParts::otherWindowsHaveNoDefinitions()

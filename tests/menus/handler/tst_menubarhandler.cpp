@@ -6,6 +6,8 @@
 // a communications window wires the commands it can serve, follows its
 // session's actions and leaves the rest disabled.
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCallFeature.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
@@ -169,10 +171,14 @@ class TestMenuBarHandler : public QObject
 private slots:
     void everyWindowBuildsWithoutDanglingEntries_data();
     void everyWindowBuildsWithoutDanglingEntries();
+    void loginWindowsBuildTheirOwnBars_data();
+    void loginWindowsBuildTheirOwnBars();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void entriesGoingInARebuildAreNoError();
     void communicationsWindowCommands();
+    void dualStateCommandFollowsTheCallFeatures_data();
+    void dualStateCommandFollowsTheCallFeatures();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -227,6 +233,71 @@ void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries()
     QCOMPARE(handler->menuModel()->count(), definitions.nodes().size());
     checkRegistered(definitions.nodes(), *handler);
     checkShownEntries(handler->menuModel(), QString());
+}
+
+void TestMenuBarHandler::loginWindowsBuildTheirOwnBars_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<QList<int>>("applicationMenu");  // node ids in order; 0 for a separator
+    QTest::addColumn<QList<int>>("shownEntries");     // of the application menu, in order
+
+    const int sep = 0;
+    QTest::newRow("login window")
+        << int(MenuBarWindowType::ELoginWindow)
+        << QList<int>{ActionRegistry::ActionAbout, sep, ActionRegistry::ActionSettings, sep,
+                      MenuBarActionId::ESignIn, MenuBarActionId::ECancelSignIn, MenuBarActionId::EEditServerAddress,
+                      MenuBarActionId::EEditAccessCode, MenuBarActionId::EExit}
+        << QList<int>{ActionRegistry::ActionAbout, ActionRegistry::ActionSettings, MenuBarActionId::ESignIn,
+                      MenuBarActionId::ECancelSignIn, MenuBarActionId::EExit};
+    QTest::newRow("live-meeting login window")
+        << int(MenuBarWindowType::ELiveMeetingLoginWindow)
+        << QList<int>{ActionRegistry::ActionAbout, sep, ActionRegistry::ActionSettings, sep, MenuBarActionId::EExit}
+        << QList<int>{ActionRegistry::ActionAbout, ActionRegistry::ActionSettings, MenuBarActionId::EExit};
+}
+
+void TestMenuBarHandler::loginWindowsBuildTheirOwnBars()
+{
+    QFETCH(int, windowType);
+    QFETCH(QList<int>, applicationMenu);
+    QFETCH(QList<int>, shownEntries);
+
+    const MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    QCOMPARE(definitions.menuSet(), int(MenuDefinitions::DefaultMenuSet));
+    QList<int> menus;
+    for (const Node &node : definitions.nodes())
+        menus << node.id;
+    QCOMPARE(menus, (QList<int>{MenuBarMenuId::EApplication, MenuBarMenuId::EEdit, MenuBarMenuId::EView,
+                                MenuBarMenuId::EHelp}));
+    QList<int> application;
+    for (const Node &node : definitions.nodes().at(0).children)
+        application << (node.kind == Kind::Separator ? 0 : node.id);
+    QCOMPARE(application, applicationMenu);
+    // The View menu keeps only its two separators here.
+    for (const Node &node : definitions.nodes().at(2).children)
+        QCOMPARE(node.kind, Kind::Separator);
+    QCOMPARE(definitions.nodes().at(2).children.size(), 2);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    TextFieldActionsHandler text(&window);
+    auto *handler = new MenuBarHandler(definitions, registry, &text, &window);
+    handler->initialise();
+    MenuModel *root = handler->menuModel();
+    QCOMPARE(root->count(), 4);
+    QVERIFY(root->itemAt(0)->isVisible());
+    QVERIFY(root->itemAt(1)->isVisible());
+    QVERIFY(!root->itemAt(2)->isVisible());
+    QList<int> shown;
+    for (MenuBarItem *item : root->itemAt(0)->menuModel()->itemList()) {
+        if (!item->isSeparator() && item->isVisible())
+            shown << item->userData().toInt();
+    }
+    QCOMPARE(shown, shownEntries);
+    // The edit commands go to the window's text fields, with the usual keys.
+    MenuBarItem *copy = entry(*handler, MenuBarActionId::ECopy);
+    QVERIFY(copy && copy->isVisible());
+    QCOMPARE(copy->keySequence(), QKeySequence(QKeySequence::Copy));
 }
 
 void TestMenuBarHandler::textsFollowTheLanguage_data()
@@ -371,6 +442,85 @@ void TestMenuBarHandler::communicationsWindowCommands()
     QVERIFY(!handler->getVoterObject(MenuBarActionId::ECompactTabs, &voter));
     QVERIFY(source->setProperty("enabled", false));
     QVERIFY(!entry(*handler, MenuBarActionId::ECloseTab)->isEnabled());
+}
+
+void TestMenuBarHandler::dualStateCommandFollowsTheCallFeatures_data()
+{
+    // A feature: -1 absent, 0 off, 1 on, 2 waiting for the provider.
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("setBeforeBuild");
+    QTest::addColumn<bool>("chooseEntry");
+    QTest::addColumn<bool>("pageDisables");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("stopText");
+
+    QTest::newRow("no features") << -1 << -1 << false << false << false << false << false << false;
+    QTest::newRow("both off") << 0 << 0 << false << false << false << false << false << false;
+    QTest::newRow("first on before the menu") << 1 << -1 << true << false << false << true << true << true;
+    QTest::newRow("second turns on") << 0 << 1 << false << false << false << true << true << true;
+    QTest::newRow("second waits") << -1 << 2 << false << false << false << true << true << false;
+    QTest::newRow("asked for from the menu") << 0 << -1 << false << true << false << true << true << true;
+    QTest::newRow("a page disables it") << 1 << -1 << false << false << true << true << false << true;
+}
+
+void TestMenuBarHandler::dualStateCommandFollowsTheCallFeatures()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, setBeforeBuild);
+    QFETCH(bool, chooseEntry);
+    QFETCH(bool, pageDisables);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(bool, stopText);
+
+    CoreAccount account(QStringLiteral("dual@lumeris.test"), QStringLiteral("Dana Dual"), {}, {});
+    auto *firstFeature = first >= 0 ? new CoreCallFeature : nullptr;
+    auto *secondFeature = second >= 0 ? new CoreCallFeature : nullptr;
+    CoreCallFeature::setForAccount(&account, firstFeature, secondFeature);
+    const auto apply = [](CoreCallFeature *feature, int state) {
+        if (feature && state == 1)
+            feature->setActive(true);
+        else if (feature && state == 2)
+            feature->setPending(true);
+    };
+    if (setBeforeBuild) {
+        apply(firstFeature, first);
+        apply(secondFeature, second);
+    }
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    auto *handler = new MenuBarHandler(definitions, &account, registry, nullptr, &window);
+    handler->initialise();
+    MenuBarItem *item = entry(*handler, MenuBarActionId::EToggleCoreCallFeature);
+    QVERIFY(item);
+    // The set's other entries wait for the entry they act on.
+    for (int id : {MenuBarActionId::ECallOptionFirst, MenuBarActionId::ECallOptionThird}) {
+        QVERIFY(entry(*handler, id));
+        QVERIFY(!entry(*handler, id)->isVisible());
+    }
+    QObject page;
+    if (pageDisables)
+        QVERIFY(handler->getVoterObject(MenuBarActionId::EToggleCoreCallFeature, &page)->setProperty("enabled", false));
+    if (!setBeforeBuild) {
+        apply(firstFeature, first);
+        apply(secondFeature, second);
+    }
+    if (chooseEntry) {
+        item->trigger();
+        QCOMPARE(firstFeature->activationCount(), 1);
+        QVERIFY(firstFeature->isPending());
+    }
+
+    QCOMPARE(item->isVisible(), visible);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(handler->dualState(), stopText);
+    QCOMPARE(item->text(), stopText ? QStringLiteral("Stop Call &Feature") : QStringLiteral("Start Call &Feature"));
 }
 
 QTEST_MAIN(TestMenuBarHandler)

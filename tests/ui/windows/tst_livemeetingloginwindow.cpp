@@ -14,6 +14,7 @@
 #include "commscore/session/LiveMeetingSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
 #include "tests/support/PageEngine.h"
@@ -213,8 +214,9 @@ void tst_LiveMeetingLoginWindow::startsEmptyWithItsMenuBar()
     QCOMPARE(handler, m_window->menuBarHandler());
     QCOMPARE(m_window->menuBarHandler()->windowContext(), int(MenuBarWindowType::ELiveMeetingLoginWindow));
     QCOMPARE(m_window->menuBarHandler()->definitions().menuSet(), 56);
-    // Application, Edit and Help; a guest has no sign-in entries.
-    QCOMPARE(m_window->menuBarHandler()->definitions().nodes().size(), 3);
+    // Application, Edit, View and Help; a guest has no sign-in entries.
+    QCOMPARE(m_window->menuBarHandler()->definitions().nodes().size(), 4);
+    QVERIFY(!m_window->menuBarHandler()->getMenuItem(MenuBarActionId::ESignIn));
     QCOMPARE(m_window->menuBarHandler()->parent(), m_window.data());
     QVERIFY(m_window->textFieldActionsHandler());
 

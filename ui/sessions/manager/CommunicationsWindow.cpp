@@ -127,7 +127,8 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
     const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
     MenuDefinitionFilter(coreContext ? coreContext->configuration() : nullptr, &definitions, sharing).filterAll();
     TextFieldActionsHandler *textFieldActions = ensureTextFieldActionsHandler(textFieldActionsHandler());
-    m_menuBarHandler = new MenuBarHandler(definitions, WindowServices::actionRegistry(), textFieldActions, this);
+    m_menuBarHandler =
+        new MenuBarHandler(definitions, coreContext, WindowServices::actionRegistry(), textFieldActions, this);
     m_menuBarHandler->initialise();
     setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
 }
@@ -146,11 +147,12 @@ CommunicationsWindow::~CommunicationsWindow()
         scope.write(scope.makeKey(SettingHeight), height());
     }
     if (m_sessionUiData && !m_sessionGone) {
-        // Neither the services hub nor the call menu's window list exist
-        // yet; the steps a closing window owes them are named here.
+        // The services hub does not exist yet; the step a closing window
+        // owes it is named here.
         LOG(2) << "Closing window: no hub refresh (CommsSessionUiData::refreshFromServicesHub is not built yet)";
-        LOG(2) << "Closing window: no call-menu detach (CommunicationsWindowMenuActions has no window list yet)";
     }
+    if (m_sessionUiData)
+        m_sessionUiData->menuActions()->removeWindowAction();
     // The window base announces aboutToBeDestroyed itself.
     emit windowShownChanged(false, this);
 }
@@ -190,10 +192,7 @@ void CommunicationsWindow::connectSession(CommsSessionUiData *sessionUiData)
     ensureTextFieldActionsHandler(sessionUiData->textFieldActionsHandler());
     registerShortcuts();
     sessionUiData->setHostWindow(this, true);
-    // The session's call menu keeps no list of the windows that host it yet,
-    // so the window is not attached to its actions.
-    LOG(2) << "Call-menu actions: no window to attach to (CommunicationsWindowMenuActions::attachToWindow "
-              "is not built yet)";
+    sessionUiData->menuActions()->attachToWindow(this);
 }
 
 void CommunicationsWindow::registerShortcuts()

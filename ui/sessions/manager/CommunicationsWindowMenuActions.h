@@ -6,14 +6,20 @@
 // bar of the session's window. Pages name them by id
 // (CommunicationsWindowMenuActions.ActionTransferCallNew).
 //
-// Which actions exist follows the session; the session's UI data creates
-// them as it binds to its core session, so a new object holds none.
+// Which actions exist follows the session. bindOwner() makes the ones the
+// session's UI data can carry out: End (enabled while there is something to
+// end) and Hold (enabled while the call can be held or resumed; its text
+// says Resume while the call is held). attachToWindow() adds Always on Top
+// for the window that shows the session, removeWindowAction() takes it
+// away again. The texts follow a language change.
 
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 
+class CommsSessionUiData;
 class QAction;
+class QmlWindow;
 
 class CommunicationsWindowMenuActions : public QObject
 {
@@ -61,6 +67,33 @@ public:
     // The dynamic property of an action that names its icon for the pages.
     static const char *iconSourceProperty() { return "lumerisIconSource"; }
 
+    // Makes the session's own actions and keeps them in step with the
+    // session; called once by the owner as it is made. A second call, or a
+    // null owner, is logged and ignored.
+    void bindOwner(CommsSessionUiData *owner);
+    CommsSessionUiData *owner() const;
+
+    // Always on Top for the window that shows the session: checked while the
+    // window is on top, and choosing it puts the window on top or takes it
+    // off. Replaces the action of an earlier window. A null window is
+    // logged; the action is then made unconnected and unchecked.
+    void attachToWindow(QmlWindow *window);
+    // Removes and deletes the window's action (the window is closing).
+    void removeWindowAction();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // Enables the actions by the session's state and refreshes the texts
+    // that depend on it.
+    void updateCallActions();
+    void retranslate();
+    void toggleHold();
+    void endCommunication();
+
 private:
+    QAction *makeAction(int id);
+
     QMap<int, QPointer<QAction>> m_actions;
+    QPointer<CommsSessionUiData> m_owner;
 };

@@ -96,6 +96,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
         LOG(3) << "The kept right-pane width is out of range; the default applies";
         m_rightPaneWidth = defaultRightPaneWidth;
     }
+    m_menuActions->bindOwner(this);
 }
 
 CommsSessionUiData::~CommsSessionUiData()

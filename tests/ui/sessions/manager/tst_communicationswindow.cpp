@@ -23,6 +23,7 @@
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarItem.h"
 #include "menus/model/MenuBarMenuId.h"
+#include "menus/model/MenuBarTextId.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "menus/model/MenuModel.h"
 #include "platform/MemoryLogAppender.h"
@@ -124,6 +125,8 @@ private slots:
     void pageDropRule();
     void pageShowsTheWindowsOwnMenuBar_data();
     void pageShowsTheWindowsOwnMenuBar();
+    void sessionEntriesFollowTheCall_data();
+    void sessionEntriesFollowTheCall();
 
 private:
     // A call's session with its UI data, and a window over it (page not
@@ -946,6 +949,87 @@ void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar()
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->property("count").toInt(), handler->menuModel()->count());
     QCOMPARE(window->rootObject()->property("windowContext").toInt(), windowType);
+}
+
+void tst_CommunicationsWindow::sessionEntriesFollowTheCall_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("holdEnabled");
+    QTest::addColumn<QString>("holdText");
+    QTest::addColumn<bool>("endEnabled");
+    QTest::addColumn<int>("callState");
+
+    const QString hold = QStringLiteral("Hold");
+    const QString resume = QStringLiteral("Resume");
+    QTest::newRow("ringing") << QStringList() << false << hold << true << int(Call::Ringing);
+    QTest::newRow("answered") << QStringList{"answer"} << true << hold << true << int(Call::Active);
+    QTest::newRow("held from the menu") << QStringList{"answer", "hold entry"} << true << resume << true
+                                        << int(Call::OnHold);
+    QTest::newRow("resumed from the menu") << QStringList{"answer", "hold entry", "hold entry"} << true << hold
+                                           << true << int(Call::Active);
+    QTest::newRow("held by the core") << QStringList{"answer", "core holds"} << true << resume << true
+                                      << int(Call::OnHold);
+    QTest::newRow("declined") << QStringList{"decline"} << false << hold << false << int(Call::Ringing);
+    QTest::newRow("ended from the menu") << QStringList{"answer", "end action"} << false << hold << false
+                                         << int(Call::Active);
+}
+
+void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, holdEnabled);
+    QFETCH(QString, holdText);
+    QFETCH(bool, endEnabled);
+    QFETCH(int, callState);
+
+    CommunicationsWindow *window = showIncomingCall();
+    QVERIFY(window);
+    auto *handler = qobject_cast<MenuBarHandler *>(
+        window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    QVERIFY(handler);
+    // The session menu's Hold entry follows the session's action of that id.
+    auto *sessionMenu = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ESession));
+    QVERIFY(sessionMenu && sessionMenu->menuModel());
+    MenuBarItem *holdEntry = nullptr;
+    for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
+        if (!item->isSeparator() && item->userData().toInt() == MenuBarTextId::EHold)
+            holdEntry = item;
+    }
+    QVERIFY(holdEntry);
+    QVERIFY(holdEntry->isVisible());
+    auto *end = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionEndCommunication));
+    QVERIFY(end);
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("answer")) {
+            QVERIFY(window->answerCall());
+            QTRY_COMPARE(int(m_call->call()->state()), int(Call::Active));
+        } else if (step == QLatin1String("hold entry")) {
+            const Call::State before = m_call->call()->state();
+            holdEntry->deferredTrigger();
+            QTRY_VERIFY(m_call->call()->state() != before);
+        } else if (step == QLatin1String("core holds")) {
+            QVERIFY(CoreSessionControl::signedIn()->holdCall(m_call->sessionId(), true));
+        } else if (step == QLatin1String("decline")) {
+            QVERIFY(window->declineCall());
+        } else if (step == QLatin1String("end action")) {
+            end->trigger();
+        }
+    }
+    // The session may already be on its way out after declining or ending.
+    if (m_call && m_call->call())
+        QCOMPARE(int(m_call->call()->state()), callState);
+    QTRY_COMPARE(holdEntry->isEnabled(), holdEnabled);
+    QCOMPARE(holdEntry->text(), holdText);
+    QCOMPARE(end->isEnabled(), endEnabled);
+
+    // The window's Always on Top is among the session's actions while the
+    // window shows the session.
+    auto *onTop = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
+    QVERIFY(onTop && onTop->isCheckable());
+    QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
+    delete m_window.data();
+    QVERIFY(!m_uiData->menuActions()->action(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
 }
 
 #include "tst_communicationswindow.moc"
