@@ -152,6 +152,11 @@ bool hasSecondFeature()
     return state()->secondFeature;
 }
 
+bool searchFollowsContacts()
+{
+    return state()->searchFollowsContacts;
+}
+
 bool runCommand(const CoreHandle &handle, CoreConfiguration *configuration, QString &text,
                 const QString &languageCode, const QString &extra)
 {

@@ -77,6 +77,10 @@ bool isGlobalMode();
 // them on.
 bool hasGlobalFeature();
 bool hasSecondFeature();
+// Whether the queries of search groups follow changes of the account's
+// contacts (the people found show their presence as it changes); on unless
+// CoreControl::setSearchFollowsContacts turned it off.
+bool searchFollowsContacts();
 
 // Runs a command text from the client's pages (a link or a dial string) for
 // the account behind handle, with its configuration and the UI language

@@ -84,6 +84,8 @@ public:
     bool globalMode = false;
     bool globalFeature = false;
     bool secondFeature = false;
+    // The queries of search groups follow the account's contact changes.
+    bool searchFollowsContacts = true;
     // Updates of this machine are installed by its administrator.
     bool managedUpdateInstall = false;
     bool uiShutDown = false;

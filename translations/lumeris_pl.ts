@@ -4365,19 +4365,6 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
 </context>
 <context>
-    <name>SearchManager</name>
-    <message>
-        <location filename="../models/search/SearchManager.cpp" line="+117"/>
-        <source>Contacts</source>
-        <translation>Kontakty</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Directory</source>
-        <translation>Katalog</translation>
-    </message>
-</context>
-<context>
     <name>SessionDebugWindow</name>
     <message>
         <location filename="../ui/windows/SessionDebugWindow.cpp" line="+9"/>

@@ -1,10 +1,9 @@
 // What one keystroke in the main window's search costs the GUI thread over
-// an account of 10,000 contacts and 10,000 chat messages: the filter of the
-// contacts, the message search and two contact groups (the account's
-// contacts and further contacts without those, each sorted and limited),
-// from the key to the last group's rows, against the 50 ms a keystroke may
-// take. The search source answers at
-// once, so the time measured is all work on the GUI thread.
+// an account of 10,000 contacts and 10,000 chat messages: every group of
+// the main window's search (the account's contacts and the directory, each
+// sorted, and the messages), from the key to the last group's rows, against
+// the 50 ms a keystroke may take. The search source answers at once, so the
+// time measured is all work on the GUI thread.
 // Run by scripts/bench. Usage: lumeris_bench_search [runs (default 5)]
 
 #include "bench/probe/BenchReport.h"
@@ -14,7 +13,6 @@
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
-#include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 
 #include <QApplication>
@@ -80,17 +78,6 @@ int main(int argc, char *argv[])
     SearchManager search(account.get(), account->searchSource(), nullptr, false, nullptr);
     search.setActive(true);
     CoreSearchResultGroups *groups = search.resultGroups();
-    CoreSearchSource *source = account->searchSource();
-    std::unique_ptr<SearchGroup> contacts(createSearchGroup(account.get(), source, CoreSearchSource::ContactsKind,
-                                                            account->configuration(), groups));
-    std::unique_ptr<SearchGroup> further(createSearchGroup(account.get(), source,
-                                                           CoreSearchSource::MoreContactsKind,
-                                                           account->configuration(), groups));
-    for (SearchGroup *group : {contacts.get(), further.get()}) {
-        group->setupModels(account.get(), true, 5);
-        group->attachToPage();
-    }
-    further->setDuplicateSource(contacts.get());
 
     // The word typed one key after the other; every key is one search.
     QList<double> keys;
@@ -102,8 +89,6 @@ int main(int argc, char *argv[])
             QElapsedTimer timer;
             timer.start();
             search.setSearchText(word.left(length));
-            contacts->search(word.left(length));
-            further->search(word.left(length));
             while (groups->isSearching())
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
             const double ms = timer.nsecsElapsed() / 1e6;
@@ -112,8 +97,6 @@ int main(int argc, char *argv[])
             results = groups->resultCount();
         }
         search.setSearchText(QString());
-        contacts->stop();
-        further->stop();
         QCoreApplication::processEvents();
     }
     BenchReport::line(QStringLiteral("search keystroke, 10,000 contacts and messages"), BenchReport::median(keys),

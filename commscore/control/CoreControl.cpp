@@ -105,6 +105,11 @@ void CoreControl::setGlobalFeatures(bool first, bool second)
     state()->secondFeature = second;
 }
 
+void CoreControl::setSearchFollowsContacts(bool on)
+{
+    state()->searchFollowsContacts = on;
+}
+
 void CoreControl::setStepInterval(int ms)
 {
     state()->stepIntervalOverride = qMax(0, ms);
@@ -212,6 +217,7 @@ void CoreControl::reset()
     s->globalFeature = false;
     setPasswordChangesAccepted(false);
     s->secondFeature = false;
+    s->searchFollowsContacts = true;
     s->managedUpdateInstall = false;
     s->headlessAccounts = false;
     s->accountsWithoutAudioDevice = false;

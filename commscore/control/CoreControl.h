@@ -45,6 +45,9 @@ public:
     // The core's two global feature tests (CommsCore::hasGlobalFeature,
     // hasSecondFeature).
     static void setGlobalFeatures(bool first, bool second);
+    // Whether search groups made from now on follow the account's contact
+    // changes (CommsCore::searchFollowsContacts; on by default).
+    static void setSearchFollowsContacts(bool on);
 
     // How long each sign-in and sign-out step lasts (0: the next event-loop
     // turn), in place of the provider file's "stepDelayMs" (default 250 ms).

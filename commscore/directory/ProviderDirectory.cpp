@@ -160,6 +160,7 @@ bool ProviderDirectory::read(const QString &path, QString *error)
         account.pickupText = OutsideText::address(entry.value(QStringLiteral("pickupText")).toString().trimmed());
         account.presenceRequests = readPeople(entry.value(QStringLiteral("presenceRequests")),
                                               QStringLiteral("presence request"));
+        account.directory = readPeople(entry.value(QStringLiteral("directory")), QStringLiteral("directory"));
         account.rooms = readRooms(entry.value(QStringLiteral("rooms")));
         account.events = readEvents(entry.value(QStringLiteral("events")));
         QSet<QString> contactIds;
@@ -378,6 +379,12 @@ QVector<ProviderDirectory::Person> ProviderDirectory::presenceRequests(const QSt
 {
     const Account *account = findAccount(userName);
     return account ? account->presenceRequests : QVector<Person>();
+}
+
+QVector<ProviderDirectory::Person> ProviderDirectory::directoryEntries(const QString &userName) const
+{
+    const Account *account = findAccount(userName);
+    return account ? account->directory : QVector<Person>();
 }
 
 const ProviderDirectory::Account *ProviderDirectory::findAccount(const QString &userName) const

@@ -138,6 +138,8 @@ public:
     // unknown one).
     Person::Answers answersOf(const QString &userName, const QString &contactId) const;
     QVector<Person> presenceRequests(const QString &userName) const;
+    // The people of the provider's directory that the account searches.
+    QVector<Person> directoryEntries(const QString &userName) const;
     QString displayName(const QString &userName) const;
     // The text a busy-lamp-field pickup starts with; empty when none.
     QString pickupText(const QString &userName) const;
@@ -172,6 +174,7 @@ private:
         QVector<Person> contacts;
         QString pickupText;
         QVector<Person> presenceRequests;
+        QVector<Person> directory;
         QVector<Room> rooms;
         QVector<ScriptedEvent> events;
         ProviderTimeline timeline;

@@ -1,5 +1,6 @@
 #include "commscore/search/CoreSearchQuery.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/contacts/ContactProperties.h"
@@ -119,8 +120,13 @@ bool CoreSearchQuery::addContact(Contact *contact, int flags, bool notify, bool 
     contact->setParent(this);
     m_contacts.append(contact);
     m_held.insert(contact);
-    if (!key.isEmpty() && !m_byKey.contains(key))
+    if (!key.isEmpty() && !m_byKey.contains(key)) {
         m_byKey.insert(key, contact);
+        if (AccountContext *contacts = m_context ? m_context->contextHandle() : nullptr) {
+            if (const Contact *known = contacts->findContact(key))
+                contact->setPresenceState(known->presenceState());
+        }
+    }
     if (m_rowHolds > 0)
         m_unlisted.append(contact);
     else if (m_model)
@@ -194,6 +200,15 @@ void CoreSearchQuery::markFound(Contact *contact, bool found)
 {
     if (contact)
         contact->setNeedsCompletion(found);
+}
+
+void CoreSearchQuery::onContactChanged(Contact *changed)
+{
+    if (!changed || m_byKey.isEmpty())
+        return;
+    Contact *found = m_byKey.value(keyOf(changed));
+    if (found && found != changed && !m_unwatched.contains(found))
+        found->setPresenceState(changed->presenceState());
 }
 
 bool CoreSearchQuery::isPresenceWatched(const Contact *contact) const

@@ -9,7 +9,10 @@
 //
 // A query of a search group also holds the contacts its group made from
 // the group's results: owned by the query, keyed by their key text (the
-// contact's identifier), listed by model() in the order they were added.
+// contact's identifier), listed by model() in the order they were added. A
+// found contact that is also one of the account's contacts shows that
+// contact's presence when it is added, and (through onContactChanged) as it
+// changes.
 
 #include <QHash>
 #include <QObject>
@@ -123,6 +126,9 @@ public:
 
 public slots:
     void run(const QString &text);
+    // A contact of the account changed: the found contact of its key takes
+    // its presence, unless that found contact's presence is not followed.
+    void onContactChanged(Contact *changed);
 
 signals:
     void searchTextChanged(const QString &text);

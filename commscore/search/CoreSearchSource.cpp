@@ -179,7 +179,8 @@ bool CoreSearchSource::isKindEnabled(int kind) const
         return true;
     if (kind == MessagesKind)
         return !m_chats.isNull();
-    return isContactKind(kind);
+    // The provider has no contact source beside the account's contacts.
+    return isContactKind(kind) && kind != SourceContactsKind;
 }
 
 bool CoreSearchSource::isKindReady(int kind) const

@@ -87,8 +87,9 @@ public:
     void setDirectoryAvailable(bool available) { m_directoryAvailable = available; }
     // How long the provider takes before it answers a search.
     void setResponseDelayMs(int delay) { m_responseDelayMs = qMax(0, delay); }
-    // Switches a group kind on or off (messages are on with chats; spaces
-    // and files are not offered by this provider).
+    // Switches a group kind on or off (messages are on with chats; spaces,
+    // files and a contact source of its own are not offered by this
+    // provider).
     void setKindEnabled(int kind, bool enabled);
     // The next search of the kind fails with this error.
     void failNextSearch(int kind, int errorType, const QString &message);

@@ -13,6 +13,7 @@
 #include "commscore/CoreNotifier.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/CorePromptSource.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/CorePresence.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
@@ -231,6 +232,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     m_account->contextHandle()->releaseAnnouncements();
     if (CoreBusyLampSource *lines = m_account->busyLampSource())
         lines->setPickupText(provider.pickupText(userName));
+    for (const ProviderDirectory::Person &entry : provider.directoryEntries(userName))
+        CoreDirectoryLookup::addEntry(entry.id, entry.address, entry.displayName);
     for (const ProviderDirectory::Room &room : provider.rooms(userName))
         m_account->addRoom(room.name, room.address, room.dialInNumber, room.accessCode);
     ProviderScript::start(provider.events(userName), m_account);

@@ -1,6 +1,8 @@
 #include "models/search/SearchGroup.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/search/CoreDirectoryResult.h"
@@ -46,6 +48,16 @@ SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreCon
 {
     static const int contactType = qRegisterMetaType<Contact *>();
     Q_UNUSED(contactType)
+    // The people found show the presence of the account's contacts as it
+    // changes, where the core follows those changes.
+    if (CommsCore::searchFollowsContacts()) {
+        AccountContext *contacts = context ? context->contextHandle() : nullptr;
+        if (!contacts)
+            LOG(4) << "Search group without the account's contacts: found people do not follow them";
+        else
+            CHECKED_CONNECT(contacts, &AccountContext::contactChanged, m_query.data(),
+                            &CoreSearchQuery::onContactChanged);
+    }
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -391,6 +403,7 @@ void SearchGroup::runQuery(const CoreSearchRequest &request)
         setSearching(false);
         return;
     }
+    m_showsLoad = request.isEmpty();
     setSearching(true);
     CHECKED_CONNECT(m_running.data(), &CoreSearchOperation::results, this, &SearchGroup::onResults);
     CHECKED_CONNECT(m_running.data(), &CoreSearchOperation::finished, this, &SearchGroup::onFinished);
@@ -399,6 +412,7 @@ void SearchGroup::runQuery(const CoreSearchRequest &request)
 
 void SearchGroup::stop()
 {
+    m_showsLoad = false;
     dropRunning();
     setSearching(false);
     afterStop();

@@ -103,6 +103,11 @@ public:
     virtual bool isReadyC() const;
     // Called once by the owner right after it made the group.
     virtual void startInitialLoad() {}
+    // The owner reports that the core's state, or its service object (the
+    // account's contacts), changed. A group shows a text's results, which
+    // the next search renews: nothing to do here.
+    virtual void coreStateChanged() {}
+    virtual void coreServiceChanged() {}
     virtual int kind() const { return -1; }
     virtual QString name() const { return QString(); }
     virtual void clearResults();
@@ -133,6 +138,9 @@ protected:
     // The constructor's initial-load flag, until takeInitialLoad clears it.
     bool takeInitialLoad() { return std::exchange(m_initialLoad, false); }
     CoreAccount *context() const;
+    // Whether the rows are those of a search without a text (a load), and
+    // the group was not stopped since.
+    bool showsLoad() const { return m_showsLoad; }
     CoreSearchSource *source() const;
     CoreConfiguration *configuration() const;
 
@@ -161,6 +169,7 @@ private:
     int m_minimumSearchLength = 1;
     bool m_initialLoad = false;
     bool m_searching = false;
+    bool m_showsLoad = false;
 };
 
 // A new group of a group kind (see CoreSearchSource::GroupKind) over the

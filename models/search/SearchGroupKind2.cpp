@@ -27,6 +27,22 @@ void SearchGroupKind2::startInitialLoad()
         runQuery(CoreSearchRequest());
 }
 
+void SearchGroupKind2::coreStateChanged()
+{
+    reloadShownLoad();
+}
+
+void SearchGroupKind2::coreServiceChanged()
+{
+    reloadShownLoad();
+}
+
+void SearchGroupKind2::reloadShownLoad()
+{
+    if (showsLoad())
+        runQuery(CoreSearchRequest());
+}
+
 void SearchGroupKind2::takeResultCount()
 {
     if (source())

@@ -23,6 +23,10 @@ public:
 
     int kind() const override;
     void startInitialLoad() override;
+    // While the group shows its load without a text, a change of the core's
+    // state or of the account's contacts loads that list again.
+    void coreStateChanged() override;
+    void coreServiceChanged() override;
     Contact *addResult(const CoreDirectoryResult *result) override;
     // How many people the last answer found in all.
     int resultCount() const { return m_resultCount; }
@@ -33,6 +37,7 @@ public slots:
 
 private:
     void takeResultCount();
+    void reloadShownLoad();
 
     int m_resultCount = 0;
     int m_largeListThreshold = 0;

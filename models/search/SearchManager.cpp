@@ -1,8 +1,10 @@
 #include "models/search/SearchManager.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/contacts/CoreContactsModel.h"
-#include "commscore/search/CoreSearchGroupEntry.h"
+#include "commscore/CoreNotifier.h"
+#include "commscore/CoreVariant.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
@@ -14,10 +16,9 @@
 #include "models/search/SearchResultsProxy.h"
 #include "models/selection/ContactSelectionHandler.h"
 #include "models/selection/ListSelectionHandler.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace {
 
@@ -77,22 +78,56 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             new SearchGroup(searchSource->createQuery(CoreSearchQuery::DirectoryKind, nullptr), this);
     if (!m_pages.isEmpty())
         m_pageIndex = m_pages.first()->pageKind();
+    if (m_defaultGroup && context) {
+        if (CoreNotifier *notifier = context->notifier())
+            CHECKED_CONNECT(notifier, &CoreNotifier::stateChanged, this, &SearchManager::onCoreStateChanged);
+        else
+            LOG(4) << "No core notifier: the default group does not hear of the core's state";
+        if (CoreContactsChangeSource *changes = context->contactsChangeSource())
+            CHECKED_CONNECT(changes, &CoreContactsChangeSource::contactsChanged, this,
+                            &SearchManager::onCoreServiceChanged);
+        else
+            LOG(4) << "No contacts change source: the default group does not hear of contact changes";
+    }
 
     if (simpleMode || !context || !searchSource)
         return;
     m_resultGroups = new CoreSearchResultGroups(this);
-    if (const SearchPage *contacts = pageOfKind(SearchPagesModel::Contacts))
-        m_contactsEntry = m_resultGroups->addGroup(contacts->model(), true);
-    // Message groups join the results at the first search they can run.
-    for (const int kind : {CoreSearchSource::MessagesKind, CoreSearchSource::SpacesKind,
-                           CoreSearchSource::FilesKind}) {
-        if (SearchGroup *group =
-                createSearchGroup(context, searchSource, kind, context->configuration(), m_resultGroups, this))
-            m_messageGroups.append(group);
+    // The people found (the account's contacts, a contact source, the
+    // directory), then the messages, spaces and files; each group joins the
+    // results at the first search it can run.
+    QList<int> kinds{CoreSearchSource::ContactsKind, CoreSearchSource::SourceContactsKind,
+                     CoreSearchSource::DirectoryKind, CoreSearchSource::MessagesKind,
+                     CoreSearchSource::SpacesKind, CoreSearchSource::FilesKind};
+    if (CoreVariant::isConferaVariant())
+        kinds.append(CoreSearchSource::MoreContactsKind);
+    for (const int kind : qAsConst(kinds)) {
+        if (!searchSource->supportsKind(kind))
+            continue;
+        SearchGroup *group =
+            createSearchGroup(context, searchSource, kind, context->configuration(), m_resultGroups, this);
+        if (!group) {
+            LOG(4) << "The main search has no group of kind" << kind;
+            continue;
+        }
+        // Every row found shows (no "More" yet), but through the limiter,
+        // whose rows follow each change of the answer as one reset.
+        group->setupModels(context, true, CoreSearchSource::MaximumContactResults);
+        m_groups.append(group);
     }
-    retitleGroups();
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    // Further contacts leave out the people the contacts group found.
+    SearchGroup *contacts = groupOfKind(CoreSearchSource::ContactsKind);
+    if (SearchGroup *further = groupOfKind(CoreSearchSource::MoreContactsKind); further && contacts)
+        further->setDuplicateSource(contacts);
+}
+
+SearchGroup *SearchManager::groupOfKind(int kind) const
+{
+    for (SearchGroup *group : m_groups) {
+        if (group->kind() == kind)
+            return group;
+    }
+    return nullptr;
 }
 
 SearchManager::~SearchManager()
@@ -101,29 +136,16 @@ SearchManager::~SearchManager()
     delete m_resultGroups;
 }
 
-void SearchManager::addDirectoryGroup(QAbstractItemModel *directory)
+void SearchManager::onCoreStateChanged()
 {
-    if (!m_resultGroups || !directory || m_directoryEntry) {
-        LOG(4) << "The directory is not listed in the search results: no groups, no directory or listed";
-        return;
-    }
-    m_directoryEntry = m_resultGroups->addGroup(directory, true);
-    retitleGroups();
+    if (m_defaultGroup)
+        m_defaultGroup->coreStateChanged();
 }
 
-void SearchManager::retitleGroups()
+void SearchManager::onCoreServiceChanged()
 {
-    if (m_contactsEntry)
-        m_contactsEntry->setTitle(tr("Contacts"));
-    if (m_directoryEntry)
-        m_directoryEntry->setTitle(tr("Directory"));
-}
-
-bool SearchManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        retitleGroups();
-    return QObject::eventFilter(watched, event);
+    if (m_defaultGroup)
+        m_defaultGroup->coreServiceChanged();
 }
 
 QObject *SearchManager::resultGroupsObject() const
@@ -176,12 +198,17 @@ void SearchManager::runSearch()
     if (m_defaultGroup && m_defaultGroup->coreQuery())
         m_defaultGroup->coreQuery()->run(m_searchText);
     const QString text = m_searchText.trimmed();
-    for (SearchGroup *group : qAsConst(m_messageGroups)) {
+    for (SearchGroup *group : qAsConst(m_groups)) {
         if (group->isEnabled())
             group->attachToPage();
         else
             group->detachFromPage();
-        group->search(text);
+        // An empty text shows nothing: a group that may search without a
+        // text would otherwise list everyone.
+        if (text.isEmpty())
+            group->stop();
+        else
+            group->search(text);
     }
     if (m_searchMode == FullSearchMode)
         setShowingResults(!m_searchText.trimmed().isEmpty());

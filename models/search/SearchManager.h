@@ -12,10 +12,10 @@
 // while the search area is open.
 //
 // The main window's search also lists its results in groups (resultGroups):
-// the contacts that match, the directory's entries (addDirectoryGroup) and
-// the groups of messages, spaces and files that the search source offers.
-// Each text runs a new search of every group; a group drops the answer to
-// any text but the last.
+// the people the search source finds (the account's contacts, a contact
+// source, the directory) and its messages, spaces and files. Each text runs
+// a new search of every group; a group drops the answer to any text but the
+// last.
 
 #include <QList>
 #include <QObject>
@@ -26,7 +26,6 @@
 #include <memory>
 
 class CoreAccount;
-class CoreSearchGroupEntry;
 class CoreSearchResultGroups;
 class CoreSearchSource;
 class QAbstractItemModel;
@@ -102,11 +101,16 @@ public:
 
     // The grouped results of the main window's search; null for another.
     CoreSearchResultGroups *resultGroups() const { return m_resultGroups; }
-    // Lists the directory's entries as a group of the results, after the
-    // contacts.
-    void addDirectoryGroup(QAbstractItemModel *directory);
-    // The groups of messages, spaces and files.
-    QList<SearchGroup *> messageGroups() const { return m_messageGroups; }
+    // The groups of the grouped results, in the order they list, and the
+    // first of a group kind (or null).
+    QList<SearchGroup *> groups() const { return m_groups; }
+    SearchGroup *groupOfKind(int kind) const;
+
+public slots:
+    // The core's state, or its service object (the account's contacts),
+    // changed: the default group hears of it.
+    void onCoreStateChanged();
+    void onCoreServiceChanged();
 
 signals:
     // Declaration order matters: windows connect the first and the eighth by
@@ -120,12 +124,8 @@ signals:
     void resultsChanged();
     void searchRun(const QString &text);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void runSearch();
-    void retitleGroups();
     QObject *resultGroupsObject() const;
     void setShowingResults(bool showing);
 
@@ -141,7 +141,5 @@ private:
     SearchGroup *m_defaultGroup = nullptr;
     int m_requestedKind = -1;
     CoreSearchResultGroups *m_resultGroups = nullptr;
-    CoreSearchGroupEntry *m_contactsEntry = nullptr;
-    CoreSearchGroupEntry *m_directoryEntry = nullptr;
-    QList<SearchGroup *> m_messageGroups;
+    QList<SearchGroup *> m_groups;
 };

@@ -18,6 +18,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/ConfigValueEntry.h"
@@ -40,12 +41,14 @@
 #include "ui/windows/FullScreenVideo.h"
 #include "ui/windows/VoicemailVideoWindow.h"
 
+#include <QAbstractItemModelTester>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QFile>
 #include <QFont>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -609,6 +612,8 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QVERIFY(signIn());
     auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
     QVERIFY(search);
+    QVERIFY(search->resultGroups());
+    QAbstractItemModelTester tester(search->resultGroups(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     window()->showContactsView();
     window()->startSearchFromMenu();
     QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
@@ -658,6 +663,31 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
     QObject *groups = search->property("resultGroups").value<QObject *>();
     QVERIFY(groups);
     QTRY_COMPARE(groups->property("resultCount").toInt(), 1);
+    QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
+
+    // A name that a contact, a directory entry and a message share: each
+    // group lists its own below its header, in the order of the groups.
+    window()->clearSearchField();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+    typeText(QStringLiteral("lena"));
+    results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchContactRow")).size(), 2);
+    QTRY_COMPARE(visibleItems(results, QStringLiteral("searchMessageRow")).size(), 1);
+    QTRY_COMPARE(groups->property("resultCount").toInt(), 3);
+    // The rows from the top: headers by title, people by name.
+    QMap<qreal, QString> shown;
+    const auto place = [&shown, &results](const char *name, const char *property) {
+        for (QQuickItem *row : visibleItems(results, QString::fromLatin1(name)))
+            shown.insert(row->mapToItem(results, QPointF()).y(), row->property(property).toString());
+    };
+    place("searchGroupHeader", "title");
+    place("searchContactRow", "name");
+    place("searchMessageRow", "objectName");
+    QCOMPARE(shown.values(), (QStringList{"Contacts", "Lena Fischer", "Directory", "Lena Hoffmann", "Messages",
+                                          "searchMessageRow"}));
+    QTRY_COMPARE(firstText(), QStringLiteral("Great, please forward it to <b>Lena</b> as well."));
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
 }
 

@@ -7,9 +7,12 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/CoreContactsModel.h"
+#include "commscore/control/CoreControl.h"
 #include "commscore/CoreListRoles.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/directory/CoreDirectoryLookup.h"
+#include "commscore/presence/PresenceState.h"
 #include "commscore/search/CoreDirectoryResult.h"
 #include "commscore/search/CoreRowLimiter.h"
 #include "commscore/search/CoreSearchGroupEntry.h"
@@ -82,6 +85,10 @@ private slots:
     void limitedRowsCollapseOnEveryNewSearch();
     void directorySearchListsSortedEntriesUnderItsHeader();
     void initialLoadIsTriedOnce();
+    void shownLoadIsRenewedOnCoreReports_data();
+    void shownLoadIsRenewedOnCoreReports();
+    void foundPeopleShowTheirContactsPresence_data();
+    void foundPeopleShowTheirContactsPresence();
 
 private:
     // rowLimit: -1 leaves the group's rows as its query lists them; 0 sorts
@@ -125,6 +132,8 @@ void TestSearchContactGroups::initTestCase()
 void TestSearchContactGroups::init()
 {
     m_source->setResponseDelayMs(0);
+    // The provider offers no contact source of its own unless told to.
+    m_source->setKindEnabled(CoreSearchSource::SourceContactsKind, true);
     m_groups = std::make_unique<CoreSearchResultGroups>();
 }
 
@@ -477,6 +486,91 @@ void TestSearchContactGroups::initialLoadIsTriedOnce()
     QCOMPARE(second->coreQuery()->contacts().size(), CoreSearchSource::MaximumContactResults);
     second->startInitialLoad();
     QCOMPARE(m_source->startCount(CoreSearchSource::DefaultContactsKind), before + 1);
+}
+
+void TestSearchContactGroups::shownLoadIsRenewedOnCoreReports_data()
+{
+    // What happened after the first load: nothing, a search for a text, a
+    // stop; or no load ran at all.
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("renewed");
+    QTest::newRow("load shown") << QString() << true;
+    QTest::newRow("a text searched since") << "ann" << false;
+    QTest::newRow("stopped since") << "stop" << false;
+    QTest::newRow("never loaded") << "never" << false;
+}
+
+void TestSearchContactGroups::shownLoadIsRenewedOnCoreReports()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, renewed);
+    const int kind = CoreSearchSource::DefaultContactsKind;
+    std::unique_ptr<SearchGroup> group = makeGroup(kind);
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    if (since != QLatin1String("never")) {
+        group->startInitialLoad();
+        QVERIFY(finished.wait(5000));
+    }
+    if (since == QLatin1String("stop")) {
+        group->stop();
+    } else if (since == QLatin1String("ann")) {
+        group->search(since);
+        QVERIFY(finished.wait(5000));
+    }
+    const int before = m_source->startCount(kind);
+
+    // Either report loads the shown list again, each time.
+    group->coreStateChanged();
+    QCOMPARE(m_source->startCount(kind), before + (renewed ? 1 : 0));
+    group->coreServiceChanged();
+    QCOMPARE(m_source->startCount(kind), before + (renewed ? 2 : 0));
+    if (!renewed)
+        return;
+    QCOMPARE(m_source->lastSearchText(kind), QString());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(group->coreQuery()->contacts().size(), CoreSearchSource::MaximumContactResults);
+}
+
+void TestSearchContactGroups::foundPeopleShowTheirContactsPresence_data()
+{
+    QTest::addColumn<bool>("coreFollows");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("followed") << true << true << true;
+    QTest::newRow("the core does not follow") << false << true << false;
+    QTest::newRow("presence not watched") << true << false << false;
+}
+
+void TestSearchContactGroups::foundPeopleShowTheirContactsPresence()
+{
+    QFETCH(bool, coreFollows);
+    QFETCH(bool, watched);
+    QFETCH(bool, followed);
+    Contact *ann = m_account->contextHandle()->findContact(QStringLiteral("c-ann"));
+    QVERIFY(ann);
+    ann->setPresenceState(PresenceState::Busy);
+    CoreControl::setSearchFollowsContacts(coreFollows);
+    std::unique_ptr<SearchGroup> group = makeGroup(CoreSearchSource::ContactsKind, {}, 0);
+    CoreControl::setSearchFollowsContacts(true);
+    QAbstractItemModelTester tester(group->groupModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+    group->search(QStringLiteral("ann"));
+    QVERIFY(finished.wait(5000));
+
+    // Found with the presence the contact has now.
+    Contact *found = group->coreQuery()->contactByKey(QStringLiteral("c-ann"));
+    QVERIFY(found);
+    QVERIFY(found != ann);
+    const QModelIndex row = group->groupModel()->index(0, 0);
+    QCOMPARE(row.data(CoreContactsModel::PresenceStateRole).toInt(), int(PresenceState::Busy));
+    group->coreQuery()->setPresenceWatched(found, watched);
+
+    ann->setPresenceState(PresenceState::Available);
+    QCoreApplication::processEvents();
+    const int shown = followed ? PresenceState::Available : PresenceState::Busy;
+    QCOMPARE(found->presenceState(), shown);
+    QCOMPARE(group->groupModel()->index(0, 0).data(CoreContactsModel::PresenceStateRole).toInt(), shown);
+    ann->setPresenceState(0);
 }
 
 QTEST_MAIN(TestSearchContactGroups)

@@ -1,8 +1,9 @@
 // The message groups of a search over the account's chats: when a text is
 // searched, that only the newest search's answer is ever shown, what a
 // failed or stopped search leaves, the rows and how they open their
-// conversation, the participants' names, and the result-groups model that
-// lists the groups under their headers.
+// conversation, the participants' names, the result-groups model that
+// lists the groups under their headers, and the main window's search that
+// lists the people and messages found.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
@@ -10,6 +11,7 @@
 #include "commscore/contacts/GroupsModel.h"
 #include "commscore/CoreListRoles.h"
 #include "commscore/CoreProcessGuard.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreMessageResult.h"
 #include "commscore/search/CoreSearchGroupEntry.h"
 #include "commscore/search/CoreSearchResultGroups.h"
@@ -87,6 +89,7 @@ private slots:
     void participantsText_data();
     void participantsText();
     void groupsListRowsUnderTheirHeaders();
+    void mainSearchListsMessagesWithContacts_data();
     void mainSearchListsMessagesWithContacts();
     void titlesFollowTheLanguage();
 
@@ -116,6 +119,11 @@ void TestSearchGroups::initTestCase()
                                                              QStringLiteral("Planning starts Monday")}),
                               chatThread(QStringLiteral("c-2"), {QStringLiteral("Floor tiles ordered")})});
     m_source = m_account->searchSource();
+    CoreDirectoryLookup::clearEntries();
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-1"), QStringLiteral("flora@lumeris.test"),
+                                  QStringLiteral("Flora Lund"));
+    CoreDirectoryLookup::addEntry(QStringLiteral("d-2"), QStringLiteral("nils@lumeris.test"),
+                                  QStringLiteral("Nils Dahl"));
 }
 
 void TestSearchGroups::init()
@@ -326,39 +334,55 @@ void TestSearchGroups::groupsListRowsUnderTheirHeaders()
     QCOMPARE(m_groups->resultCount(), 1);
 }
 
+void TestSearchGroups::mainSearchListsMessagesWithContacts_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QStringList>("rows");
+
+    const QStringList floor{"Contacts", "Directory", "Messages", "Floor tiles ordered", "The floor plan is ready"};
+    const QStringList nils{"Contacts", "Bo Nilsson", "Directory", "Nils Dahl", "Messages"};
+    // Each shorter text finds more (Flora Lund in the directory, Ann's
+    // planning message) than the last one typed.
+    QTest::newRow("messages, answered at once") << QStringList{"f", "fl", "flo", "floor"} << 0 << floor;
+    QTest::newRow("messages, answered late") << QStringList{"f", "fl", "flo", "floor"} << 40 << floor;
+    QTest::newRow("people, answered at once") << QStringList{"n", "ni", "nil", "nils"} << 0 << nils;
+    QTest::newRow("people, answered late") << QStringList{"n", "ni", "nil", "nils"} << 40 << nils;
+    QTest::newRow("shorter again") << QStringList{"nils", "nil", "ni", "n", "f", "fl", "flo", "floor"} << 40
+                                   << floor;
+}
+
 void TestSearchGroups::mainSearchListsMessagesWithContacts()
 {
+    QFETCH(QStringList, typed);
+    QFETCH(int, delayMs);
+    QFETCH(QStringList, rows);
+    m_source->setResponseDelayMs(delayMs);
     SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
     QAbstractItemModel *groups = manager.resultGroups();
     QVERIFY(groups);
     QAbstractItemModelTester tester(groups, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QStringListModel directory;
-    manager.addDirectoryGroup(&directory);
     manager.setActive(true);
 
-    // Typed on quickly: only the last text's messages show.
-    for (const QString &text : {QStringLiteral("f"), QStringLiteral("fl"), QStringLiteral("flo"),
-                                QStringLiteral("floor")})
+    // Typed on quickly: only the last text's people and messages show.
+    for (const QString &text : qAsConst(typed))
         manager.setSearchText(text);
+    QTRY_COMPARE(rowTexts(groups), rows);
     QTRY_VERIFY(!manager.resultGroups()->isSearching());
-    QStringList messages;
-    for (int row = 0; row < groups->rowCount(); ++row) {
-        const QModelIndex index = groups->index(row, 0);
-        if (index.data(CoreListRoles::ItemTypeRole).toInt() == GroupsModel::Message)
-            messages.append(index.data().toString());
-    }
-    QCOMPARE(messages, (QStringList{"Floor tiles ordered", "The floor plan is ready"}));
-    QCOMPARE(groups->index(0, 0).data().toString(), QStringLiteral("Contacts"));
+    // No older answer arrives late.
+    QTest::qWait(3 * delayMs + 50);
+    QCOMPARE(rowTexts(groups), rows);
+    QCOMPARE(manager.resultGroups()->resultCount(), rows.size() - 3);
 
     manager.setSearchText(QString());
+    QCOMPARE(manager.resultGroups()->resultCount(), 0);
+    QTest::qWait(3 * delayMs + 50);
     QCOMPARE(manager.resultGroups()->resultCount(), 0);
 }
 
 void TestSearchGroups::titlesFollowTheLanguage()
 {
     SearchManager manager(m_account.get(), m_source, nullptr, false, nullptr);
-    QStringListModel directory;
-    manager.addDirectoryGroup(&directory);
     manager.setActive(true);
     manager.setSearchText(QStringLiteral("floor"));
     QAbstractItemModel *groups = manager.resultGroups();

@@ -448,7 +448,6 @@ void MainWindowController::createDirectory()
     m_directorySecondProxy = new CoreSortProxy(m_coreContext, this);
     m_directorySecondProxy->setSourceModel(m_directoryGroup);
     m_directorySecondProxy->sort(0, Qt::AscendingOrder);
-    m_mainWindowSearchManager->addDirectoryGroup(m_directorySecondProxy);
 }
 
 void MainWindowController::connectTimelineSources()
