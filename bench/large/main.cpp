@@ -7,7 +7,7 @@
 //   - sign-in request to the main window's first frame with a cold QML disk
 //     cache (an empty cache folder) and with a warm one (a second run with
 //     the same folder), and the memory of all the client's processes after
-//     the warm sign-in;
+//     the warm sign-in: resident, and its anonymous pages (the heap) alone;
 //   - one presence change, the longest turn of a storm of 1,000 changes
 //     that arrive one at a time, and 1,000 changes in one turn;
 //   - switching to the contacts, sorting them all again, select-all and
@@ -328,7 +328,10 @@ int main(int argc, char **argv)
         BenchReport::line("sign-in to first frame, warm QML cache, " + n, value(figures, "signin-ms"), "ms",
                           demoName, value(demo, "signin-ms"), how);
         BenchReport::line("memory after sign-in, " + n, value(figures, "signedin-memory-kb") / 1024, "MB",
-                          demoName, value(demo, "signedin-memory-kb") / 1024, how + ", all processes");
+                          demoName, value(demo, "signedin-memory-kb") / 1024, how + ", resident, all processes");
+        BenchReport::line("heap after sign-in, " + n, value(figures, "signedin-anonymous-kb") / 1024, "MB",
+                          demoName, value(demo, "signedin-anonymous-kb") / 1024,
+                          how + ", anonymous pages, all processes");
         BenchReport::line("one presence change, " + n, value(figures, "presence-change-us"), "µs", budget,
                           presenceBudgetUs, how);
         BenchReport::line("presence storm longest turn, " + n, value(figures, "presence-storm-max-ms"), "ms",

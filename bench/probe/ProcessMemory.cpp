@@ -3,20 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <unistd.h>
 
 namespace {
 
-qint64 processPssKb(qint64 pid)
+// The sum of the rollup's fields with these names, in kilobytes.
+qint64 rollupKb(qint64 pid, const QStringList &fields)
 {
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+) kB"),
-                                        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pss.match(QString::fromLatin1(rollup.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    static const QRegularExpression line(QStringLiteral("^(\\w+):\\s+(\\d+) kB"),
+                                         QRegularExpression::MultilineOption);
+    qint64 total = 0;
+    QRegularExpressionMatchIterator matches = line.globalMatch(QString::fromLatin1(rollup.readAll()));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (fields.contains(match.captured(1)))
+            total += match.captured(2).toLongLong();
+    }
+    return total;
 }
 
 QList<qint64> childrenOf(qint64 pid)
@@ -39,7 +47,9 @@ QList<qint64> childrenOf(qint64 pid)
 
 } // namespace
 
-qint64 ProcessMemory::treeKb(qint64 pid)
+namespace {
+
+qint64 treeSumKb(qint64 pid, const QStringList &fields)
 {
     if (pid <= 0)
         pid = getpid();
@@ -47,8 +57,20 @@ qint64 ProcessMemory::treeKb(qint64 pid)
     QList<qint64> pending{pid};
     while (!pending.isEmpty()) {
         const qint64 current = pending.takeFirst();
-        total += processPssKb(current);
+        total += rollupKb(current, fields);
         pending += childrenOf(current);
     }
     return total;
+}
+
+} // namespace
+
+qint64 ProcessMemory::treeKb(qint64 pid)
+{
+    return treeSumKb(pid, {QStringLiteral("Rss")});
+}
+
+qint64 ProcessMemory::anonymousTreeKb(qint64 pid)
+{
+    return treeSumKb(pid, {QStringLiteral("Anonymous")});
 }

@@ -5,8 +5,8 @@
 // frame. The memory of the process and its children is taken after the
 // login window and after the main window have been idle for a while.
 //
-// Prints "login-memory-kb <n>", "signin-ms <n>" and "signedin-memory-kb <n>",
-// then ends. Needs its own data and runtime folders (the benchmark runner
+// Prints "login-memory-kb <n>", "signin-ms <n>", "signedin-anonymous-kb <n>"
+// and "signedin-memory-kb <n>" (ProcessMemory's figures), then ends. Needs its own data and runtime folders (the benchmark runner
 // gives it fresh ones). With --prepare-only it stores what a start at the
 // login window needs (the accepted agreement) and ends.
 //
@@ -104,6 +104,7 @@ void installDriver()
         } else if (window->inherits("MainWindowController") && *signInStart != 0) {
             printValue("signin-ms", (ns - *signInStart) / 1e6);
             QTimer::singleShot(idleMs, probe, [window] {
+                printValue("signedin-anonymous-kb", ProcessMemory::anonymousTreeKb());
                 printValue("signedin-memory-kb", ProcessMemory::treeKb());
                 if (qEnvironmentVariableIsSet("LUMERIS_BENCH_LISTS")) {
                     auto *figures = new ListFigures(window);
