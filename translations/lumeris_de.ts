@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+186"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -981,7 +981,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -1034,6 +1034,36 @@
         <location line="+2"/>
         <source>, showing a contact card</source>
         <translation>, Kontaktkarte wird angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindowMenuActions</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+103"/>
+        <source>Leave Meeting</source>
+        <translation>Besprechung verlassen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <comment>call menu</comment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <comment>call menu</comment>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on Top</source>
+        <translation>Immer im Vordergrund</translation>
     </message>
 </context>
 <context>
@@ -1452,12 +1482,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+392"/>
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>
@@ -2498,7 +2528,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-212"/>
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
@@ -2727,7 +2757,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2944,8 +2974,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>Call &amp;Feature</source>
-        <translation>Anruf&amp;funktion</translation>
+        <source>Start Call &amp;Feature</source>
+        <translation>Anruf&amp;funktion starten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3231,6 +3261,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;End Meeting</source>
         <translation>Besprechung &amp;beenden</translation>
+    </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <source>Stop Call &amp;Feature</source>
+        <translation>Anruf&amp;funktion beenden</translation>
     </message>
 </context>
 <context>

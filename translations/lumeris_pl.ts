@@ -905,7 +905,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+185"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+186"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -981,7 +981,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+393"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1034,6 +1034,36 @@
         <location line="+2"/>
         <source>, showing a contact card</source>
         <translation>, wyświetlanie wizytówki kontaktu</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindowMenuActions</name>
+    <message>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+103"/>
+        <source>Leave Meeting</source>
+        <translation>Opuść spotkanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume</source>
+        <comment>call menu</comment>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hold</source>
+        <comment>call menu</comment>
+        <translation>Zawieś</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Always on Top</source>
+        <translation>Zawsze na wierzchu</translation>
     </message>
 </context>
 <context>
@@ -1453,12 +1483,12 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+389"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+392"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+440"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
@@ -2499,7 +2529,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-210"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-212"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -2729,7 +2759,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+432"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2946,8 +2976,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <source>Call &amp;Feature</source>
-        <translation>&amp;Funkcja połączenia</translation>
+        <source>Start Call &amp;Feature</source>
+        <translation>Włącz &amp;funkcję połączenia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3233,6 +3263,11 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;End Meeting</source>
         <translation>&amp;Zakończ spotkanie</translation>
+    </message>
+    <message>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <source>Stop Call &amp;Feature</source>
+        <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
 </context>
 <context>

@@ -1239,7 +1239,7 @@
         <translation>Settings pages</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>No settings are available yet.</translation>
     </message>
@@ -1574,12 +1574,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+113"/>
         <source>Check again</source>
         <translation>Check again</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+307"/>
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>
@@ -1589,7 +1589,7 @@
         <translation>Choose a file for %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>On</source>
         <translation>On</translation>
     </message>

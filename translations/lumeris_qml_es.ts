@@ -1239,7 +1239,7 @@
         <translation>Páginas de configuración</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Todavía no hay ninguna configuración disponible.</translation>
     </message>
@@ -1574,12 +1574,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+113"/>
         <source>Check again</source>
         <translation>Volver a comprobar</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+307"/>
         <source>Browse…</source>
         <translation>Examinar…</translation>
     </message>
@@ -1589,7 +1589,7 @@
         <translation>Elegir un archivo para %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>On</source>
         <translation>Activado</translation>
     </message>

@@ -1239,7 +1239,7 @@
         <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Non sono ancora disponibili impostazioni.</translation>
     </message>
@@ -1574,12 +1574,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+113"/>
         <source>Check again</source>
         <translation>Verifica di nuovo</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+307"/>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -1589,7 +1589,7 @@
         <translation>Scegli un file per %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>On</source>
         <translation>Attivo</translation>
     </message>

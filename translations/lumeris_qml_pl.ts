@@ -1242,7 +1242,7 @@
         <translation>Strony ustawień</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+96"/>
         <source>No settings are available yet.</source>
         <translation>Nie ma jeszcze dostępnych ustawień.</translation>
     </message>
@@ -1579,12 +1579,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+107"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+113"/>
         <source>Check again</source>
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+307"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -1594,7 +1594,7 @@
         <translation>Wybierz plik dla: %1</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+252"/>
         <source>On</source>
         <translation>Włączone</translation>
     </message>
