@@ -14,8 +14,8 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
-#include "commscore/control/CoreSessionControl.h"
 #include "commscore/control/CoreMediaControl.h"
+#include "commscore/control/CoreSessionControl.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
