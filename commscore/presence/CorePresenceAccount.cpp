@@ -1,4 +1,5 @@
 #include "commscore/presence/CorePresenceAccount.h"
+#include "commscore/presence/CorePresenceStatus.h"
 
 CorePresenceAccount::CorePresenceAccount(const QString &identity, QObject *parent)
     : QObject(parent)
@@ -7,3 +8,13 @@ CorePresenceAccount::CorePresenceAccount(const QString &identity, QObject *paren
 }
 
 CorePresenceAccount::~CorePresenceAccount() = default;
+
+CorePresenceStatus *CorePresenceAccount::status() const
+{
+    return m_status;
+}
+
+void CorePresenceAccount::setStatus(CorePresenceStatus *status)
+{
+    m_status = status;
+}

@@ -23,11 +23,11 @@ public:
     QString statusText() const { return m_statusText; }
     bool hasStatusText() const { return !m_statusText.isNull(); }
     // The status service reporting on the account; null while it has none.
-    CorePresenceStatus *status() const { return m_status; }
+    CorePresenceStatus *status() const;
 
     // The core's side: the status text of the next report (null: none).
     void setStatusText(const QString &text) { m_statusText = text; }
-    void setStatus(CorePresenceStatus *status) { m_status = status; }
+    void setStatus(CorePresenceStatus *status);
 
 private:
     QString m_identity;
