@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,8 +121,12 @@ QObject *shownPageUiData(QQuickItem *root)
 }
 
 // A point of an item in its window, at fractions of its width and height.
+// The window is drawn first: a layout changed in this turn places its items
+// only when polished, and a point read before that would miss the item.
 QPoint pointIn(QQuickItem *item, qreal x, qreal y)
 {
+    if (QQuickWindow *window = item->window())
+        window->grabWindow();
     return item->mapToScene(QPointF(item->width() * x, item->height() * y)).toPoint();
 }
 
