@@ -28,6 +28,10 @@ ColumnLayout {
                                       && (item.textId === SettingsItemTextId.RingTone
                                           || item.textId === SettingsItemTextId.BusyLampFieldTone)
 
+    // A row too narrow for a label column beside its control (the main
+    // window's settings pane) puts the label above the control instead.
+    readonly property bool stacked: width > 0 && width < 440
+
     function styleColor(name) {
         return newLmrsStyle.getColor(name)
     }
@@ -342,14 +346,18 @@ ColumnLayout {
     Component {
         id: dropDownControl
 
-        RowLayout {
-            spacing: Metrics.spacingMedium
+        GridLayout {
+            columns: entry.stacked ? 1 : 2
+            columnSpacing: Metrics.spacingMedium
+            rowSpacing: Metrics.spacingSmall
             property Item focusTarget: box
 
             Text {
                 // A choice without a label of its own takes the whole row.
                 visible: text.length > 0
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.fillWidth: entry.stacked
+                Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -375,12 +383,16 @@ ColumnLayout {
     Component {
         id: fileRowControl
 
-        RowLayout {
-            spacing: Metrics.spacingMedium
+        GridLayout {
+            columns: entry.stacked ? 2 : 3
+            columnSpacing: Metrics.spacingMedium
+            rowSpacing: Metrics.spacingSmall
             property Item focusTarget: tones
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.fillWidth: entry.stacked
+                Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -433,12 +445,16 @@ ColumnLayout {
     Component {
         id: fieldControl
 
-        RowLayout {
-            spacing: Metrics.spacingMedium
+        GridLayout {
+            columns: entry.stacked ? 1 : 2
+            columnSpacing: Metrics.spacingMedium
+            rowSpacing: Metrics.spacingSmall
             property Item focusTarget: field
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.fillWidth: entry.stacked
+                Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
@@ -553,13 +569,17 @@ ColumnLayout {
     Component {
         id: levelControl
 
-        RowLayout {
-            spacing: Metrics.spacingMedium
+        GridLayout {
+            columns: entry.stacked ? 1 : 2
+            columnSpacing: Metrics.spacingMedium
+            rowSpacing: Metrics.spacingSmall
             Accessible.role: Accessible.ProgressBar
             Accessible.name: entry.item.description
 
             Text {
-                Layout.preferredWidth: 200
+                Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.fillWidth: entry.stacked
+                Layout.columnSpan: entry.stacked ? parent.columns : 1
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 text: entry.item.description
