@@ -21,6 +21,7 @@
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSection.h"
+#include "tests/settings/content/SettingsViewHost.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -28,9 +29,7 @@
 #include "translations/LumerisTranslations.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/style/ThemedIconLoader.h"
-#include "ui/framework/style/UiStyle.h"
 
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -530,17 +529,10 @@ void TestIncomingCallsPage::pageInTheSettingsView()
     SettingsPage *page = buildPage();
     QVERIFY(page);
     manager()->setAnswerDelayMs(20);
-    QQmlContext qmlContext(engine->rootContext());
-    qmlContext.setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
-    qmlContext.setContextProperty(QStringLiteral("brandedImgs"), ThemedIconLoader::instance());
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/windows/Settings/SettingsView.qml")));
-    std::unique_ptr<QObject> object(component.create(&qmlContext));
-    QVERIFY2(object, qPrintable(component.errorString()));
-    auto *view = qobject_cast<QQuickItem *>(object.get());
-    QQuickWindow window;
-    window.resize(420, 800);
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(420, 800));
+    SettingsViewHost host(engine, QSize(420, 800));
+    QVERIFY2(host.view(), qPrintable(host.errorString()));
+    QQuickItem *view = host.view();
+    QQuickWindow &window = host.window();
     view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

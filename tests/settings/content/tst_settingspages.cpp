@@ -23,6 +23,7 @@
 #include "settings/model/SettingsPageType.h"
 #include "settings/model/SettingsSection.h"
 #include "settings/model/SettingsSectionType.h"
+#include "tests/settings/content/SettingsViewHost.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
@@ -31,7 +32,6 @@
 #include "ui/framework/style/ThemedIconLoader.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -327,17 +327,10 @@ void TestSettingsPages::pageRebuiltWhileShown()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.rebuildPages(context);
 
-    QQmlContext qmlContext(engine->rootContext());
-    qmlContext.setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
-    qmlContext.setContextProperty(QStringLiteral("brandedImgs"), ThemedIconLoader::instance());
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/windows/Settings/SettingsView.qml")));
-    std::unique_ptr<QObject> object(component.create(&qmlContext));
-    QVERIFY2(object, qPrintable(component.errorString()));
-    auto *view = qobject_cast<QQuickItem *>(object.get());
-    QQuickWindow window;
-    window.resize(400, 700);
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(400, 700));
+    SettingsViewHost host(engine, QSize(400, 700));
+    QVERIFY2(host.view(), qPrintable(host.errorString()));
+    QQuickItem *view = host.view();
+    QQuickWindow &window = host.window();
     view->setProperty("model", QVariant::fromValue<QObject *>(&model));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -799,17 +792,10 @@ void TestSettingsPages::generalPageInTheView()
     QVERIFY(general.item(SettingsItemTextId::ModeChoice));
     QVERIFY(general.item(SettingsItemTextId::CurrentPassword));
 
-    QQmlContext qmlContext(engine->rootContext());
-    qmlContext.setContextProperty(QStringLiteral("newLmrsStyle"), UiStyle::instance());
-    qmlContext.setContextProperty(QStringLiteral("brandedImgs"), ThemedIconLoader::instance());
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/windows/Settings/SettingsView.qml")));
-    std::unique_ptr<QObject> object(component.create(&qmlContext));
-    QVERIFY2(object, qPrintable(component.errorString()));
-    auto *view = qobject_cast<QQuickItem *>(object.get());
-    QQuickWindow window;
-    window.resize(400, 900);
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(400, 900));
+    SettingsViewHost host(engine, QSize(400, 900));
+    QVERIFY2(host.view(), qPrintable(host.errorString()));
+    QQuickItem *view = host.view();
+    QQuickWindow &window = host.window();
     view->setProperty("iconPrefix", ThemedIconLoader::instance()->pathPrefix());
     view->setProperty("model", QVariant::fromValue<QObject *>(&general.model));
     window.show();
