@@ -505,8 +505,10 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
         QVERIFY(ContactReference::lastVisible().isEmpty());
         return;
     }
+    // The first report may come while the list still settles (rows filled,
+    // the view sized); the watcher reports again once it rests.
     QTRY_VERIFY(!reported().isEmpty());
-    QCOMPARE(reported(), contactsInView());
+    QTRY_COMPARE(reported(), contactsInView());
     QVERIFY(reported().size() < 80);
     const QList<QObject *> atTheTop = reported();
 
@@ -514,7 +516,7 @@ void tst_MainWindowPage::presenceWatcherReportsTheContactsInView()
     // view rests.
     QMetaObject::invokeMethod(view, "positionViewAtEnd");
     QTRY_VERIFY(reported() != atTheTop);
-    QCOMPARE(reported(), contactsInView());
+    QTRY_COMPARE(reported(), contactsInView());
     QVERIFY(!reported().contains(atTheTop.first()));
 }
 
