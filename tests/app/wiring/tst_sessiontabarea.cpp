@@ -13,6 +13,7 @@
 // there (run under xvfb-run for real pixels).
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -22,6 +23,7 @@
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
+#include "models/selection/ContactSelectionHandler.h"
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/QuickItems.h"
 #include "tests/support/Screenshots.h"
@@ -38,6 +40,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -168,6 +173,7 @@ private slots:
     void tabBehindAnotherIsMarkedUntilActivated();
     void fullStripOffersTheHiddenTabs();
     void onlyRecentlyActiveTabsKeepTheirPages();
+    void returningToTheContactsShowsTheChosenContactsCall();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
@@ -805,6 +811,36 @@ void tst_SessionTabArea::singleClickModeShowsOneTabAtATime()
     QCOMPARE(startCalls(1, 901951).size(), 1);
     QTest::qWait(50);
     QCOMPARE(tabs()->count(), 29);
+}
+
+void tst_SessionTabArea::returningToTheContactsShowsTheChosenContactsCall()
+{
+    const QJsonArray contacts{
+        QJsonObject{{"id", "c-1"}, {"address", "ada@lumeris.test"}, {"displayName", "Ada Quill"}},
+        QJsonObject{{"id", "c-2"}, {"address", "ben@lumeris.test"}, {"displayName", "Ben Rowe"}},
+    };
+    QVERIFY(m_client.provider()->changeAccount({{"contacts", contacts}}));
+    const auto noContacts = qScopeGuard([this] { m_client.provider()->changeAccount({{"contacts", QJsonArray()}}); });
+    QVERIFY(signInWithWidth(wide));
+    const int adaCall = CoreControl::startCall(QStringLiteral("ada@lumeris.test"), true);
+    QTRY_VERIFY(uiDataOf(adaCall));
+    const int benCall = CoreControl::startCall(QStringLiteral("ben@lumeris.test"), true);
+    QTRY_VERIFY(uiDataOf(benCall));
+    QTRY_VERIFY(uiDataOf(benCall)->isActiveTab());
+    QObject *ada = uiDataOf(adaCall)->session()->contact();
+    QVERIFY(ada);
+
+    // Ada chosen in the list, a look at the call history, and back.
+    ContactSelectionHandler *selection = m_mainWindow->contactSelectionHandler();
+    QTRY_VERIFY([&] {
+        selection->selectByContact(QVariant::fromValue(ada));
+        return selection->currentIndex() >= 0;
+    }());
+    m_mainWindow->showCallHistory();
+    QVERIFY(uiDataOf(benCall)->isActiveTab());
+    m_mainWindow->showContactsView();
+    QTRY_VERIFY(uiDataOf(adaCall)->isActiveTab());
+    QVERIFY(!uiDataOf(benCall)->isActiveTab());
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)

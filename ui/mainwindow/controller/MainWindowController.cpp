@@ -332,6 +332,8 @@ void MainWindowController::createContactLists()
         m_coreContext ? m_coreContext->coreServiceRef() : CoreServiceRef(), this);
     CHECKED_CONNECT(m_contactSelectionHandler, &SelectionHandlerBase::selectionChanged, this,
                     &MainWindowController::onSearchSelectionChanged);
+    CHECKED_CONNECT(m_contactSelectionHandler, &SelectionHandlerBase::currentIndexChanged, this,
+                    &MainWindowController::onContactCurrentIndexChanged);
     m_mainWindowBaseModel->setSelectionModel(contactSelection);
 
     m_conversationSelectionHandler = new ListSelectionHandler(

@@ -438,6 +438,9 @@ public slots:
     void setShowOfflineContacts(bool show);
     void onActiveViewChanged(int view);
     void onSearchSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    // Remembers the contact of the list's current row, for the way back to
+    // the contacts.
+    void onContactCurrentIndexChanged();
     // A search result asks for its conversation.
     void onSearchConversationRequested(const QString &conversationId, const QList<Contact *> &contacts);
     void onActiveSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
@@ -600,6 +603,9 @@ private:
     CoreSession *m_coreSession = nullptr;
     QPointer<CoreAccount> m_coreContext;
     QPointer<ActionRegistry> m_actionRegistry;
+    // The contact whose row was current last; kept through the view switch
+    // that clears the selection.
+    QPointer<QObject> m_lastSelectedContact;
     int m_callMode = 0;
     bool m_closeRequested = false;
     bool m_messagingConnected = false;

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/controller/MainWindowController.h"
 
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/CoreListRoles.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
 #include "commscore/services/CoreNavigation.h"
@@ -18,7 +19,10 @@
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/selection/SelectionHandler.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/tabs/TabData.h"
 
+#include <QItemSelectionModel>
 #include <QQuickItem>
 
 using namespace MainWindowIds;
@@ -220,9 +224,29 @@ void MainWindowController::onActiveViewChanged(int view)
             logPending("Opening the settings as a tab", "the communications window manager's settings tab");
     }
 
+    // Back at the contacts, the call with the contact chosen last comes to
+    // the front.
+    TabbedCommunicationsModel *tabs =
+        m_communicationsWindowManager ? m_communicationsWindowManager->tabbedCommunicationsModel() : nullptr;
+    if (view == ContactsView && previous != ContactsView && tabs && m_lastSelectedContact) {
+        if (TabData *tab = tabs->getTabForContact(m_lastSelectedContact))
+            tabs->setCurrentTab(tab);
+    }
+
     emit callHistoryViewActiveChanged(view == CallHistoryView);
     clearAlertState();
     emit activeViewReady(view);
+}
+
+void MainWindowController::onContactCurrentIndexChanged()
+{
+    const int row = m_contactSelectionHandler->currentIndex();
+    QItemSelectionModel *selection = m_contactSelectionHandler->selectionModel();
+    if (row < 0 || !selection || !selection->model())
+        return;
+    const QModelIndex index = selection->model()->index(row, 0);
+    if (QObject *contact = index.data(CoreListRoles::ContactRole).value<QObject *>())
+        m_lastSelectedContact = contact;
 }
 
 bool MainWindowController::invokePageFunction(const char *name)
