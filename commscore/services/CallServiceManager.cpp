@@ -1,5 +1,6 @@
 #include "commscore/services/CallServiceManager.h"
 
+#include "commscore/services/CoreTextServices.h"
 #include "commscore/services/NoAnswerCallService.h"
 #include "platform/Log.h"
 
@@ -32,7 +33,7 @@ void CallServiceManager::load(const ProviderCallServices &data)
     m_providerStates = data.services;
     m_refusedNumbers.clear();
     for (const QString &number : data.refusedNumbers)
-        m_refusedNumbers.append(normalisedNumber(number));
+        m_refusedNumbers.append(CommsCore::normalizePhoneNumber(number));
     for (auto it = data.services.cbegin(); it != data.services.cend(); ++it) {
         CallService *service = it.key() == CallService::ForwardNoAnswer
             ? new NoAnswerCallService(it.value(), this)
@@ -88,7 +89,7 @@ void CallServiceManager::setAnswering(bool answering)
 
 void CallServiceManager::refuseNumber(const QString &number)
 {
-    const QString normalised = normalisedNumber(number);
+    const QString normalised = CommsCore::normalizePhoneNumber(number);
     if (!normalised.isEmpty() && !m_refusedNumbers.contains(normalised))
         m_refusedNumbers.append(normalised);
 }
@@ -105,18 +106,6 @@ bool CallServiceManager::setProviderActive(int kind, bool active)
     return true;
 }
 
-QString CallServiceManager::normalisedNumber(const QString &number)
-{
-    QString digits;
-    const QString trimmed = number.trimmed();
-    for (int i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
-            digits.append(c);
-    }
-    return digits;
-}
-
 int CallServiceManager::judge(int kind, const CallService::State &wanted, ErrorDetail *detail) const
 {
     if (!m_answering)
@@ -125,7 +114,7 @@ int CallServiceManager::judge(int kind, const CallService::State &wanted, ErrorD
         kind == CallService::RemoteOffice ? wanted.remoteOfficeNumber : wanted.forwardNumber;
     const bool takesNumber = kind == CallService::RemoteOffice || CallService::isForwarding(kind);
     ErrorDetail refusal;
-    if (takesNumber && !number.isEmpty() && m_refusedNumbers.contains(normalisedNumber(number)))
+    if (takesNumber && !number.isEmpty() && m_refusedNumbers.contains(CommsCore::normalizePhoneNumber(number)))
         refusal = {QString::fromLatin1(refusedNumberText), refusedNumberCode};
     else if (takesNumber && wanted.active && number.trimmed().isEmpty())
         refusal = {QString::fromLatin1(missingNumberText), missingNumberCode};

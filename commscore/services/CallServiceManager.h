@@ -74,8 +74,6 @@ public:
     void noteRequest(int kind, const CallService::State &wanted, bool refreshing);
     void store(int kind, const CallService::State &state);
 
-    // The digits and leading + of a number.
-    static QString normalisedNumber(const QString &number);
 
 private:
     QMap<int, QPointer<CallService>> m_services;
