@@ -51,7 +51,8 @@ QString ChatConversation::nextMessageId()
     QString id;
     do
         id = QStringLiteral("%1-m%2").arg(m_id).arg(m_nextNumber++);
-    while (m_chatModel->rowOf(id) >= 0);
+    // Not loaded yet is taken too: the provider names its messages freely.
+    while (m_chatModel->contains(id));
     return id;
 }
 

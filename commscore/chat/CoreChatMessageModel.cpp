@@ -105,7 +105,7 @@ void CoreChatMessageModel::setThread(const QVector<CoreChatMessage> &messages)
 
 bool CoreChatMessageModel::appendMessage(const CoreChatMessage &message)
 {
-    if (message.id.isEmpty() || m_placeOf.contains(message.id) || m_olderIds.contains(message.id)) {
+    if (message.id.isEmpty() || contains(message.id)) {
         LOG_CAT(4, "core") << "A chat message without an id or with a taken id is refused";
         return false;
     }

@@ -43,6 +43,8 @@ public:
 
     // The row of the message with this id; -1 when it is not loaded.
     int rowOf(const QString &id) const;
+    // Whether the chat has a message with this id, loaded or not.
+    bool contains(const QString &id) const { return m_placeOf.contains(id) || m_olderIds.contains(id); }
     const CoreChatMessage *message(const QString &id) const;
     // The newest message; null when there is none.
     const CoreChatMessage *lastMessage() const;

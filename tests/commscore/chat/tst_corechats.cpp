@@ -43,6 +43,7 @@ class TestCoreChats : public QObject
 private slots:
     void historyPagesInAtTheTop();
     void sentMessagesAreDeliveredAndAnswered();
+    void newMessagesNeverTakeTheIdOfOlderHistory();
     void unsendableTextsFail_data();
     void unsendableTextsFail();
     void offeredFilesAreReceivedIntoTheFolder();
@@ -117,6 +118,32 @@ void TestCoreChats::sentMessagesAreDeliveredAndAnswered()
 
     // Nobody else speaks in this chat.
     QVERIFY(!chat.receiveMessage(QStringLiteral("c-2"), QStringLiteral("hi")));
+}
+
+void TestCoreChats::newMessagesNeverTakeTheIdOfOlderHistory()
+{
+    // The provider named its oldest messages as the core names new ones;
+    // they wait, not loaded, above the newest page.
+    ChatConversation chat(QStringLiteral("c-1"), ChatConversation::OneToOne, {QStringLiteral("c-1")});
+    CoreChatMessageModel *model = chat.chatModel();
+    QVector<CoreChatMessage> thread;
+    for (int i = 1; i <= CoreChatMessageModel::PageSize + 2; ++i) {
+        CoreChatMessage old;
+        old.id = QStringLiteral("c-1-m%1").arg(i);
+        old.senderId = QStringLiteral("c-1");
+        old.time = QDateTime::currentDateTimeUtc().addDays(-1).addSecs(i);
+        old.text = QStringLiteral("old");
+        thread.append(old);
+    }
+    model->setThread(thread);
+    QCOMPARE(model->rowOf(QStringLiteral("c-1-m1")), -1);
+
+    QVERIFY(chat.receiveMessage(QStringLiteral("c-1"), QStringLiteral("new")));
+    const QString sent = chat.sendMessage(QStringLiteral("mine"));
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(model->rowCount(), CoreChatMessageModel::PageSize + 2);
+    QCOMPARE(model->message(sent)->text, QStringLiteral("mine"));
+    QCOMPARE(model->threadSize(), thread.size() + 2);
 }
 
 void TestCoreChats::unsendableTextsFail_data()
