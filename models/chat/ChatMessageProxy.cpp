@@ -10,6 +10,7 @@ ChatMessageProxy::ChatMessageProxy(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
     CHECKED_CONNECT(this, &QAbstractItemModel::rowsInserted, this, &ChatMessageProxy::onRowsInserted);
+    CHECKED_CONNECT(this, &QAbstractItemModel::rowsRemoved, this, &ChatMessageProxy::onRowsRemoved);
 }
 
 ChatMessageProxy::~ChatMessageProxy() = default;
@@ -129,6 +130,25 @@ void ChatMessageProxy::onRowsInserted(const QModelIndex &parent, int first, int 
         m_pendingRows.append(first - 1);
     if (last < rowCount() - 1)
         m_pendingRows.append(last + 1);
+    queueRefresh();
+}
+
+void ChatMessageProxy::onRowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    Q_UNUSED(last)
+    if (parent.isValid())
+        return;
+    // The rows on either side of the gap are neighbours now: a line or a
+    // notice that split a run of one sender may have gone from between them.
+    if (first > 0)
+        m_pendingRows.append(first - 1);
+    if (first < rowCount())
+        m_pendingRows.append(first);
+    queueRefresh();
+}
+
+void ChatMessageProxy::queueRefresh()
+{
     if (m_pendingRows.isEmpty())
         return;
     if (!QMetaObject::invokeMethod(this, "refreshGroupRoles", Qt::QueuedConnection))

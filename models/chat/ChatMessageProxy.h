@@ -55,6 +55,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    void onRowsRemoved(const QModelIndex &parent, int first, int last);
+    void queueRefresh();
     bool replyToPrevious(int row) const;
     bool differentRuns(int first, int second) const;
     QVariant rowData(int row, int role) const;

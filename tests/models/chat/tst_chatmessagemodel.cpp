@@ -98,6 +98,7 @@ private slots:
     void runsOfOneSender_data();
     void runsOfOneSender();
     void newMessagesLine();
+    void runsJoinAgainWhenTheLineGoes();
     void olderHistoryComesInAbove();
     void noticesChangedInPlaceReachTheViews();
     void aChatThatGoesEmptiesTheList();
@@ -223,6 +224,32 @@ void TestChatMessageModel::newMessagesLine()
     f.model->removeNewMessagesBanner();
     QVERIFY(!f.model->store()->bannerTime().isValid());
     QCOMPARE(f.proxy->rowCount(), 4);
+}
+
+void TestChatMessageModel::runsJoinAgainWhenTheLineGoes()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0), message("m2", "c-1", 20), message("m3", "c-1", 40)});
+    f.build();
+    f.model->store()->setBannerTime(base.addSecs(10));
+    QCOMPARE(f.flags(ChatMessageProxy::IsFirstMessageRole), QStringLiteral("1110"));
+    QCOMPARE(f.flags(ChatMessageProxy::IsLastMessageRole), QStringLiteral("1101"));
+
+    // Views hear of both new neighbours: the name above m2 and the time
+    // below m1 go.
+    QCoreApplication::processEvents();
+    QSignalSpy changed(f.proxy.get(), &QAbstractItemModel::dataChanged);
+    f.model->removeNewMessagesBanner();
+    QCOMPARE(f.flags(ChatMessageProxy::IsFirstMessageRole), QStringLiteral("100"));
+    QCOMPARE(f.flags(ChatMessageProxy::IsLastMessageRole), QStringLiteral("001"));
+    QTRY_COMPARE(changed.count(), 2);
+    QSet<int> refreshed;
+    for (const QList<QVariant> &signal : qAsConst(changed)) {
+        QCOMPARE(signal.at(2).value<QVector<int>>(),
+                 (QVector<int>{ChatMessageProxy::IsFirstMessageRole, ChatMessageProxy::IsLastMessageRole}));
+        refreshed.insert(signal.at(0).toModelIndex().row());
+    }
+    QCOMPARE(refreshed, (QSet<int>{0, 1}));
 }
 
 void TestChatMessageModel::olderHistoryComesInAbove()
