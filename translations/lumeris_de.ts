@@ -606,6 +606,11 @@
         <source>%1 was received</source>
         <translation>%1 wurde empfangen</translation>
     </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
+        <translation>%1 ist ein Programm oder ein Skript und wird nicht geöffnet. Zeigen Sie die Datei im Ordner an, um sie anzusehen.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageStore</name>
@@ -2675,7 +2680,7 @@
         <translation>Präsenzstatus unbekannt</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Verzeichnis</translation>

@@ -606,6 +606,11 @@
         <source>%1 was received</source>
         <translation>%1 è stato ricevuto</translation>
     </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
+        <translation>%1 è un programma o uno script: non viene aperto. Mostralo nella sua cartella per esaminarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageStore</name>
@@ -2675,7 +2680,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Rubrica</translation>

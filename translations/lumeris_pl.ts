@@ -606,6 +606,11 @@
         <source>%1 was received</source>
         <translation>Odebrano plik %1</translation>
     </message>
+    <message>
+        <location line="+40"/>
+        <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
+        <translation>%1 to program lub skrypt: nie zostanie otwarty. Pokaż go w folderze, aby go obejrzeć.</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessageStore</name>
@@ -2676,7 +2681,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>

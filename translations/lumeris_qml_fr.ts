@@ -516,7 +516,37 @@
 <context>
     <name>ChatMessageList</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+92"/>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62"/>
+        <source>Waiting to be accepted</source>
+        <translation>En attente d&apos;acceptation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transferring… %1 %</source>
+        <translation>Transfert… %1 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declined</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -531,9 +561,19 @@
         <translation>Nouveaux messages</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+56"/>
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@ void ChatMessageModel::openFileClicked(const QString &transferId)
     }
     if (!isSafeToOpen(transfer->localPath())) {
         LOG(2) << "The file of transfer" << transferId << "is a program or a script and is not opened";
+        // Said in the chat too: a click that does nothing would leave the
+        // user guessing.
+        m_store->addNotice(tr("%1 is a program or a script: it is not opened. Show it in its folder to look at it.")
+                               .arg(ChatMessageStore::nameMarkup(transfer->fileName())));
         return;
     }
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(transfer->localPath()));

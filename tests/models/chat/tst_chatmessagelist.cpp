@@ -11,15 +11,18 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/directory/ProviderDirectory.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/session/FileTransfer.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
 #include "models/chat/ChatMessageStore.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
+#include "tests/support/UrlRecorder.h"
 #include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +31,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -64,6 +68,9 @@ private slots:
     void cleanup();
     void showsEveryKindOfRow();
     void olderHistoryKeepsTheView();
+    void receivedFileOpensFromItsRow();
+    void hostileTextsShowAsTyped_data();
+    void hostileTextsShowAsTyped();
 
 private:
     QQuickItem *load(int height);
@@ -201,6 +208,73 @@ void TestChatMessageList::olderHistoryKeepsTheView()
     QTRY_COMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
     QTest::qWait(50);
     QCOMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
+}
+
+void TestChatMessageList::receivedFileOpensFromItsRow()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FileTransfer *transfer = m_chat->offerFile(sam, QStringLiteral("minutes.txt"), 14);
+    QVERIFY(transfer);
+    QQuickItem *list = load(600);
+    QVERIFY(list);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    const int row = m_proxy->getIndexOfMessage(transfer->transferId());
+    QQuickItem *shown = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(int, row))
+                && shown && !items(shown, "fileState").isEmpty());
+    const auto state = [&] { return items(shown, "fileState").constFirst()->property("text").toString(); };
+    QQuickItem *open = items(shown, "openFile").constFirst();
+    QCOMPARE(state(), QStringLiteral("Waiting to be accepted"));
+    QVERIFY(!open->isVisible());
+
+    // The row follows the transfer.
+    QVERIFY(transfer->accept(folder.path()) && transfer->setProgress(40));
+    QTRY_COMPARE(state(), QStringLiteral("Transferring… 40 %"));
+    QVERIFY(transfer->setProgress(100));
+    QFile file(transfer->localPath());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("meeting notes\n") > 0);
+    file.close();
+    QTRY_COMPARE(state(), QStringLiteral("Received"));
+    QVERIFY(open->isVisible());
+
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    QVERIFY(QMetaObject::invokeMethod(open, "clicked"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(transfer->localPath())});
+}
+
+void TestChatMessageList::hostileTextsShowAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << QStringLiteral("<img src=\"http://127.0.0.1:9/x.png\"><h1>big</h1>");
+    QTest::newRow("script") << QStringLiteral("<script>Qt.openUrlExternally('file:///etc/passwd')</script>");
+    QTest::newRow("1 MB") << QString(1024 * 1024, QLatin1Char('w'));
+    QTest::newRow("bidi controls") << QStringLiteral("abc\u202Egnp.exe\u2066x\u2069");
+    QTest::newRow("invalid UTF-8") << QString::fromUtf8("ok \xC3\x28 \xF0\x28\x8C\xBC end");
+}
+
+void TestChatMessageList::hostileTextsShowAsTyped()
+{
+    QFETCH(QString, text);
+    QVERIFY(m_chat->receiveMessage(sam, text));
+    QQuickItem *list = load(600);
+    QVERIFY(list);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    const int row = m_proxy->getIndexOfMessage(m_chat->chatModel()->lastMessage()->id);
+    QVERIFY(row >= 0);
+    QQuickItem *shown = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(int, row))
+                && shown && !items(shown, "messageText").isEmpty());
+    QQuickItem *message = items(shown, "messageText").constFirst();
+    QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));
+    // Shown as typed; a text longer than the core ever sends is cut, so
+    // that laying it out does not hold the window up.
+    const int limit = m_model->maxMessageLength();
+    QCOMPARE(message->property("text").toString(),
+             text.size() > limit ? text.left(limit) + QStringLiteral("…") : text);
+    QVERIFY(message->height() > 0);
 }
 
 QTEST_MAIN(TestChatMessageList)

@@ -440,6 +440,10 @@ void TestChatMessageModel::receivedProgramsAreNeverOpened()
     QCOMPARE(desktop.urls.size(), opened ? 1 : 0);
     if (opened)
         QCOMPARE(desktop.urls.constFirst(), QUrl::fromLocalFile(transfer->localPath()));
+    // A refusal is said in the chat, naming the file.
+    QCOMPARE(f.model->store()->rowCount(), opened ? 1 : 2);
+    if (!opened)
+        QVERIFY(f.model->store()->index(1).data().toString().contains(ChatMessageStore::nameMarkup(name)));
 }
 
 void TestChatMessageModel::typingNotice()

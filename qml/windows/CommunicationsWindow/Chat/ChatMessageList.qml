@@ -39,6 +39,61 @@ ListView {
         return Qt.formatDate(new Date(parts[0], parts[1] - 1, parts[2]), Qt.DefaultLocaleLongDate)
     }
 
+    // The text a message row shows: one longer than any the core sends is
+    // cut (never inside a surrogate pair), so that laying it out cannot
+    // hold the window up; the model keeps the whole text.
+    function shownText(text) {
+        if (!text)
+            return ""
+        var source = messageModel ? messageModel.sourceModel : null
+        var limit = source && source.maxMessageLength > 0 ? source.maxMessageLength : 8192
+        if (text.length <= limit)
+            return text
+        var end = limit
+        var code = text.charCodeAt(end - 1)
+        if (code >= 0xD800 && code <= 0xDBFF)
+            --end
+        return text.substring(0, end) + "…"
+    }
+
+    // Where a file transfer stands, as its row says it.
+    function transferStateText(state, outgoing, progress) {
+        switch (state) {
+        case 0: return qsTr("Waiting to be accepted")
+        case 1: return qsTr("Transferring… %1 %").arg(progress)
+        case 2: return qsTr("Declined")
+        case 3: return outgoing ? qsTr("Sent") : qsTr("Received")
+        default: return qsTr("Failed")
+        }
+    }
+
+    // A text button of a file row.
+    component FileAction: AbstractButton {
+        id: action
+
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        padding: Metrics.spacingSmall
+
+        contentItem: Text {
+            text: action.text
+            textFormat: Text.PlainText
+            font.pixelSize: Metrics.captionPixelSize
+            font.weight: Font.Medium
+            font.underline: action.hovered
+            color: list.styleColor("PrimaryButton")
+        }
+        background: Rectangle {
+            radius: Metrics.radius
+            color: action.down ? list.styleColor("HoverBackground") : "transparent"
+            border.width: action.visualFocus ? Metrics.focusRingWidth : 0
+            border.color: list.styleColor("FocusRing")
+        }
+    }
+
     // The row shown at the top when older history was asked for, and how
     // far below the top of the view it was: rows that come in above move
     // the view so that it stays there.
@@ -172,7 +227,7 @@ ListView {
                     Layout.fillWidth: true
                     Layout.leftMargin: Metrics.spacingLarge
                     Layout.rightMargin: Metrics.spacingLarge
-                    text: row.model.messageText || ""
+                    text: list.shownText(row.model.messageText)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 200
@@ -255,40 +310,76 @@ ListView {
             id: fileRow
 
             Item {
+                id: fileItem
                 objectName: "fileRow"
+                readonly property int stateCode: row.model.transferState !== undefined ? row.model.transferState : 0
+                readonly property bool outgoing: row.model.direction === 1
                 implicitHeight: fileCard.height + Metrics.spacingMedium
 
                 Rectangle {
                     id: fileCard
                     x: Metrics.spacingLarge
-                    width: Math.min(parent.width - 2 * Metrics.spacingLarge, fileLine.implicitWidth + 2 * Metrics.spacingMedium)
-                    height: fileLine.implicitHeight + 2 * Metrics.spacingMedium
+                    width: Math.min(parent.width - 2 * Metrics.spacingLarge,
+                                    fileColumn.implicitWidth + 2 * Metrics.spacingMedium)
+                    height: fileColumn.implicitHeight + 2 * Metrics.spacingMedium
                     radius: 8
                     color: list.styleColor("ContentBackground")
                     border.width: Metrics.borderWidth
                     border.color: list.styleColor("Separators")
 
-                    RowLayout {
-                        id: fileLine
+                    ColumnLayout {
+                        id: fileColumn
                         anchors.fill: parent
                         anchors.margins: Metrics.spacingMedium
-                        spacing: Metrics.spacingMedium
+                        spacing: Metrics.spacingSmall
 
-                        Text {
-                            objectName: "fileName"
-                            Layout.fillWidth: true
-                            text: row.model.fileName || ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideMiddle
-                            font.pixelSize: Metrics.fontPixelSize
-                            font.weight: Font.Medium
-                            color: list.styleColor("PrimaryText")
+                        RowLayout {
+                            spacing: Metrics.spacingMedium
+
+                            Text {
+                                objectName: "fileName"
+                                Layout.fillWidth: true
+                                text: row.model.fileName || ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: Metrics.fontPixelSize
+                                font.weight: Font.Medium
+                                color: list.styleColor("PrimaryText")
+                            }
+                            Text {
+                                text: qsTr("%1 KB").arg(Math.max(1, Math.ceil((row.model.fileSize || 0) / 1024))) + list.lc
+                                textFormat: Text.PlainText
+                                font.pixelSize: Metrics.captionPixelSize
+                                color: list.styleColor("DimmedText")
+                            }
                         }
-                        Text {
-                            text: qsTr("%1 KB").arg(Math.max(1, Math.ceil((row.model.fileSize || 0) / 1024))) + list.lc
-                            textFormat: Text.PlainText
-                            font.pixelSize: Metrics.captionPixelSize
-                            color: list.styleColor("DimmedText")
+                        RowLayout {
+                            spacing: Metrics.spacingMedium
+
+                            Text {
+                                objectName: "fileState"
+                                Layout.fillWidth: true
+                                text: list.transferStateText(fileItem.stateCode,
+                                                             fileItem.outgoing,
+                                                             row.model.progress || 0) + list.lc
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Metrics.captionPixelSize
+                                color: fileItem.stateCode === 4 ? list.styleColor("SymbolicRed")
+                                                                               : list.styleColor("DimmedText")
+                            }
+                            FileAction {
+                                objectName: "openFile"
+                                visible: fileItem.stateCode === 3 && !fileItem.outgoing
+                                text: qsTr("Open") + list.lc
+                                onClicked: list.messageModel.sourceModel.openFileClicked(row.model.messageId)
+                            }
+                            FileAction {
+                                objectName: "showFileInFolder"
+                                visible: fileItem.stateCode === 3 && !fileItem.outgoing
+                                text: qsTr("Show in folder") + list.lc
+                                onClicked: list.messageModel.sourceModel.showFileInFolderClicked(row.model.messageId)
+                            }
                         }
                     }
                 }
