@@ -68,6 +68,7 @@ private slots:
     void cleanup();
     void showsEveryKindOfRow();
     void olderHistoryKeepsTheView();
+    void scrollBarToTheTopAsksForOlderHistory();
     void receivedFileOpensFromItsRow();
     void hostileTextsShowAsTyped_data();
     void hostileTextsShowAsTyped();
@@ -208,6 +209,37 @@ void TestChatMessageList::olderHistoryKeepsTheView()
     QTRY_COMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
     QTest::qWait(50);
     QCOMPARE(rowOf(firstId)->mapToItem(list, QPointF()).y(), before);
+}
+
+void TestChatMessageList::scrollBarToTheTopAsksForOlderHistory()
+{
+    // A thread longer than the first page.
+    QVector<CoreChatMessage> thread;
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (int i = 0; i < 2 * CoreChatMessageModel::PageSize; ++i) {
+        CoreChatMessage message;
+        message.id = QStringLiteral("h-%1").arg(i);
+        message.senderId = sam;
+        message.time = start.addSecs(90 * i);
+        message.text = QStringLiteral("Line %1").arg(i);
+        thread.append(message);
+    }
+    m_chat->chatModel()->setThread(thread);
+    QQuickItem *list = load(400);
+    QVERIFY(list);
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    QTRY_VERIFY(!list->property("atYBeginning").toBool());
+    QCOMPARE(m_chat->chatModel()->rowCount(), CoreChatMessageModel::PageSize);
+    const int rows = m_proxy->rowCount();
+
+    // Dragging the scroll bar's handle sets the place without a flick.
+    auto *bar = qvariant_cast<QObject *>(list->property("ScrollBar.vertical"));
+    if (bar)
+        QVERIFY(bar->setProperty("position", 0.0));
+    else
+        QVERIFY(list->setProperty("contentY", list->property("originY")));
+    QVERIFY(!list->property("moving").toBool());
+    QTRY_COMPARE(m_proxy->rowCount(), rows + CoreChatMessageModel::PageSize);
 }
 
 void TestChatMessageList::receivedFileOpensFromItsRow()

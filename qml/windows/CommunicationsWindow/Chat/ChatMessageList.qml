@@ -147,8 +147,11 @@ ListView {
     Accessible.name: qsTr("Messages") + lc
     ScrollBar.vertical: ScrollBar {}
 
+    // However the top was reached: flicked, by the wheel, the keyboard or
+    // the scroll bar's handle (which moves the view without "moving" it).
+    // A list that fits its view has nothing to scroll and asks nothing.
     onAtYBeginningChanged: {
-        if (atYBeginning && moving)
+        if (atYBeginning && contentHeight > height)
             askForOlderHistory()
     }
 
