@@ -283,7 +283,10 @@ void MainWindowController::connectAlertsAndManager()
                         &CommunicationsWindowManager::applyCoreViewMode);
         CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,
                         &CommunicationsWindowManager::listFiltersChanged);
-        m_communicationsWindowManager->setMinimisedBeforeAlertQuery([this] { return wasMinimisedBeforeAlert(); });
+        CommunicationsWindowManager::MainWindowQueries queries;
+        queries.minimisedBeforeAlert = [this] { return wasMinimisedBeforeAlert(); };
+        queries.communicationAreaWidth = [this] { return communicationAreaWidth(); };
+        m_communicationsWindowManager->setMainWindowQueries(std::move(queries));
         CHECKED_CONNECT(m_communicationsWindowManager, &CommunicationsWindowManager::alertedSessionShown, this,
                         &MainWindowController::restoreAfterAlert);
         // A session torn off its tab ends what the window remembered of an

@@ -462,7 +462,8 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         && (!(oldFlags & CommunicationSession::ChatContent) || (newFlags & CommunicationSession::ChatContent));
     if (bringForward && findSessionUiData(session) == uiData)
         showSession(session, false);
-    if (callEnded && m_mainWindow && m_minimisedBeforeAlert && m_minimisedBeforeAlert()) {
+    const auto &minimisedBeforeAlert = m_mainWindowQueries.minimisedBeforeAlert;
+    if (callEnded && m_mainWindow && minimisedBeforeAlert && minimisedBeforeAlert()) {
         if (CommunicationsWindow *window = detachedWindowFor(uiData))
             m_windowOperations->showMinimized(window);
     }
@@ -654,9 +655,9 @@ void CommunicationsWindowManager::setMainWindow(QWindow *mainWindow)
     m_mainWindow = mainWindow;
 }
 
-void CommunicationsWindowManager::setMinimisedBeforeAlertQuery(std::function<bool()> query)
+void CommunicationsWindowManager::setMainWindowQueries(MainWindowQueries queries)
 {
-    m_minimisedBeforeAlert = std::move(query);
+    m_mainWindowQueries = std::move(queries);
 }
 
 void CommunicationsWindowManager::setTabAreaShown(bool shown)
@@ -792,12 +793,16 @@ void CommunicationsWindowManager::onTabDetached()
     }
     // The window takes the size of the last communications window that
     // closed; a stored size that is missing or makes no sense falls back to
-    // the main window's.
+    // the main window's communication area (or its width) and height.
+    const auto &areaWidth = m_mainWindowQueries.communicationAreaWidth;
+    int defaultWidth = areaWidth ? areaWidth() : 0;
+    if (defaultWidth <= 0)
+        defaultWidth = main->width();
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    int width = scope.read(scope.makeKey(lastWindowWidthSetting), main->width()).toInt();
+    int width = scope.read(scope.makeKey(lastWindowWidthSetting), defaultWidth).toInt();
     int height = scope.read(scope.makeKey(lastWindowHeightSetting), main->minimumHeight()).toInt();
     if (width <= 0)
-        width = main->width();
+        width = defaultWidth;
     if (height <= 0)
         height = std::max(main->minimumHeight(), main->height());
     CommunicationsWindow *window = openDetachedWindow(uiData, nullptr, false);

@@ -109,10 +109,17 @@ public:
     // while both hold; otherwise they open in windows of their own. When
     // the tab area goes, the sessions in it move to windows of their own.
     void setMainWindow(QWindow *mainWindow);
-    // Whether the main window was minimised before the last alert; a call
-    // that ends then puts its session's own window back into the taskbar.
-    // Answered by the main window that is set; without one, false.
-    void setMinimisedBeforeAlertQuery(std::function<bool()> query);
+    // What the manager asks the main window beyond its window: whether it
+    // was minimised before the last alert (a call that ends then puts its
+    // session's own window back into the taskbar), and the width it keeps
+    // for its communication area (the default width of a torn-off tab's
+    // window). Unset, the answers are false and the main window's width.
+    struct MainWindowQueries
+    {
+        std::function<bool()> minimisedBeforeAlert;
+        std::function<int()> communicationAreaWidth;
+    };
+    void setMainWindowQueries(MainWindowQueries queries);
     QWindow *mainWindow() const { return m_mainWindow.data(); }
     void setTabAreaShown(bool shown);
     bool isTabAreaShown() const { return m_tabAreaShown; }
@@ -251,7 +258,7 @@ private:
     QPointer<QWindow> m_mainWindow;
     bool m_tabAreaShown = false;
     std::unique_ptr<WindowOperations> m_windowOperations;
-    std::function<bool()> m_minimisedBeforeAlert;
+    MainWindowQueries m_mainWindowQueries;
 
     QPointer<CommsWindowHost> m_uiController;
     NotificationWindowTracker *m_notificationTracker = nullptr;

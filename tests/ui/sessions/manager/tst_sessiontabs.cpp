@@ -315,17 +315,26 @@ void TestSessionTabs::tearOffAndReattach_data()
     QTest::addColumn<QVariant>("storedWidth");
     QTest::addColumn<QVariant>("storedHeight");
     QTest::addColumn<QSize>("expected");
+    // The width the main window keeps for its communication area; 0: none.
+    QTest::addColumn<int>("areaWidth");
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     const QSize main = fittingMainWindowSize;
-    QTest::newRow("stored size") << QVariant(480) << QVariant(400) << QSize(480, 400);
+    QTest::newRow("stored size") << QVariant(480) << QVariant(400) << QSize(480, 400) << 0;
+    QTest::newRow("stored size, with a communication area") << QVariant(480) << QVariant(400) << QSize(480, 400)
+                                                             << 450;
     // Only kept on the screen: no size is expected.
     QTest::newRow("larger than the screen") << QVariant(screen.width() * 3) << QVariant(screen.height() * 2)
-                                            << QSize();
+                                            << QSize() << 0;
     // A size that is missing or makes no sense gives way to the main window's.
-    QTest::newRow("zero") << QVariant(0) << QVariant(0) << main;
-    QTest::newRow("negative") << QVariant(-480) << QVariant(-1) << main;
-    QTest::newRow("missing") << QVariant() << QVariant() << main;
-    QTest::newRow("zero height only") << QVariant(480) << QVariant(0) << QSize(480, main.height());
+    QTest::newRow("zero") << QVariant(0) << QVariant(0) << main << 0;
+    QTest::newRow("negative") << QVariant(-480) << QVariant(-1) << main << 0;
+    QTest::newRow("missing") << QVariant() << QVariant() << main << 0;
+    QTest::newRow("zero height only") << QVariant(480) << QVariant(0) << QSize(480, main.height()) << 0;
+    // The main window's communication area gives the width in their place.
+    QTest::newRow("missing, with a communication area") << QVariant() << QVariant() << QSize(450, main.height())
+                                                        << 450;
+    QTest::newRow("zero, with a communication area") << QVariant(0) << QVariant(0) << QSize(450, main.height())
+                                                     << 450;
 }
 
 void TestSessionTabs::tearOffAndReattach()
@@ -333,6 +342,12 @@ void TestSessionTabs::tearOffAndReattach()
     QFETCH(QVariant, storedWidth);
     QFETCH(QVariant, storedHeight);
     QFETCH(QSize, expected);
+    QFETCH(int, areaWidth);
+    if (areaWidth > 0) {
+        CommunicationsWindowManager::MainWindowQueries queries;
+        queries.communicationAreaWidth = [areaWidth] { return areaWidth; };
+        manager()->setMainWindowQueries(std::move(queries));
+    }
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QVERIFY(scope.write(scope.makeKey(15), storedWidth));
     QVERIFY(scope.write(scope.makeKey(16), storedHeight));
@@ -815,7 +830,9 @@ void TestSessionTabs::callEndingFollowsTheMainWindowsStateBeforeTheAlert()
     QFETCH(bool, minimisedBefore);
     QFETCH(bool, mainWindowAlive);
     m_manager->setTabAreaShown(false);
-    manager()->setMinimisedBeforeAlertQuery([minimisedBefore] { return minimisedBefore; });
+    CommunicationsWindowManager::MainWindowQueries queries;
+    queries.minimisedBeforeAlert = [minimisedBefore] { return minimisedBefore; };
+    manager()->setMainWindowQueries(std::move(queries));
     CommunicationSession *chat = m_core.startChat();
     manager()->showSession(chat, true);
     QWindow *window = manager()->detachedWindowFor(chat);
