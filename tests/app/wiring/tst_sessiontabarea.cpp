@@ -179,6 +179,7 @@ private slots:
     void returningToTheContactsShowsTheChosenContactsCall();
     void providerShowsTheChatOfATabBehindAnother();
     void homeViewRequestShowsTheServiceHomeHub();
+    void sessionsReachTheMainWindowsAlertState();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
@@ -877,6 +878,33 @@ void tst_SessionTabArea::homeViewRequestShowsTheServiceHomeHub()
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 2);
     m_mainWindow->showContactsView();
     QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 1);
+}
+
+void tst_SessionTabArea::sessionsReachTheMainWindowsAlertState()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901970);
+    QCOMPARE(calls.size(), 1);
+    // A tab torn off ends what the window remembered of an alert.
+    m_mainWindow->resetAlertMinimised(true);
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit calls.first()->detachTab();
+    QVERIFY(!m_mainWindow->wasMinimisedBeforeAlert());
+    QTRY_COMPARE(communicationsWindowCount(), 1);
+
+    // A session shown for its alert restores the window's state only for
+    // the session it remembered.
+    const QString id = QString::number(calls.first()->session()->sessionId());
+    bool handled = false;
+    m_mainWindow->showMinimized();
+    QTRY_VERIFY(m_mainWindow->windowStates().testFlag(Qt::WindowMinimized));
+    m_mainWindow->raiseForAlert(id, &handled);
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit m_manager->alertedSessionShown(QStringLiteral("41"));
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit m_manager->alertedSessionShown(id);
+    QVERIFY(!m_mainWindow->wasMinimisedBeforeAlert());
+    m_mainWindow->showNormal();
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)
