@@ -33,6 +33,8 @@ public:
     int callMode() const { return m_callMode; }
     QVariantMap settingsValues() const { return m_settingsValues; }
     int tabReportCount() const { return m_tabReportCount; }
+    // The id of the web tab opened last for the add-ins; empty before one.
+    QString lastOpenedWebTab() const { return m_lastOpenedWebTab; }
 
 signals:
     // An add-in asks for the client's main window.
@@ -61,10 +63,13 @@ public slots:
     void onAccountValue(const QVariant &value) override;
     void onCallModeChanged(int mode);
     void onTabReport(const QString &id, const QString &title, bool open);
+    // The web tab an add-in asked for is open: the add-ins learn its id.
+    void onWebTabOpened(QObject *requester, const QString &tabId, const QUrl &url);
 
 private:
     bool m_styleFlag = false;
     int m_callMode = 0;
     QVariantMap m_settingsValues;
     int m_tabReportCount = 0;
+    QString m_lastOpenedWebTab;
 };

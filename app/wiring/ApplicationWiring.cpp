@@ -309,6 +309,8 @@ void Application::connectAddinHost(CoreAccount *account)
                             &CommunicationsWindowManager::closeTab);
             CHECKED_CONNECT(manager, &CommunicationsWindowManager::tabReported, m_addinHost,
                             &AddinHost::onTabReport);
+            CHECKED_CONNECT(manager, &CommunicationsWindowManager::webTabOpened, m_addinHost,
+                            &AddinHost::onWebTabOpened);
             CHECKED_CONNECT(m_addinHost, &AddinHost::viewModeRequested, manager,
                             &CommunicationsWindowManager::applyCoreViewMode);
         }

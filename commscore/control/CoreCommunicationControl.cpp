@@ -197,6 +197,12 @@ bool CoreCommunicationControl::requestSessionActivation(int sessionId)
     return control && control->requestActivation(sessionId);
 }
 
+bool CoreCommunicationControl::requestSessionChat(int sessionId, bool visible)
+{
+    CoreSessionControl *control = signedInSessionControl();
+    return control && control->requestSessionChat(sessionId, visible);
+}
+
 bool CoreCommunicationControl::requestSessionShow(int sessionId, bool activate)
 {
     CoreSessionControl *control = signedInSessionControl();

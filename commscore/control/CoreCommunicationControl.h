@@ -50,6 +50,9 @@ public:
     static bool setCommunicationSessionState(int sessionId, int state);
     static bool endCommunicationSession(int sessionId);
     static bool requestSessionActivation(int sessionId);
+    // The provider asks to show or hide a running session's chat beside
+    // its call; false for an id that runs no session.
+    static bool requestSessionChat(int sessionId, bool visible);
 
     // A call of the signed-in account with a party (a contact's identifier
     // or address, or a number): a ringing session whose call rings

@@ -329,6 +329,15 @@ bool CoreSessionControl::requestActivation(int sessionId)
     return true;
 }
 
+bool CoreSessionControl::requestSessionChat(int sessionId, bool visible)
+{
+    CommunicationSession *found = session(sessionId);
+    if (!found)
+        return false;
+    emit sessionChatRequested(found, visible);
+    return true;
+}
+
 void CoreSessionControl::endAllSessions()
 {
     const QList<CommunicationSession *> sessions = m_sessions;

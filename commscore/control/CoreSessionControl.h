@@ -94,6 +94,9 @@ signals:
     void sessionEnded(CommunicationSession *session);
     // The provider asks the client to bring a session to the user's attention.
     void sessionActivationRequested(CommunicationSession *session);
+    // The provider asks the client to show (visible) or hide a session's
+    // chat beside its call and to bring the session forward.
+    void sessionChatRequested(CommunicationSession *session, bool visible);
     void commandExecuted(const QString &action, const QString &target, const QString &detail);
     void pendingOperationChanged(bool pending);
 
@@ -122,6 +125,7 @@ private:
     bool setSessionState(int sessionId, int state);
     bool endSession(int sessionId);
     bool requestActivation(int sessionId);
+    bool requestSessionChat(int sessionId, bool visible);
     void endAllSessions();
     // The far end of an outgoing call: it rings, then answers, is busy,
     // declines or lets it ring, as the provider file says for the contact.

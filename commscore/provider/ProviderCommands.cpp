@@ -73,6 +73,8 @@ const QVector<Entry> &table()
         {"share-start", {{"session", Kind::Session}}, "the other side starts sharing a screen"},
         {"share-stop", {{"session", Kind::Session}}, "the other side stops sharing"},
         {"session-chat", {{"session", Kind::Session}}, "the other side starts a chat in a running session"},
+        {"chat-pane", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the provider asks to show (on) or hide (off) a session's chat beside its call"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
@@ -402,6 +404,8 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
             return QStringLiteral("the session has a chat already");
         session->setChatActive(true, true);
         done = session->isChatActive();
+    } else if (name == QLatin1String("chat-pane")) {
+        done = CoreControl::requestSessionChat(first.toInt(), second == QLatin1String("on"));
     } else if (name == QLatin1String("guest")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         // The provider lets guests in wherever it sends one.

@@ -243,6 +243,8 @@ void tst_CentralWiring::wiredLinksCarryTheirSignals()
                                    QStringLiteral("Add-in"));
     QCOMPARE(manager->webTabIds().size(), 1);
     QCOMPARE(host->tabReportCount(), 1);
+    // The add-ins learn the id of the tab they asked for.
+    QCOMPARE(host->lastOpenedWebTab(), manager->webTabIds().constFirst());
     emit host->webTabCloseRequested(manager->webTabIds().constFirst());
     QCOMPARE(manager->webTabIds().size(), 0);
     QCOMPARE(host->tabReportCount(), 2);

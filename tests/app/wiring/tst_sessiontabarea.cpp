@@ -17,6 +17,7 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/CoreNavigation.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -29,9 +30,11 @@
 #include "tests/support/Screenshots.h"
 #include "tests/support/SignedOutClient.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
+#include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QDialogButtonBox>
@@ -174,6 +177,9 @@ private slots:
     void fullStripOffersTheHiddenTabs();
     void onlyRecentlyActiveTabsKeepTheirPages();
     void returningToTheContactsShowsTheChosenContactsCall();
+    void providerShowsTheChatOfATabBehindAnother();
+    void homeViewRequestShowsTheServiceHomeHub();
+    void sessionsReachTheMainWindowsAlertState();
     void signingOutWithTabsLeavesNothingBehind();
     // Last: the mode stays in the account's settings.
     void singleClickModeShowsOneTabAtATime();
@@ -841,6 +847,64 @@ void tst_SessionTabArea::returningToTheContactsShowsTheChosenContactsCall()
     m_mainWindow->showContactsView();
     QTRY_VERIFY(uiDataOf(adaCall)->isActiveTab());
     QVERIFY(!uiDataOf(benCall)->isActiveTab());
+}
+
+void tst_SessionTabArea::providerShowsTheChatOfATabBehindAnother()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(2, 901950);
+    QCOMPARE(calls.size(), 2);
+    CommsSessionUiData *behind = calls.first();
+    QTRY_COMPARE(shownPageUiData(page()), calls.last());
+    const QString session = QString::number(behind->session()->sessionId());
+
+    // Asked to hide the chat, the tab comes to the front without it; asked
+    // to show it, the chat opens beside the call.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("chat-pane"), {session, QStringLiteral("off")}), QString());
+    QTRY_COMPARE(shownPageUiData(page()), behind);
+    QVERIFY(behind->isActiveTab());
+    QTRY_VERIFY(visibleItems(page(), QStringLiteral("chatArea")).isEmpty());
+    QCOMPARE(ProviderCommands::run(QStringLiteral("chat-pane"), {session, QStringLiteral("on")}), QString());
+    QTRY_COMPARE(visibleItems(page(), QStringLiteral("chatArea")).size(), 1);
+    QVERIFY(behind->rightPaneChatVisible());
+    QCOMPARE(communicationsWindowCount(), 0);
+}
+
+void tst_SessionTabArea::homeViewRequestShowsTheServiceHomeHub()
+{
+    QVERIFY(signInWithWidth(wide));
+    m_mainWindow->showCallHistory();
+    emit m_manager->notificationController()->showHomeViewRequested();
+    QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 2);
+    m_mainWindow->showContactsView();
+    QCOMPARE(m_mainWindow->leftpaneButtonsModel()->activeView(), 1);
+}
+
+void tst_SessionTabArea::sessionsReachTheMainWindowsAlertState()
+{
+    QVERIFY(signInWithWidth(wide));
+    const QList<CommsSessionUiData *> calls = startCalls(1, 901970);
+    QCOMPARE(calls.size(), 1);
+    // A tab torn off ends what the window remembered of an alert.
+    m_mainWindow->resetAlertMinimised(true);
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit calls.first()->detachTab();
+    QVERIFY(!m_mainWindow->wasMinimisedBeforeAlert());
+    QTRY_COMPARE(communicationsWindowCount(), 1);
+
+    // A session shown for its alert restores the window's state only for
+    // the session it remembered.
+    const QString id = QString::number(calls.first()->session()->sessionId());
+    bool handled = false;
+    m_mainWindow->showMinimized();
+    QTRY_VERIFY(m_mainWindow->windowStates().testFlag(Qt::WindowMinimized));
+    m_mainWindow->raiseForAlert(id, &handled);
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit m_manager->alertedSessionShown(QStringLiteral("41"));
+    QVERIFY(m_mainWindow->wasMinimisedBeforeAlert());
+    emit m_manager->alertedSessionShown(id);
+    QVERIFY(!m_mainWindow->wasMinimisedBeforeAlert());
+    m_mainWindow->showNormal();
 }
 
 QTEST_APPLESS_MAIN(tst_SessionTabArea)

@@ -173,6 +173,7 @@ void TestProviderCommands::check_data()
     QTest::newRow("password changes maybe") << "password-changes" << QStringList{"maybe"} << "neither";
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
     QTest::newRow("session chat text") << "session-chat" << QStringList{"one"} << "not a session number";
+    QTest::newRow("chat pane maybe") << "chat-pane" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
     QTest::newRow("refuse no number") << "service-refuse" << QStringList{"nine hundred"} << "no phone number";
     QTest::newRow("call service on") << "service-set" << QStringList{"forward-no-answer", "on"} << "";
@@ -304,6 +305,15 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("session-chat", {QString::number(id)}),
              QStringLiteral("the session has a chat already"));
     QCOMPARE(content.count(), 1);
+
+    // The provider asks to show the chat beside the call, then to hide it.
+    QSignalSpy chatPane(CoreSessionControl::signedIn(), &CoreSessionControl::sessionChatRequested);
+    QCOMPARE(ProviderCommands::run("chat-pane", {QString::number(id), QStringLiteral("on")}), QString());
+    QCOMPARE(ProviderCommands::run("chat-pane", {QString::number(id), QStringLiteral("off")}), QString());
+    QCOMPARE(chatPane.count(), 2);
+    QCOMPARE(chatPane.at(0).at(0).value<CommunicationSession *>(), session);
+    QCOMPARE(chatPane.at(0).at(1).toBool(), true);
+    QCOMPARE(chatPane.at(1).at(1).toBool(), false);
 
     // A guest asks to join and gives up; a second give-up finds nobody.
     QSignalSpy guests(session, &CommunicationSession::guestRequested);

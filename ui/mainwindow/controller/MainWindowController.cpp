@@ -60,6 +60,8 @@
 #include "ui/sessions/manager/CommsSessionListModel.h"
 #include "ui/sessions/manager/CommunicationsWindowManager.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/notifications/CommsNotificationController.h"
+#include "ui/sessions/tabs/TabData.h"
 #include "ui/windows/CreationViewSelectionWindow.h"
 
 #include <QCoreApplication>
@@ -281,6 +283,25 @@ void MainWindowController::connectAlertsAndManager()
                         &CommunicationsWindowManager::applyCoreViewMode);
         CHECKED_CONNECT(this, &MainWindowController::contactsChanged, m_communicationsWindowManager,
                         &CommunicationsWindowManager::listFiltersChanged);
+        CommunicationsWindowManager::MainWindowQueries queries;
+        queries.minimisedBeforeAlert = [this] { return wasMinimisedBeforeAlert(); };
+        queries.communicationAreaWidth = [this] { return communicationAreaWidth(); };
+        m_communicationsWindowManager->setMainWindowQueries(std::move(queries));
+        CHECKED_CONNECT(m_communicationsWindowManager, &CommunicationsWindowManager::alertedSessionShown, this,
+                        &MainWindowController::restoreAfterAlert);
+        // A session torn off its tab ends what the window remembered of an
+        // alert.
+        CommsSessionListModel *sessions = m_communicationsWindowManager->auxiliaryTabModel();
+        CHECKED_CONNECT(sessions, &QAbstractItemModel::rowsInserted, this,
+                        [this, sessions](const QModelIndex &, int first, int last) {
+                            connectSessionsToAlertState(sessions, first, last);
+                        });
+        connectSessionsToAlertState(sessions, 0, sessions->rowCount() - 1);
+        // A notification that asks for the home view gets the service home
+        // hub.
+        CHECKED_CONNECT(m_communicationsWindowManager->notificationController(),
+                        &CommsNotificationController::showHomeViewRequested, this,
+                        &MainWindowController::showConferaHomeHubView);
     } else {
         LOG(4) << "No communications window manager: view-mode and contact changes reach no manager";
     }
@@ -290,6 +311,17 @@ void MainWindowController::connectAlertsAndManager()
         // Going offline or online again changes what the service offers.
         CHECKED_CONNECT(m_coreContext.data(), &CoreAccount::blockedChanged, this,
                         &MainWindowController::serviceAvailableChanged);
+    }
+}
+
+void MainWindowController::connectSessionsToAlertState(CommsSessionListModel *sessions, int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        QObject *uiData = sessions->data(sessions->index(row), CommsSessionListModel::CommsSessionUiDataRole)
+                              .value<QObject *>();
+        if (auto *tab = qobject_cast<TabData *>(uiData))
+            CHECKED_CONNECT(tab, &TabData::detachTab, this, &MainWindowController::clearAlertState,
+                            Qt::UniqueConnection);
     }
 }
 

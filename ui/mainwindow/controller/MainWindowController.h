@@ -18,6 +18,7 @@ class BadgeHandler;
 class ClipboardHelper;
 class Contact;
 class CommsDragDropHandler;
+class CommsSessionListModel;
 class ContactMouseOverWindow;
 class BlfWindow;
 class CommunicationsWindowManager;
@@ -514,6 +515,8 @@ private:
     void createSingleClickSetting(bool configuration384, bool configuration157);
     void createWebButtons();
     void connectAlertsAndManager();
+    // Each session's tear-off ends the remembered alert state.
+    void connectSessionsToAlertState(CommsSessionListModel *sessions, int first, int last);
     void createActiveCommunications();
     void createContactLists();
     void createTimeline();

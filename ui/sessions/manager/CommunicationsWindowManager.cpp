@@ -13,6 +13,7 @@
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/text/WebAddress.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/manager/CommsSessionController.h"
@@ -61,7 +62,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationWindowTrack
     qRegisterMetaType<CoreKey>();
     // The account's requests to the user.
     m_notificationController = new CommsNotificationController(notificationTracker, this);
-    CHECKED_CONNECT(m_notificationController, &CommsNotificationController::sessionAccepted, this,
+    CHECKED_CONNECT(m_notificationController, &CommsNotificationController::showSessionRequested, this,
                     &CommunicationsWindowManager::showSession);
     CHECKED_CONNECT(m_tabsModel, &TabbedCommunicationsModel::commsTabAttached, this,
                     &CommunicationsWindowManager::onCommsTabAttached);
@@ -91,8 +92,12 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
         return false;
     }
     m_attentionState = coreContext->attentionState();
-    if (!m_attentionState)
-        LOG(4) << "The account has no attention state: alerts are never held back";
+    if (m_attentionState) {
+        if (UiStyle *style = UiStyle::instance())
+            CHECKED_CONNECT(style, &UiStyle::colorsChanged, this, &CommunicationsWindowManager::checkCoreContext,
+                            Qt::UniqueConnection);
+    }
+    checkCoreContext();
     // The account's requests to the user.
     m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
     CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
@@ -105,13 +110,21 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
     CHECKED_CONNECT(control, &CoreSessionControl::sessionAdded, this, &CommunicationsWindowManager::onSessionAdded,
                     Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionEnded, this,
-                    &CommunicationsWindowManager::removeSession, Qt::UniqueConnection);
+                    &CommunicationsWindowManager::onSessionRemoved, Qt::UniqueConnection);
     CHECKED_CONNECT(control, &CoreSessionControl::sessionWindowRequested, this,
                     &CommunicationsWindowManager::onSessionWindowRequested, Qt::UniqueConnection);
+    CHECKED_CONNECT(control, &CoreSessionControl::sessionChatRequested, this,
+                    &CommunicationsWindowManager::showSessionChat, Qt::UniqueConnection);
     const QList<CommunicationSession *> sessions = control->sessions();
     for (CommunicationSession *session : sessions)
         onSessionAdded(session, false, 0);
     return true;
+}
+
+void CommunicationsWindowManager::checkCoreContext()
+{
+    if (!m_coreContext || !m_coreContext->attentionState())
+        LOG(4) << "The account or its attention state is missing: alerts are never held back";
 }
 
 // --- the session table ---------------------------------------------------------
@@ -174,7 +187,7 @@ void CommunicationsWindowManager::onSessionAdded(CommunicationSession *session, 
 
 void CommunicationsWindowManager::addPendingAlert(CommunicationSession *session, int flags)
 {
-    // A session that ends while it waits leaves the list (removeSession).
+    // A session that ends while it waits leaves the list (onSessionRemoved).
     LOG(2) << "Session" << session->sessionId() << "waits for notifications to be allowed";
     m_pendingAlerts.append({session, flags});
 }
@@ -204,7 +217,7 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     // A session that goes without being reported as ended (its account
     // went) leaves the table all the same: a later session at the same
     // address must not find this entry.
-    CHECKED_CONNECT(session, &QObject::destroyed, this, [this, session] { removeSession(session); });
+    CHECKED_CONNECT(session, &QObject::destroyed, this, [this, session] { onSessionRemoved(session); });
     CHECKED_CONNECT(session, &CommunicationSession::contentChanged, this,
                     &CommunicationsWindowManager::onSessionContentChanged, Qt::UniqueConnection);
     CHECKED_CONNECT(session, &CommunicationSession::guestRequested, this,
@@ -212,6 +225,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     CHECKED_CONNECT(session, &CommunicationSession::guestRequestClosed, this,
                     &CommunicationsWindowManager::onGuestRequestClosed, Qt::UniqueConnection);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::showAndActivateWindow, this,
+                    &CommunicationsWindowManager::onShowRequested);
     CHECKED_CONNECT(uiData, &CommsSessionUiData::attentionRequested, this,
                     [this, uiData] { onAttentionRequested(uiData); });
     CHECKED_CONNECT(uiData, &TabData::typeChanged, m_tabsModel, &TabbedCommunicationsModel::updateTab);
@@ -222,7 +237,7 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     return uiData;
 }
 
-void CommunicationsWindowManager::removeSession(CommunicationSession *session)
+void CommunicationsWindowManager::onSessionRemoved(CommunicationSession *session)
 {
     for (int i = m_pendingAlerts.size() - 1; i >= 0; --i) {
         if (m_pendingAlerts.at(i).session == session || !m_pendingAlerts.at(i).session)
@@ -429,7 +444,7 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
             return;
         if (CommunicationsWindow *window = detachedWindowFor(uiData)) {
             if (!(window->windowState() & Qt::WindowMinimized))
-                emit alertedSessionShown(sessionId);
+                emit alertedSessionShown(QString::number(sessionId));
             if (mainWindowOnScreenState() == 2)
                 armAttentionWatch();
             else
@@ -447,6 +462,11 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
         && (!(oldFlags & CommunicationSession::ChatContent) || (newFlags & CommunicationSession::ChatContent));
     if (bringForward && findSessionUiData(session) == uiData)
         showSession(session, false);
+    const auto &minimisedBeforeAlert = m_mainWindowQueries.minimisedBeforeAlert;
+    if (callEnded && m_mainWindow && minimisedBeforeAlert && minimisedBeforeAlert()) {
+        if (CommunicationsWindow *window = detachedWindowFor(uiData))
+            m_windowOperations->showMinimized(window);
+    }
 }
 
 void CommunicationsWindowManager::onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag)
@@ -455,10 +475,62 @@ void CommunicationsWindowManager::onGuestRequest(CommunicationSession *session, 
     if (!uiData || !session->acceptsGuests())
         return;
     LOG(1) << "Guest request" << key.number << "in session" << session->sessionId();
-    // A session page in front would show the waiting guest in its info
-    // pane; the pages have no such pane yet, so the user is always asked.
-    const bool seen = false;
-    m_notificationController->showGuestRequest(uiData, key, flag, seen);
+    // A session shown full screen hears of the guest on its own page; else
+    // the user sees the request where the session is in front with its
+    // information open.
+    bool seen = true;
+    if (CommsSessionUiData *fullScreen = fullScreenSessionUiData())
+        emit fullScreen->showGuestNotificationInFullScreen();
+    else
+        seen = isInFront(uiData) && uiData->infoPaneVisible();
+    // No page lists the waiting guests yet: until one does, the user is
+    // asked even where the request would be seen.
+    if (seen)
+        LOG(1) << "The guest request would be seen in its session; it is asked all the same";
+    m_notificationController->showGuestRequest(uiData, key, flag, false);
+}
+
+CommsSessionUiData *CommunicationsWindowManager::fullScreenSessionUiData() const
+{
+    const auto *main = qobject_cast<const QmlWindow *>(m_mainWindow.data());
+    const bool mainFullScreen = main ? main->isFullscreen()
+                                     : (m_mainWindow && (m_mainWindow->windowStates() & Qt::WindowFullScreen));
+    const QList<CommsSessionUiData *> all = allSessionUiData();
+    for (CommsSessionUiData *uiData : all) {
+        if (!uiData) {
+            LOG(3) << "The session table holds an empty entry";
+            continue;
+        }
+        if (!uiData->session())
+            continue;
+        if (uiData->type() == TabData::OwnWindow) {
+            const CommunicationsWindow *window = detachedWindowFor(uiData);
+            if (window && window->isFullscreen())
+                return uiData;
+        } else if (uiData->type() == TabData::MainWindowTab && uiData->isActiveTab() && mainFullScreen) {
+            return uiData;
+        }
+    }
+    return nullptr;
+}
+
+void CommunicationsWindowManager::showSessionChat(CommunicationSession *session, bool visible)
+{
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    if (!uiData)
+        return;
+    uiData->setRightPaneChatVisible(visible, true);
+    emit uiData->showAndActivateWindow(false);
+}
+
+void CommunicationsWindowManager::onShowRequested(bool activate)
+{
+    auto *uiData = qobject_cast<CommsSessionUiData *>(sender());
+    if (!uiData) {
+        LOG(4) << "A show request came from something that is no session";
+        return;
+    }
+    showSession(uiData->session(), activate);
 }
 
 void CommunicationsWindowManager::onGuestRequestClosed(CommunicationSession *session, const CoreKey &key)
@@ -581,6 +653,11 @@ bool CommunicationsWindowManager::showDialpadForCall(int callId)
 void CommunicationsWindowManager::setMainWindow(QWindow *mainWindow)
 {
     m_mainWindow = mainWindow;
+}
+
+void CommunicationsWindowManager::setMainWindowQueries(MainWindowQueries queries)
+{
+    m_mainWindowQueries = std::move(queries);
 }
 
 void CommunicationsWindowManager::setTabAreaShown(bool shown)
@@ -716,12 +793,16 @@ void CommunicationsWindowManager::onTabDetached()
     }
     // The window takes the size of the last communications window that
     // closed; a stored size that is missing or makes no sense falls back to
-    // the main window's.
+    // the main window's communication area (or its width) and height.
+    const auto &areaWidth = m_mainWindowQueries.communicationAreaWidth;
+    int defaultWidth = areaWidth ? areaWidth() : 0;
+    if (defaultWidth <= 0)
+        defaultWidth = main->width();
     const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
-    int width = scope.read(scope.makeKey(lastWindowWidthSetting), main->width()).toInt();
+    int width = scope.read(scope.makeKey(lastWindowWidthSetting), defaultWidth).toInt();
     int height = scope.read(scope.makeKey(lastWindowHeightSetting), main->minimumHeight()).toInt();
     if (width <= 0)
-        width = main->width();
+        width = defaultWidth;
     if (height <= 0)
         height = std::max(main->minimumHeight(), main->height());
     CommunicationsWindow *window = openDetachedWindow(uiData, nullptr, false);
@@ -791,12 +872,12 @@ void CommunicationsWindowManager::openWebTab(const QString &url)
 
 void CommunicationsWindowManager::openWebTabWithTitle(QObject *requester, const QUrl &url, const QString &title)
 {
-    Q_UNUSED(requester)
     const QString id = QStringLiteral("web-%1").arg(m_nextWebTab++);
     m_webTabIds.append(id);
     // Web addresses may carry credentials: only the host is logged.
     LOG(2) << "Web tab" << id << "for" << url.host();
     emit tabReported(id, title, true);
+    emit webTabOpened(requester, id, url);
 }
 
 void CommunicationsWindowManager::updateWebTab(const QString &id, const QUrl &url, const QString &title)

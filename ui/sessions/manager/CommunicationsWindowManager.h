@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class CommsNotificationController;
@@ -78,6 +79,11 @@ public:
     bool activateTabbedSession(CommunicationSession *session);
 
     bool mainWindowFlag() const { return m_mainWindowFlag; }
+    // The session shown full screen now: in its own window that is full
+    // screen, or as the active tab of a full-screen main window; null when
+    // none is.
+    CommsSessionUiData *fullScreenSessionUiData() const;
+
     // Whether any of the manager's detached windows is kept always on top.
     bool anyWindowAlwaysOnTop() const;
     // The web tabs the add-ins and the main window opened and not closed,
@@ -103,6 +109,17 @@ public:
     // while both hold; otherwise they open in windows of their own. When
     // the tab area goes, the sessions in it move to windows of their own.
     void setMainWindow(QWindow *mainWindow);
+    // What the manager asks the main window beyond its window: whether it
+    // was minimised before the last alert (a call that ends then puts its
+    // session's own window back into the taskbar), and the width it keeps
+    // for its communication area (the default width of a torn-off tab's
+    // window). Unset, the answers are false and the main window's width.
+    struct MainWindowQueries
+    {
+        std::function<bool()> minimisedBeforeAlert;
+        std::function<int()> communicationAreaWidth;
+    };
+    void setMainWindowQueries(MainWindowQueries queries);
     QWindow *mainWindow() const { return m_mainWindow.data(); }
     void setTabAreaShown(bool shown);
     bool isTabAreaShown() const { return m_tabAreaShown; }
@@ -173,15 +190,26 @@ public slots:
     // A guest asks to join a session, and the request ended.
     void onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag);
     void onGuestRequestClosed(CommunicationSession *session, const CoreKey &key);
+    // The core asks to show (visible) or hide a session's chat beside its
+    // call; the session comes forward either way.
+    void showSessionChat(CommunicationSession *session, bool visible);
+    // A session's UI data asks to be brought forward (sender).
+    void onShowRequested(bool activate);
+    // Logs when the account or its attention state is missing; run at
+    // start and on every style change.
+    void checkCoreContext();
 
 signals:
     void listFiltersChanged();
     void openPreferences(int pageType, int sectionType = -1, int itemTextId = -1);
     // A tab opened (true) or closed (false): its id, its title.
     void tabReported(const QString &id, const QString &title, bool open);
+    // A web tab opened for a requester (the object that asked; null for
+    // the main window's own requests).
+    void webTabOpened(QObject *requester, const QString &tabId, const QUrl &url);
     // A call started in a session with a window of its own that is not
     // minimised: the main window may give up its alert state.
-    void alertedSessionShown(int sessionId);
+    void alertedSessionShown(const QString &sessionId);
 
 public:
     // The communications windows of sessions and creation tabs: the windows
@@ -205,7 +233,7 @@ private:
     void onSessionWindowRequested(CommunicationSession *session, bool activate, int reason);
     void onDetachedWindowDestroyed(QObject *window);
     CommsSessionUiData *createSessionUiData(CommunicationSession *session, int contactCardMode);
-    void removeSession(CommunicationSession *session);
+    void onSessionRemoved(CommunicationSession *session);
     void notifyIncomingSession(CommsSessionUiData *uiData, int flags);
     bool showsTabs() const;
     // The taskbar alert of a window: given at once while the main window
@@ -230,6 +258,7 @@ private:
     QPointer<QWindow> m_mainWindow;
     bool m_tabAreaShown = false;
     std::unique_ptr<WindowOperations> m_windowOperations;
+    MainWindowQueries m_mainWindowQueries;
 
     QPointer<CommsWindowHost> m_uiController;
     NotificationWindowTracker *m_notificationTracker = nullptr;

@@ -145,8 +145,10 @@ void TabbedCommunicationsModel::setCurrentIndex(int row)
     TabData *tab = m_tabs.at(row);
     m_activeTab = tab;
     tab->setActiveTab(true);
-    // The user looks at the tab now.
+    // The user looks at the tab now, and at a share that came in there.
     tab->setNeedsAttention(false);
+    if (auto *uiData = qobject_cast<CommsSessionUiData *>(tab))
+        uiData->setUncheckedIncomingShare(false);
     emit activeTabChanged(tab);
 }
 

@@ -46,6 +46,12 @@ void WindowOperations::alert(QWindow *window)
         window->alert(0);
 }
 
+void WindowOperations::showMinimized(QWindow *window)
+{
+    if (window)
+        window->showMinimized();
+}
+
 QPoint WindowOperations::cursorPosition() const
 {
     return QCursor::pos();

@@ -23,5 +23,7 @@ public:
     virtual bool isActive(const QWindow *window) const;
     // Flashes the window's taskbar entry until the window is activated.
     virtual void alert(QWindow *window);
+    // Puts the window back into the taskbar.
+    virtual void showMinimized(QWindow *window);
     virtual QPoint cursorPosition() const;
 };

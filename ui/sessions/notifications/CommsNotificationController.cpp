@@ -324,7 +324,7 @@ void CommsNotificationController::onNotificationAccepted()
         LOG(3) << "A notification was accepted for no session";
         return;
     }
-    emit sessionAccepted(session, false);
+    emit showSessionRequested(session, false);
 }
 
 void CommsNotificationController::announceSession(CommsSessionUiData *uiData, int flags)

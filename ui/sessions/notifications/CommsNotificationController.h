@@ -85,8 +85,11 @@ signals:
     // answer ends the request.
     void contactsPicked(const QString &key, const CoreFormRecord &form);
     void contactPickFinished();
-    // The user accepted a chat-side notification of the session.
-    void sessionAccepted(CommunicationSession *session, bool activate = false);
+    // The user accepted a chat-side notification of the session: it is
+    // to be shown.
+    void showSessionRequested(CommunicationSession *session, bool activate = false);
+    // A notification asks for the main window's home view.
+    void showHomeViewRequested();
     // A new session that asks for the user's attention was announced, with
     // its content flags (CommunicationSession::ContentFlag).
     void sessionAnnounced(CommunicationSession *session, int flags);

@@ -380,6 +380,9 @@ signals:
     void attentionRequested(int flags);
     void maximizeOnActivationChanged(bool maximize);
     void participantMouseOverHidden();
+    // A guest asks to join while this session is shown full screen: its
+    // page shows the request itself.
+    void showGuestNotificationInFullScreen();
 
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;

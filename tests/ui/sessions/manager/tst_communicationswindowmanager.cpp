@@ -157,11 +157,18 @@ void TestCommunicationsWindowManager::webTabsOnlyForWebAddresses()
     NotificationWindowTracker tracker;
     CommunicationsWindowManager manager(&tracker, CoreHandle(), nullptr);
     QSignalSpy reported(&manager, &CommunicationsWindowManager::tabReported);
+    QSignalSpy webTabOpened(&manager, &CommunicationsWindowManager::webTabOpened);
     manager.openWebTab(url);
     QCOMPARE(manager.webTabIds().size(), opened ? 1 : 0);
     QCOMPARE(reported.count(), opened ? 1 : 0);
-    if (opened)
+    QCOMPARE(webTabOpened.count(), opened ? 1 : 0);
+    if (opened) {
         QCOMPARE(reported.at(0).at(2).toBool(), true);
+        // The main window's own tab has no requester.
+        QCOMPARE(webTabOpened.at(0).at(0).value<QObject *>(), nullptr);
+        QCOMPARE(webTabOpened.at(0).at(1).toString(), manager.webTabIds().constFirst());
+        QCOMPARE(webTabOpened.at(0).at(2).toUrl(), QUrl(url));
+    }
 }
 
 void TestCommunicationsWindowManager::callMenuLookups()

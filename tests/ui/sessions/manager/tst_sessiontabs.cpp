@@ -3,7 +3,8 @@
 // own otherwise; tearing a tab off and dragging it back; the notification
 // gate; the application's questions by call id; the taskbar alert that
 // waits for the account's attention state; content changes; guests asking
-// to join; and signing out with sessions in tabs and windows.
+// to join; the core's request to show a session's chat; and signing out
+// with sessions in tabs and windows.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
@@ -20,6 +21,7 @@
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/window/QmlWindow.h"
 #include "ui/framework/window/WindowPlacement.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/mainwindow/controller/UiController.h"
@@ -31,6 +33,7 @@
 #include "ui/sessions/notifications/CommsNotificationController.h"
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>
@@ -57,10 +60,12 @@ public:
     void show(QWindow *window) override { shown << window; }
     bool isActive(const QWindow *window) const override { return active.contains(window); }
     void alert(QWindow *window) override { alerted << window; }
+    void showMinimized(QWindow *window) override { minimized << window; }
     QPoint cursorPosition() const override { return cursor; }
 
     QList<QWindow *> shown;
     QList<QWindow *> alerted;
+    QList<QWindow *> minimized;
     QList<const QWindow *> active;
     QPoint cursor;
 };
@@ -96,6 +101,13 @@ private slots:
     void contentChanges();
     void guestRequests_data();
     void guestRequests();
+    void guestRequestWhileFullScreen_data();
+    void guestRequestWhileFullScreen();
+    void chatRequestShowsTheChatBesideTheCall_data();
+    void chatRequestShowsTheChatBesideTheCall();
+    void sessionAskingToComeForwardIsShown();
+    void callEndingFollowsTheMainWindowsStateBeforeTheAlert_data();
+    void callEndingFollowsTheMainWindowsStateBeforeTheAlert();
     // Last: the account goes.
     void signOutWithSessionsInTabsAndWindows();
 
@@ -303,17 +315,26 @@ void TestSessionTabs::tearOffAndReattach_data()
     QTest::addColumn<QVariant>("storedWidth");
     QTest::addColumn<QVariant>("storedHeight");
     QTest::addColumn<QSize>("expected");
+    // The width the main window keeps for its communication area; 0: none.
+    QTest::addColumn<int>("areaWidth");
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     const QSize main = fittingMainWindowSize;
-    QTest::newRow("stored size") << QVariant(480) << QVariant(400) << QSize(480, 400);
+    QTest::newRow("stored size") << QVariant(480) << QVariant(400) << QSize(480, 400) << 0;
+    QTest::newRow("stored size, with a communication area") << QVariant(480) << QVariant(400) << QSize(480, 400)
+                                                             << 450;
     // Only kept on the screen: no size is expected.
     QTest::newRow("larger than the screen") << QVariant(screen.width() * 3) << QVariant(screen.height() * 2)
-                                            << QSize();
+                                            << QSize() << 0;
     // A size that is missing or makes no sense gives way to the main window's.
-    QTest::newRow("zero") << QVariant(0) << QVariant(0) << main;
-    QTest::newRow("negative") << QVariant(-480) << QVariant(-1) << main;
-    QTest::newRow("missing") << QVariant() << QVariant() << main;
-    QTest::newRow("zero height only") << QVariant(480) << QVariant(0) << QSize(480, main.height());
+    QTest::newRow("zero") << QVariant(0) << QVariant(0) << main << 0;
+    QTest::newRow("negative") << QVariant(-480) << QVariant(-1) << main << 0;
+    QTest::newRow("missing") << QVariant() << QVariant() << main << 0;
+    QTest::newRow("zero height only") << QVariant(480) << QVariant(0) << QSize(480, main.height()) << 0;
+    // The main window's communication area gives the width in their place.
+    QTest::newRow("missing, with a communication area") << QVariant() << QVariant() << QSize(450, main.height())
+                                                        << 450;
+    QTest::newRow("zero, with a communication area") << QVariant(0) << QVariant(0) << QSize(450, main.height())
+                                                     << 450;
 }
 
 void TestSessionTabs::tearOffAndReattach()
@@ -321,6 +342,12 @@ void TestSessionTabs::tearOffAndReattach()
     QFETCH(QVariant, storedWidth);
     QFETCH(QVariant, storedHeight);
     QFETCH(QSize, expected);
+    QFETCH(int, areaWidth);
+    if (areaWidth > 0) {
+        CommunicationsWindowManager::MainWindowQueries queries;
+        queries.communicationAreaWidth = [areaWidth] { return areaWidth; };
+        manager()->setMainWindowQueries(std::move(queries));
+    }
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
     QVERIFY(scope.write(scope.makeKey(15), storedWidth));
     QVERIFY(scope.write(scope.makeKey(16), storedHeight));
@@ -668,6 +695,164 @@ void TestSessionTabs::guestRequests()
     QCOMPARE(session->admittedGuests(), admitted);
     QCOMPARE(session->refusedGuests(), refused);
     QCOMPARE(session->openGuestRequests().contains(key), stillWaiting);
+}
+
+void TestSessionTabs::guestRequestWhileFullScreen_data()
+{
+    QTest::addColumn<bool>("tabArea");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("guestSessionInFront");
+    QTest::newRow("own window, full screen") << false << true << true;
+    QTest::newRow("own window, not full screen") << false << false << true;
+    QTest::newRow("active tab of a full-screen main window") << true << true << true;
+    QTest::newRow("tab behind another in a full-screen main window") << true << true << false;
+    QTest::newRow("tab, main window not full screen") << true << false << true;
+}
+
+void TestSessionTabs::guestRequestWhileFullScreen()
+{
+    QFETCH(bool, tabArea);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, guestSessionInFront);
+    // The main window is a real window of the framework, as in the client.
+    m_mainWindow.reset();
+    auto main = std::make_unique<QmlWindow>();
+    main->resize(fittingMainWindowSize);
+    m_manager->setMainWindow(main.get());
+    m_manager->setTabAreaShown(tabArea);
+    CommunicationSession *guestSession = m_core.startChat();
+    CommunicationSession *other = m_core.startChat();
+    manager()->showSession(guestSession, true);
+    if (!guestSessionInFront)
+        manager()->showSession(other, true);
+    CommsSessionUiData *uiData = manager()->findSessionUiData(guestSession);
+    CommsSessionUiData *otherData = manager()->findSessionUiData(other);
+    QWindow *window = tabArea ? static_cast<QWindow *>(main.get()) : manager()->detachedWindowFor(guestSession);
+    QVERIFY(window);
+    QVERIFY(!manager()->fullScreenSessionUiData());
+    if (fullScreen) {
+        window->showFullScreen();
+        QTRY_VERIFY(static_cast<QmlWindow *>(window)->isFullscreen());
+    }
+    CommsSessionUiData *expected = fullScreen ? (guestSessionInFront ? uiData : otherData) : nullptr;
+    QCOMPARE(manager()->fullScreenSessionUiData(), expected);
+
+    QSignalSpy fullScreenNotice(uiData, &CommsSessionUiData::showGuestNotificationInFullScreen);
+    QSignalSpy otherNotice(otherData, &CommsSessionUiData::showGuestNotificationInFullScreen);
+    guestSession->setAcceptsGuests(true);
+    const CoreKey key = guestSession->requestGuest(false);
+    QVERIFY(key.isValid());
+    // The session shown full screen hears of it, whichever session the guest
+    // waits in; the user is asked all the same.
+    QCOMPARE(fullScreenNotice.size(), expected == uiData ? 1 : 0);
+    QCOMPARE(otherNotice.size(), expected == otherData ? 1 : 0);
+    QVERIFY(manager()->notificationController()->guestQuestion(key));
+    window->showNormal();
+}
+
+void TestSessionTabs::chatRequestShowsTheChatBesideTheCall_data()
+{
+    QTest::addColumn<bool>("tabArea");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("tab, chat shown") << true << true;
+    QTest::newRow("tab, chat hidden") << true << false;
+    QTest::newRow("own window, chat shown") << false << true;
+    QTest::newRow("own window, chat hidden") << false << false;
+}
+
+void TestSessionTabs::chatRequestShowsTheChatBesideTheCall()
+{
+    QFETCH(bool, tabArea);
+    QFETCH(bool, visible);
+    m_manager->setTabAreaShown(tabArea);
+    CommunicationSession *call = m_core.startCall(QStringLiteral("Lena Hart"));
+    CommunicationSession *front = m_core.startCall(QStringLiteral("Omar Reyes"));
+    QVERIFY(call && front);
+    CommsSessionUiData *uiData = manager()->findSessionUiData(call);
+    uiData->setRightPaneChatVisible(!visible, false);
+    // The information is open: the chat takes the pane's place.
+    if (visible)
+        uiData->setInfoPaneView(CommsUIDefs::RoomInfo, false);
+    if (tabArea)
+        QCOMPARE(manager()->tabbedCommunicationsModel()->activeTab(), manager()->findSessionUiData(front));
+    m_operations->shown.clear();
+
+    QVERIFY(CoreControl::requestSessionChat(call->sessionId(), visible));
+    QCOMPARE(uiData->rightPaneChatVisible(), visible);
+    QVERIFY(!uiData->infoPaneVisible());
+    const CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
+    QCOMPARE(scope.read(scope.makeKey(66), !visible).toBool(), visible);
+    // Brought forward either way, where it is.
+    if (tabArea) {
+        QCOMPARE(manager()->tabbedCommunicationsModel()->activeTab(), uiData);
+        QVERIFY(m_operations->shown.contains(m_mainWindow.get()));
+        QVERIFY(!manager()->detachedWindowFor(call));
+    } else {
+        QVERIFY(m_operations->shown.contains(manager()->detachedWindowFor(call)));
+        QCOMPARE(manager()->detachedWindows().size(), 2);
+    }
+    // A session the manager does not know changes nothing.
+    CommunicationSession stranger(9401, CommunicationSession::Connected);
+    manager()->showSessionChat(&stranger, visible);
+    QVERIFY(!manager()->findSessionUiData(&stranger));
+}
+
+void TestSessionTabs::sessionAskingToComeForwardIsShown()
+{
+    CommunicationSession *hidden = addHiddenSession(9501);
+    CommsSessionUiData *uiData = manager()->findSessionUiData(hidden);
+    QCOMPARE(uiData->type(), int(TabData::NotShown));
+    // The session's page or menu asks for its window (a call park, a
+    // transfer target that became available).
+    emit uiData->showAndActivateWindow(false);
+    QCOMPARE(uiData->type(), int(TabData::MainWindowTab));
+    QCOMPARE(manager()->tabbedCommunicationsModel()->activeTab(), uiData);
+    QVERIFY(uiData->uiShown());
+    // From anything that is no session, nothing.
+    QSignalSpy typeChanges(uiData, &TabData::typeChanged);
+    QMetaObject::invokeMethod(manager(), "onShowRequested", Q_ARG(bool, true));
+    QCOMPARE(typeChanges.size(), 0);
+    delete hidden;
+}
+
+void TestSessionTabs::callEndingFollowsTheMainWindowsStateBeforeTheAlert_data()
+{
+    QTest::addColumn<bool>("minimisedBefore");
+    QTest::addColumn<bool>("mainWindowAlive");
+    QTest::newRow("minimised before the alert") << true << true;
+    QTest::newRow("not minimised before the alert") << false << true;
+    QTest::newRow("main window gone") << true << false;
+}
+
+void TestSessionTabs::callEndingFollowsTheMainWindowsStateBeforeTheAlert()
+{
+    QFETCH(bool, minimisedBefore);
+    QFETCH(bool, mainWindowAlive);
+    m_manager->setTabAreaShown(false);
+    CommunicationsWindowManager::MainWindowQueries queries;
+    queries.minimisedBeforeAlert = [minimisedBefore] { return minimisedBefore; };
+    manager()->setMainWindowQueries(std::move(queries));
+    CommunicationSession *chat = m_core.startChat();
+    manager()->showSession(chat, true);
+    QWindow *window = manager()->detachedWindowFor(chat);
+    QVERIFY(window);
+    auto *call = new Call(chat);
+    {
+        const QSignalBlocker quiet(chat);
+        chat->setCall(call);
+    }
+    manager()->onSessionContentChanged(chat, CommunicationSession::ChatContent,
+                                       CommunicationSession::ChatContent | CommunicationSession::CallContent, false,
+                                       false);
+    QVERIFY(m_operations->minimized.isEmpty());
+    if (!mainWindowAlive)
+        m_mainWindow.reset();
+    // The call ends: the window goes back where the main window was.
+    manager()->onSessionContentChanged(chat, CommunicationSession::ChatContent | CommunicationSession::CallContent,
+                                       CommunicationSession::ChatContent, false, false);
+    QCOMPARE(m_operations->minimized, minimisedBefore && mainWindowAlive ? QList<QWindow *>{window}
+                                                                          : QList<QWindow *>{});
 }
 
 void TestSessionTabs::signOutWithSessionsInTabsAndWindows()

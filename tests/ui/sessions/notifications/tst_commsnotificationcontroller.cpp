@@ -497,7 +497,7 @@ void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
 
     // A notification of the session's UI data reports its session...
     CommsNotificationController bare(&m_tracker, nullptr);
-    QSignalSpy accepted(&bare, &CommsNotificationController::sessionAccepted);
+    QSignalSpy accepted(&bare, &CommsNotificationController::showSessionRequested);
     QVERIFY(connect(uiData, &CommsSessionUiData::showRequested, &bare,
                     &CommsNotificationController::onNotificationAccepted));
     emit uiData->showRequested(true);
@@ -507,7 +507,7 @@ void tst_CommsNotificationController::acceptedNotificationShowsTheSession()
 
     // ...and the manager shows the session its controller reports.
     QVERIFY(!uiData->uiShown());
-    emit controller()->sessionAccepted(session, false);
+    emit controller()->showSessionRequested(session, false);
     QVERIFY(uiData->uiShown());
     CoreControl::endCommunicationSession(id);
 }

@@ -139,6 +139,15 @@ void TestTabbedCommunicationsModel::activatingClearsTheAttentionMark()
     QCOMPARE(marked.count(), 2);
     QCOMPARE(marked.last().first().toBool(), false);
     QCOMPARE(m_model->tabAt(0), a);
+
+    // A share that came into a session tab counts as seen once it is active.
+    CommsSessionUiData session(nullptr);
+    m_model->addTab(&session, 0);
+    m_model->setCurrentTab(a, false);
+    session.setUncheckedIncomingShare(true);
+    m_model->setCurrentTab(&session, false);
+    QVERIFY(!session.uncheckedIncomingShare());
+    m_model->removeTab(&session);
 }
 
 void TestTabbedCommunicationsModel::removingKeepsOneActive()
