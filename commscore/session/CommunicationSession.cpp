@@ -66,14 +66,27 @@ Call *CommunicationSession::call() const
 
 void CommunicationSession::setContact(Contact *contact)
 {
+    if (contact == m_contact)
+        return;
     m_contact = contact;
+    emit contactChanged();
 }
 
 void CommunicationSession::setCall(Call *call)
 {
+    if (call == m_call)
+        return;
     const int old = contentFlags();
+    Call *previous = m_call.data();
+    if (previous)
+        disconnect(previous, &Call::stateChanged, this, &CommunicationSession::callStateChanged);
     m_call = call;
+    if (call)
+        connect(call, &Call::stateChanged, this, &CommunicationSession::callStateChanged);
     reportContent(old, false, false);
+    emit callChanged();
+    if (previous && !call)
+        emit callGone();
 }
 
 void CommunicationSession::setGroup(bool on)
@@ -183,8 +196,11 @@ void CommunicationSession::setEscalationEnabled(bool on)
 
 void CommunicationSession::setTransferPartner(CommunicationSession *partner, bool transferred)
 {
+    const bool changed = partner != m_transferPartner;
     m_transferPartner = partner;
     m_transferredSide = transferred;
+    if (changed)
+        emit transferCapabilityChanged();
 }
 
 void CommunicationSession::transfer(const QString &number)

@@ -62,6 +62,10 @@ public:
     // setter.
     bool announcesFirst() const { return m_announcesFirst; }
     void setAnnouncesFirst(bool on) { m_announcesFirst = on; }
+    // Whether the session still waits to be taken up (an invitation the
+    // user has not accepted yet); false unless the control API says so.
+    bool isPending() const { return m_pending; }
+    void setPending(bool on) { m_pending = on; }
     // Whether a call of the session is being set up or runs: leaving then
     // ends it, which the user is asked about first.
     bool hasActiveCall() const;
@@ -73,7 +77,10 @@ public:
     Contact *contact() const;
     // The session's call, or null while it has none.
     Call *call() const;
-    // Control API; the session does not own either.
+    // Control API; the session does not own either. contactChanged and
+    // callChanged follow a change (callGone when the call leaves), and
+    // callStateChanged every state change of the session's call of the
+    // moment.
     void setContact(Contact *contact);
     void setCall(Call *call);
     // The other party as a text (a name, or the number or address called
@@ -126,7 +133,8 @@ public:
     bool offersEscalation() const { return m_offersEscalation; }
     static bool escalationEnabled();
     // The session that a transfer hands this one's call to (second: this
-    // session is the one transferred).
+    // session is the one transferred); transferCapabilityChanged follows a
+    // change of partner.
     void setTransferPartner(CommunicationSession *partner, bool transferred);
     CommunicationSession *transferPartner() const { return m_transferPartner.data(); }
     // Transfers the call to a number, or, with an empty number, to the
@@ -228,6 +236,11 @@ signals:
     void closeRequested();
     void shareChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);
+    void contactChanged();
+    void callChanged();
+    void callStateChanged();
+    void callGone();
+    void transferCapabilityChanged();
     void guestRequested(CommunicationSession *session, const CoreKey &key, bool flag);
     void guestRequestClosed(CommunicationSession *session, const CoreKey &key);
 
@@ -244,6 +257,7 @@ private:
     QString m_remoteParty;
     QDateTime m_chatTime;
     bool m_announcesFirst = true;
+    bool m_pending = false;
     bool m_conference = false;
     bool m_group = false;
     bool m_chatActive = false;

@@ -1,18 +1,24 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/LiveMeetingSession.h"
 #include "commscore/session/ShareBase.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "commscore/settings/CoreSettingValue.h"
+#include "menus/actions/WebPopAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/framework/text/TextSelectionHelper.h"
 #include "ui/framework/window/WindowServices.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
@@ -37,6 +43,11 @@ constexpr int askBeforeLeavingSetting = 38;
 constexpr int selfviewLocationSetting = 85;
 // Global setting: the right pane's width.
 constexpr int rightPaneWidthSetting = 11;
+// Global setting: the hub (and with it the session's UI) shown.
+constexpr int hubShownSetting = 78;
+// Client configuration: the hub of sessions on, and its page's address.
+constexpr int sessionHubConfiguration = 466;
+constexpr int sessionHubAddressConfiguration = 468;
 
 } // namespace
 
@@ -66,6 +77,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     if (session)
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
     bindShareSignals();
+    bindSessionSignals();
     connectSessionState();
 
     // The kept self-view location follows writes from any session.
@@ -77,6 +89,11 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     } else {
         LOG(4) << "No account: the self-view location is not kept";
     }
+    if (const AccountContext *directory = coreContext ? coreContext->contextHandle() : nullptr) {
+        if (const Contact *own = directory->ownContact())
+            m_myExtension = own->value(ContactProperties::Extension).toString();
+    }
+    createHubUrlLoader();
 
     if (session && (session->contentFlags() & CommunicationSession::GroupContent))
         updateTitle();
@@ -127,6 +144,30 @@ QObject *CommsSessionUiData::commsSessionUiHelperObject() const
     return m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
 }
 
+QObject *CommsSessionUiData::hubUrlLoaderObject() const
+{
+    return m_hubUrlLoader;
+}
+
+void CommsSessionUiData::createHubUrlLoader()
+{
+    CoreAccount *account = m_coreContext.data();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration || !configuration->boolValue(sessionHubConfiguration))
+        return;
+    LOG(2) << "The session gets its hub page";
+    m_hubUrlLoader =
+        new WebPopAction(configuration->stringValue(sessionHubAddressConfiguration), true, account, this);
+    m_hubUrlLoader->trigger();
+    const CoreSettingsScope global = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    const bool hubShown = global.read(global.makeKey(hubShownSetting), true).toBool();
+    m_hubShownSetting = new CoreSettingValue(StoredSettingKey(CoreSettingsStore::GlobalScope, hubShownSetting),
+                                             hubShown, userSettings(), this);
+    CoreSettingValue *setting = m_hubShownSetting;
+    CHECKED_CONNECT(setting, &CoreSettingValue::valueChanged, this,
+                    [this, setting] { setUiVisible(setting->value().toBool()); });
+}
+
 CoreAccount *CommsSessionUiData::coreContext() const
 {
     return m_coreContext.data();
@@ -154,8 +195,8 @@ void CommsSessionUiData::connectSessionState()
     CHECKED_CONNECT(session, &CommunicationSession::stateChanged, this, &CommsSessionUiData::sessionStateChanged);
     // An outgoing call moves from dialling to ringing without the session's
     // state changing.
-    if (Call *call = session->call())
-        CHECKED_CONNECT(call, &Call::stateChanged, this, &CommsSessionUiData::sessionStateChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this,
+                    &CommsSessionUiData::sessionStateChanged);
     CHECKED_CONNECT(session, &QObject::destroyed, this, &CommsSessionUiData::sessionStateChanged);
 }
 
@@ -288,6 +329,17 @@ bool CommsSessionUiData::endSession()
     m_session->close();
     emit sessionStateChanged();
     return true;
+}
+
+QString CommsSessionUiData::iconPath() const
+{
+    const Call *call = m_session ? m_session->call() : nullptr;
+    if (!call)
+        return QString();
+    const int kind = call->callType();
+    const bool audio = kind == 1 || kind == 4;
+    return ThemedIconLoader::instance()->pathPrefix()
+        + (audio ? QStringLiteral("call/call_normal.png") : QStringLiteral("call/camera_normal.png"));
 }
 
 QObject *CommsSessionUiData::callAction(int id) const

@@ -23,6 +23,7 @@ class CoreAccount;
 class CoreSettingValue;
 class CommsWindowHost;
 class TextSelectionHelper;
+class WebPopAction;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -41,6 +42,11 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(bool callHeld READ isCallHeld NOTIFY sessionStateChanged)
     Q_PROPERTY(QObject *textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject *commsSessionUiHelper READ commsSessionUiHelperObject CONSTANT)
+    // The loader of the session's hub page; null unless the provider turns
+    // the hub of sessions on.
+    Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoaderObject CONSTANT)
+    // The signed-in user's own extension as it was when the session came.
+    Q_PROPERTY(QString myExtension READ myExtension CONSTANT)
     // The view state of the session's page (see the setters below).
     Q_PROPERTY(QPointF selfviewPipLocation READ selfviewPipLocation WRITE setSelfviewPipLocation
                    NOTIFY selfviewPipLocationChanged)
@@ -125,12 +131,17 @@ public:
     // or null once the session is gone or when it offers none.
     Q_INVOKABLE QObject *callAction(int id) const;
 
+    // The tab's icon: the session's call as an audio or a video call; empty
+    // without a call.
+    QString iconPath() const override;
+
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
 
     // The account the session belongs to, and the menu model of the main
     // window's room invitations; either may be null.
     CoreAccount *coreContext() const;
+    QString myExtension() const { return m_myExtension; }
     QObject *invitationMenuModel() const { return m_invitationMenuModel.data(); }
 
     // Binds the core's record of the session: where its title comes from
@@ -296,7 +307,14 @@ private:
     QObject *coreSessionObject() const;
     QObject *textSelectionHelperObject() const;
     QObject *commsSessionUiHelperObject() const;
+    QObject *hubUrlLoaderObject() const;
     void connectSessionState();
+    // The hub page's loader and the installation's choice of showing the
+    // session's UI, when the provider turns the hub of sessions on.
+    void createHubUrlLoader();
+    // Follows the session: its call's state, its transfer partner, its
+    // contact and its call coming and going.
+    void bindSessionSignals();
     void bindContact();
     // The settings object of the account (context of its stored settings).
     const QObject *userSettings() const;
@@ -314,6 +332,7 @@ private:
     CommunicationsWindowMenuActions *m_menuActions = nullptr;
     TextSelectionHelper *m_textSelectionHelper = nullptr;
     QString m_ussErrorText;
+    QString m_myExtension;
     int m_commsUIState = 0;
     int m_rightPaneWidth = defaultRightPaneWidth;
     bool m_hubVisible = false;
@@ -335,6 +354,9 @@ private:
     // The account's kept self-view location (owned, child); null without an
     // account.
     CoreSettingValue *m_selfviewLocationSetting = nullptr;
+    // Both owned (children); null unless the hub of sessions is on.
+    WebPopAction *m_hubUrlLoader = nullptr;
+    CoreSettingValue *m_hubShownSetting = nullptr;
     QPointer<QObject> m_boundContact;
     QPointer<CoreSessionControl> m_sessionControl;
     bool m_endRequested = false;

@@ -26,6 +26,8 @@ constexpr int roomInfoShownSetting = 65;
 constexpr int rightPaneChatShownSetting = 66;
 // Global setting: the right pane's width.
 constexpr int rightPaneWidthKey = 11;
+// Global setting: the hub (and with it the session's UI) shown.
+constexpr int hubShownKey = 78;
 
 // The self-view location as kept: "x,y", each the shortest form of a real.
 const QChar selfviewSeparator = QLatin1Char(',');
@@ -38,6 +40,24 @@ bool saneCoordinate(qreal value)
 } // namespace
 
 // --- bindings ----------------------------------------------------------------
+
+void CommsSessionUiData::bindSessionSignals()
+{
+    CommunicationSession *session = m_session.data();
+    if (!session) {
+        LOG(4) << "No session to follow";
+        return;
+    }
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this,
+                    &CommsSessionUiData::updateCallTransferButtonVisible);
+    CHECKED_CONNECT(session, &CommunicationSession::transferCapabilityChanged, this,
+                    &CommsSessionUiData::updateCallTransferButtonVisible);
+    CHECKED_CONNECT(session, &CommunicationSession::contactChanged, this, &CommsSessionUiData::bindContact);
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this, &CommsSessionUiData::updateTitle);
+    CHECKED_CONNECT(session, &CommunicationSession::callGone, this, &CommsSessionUiData::onCallGone);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::callChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::iconPathChanged);
+}
 
 void CommsSessionUiData::bindContact()
 {
@@ -75,8 +95,16 @@ void CommsSessionUiData::bindSessionRecord()
 
 void CommsSessionUiData::applyStoredUiVisible()
 {
-    // Only a session with a hub page follows the kept choice; the hub page
-    // loader is not made in this client, so nothing is read.
+    // Only a session with a hub page follows the installation's choice, and
+    // only one with a party that is no longer waiting to be taken up (a
+    // group's is shown all the same). Showing the UI brings the account's
+    // right-pane chat back.
+    const CommunicationSession *session = m_session.data();
+    if (!m_hubUrlLoader || !session || !session->contact() || (session->isPending() && !session->isGroup()))
+        return;
+    LOG(2) << "Session" << session->sessionId() << "shows its UI as the installation keeps it";
+    const CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);
+    setUiVisible(scope.read(scope.makeKey(hubShownKey), true).toBool());
 }
 
 void CommsSessionUiData::chooseFirstInfoPane()
@@ -147,7 +175,9 @@ void CommsSessionUiData::setInfoPaneView(int view, bool persist)
         }
     }
     if (view != CommsUIDefs::None) {
-        setRightPaneChatVisible(false, true);
+        // A pane the user did not choose (the first one of a session) does
+        // not overwrite the kept chat choice either.
+        setRightPaneChatVisible(false, persist);
         setHubVisible(false);
     }
 }

@@ -3,9 +3,11 @@
 // it keeps in the stored settings, the checks on kept widths and places,
 // the title following the contact, and closing the session's UI.
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/session/CoreSessionRecord.h"
@@ -14,11 +16,13 @@
 #include "tests/support/MessageBoxProbe.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/framework/dialogs/MessageBoxDialog.h"
+#include "ui/framework/style/ThemedIconLoader.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +44,8 @@ private slots:
     void rightPane_data();
     void rightPane();
     void hidingTheUiKeepsTheChatChoice();
+    void hubOfSessions_data();
+    void hubOfSessions();
     void rightPaneWidth_data();
     void rightPaneWidth();
     void selfviewLocation_data();
@@ -48,6 +54,9 @@ private slots:
     void keptSelfviewLocation();
     void overlaysAndShowMode();
     void titleFollowsTheContact();
+    void followsTheSession();
+    void iconPath_data();
+    void iconPath();
     void closing_data();
     void closing();
 
@@ -92,7 +101,8 @@ void TestCommsSessionViewState::init()
 {
     for (int id : {38, 65, 66, 85})
         store(CoreSettingsStore::ContextScope, id, QVariant());
-    store(CoreSettingsStore::GlobalScope, 11, QVariant());
+    for (int id : {11, 78})
+        store(CoreSettingsStore::GlobalScope, id, QVariant());
     m_contact = std::make_unique<Contact>();
     m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Okafor"));
     m_session = std::make_unique<CommunicationSession>(7, CommunicationSession::Connected);
@@ -150,8 +160,13 @@ void TestCommsSessionViewState::construction()
     store(CoreSettingsStore::ContextScope, 65, roomInfoKept);
     store(CoreSettingsStore::GlobalScope, 11, widthKept);
     m_session->setGroup(group);
+    Contact *own = account()->contextHandle()->ownContact();
+    own->setValue(ContactProperties::Extension, QStringLiteral("2147"));
     CommsSessionUiData uiData(m_session.get(), withController ? m_uiController.get() : nullptr,
                               withAccount ? account() : nullptr, nullptr);
+    // The own extension is read once.
+    own->setValue(ContactProperties::Extension, QStringLiteral("2148"));
+    QCOMPARE(uiData.myExtension(), withAccount ? QStringLiteral("2147") : QString());
     QCOMPARE(uiData.infoPaneView(), infoPane);
     QCOMPARE(uiData.rightPaneWidth(), width);
     QCOMPARE(uiData.title(), title);
@@ -278,6 +293,75 @@ void TestCommsSessionViewState::hidingTheUiKeepsTheChatChoice()
     uiData->setUiVisible(true);
     QVERIFY(!uiData->uiVisible());
     QCOMPARE(visible.count(), 0);
+}
+
+void TestCommsSessionViewState::hubOfSessions_data()
+{
+    // With the provider's hub of sessions, a session with a party shows its
+    // UI as the installation keeps it (78) and with it the account's
+    // right-pane chat (66); nothing is written while it is made.
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("contact");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QVariant>("kept78");
+    QTest::addColumn<QVariant>("kept66");
+    QTest::addColumn<bool>("uiVisible");
+    QTest::addColumn<bool>("chat");
+
+    const QVariant none;
+    QTest::newRow("no hub") << false << true << false << false << none << QVariant(true) << false << false;
+    QTest::newRow("nothing kept") << true << true << false << false << none << none << true << true;
+    QTest::newRow("chat kept open") << true << true << false << false << none << QVariant(true) << true << true;
+    QTest::newRow("chat kept closed") << true << true << false << false << none << QVariant(false) << true << false;
+    QTest::newRow("UI kept hidden") << true << true << false << false << QVariant(false) << QVariant(true) << false
+                                    << false;
+    QTest::newRow("no party") << true << false << false << false << none << QVariant(true) << false << false;
+    QTest::newRow("waiting to be taken up") << true << true << true << false << none << QVariant(true) << false
+                                            << false;
+    // A group opens on its room information, which closes the chat without
+    // losing the account's choice.
+    QTest::newRow("group waiting") << true << true << true << true << none << QVariant(true) << true << false;
+}
+
+void TestCommsSessionViewState::hubOfSessions()
+{
+    QFETCH(bool, hub);
+    QFETCH(bool, contact);
+    QFETCH(bool, pending);
+    QFETCH(bool, group);
+    QFETCH(QVariant, kept78);
+    QFETCH(QVariant, kept66);
+    QFETCH(bool, uiVisible);
+    QFETCH(bool, chat);
+
+    CoreControl::setConfigurationValue(466, hub);
+    const auto noHub = qScopeGuard([] { CoreControl::setConfigurationValue(466, QVariant()); });
+    store(CoreSettingsStore::GlobalScope, 78, kept78);
+    store(CoreSettingsStore::ContextScope, 66, kept66);
+    if (!contact)
+        m_session->setContact(nullptr);
+    m_session->setPending(pending);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData(group);
+    QCOMPARE(uiData->property("hubUrlLoader").value<QObject *>() != nullptr, hub);
+    QCOMPARE(uiData->uiVisible(), uiVisible);
+    QCOMPARE(uiData->rightPaneChatVisible(), chat);
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 66), kept66);
+    QCOMPARE(stored(CoreSettingsStore::GlobalScope, 78), kept78);
+    // The record's binding applies the choice again, to the same result.
+    uiData->bindSessionRecord();
+    QCOMPARE(uiData->uiVisible(), uiVisible);
+
+    // The installation's choice changed elsewhere: a session with the hub
+    // follows it.
+    const bool shown = kept78.isValid() ? kept78.toBool() : true;
+    store(CoreSettingsStore::GlobalScope, 78, !shown);
+    const bool expected = hub ? !shown : uiVisible;
+    if (expected != uiVisible)
+        QTRY_COMPARE(uiData->uiVisible(), expected);
+    else
+        QTest::qWait(20);
+    QCOMPARE(uiData->uiVisible(), expected);
 }
 
 void TestCommsSessionViewState::rightPaneWidth_data()
@@ -448,6 +532,80 @@ void TestCommsSessionViewState::titleFollowsTheContact()
     // A gone contact leaves the title as it was.
     m_contact.reset();
     QCOMPARE(uiData->title(), QStringLiteral("Sam O. Okafor"));
+}
+
+void TestCommsSessionViewState::followsTheSession()
+{
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QSignalSpy callChanged(uiData.get(), &TabData::callChanged);
+    QSignalSpy forward(uiData.get(), &CommsSessionUiData::showAndActivateWindow);
+
+    // Another party: the title follows the new contact, not the old one.
+    Contact other;
+    other.setValue(ContactProperties::DisplayName, QStringLiteral("Ines Varga"));
+    m_session->setContact(&other);
+    QCOMPARE(uiData->title(), QStringLiteral("Ines Varga"));
+    m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam O. Okafor"));
+    QCOMPARE(uiData->title(), QStringLiteral("Ines Varga"));
+    other.setValue(ContactProperties::DisplayName, QStringLiteral("Ines Varga-Lind"));
+    QCOMPARE(uiData->title(), QStringLiteral("Ines Varga-Lind"));
+    m_session->setContact(m_contact.get());
+
+    // A call with a partner to hand it to offers the transfer while it runs.
+    Call call;
+    call.setState(Call::Dialing);
+    m_session->setCall(&call);
+    QCOMPARE(callChanged.count(), 1);
+    CommunicationSession partner(8, CommunicationSession::Connected);
+    m_session->setTransferPartner(&partner, false);
+    QVERIFY(!uiData->callTransferButtonVisible());
+    call.setState(Call::Active);
+    QVERIFY(uiData->callTransferButtonVisible());
+    QCOMPARE(forward.count(), 1);
+    call.setState(Call::OnHold);
+    QVERIFY(uiData->callTransferButtonVisible());
+    m_session->setTransferPartner(nullptr, false);
+    QVERIFY(!uiData->callTransferButtonVisible());
+    m_session->setTransferPartner(&partner, false);
+    QVERIFY(uiData->callTransferButtonVisible());
+
+    // The call goes: its dial pad and transfer button go with it.
+    uiData->setDialpadVisible(true);
+    callChanged.clear();
+    m_session->setCall(nullptr);
+    QVERIFY(!uiData->dialpadVisible());
+    QVERIFY(!uiData->callTransferButtonVisible());
+    QVERIFY(callChanged.count() >= 1);
+}
+
+void TestCommsSessionViewState::iconPath_data()
+{
+    QTest::addColumn<int>("callType");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("no call") << 0 << "";
+    QTest::newRow("audio") << 1 << "call/call_normal.png";
+    QTest::newRow("video") << 2 << "call/camera_normal.png";
+    QTest::newRow("audio conference") << 4 << "call/call_normal.png";
+    QTest::newRow("video conference") << 5 << "call/camera_normal.png";
+}
+
+void TestCommsSessionViewState::iconPath()
+{
+    QFETCH(int, callType);
+    QFETCH(QString, icon);
+
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QCOMPARE(uiData->iconPath(), QString());
+    QSignalSpy changed(uiData.get(), &TabData::iconPathChanged);
+    Call call;
+    call.setCallType(callType);
+    if (callType != 0)
+        m_session->setCall(&call);
+    QCOMPARE(changed.count(), callType != 0 ? 1 : 0);
+    const QString expected = icon.isEmpty() ? QString() : ThemedIconLoader::instance()->pathPrefix() + icon;
+    QCOMPARE(uiData->property("iconPath").toString(), expected);
+    m_session->setCall(nullptr);
 }
 
 void TestCommsSessionViewState::closing_data()

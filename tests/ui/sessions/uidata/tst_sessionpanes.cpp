@@ -1,8 +1,10 @@
 // The session page's right pane in a communications window, with the real
 // UI controller over the stand-in core: the header's toggles open the
 // information or the chat (never both), the pane's close button closes
-// it, the next session starts as the account left it, and the page lives
-// through the session ending with a pane open. Any QML warning fails.
+// it, the next session starts as the account left it (the chat of a call
+// with a contact comes back with the provider's hub of sessions), and the
+// page lives through the session ending with a pane open. Any QML warning
+// fails.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
@@ -18,8 +20,11 @@
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -34,11 +39,14 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void togglesOpenOnePane();
+    void nextCallBringsTheChatBack_data();
+    void nextCallBringsTheChatBack();
     void sessionEndsWithAPaneOpen_data();
     void sessionEndsWithAPaneOpen();
 
 private:
-    CommunicationsWindow *showSession();
+    CommunicationsWindow *showSession(const QString &party = QStringLiteral("+49 30 5550147"));
+    void endSession();
     QQuickItem *item(const QString &name) const { return QuickItems::findItem(m_window->rootObject(), name); }
     void click(const QString &name);
     QVariant stored(int id) const;
@@ -53,7 +61,12 @@ private:
 
 void TestSessionPanes::initTestCase()
 {
-    QVERIFY(m_core.start());
+    // A contact to call, so that the call has a party.
+    const QJsonArray contacts{
+        QJsonObject{{"id", "c-ada"}, {"address", "ada@lumeris.test"}, {"displayName", "Ada Quill"}}};
+    QVERIFY(m_core.start([this, contacts](QObject *) {
+        return m_core.provider()->changeAccount({{"contacts", contacts}});
+    }));
     QVERIFY(setUpPageEngine(m_core.owner()));
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_core.account();
@@ -84,9 +97,9 @@ void TestSessionPanes::cleanupTestCase()
     m_warnings.reset();
 }
 
-CommunicationsWindow *TestSessionPanes::showSession()
+CommunicationsWindow *TestSessionPanes::showSession(const QString &party)
 {
-    m_call = m_core.startCall(QStringLiteral("+49 30 5550147"));
+    m_call = m_core.startCall(party);
     if (!m_call)
         return nullptr;
     m_uiData = new CommsSessionUiData(m_call, m_uiController.get(), m_core.account(), nullptr);
@@ -97,6 +110,16 @@ CommunicationsWindow *TestSessionPanes::showSession()
     m_window->resize(900, 600);
     m_window->showWindow();
     return QTest::qWaitForWindowExposed(m_window) ? m_window.data() : nullptr;
+}
+
+void TestSessionPanes::endSession()
+{
+    // As the window manager does it when the session ends: the window goes
+    // first, then the UI data.
+    CoreControl::endCall(m_call->sessionId());
+    QTRY_VERIFY(m_call.isNull());
+    delete m_window.data();
+    delete m_uiData.data();
 }
 
 void TestSessionPanes::click(const QString &name)
@@ -140,6 +163,43 @@ void TestSessionPanes::togglesOpenOnePane()
     QVERIFY(!m_uiData->rightPaneChatVisible());
     QTRY_VERIFY(!pane->isVisible());
     QCOMPARE(stored(66), QVariant(false));
+}
+
+void TestSessionPanes::nextCallBringsTheChatBack_data()
+{
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("chatLeftOpen");
+    QTest::addColumn<bool>("chatBack");
+
+    QTest::newRow("left open") << true << true << true;
+    QTest::newRow("left closed") << true << false << false;
+    QTest::newRow("no hub of sessions") << false << true << false;
+}
+
+void TestSessionPanes::nextCallBringsTheChatBack()
+{
+    QFETCH(bool, hub);
+    QFETCH(bool, chatLeftOpen);
+    QFETCH(bool, chatBack);
+
+    CoreControl::setConfigurationValue(466, hub);
+    const auto noHub = qScopeGuard([] { CoreControl::setConfigurationValue(466, QVariant()); });
+    const QString ada = QStringLiteral("ada@lumeris.test");
+    QVERIFY(showSession(ada));
+    QVERIFY(m_call->contact());
+    // The first call of the account opens the chat when the hub is on.
+    QCOMPARE(m_uiData->rightPaneChatVisible(), hub);
+    if (m_uiData->rightPaneChatVisible() != chatLeftOpen)
+        click(QStringLiteral("chatPaneToggle"));
+    QCOMPARE(m_uiData->rightPaneChatVisible(), chatLeftOpen);
+    QTRY_COMPARE(item(QStringLiteral("chatArea"))->isVisible(), chatLeftOpen);
+    endSession();
+
+    QVERIFY(showSession(ada));
+    QCOMPARE(m_uiData->rightPaneChatVisible(), chatBack);
+    QTRY_COMPARE(item(QStringLiteral("sidePanesSlot"))->isVisible(), chatBack);
+    QCOMPARE(item(QStringLiteral("chatArea"))->isVisible(), chatBack);
+    QVERIFY(!item(QStringLiteral("infoPane"))->isVisible());
 }
 
 void TestSessionPanes::sessionEndsWithAPaneOpen_data()
