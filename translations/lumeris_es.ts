@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>Se ocultará la ventana %1. Puede volver a mostrarla desde el menú de la ventana principal o, en la configuración, restableciéndola a %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>Se ocultará la ventana %1. Puede volver a mostrarla desde el menú de la ventana principal o en la configuración, en %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2412,9 +2412,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>No molestar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Rechazar llamadas de números ocultos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Llamada en espera</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2482,7 +2492,7 @@
         <translation>El proveedor no respondió a tiempo. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Introduzca una dirección web que empiece por http:// o https://.</translation>
     </message>
@@ -2675,7 +2685,7 @@
         <translation>Presencia desconocida</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Directorio</translation>
@@ -4509,7 +4519,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -4534,12 +4544,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Buzón de voz</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Servicios de llamada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Extensiones</translation>
     </message>
@@ -4701,8 +4706,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
+        <source>Call Services</source>
+        <translation>Servicios de llamada</translation>
     </message>
     <message>
         <location line="+5"/>

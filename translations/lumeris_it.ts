@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>La finestra %1 verrà nascosta. È possibile mostrarla di nuovo dal menu della finestra principale oppure nelle impostazioni, reimpostandola su %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>La finestra %1 verrà nascosta. È possibile mostrarla di nuovo dal menu della finestra principale oppure nelle impostazioni, in %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2412,9 +2412,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Non disturbare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Rifiuta le chiamate da numeri nascosti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Avviso di chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2482,7 +2492,7 @@
         <translation>Il fornitore non ha risposto in tempo. Riprova più tardi.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Inserisci un indirizzo web che inizi con http:// o https://.</translation>
     </message>
@@ -2675,7 +2685,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Rubrica</translation>
@@ -4509,7 +4519,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -4534,12 +4544,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Segreteria telefonica</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Servizi di chiamata</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Estensioni</translation>
     </message>
@@ -4701,8 +4706,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Predefinito</translation>
+        <source>Call Services</source>
+        <translation>Servizi di chiamata</translation>
     </message>
     <message>
         <location line="+5"/>

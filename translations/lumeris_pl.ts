@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>Okno %1 zostanie ukryte. Możesz je ponownie wyświetlić z menu okna głównego lub w ustawieniach, przywracając wartość %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>Okno %1 zostanie ukryte. Możesz je ponownie wyświetlić z menu okna głównego lub w ustawieniach, w sekcji %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2413,9 +2413,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Odrzucaj połączenia z ukrytych numerów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Połączenie oczekujące</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2483,7 +2493,7 @@
         <translation>Dostawca nie odpowiedział na czas. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Wpisz adres WWW zaczynający się od http:// lub https://.</translation>
     </message>
@@ -2676,7 +2686,7 @@
         <translation>Status obecności nieznany</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+435"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Katalog</translation>
@@ -4513,7 +4523,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -4538,12 +4548,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Poczta głosowa</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Usługi połączeń</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Rozszerzenia</translation>
     </message>
@@ -4705,8 +4710,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Domyślne</translation>
+        <source>Call Services</source>
+        <translation>Usługi połączeń</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -12,7 +12,8 @@ namespace {
 
 const int serviceKinds[] = {CallService::DoNotDisturb,        CallService::ForwardAlways,
                             CallService::ForwardBusy,         CallService::ForwardNotReachable,
-                            CallService::ForwardNoAnswer,     CallService::RemoteOffice};
+                            CallService::ForwardNoAnswer,     CallService::RemoteOffice,
+                            CallService::CallWaiting,         CallService::AnonymousCallRejection};
 
 // The provider's default ring count for unanswered calls.
 constexpr int DefaultRings = 4;
@@ -42,6 +43,10 @@ QString ProviderCallServices::memberName(int kind)
         return QStringLiteral("forwardNoAnswer");
     case CallService::RemoteOffice:
         return QStringLiteral("remoteOffice");
+    case CallService::CallWaiting:
+        return QStringLiteral("callWaiting");
+    case CallService::AnonymousCallRejection:
+        return QStringLiteral("anonymousCallRejection");
     default:
         return QString();
     }

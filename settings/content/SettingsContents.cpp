@@ -5,6 +5,7 @@
 #include "settings/content/PendingSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 
 namespace {
 
@@ -23,4 +24,5 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
 void registerSettingsContents()
 {
     SettingsPage::setContentFactory(&makeContent);
+    SettingsPage::setServicesTitle(&trFixedTextB);
 }
