@@ -86,7 +86,8 @@ const QVector<Entry> &table()
          "the provider refuses a number for call forwarding and the remote office"},
         {"service-set", {{"callservice", Kind::CallServiceName}, {"state", Kind::OnOff}},
          "the other side switches a call service on or off (do-not-disturb, forward-always, forward-busy, "
-         "forward-no-answer, forward-not-reachable, remote-office, call-waiting, anonymous-call-rejection)"},
+         "forward-no-answer, forward-not-reachable, remote-office, call-waiting, anonymous-call-rejection, hide-number, "
+         "automatic-callback)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
@@ -122,7 +123,9 @@ int callServiceKind(const QString &name)
                                            {QStringLiteral("remote-office"), CallService::RemoteOffice},
                                            {QStringLiteral("call-waiting"), CallService::CallWaiting},
                                            {QStringLiteral("anonymous-call-rejection"),
-                                            CallService::AnonymousCallRejection}};
+                                            CallService::AnonymousCallRejection},
+                                           {QStringLiteral("hide-number"), CallService::HideNumber},
+                                           {QStringLiteral("automatic-callback"), CallService::AutomaticCallback}};
     return kinds.value(name);
 }
 
@@ -195,8 +198,8 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::CallServiceName:
         if (callServiceKind(value) == 0)
             return QStringLiteral("the %1 is none of do-not-disturb, forward-always, forward-busy, "
-                                  "forward-no-answer, forward-not-reachable, remote-office, call-waiting and "
-                                  "anonymous-call-rejection")
+                                  "forward-no-answer, forward-not-reachable, remote-office, call-waiting, "
+                                  "anonymous-call-rejection, hide-number and automatic-callback")
                 .arg(argument);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/IncomingCallsSettingsContent.h"
+#include "settings/content/OutgoingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -16,6 +17,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new GeneralSettingsContent(page);
     if (type == SettingsPageType::IncomingCalls)
         return new IncomingCallsSettingsContent(page);
+    if (type == SettingsPageType::OutgoingCalls)
+        return new OutgoingCallsSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 

@@ -250,7 +250,7 @@ void TestCallServices::providerFile_data()
     QTest::addColumn<int>("rings");
     QTest::addColumn<QStringList>("refused");
 
-    QTest::newRow("none named: every service") << QByteArray("{}") << QList<int>{1, 2, 3, 4, 5, 6, 10, 11} << 4
+    QTest::newRow("none named: every service") << QByteArray("{}") << QList<int>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12} << 4
                                                 << QStringList();
     QTest::newRow("call waiting and hidden-number rejection")
         << QByteArray(R"({"callServices": {"callWaiting": {"active": true}, "anonymousCallRejection": {}}})")
