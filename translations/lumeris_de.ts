@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>Das Fenster „%1“ wird ausgeblendet. Sie können es über das Menü des Hauptfensters wieder einblenden oder in den Einstellungen wieder auf „%2“ setzen.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>Das Fenster „%1“ wird ausgeblendet. Sie können es über das Menü des Hauptfensters oder in den Einstellungen unter „%2“ wieder einblenden.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2417,9 +2417,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Anrufe mit unterdrückter Nummer abweisen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Anklopfen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2487,7 +2497,7 @@
         <translation>Der Anbieter hat nicht rechtzeitig geantwortet. Versuchen Sie es später noch einmal.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Geben Sie eine Webadresse ein, die mit http:// oder https:// beginnt.</translation>
     </message>
@@ -3394,6 +3404,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Ihr Voicemail-Postfach ist fast voll.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Nicht mehr für Anrufe verwenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>Für Anrufe verwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Rückruf, wenn eine besetzte Nummer frei wird</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Eine markierte Nummer per Tastenkürzel anrufen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Markieren Sie eine Telefonnummer in einer beliebigen Anwendung und drücken Sie das Tastenkürzel, um sie anzurufen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Eine andere Anwendung verwendet dieses Tastenkürzel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Meine Nummer unterdrücken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 ist die Standardanwendung für Anrufe auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 ist nicht die Standardanwendung für Anrufe auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Nummern aus anderen Anwendungen bestätigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>Ein Anruf, der über einen Link oder eine andere Anwendung gestartet wird, wartet, bis Sie die Nummer bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Der Anbieter hat die Änderung abgelehnt (Fehler %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Der Anbieter hat nicht rechtzeitig geantwortet. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>Die Einstellungen für ausgehende Anrufe konnten nicht geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4602,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -4539,12 +4627,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Anrufdienste</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Erweiterungen</translation>
     </message>
@@ -4706,8 +4789,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <source>Call Services</source>
+        <translation>Anrufdienste</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2417,9 +2417,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Do not disturb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Reject calls from hidden numbers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Call waiting</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2487,7 +2497,7 @@
         <translation>The provider did not answer in time. Try again later.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Enter a web address that starts with http:// or https://.</translation>
     </message>
@@ -3394,6 +3404,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Your voice mail box is almost full.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Stop using it for calls</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>Use it for calls</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Call me back when a busy number is free</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Call a selected number with a hot key</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Select a phone number in any application and press the hot key to call it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Hot key</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Another application uses this hot key.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Hide my number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 is the default application for calls on this computer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 is not the default application for calls on this computer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Confirm numbers from other applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>A call started from a link or another application waits until you confirm its number.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – The provider refused the change (error %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>The provider did not answer in time. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>The outgoing call settings could not be changed.</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4602,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -4539,12 +4627,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Call Services</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Extensions</translation>
     </message>
@@ -4706,8 +4789,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Default</translation>
+        <source>Call Services</source>
+        <translation>Call Services</translation>
     </message>
     <message>
         <location line="+5"/>

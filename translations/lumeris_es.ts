@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>Se ocultará la ventana %1. Puede volver a mostrarla desde el menú de la ventana principal o, en la configuración, restableciéndola a %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>Se ocultará la ventana %1. Puede volver a mostrarla desde el menú de la ventana principal o en la configuración, en %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2417,9 +2417,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>No molestar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Rechazar llamadas de números ocultos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Llamada en espera</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2487,7 +2497,7 @@
         <translation>El proveedor no respondió a tiempo. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Introduzca una dirección web que empiece por http:// o https://.</translation>
     </message>
@@ -3394,6 +3404,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Su buzón de voz está casi lleno.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Dejar de usarla para llamadas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>Usarla para llamadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Devolverme la llamada cuando un número ocupado quede libre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Llamar a un número seleccionado con una tecla de acceso rápido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Seleccione un número de teléfono en cualquier aplicación y pulse la tecla de acceso rápido para llamarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Tecla de acceso rápido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Otra aplicación usa esta tecla de acceso rápido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Ocultar mi número</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 es la aplicación predeterminada para llamadas en este equipo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 no es la aplicación predeterminada para llamadas en este equipo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Confirmar números de otras aplicaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>Una llamada iniciada desde un enlace u otra aplicación espera hasta que confirme el número.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – El proveedor rechazó el cambio (error %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>El proveedor no respondió a tiempo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>No se pudo cambiar la configuración de llamadas salientes.</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4602,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -4539,12 +4627,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Buzón de voz</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Servicios de llamada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Extensiones</translation>
     </message>
@@ -4706,8 +4789,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
+        <source>Call Services</source>
+        <translation>Servicios de llamada</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>La fenêtre %1 va être masquée. Vous pouvez l&apos;afficher à nouveau depuis le menu de la fenêtre principale ou, dans les paramètres, en rétablissant la valeur %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>La fenêtre %1 va être masquée. Vous pouvez l&apos;afficher à nouveau depuis le menu de la fenêtre principale ou dans les paramètres, sous %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2417,9 +2417,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Refuser les appels de numéros masqués</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Signal d&apos;appel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2487,7 +2497,7 @@
         <translation>Le fournisseur n&apos;a pas répondu à temps. Réessayez plus tard.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Saisissez une adresse web commençant par http:// ou https://.</translation>
     </message>
@@ -3394,6 +3404,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Votre boîte vocale est presque pleine.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Ne plus l&apos;utiliser pour les appels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>L&apos;utiliser pour les appels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Me rappeler quand un numéro occupé se libère</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Appeler un numéro sélectionné avec un raccourci clavier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Sélectionnez un numéro de téléphone dans n&apos;importe quelle application et appuyez sur le raccourci pour l&apos;appeler.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Raccourci clavier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Une autre application utilise ce raccourci.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Masquer mon numéro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 est l&apos;application par défaut pour les appels sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 n&apos;est pas l&apos;application par défaut pour les appels sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Confirmer les numéros provenant d&apos;autres applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>Un appel lancé depuis un lien ou une autre application attend que vous confirmiez le numéro.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Le fournisseur a refusé la modification (erreur %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Le fournisseur n&apos;a pas répondu à temps. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>Les paramètres des appels sortants n&apos;ont pas pu être modifiés.</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4602,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -4539,12 +4627,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Messagerie vocale</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Services d&apos;appel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Extensions</translation>
     </message>
@@ -4706,8 +4789,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Par défaut</translation>
+        <source>Call Services</source>
+        <translation>Services d&apos;appel</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>La finestra %1 verrà nascosta. È possibile mostrarla di nuovo dal menu della finestra principale oppure nelle impostazioni, reimpostandola su %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>La finestra %1 verrà nascosta. È possibile mostrarla di nuovo dal menu della finestra principale oppure nelle impostazioni, in %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2417,9 +2417,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Non disturbare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Rifiuta le chiamate da numeri nascosti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Avviso di chiamata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2487,7 +2497,7 @@
         <translation>Il fornitore non ha risposto in tempo. Riprova più tardi.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Inserisci un indirizzo web che inizi con http:// o https://.</translation>
     </message>
@@ -3394,6 +3404,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>La casella della segreteria telefonica è quasi piena.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Non usarla più per le chiamate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>Usala per le chiamate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Richiamami quando un numero occupato si libera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Chiama un numero selezionato con un tasto di scelta rapida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Seleziona un numero di telefono in qualsiasi applicazione e premi il tasto di scelta rapida per chiamarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Tasto di scelta rapida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Un&apos;altra applicazione usa questo tasto di scelta rapida.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Nascondi il mio numero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 è l&apos;applicazione predefinita per le chiamate su questo computer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 non è l&apos;applicazione predefinita per le chiamate su questo computer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Conferma i numeri da altre applicazioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>Una chiamata avviata da un collegamento o da un&apos;altra applicazione attende che tu ne confermi il numero.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Il fornitore ha rifiutato la modifica (errore %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Il fornitore non ha risposto in tempo. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>Non è stato possibile modificare le impostazioni delle chiamate in uscita.</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4602,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -4539,12 +4627,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Segreteria telefonica</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Servizi di chiamata</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Estensioni</translation>
     </message>
@@ -4706,8 +4789,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Predefinito</translation>
+        <source>Call Services</source>
+        <translation>Servizi di chiamata</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -525,8 +525,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings by setting it back to %2.</source>
-        <translation>Okno %1 zostanie ukryte. Możesz je ponownie wyświetlić z menu okna głównego lub w ustawieniach, przywracając wartość %2.</translation>
+        <source>The %1 window will be hidden. You can show it again from the main window&apos;s menu, or in the settings under %2.</source>
+        <translation>Okno %1 zostanie ukryte. Możesz je ponownie wyświetlić z menu okna głównego lub w ustawieniach, w sekcji %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2418,9 +2418,19 @@
 <context>
     <name>IncomingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+444"/>
+        <location filename="../settings/content/IncomingCallsSettingsContent.cpp" line="+452"/>
         <source>Do not disturb</source>
         <translation>Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reject calls from hidden numbers</source>
+        <translation>Odrzucaj połączenia z ukrytych numerów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call waiting</source>
+        <translation>Połączenie oczekujące</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2488,7 +2498,7 @@
         <translation>Dostawca nie odpowiedział na czas. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Enter a web address that starts with http:// or https://.</source>
         <translation>Wpisz adres WWW zaczynający się od http:// lub https://.</translation>
     </message>
@@ -3396,6 +3406,84 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+1"/>
         <source>Your voice mail box is almost full.</source>
         <translation>Skrzynka poczty głosowej jest prawie pełna.</translation>
+    </message>
+</context>
+<context>
+    <name>OutgoingCallsSettingsContent</name>
+    <message>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <source>Stop using it for calls</source>
+        <translation>Przestań używać do połączeń</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use it for calls</source>
+        <translation>Używaj do połączeń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call me back when a busy number is free</source>
+        <translation>Oddzwoń, gdy zajęty numer się zwolni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call a selected number with a hot key</source>
+        <translation>Dzwoń pod zaznaczony numer skrótem klawiszowym</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a phone number in any application and press the hot key to call it.</source>
+        <translation>Zaznacz numer telefonu w dowolnej aplikacji i naciśnij skrót, aby do niego zadzwonić.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hot key</source>
+        <translation>Skrót klawiszowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another application uses this hot key.</source>
+        <translation>Inna aplikacja używa tego skrótu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide my number</source>
+        <translation>Ukryj mój numer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the default application for calls on this computer.</source>
+        <translation>%1 jest domyślną aplikacją do połączeń na tym komputerze.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not the default application for calls on this computer.</source>
+        <translation>%1 nie jest domyślną aplikacją do połączeń na tym komputerze.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Confirm numbers from other applications</source>
+        <translation>Potwierdzaj numery z innych aplikacji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A call started from a link or another application waits until you confirm its number.</source>
+        <translation>Połączenie rozpoczęte z linku lub innej aplikacji czeka, aż potwierdzisz numer.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 – The provider refused the change (error %2).</source>
+        <translation>%1 – Dostawca odrzucił zmianę (błąd %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The provider did not answer in time. Try again later.</source>
+        <translation>Dostawca nie odpowiedział na czas. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outgoing call settings could not be changed.</source>
+        <translation>Nie udało się zmienić ustawień połączeń wychodzących.</translation>
     </message>
 </context>
 <context>
@@ -4518,7 +4606,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../settings/model/SettingsPage.cpp" line="+354"/>
+        <location filename="../settings/model/SettingsPage.cpp" line="+368"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -4543,12 +4631,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Poczta głosowa</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Services</source>
-        <translation>Usługi połączeń</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Extensions</source>
         <translation>Rozszerzenia</translation>
     </message>
@@ -4710,8 +4793,8 @@ A history time: %1 is the short day name within the last week, else the date; %2
     </message>
     <message>
         <location line="+6"/>
-        <source>Default</source>
-        <translation>Domyślne</translation>
+        <source>Call Services</source>
+        <translation>Usługi połączeń</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1662,7 +1662,7 @@
         <translation>Alle Einstellungen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -1662,7 +1662,7 @@
         <translation>All settings</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>

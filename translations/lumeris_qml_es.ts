@@ -1662,7 +1662,7 @@
         <translation>Todos los ajustes</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>

@@ -1662,7 +1662,7 @@
         <translation>Tous les paramètres</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>

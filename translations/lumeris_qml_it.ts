@@ -1662,7 +1662,7 @@
         <translation>Tutte le impostazioni</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>

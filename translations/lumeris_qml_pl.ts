@@ -1667,7 +1667,7 @@
         <translation>Wszystkie ustawienia</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>

@@ -88,7 +88,8 @@ const QVector<Entry> &table()
          "the provider refuses a number for call forwarding and the remote office"},
         {"service-set", {{"callservice", Kind::CallServiceName}, {"state", Kind::OnOff}},
          "the other side switches a call service on or off (do-not-disturb, forward-always, forward-busy, "
-         "forward-no-answer, forward-not-reachable, remote-office)"},
+         "forward-no-answer, forward-not-reachable, remote-office, call-waiting, anonymous-call-rejection, hide-number, "
+         "automatic-callback)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
@@ -121,7 +122,12 @@ int callServiceKind(const QString &name)
                                            {QStringLiteral("forward-busy"), CallService::ForwardBusy},
                                            {QStringLiteral("forward-no-answer"), CallService::ForwardNoAnswer},
                                            {QStringLiteral("forward-not-reachable"), CallService::ForwardNotReachable},
-                                           {QStringLiteral("remote-office"), CallService::RemoteOffice}};
+                                           {QStringLiteral("remote-office"), CallService::RemoteOffice},
+                                           {QStringLiteral("call-waiting"), CallService::CallWaiting},
+                                           {QStringLiteral("anonymous-call-rejection"),
+                                            CallService::AnonymousCallRejection},
+                                           {QStringLiteral("hide-number"), CallService::HideNumber},
+                                           {QStringLiteral("automatic-callback"), CallService::AutomaticCallback}};
     return kinds.value(name);
 }
 
@@ -194,7 +200,8 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::CallServiceName:
         if (callServiceKind(value) == 0)
             return QStringLiteral("the %1 is none of do-not-disturb, forward-always, forward-busy, "
-                                  "forward-no-answer, forward-not-reachable and remote-office")
+                                  "forward-no-answer, forward-not-reachable, remote-office, call-waiting, "
+                                  "anonymous-call-rejection, hide-number and automatic-callback")
                 .arg(argument);
         break;
     default:

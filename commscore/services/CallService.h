@@ -2,8 +2,9 @@
 
 // One self-service call setting of the signed-in account, kept by the
 // provider: do not disturb, the call forwardings (always, when busy, when not
-// reachable, when not answered after a number of rings) and the remote
-// office. The service shows the state the provider holds; every change goes
+// reachable, when not answered after a number of rings), the remote office,
+// call waiting and the rejection of anonymous calls; for outgoing calls,
+// hiding the own number and the automatic callback of a busy number. The service shows the state the provider holds; every change goes
 // to the provider as a request. A request makes the service busy (idle
 // false), and the provider's answer comes on a later event-loop turn: the new
 // state (or, after a refusal or a time-out, the state as it was) is
@@ -35,7 +36,11 @@ public:
         ForwardBusy = 3,
         ForwardNotReachable = 4,
         ForwardNoAnswer = 5,
-        RemoteOffice = 6
+        RemoteOffice = 6,
+        HideNumber = 9,
+        CallWaiting = 10,
+        AnonymousCallRejection = 11,
+        AutomaticCallback = 12
     };
     Q_ENUM(Kind)
 

@@ -12,7 +12,9 @@ namespace {
 
 const int serviceKinds[] = {CallService::DoNotDisturb,        CallService::ForwardAlways,
                             CallService::ForwardBusy,         CallService::ForwardNotReachable,
-                            CallService::ForwardNoAnswer,     CallService::RemoteOffice};
+                            CallService::ForwardNoAnswer,     CallService::RemoteOffice,
+                            CallService::HideNumber,          CallService::CallWaiting,
+                            CallService::AnonymousCallRejection, CallService::AutomaticCallback};
 
 // The provider's default ring count for unanswered calls.
 constexpr int DefaultRings = 4;
@@ -42,6 +44,14 @@ QString ProviderCallServices::memberName(int kind)
         return QStringLiteral("forwardNoAnswer");
     case CallService::RemoteOffice:
         return QStringLiteral("remoteOffice");
+    case CallService::HideNumber:
+        return QStringLiteral("hideNumber");
+    case CallService::CallWaiting:
+        return QStringLiteral("callWaiting");
+    case CallService::AnonymousCallRejection:
+        return QStringLiteral("anonymousCallRejection");
+    case CallService::AutomaticCallback:
+        return QStringLiteral("automaticCallback");
     default:
         return QString();
     }

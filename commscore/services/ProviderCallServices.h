@@ -8,6 +8,10 @@
 //     "forwardBusy":         { ... }, "forwardNotReachable": { ... },
 //     "forwardNoAnswer":     { "active": true, "number": "...", "rings": 4 },
 //     "remoteOffice":        { "active": false, "number": "..." },
+//     "callWaiting":         { "active": true },
+//     "anonymousCallRejection": { "active": false },
+//     "hideNumber":          { "active": false },
+//     "automaticCallback":   { "active": true },
 //     "refusedNumbers":      [ "+1 900 555 0100" ]     // numbers the provider refuses
 //   }
 // An account without "callServices" is offered every service, all off; with

@@ -105,6 +105,8 @@ void IncomingCallsSettingsContent::buildSection(const SettingsContext &context)
         return;
     using namespace SettingsItemTextId;
     addServiceSwitch(CallService::DoNotDisturb, DoNotDisturb, DoNotDisturbFailed);
+    addServiceSwitch(CallService::AnonymousCallRejection, CallServiceKind11, CallServiceKind11Failed);
+    addServiceSwitch(CallService::CallWaiting, CallServiceKind10, CallServiceKind10Failed);
     addRemoteOffice();
     addForwardingGroup(context);
     addAddressSwitch(context);
@@ -415,6 +417,12 @@ CallService *IncomingCallsSettingsContent::serviceForText(int id) const
     case DoNotDisturb:
     case DoNotDisturbFailed:
         return m_manager->service(CallService::DoNotDisturb);
+    case CallServiceKind11:
+    case CallServiceKind11Failed:
+        return m_manager->service(CallService::AnonymousCallRejection);
+    case CallServiceKind10:
+    case CallServiceKind10Failed:
+        return m_manager->service(CallService::CallWaiting);
     case CallForwardingAlways:
     case CallForwardingAlwaysFailed:
         return m_manager->service(CallService::ForwardAlways);
@@ -442,6 +450,10 @@ QString IncomingCallsSettingsContent::description(SettingsItem *item, bool retra
     switch (item->textId()) {
     case DoNotDisturb:
         return tr("Do not disturb");
+    case CallServiceKind11:
+        return tr("Reject calls from hidden numbers");
+    case CallServiceKind10:
+        return tr("Call waiting");
     case CallForwardingGroup:
         return tr("Call forwarding");
     case CallForwardingAlways:
@@ -503,6 +515,8 @@ QString IncomingCallsSettingsContent::errorText(SettingsItem *item, bool retrans
     case NoError:
         return QString();
     case DoNotDisturbFailed:
+    case CallServiceKind11Failed:
+    case CallServiceKind10Failed:
     case CallForwardingAlwaysFailed:
     case CallForwardingKind3Failed:
     case CallForwardingNoAnswerFailed:

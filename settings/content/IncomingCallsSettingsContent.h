@@ -1,8 +1,9 @@
 #pragma once
 
 // The content of the Incoming Calls settings page: the account's call
-// services as the provider holds them (do not disturb, the remote office
-// with its number, the call forwardings in one group) and the address the
+// services as the provider holds them (do not disturb, the rejection of
+// anonymous calls, call waiting, the remote office with its number, the call
+// forwardings in one group) and the address the
 // client may open for an incoming call, kept in the account's settings.
 // Every change the user makes goes to the service at once; what a service
 // announces is only shown, never sent back. A request under way shows the

@@ -2,9 +2,11 @@
 
 #include "settings/content/GeneralSettingsContent.h"
 #include "settings/content/IncomingCallsSettingsContent.h"
+#include "settings/content/OutgoingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new GeneralSettingsContent(page);
     if (type == SettingsPageType::IncomingCalls)
         return new IncomingCallsSettingsContent(page);
+    if (type == SettingsPageType::OutgoingCalls)
+        return new OutgoingCallsSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 
@@ -23,4 +27,5 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
 void registerSettingsContents()
 {
     SettingsPage::setContentFactory(&makeContent);
+    SettingsPage::setServicesTitle(&trFixedTextB);
 }

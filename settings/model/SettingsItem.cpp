@@ -51,6 +51,8 @@ QString SettingsItem::inactiveText() const
 
 void SettingsItem::setTooltipText(const QString &text)
 {
+    if (text == m_tooltipText)
+        return;
     m_tooltipText = text;
     emit tooltipTextChanged(text);
 }
@@ -89,7 +91,7 @@ SettingsItem *SettingsItem::childAt(int index) const
 void SettingsItem::addChild(SettingsItem *child)
 {
     if (!child) {
-        LOG(4) << "Settings item" << textIdName(m_textId) << "was given no child";
+        LOG(4) << "Settings item" << settingsTextIdName(m_textId) << "was given no child";
         return;
     }
     m_childItems.append(child);
@@ -100,7 +102,7 @@ void SettingsItem::addChild(SettingsItem *child)
 void SettingsItem::insertChild(SettingsItem *child, int index)
 {
     if (!child) {
-        LOG(4) << "Settings item" << textIdName(m_textId) << "was given no child";
+        LOG(4) << "Settings item" << settingsTextIdName(m_textId) << "was given no child";
         return;
     }
     m_childItems.removeOne(child);
@@ -116,14 +118,14 @@ void SettingsItem::deleteChild(int index)
     delete m_childItems.at(index);
 }
 
-void SettingsItem::deleteAllChildren()
+void SettingsItem::clearChildren()
 {
     for (int index = m_childItems.size() - 1; index >= 0; --index) {
         if (index < m_childItems.size())
             delete m_childItems.at(index);
     }
     if (!m_childItems.isEmpty())
-        LOG(4) << "Settings item" << textIdName(m_textId) << "still lists" << m_childItems.size()
+        LOG(4) << "Settings item" << settingsTextIdName(m_textId) << "still lists" << m_childItems.size()
                << "children after deleting them";
 }
 
@@ -131,6 +133,17 @@ QString SettingsItem::textIdName(int textId)
 {
     const QMetaEnum names = QMetaEnum::fromType<SettingsItemTextId::TextId>();
     return QString::fromLatin1(names.valueToKey(textId));
+}
+
+QString settingsTextIdName(int textId)
+{
+    const QString name = SettingsItem::textIdName(textId);
+    return name.isEmpty() ? QString::number(textId) : name;
+}
+
+void deleteSettingsItem(SettingsItem *item)
+{
+    delete item;
 }
 
 void SettingsItem::setEnabled(bool enabled)

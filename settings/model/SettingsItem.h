@@ -94,7 +94,8 @@ public:
     // Moves or inserts a child at index (0 to the number of children).
     void insertChild(SettingsItem *child, int index);
     void deleteChild(int index);
-    void deleteAllChildren();
+    // Deletes every child, the last first.
+    void clearChildren();
 
     // The name of a SettingsItemTextId value (empty when it has none); the
     // key of reported values and the item's name in log records.
@@ -189,3 +190,9 @@ private:
     int m_currentIndex = -1;
     bool m_showColumnContentAlways = false;
 };
+
+// The name of a SettingsItemTextId value for log records: its key, or the
+// number when the value has none.
+QString settingsTextIdName(int textId);
+// Deletes the item when there is one; it leaves its parent's children.
+void deleteSettingsItem(SettingsItem *item);

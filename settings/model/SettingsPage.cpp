@@ -17,11 +17,13 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QSet>
 
 namespace {
 
 SettingsPage::ContentFactory contentFactory = nullptr;
+SettingsPage::SharedTitle servicesTitle = nullptr;
 
 // The build of the client decides whether the Advanced page offers the
 // diagnostics section; this build does not.
@@ -48,6 +50,11 @@ bool reportsValues(int sectionKind)
 void SettingsPage::setContentFactory(ContentFactory factory)
 {
     contentFactory = factory;
+}
+
+void SettingsPage::setServicesTitle(SharedTitle title)
+{
+    servicesTitle = title;
 }
 
 SettingsPage::SettingsPage(int type, const SettingsContext &context, QObject *coreObject, QObject *parent)
@@ -197,8 +204,7 @@ void SettingsPage::collectReportedValues(SettingsSection *section)
             continue;
         m_reportedValues.insert(SettingsItem::textIdName(item->textId()), item->reportingValue());
         if (!m_coreObject) {
-            LOG(4) << "No core object takes the reported value of"
-                   << SettingsItem::textIdName(item->textId());
+            LOG(4) << "No core object takes the reported value of" << settingsTextIdName(item->textId());
             continue;
         }
         CHECKED_CONNECT(item, &SettingsItem::valueReported, m_coreObject.data(),
@@ -313,13 +319,21 @@ int SettingsPage::focusedTextId(QObject *focus)
     return SettingsItemTextId::Invalid;
 }
 
+QString SettingsPage::settingsTextIdName(int textId)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<SettingsItemTextId::TextId>();
+    const QString scope = QStringLiteral("%1::%2::").arg(QLatin1String(meta.scope()), QLatin1String(meta.name()));
+    const char *key = meta.valueToKey(textId);
+    return scope + (key ? QString::fromLatin1(key) : QString::number(textId));
+}
+
 QString SettingsPage::itemTopic(int textId)
 {
     using namespace SettingsItemTextId;
     static const QSet<int> withoutTopic{24, 25, 31, 32, 33, 34, 35, 36, 46, 69, 99, 101, 102, 139, 140, 141, 143, 147,
                                         156, 170};
     if (textId != Invalid && (textId < 1 || textId > 173 || withoutTopic.contains(textId)))
-        LOG(4) << "Settings item" << SettingsItem::textIdName(textId) << textId << "has no help topic";
+        LOG(4) << "Settings item" << SettingsPage::settingsTextIdName(textId) << "has no help topic";
     if (textId == 49)
         return QStringLiteral("donotdisturb");
     if (textId == 50)
@@ -361,12 +375,17 @@ QString SettingsPage::titleFor(int type)
     case SettingsPageType::VoiceMail:
         return tr("Voicemail");
     case SettingsPageType::Services:
-        return tr("Call Services");
+        if (!servicesTitle) {
+            LOG(4) << "No shared title of the Services page is registered";
+            return QString();
+        }
+        return servicesTitle();
     case SettingsPageType::Extensions:
         return tr("Extensions");
     case SettingsPageType::Advanced:
         return tr("Advanced");
     default:
+        LOG(4) << "Settings page type" << type << "has no title";
         return QString();
     }
 }

@@ -40,6 +40,11 @@ public:
     // the type has none. coreObject is the model's core object.
     using ContentFactory = SettingsPageContent *(*)(int type, QObject *coreObject, SettingsPage *page);
     static void setContentFactory(ContentFactory factory);
+    // The Services page is titled by a text the client shares with the
+    // windows that send the user there; it comes from the layer that holds
+    // the shared texts.
+    using SharedTitle = QString (*)();
+    static void setServicesTitle(SharedTitle title);
 
     // coreObject is kept when it takes reported values (CoreSettingsReport).
     SettingsPage(int type, const SettingsContext &context, QObject *coreObject, QObject *parent);
@@ -61,6 +66,10 @@ public:
     static int focusedTextId(QObject *focus);
     // The help topic of an item by its text id; empty when it has none.
     static QString itemTopic(int textId);
+    // A text id for log records, with its enumeration's scope and name:
+    // "SettingsItemTextId::TextId::DoNotDisturb", or the bare number in
+    // place of the key when the value has none.
+    static QString settingsTextIdName(int textId);
     SettingsPageContent *content() const;
     QList<SettingsSection *> sections() const { return m_sections; }
     bool isEmpty() const { return m_sections.isEmpty(); }

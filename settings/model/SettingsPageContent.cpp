@@ -70,10 +70,7 @@ void SettingsPageContent::checkItemConnection(bool ok, const QString &context, i
 {
     if (ok)
         return;
-    QString name = SettingsItem::textIdName(textId);
-    if (name.isEmpty())
-        name = QString::number(textId);
-    LOG(4) << context << QStringLiteral("Item %1 not bound.").arg(name);
+    LOG(4) << context << QStringLiteral("Item %1 not bound.").arg(settingsTextIdName(textId));
 }
 
 void SettingsPageContent::showCoreOn(SettingsItem *item, bool on)

@@ -218,7 +218,7 @@ void SettingsSection::addItem(SettingsItem *item)
     }
     if (m_items.contains(item)) {
         LOG(4) << "Settings section" << m_type << "lists item"
-               << SettingsItem::textIdName(item->textId()) << "already";
+               << settingsTextIdName(item->textId()) << "already";
         return;
     }
     m_items.append(item);

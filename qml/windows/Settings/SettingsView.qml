@@ -82,6 +82,11 @@ FocusScope {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("All settings") + view.languageMark
                 onClicked: {
+                    // The page leaves the screen; chosen again from the
+                    // list it comes back as a page that is shown anew
+                    // (its content reads the services again).
+                    if (view.model)
+                        view.model.activatePage(-1, -1, -1)
                     view.listShown = true
                     pages.forceActiveFocus()
                 }

@@ -115,6 +115,11 @@ void TestCallServices::requestCourse_data()
     QTest::newRow("remote office refused")
         << int(S::RemoteOffice) << "office" << refusedNumber << true << int(S::ErrorRefused) << 403
         << QStringList{"active 0", "number ", "rings -1", "office "};
+    QTest::newRow("call waiting on") << int(S::CallWaiting) << "active" << "1" << true << int(S::NoError) << 0
+                                     << QStringList{"active 1"};
+    QTest::newRow("hidden numbers rejected, no answer")
+        << int(S::AnonymousCallRejection) << "active" << "1" << false << int(S::ErrorTimedOut) << 0
+        << QStringList{"active 0", "number ", "rings -1", "office "};
 }
 
 void TestCallServices::requestCourse()
@@ -222,7 +227,7 @@ void TestCallServices::otherSideChangesAService()
     QVERIFY(service->isActive());
     QCOMPARE(idle.count(), 0);
     QVERIFY(m_manager->requests(CallService::DoNotDisturb).isEmpty());
-    QVERIFY(!m_manager->setProviderActive(11, true));
+    QVERIFY(!m_manager->setProviderActive(99, true));
 }
 
 void TestCallServices::serviceGoneWhileWaiting()
@@ -245,8 +250,11 @@ void TestCallServices::providerFile_data()
     QTest::addColumn<int>("rings");
     QTest::addColumn<QStringList>("refused");
 
-    QTest::newRow("none named: every service") << QByteArray("{}") << QList<int>{1, 2, 3, 4, 5, 6} << 4
+    QTest::newRow("none named: every service") << QByteArray("{}") << QList<int>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12} << 4
                                                 << QStringList();
+    QTest::newRow("call waiting and hidden-number rejection")
+        << QByteArray(R"({"callServices": {"callWaiting": {"active": true}, "anonymousCallRejection": {}}})")
+        << QList<int>{10, 11} << -1 << QStringList();
     QTest::newRow("two named")
         << QByteArray(R"({"callServices": {"doNotDisturb": {"active": true},
                           "forwardNoAnswer": {"number": "+1 555 0100", "rings": 6},

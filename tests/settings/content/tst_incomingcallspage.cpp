@@ -80,6 +80,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void itemsInOrder_data();
+    void itemsInOrder();
     void requestOutcome_data();
     void requestOutcome();
     void valuesFromTheServiceAreNotSentBack();
@@ -95,6 +97,7 @@ private slots:
     void noForwardingGroupWithoutItsConfiguration();
     void failureWhileAnotherPageIsShown();
     void pageInTheSettingsView();
+    void pageChosenAgainFromTheListIsRefreshed();
 
 private:
     SettingsPage *buildPage();
@@ -151,6 +154,41 @@ void TestIncomingCallsPage::waitIdle(CallService *service)
     QCoreApplication::processEvents();
 }
 
+void TestIncomingCallsPage::itemsInOrder_data()
+{
+    QTest::addColumn<QList<int>>("offered");
+    QTest::addColumn<QList<int>>("items");
+
+    using S = CallService;
+    QTest::newRow("every service") << QList<int>{} << QList<int>{DoNotDisturb, CallServiceKind11, CallServiceKind10,
+                                                                RemoteOffice, CallForwardingGroup, IncomingCallUrl};
+    QTest::newRow("no call waiting, no hidden-number rejection")
+        << QList<int>{S::DoNotDisturb, S::ForwardBusy, S::RemoteOffice}
+        << QList<int>{DoNotDisturb, RemoteOffice, CallForwardingGroup, IncomingCallUrl};
+    QTest::newRow("the two alone") << QList<int>{S::AnonymousCallRejection, S::CallWaiting}
+                                   << QList<int>{CallServiceKind11, CallServiceKind10, IncomingCallUrl};
+}
+
+void TestIncomingCallsPage::itemsInOrder()
+{
+    QFETCH(QList<int>, offered);
+    QFETCH(QList<int>, items);
+    if (!offered.isEmpty()) {
+        const ProviderCallServices all = ProviderCallServices::allOff();
+        ProviderCallServices data;
+        for (const int kind : offered)
+            data.services.insert(kind, all.services.value(kind));
+        manager()->load(data);
+    }
+    SettingsPage *page = buildPage();
+    QVERIFY(page);
+    QCOMPARE(page->sections().size(), 1);
+    QList<int> shown;
+    for (SettingsItem *item : page->sections().at(0)->items())
+        shown << item->textId();
+    QCOMPARE(shown, items);
+}
+
 void TestIncomingCallsPage::requestOutcome_data()
 {
     QTest::addColumn<int>("textId");
@@ -182,6 +220,11 @@ void TestIncomingCallsPage::requestOutcome_data()
     QTest::newRow("remote-office number refused")
         << int(RemoteOfficeNumber) << refusedNumber << true << int(RemoteOffice) << int(RemoteOfficeFailed)
         << "error 403" << false;
+    QTest::newRow("hidden numbers rejected") << int(CallServiceKind11) << "on" << true << int(CallServiceKind11)
+                                             << int(NoError) << QString() << true;
+    QTest::newRow("call waiting, no answer")
+        << int(CallServiceKind10) << "on" << false << int(CallServiceKind10) << int(CallServiceKind10Failed)
+        << "did not answer in time" << false;
 }
 
 void TestIncomingCallsPage::requestOutcome()
@@ -557,6 +600,47 @@ void TestIncomingCallsPage::pageInTheSettingsView()
     waitIdle(always->service());
     QTRY_VERIFY(shownItem(view, QStringLiteral("settingsErrorResetLink")));
     QTest::qWait(50);
+    view->setProperty("shown", false);
+    QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
+}
+
+void TestIncomingCallsPage::pageChosenAgainFromTheListIsRefreshed()
+{
+    m_warnings->clear();
+    SettingsPage *page = buildPage();
+    QVERIFY(page);
+    SettingsViewHost host(sharedQmlEngine(), QSize(420, 800));
+    QQuickItem *view = host.view();
+    QVERIFY2(view, qPrintable(host.errorString()));
+    view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
+    host.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window()));
+    view->setProperty("shown", true);
+    QMetaObject::invokeMethod(view, "openPage", Q_ARG(QVariant, int(SettingsPageType::IncomingCalls)));
+    QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
+
+    // A request the provider leaves unanswered leaves its error on the page.
+    auto *content = qobject_cast<IncomingCallsSettingsContent *>(page->content());
+    CallService *service = content->serviceForText(DoNotDisturb);
+    waitIdle(service);
+    SettingsItem *doNotDisturb = findItemOf(page, DoNotDisturb);
+    manager()->setAnswering(false);
+    doNotDisturb->setOn(true);
+    waitIdle(service);
+    QCOMPARE(doNotDisturb->errorTextId(), int(DoNotDisturbFailed));
+    manager()->setAnswering(true);
+
+    // Back to the list and the page again: the services are read anew and
+    // the old error goes.
+    const int refreshes = manager()->refreshCount(CallService::DoNotDisturb);
+    QQuickItem *back = findItem(view, QStringLiteral("settingsBackButton"));
+    QVERIFY(back);
+    QMetaObject::invokeMethod(back, "clicked");
+    QMetaObject::invokeMethod(view, "openPage", Q_ARG(QVariant, int(SettingsPageType::IncomingCalls)));
+    QCOMPARE(manager()->refreshCount(CallService::DoNotDisturb), refreshes + 1);
+    waitIdle(service);
+    QCOMPARE(doNotDisturb->errorTextId(), int(NoError));
+    QVERIFY(!content->failureBox());
     view->setProperty("shown", false);
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }

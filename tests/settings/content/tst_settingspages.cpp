@@ -30,6 +30,7 @@
 #include "tests/support/SignedInCore.h"
 #include "translations/LumerisTranslations.h"
 #include "ui/framework/style/ThemedIconLoader.h"
+#include "ui/framework/text/SharedTextFunctions.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlContext>
@@ -143,6 +144,7 @@ private slots:
     void cleanup();
     void pageListByConfiguration_data();
     void pageListByConfiguration();
+    void servicesTitleIsTheSharedText();
     void generalSwitchesFollowTheStore_data();
     void generalSwitchesFollowTheStore();
     void pageRebuiltWhileShown();
@@ -269,6 +271,28 @@ void TestSettingsPages::pageListByConfiguration()
     // A second rebuild gives the same rows, the old pages going later.
     model.rebuildPages(context);
     QCOMPARE(rowTypes(model), pages);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestSettingsPages::servicesTitleIsTheSharedText()
+{
+    CoreControl::setConfigurationValue(16, true);
+    SettingsModel model(nullptr, nullptr);
+    model.rebuildPages(SettingsContext::forAccount(m_core.account()));
+    SettingsPage *services = model.findPage(SettingsPageType::Services);
+    QVERIFY(services);
+    // The busy-lamp-field dialog sends the user to the page by this name.
+    QCOMPARE(services->title(), trFixedTextB());
+
+    QTranslator german;
+    QVERIFY(german.load(GeneralSettingsContent::cataloguePath(QStringLiteral("de"))));
+    QSignalSpy titles(services, &SettingsPage::titleChanged);
+    QCoreApplication::installTranslator(&german);
+    QTRY_VERIFY(titles.count() > 0);
+    QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Anrufdienste"));
+    const int row = rowTypes(model).indexOf(SettingsPageType::Services);
+    QCOMPARE(model.data(model.index(row), SettingsModel::TitleRole).toString(), trFixedTextB());
+    QCoreApplication::removeTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -72,7 +72,7 @@ void BlfHideConfirmDialog::retranslate()
 void BlfHideConfirmDialog::updateMessage()
 {
     m_messageLabel->setText(tr("The %1 window will be hidden. You can show it again from the main "
-                               "window's menu, or in the settings by setting it back to %2.")
+                               "window's menu, or in the settings under %2.")
                                 .arg(tr("Busy Lamp Field"), trFixedTextB()));
 }
 

@@ -22,7 +22,7 @@ QString trFixedTextA()
 
 QString trFixedTextB()
 {
-    return QCoreApplication::translate("SharedTexts", "Default");
+    return QCoreApplication::translate("SharedTexts", "Call Services");
 }
 
 QString trFixedTextC()

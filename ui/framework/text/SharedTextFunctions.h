@@ -11,7 +11,8 @@
 QString trChoice(bool value);
 // "Not available" (menu bar).
 QString trFixedTextA();
-// "Default" (settings and dialogs).
+// "Call Services": the title of the Services settings page, which the
+// busy-lamp-field dialog names as the place to show that window again.
 QString trFixedTextB();
 // "Unknown" (pages).
 QString trFixedTextC();

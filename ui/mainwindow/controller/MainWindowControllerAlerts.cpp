@@ -282,7 +282,8 @@ QString MainWindowController::contextTopic() const
 {
     const int view = activeView();
     QString topic = LeftPaneButtonsModel::topicWord(view);
-    if (view == SettingsView && m_settingsModel) {
+    // The list of pages has no page of its own.
+    if (view == SettingsView && m_settingsModel && m_settingsModel->activeType() != -1) {
         if (const SettingsPage *page = m_settingsModel->activePage()) {
             const QString pageTopic = page->contextTopic();
             if (!pageTopic.isEmpty())

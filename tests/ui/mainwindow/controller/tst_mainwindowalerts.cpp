@@ -388,22 +388,29 @@ void TestMainWindowAlerts::contextTopic_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<bool>("settingsPage");
+    // The settings went back from the page to their list of pages.
+    QTest::addColumn<bool>("backAtList");
     QTest::addColumn<QString>("topic");
 
-    QTest::newRow("contacts") << int(LeftPaneButtonsModel::Contacts) << false << "contacts";
-    QTest::newRow("call history") << int(LeftPaneButtonsModel::CallHistory) << false << "call-history";
-    QTest::newRow("service hub shares it") << int(LeftPaneButtonsModel::ConferaHomeHub) << false
+    QTest::newRow("contacts") << int(LeftPaneButtonsModel::Contacts) << false << false << "contacts";
+    QTest::newRow("call history") << int(LeftPaneButtonsModel::CallHistory) << false << false << "call-history";
+    QTest::newRow("service hub shares it") << int(LeftPaneButtonsModel::ConferaHomeHub) << false << false
                                            << "call-history";
-    QTest::newRow("settings, no page shown") << int(LeftPaneButtonsModel::Settings) << false << "settings";
-    QTest::newRow("settings, a page shown") << int(LeftPaneButtonsModel::Settings) << true
+    QTest::newRow("settings, no page shown") << int(LeftPaneButtonsModel::Settings) << false << false
+                                             << "settings";
+    QTest::newRow("settings, a page shown") << int(LeftPaneButtonsModel::Settings) << true << false
                                             << "general";
-    QTest::newRow("page shown, other view") << int(LeftPaneButtonsModel::Directory) << true << "directory";
+    QTest::newRow("settings, back at the list") << int(LeftPaneButtonsModel::Settings) << true << true
+                                                << "settings";
+    QTest::newRow("page shown, other view") << int(LeftPaneButtonsModel::Directory) << true << false
+                                            << "directory";
 }
 
 void TestMainWindowAlerts::contextTopic()
 {
     QFETCH(int, view);
     QFETCH(bool, settingsPage);
+    QFETCH(bool, backAtList);
     QFETCH(QString, topic);
 
     SettingsModel settings(nullptr, nullptr);
@@ -412,6 +419,8 @@ void TestMainWindowAlerts::contextTopic()
         settings.activatePage(SettingsPageType::General);
         QVERIFY(settings.activePage());
     }
+    if (backAtList)
+        settings.activatePage(-1);
     std::unique_ptr<MainWindowController> controller = makeController(&settings);
     controller->leftpaneButtonsModel()->setActiveView(view);
     QCOMPARE(controller->contextTopic(), topic);
