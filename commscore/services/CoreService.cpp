@@ -5,6 +5,7 @@
 #include "commscore/contacts/CoreContactsChangeSource.h"
 #include "commscore/contacts/CoreContactsModel.h"
 #include "commscore/CoreEventSourceModel.h"
+#include "commscore/presence/CorePresenceSource.h"
 #include "commscore/session/CoreDialData.h"
 #include "platform/Log.h"
 
@@ -20,7 +21,33 @@ CoreService::~CoreService() = default;
 
 CoreItemRef CoreService::item(int id) const
 {
-    return CoreItemRef(m_items.value(id));
+    return CoreItemRef(itemObject(id));
+}
+
+bool CoreService::hasItem(int id) const
+{
+    return m_items.value(id) || m_rows.contains(id);
+}
+
+CoreItem *CoreService::itemObject(int id) const
+{
+    if (CoreItem *made = m_items.value(id))
+        return made;
+    const auto row = m_rows.find(id);
+    if (row == m_rows.end())
+        return nullptr;
+    const ItemRow taken = *row;
+    m_rows.erase(row);
+    m_rowIdsByContactId.remove(taken.contactId, id);
+    // The object is the service's like any other item; asking is all that
+    // changes, so a const look-up may make it.
+    auto *made = new CoreItem(id, taken.displayName, taken.address, const_cast<CoreService *>(this));
+    made->setField(CoreItem::ContactIdField, taken.contactId);
+    made->setListed(true);
+    if (taken.presences)
+        made->setPresenceSourceOnDemand(taken.presences);
+    m_items.insert(id, made);
+    return made;
 }
 
 namespace {
@@ -40,32 +67,32 @@ CoreItemRef firstServiceItem(const QHash<int, QPointer<CoreItem>> &items, Accept
 
 CoreItemRef CoreService::firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const
 {
-    CoreItem *found = nullptr;
+    bool found = false;
+    int foundId = 0;
     for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-        CoreItem *candidate = m_items.value(it.value()).data();
-        if (candidate && (!found || candidate->id() < found->id()))
-            found = candidate;
+        if (hasItem(it.value()) && (!found || it.value() < foundId)) {
+            found = true;
+            foundId = it.value();
+        }
     }
-    return CoreItemRef(found);
+    return CoreItemRef(found ? itemObject(foundId) : nullptr);
 }
 
-void CoreService::indexItem(const CoreItem *item, bool add)
+void CoreService::indexItem(int id, const QString &address, bool add)
 {
-    if (!item)
-        return;
     // One entry per item and key, without a list per key: a large
     // directory has one item per address.
-    const auto update = [item, add](QMultiHash<QString, int> &index, const QString &key) {
+    const auto update = [id, add](QMultiHash<QString, int> &index, const QString &key) {
         if (add) {
-            index.insert(key, item->id());
+            index.insert(key, id);
             return;
         }
-        const auto found = index.find(key, item->id());
+        const auto found = index.find(key, id);
         if (found != index.end())
             index.erase(found);
     };
-    update(m_itemIdsByAddress, item->address());
-    update(m_itemIdsByFoldedAddress, item->address().toCaseFolded());
+    update(m_itemIdsByAddress, address);
+    update(m_itemIdsByFoldedAddress, address.toCaseFolded());
 }
 
 CoreItemRef CoreService::itemByKey(const QString &key) const
@@ -77,10 +104,51 @@ CoreItemRef CoreService::itemByKey(const QString &key) const
 
 CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
 {
-    return firstServiceItem(m_items, [attribute, &value](const CoreItem &item) {
+    const CoreItemRef made = firstServiceItem(m_items, [attribute, &value](const CoreItem &item) {
         const QVariant field = item.field(attribute);
         return field.isValid() && field == value;
     });
+    if (!made.isEmpty() || attribute != CoreItem::ContactIdField || !value.isValid())
+        return made;
+    // Items kept as rows hold no field but their contact id.
+    for (auto it = m_rowIdsByContactId.constFind(value.toString());
+         it != m_rowIdsByContactId.cend() && it.key() == value.toString(); ++it) {
+        if (QVariant(m_rows.value(it.value()).contactId) == value)
+            return CoreItemRef(itemObject(it.value()));
+    }
+    return CoreItemRef();
+}
+
+bool CoreService::findItemRow(const QString &key, QString *address, CorePresenceSource **presences) const
+{
+    if (key.isEmpty())
+        return false;
+    const auto answer = [this, address, presences](int id) {
+        const auto row = m_rows.constFind(id);
+        if (row == m_rows.cend())
+            return false;
+        *address = row->address;
+        *presences = row->presences.data();
+        return true;
+    };
+    bool found = false;
+    int foundId = 0;
+    for (auto it = m_itemIdsByAddress.constFind(key); it != m_itemIdsByAddress.cend() && it.key() == key; ++it) {
+        if (hasItem(it.value()) && (!found || it.value() < foundId)) {
+            found = true;
+            foundId = it.value();
+        }
+    }
+    if (found)
+        return answer(foundId);
+    // As itemByAttribute: an item with an object answers first.
+    const QVariant contactId(key);
+    const bool madeAnswers = !firstServiceItem(m_items, [&contactId](const CoreItem &item) {
+                                  const QVariant field = item.field(CoreItem::ContactIdField);
+                                  return field.isValid() && field == contactId;
+                              }).isEmpty();
+    const auto row = m_rowIdsByContactId.constFind(key);
+    return !madeAnswers && row != m_rowIdsByContactId.cend() && answer(row.value());
 }
 
 CoreItemRef CoreService::contact(const QString &id) const
@@ -98,14 +166,14 @@ CoreServiceAccountRef CoreService::account(int id) const
 void CoreService::addToList(int itemId)
 {
     m_listAdds.append(itemId);
-    if (CoreItem *listed = m_items.value(itemId))
+    if (CoreItem *listed = itemObject(itemId))
         listed->setListed(true);
 }
 
 void CoreService::removeFromList(int itemId)
 {
     m_listRemovals.append(itemId);
-    if (CoreItem *listed = m_items.value(itemId))
+    if (CoreItem *listed = itemObject(itemId))
         listed->setListed(false);
 }
 
@@ -118,6 +186,10 @@ QList<int> CoreService::listedItemIds(int kind) const
         if (it.value() && it.value()->isListed())
             ids.append(it.key());
     }
+    // Items kept as rows are listed.
+    ids.reserve(ids.size() + m_rows.size());
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
+        ids.append(it.key());
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -153,8 +225,17 @@ CoreItem *CoreService::addItem(int id, const QString &displayName, const QString
     removeItem(id);
     auto *added = new CoreItem(id, displayName, address, this);
     m_items.insert(id, added);
-    indexItem(added, true);
+    indexItem(id, address, true);
     return added;
+}
+
+void CoreService::addItemRow(int id, const QString &displayName, const QString &address, const QString &contactId,
+                             CorePresenceSource *presences)
+{
+    removeItem(id);
+    m_rows.insert(id, ItemRow{displayName, address, contactId, presences});
+    m_rowIdsByContactId.insert(contactId, id);
+    indexItem(id, address, true);
 }
 
 CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
@@ -168,7 +249,14 @@ CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
 void CoreService::removeItem(int id)
 {
     CoreItem *removed = m_items.take(id).data();
-    indexItem(removed, false);
+    if (removed)
+        indexItem(id, removed->address(), false);
+    const auto row = m_rows.find(id);
+    if (row != m_rows.end()) {
+        indexItem(id, row->address, false);
+        m_rowIdsByContactId.remove(row->contactId, id);
+        m_rows.erase(row);
+    }
     delete removed;
 }
 

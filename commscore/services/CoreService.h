@@ -17,6 +17,7 @@
 
 class CoreContactsModel;
 class CoreDialData;
+class CorePresenceSource;
 class QAbstractItemModel;
 
 class CoreService : public QObject
@@ -33,6 +34,12 @@ public:
     CoreItemRef itemByKey(const QString &key) const;
     // The item whose field attribute holds value; empty when none.
     CoreItemRef itemByAttribute(int attribute, const QVariant &value) const;
+    // For a reader that needs no object (the avatar provider): the address
+    // and presence source of the item kept as a row (see addItemRow) that
+    // itemByKey, or else itemByAttribute with ContactIdField, finds for the
+    // key, without making its object. False when those find an item with
+    // an object, or none.
+    bool findItemRow(const QString &key, QString *address, CorePresenceSource **presences) const;
     CoreServiceAccountRef account(int id) const;
     // The contact whose address is the id (ignoring case); empty when none.
     CoreItemRef contact(const QString &id) const;
@@ -78,6 +85,14 @@ public:
     // client asked for, in order.
     CoreItem *addItem(int id, const QString &displayName, const QString &address);
     CoreServiceAccount *addAccount(int id, const QString &title);
+    // An item of the user's list kept as a plain row until someone asks for
+    // it (item, itemByKey, itemByAttribute, contact): its object is made
+    // then, listed, with the contact id in ContactIdField and its presence
+    // made on demand from presences (when given), and kept like one added
+    // with addItem. A large account's list costs a row per contact, not an
+    // object.
+    void addItemRow(int id, const QString &displayName, const QString &address, const QString &contactId,
+                    CorePresenceSource *presences);
     void removeItem(int id);
     // The object open() makes for the item (owned by the service).
     CoreItem *setOpenedObject(int itemId, int id, const QString &displayName, const QString &address);
@@ -91,7 +106,11 @@ private:
     // The live item with the lowest id among the key's ids in the index, or
     // an empty reference.
     CoreItemRef firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const;
-    void indexItem(const CoreItem *item, bool add);
+    void indexItem(int id, const QString &address, bool add);
+    bool hasItem(int id) const;
+    // The item's object, made from its row when it has none yet; null for
+    // an unknown id.
+    CoreItem *itemObject(int id) const;
 
     CoreContactsModel *m_contactList;
     QAbstractItemModel *m_eventSources = nullptr;
@@ -99,7 +118,19 @@ private:
     QAbstractItemModel *m_coreEvents = nullptr;
 
     QHash<int, QPointer<QAbstractItemModel>> m_itemModels;
-    QHash<int, QPointer<CoreItem>> m_items;
+    // Items with an object (made, or taken from their row), and items
+    // still kept as rows.
+    mutable QHash<int, QPointer<CoreItem>> m_items;
+    struct ItemRow
+    {
+        QString displayName;
+        QString address;
+        QString contactId;
+        QPointer<CorePresenceSource> presences;
+    };
+    mutable QHash<int, ItemRow> m_rows;
+    // Ids of the items kept as rows by their contact id.
+    mutable QMultiHash<QString, int> m_rowIdsByContactId;
     // Item ids by address, as given and case-folded (an item's address
     // never changes).
     QMultiHash<QString, int> m_itemIdsByAddress;

@@ -214,19 +214,19 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         contact->setPresenceState(person.presence);
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
-        CoreItem *item = m_account->coreService()->addItem(contactItemId++, person.displayName, person.address);
+        // The item's object and its presence are made when a page, the
+        // avatar provider or the core first asks for them.
+        CorePresenceSource *presences = nullptr;
+        if (!person.address.isEmpty()) {
+            presences = m_account->presenceSource();
+            presences->registerPresence(person.address, person.displayName);
+        }
+        const int itemId = contactItemId++;
+        m_account->coreService()->addItemRow(itemId, person.displayName, person.address, person.id, presences);
         if (!person.busyLampLine.isEmpty()) {
             contact->setValue(Contact::PickupTargetValue, person.busyLampLine);
             contact->setLineState(person.lineState);
-            m_account->ensureBusyLampSource()->addLine(contact, item);
-        }
-        item->setField(CoreItem::ContactIdField, person.id);
-        item->setListed(true);
-        if (!person.address.isEmpty()) {
-            // Made when a page or the avatar provider first asks for it.
-            CorePresenceSource *presences = m_account->presenceSource();
-            presences->registerPresence(person.address, person.displayName);
-            item->setPresenceSourceOnDemand(presences);
+            m_account->ensureBusyLampSource()->addLine(contact, m_account->coreService()->item(itemId).item());
         }
     }
     m_account->contextHandle()->releaseAnnouncements();

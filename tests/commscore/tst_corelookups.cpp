@@ -18,6 +18,7 @@ private slots:
     void valueMap();
     void sharedKeysAnswerTheFirstContact();
     void sharedAddressesAnswerTheLowestItem();
+    void rowsAndObjectsShareTheLookUps();
 };
 
 void tst_CoreLookups::valueMap_data()
@@ -117,6 +118,58 @@ void tst_CoreLookups::sharedAddressesAnswerTheLowestItem()
     QVERIFY(!service.itemByKey("ann@lumeris.test").item());
     QVERIFY(!service.contact("ann@lumeris.test").item());
     QCOMPARE(service.itemByKey("moved@lumeris.test").item()->displayName(), QStringLiteral("Ann Moved"));
+}
+
+// Items kept as rows answer every look-up as items with an object do; the
+// object is made once, when a look-up first answers the row.
+void tst_CoreLookups::rowsAndObjectsShareTheLookUps()
+{
+    CoreService service;
+    service.addItemRow(7, "Ann", "ann@lumeris.test", "c-7", nullptr);
+    service.addItem(5, "Ann Object", "ann@lumeris.test")->setField(CoreItem::ContactIdField, QStringLiteral("c-5"));
+    service.addItemRow(3, "Ann Row", "ann@lumeris.test", "c-3", nullptr);
+    service.addItemRow(9, "Bo", "bo@lumeris.test", "c-5", nullptr);
+    const auto objects = [&service] {
+        return service.findChildren<CoreItem *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QCOMPARE(objects(), 1);
+
+    // The reader that needs no object: a row, by address or contact id.
+    QString address;
+    CorePresenceSource *presences = nullptr;
+    QVERIFY(service.findItemRow("ann@lumeris.test", &address, &presences));
+    QCOMPARE(address, QStringLiteral("ann@lumeris.test"));
+    QVERIFY(service.findItemRow("c-7", &address, &presences));
+    // An object with the contact id answers before a row with it.
+    QVERIFY(!service.findItemRow("c-5", &address, &presences));
+    QVERIFY(!service.findItemRow("nobody", &address, &presences));
+    QCOMPARE(objects(), 1);
+
+    // The lowest id answers, row or object.
+    CoreItem *lowest = service.itemByKey("ann@lumeris.test").item();
+    QVERIFY(lowest);
+    QCOMPARE(lowest->id(), 3);
+    QCOMPARE(lowest->displayName(), QStringLiteral("Ann Row"));
+    QVERIFY(lowest->isListed());
+    QCOMPARE(objects(), 2);
+    QCOMPARE(service.item(3).item(), lowest);
+    QVERIFY(!service.findItemRow("ann@lumeris.test", &address, &presences));
+    QCOMPARE(service.itemByAttribute(CoreItem::ContactIdField, QStringLiteral("c-5")).item()->id(), 5);
+    QCOMPARE(service.itemByAttribute(CoreItem::ContactIdField, QStringLiteral("c-7")).item()->id(), 7);
+    QCOMPARE(service.listedItemIds(0), (QList<int>{3, 7, 9}));
+
+    // Removing or replacing a row drops its keys.
+    service.removeItem(3);
+    service.removeItem(7);
+    QCOMPARE(service.itemByKey("ann@lumeris.test").item()->id(), 5);
+    service.addItem(9, "Bo Object", "moved@lumeris.test");
+    QVERIFY(!service.itemByKey("bo@lumeris.test").item());
+    QCOMPARE(service.listedItemIds(0), QList<int>());
+    service.addItemRow(5, "Ann Again", "again@lumeris.test", "c-50", nullptr);
+    QVERIFY(!service.itemByKey("ann@lumeris.test").item());
+    QVERIFY(service.itemByAttribute(CoreItem::ContactIdField, QStringLiteral("c-5")).isEmpty());
+    QVERIFY(!service.findItemRow("c-5", &address, &presences));
+    QCOMPARE(service.contact("AGAIN@lumeris.test").item()->displayName(), QStringLiteral("Ann Again"));
 }
 
 QTEST_GUILESS_MAIN(tst_CoreLookups)

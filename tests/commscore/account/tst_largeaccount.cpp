@@ -69,6 +69,7 @@ private slots:
     void presenceChangeTouchesOneRow();
     void presenceChangeUnderTheOfflineFilter();
     void presencesAreMadeWhenAskedFor();
+    void listItemsAreMadeWhenAskedFor();
     // Last: it signs the account out.
     void signOutEmptiesTheContactListAtOnce();
 
@@ -245,6 +246,55 @@ void tst_LargeAccount::presencesAreMadeWhenAskedFor()
     QCOMPARE(item->presenceSource(), replaced);
     QVERIFY(source->avatarBook()->find(address, &entry));
     QCOMPARE(entry.displayName, QStringLiteral("Renamed"));
+}
+
+void tst_LargeAccount::listItemsAreMadeWhenAskedFor()
+{
+    CoreService *service = m_account->coreService();
+    const auto madeItems = [service] {
+        return service->findChildren<CoreItem *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    // The user's own item and the few the tests before asked for.
+    const int made = madeItems();
+    QVERIFY2(made < 10, qPrintable(QString::number(made)));
+    // Every contact is on the user's list all the same.
+    const QList<int> allListed = service->listedItemIds(0);
+    QList<int> listed = allListed;
+    listed.removeOne(0);
+    QCOMPARE(listed.size(), contactCount);
+    QCOMPARE(listed.first(), 1);
+    QCOMPARE(listed.last(), contactCount);
+
+    // Made once, whichever way it is asked for.
+    CoreItem *item = service->itemByKey(QStringLiteral("person4242@lumeris.test")).item();
+    QVERIFY(item);
+    QCOMPARE(item->id(), 4243);
+    QCOMPARE(item->displayName(), contactName(4242));
+    QVERIFY(item->isListed());
+    QCOMPARE(item->field(CoreItem::ContactIdField).toString(), contactId(4242));
+    QCOMPARE(madeItems(), made + 1);
+    QCOMPARE(service->item(4243).item(), item);
+    QCOMPARE(service->contact(QStringLiteral("PERSON4242@lumeris.test")).item(), item);
+    QCOMPARE(service->itemByAttribute(CoreItem::ContactIdField, contactId(4242)).item(), item);
+    QCOMPARE(madeItems(), made + 1);
+
+    // By the contact id, as the avatar provider and the busy-lamp field ask.
+    CoreItem *byContactId = service->itemByAttribute(CoreItem::ContactIdField, contactId(77)).item();
+    QVERIFY(byContactId);
+    QCOMPARE(byContactId->address(), QStringLiteral("person77@lumeris.test"));
+    QCOMPARE(byContactId->pendingPresenceSource(), m_account->presenceSource());
+    QVERIFY(service->itemByAttribute(CoreItem::ContactIdField, contactId(contactCount)).isEmpty());
+    QVERIFY(service->itemByKey(QStringLiteral("nobody@lumeris.test")).isEmpty());
+    QCOMPARE(madeItems(), made + 2);
+
+    // A removed row is gone for every look-up.
+    service->removeItem(9000);
+    QVERIFY(service->item(9000).isEmpty());
+    QVERIFY(service->itemByKey(QStringLiteral("person8999@lumeris.test")).isEmpty());
+    QVERIFY(service->itemByAttribute(CoreItem::ContactIdField, contactId(8999)).isEmpty());
+    const QList<int> listedAfter = service->listedItemIds(0);
+    QCOMPARE(listedAfter.size(), allListed.size() - 1);
+    QVERIFY(!listedAfter.contains(9000));
 }
 
 void tst_LargeAccount::signOutEmptiesTheContactListAtOnce()

@@ -106,6 +106,18 @@ CoreAvatarBook::Entry entryOf(const CorePresence *presence)
 bool AvatarImageProvider::lookUpAvatar(const QString &key, CoreAvatarBook::Entry *entry) const
 {
     if (CoreService *service = m_serviceRef.service()) {
+        // A contact of a large list is often a row without an object: its
+        // picture needs none made.
+        QString rowAddress;
+        CorePresenceSource *rowPresences = nullptr;
+        if (service->findItemRow(key, &rowAddress, &rowPresences)) {
+            if (rowPresences && rowPresences->avatarBook()->find(rowAddress, entry))
+                return true;
+            if (CorePresence *presence = rowPresences ? rowPresences->presenceFor(rowAddress) : nullptr) {
+                *entry = entryOf(presence);
+                return true;
+            }
+        }
         CoreItemRef item = service->itemByKey(key);
         if (item.isEmpty())
             item = service->itemByAttribute(firstKeyAttribute, key);

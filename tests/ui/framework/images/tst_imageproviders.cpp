@@ -246,6 +246,10 @@ void tst_ImageProviders::providerContactsOfTheAccount()
     const QImage expected = name.isEmpty() ? defaultIcon(QStringLiteral("avatar_regular.png"))
                                            : CorePresence::drawInitials(name, QSize(64, 64));
     QCOMPARE(image, expected.convertToFormat(image.format()));
+    // The contacts' list items stay rows: a picture needs no object made
+    // (the user's own item is the only one).
+    QCOMPARE(session->account()->coreService()->findChildren<CoreItem *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             1);
 }
 
 // A contact without a photo gets its initials drawn at the size the page
