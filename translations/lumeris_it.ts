@@ -2757,7 +2757,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>MenuBarHandler</name>
     <message>
-        <location filename="../menus/handler/ElideMenuText.cpp" line="+16"/>
+        <location filename="../menus/handler/ElideMenuText.cpp" line="+17"/>
         <source>…</source>
         <comment>ellipsis of a shortened menu text</comment>
         <translation>…</translation>

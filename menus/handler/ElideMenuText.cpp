@@ -13,5 +13,6 @@ QString elideMenuText(const QString &text, int maxLength, int reserve)
     // Ending on the first half of a pair would leave a broken character.
     if (kept > 0 && text.at(kept - 1).isHighSurrogate())
         --kept;
-    return text.left(kept) + QCoreApplication::translate("MenuBarHandler", "\u2026", "ellipsis of a shortened menu text");
+    return text.left(kept)
+        + QCoreApplication::translate("MenuBarHandler", "\u2026", "ellipsis of a shortened menu text");
 }

@@ -821,7 +821,8 @@ void MenuBarHandler::wireTabCommand(MenuBarItem *item, int id)
         }
         const int needed = id == ECompactTabs ? 1 : 2;
         binder->setFirstKindVote(tabs->rowCount() >= needed, tabs);
-        const char *state = id == ECompactTabs ? SIGNAL(hasSessionsChanged(bool)) : SIGNAL(hasMultipleTabsChanged(bool));
+        const char *state =
+            id == ECompactTabs ? SIGNAL(hasSessionsChanged(bool)) : SIGNAL(hasMultipleTabsChanged(bool));
         const char *target = id == ECompactTabs ? SLOT(closeActiveTab())
             : id == ENextTab                    ? SIGNAL(selectNextTab())
                                                 : SIGNAL(selectPreviousTab());

@@ -198,7 +198,8 @@ void TestMenuDefinitions::definitionsForOneSubmenu()
         QVERIFY(contact);
         for (int id : {MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit,
                        MenuBarActionId::EImportFromDirectory, MenuBarActionId::EEditContactGroups})
-            QVERIFY2(!menuOutline(contact->children).contains(QStringLiteral("A%1").arg(id)), qPrintable(QString::number(id)));
+            QVERIFY2(!menuOutline(contact->children).contains(QStringLiteral("A%1").arg(id)),
+                     qPrintable(QString::number(id)));
     }
 }
 

@@ -402,8 +402,10 @@ void TestMessageBox::nonModalAnswers_data()
 
     const Buttons okCancel = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
     const Buttons yesNo = QDialogButtonBox::Yes | QDialogButtonBox::No;
-    QTest::newRow("ok") << okCancel << false << "clickOk" << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
-    QTest::newRow("ok, checked") << okCancel << true << "clickOk" << "accepted(1) finished(1,1) acceptedWithCheck(1) closed";
+    QTest::newRow("ok") << okCancel << false << "clickOk"
+                        << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
+    QTest::newRow("ok, checked") << okCancel << true << "clickOk"
+                                 << "accepted(1) finished(1,1) acceptedWithCheck(1) closed";
     QTest::newRow("cancel, checked") << okCancel << true << "clickCancel"
                                      << "rejected(1) finished(0,1) closed";
     QTest::newRow("yes") << yesNo << false << "clickYes" << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
