@@ -2770,9 +2770,18 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MenuBarHandler</name>
+    <message>
+        <location filename="../menus/handler/ElideMenuText.cpp" line="+17"/>
+        <source>…</source>
+        <comment>ellipsis of a shortened menu text</comment>
+        <translation>…</translation>
+    </message>
+</context>
+<context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+445"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3278,7 +3287,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Besprechung &amp;beenden</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
     </message>

@@ -2772,9 +2772,18 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
 </context>
 <context>
+    <name>MenuBarHandler</name>
+    <message>
+        <location filename="../menus/handler/ElideMenuText.cpp" line="+17"/>
+        <source>…</source>
+        <comment>ellipsis of a shortened menu text</comment>
+        <translation>…</translation>
+    </message>
+</context>
+<context>
     <name>MenuDefinitions</name>
     <message>
-        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+396"/>
+        <location filename="../menus/definitions/MenuDefinitions.cpp" line="+445"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -3280,7 +3289,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Zakończ spotkanie</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+144"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>

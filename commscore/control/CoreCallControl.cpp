@@ -1,5 +1,6 @@
 #include "commscore/control/CoreCallControl.h"
 
+#include "commscore/actions/CoreCallLevel.h"
 #include "commscore/session/Call.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "platform/Log.h"
@@ -59,4 +60,29 @@ QList<Call *> CoreCallControl::createdCalls() const
             calls.append(call.data());
     }
     return calls;
+}
+
+CoreCallLevel *CoreCallControl::level() const
+{
+    return m_level.data();
+}
+
+void CoreCallControl::setLevel(CoreCallLevel *level)
+{
+    if (level == m_level)
+        return;
+    if (m_level)
+        disconnect(m_level.data(), nullptr, this, nullptr);
+    m_level = level;
+    // A level that goes leaves the control with none.
+    if (level)
+        connect(level, &QObject::destroyed, this, [this] { emit levelChanged(false); });
+    emit levelChanged(level != nullptr);
+}
+
+void CoreCallControl::toggle()
+{
+    ++m_toggles;
+    if (m_level)
+        m_level->setOn(!m_level->isOn());
 }

@@ -2,7 +2,9 @@
 
 // The signed-in account's call control: it places the calls the client asks
 // for in the user's chosen call mode, uses the client's table of display
-// texts, and asks the client to bring its window forward for an alert.
+// texts, and asks the client to bring its window forward for an alert. It
+// also follows the level control of one call (null while it follows none),
+// which the call menu's entries switch and step.
 
 #include <QList>
 #include <QMap>
@@ -11,11 +13,13 @@
 #include <QString>
 
 class Call;
+class CoreCallLevel;
 class CoreConfiguration;
 
 class CoreCallControl : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(CoreCallLevel *level READ level NOTIFY levelChanged)
 
 public:
     explicit CoreCallControl(QObject *parent = nullptr);
@@ -42,17 +46,29 @@ public:
     // Control API: the calls made, oldest first.
     QList<Call *> createdCalls() const;
 
+    CoreCallLevel *level() const;
+    // Control API: the level control of the call that the control follows
+    // (not owned; null: none).
+    void setLevel(CoreCallLevel *level);
+    // How often the user switched the level control.
+    int toggleCount() const { return m_toggles; }
+
 signals:
     // The core wants the client's window in front for a session's alert;
     // the receiver sets *raised when it did so.
     void alertRequested(int sessionId, bool *raised);
+    void levelChanged(bool hasLevel);
 
 public slots:
     void setCallMode(int mode);
+    // Switches the level control of the followed call on or off.
+    void toggle();
 
 private:
     const QMap<QString, QString> *m_strings = nullptr;
     QPointer<CoreConfiguration> m_configuration;
     int m_callMode = 0;
     QList<QPointer<Call>> m_calls;
+    QPointer<CoreCallLevel> m_level;
+    int m_toggles = 0;
 };

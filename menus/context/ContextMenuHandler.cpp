@@ -84,8 +84,8 @@ void ContextMenuHandler::openBlfLineMenu(QObject *window, const QPoint &position
                 emit pickupRequested(action, line.data());
         });
     }
-    // The window shows and deletes the menu (QmlWindow::openMenu).
-    if (!QMetaObject::invokeMethod(window, "openMenu", Q_ARG(QMenu *, menu), Q_ARG(QPoint, position),
+    // The window shows and deletes the menu (QmlWindow::openContextMenu).
+    if (!QMetaObject::invokeMethod(window, "openContextMenu", Q_ARG(QMenu *, menu), Q_ARG(QPoint, position),
                                    Q_ARG(bool, true), Q_ARG(MenuModel *, nullptr))) {
         LOG(4) << "The window could not show the busy-lamp line menu";
         delete menu;

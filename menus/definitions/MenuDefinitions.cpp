@@ -85,6 +85,38 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
+void collectIn(const QList<Node> &nodes, QList<Node> &out, bool forItems)
+{
+    for (const Node &node : nodes) {
+        switch (node.kind) {
+        case Kind::CoreAction:
+        case Kind::RegistryAction:
+        case Kind::Command:
+        case Kind::TextItem:
+            out.append(node);
+            break;
+        case Kind::Submenu:
+            if (node.children.isEmpty()) {
+                if (forItems)
+                    out.append(node);
+            } else {
+                collectIn(node.children, out, forItems);
+            }
+            break;
+        case Kind::SpecialItem:
+            if (!forItems)
+                out.append(node);
+            break;
+        case Kind::None:
+        case Kind::DynamicList:
+        case Kind::IncludedSet:
+        case Kind::Separator:
+        case Kind::Unset:
+            break;
+        }
+    }
+}
+
 int countIn(const QList<Node> &nodes, Kind kind, int id)
 {
     int count = 0;
@@ -143,6 +175,23 @@ int MenuDefinitions::defaultSetFor(int windowType)
 int MenuDefinitions::countNodes(NodeKind kind, int id) const
 {
     return countIn(m_nodes, kind, id);
+}
+
+QList<MenuDefinitions::Node> &MenuDefinitions::collectItemNodes(QList<Node> &out, bool forItems) const
+{
+    collectIn(m_nodes, out, forItems);
+    return out;
+}
+
+MenuDefinitions MenuDefinitions::MenuDefinitionsForSubmenu(int windowType, int menuId)
+{
+    MenuDefinitions definitions;
+    definitions.m_windowType = windowType;
+    definitions.m_menuSet = DefaultMenuSet;
+    // Built as the window's own menu bar has it: what depends on the set
+    // (the contact editor's entries, say) follows the window's bar.
+    definitions.m_nodes.append(definitions.buildSubmenu(menuId, defaultSetFor(windowType)));
+    return definitions;
 }
 
 void MenuDefinitions::defineSet(int set)

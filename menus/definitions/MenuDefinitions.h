@@ -16,10 +16,13 @@
 // other window type or set gets an empty definition, which is logged.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 class MenuDefinitions
 {
+    Q_GADGET
+
 public:
     // As a constructor argument: the window type's own menu bar.
     static constexpr int DefaultMenuSet = 56;
@@ -39,6 +42,7 @@ public:
         SessionContactActionsSet = 55,
         NoSet = DefaultMenuSet
     };
+    Q_ENUM(MenuSetId)
 
     // What a node stands for; the numbers are the item kinds of menu items
     // (MenuBarItem::kind).
@@ -55,6 +59,7 @@ public:
         Separator = 65,
         Unset = 66
     };
+    Q_ENUM(NodeKind)
 
     // The id of a separator node.
     static constexpr int SeparatorId = -2147483647 - 1;
@@ -95,8 +100,18 @@ public:
     QList<Node> &nodes() { return m_nodes; }
     bool isEmpty() const { return m_nodes.isEmpty(); }
 
+    // Definitions holding one node: the submenu menuId as the window type's
+    // menu bar has it (empty for a submenu without a definition).
+    static MenuDefinitions MenuDefinitionsForSubmenu(int windowType, int menuId);
+
     // How many nodes of the kind and id the tree holds.
     int countNodes(NodeKind kind, int id) const;
+    // Appends the entries of the tree to `out`, flattened in menu order, and
+    // returns it: commands, actions and text entries; a submenu gives its
+    // entries in its place, an empty one (filled at run time) itself when
+    // forItems is set; special entries only without forItems; separators,
+    // lists and included sets are dropped.
+    QList<Node> &collectItemNodes(QList<Node> &out, bool forItems) const;
 
     // The translated menu text of a submenu or a window command (with its
     // mnemonic marker); empty for an id without a text of its own

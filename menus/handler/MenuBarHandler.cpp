@@ -3,7 +3,10 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/actions/CoreCallFeature.h"
+#include "commscore/actions/CoreCallLevel.h"
+#include "commscore/control/CoreCallControl.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "menus/definitions/MenuIdText.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
@@ -18,12 +21,15 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
+#include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/QmlWindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
@@ -70,6 +76,7 @@ MenuBarHandler *MenuBarHandler::MenuBarHandlerForMainWindow(const MenuDefinition
     auto *handler = new MenuBarHandler(definitions, menuHandler ? menuHandler->actionRegistry() : nullptr,
                                        menuHandler ? menuHandler->textFieldActionsHandler() : nullptr, controller);
     handler->m_contextMenuHandler = menuHandler;
+    handler->setMainWindow(controller);
     return handler;
 }
 
@@ -349,6 +356,12 @@ MenuBarItem *MenuBarHandler::addCommand(MenuModel *model, const MenuDefinitions:
         LOG(2) << "Menu command" << id << "stays hidden: it waits for the entry-set provider (CoreEntrySetProvider)";
     } else if (id == MenuBarActionId::EToggleCoreCallFeature) {
         wireDualStateCommand(item);
+    } else if (id >= MenuBarActionId::EMinimizeWindow && id <= MenuBarActionId::EAlwaysOnTop) {
+        wireTabCommand(item, id);
+    } else if (id == MenuBarActionId::EToggleCallControl) {
+        wireCallControlCommand(item);
+    } else if (id == MenuBarActionId::EStepUp || id == MenuBarActionId::EStepDown) {
+        wireStepCommand(item, id == MenuBarActionId::EStepUp);
     } else if (m_windowType == MenuBarWindowType::EMainWindow) {
         wireMainWindowCommand(item, id);
     } else {
@@ -405,20 +418,6 @@ void MenuBarHandler::wireWindowCommand(MenuBarItem *item, int id)
     case EShowMainWindow:
         wired = forwardToRegistryAction(item, ActionRegistry::ActionShowMainWindow);
         break;
-    case ECloseTab:
-        // Queued: the window closes under the menu that asks for it.
-        wired = m_window
-            && CHECKED_CONNECT(item, &MenuBarItem::triggered, m_window.data(), &QWindow::close, Qt::QueuedConnection);
-        break;
-    case EAlwaysOnTop:
-        if (auto *window = qobject_cast<QmlWindow *>(m_window.data())) {
-            item->setCheckable(true);
-            item->setChecked(window->isAlwaysOnTop());
-            CHECKED_CONNECT(item, &MenuBarItem::triggered, window,
-                            [window](bool checked) { window->setAlwaysOnTop(checked); });
-            wired = CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
-        }
-        break;
     default:
         break;
     }
@@ -451,13 +450,6 @@ const char *MenuBarHandler::windowSlotFor(int id)
         return "showMessages";
     case MenuBarActionId::EOpenMyRoom:
         return "startMyRoom";
-    case MenuBarActionId::ECloseTab:
-    case MenuBarActionId::ECompactTabs:
-        return "closeActiveTab";
-    case MenuBarActionId::ENextTab:
-        return "selectNextTab";
-    case MenuBarActionId::EPreviousTab:
-        return "selectPreviousTab";
     default:
         return nullptr;
     }
@@ -493,22 +485,6 @@ void MenuBarHandler::wireMainWindowCommand(MenuBarItem *item, int id)
     case ESelectAll:
         CHECKED_CONNECT(item, &MenuBarItem::triggered, this, [this, id] { dispatchCommand(id); });
         return;
-    case EAlwaysOnTop: {
-        auto *window = qobject_cast<QmlWindow *>(m_window.data());
-        if (!window) {
-            LOG(4) << "Always on Top has no window to follow";
-            item->setEnabled(false);
-            item->setKeySequence(QKeySequence());
-            return;
-        }
-        item->setCheckable(true);
-        item->setChecked(window->isAlwaysOnTop());
-        CHECKED_CONNECT(item, &MenuBarItem::triggered, window, [window](bool checked) {
-            window->setAlwaysOnTop(checked);
-        });
-        CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
-        return;
-    }
     case EShowWebViewFirst:
     case EShowWebViewSecond:
     case EShowWebViewThird:
@@ -689,4 +665,329 @@ void MenuBarHandler::applyDualState(MenuBarItem *item, bool shown)
     item->stateBinder()->setFirstKindVote(shown, this);
     item->stateBinder()->setSecondKindVote(shown, this);
     setItemText(item);
+}
+
+namespace {
+
+// The window and tab commands that follow the tab source when it changes.
+// Maximise is left out: it reads the tab source when it runs.
+const QList<int> &tabSourceCommands()
+{
+    static const QList<int> ids{MenuBarActionId::EMinimizeWindow, MenuBarActionId::EWindowCommand,
+                                MenuBarActionId::ECloseTab,       MenuBarActionId::ECompactTabs,
+                                MenuBarActionId::ENextTab,        MenuBarActionId::EPreviousTab,
+                                MenuBarActionId::EAlwaysOnTop};
+    return ids;
+}
+
+const char wiredOnceProperty[] = "lumerisMaximizeWired";
+
+} // namespace
+
+void MenuBarHandler::setTabsModel(QAbstractItemModel *tabs)
+{
+    if (m_tabsModel == tabs)
+        return;
+    QAbstractItemModel *old = m_tabsModel.data();
+    m_tabsModel = tabs;
+    for (int id : {MenuBarActionId::ECompactTabs, MenuBarActionId::ENextTab, MenuBarActionId::EPreviousTab}) {
+        MenuBarItem *item = items().value(id);
+        if (!item)
+            continue;
+        if (old) {
+            disconnect(item, nullptr, old, nullptr);
+            disconnect(old, nullptr, item->stateBinder(), nullptr);
+            item->stateBinder()->forgetVoter(old);
+        }
+        wireTabCommand(item, id);
+    }
+}
+
+void MenuBarHandler::setMainWindow(QObject *mainWindow)
+{
+    m_mainWindow = mainWindow;
+}
+
+void MenuBarHandler::setTabSource(QObject *window)
+{
+    QObject *current = hostWindow();
+    if (window == current)
+        return;
+    replaceTabSource(current, window);
+}
+
+void MenuBarHandler::replaceTabSource(QObject *oldSource, QObject *window)
+{
+    for (int id : tabSourceCommands()) {
+        MenuBarItem *item = items().value(id);
+        if (!item || !oldSource)
+            continue;
+        disconnect(item, nullptr, oldSource, nullptr);
+        if (id == MenuBarActionId::EAlwaysOnTop)
+            disconnect(oldSource, nullptr, item, nullptr);
+    }
+    if (oldSource)
+        disconnect(oldSource, nullptr, this, nullptr);
+    setHostWindow(window);
+    if (window) {
+        // A tab source that goes leaves the commands with none.
+        CHECKED_CONNECT(window, &QObject::destroyed, this, [this] { replaceTabSource(nullptr, nullptr); });
+    }
+    for (int id : tabSourceCommands()) {
+        if (MenuBarItem *item = items().value(id))
+            wireTabCommand(item, id);
+    }
+    LOG(1) << "Menu bar of window type" << m_windowType << "has a new tab source" << (window != nullptr);
+    emit tabSourceChanged(window);
+}
+
+void MenuBarHandler::wireTabCommand(MenuBarItem *item, int id)
+{
+    using namespace MenuBarActionId;
+    if (!item) {
+        LOG(4) << "No menu entry for window command" << id;
+        return;
+    }
+    ActionStateBinder *binder = item->stateBinder();
+    QObject *host = hostWindow();
+    binder->setFirstKindVote(host != nullptr, this);
+    if (!host && id != EAlwaysOnTop)
+        return;
+    switch (id) {
+    case EMinimizeWindow:
+        if (auto *widget = qobject_cast<QWidget *>(host)) {
+            binder->setFirstKindVote(widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), this);
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, widget, &QWidget::showMinimized);
+        } else if (auto *window = qobject_cast<QWindow *>(host)) {
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, window, &QWindow::showMinimized);
+        } else {
+            LOG(4) << "Minimise has no window to act on";
+        }
+        return;
+    case EToggleMaximized:
+        if (item->property(wiredOnceProperty).toBool())
+            return;
+        {
+            // Reads the tab source when it runs, so a new one needs no new
+            // wiring.
+            const QPointer<MenuBarHandler> handler(this);
+            auto *callback = new CallbackObject(
+                [handler] {
+                    auto *window = handler ? qobject_cast<QWindow *>(handler->hostWindow()) : nullptr;
+                    if (!window)
+                        return;
+                    if (window->windowStates() & Qt::WindowMaximized)
+                        window->showNormal();
+                    else
+                        window->showMaximized();
+                },
+                item);
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, callback, &CallbackObject::invokeStoredCallback);
+        }
+        item->setProperty(wiredOnceProperty, true);
+        return;
+    case EWindowCommand:
+        if (auto *window = qobject_cast<QmlWindow *>(host))
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, window, [window] { window->showAndActivate(false); });
+        else
+            LOG(4) << "The window command has no QML window to act on";
+        return;
+    case ECloseTab: {
+        binder->setSecondKindVote(host != m_mainWindow.data(), this);
+        QObject *owner = parent();
+        if (owner && owner->inherits("CommsSessionUiData")) {
+            // The session's tab decides how it closes (it may ask first).
+            if (!connect(item, SIGNAL(triggered(bool)), owner, SIGNAL(closeTab()), Qt::UniqueConnection))
+                LOG(4) << "Close has no close request of the session to go to";
+        } else if (auto *window = qobject_cast<QWindow *>(host)) {
+            // Queued: the window closes under the menu that asks for it.
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, window, &QWindow::close, Qt::QueuedConnection);
+        } else if (auto *widget = qobject_cast<QWidget *>(host)) {
+            CHECKED_CONNECT(item, &MenuBarItem::triggered, widget, &QWidget::close, Qt::QueuedConnection);
+        } else {
+            LOG(4) << "Close has no window to close";
+        }
+        return;
+    }
+    case ECompactTabs:
+    case ENextTab:
+    case EPreviousTab: {
+        binder->setSecondKindVote(host == m_mainWindow.data(), this);
+        QAbstractItemModel *tabs = m_tabsModel.data();
+        if (!tabs) {
+            binder->setFirstKindVote(false, this);
+            LOG(2) << "Tab command" << id << "has no tabs to act on";
+            return;
+        }
+        const int needed = id == ECompactTabs ? 1 : 2;
+        binder->setFirstKindVote(tabs->rowCount() >= needed, tabs);
+        const char *state =
+            id == ECompactTabs ? SIGNAL(hasSessionsChanged(bool)) : SIGNAL(hasMultipleTabsChanged(bool));
+        const char *target = id == ECompactTabs ? SLOT(closeActiveTab())
+            : id == ENextTab                    ? SIGNAL(selectNextTab())
+                                                : SIGNAL(selectPreviousTab());
+        if (!connect(item, SIGNAL(triggered(bool)), tabs, target, Qt::UniqueConnection))
+            LOG(4) << "Tab command" << id << "has nothing in the tabs to go to";
+        if (!connect(tabs, state, binder, SLOT(voteFromSender(bool)), Qt::UniqueConnection))
+            LOG(4) << "Tab command" << id << "cannot follow the number of tabs";
+        return;
+    }
+    case EAlwaysOnTop: {
+        item->setCheckable(true);
+        auto *window = qobject_cast<QmlWindow *>(host);
+        binder->setSecondKindVote(window != nullptr, this);
+        if (!window)
+            return;
+        item->setChecked(window->isAlwaysOnTop());
+        CHECKED_CONNECT(item, &MenuBarItem::triggered, window, [window](bool checked) {
+            window->setAlwaysOnTop(checked);
+        });
+        CHECKED_CONNECT(window, &QmlWindow::alwaysOnTopChanged, item, &MenuBarItem::setChecked);
+        return;
+    }
+    default:
+        LOG(4) << "Menu command" << id << "is no window command";
+        LOG(4) << "Window command" << id << "left unwired";
+        return;
+    }
+}
+
+void MenuBarHandler::attachPresenceMenu(QObject *presenceHelper, MenuBarItem *menuItem)
+{
+    if (!presenceHelper) {
+        LOG(4) << "No presence helper for the presence menu of window type" << m_windowType;
+        return;
+    }
+    if (!connect(presenceHelper, SIGNAL(menuItemUpdated(int, MenuBarItem *)), this,
+                 SLOT(voteWithCoreAction(int, MenuBarItem *)), Qt::UniqueConnection))
+        LOG(4) << "The presence entries cannot follow the account's services";
+    if (!connect(presenceHelper, SIGNAL(automaticItemUpdated(MenuBarItem *)), this,
+                 SLOT(voteWithCondition(MenuBarItem *)), Qt::UniqueConnection))
+        LOG(4) << "The automatic presence entry cannot follow its condition";
+    setPresenceMenu(menuItem);
+    if (!QMetaObject::invokeMethod(presenceHelper, "refreshMenuItems"))
+        LOG(4) << "The presence helper could not announce its entries";
+}
+
+MenuBarItem *MenuBarHandler::findItemByKey(int key) const
+{
+    return items().value(key);
+}
+
+QString MenuBarHandler::idText(int id)
+{
+    if (isKnownSetId(id))
+        return enumTextSetId(id);
+    if (isKnownKind(id))
+        return enumTextKind(id);
+    if (isKnownMenuId(id))
+        return enumTextMenuId(id);
+    if (isKnownActionId(id))
+        return enumTextActionId(id);
+    if (isKnownListId(id))
+        return enumTextListId(id);
+    if (isKnownTextId(id))
+        return enumTextTextId(id);
+    // Core action numbers have no names of their own here.
+    return QString::number(id);
+}
+
+QString MenuBarHandler::nodeText(const MenuDefinitions::Node &node) const
+{
+    using Kind = MenuDefinitions::NodeKind;
+    switch (node.kind) {
+    case Kind::RegistryAction:
+        return QStringLiteral("registry action ") + QString::number(node.id);
+    case Kind::TextItem: {
+        // The session's action by its own text (its length only: a session
+        // action may carry a title).
+        const QAction *action = sessionAction(node.id);
+        return enumTextTextId(node.id) + QStringLiteral(" (text of ")
+            + QString::number(action ? action->text().size() : 0) + QStringLiteral(" characters)");
+    }
+    case Kind::Separator:
+        return QStringLiteral("separator");
+    case Kind::Unset:
+        return QStringLiteral("unset");
+    default:
+        return enumTextKind(int(node.kind)) + QLatin1Char(' ') + idText(node.id);
+    }
+}
+
+void MenuBarHandler::setMenuFlag(bool flag)
+{
+    MenuWiringBase::setMenuFlag(flag);
+    if (MenuBarItem *room = items().value(MenuBarMenuId::EMyRoom)) {
+        setItemText(room);
+        if (MenuModel *entries = room->menuModel()) {
+            for (int row = 0; row < entries->count(); ++row)
+                setItemText(entries->itemAt(row));
+        }
+    }
+    if (MenuBarItem *openRoom = items().value(MenuBarActionId::EOpenMyRoom))
+        setItemText(openRoom);
+}
+
+void MenuBarHandler::wireCallControlCommand(MenuBarItem *item)
+{
+    // Checkable whatever follows: the entry says whether the control is on.
+    item->setCheckable(true);
+    CoreCallControl *control = coreContext() ? coreContext()->callControl() : nullptr;
+    if (!control) {
+        item->stateBinder()->setFirstKindVote(false, this);
+        LOG(4) << "The call control entry has no call control of the account";
+        return;
+    }
+    ActionStateBinder *binder = item->stateBinder();
+    const QPointer<MenuBarItem> guarded(item);
+    const QPointer<CoreCallControl> guardedControl(control);
+    const auto update = [guarded, binder, guardedControl] {
+        if (!guardedControl)
+            return;
+        CoreCallLevel *level = guardedControl->level();
+        binder->setFirstKindVote(level != nullptr, guardedControl.data());
+        if (guarded)
+            guarded->setChecked(level && level->isOn());
+    };
+    const auto follow = [item, control, update] {
+        update();
+        if (CoreCallLevel *level = control->level())
+            CHECKED_CONNECT(level, &CoreCallLevel::onChanged, item, update);
+    };
+    follow();
+    CHECKED_CONNECT(control, &CoreCallControl::levelChanged, item, follow);
+    CHECKED_CONNECT(item, &MenuBarItem::triggered, control, &CoreCallControl::toggle);
+}
+
+void MenuBarHandler::wireStepCommand(MenuBarItem *item, bool increase)
+{
+    CoreCallControl *control = coreContext() ? coreContext()->callControl() : nullptr;
+    if (!control) {
+        item->stateBinder()->setFirstKindVote(false, this);
+        LOG(4) << "Step command" << (increase ? "up" : "down") << "has no call control of the account";
+        return;
+    }
+    // Enabled while there is a level and it is not at the end the command
+    // steps towards; the level may come and go with the call it belongs to.
+    ActionStateBinder *binder = item->stateBinder();
+    const int end = increase ? CoreCallLevel::UpperLimit : CoreCallLevel::LowerLimit;
+    const QPointer<CoreCallControl> guardedControl(control);
+    const auto update = [binder, guardedControl, end] {
+        // A control that went took its vote with it.
+        if (!guardedControl)
+            return;
+        const CoreCallLevel *level = guardedControl->level();
+        binder->setFirstKindVote(level && level->value() != end, guardedControl.data());
+    };
+    const auto follow = [item, control, update] {
+        update();
+        if (CoreCallLevel *level = control->level())
+            CHECKED_CONNECT(level, &CoreCallLevel::valueChanged, item, update);
+    };
+    follow();
+    CHECKED_CONNECT(control, &CoreCallControl::levelChanged, item, follow);
+    CHECKED_CONNECT(item, &MenuBarItem::triggered, control, [control, increase] {
+        if (CoreCallLevel *level = control->level())
+            increase ? level->stepUp() : level->stepDown();
+    });
 }

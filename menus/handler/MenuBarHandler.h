@@ -20,9 +20,15 @@
 //
 // A communications window's handler (window type 4, or 8 in the core's
 // global mode) wires the commands every window shares: Exit and Sign Out go
-// to the registry's actions, Show Main Window too, Close Tab closes the
-// window and Always on Top follows it; the edit commands go to the window's
-// text-field actions handler. Its other commands wait for their receivers:
+// to the registry's actions, Show Main Window too; the edit commands go to
+// the window's text-field actions handler.
+//
+// The window and tab commands (121 to 128) act on the tab source: the
+// window that hosts the session's tab (setTabSource), at first the window
+// the handler is made for. Close closes the session's tab or that window and
+// is hidden in the main window; Close Tab, Next Tab and Previous Tab show
+// only in the main window and act on its tabs (setTabsModel), enabled while
+// there is a tab, or more than one; Always on Top follows the tab source. Its other commands wait for their receivers:
 // they stay disabled and write one log record each when the tree is built.
 //
 // Texts follow a language change: the handler watches the application for
@@ -48,6 +54,7 @@
 
 class ActionRegistry;
 class ContextMenuHandler;
+class QAbstractItemModel;
 class CoreAccount;
 class LoginHandler;
 class MenuBarItem;
@@ -100,11 +107,41 @@ public:
     // under that submenu's id. A tree without that place (the configuration
     // left it out) keeps its menus; a null entry is logged.
     void setPresenceMenu(MenuBarItem *presenceItem);
+    // Links the presence helper's menu (its entry `menuItem`) in as
+    // setPresenceMenu does; the helper's entries then take part in their
+    // state through the account's services: each announces itself on the
+    // helper's menuItemUpdated (voteWithCoreAction) or automaticItemUpdated
+    // (voteWithCondition), and the helper is asked to announce them now. A
+    // null helper is logged.
+    void attachPresenceMenu(QObject *presenceHelper, MenuBarItem *menuItem);
     // Gives the entry its text again, in the current language; entries whose
     // text comes from their action keep it.
     void setItemText(MenuBarItem *item);
+    // The entry registered under a key: a core action, a menu-bar command, a
+    // submenu or a special entry's id; null when none or gone.
+    MenuBarItem *findItemByKey(int key) const;
+    // Texts for log records: an id's key in the first menu enumeration that
+    // knows it, else its number; a node by its kind and id.
+    static QString idText(int id);
+    QString nodeText(const MenuDefinitions::Node &node) const;
+
+    void setMenuFlag(bool flag) override;
+
+    // The main window's tabs (a TabbedCommunicationsModel) that Close Tab,
+    // Next Tab and Previous Tab act on; may be set before or after the tree
+    // is built.
+    void setTabsModel(QAbstractItemModel *tabs);
+    // The main window, as a tab source: Close is hidden there and the tab
+    // commands shown. The main window's own handler knows it already.
+    void setMainWindow(QObject *mainWindow);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    // Makes `window` the tab source: the window and tab commands let go of
+    // the earlier one and act on this one (null: none, and they are
+    // disabled). Nothing happens for the current tab source.
+    void setTabSource(QObject *window);
 
 signals:
     void menuModelChanged();
@@ -149,6 +186,15 @@ private:
     // enabled while one is on or waits, its text saying which way it
     // switches; choosing it asks the features.
     void wireDualStateCommand(MenuBarItem *item);
+    // Call Controls switches the level control that the account's call
+    // control follows and is checked while it is on; the step commands step its level,
+    // each enabled while the level can go its way. All three are disabled
+    // while the control follows no call.
+    void wireCallControlCommand(MenuBarItem *item);
+    void wireStepCommand(MenuBarItem *item, bool increase);
+    // Wires one window or tab command (121 to 128) to the tab source.
+    void wireTabCommand(MenuBarItem *item, int id);
+    void replaceTabSource(QObject *oldSource, QObject *window);
     void updateDualState(MenuBarItem *item);
     void applyDualState(MenuBarItem *item, bool shown);
 
@@ -159,5 +205,7 @@ private:
     // Every item whose text comes from the handler, for a language change.
     QList<QPointer<MenuBarItem>> m_ownTextItems;
     QPointer<MenuShortcutDispatcher> m_shortcutDispatcher;
+    QPointer<QAbstractItemModel> m_tabsModel;
+    QPointer<QObject> m_mainWindow;
     bool m_initialised = false;
 };

@@ -1,5 +1,7 @@
 #include "menus/handler/MenuWiringBase.h"
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ConditionVoter.h"
@@ -139,4 +141,44 @@ void MenuWiringBase::voteWithCondition(MenuBarItem *item)
     if (!m_conditionVoter)
         m_conditionVoter = new ConditionVoter(account, this);
     m_conditionVoter->bindTarget(item->stateBinder());
+}
+
+namespace {
+
+// The provider offers rooms, and lets the user open them from the menus.
+constexpr int roomsOfferedConfiguration = 212;
+constexpr int roomMenuConfiguration = 215;
+
+} // namespace
+
+void MenuWiringBase::refreshCommandEnabledVote()
+{
+    CoreAccount *account = coreContext();
+    if (!account) {
+        LOG(4) << "No account to decide whether the room command can run";
+        return;
+    }
+    const CoreConfiguration *configuration = account->configuration();
+    const bool enabled = configuration && configuration->boolValue(roomsOfferedConfiguration)
+        && configuration->boolValue(roomMenuConfiguration) && account->myRoom();
+    emit commandEnabledVote(enabled);
+}
+
+void MenuWiringBase::onCommandHidden(bool hidden)
+{
+    if (!coreContext()) {
+        LOG(4) << "No account for the room command's visibility";
+        return;
+    }
+    emit commandVisibleVote(!hidden);
+}
+
+void MenuWiringBase::onCommandHiddenAlt(bool hidden)
+{
+    onCommandHidden(hidden);
+}
+
+void MenuWiringBase::setMenuFlag(bool flag)
+{
+    m_menuFlag = flag;
 }

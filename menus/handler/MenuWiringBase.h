@@ -56,6 +56,8 @@ public:
     QObject *hostWindow() const;
     // The combined state of the dual-state command.
     bool dualState() const { return m_dualState; }
+    // The core's menu flag that the room entries' texts follow.
+    bool menuFlag() const { return m_menuFlag; }
 
     // Holds the window's text-field actions handler; with disconnectOld the
     // earlier one's connections to this object are cut first. A handler
@@ -77,6 +79,17 @@ public slots:
     // Forgets the text-field actions handler when it is the object (or,
     // without one, the sender) that goes.
     void onObjectDestroyed(QObject *object = nullptr);
+    // Announces through commandEnabledVote whether the room command can run
+    // now: the provider offers rooms (configuration 212 and 215) and the
+    // account has one. Without an account: logged, nothing announced.
+    void refreshCommandEnabledVote();
+    // The room command's visibility, from a signal that tells whether it is
+    // hidden: announced negated through commandVisibleVote.
+    void onCommandHidden(bool hidden);
+    void onCommandHiddenAlt(bool hidden);
+    // Replaces the menu flag; a handler with texts gives the room entries
+    // their texts again.
+    virtual void setMenuFlag(bool flag);
 
 signals:
     void commandEnabledVote(bool enabled);
@@ -86,12 +99,15 @@ signals:
 protected:
     // Enters the item in the table under the id, replacing an earlier one.
     void registerItem(int id, MenuBarItem *item);
+    // The window that the window and tab commands act on from now on.
+    void setHostWindow(QObject *window) { m_hostWindow = window; }
     const QHash<int, QPointer<MenuBarItem>> &items() const { return m_items; }
 
     QPointer<ContextMenuHandler> m_contextMenuHandler;
     QPointer<ActionRegistry> m_registry;
     QPointer<CoreAccount> m_coreContext;
     bool m_dualState = false;
+    bool m_menuFlag = false;
 
 private:
     QPointer<TextFieldActionsHandler> m_textFieldActions;

@@ -131,7 +131,7 @@ void EulaWindow::openTextMenu(const QPoint &position)
         return;
     auto *menu = new QMenu();
     menu->addActions(handler->buildActions(menu, false));
-    openMenu(menu, position, true, nullptr);
+    openContextMenu(menu, position, true, nullptr);
 }
 
 bool EulaWindow::canClose()

@@ -134,7 +134,7 @@ Controls.Window {
             return
         menuFromButton = true
         var point = menuButton.mapToItem(null, 0, menuButton.height)
-        rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.round(point.y)), false,
+        rootWindow.openContextMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.round(point.y)), false,
                             menuBarHandler.menuModel)
     }
 

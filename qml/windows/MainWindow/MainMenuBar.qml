@@ -4,7 +4,7 @@ import Quorvane.Styles 2.0
 
 // The window's menu bar: one entry per top-level menu of the menu-bar
 // handler's model, each opening its menu below itself as the window's
-// menus open (rootWindow.openMenu with the menu's model). Alt moves the
+// menus open (rootWindow.openContextMenu with the menu's model). Alt moves the
 // keyboard to the first entry; Left and Right move along the bar (and
 // from one open menu to the next), and Enter, Space or Down open the menu. Entries that do not fit the window's
 // width wrap to a further line; a menu with no entries is not shown.
@@ -24,7 +24,7 @@ Rectangle {
         if (!entry || !entry.item || !entry.item.menuModel)
             return
         var point = entry.mapToItem(null, 0, entry.height)
-        rootWindow.openMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
+        rootWindow.openContextMenu(null, Qt.point(Math.max(1, Math.round(point.x)), Math.max(1, Math.round(point.y))),
                             false, entry.item.menuModel)
         openIndex = frame.contextMenu && frame.contextMenu.visible ? index : -1
     }

@@ -1711,37 +1711,37 @@ void tst_MainWindowPage::arrowsMoveBetweenOpenMenuBarMenus()
     const auto menuOf = [](QQuickItem *entry) {
         return entry->property("item").value<QObject *>()->property("menuModel").value<QObject *>();
     };
-    const auto openMenu = [this] { return page()->property("contextMenuOpen").toBool(); };
+    const auto menuShown = [this] { return page()->property("contextMenuOpen").toBool(); };
 
     entries.first()->forceActiveFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
-    QTRY_VERIFY(openMenu());
+    QTRY_VERIFY(menuShown());
     QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
 
     press(Qt::Key_Right);
     QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(1)));
-    QTRY_VERIFY(openMenu());
+    QTRY_VERIFY(menuShown());
     press(Qt::Key_Right);
     QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(2)));
-    QTRY_VERIFY(openMenu());
+    QTRY_VERIFY(menuShown());
 
     press(Qt::Key_Left);
     press(Qt::Key_Left);
     QTRY_COMPARE(window()->menuModel(), menuOf(entries.at(0)));
     press(Qt::Key_Left);
     QTRY_COMPARE(window()->menuModel(), menuOf(entries.last()));
-    QTRY_VERIFY(openMenu());
+    QTRY_VERIFY(menuShown());
 
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!openMenu());
+    QTRY_VERIFY(!menuShown());
     // A context menu not opened from the bar leaves the arrows alone.
-    window()->openMenu(nullptr, QPoint(20, 200), false, qobject_cast<MenuModel *>(menuOf(entries.at(0))));
-    QTRY_VERIFY(openMenu());
+    window()->openContextMenu(nullptr, QPoint(20, 200), false, qobject_cast<MenuModel *>(menuOf(entries.at(0))));
+    QTRY_VERIFY(menuShown());
     press(Qt::Key_Right);
     settle();
     QCOMPARE(window()->menuModel(), menuOf(entries.at(0)));
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!openMenu());
+    QTRY_VERIFY(!menuShown());
 }
 
 // The test screen is lower than the height the page is laid out for: the
@@ -1769,7 +1769,7 @@ void tst_MainWindowPage::lowScreenHoldsTheWindowAndItsMenus()
     QMenu menu;
     for (int i = 0; i < 60; ++i)
         menu.addAction(QStringLiteral("Entry %1").arg(i));
-    window()->openMenu(&menu, QPoint(40, window()->height() - 10), false, nullptr);
+    window()->openContextMenu(&menu, QPoint(40, window()->height() - 10), false, nullptr);
     QTRY_VERIFY(page()->property("contextMenuOpen").toBool());
     settle();
     auto *contextMenu = page()->property("contextMenu").value<QObject *>();

@@ -1,9 +1,11 @@
 // The static menu definitions of the main window and the item sets: the
 // main window's bar whichever way its set is named, what a submenu holds in
 // each window type and build context, and the nodes that carry a set or a
-// visibility of their own.
+// visibility of their own; one submenu's definitions, the flattened entries
+// of a set and the log texts of the menu ids.
 
 #include "menus/definitions/MenuDefinitions.h"
+#include "menus/definitions/MenuIdText.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarMenuId.h"
@@ -46,6 +48,12 @@ private slots:
     void unknownWindowTypeAndSetAreEmpty_data();
     void unknownWindowTypeAndSetAreEmpty();
     void countsNodesInNestedSubmenus();
+    void definitionsForOneSubmenu_data();
+    void definitionsForOneSubmenu();
+    void collectsTheEntriesOfASet_data();
+    void collectsTheEntriesOfASet();
+    void idTexts_data();
+    void idTexts();
 };
 
 void TestMenuDefinitions::mainWindowBarWhicheverSetIsNamed_data()
@@ -152,6 +160,109 @@ void TestMenuDefinitions::countsNodesInNestedSubmenus()
     QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::EClearCallHistory), 1);
     QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::EShowVoiceMails), 2);
     QCOMPARE(definitions.countNodes(Kind::Command, MenuBarActionId::ESignIn), 0);
+}
+
+void TestMenuDefinitions::definitionsForOneSubmenu_data()
+{
+    QTest::addColumn<int>("windowType");
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("outline");
+
+    // The participant menu as a communications window builds it: its
+    // contact actions without the editor's or the contact menu's extras.
+    QTest::newRow("participant menu") << int(MenuBarWindowType::ECommunicationsWindow)
+                                      << int(MenuBarMenuId::EParticipant)
+                                      << "A187 A188 A189 A190 A191 A192 | S87";
+    QTest::newRow("view menu of a communications window")
+        << int(MenuBarWindowType::ECommunicationsWindow) << int(MenuBarMenuId::EView) << "A128 | A129 |";
+    QTest::newRow("filled at run time") << int(MenuBarWindowType::EMainWindow) << int(MenuBarMenuId::EPresence)
+                                        << "";
+}
+
+void TestMenuDefinitions::definitionsForOneSubmenu()
+{
+    QFETCH(int, windowType);
+    QFETCH(int, menu);
+    QFETCH(QString, outline);
+
+    const MenuDefinitions definitions = MenuDefinitions::MenuDefinitionsForSubmenu(windowType, menu);
+    QCOMPARE(definitions.windowType(), windowType);
+    QCOMPARE(definitions.nodes().size(), 1);
+    const Node &node = definitions.nodes().first();
+    QCOMPARE(node.kind, Kind::Submenu);
+    QCOMPARE(node.id, menu);
+    QCOMPARE(node.shortcutId, 0);
+    QCOMPARE(menuOutline(node.children), outline);
+    if (menu == MenuBarMenuId::EParticipant) {
+        const Node *contact = findSubmenu(node.children, MenuBarMenuId::EContactActions);
+        QVERIFY(contact);
+        for (int id : {MenuBarActionId::ESaveContact, MenuBarActionId::ECancelContactEdit,
+                       MenuBarActionId::EImportFromDirectory, MenuBarActionId::EEditContactGroups})
+            QVERIFY2(!menuOutline(contact->children).contains(QStringLiteral("A%1").arg(id)),
+                     qPrintable(QString::number(id)));
+    }
+}
+
+void TestMenuDefinitions::collectsTheEntriesOfASet_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("forItems");
+    QTest::addColumn<QString>("outline");
+
+    // Separators go; the group menus filled at run time stay.
+    QTest::newRow("contact editor") << int(MenuDefinitions::ContactEditSet) << true
+                                    << "C15 C16 C17 S88 S89 C21 C22 C24";
+    // The header goes and the contact menu gives its entries in its place.
+    QTest::newRow("contact actions") << int(MenuDefinitions::ContactActionsSet) << true
+                                     << "C3 C4 C6 C5 C8 C9 C12 C13 C14 C18 C19 C15 C16 C17 S88 S89 C21 C22 "
+                                        "A171 C24 A109 C20";
+    QTest::newRow("contact actions with the header") << int(MenuDefinitions::ContactActionsShortSet) << false
+                                                     << "X208 C3 C4 C6 C5 C8 C9 C12 C13 C14";
+}
+
+void TestMenuDefinitions::collectsTheEntriesOfASet()
+{
+    QFETCH(int, set);
+    QFETCH(bool, forItems);
+    QFETCH(QString, outline);
+
+    const MenuDefinitions definitions(MenuBarWindowType::EMainWindow, set);
+    QList<Node> out{Node{}};
+    QList<Node> &result = definitions.collectItemNodes(out, forItems);
+    QCOMPARE(&result, &out);
+    // Appended to what the list held.
+    QCOMPARE(menuOutline(out), QStringLiteral("| ") + outline);
+}
+
+void TestMenuDefinitions::idTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("command") << enumTextActionId(98) << "MenuBarActionId::ActionId::EExit" << isKnownActionId(98);
+    QTest::newRow("submenu") << enumTextMenuId(96) << "MenuBarMenuId::MenuId::EPresence" << isKnownMenuId(96);
+    QTest::newRow("set") << enumTextSetId(52) << "MenuDefinitions::MenuSetId::CallOptionsSet" << isKnownSetId(52);
+    QTest::newRow("kind") << enumTextKind(62) << "MenuDefinitions::NodeKind::Submenu" << isKnownKind(62);
+    QTest::newRow("list") << enumTextListId(206) << "DynamicListId::ListId::EParticipantsList"
+                          << isKnownListId(206);
+    QTest::newRow("session entry") << enumTextTextId(3) << "MenuBarTextId::TextId::EHold" << isKnownTextId(3);
+    QTest::newRow("window type") << enumTextWindowType(8)
+                                 << "MenuBarWindowType::WindowType::EGlobalCommunicationsWindow" << true;
+    // A value without a key still shows which enumeration it was meant for.
+    QTest::newRow("list out of range") << enumTextListId(207) << "DynamicListId::ListId::207" << !isKnownListId(207);
+    QTest::newRow("command out of range") << enumTextActionId(195) << "MenuBarActionId::ActionId::195"
+                                          << !isKnownActionId(195);
+    QTest::newRow("kind out of range") << enumTextKind(67) << "MenuDefinitions::NodeKind::67" << !isKnownKind(67);
+}
+
+void TestMenuDefinitions::idTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(bool, known);
+    QCOMPARE(text, expected);
+    QVERIFY(known);
 }
 
 QTEST_GUILESS_MAIN(TestMenuDefinitions)

@@ -4,13 +4,18 @@
 // language switch; entries that go while the tree is rebuilt (a menu given
 // a new list, the presence menu replaced) leave the table and are no error;
 // a communications window wires the commands it can serve, follows its
-// session's actions and leaves the rest disabled.
+// session's actions and leaves the rest disabled; the window commands
+// follow the tab source; the call control and step commands follow the
+// account's call control; menu texts are shortened as menus need.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreCallFeature.h"
+#include "commscore/actions/CoreCallLevel.h"
+#include "commscore/control/CoreCallControl.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/ElideMenuText.h"
 #include "menus/handler/MenuBarHandler.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuBarActionId.h"
@@ -25,6 +30,7 @@
 
 #include <QAction>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -179,6 +185,11 @@ private slots:
     void communicationsWindowCommands();
     void dualStateCommandFollowsTheCallFeatures_data();
     void dualStateCommandFollowsTheCallFeatures();
+    void windowCommandsFollowTheTabSource();
+    void callControlAndStepCommands_data();
+    void callControlAndStepCommands();
+    void elideMenuText_data();
+    void elideMenuText();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -521,6 +532,167 @@ void TestMenuBarHandler::dualStateCommandFollowsTheCallFeatures()
     QCOMPARE(item->isEnabled(), enabled);
     QCOMPARE(handler->dualState(), stopText);
     QCOMPARE(item->text(), stopText ? QStringLiteral("Stop Call &Feature") : QStringLiteral("Start Call &Feature"));
+}
+
+void TestMenuBarHandler::windowCommandsFollowTheTabSource()
+{
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    auto *window = new SessionWindow;
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, window);
+    handler->initialise();
+    MenuBarItem *close = entry(*handler, MenuBarActionId::ECloseTab);
+    MenuBarItem *onTop = entry(*handler, MenuBarActionId::EAlwaysOnTop);
+    QVERIFY(close && onTop);
+    QVERIFY(close->isVisible() && close->isEnabled());
+    QSignalSpy changed(handler, &MenuBarHandler::tabSourceChanged);
+    handler->setTabSource(window);
+    QCOMPARE(changed.count(), 0);
+
+    // The session moves into the main window's tabs: Close is not offered
+    // there, and Always on Top follows the main window alone.
+    SessionWindow mainWindow;
+    handler->setMainWindow(&mainWindow);
+    handler->setTabSource(&mainWindow);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QObject *>(), &mainWindow);
+    QVERIFY(!close->isVisible());
+    QVERIFY(onTop->isVisible());
+    const bool windowOnTop = window->isAlwaysOnTop();
+    QCOMPARE(onTop->isChecked(), mainWindow.isAlwaysOnTop());
+    onTop->trigger();
+    QCOMPARE(mainWindow.isAlwaysOnTop(), onTop->isChecked());
+    QCOMPARE(window->isAlwaysOnTop(), windowOnTop);
+    const bool checked = onTop->isChecked();
+    window->setAlwaysOnTop(!windowOnTop);
+    QCOMPARE(onTop->isChecked(), checked);
+    mainWindow.setAlwaysOnTop(!checked);
+    QCOMPARE(onTop->isChecked(), !checked);
+
+    // Out again, in a window of its own: Close closes that window (later).
+    auto *own = new SessionWindow;
+    QPointer<SessionWindow> ownGuard(own);
+    own->show();
+    handler->setTabSource(own);
+    QVERIFY(close->isVisible() && close->isEnabled());
+    close->trigger();
+    QVERIFY(ownGuard);
+    // The window goes, and the commands are left without a tab source.
+    QTRY_VERIFY(ownGuard.isNull());
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.last().at(0).value<QObject *>(), nullptr);
+    QVERIFY(!close->isEnabled());
+    QVERIFY(!handler->hostWindow());
+    delete window;
+}
+
+void TestMenuBarHandler::callControlAndStepCommands_data()
+{
+    QTest::addColumn<bool>("hasControl");  // false: no account, so no call control
+    QTest::addColumn<bool>("levelLater");
+    QTest::addColumn<int>("value");  // -1: no level
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("upEnabled");
+    QTest::addColumn<bool>("downEnabled");
+
+    QTest::newRow("no call control") << false << false << -1 << false << false << false;
+    QTest::newRow("no call followed") << true << false << -1 << false << false << false;
+    QTest::newRow("in the middle") << true << false << 5 << false << true << true;
+    QTest::newRow("at the top, on") << true << false << CoreCallLevel::UpperLimit << true << false << true;
+    QTest::newRow("at the bottom") << true << false << CoreCallLevel::LowerLimit << false << true << false;
+    QTest::newRow("call followed after the menus") << true << true << CoreCallLevel::UpperLimit << true << false
+                                                   << true;
+}
+
+void TestMenuBarHandler::callControlAndStepCommands()
+{
+    QFETCH(bool, hasControl);
+    QFETCH(bool, levelLater);
+    QFETCH(int, value);
+    QFETCH(bool, on);
+    QFETCH(bool, upEnabled);
+    QFETCH(bool, downEnabled);
+
+    CoreAccount account(QStringLiteral("level@lumeris.test"), QStringLiteral("Lev Level"), {}, {});
+    CoreCallControl *control = hasControl ? account.callControl() : nullptr;
+    CoreCallLevel level;
+    level.setValue(value);
+    level.setOn(on);
+    if (control && value >= 0 && !levelLater)
+        control->setLevel(&level);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    const MenuDefinitions definitions(MenuBarWindowType::ECommunicationsWindow, MenuDefinitions::DefaultMenuSet);
+    auto *handler = new MenuBarHandler(definitions, hasControl ? &account : nullptr, registry, nullptr, &window);
+    handler->initialise();
+    MenuBarItem *toggle = entry(*handler, MenuBarActionId::EToggleCallControl);
+    MenuBarItem *up = entry(*handler, MenuBarActionId::EStepUp);
+    MenuBarItem *down = entry(*handler, MenuBarActionId::EStepDown);
+    QVERIFY(toggle && up && down);
+    QVERIFY(toggle->isCheckable());
+    if (control && value >= 0 && levelLater) {
+        QVERIFY(!toggle->isEnabled() && !up->isEnabled() && !down->isEnabled());
+        control->setLevel(&level);
+    }
+
+    const bool followed = value >= 0 && control;
+    QCOMPARE(toggle->isEnabled(), followed);
+    QCOMPARE(toggle->isChecked(), followed && on);
+    QCOMPARE(up->isEnabled(), upEnabled);
+    QCOMPARE(down->isEnabled(), downEnabled);
+    if (!followed)
+        return;
+
+    // Stepping follows the level to its end; switching follows the control.
+    const auto stepper = upEnabled ? up : down;
+    const int end = upEnabled ? CoreCallLevel::UpperLimit : CoreCallLevel::LowerLimit;
+    while (stepper->isEnabled())
+        stepper->trigger();
+    QCOMPARE(level.value(), end);
+    QVERIFY(up->isEnabled() != down->isEnabled());
+    toggle->trigger();
+    QCOMPARE(control->toggleCount(), 1);
+    QCOMPARE(level.isOn(), !on);
+    QCOMPARE(toggle->isChecked(), !on);
+    level.setOn(on);
+    QCOMPARE(toggle->isChecked(), on);
+
+    // The call ends: nothing to act on.
+    control->setLevel(nullptr);
+    QVERIFY(!toggle->isEnabled() && !up->isEnabled() && !down->isEnabled());
+}
+
+void TestMenuBarHandler::elideMenuText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("reserve");
+    QTest::addColumn<QString>("expected");
+
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("reserve kept to half") << "abcdef" << 10 << 8 << QStringLiteral("abcd") + ellipsis;
+    QTest::newRow("fits whole") << "abcdefghij" << 10 << 0 << "abcdefghij";
+    QTest::newRow("one too long") << "abcdefghijk" << 10 << 0 << QStringLiteral("abcdefghi") + ellipsis;
+    QTest::newRow("reserve taken") << QString(20, QLatin1Char('x')) << 20 << 4
+                                   << QString(15, QLatin1Char('x')) + ellipsis;
+    QTest::newRow("session title of 60") << QString(60, QLatin1Char('t')) << 60 << 0 << QString(60, QLatin1Char('t'));
+    // A character of two code units is kept whole or not at all.
+    QTest::newRow("pair at the cut") << QStringLiteral("abc😀def") << 5 << 0 << QStringLiteral("abc") + ellipsis;
+    QTest::newRow("pair before the cut") << QStringLiteral("ab😀def") << 5 << 0
+                                         << QStringLiteral("ab😀") + ellipsis;
+    QTest::newRow("no room") << "abc" << 0 << 0 << ellipsis;
+}
+
+void TestMenuBarHandler::elideMenuText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(int, reserve);
+    QFETCH(QString, expected);
+    QCOMPARE(::elideMenuText(text, maxLength, reserve), expected);
 }
 
 QTEST_MAIN(TestMenuBarHandler)

@@ -351,6 +351,8 @@ void MessageBoxDialog::onContentAccepted()
     emit accepted(m_checkBoxChecked);
     if (self)
         emit finished(true, m_checkBoxChecked);
+    if (self)
+        emit acceptedWithCheck(m_checkBoxChecked);
 }
 
 void MessageBoxDialog::closeEvent(QCloseEvent *event)

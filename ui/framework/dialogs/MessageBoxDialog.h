@@ -19,8 +19,9 @@ class QPushButton;
 // when it closes.
 //
 // Answers arrive as signals, each box answering once:
-//   - accepted(checked), then finished(true, checked): an accept or yes
-//     button (or Enter on the default button) ended the box;
+//   - accepted(checked), then finished(true, checked), then
+//     acceptedWithCheck(checked): an accept or yes button (or Enter on the
+//     default button) ended the box;
 //   - rejected(checked), then finished(false, checked): a reject or no button,
 //     Escape, or closing the box unanswered (close button, Ctrl+W, closeBox);
 //     only an application-modal box that a show function runs reports no
@@ -94,6 +95,8 @@ signals:
     void rejected(bool checked);
     void accepted(bool checked);
     void finished(bool accepted, bool checked);
+    // The user's consent alone, with the check box's state.
+    void acceptedWithCheck(bool checked);
     void closed();
 
 public slots:

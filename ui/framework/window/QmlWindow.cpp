@@ -96,7 +96,7 @@ QmlWindow::QmlWindow(bool alwaysOnTop, bool reserved, bool withShortcutTable, QW
 {
     Q_UNUSED(reserved)
 
-    // Pages call openMenu(null, point, false, model).
+    // Pages call openContextMenu(null, point, false, model).
     static const bool menuTypesRegistered = [] {
         qRegisterMetaType<QMenu *>("QMenu*");
         qRegisterMetaType<MenuModel *>("MenuModel*");
@@ -433,7 +433,7 @@ void QmlWindow::closeContextMenu()
         delete source.data();
 }
 
-void QmlWindow::openMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model)
+void QmlWindow::openContextMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model)
 {
     if (menu && lastQmlMenuSource())
         LOG(4) << "A QML context menu is still open";

@@ -165,7 +165,7 @@ public slots:
     // Shows a context menu: `menu`'s actions, or `model` when given. As a
     // QML menu (setting 62, the default) through the page's window frame, or
     // as a native popup. `deleteMenu` hands `menu` over for deletion.
-    void openMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
+    void openContextMenu(QMenu *menu, const QPoint &pos, bool deleteMenu, MenuModel *model);
     // Asks the desktop to make this window the active one.
     virtual void activateForeground();
     // Puts the window into the always-on-top band or out of it; false (and

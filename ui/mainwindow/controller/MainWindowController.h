@@ -363,11 +363,6 @@ signals:
     void ownPresenceChanged();
 
 public slots:
-    // The tab commands of the menu bar: the active tab closes (asking first
-    // while its call runs), the next or previous tab becomes active.
-    void closeActiveTab();
-    void selectNextTab();
-    void selectPreviousTab();
     void showMessages();
     void showContactsView();
     void showCallHistory();
@@ -549,9 +544,6 @@ private:
     void connectRegistryActions();
     void wireMenuHandler();
     void createMenuBar();
-    // The tab commands follow the tabs: enabled while there are any, next
-    // and previous while there are several.
-    void wireTabCommands();
     void updateTabAreaShown();
 
 public:

@@ -173,7 +173,7 @@ void MainWindowController::wireMenuHandler()
 {
     ContextMenuHandler *handler = m_menuHandler;
     CHECKED_CONNECT(handler, &ContextMenuHandler::menuStarting, this, &QmlWindow::closeContextMenu);
-    CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this, &QmlWindow::openMenu);
+    CHECKED_CONNECT(handler, &ContextMenuHandler::popupRequested, this, &QmlWindow::openContextMenu);
     CHECKED_CONNECT(handler, &ContextMenuHandler::actionTriggered, this, &MainWindowController::onActionTriggered);
     CHECKED_CONNECT(handler, &ContextMenuHandler::emptyTextRequested, this, &MainWindowController::requestEmptyText);
     CHECKED_CONNECT(handler, &ContextMenuHandler::menuCommandRequested, this,
@@ -219,8 +219,9 @@ void MainWindowController::createMenuBar()
     MenuDefinitions definitions(MenuBarWindowType::EMainWindow, mainWindowMenuSet);
     MenuDefinitionFilter(configuration(), &definitions, 0).filterAll();
     m_menuBarHandler = MenuBarHandler::MenuBarHandlerForMainWindow(definitions, m_menuHandler, this);
+    if (m_communicationsWindowManager)
+        m_menuBarHandler->setTabsModel(m_communicationsWindowManager->tabbedCommunicationsModel());
     m_menuBarHandler->initialise();
-    wireTabCommands();
     // The presence menu under the account's name shows the presence keys.
     PresenceHelper *presence = m_uiController ? m_uiController->presenceHelper() : nullptr;
     if (MenuShortcutDispatcher *shortcuts = m_menuBarHandler->shortcutDispatcher(); shortcuts && presence)
@@ -229,56 +230,9 @@ void MainWindowController::createMenuBar()
         LOG(1) << "No presence menu to follow the account's services";
         return;
     }
-    // The presence entries can be chosen only while the messaging service
-    // is ready; the helper announces each entry, now and when it is remade.
-    connect(presence, &PresenceHelper::menuItemUpdated, m_menuBarHandler, &MenuBarHandler::voteWithCoreAction,
-            Qt::UniqueConnection);
-    // The automatic entry, only while presence may be set automatically.
-    connect(presence, &PresenceHelper::automaticItemUpdated, m_menuBarHandler,
-            &MenuBarHandler::voteWithCondition, Qt::UniqueConnection);
-    // The View menu lists the presence states as the header's menu does.
-    m_menuBarHandler->setPresenceMenu(presence->rootItem());
-    presence->refreshMenuItems();
-}
-
-void MainWindowController::wireTabCommands()
-{
-    TabbedCommunicationsModel *tabs =
-        m_communicationsWindowManager ? m_communicationsWindowManager->tabbedCommunicationsModel() : nullptr;
-    const auto item = [this](int id) { return qobject_cast<MenuBarItem *>(m_menuBarHandler->getMenuItem(id)); };
-    const auto follow = [tabs, item] {
-        const int count = tabs ? tabs->count() : 0;
-        // The main window closes its active tab with the compact-tabs entry.
-        for (int id : {MenuBarActionId::ECloseTab, MenuBarActionId::ECompactTabs}) {
-            if (MenuBarItem *close = item(id))
-                close->setEnabled(count > 0);
-        }
-        for (int id : {MenuBarActionId::ENextTab, MenuBarActionId::EPreviousTab}) {
-            if (MenuBarItem *entry = item(id))
-                entry->setEnabled(count > 1);
-        }
-    };
-    follow();
-    if (tabs)
-        CHECKED_CONNECT(tabs, &TabbedCommunicationsModel::countChanged, m_menuBarHandler, follow);
-}
-
-void MainWindowController::closeActiveTab()
-{
-    if (m_communicationsWindowManager)
-        m_communicationsWindowManager->tabbedCommunicationsModel()->closeActiveTab();
-}
-
-void MainWindowController::selectNextTab()
-{
-    if (m_communicationsWindowManager)
-        emit m_communicationsWindowManager->tabbedCommunicationsModel()->selectNextTab();
-}
-
-void MainWindowController::selectPreviousTab()
-{
-    if (m_communicationsWindowManager)
-        emit m_communicationsWindowManager->tabbedCommunicationsModel()->selectPreviousTab();
+    // The View menu lists the presence states as the header's menu does;
+    // they can be chosen only while the account's services allow it.
+    m_menuBarHandler->attachPresenceMenu(presence, presence->rootItem());
 }
 
 void MainWindowController::createHubLoader()

@@ -486,7 +486,7 @@ void MainWindowController::openAccountMenu(const QPoint &position)
         if (QAction *action = m_actionRegistry->action(id))
             menu->addAction(action);
     }
-    openMenu(menu, position, true, nullptr);
+    openContextMenu(menu, position, true, nullptr);
 }
 
 void MainWindowController::openPresenceSettings()

@@ -107,7 +107,7 @@ public:
 
     // Re-announces the state items (all but "available") and the automatic
     // item to the menu bar.
-    void refreshMenuItems();
+    Q_INVOKABLE void refreshMenuItems();
     // The main window's settings entry (messaging-service variant only).
     void addExtraItem();
     // A further native menu mirroring the presence menu; it goes with the

@@ -130,6 +130,6 @@ FocusScope {
         var point = keyboardMenuPoint()
         contextMenuRequested(point)
         if (keyboardMenuModel && hostWindow)
-            hostWindow.openMenu(null, point, false, keyboardMenuModel)
+            hostWindow.openContextMenu(null, point, false, keyboardMenuModel)
     }
 }

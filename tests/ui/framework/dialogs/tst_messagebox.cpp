@@ -103,6 +103,9 @@ public:
         QObject::connect(box, &MessageBoxDialog::finished, this, [this](bool accepted, bool checked) {
             m_parts << QStringLiteral("finished(%1,%2)").arg(accepted).arg(checked);
         });
+        QObject::connect(box, &MessageBoxDialog::acceptedWithCheck, this, [this](bool checked) {
+            m_parts << QStringLiteral("acceptedWithCheck(%1)").arg(checked);
+        });
         QObject::connect(box, &MessageBoxDialog::closed, this, [this]() { m_parts << QStringLiteral("closed"); });
     }
 
@@ -399,14 +402,16 @@ void TestMessageBox::nonModalAnswers_data()
 
     const Buttons okCancel = QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
     const Buttons yesNo = QDialogButtonBox::Yes | QDialogButtonBox::No;
-    QTest::newRow("ok") << okCancel << false << "clickOk" << "accepted(0) finished(1,0) closed";
-    QTest::newRow("ok, checked") << okCancel << true << "clickOk" << "accepted(1) finished(1,1) closed";
+    QTest::newRow("ok") << okCancel << false << "clickOk"
+                        << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
+    QTest::newRow("ok, checked") << okCancel << true << "clickOk"
+                                 << "accepted(1) finished(1,1) acceptedWithCheck(1) closed";
     QTest::newRow("cancel, checked") << okCancel << true << "clickCancel"
                                      << "rejected(1) finished(0,1) closed";
-    QTest::newRow("yes") << yesNo << false << "clickYes" << "accepted(0) finished(1,0) closed";
+    QTest::newRow("yes") << yesNo << false << "clickYes" << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
     QTest::newRow("no") << yesNo << false << "clickNo" << "rejected(0) finished(0,0) closed";
     QTest::newRow("enter on the default") << yesNo << false << "enter"
-                                          << "accepted(0) finished(1,0) closed";
+                                          << "accepted(0) finished(1,0) acceptedWithCheck(0) closed";
     QTest::newRow("escape") << yesNo << true << "escape" << "rejected(1) finished(0,1) closed";
     QTest::newRow("close button") << okCancel << false << "closeButton"
                                   << "rejected(0) finished(0,0) closed";
@@ -625,7 +630,7 @@ void TestMessageBox::enterFromTheCheckBoxPressesTheDefault()
     QCheckBox *check = box->findChild<MessageBoxContent *>()->checkBox();
     check->setFocus(Qt::TabFocusReason);
     QTest::keyClick(check, Qt::Key_Return);
-    QCOMPARE(log.text(), QStringLiteral("accepted(0) finished(1,0) closed"));
+    QCOMPARE(log.text(), QStringLiteral("accepted(0) finished(1,0) acceptedWithCheck(0) closed"));
 
     // A button reached with Tab answers Enter itself, default or not.
     box = openMessageBox(QStringLiteral("Title"), QStringLiteral("Text"), false,

@@ -590,7 +590,7 @@ void TestQmlWindow::emptyNativeMenuIsDeleted()
     QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
     QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
     MemoryLogAppender log;
-    window.openMenu(menu, QPoint(), true, nullptr);
+    window.openContextMenu(menu, QPoint(), true, nullptr);
     QVERIFY(menu.isNull());
     QCOMPARE(modelChanged.count(), 0);
     QCOMPARE(openQml.count(), 0);
@@ -614,7 +614,7 @@ void TestQmlWindow::nothingToShow()
     if (separatorOnly)
         model.insertSeparator(-1);
     QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
-    window.openMenu(nullptr, QPoint(), false, withModel ? &model : nullptr);
+    window.openContextMenu(nullptr, QPoint(), false, withModel ? &model : nullptr);
     QCOMPARE(openQml.count(), 0);
     QCOMPARE(window.menuModel(), nullptr);
 }
@@ -627,7 +627,7 @@ void TestQmlWindow::modelGoesToTheQmlMenu()
 
     QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
     QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
-    window.openMenu(nullptr, QPoint(), false, &model);
+    window.openContextMenu(nullptr, QPoint(), false, &model);
     QCOMPARE(window.menuModel(), &model);
     QCOMPARE(modelChanged.count(), 1);
     QCOMPARE(openQml.count(), 1);
@@ -637,7 +637,7 @@ void TestQmlWindow::modelGoesToTheQmlMenu()
     // Pages ask with null for the menu and the point.
     QmlWarningCollector warnings(sharedQmlEngine());
     window.setContextProperty(QStringLiteral("testModel"), &model);
-    evaluate(window.windowContext(), QStringLiteral("rootWindow.openMenu(null, null, false, testModel)"));
+    evaluate(window.windowContext(), QStringLiteral("rootWindow.openContextMenu(null, null, false, testModel)"));
     QCOMPARE(openQml.count(), 2);
     QCOMPARE(openQml.last().at(0).toPoint(), QPoint(0, 0));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.text()));
@@ -645,7 +645,7 @@ void TestQmlWindow::modelGoesToTheQmlMenu()
     // A model the window does not own stays when the next menu comes.
     MenuModel next(nullptr, -1);
     next.insertItem(next.createItem(QStringLiteral("Next")), -1);
-    window.openMenu(nullptr, QPoint(5, 6), false, &next);
+    window.openContextMenu(nullptr, QPoint(5, 6), false, &next);
     QCOMPARE(model.count(), 1);
     QCOMPARE(openQml.last().at(0).toPoint(), QPoint(5, 6));
 }
@@ -658,7 +658,7 @@ void TestQmlWindow::menuActionsBecomeTheWindowsModel()
     first->addAction(QStringLiteral("Two"));
 
     QSignalSpy modelChanged(&window, &QmlWindow::menuModelChanged);
-    window.openMenu(first, QPoint(10, 10), true, nullptr);
+    window.openContextMenu(first, QPoint(10, 10), true, nullptr);
     QPointer<MenuModel> firstModel = window.menuModel();
     QVERIFY(firstModel);
     QCOMPARE(firstModel->parent(), &window);
@@ -670,7 +670,7 @@ void TestQmlWindow::menuActionsBecomeTheWindowsModel()
     // over with the first goes with it.
     QPointer<QMenu> second = new QMenu;
     second->addAction(QStringLiteral("Three"));
-    window.openMenu(second, QPoint(), false, nullptr);
+    window.openContextMenu(second, QPoint(), false, nullptr);
     QVERIFY(firstModel.isNull());
     QTRY_VERIFY(first.isNull());
     QCOMPARE(window.menuModel()->count(), 1);
@@ -692,7 +692,7 @@ void TestQmlWindow::nativePopupFromAModel()
     MenuModel model(nullptr, -1);
     model.insertItem(model.createItem(QStringLiteral("Native")), -1);
     QSignalSpy openQml(&window, &QmlWindow::openQmlMenu);
-    window.openMenu(nullptr, QPoint(20, 20), false, &model);
+    window.openContextMenu(nullptr, QPoint(20, 20), false, &model);
     QCOMPARE(openQml.count(), 0);
     QCOMPARE(window.menuModel(), nullptr);
 
@@ -731,7 +731,7 @@ void TestQmlWindow::nativePopupTakesTheStyleColours()
     MenuModel *submenu = more->ensureMenuModel(true);
     QVERIFY(submenu);
     submenu->insertItem(submenu->createItem(QStringLiteral("Exit")), -1);
-    window.openMenu(nullptr, QPoint(20, 20), false, &model);
+    window.openContextMenu(nullptr, QPoint(20, 20), false, &model);
 
     QMenu *popup = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {

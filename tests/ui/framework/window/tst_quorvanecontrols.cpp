@@ -281,7 +281,7 @@ void TestQuorvaneControls::frameShowsTheWindowsMenu()
     more->setMenuModel(submodel);
     model.insertSeparator(-1);
 
-    window->openMenu(nullptr, QPoint(50, 60), false, &model);
+    window->openContextMenu(nullptr, QPoint(50, 60), false, &model);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     // Leading, trailing and repeated separators and hidden entries are left out.
@@ -316,7 +316,7 @@ void TestQuorvaneControls::choosingAnEntryRunsItsAction()
     QSignalSpy firstTriggered(first, &QAction::triggered);
     QSignalSpy secondTriggered(second, &QAction::triggered);
 
-    window->openMenu(&source, QPoint(), false, nullptr);
+    window->openContextMenu(&source, QPoint(), false, nullptr);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     QCOMPARE(entryTexts(menu), (QStringList{"First", "Second"}));
@@ -345,7 +345,7 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
     QSignalSpy innerRun(inner, &MenuBarItem::deferredTrigger);
 
     // Shown once, so that its width is known.
-    window->openMenu(nullptr, QPoint(20, 10), false, &model);
+    window->openContextMenu(nullptr, QPoint(20, 10), false, &model);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -354,7 +354,7 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
     // At the window's right edge: the window has no room beside the menu,
     // the screen has.
     const int menuWidth = qRound(menu->property("width").toReal());
-    window->openMenu(nullptr, QPoint(window->width() - menuWidth, 10), false, &model);
+    window->openContextMenu(nullptr, QPoint(window->width() - menuWidth, 10), false, &model);
     QTRY_VERIFY(isOpen(menu));
     QTest::keyClick(window.get(), Qt::Key_Down);
     QTest::keyClick(window.get(), Qt::Key_Down);
@@ -380,7 +380,7 @@ void TestQuorvaneControls::submenuOpensBesideItsMenu()
     QCOMPARE(innerRun.count(), 0);
 
     // Left closes the submenu and keeps the menu.
-    window->openMenu(nullptr, QPoint(20, 10), false, &model);
+    window->openContextMenu(nullptr, QPoint(20, 10), false, &model);
     QTRY_VERIFY(isOpen(menu));
     QTest::keyClick(window.get(), Qt::Key_Down);
     QTest::keyClick(window.get(), Qt::Key_Down);
@@ -412,7 +412,7 @@ void TestQuorvaneControls::entriesAreAsWideAsTheirTexts()
     nested->menuModel()->insertItem(nested->menuModel()->createItem(QStringLiteral("x")), -1);
     more->setMenuModel(submodel);
 
-    window->openMenu(nullptr, QPoint(10, 10), false, &model);
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     for (int i = 0; i < 2; ++i) {
@@ -461,7 +461,7 @@ void TestQuorvaneControls::entriesFollowTextsChangingTogether()
     for (MenuBarItem *item : qAsConst(items))
         item->setText(item->text() + QStringLiteral(" and a little more"));
 
-    window->openMenu(nullptr, QPoint(10, 10), false, &model);
+    window->openContextMenu(nullptr, QPoint(10, 10), false, &model);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     QTest::keyClick(window.get(), Qt::Key_Down);
@@ -494,7 +494,7 @@ void TestQuorvaneControls::handedOverMenuGoesWhenTheMenuCloses()
 
     QPointer<QMenu> source = new QMenu;
     source->addAction(QStringLiteral("Only"));
-    window->openMenu(source, QPoint(20, 20), true, nullptr);
+    window->openContextMenu(source, QPoint(20, 20), true, nullptr);
     QObject *menu = openMenuOf(window.get());
     QVERIFY(menu);
     QVERIFY(source);

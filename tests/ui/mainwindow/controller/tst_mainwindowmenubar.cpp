@@ -1,7 +1,9 @@
 // The main window's menu bar over a real main window controller: the
 // handler's place and tree, the view commands reaching the window, Sign Out
 // and Exit reaching the application's actions, Always on Top following the
-// window, and the entries that wait for their receivers staying disabled.
+// window, the tab commands acting on the main window's tabs, the presence
+// menu taking its place and its entries following the account's services,
+// and the entries that wait for their receivers staying disabled.
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
@@ -19,6 +21,9 @@
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
+#include "ui/mainwindow/presence/PresenceHelper.h"
+#include "ui/sessions/manager/TabbedCommunicationsModel.h"
+#include "ui/sessions/tabs/TabData.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -45,6 +50,8 @@ private slots:
     void waitingEntriesStayDisabled_data();
     void waitingEntriesStayDisabled();
     void serviceEntriesFollowTheirService();
+    void tabCommandsActOnTheTabs();
+    void presenceMenuFollowsTheServices();
 
 private:
     MenuBarItem *item(int id) const { return qobject_cast<MenuBarItem *>(m_handler->getMenuItem(id)); }
@@ -228,6 +235,76 @@ void TestMainWindowMenuBar::serviceEntriesFollowTheirService()
     QVERIFY(first.isEnabled());
     QVERIFY(m_core.session()->account()->servicePart(CoreAccount::TelephonyService)->setState(
         CoreStatePart::Ready));
+}
+
+void TestMainWindowMenuBar::tabCommandsActOnTheTabs()
+{
+    MenuBarItem *close = item(MenuBarActionId::ECompactTabs);
+    MenuBarItem *next = item(MenuBarActionId::ENextTab);
+    MenuBarItem *previous = item(MenuBarActionId::EPreviousTab);
+    QVERIFY(close && next && previous);
+    // Shown in the main window; without tabs to act on, disabled.
+    for (MenuBarItem *entry : {close, next, previous})
+        QVERIFY(entry->isVisible() && !entry->isEnabled());
+
+    // The tabs may come after the menus.
+    TabbedCommunicationsModel tabs;
+    QAbstractItemModelTester tester(&tabs, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_handler->setTabsModel(&tabs);
+    QVERIFY(!close->isEnabled() && !next->isEnabled());
+    auto *first = new TabData(&tabs);
+    tabs.addTab(first, 0);
+    QVERIFY(close->isEnabled());
+    QVERIFY(!next->isEnabled() && !previous->isEnabled());
+    auto *second = new TabData(&tabs);
+    tabs.addTab(second, 0);
+    QVERIFY(next->isEnabled() && previous->isEnabled());
+
+    QSignalSpy nextAsked(&tabs, &TabbedCommunicationsModel::selectNextTab);
+    QSignalSpy previousAsked(&tabs, &TabbedCommunicationsModel::selectPreviousTab);
+    next->trigger();
+    previous->trigger();
+    previous->trigger();
+    QCOMPARE(nextAsked.count(), 1);
+    QCOMPARE(previousAsked.count(), 2);
+    // Close Tab asks the active tab to close.
+    QSignalSpy closing(second, &TabData::closeTab);
+    close->trigger();
+    QCOMPARE(closing.count(), 1);
+
+    tabs.removeTab(second);
+    QVERIFY(close->isEnabled() && !next->isEnabled());
+    tabs.removeTab(first);
+    QVERIFY(!close->isEnabled());
+}
+
+void TestMainWindowMenuBar::presenceMenuFollowsTheServices()
+{
+    CoreAccount *account = m_core.session()->account();
+    PresenceHelper presence(account, nullptr);
+    MenuBarItem *root = presence.rootItem();
+    QVERIFY(root && root->menuModel());
+    m_handler->attachPresenceMenu(&presence, root);
+    // The View menu lists the helper's states where the presence menu goes.
+    QCOMPARE(item(MenuBarMenuId::EPresence), root);
+    QVERIFY(item(MenuBarMenuId::EView)->menuModel()->indexOf(root) >= 0);
+
+    // Every state but "available" needs the messaging service.
+    QList<MenuBarItem *> states;
+    MenuModel *entries = root->menuModel();
+    for (int row = 0; row < entries->count(); ++row) {
+        MenuBarItem *entry = entries->itemAt(row);
+        if (entry->userData().isValid() && entry->userData().toInt() != 12)
+            states.append(entry);
+    }
+    QVERIFY(!states.isEmpty());
+    CoreStatePart *messaging = account->servicePart(CoreAccount::MessagingService);
+    QVERIFY(messaging->setState(CoreStatePart::Stopped));
+    for (MenuBarItem *entry : qAsConst(states))
+        QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
+    QVERIFY(messaging->setState(CoreStatePart::Ready));
+    for (MenuBarItem *entry : qAsConst(states))
+        QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
