@@ -87,7 +87,6 @@ void OutgoingCallsSettingsContent::prepare(SettingsSection *section, const Setti
         LOG(4) << "The Outgoing Calls page needs a signed-in account with call services";
         return;
     }
-    m_account = account;
     if (section->type() == SettingsSectionType::DefaultCallApplication && !m_defaultAppWatcher) {
         // One watcher for the life of the content: a refill finds it.
         CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::GlobalScope);

@@ -16,7 +16,6 @@
 class CallService;
 class CallServiceManager;
 class ConfigValueEntry;
-class CoreAccount;
 class CoreDefaultCallApp;
 class SettingsItem;
 class VoteAggregator;
@@ -78,5 +77,4 @@ private:
     // The one watcher of the default-application setting, however often
     // the section is filled.
     QPointer<ConfigValueEntry> m_defaultAppWatcher;
-    QPointer<CoreAccount> m_account;
 };
