@@ -1541,6 +1541,14 @@
     </message>
 </context>
 <context>
+    <name>SelfView</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Video/SelfView.qml" line="+92"/>
+        <source>Your video</source>
+        <translation>Ihr Video</translation>
+    </message>
+</context>
+<context>
     <name>SessionDebugWindow</name>
     <message>
         <location filename="../qml/windows/SessionDebugWindow/SessionDebugWindow.qml" line="+50"/>

@@ -136,6 +136,7 @@ Item {
                 frame: sessionPage.frame
                 sessionPage: sessionPage
                 uiHelper: sessionPage.uiHelper
+                uiData: sessionPage.uiData
                 session: sessionPage.uiData ? sessionPage.uiData.coreSession : null
                 title: sessionPage.title
                 initials: sessionPage.sessionInitials

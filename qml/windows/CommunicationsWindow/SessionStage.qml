@@ -2,10 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import "Video" as Video
 
 // The stage: the call's video and a share, or the party's picture, name
-// and state. People dragged from a list onto it join the session when the
-// page's drop check agrees.
+// and state; over a video call's video the own picture (SelfView), which
+// the user moves from corner to corner. People dragged from a list onto it
+// join the session when the page's drop check agrees.
 Rectangle {
     id: stage
 
@@ -19,6 +21,8 @@ Rectangle {
     property QtObject uiHelper: null
     // The session whose video or share shows; none once it is over.
     property QtObject session: null
+    // The session's UI data: whether the own video shows, and where.
+    property QtObject uiData: null
     property string title: ""
     // The title's initials; empty when the title is no name.
     property string initials: ""
@@ -72,6 +76,20 @@ Rectangle {
                     item.uiHelper = stage.uiHelper
                 item.session = Qt.binding(function() { return mediaArea.session })
             }
+        }
+    }
+
+    // The own picture shows while the other side's video does, unless the
+    // user turned the own video off.
+    Loader {
+        id: selfViewLoader
+
+        anchors.fill: parent
+        active: videoLoader.active && stage.uiData !== null && stage.uiData.showOwnVideo
+        sourceComponent: Video.SelfView {
+            objectName: "selfView"
+            frame: stage.frame
+            uiData: stage.uiData
         }
     }
 

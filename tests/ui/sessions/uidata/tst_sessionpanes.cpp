@@ -3,9 +3,11 @@
 // information or the chat (never both), the pane's close button closes
 // it, the next session starts as the account left it (the chat of a call
 // with a contact comes back with the provider's hub of sessions), and the
-// page lives through the session ending with a pane open. Any QML warning
-// fails.
+// page lives through the session ending with a pane open. Over a video
+// call's video, the own picture is dragged from corner to corner and the
+// next video call shows it where it was left. Any QML warning fails.
 
+#include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/session/CommunicationSession.h"
@@ -20,6 +22,7 @@
 #include "ui/sessions/manager/CommunicationsWindow.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -43,9 +46,21 @@ private slots:
     void nextCallBringsTheChatBack();
     void sessionEndsWithAPaneOpen_data();
     void sessionEndsWithAPaneOpen();
+    void selfViewOnlyOverVideo_data();
+    void selfViewOnlyOverVideo();
+    void selfViewStaysInItsCorner_data();
+    void selfViewStaysInItsCorner();
+    void selfViewFromTheKeptPlace_data();
+    void selfViewFromTheKeptPlace();
 
 private:
     CommunicationsWindow *showSession(const QString &party = QStringLiteral("+49 30 5550147"));
+    // An incoming video call, answered unless told otherwise (before its
+    // window opens, with answeredFirst), in a window of that size.
+    CommunicationsWindow *showVideoCall(const QSize &size = QSize(900, 600), bool answered = true,
+                                        bool answeredFirst = false);
+    QPointF cornerPoint(int corner) const;
+    void drag(QQuickItem *picture, const QPointF &to);
     void endSession();
     QQuickItem *item(const QString &name) const { return QuickItems::findItem(m_window->rootObject(), name); }
     void click(const QString &name);
@@ -68,6 +83,8 @@ void TestSessionPanes::initTestCase()
         return m_core.provider()->changeAccount({{"contacts", contacts}});
     }));
     QVERIFY(setUpPageEngine(m_core.owner()));
+    // A video call's page shows the video item.
+    registerQmlTypes();
     m_warnings = std::make_unique<QmlWarningCollector>(sharedQmlEngine());
     CoreAccount *account = m_core.account();
     m_uiController = std::make_unique<UiController>(account, account->coreServiceRef(), nullptr, nullptr);
@@ -78,6 +95,7 @@ void TestSessionPanes::init()
     CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
     QVERIFY(scope.remove(scope.makeKey(65)));
     QVERIFY(scope.remove(scope.makeKey(66)));
+    QVERIFY(scope.remove(scope.makeKey(85)));
 }
 
 void TestSessionPanes::cleanup()
@@ -110,6 +128,59 @@ CommunicationsWindow *TestSessionPanes::showSession(const QString &party)
     m_window->resize(900, 600);
     m_window->showWindow();
     return QTest::qWaitForWindowExposed(m_window) ? m_window.data() : nullptr;
+}
+
+CommunicationsWindow *TestSessionPanes::showVideoCall(const QSize &size, bool answered, bool answeredFirst)
+{
+    m_call = m_core.startCall(QStringLiteral("+49 30 5550188"), true, true);
+    if (!m_call || !m_call->hasVideoCall())
+        return nullptr;
+    if (answeredFirst
+        && !CoreControl::setCommunicationSessionState(m_call->sessionId(), CommunicationSession::Connected))
+        return nullptr;
+    m_uiData = new CommsSessionUiData(m_call, m_uiController.get(), m_core.account(), nullptr);
+    m_window = new CommunicationsWindow(m_core.account(), m_uiData, nullptr, m_uiController.get(), false,
+                                        m_uiController->commsSessionUiHelper(), nullptr);
+    if (!m_window->loadPage())
+        return nullptr;
+    m_window->resize(size);
+    m_window->showWindow();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return nullptr;
+    if (answered) {
+        if (!answeredFirst
+            && !CoreControl::setCommunicationSessionState(m_call->sessionId(), CommunicationSession::Connected))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return item(QStringLiteral("videoArea")) != nullptr; }))
+            return nullptr;
+    }
+    return m_window.data();
+}
+
+// Where the own picture's top-left corner sits in one of the stage's
+// corners (0 top left, 1 top right, 2 bottom left, 3 bottom right): a
+// margin of 16 from both edges.
+QPointF TestSessionPanes::cornerPoint(int corner) const
+{
+    const QQuickItem *stage = item(QStringLiteral("stage"));
+    const QQuickItem *picture = item(QStringLiteral("selfViewPicture"));
+    const qreal margin = 16;
+    return QPointF(corner % 2 ? stage->width() - picture->width() - margin : margin,
+                   corner >= 2 ? stage->height() - picture->height() - margin : margin);
+}
+
+// Drags the picture with the mouse, by its centre, so that its centre ends
+// at the stage point to.
+void TestSessionPanes::drag(QQuickItem *picture, const QPointF &to)
+{
+    const QQuickItem *stage = item(QStringLiteral("stage"));
+    const QPointF from = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2));
+    const QPointF target = stage->mapToScene(to);
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    const int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(m_window, (from + (target - from) * step / steps).toPoint());
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, target.toPoint());
 }
 
 void TestSessionPanes::endSession()
@@ -224,6 +295,132 @@ void TestSessionPanes::sessionEndsWithAPaneOpen()
     m_uiData->deleteLater();
     QTRY_VERIFY(m_uiData.isNull());
     QVERIFY(m_window.isNull());
+}
+
+void TestSessionPanes::selfViewOnlyOverVideo_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("ownVideo");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("video call") << true << true << true << true;
+    QTest::newRow("video call ringing") << true << false << true << false;
+    QTest::newRow("own video off") << true << true << false << false;
+    QTest::newRow("audio call") << false << true << true << false;
+}
+
+void TestSessionPanes::selfViewOnlyOverVideo()
+{
+    QFETCH(bool, video);
+    QFETCH(bool, answered);
+    QFETCH(bool, ownVideo);
+    QFETCH(bool, shown);
+
+    if (video) {
+        QVERIFY(showVideoCall(QSize(900, 600), answered));
+    } else {
+        QVERIFY(showSession());
+        QVERIFY(CoreControl::setCommunicationSessionState(m_call->sessionId(), CommunicationSession::Connected));
+        QTRY_COMPARE(m_uiData->sessionState(), int(CommunicationSession::Connected));
+    }
+    m_uiData->setShowOwnVideo(ownVideo);
+    if (shown) {
+        QTRY_VERIFY(item(QStringLiteral("selfViewPicture")) && item(QStringLiteral("selfViewPicture"))->isVisible());
+        QQuickItem *picture = item(QStringLiteral("selfViewPicture"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Your video"));
+        // Nothing kept: the bottom right corner, and nothing written.
+        QTRY_COMPARE(picture->position(), cornerPoint(3));
+        QCOMPARE(stored(85), QVariant());
+    } else {
+        QVERIFY(!item(QStringLiteral("selfView")));
+    }
+    // Turning the own video off takes the picture away, on again brings it back.
+    if (shown) {
+        m_uiData->setShowOwnVideo(false);
+        QVERIFY(!item(QStringLiteral("selfView")));
+        m_uiData->setShowOwnVideo(true);
+        QTRY_VERIFY(item(QStringLiteral("selfViewPicture")) && item(QStringLiteral("selfViewPicture"))->isVisible());
+    }
+}
+
+void TestSessionPanes::selfViewStaysInItsCorner_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("top left") << 0 << false;
+    QTest::newRow("top right") << 1 << false;
+    QTest::newRow("bottom left") << 2 << false;
+    // As a call torn off into a window of its own: the page is made at the
+    // window's first size, then the window takes its own.
+    QTest::newRow("top right, the window opens on the video") << 1 << true;
+}
+
+void TestSessionPanes::selfViewStaysInItsCorner()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, answeredFirst);
+
+    QVERIFY(showVideoCall());
+    QTRY_VERIFY(item(QStringLiteral("selfViewPicture")) && item(QStringLiteral("selfViewPicture"))->isVisible());
+    QQuickItem *picture = item(QStringLiteral("selfViewPicture"));
+    QTRY_COMPARE(picture->position(), cornerPoint(3));
+    // Let go somewhere in that quarter of the stage, away from its corner.
+    const QQuickItem *stage = item(QStringLiteral("stage"));
+    drag(picture, QPointF(stage->width() * (corner % 2 ? 0.6 : 0.4), stage->height() * (corner >= 2 ? 0.6 : 0.4)));
+    const QPointF settled = cornerPoint(corner);
+    QTRY_COMPARE(picture->position(), settled);
+    QCOMPARE(stored(85), QVariant(QStringLiteral("%1,%2").arg(settled.x()).arg(settled.y())));
+    endSession();
+
+    // The next video call, in a window of another size, shows it there.
+    QVERIFY(showVideoCall(QSize(1000, 700), true, answeredFirst));
+    QTRY_VERIFY(item(QStringLiteral("selfViewPicture")) && item(QStringLiteral("selfViewPicture"))->isVisible());
+    picture = item(QStringLiteral("selfViewPicture"));
+    QTRY_COMPARE(picture->position(), cornerPoint(corner));
+    // It follows its corner when the window grows.
+    m_window->resize(1200, 800);
+    QTRY_COMPARE(item(QStringLiteral("stage"))->width(), qreal(1200));
+    QTRY_COMPARE(picture->position(), cornerPoint(corner));
+    // Showing it there wrote nothing new.
+    QCOMPARE(stored(85), QVariant(QStringLiteral("%1,%2").arg(settled.x()).arg(settled.y())));
+}
+
+void TestSessionPanes::selfViewFromTheKeptPlace_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("corner");
+
+    // The stage of a 900 x 600 window is 900 x 402.
+    QTest::newRow("nothing kept") << QString() << 3;
+    QTest::newRow("top left") << "16,16" << 0;
+    QTest::newRow("near the top right") << "600,30" << 1;
+    QTest::newRow("near the bottom left") << "40,250" << 2;
+    QTest::newRow("right of the stage") << "5000,16" << 3;
+    QTest::newRow("below the stage") << "16,5000" << 3;
+    QTest::newRow("partly outside") << "800,16" << 3;
+    QTest::newRow("origin") << "0,0" << 3;
+    QTest::newRow("unreadable") << "16,16,16" << 3;
+}
+
+void TestSessionPanes::selfViewFromTheKeptPlace()
+{
+    QFETCH(QString, kept);
+    QFETCH(int, corner);
+
+    if (!kept.isNull()) {
+        CoreSettingsScope scope =
+            CoreSettingsStore::open(CoreSettingsStore::ContextScope, m_core.account()->userSettings());
+        QVERIFY(scope.write(scope.makeKey(85), kept));
+    }
+    QVERIFY(showVideoCall());
+    QCOMPARE(item(QStringLiteral("stage"))->width(), qreal(900));
+    QTRY_VERIFY(item(QStringLiteral("selfViewPicture")) && item(QStringLiteral("selfViewPicture"))->isVisible());
+    QTRY_COMPARE(item(QStringLiteral("selfViewPicture"))->position(), cornerPoint(corner));
+    // Reading the kept place never rewrites it.
+    QCOMPARE(stored(85), kept.isNull() ? QVariant() : QVariant(kept));
 }
 
 QTEST_MAIN(TestSessionPanes)
