@@ -831,12 +831,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+312"/>
         <source>Voicemail</source>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-310"/>
         <source>Missed call</source>
         <translation>Llamada perdida</translation>
     </message>
@@ -867,7 +867,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+161"/>
         <source>Call in progress</source>
         <translation>Llamada en curso</translation>
     </message>
@@ -954,7 +954,7 @@
         <translation>Sin coincidencias</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1498,6 +1498,19 @@
         <location line="+60"/>
         <source>Clear search</source>
         <translation>Borrar búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupHeader</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchGroupHeader.qml" line="+72"/>
+        <source>Less</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More</source>
+        <translation>Más</translation>
     </message>
 </context>
 <context>

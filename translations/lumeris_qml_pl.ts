@@ -834,12 +834,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+312"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-310"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -870,7 +870,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+161"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -957,7 +957,7 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1503,6 +1503,19 @@
         <location line="+60"/>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupHeader</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchGroupHeader.qml" line="+72"/>
+        <source>Less</source>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
