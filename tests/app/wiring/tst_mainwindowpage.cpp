@@ -726,6 +726,7 @@ void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
     click(link());
     QTRY_COMPARE(contacts->groupModel()->rowCount(), 6);
     QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("Less"));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-group-less.png")));
     click(link());
     QTRY_COMPARE(contacts->groupModel()->rowCount(), SearchManager::CollapsedPeopleRows);
     QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("More"));
