@@ -727,6 +727,11 @@ void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
     QTRY_COMPARE(contacts->groupModel()->rowCount(), 6);
     QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("Less"));
     QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-group-less.png")));
+    UiStyle::instance()->setDarkMode(true);
+    QTest::qWait(100);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()),
+                              QStringLiteral("main-window-search-group-less-dark.png")));
+    UiStyle::instance()->setDarkMode(false);
     click(link());
     QTRY_COMPARE(contacts->groupModel()->rowCount(), SearchManager::CollapsedPeopleRows);
     QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("More"));
