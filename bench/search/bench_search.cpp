@@ -70,8 +70,11 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
 
     CoreProcessGuard core;
+    // The core's search groups and the main search's own people list on.
+    const QHash<int, QVariant> configuration{{SearchManager::CoreSearchId, true},
+                                             {SearchManager::DefaultGroupId, true}};
     auto account = std::make_unique<CoreAccount>(QStringLiteral("bench@lumeris.test"), QStringLiteral("Bench"),
-                                                 QHash<int, QVariant>(), QHash<int, QVariant>());
+                                                 configuration, QHash<int, QVariant>());
     fill(account.get());
     account->searchSource()->setResponseDelayMs(0);
 

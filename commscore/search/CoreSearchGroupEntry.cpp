@@ -2,6 +2,7 @@
 
 #include "commscore/contacts/GroupsModel.h"
 #include "commscore/CoreListRoles.h"
+#include "commscore/search/CoreRowLimiter.h"
 
 CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sorted, QObject *parent)
     : QAbstractListModel(parent)
@@ -20,6 +21,15 @@ CoreSearchGroupEntry::CoreSearchGroupEntry(QAbstractItemModel *results, bool sor
             Qt::QueuedConnection);
     connect(results, &QAbstractItemModel::layoutChanged, this, &CoreSearchGroupEntry::countMayHaveChanged,
             Qt::QueuedConnection);
+    if (CoreRowLimiter *rows = limiter()) {
+        m_lastCount = resultCount();
+        m_lastExpandable = isExpandable();
+        m_lastExpanded = isExpanded();
+        connect(rows, &CoreRowLimiter::sourceRowCountChanged, this,
+                &CoreSearchGroupEntry::expansionMayHaveChanged, Qt::QueuedConnection);
+        connect(rows, &CoreRowLimiter::expandedChanged, this, &CoreSearchGroupEntry::expansionMayHaveChanged,
+                Qt::QueuedConnection);
+    }
 }
 
 CoreSearchGroupEntry::~CoreSearchGroupEntry() = default;
@@ -43,6 +53,12 @@ QVariant CoreSearchGroupEntry::data(const QModelIndex &index, int role) const
         return m_searching;
     case ResultCountRole:
         return resultCount();
+    case EntryRole:
+        return QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(this)));
+    case ExpandableRole:
+        return isExpandable();
+    case ExpandedRole:
+        return isExpanded();
     default:
         return QVariant();
     }
@@ -54,12 +70,42 @@ QHash<int, QByteArray> CoreSearchGroupEntry::roleNames() const
             {CoreListRoles::ItemTypeRole, "itemType"},
             {TitleRole, "groupTitle"},
             {SearchingRole, "groupSearching"},
-            {ResultCountRole, "groupResultCount"}};
+            {ResultCountRole, "groupResultCount"},
+            {EntryRole, "groupEntry"},
+            {ExpandableRole, "groupExpandable"},
+            {ExpandedRole, "groupExpanded"}};
+}
+
+CoreRowLimiter *CoreSearchGroupEntry::limiter() const
+{
+    return qobject_cast<CoreRowLimiter *>(m_results.data());
 }
 
 int CoreSearchGroupEntry::resultCount() const
 {
+    if (const CoreRowLimiter *rows = limiter())
+        return rows->sourceRowCount();
     return m_results ? m_results->rowCount() : 0;
+}
+
+bool CoreSearchGroupEntry::isExpandable() const
+{
+    const CoreRowLimiter *rows = limiter();
+    return rows && rows->sourceRowCount() > rows->rowLimit();
+}
+
+bool CoreSearchGroupEntry::isExpanded() const
+{
+    const CoreRowLimiter *rows = limiter();
+    return rows && rows->isExpanded();
+}
+
+void CoreSearchGroupEntry::setExpanded(bool expanded)
+{
+    CoreRowLimiter *rows = limiter();
+    if (!rows || (expanded && !isExpandable()))
+        return;
+    rows->setExpanded(expanded);
 }
 
 void CoreSearchGroupEntry::setTitle(const QString &title)
@@ -67,7 +113,7 @@ void CoreSearchGroupEntry::setTitle(const QString &title)
     if (title == m_title)
         return;
     m_title = title;
-    headerChanged(TitleRole);
+    headerChanged({Qt::DisplayRole, TitleRole});
     emit titleChanged();
 }
 
@@ -76,7 +122,7 @@ void CoreSearchGroupEntry::setSearching(bool searching)
     if (searching == m_searching)
         return;
     m_searching = searching;
-    headerChanged(SearchingRole);
+    headerChanged({SearchingRole});
     emit searchingChanged();
 }
 
@@ -86,10 +132,10 @@ void CoreSearchGroupEntry::setResultsReplaced(bool replaced)
         ++m_replacedCount;
 }
 
-void CoreSearchGroupEntry::headerChanged(int role)
+void CoreSearchGroupEntry::headerChanged(const QVector<int> &roles)
 {
     const QModelIndex header = index(0, 0);
-    emit dataChanged(header, header, {role});
+    emit dataChanged(header, header, roles);
 }
 
 void CoreSearchGroupEntry::countMayHaveChanged()
@@ -98,6 +144,19 @@ void CoreSearchGroupEntry::countMayHaveChanged()
     if (count == m_lastCount)
         return;
     m_lastCount = count;
-    headerChanged(ResultCountRole);
+    headerChanged({ResultCountRole});
     emit resultCountChanged();
+}
+
+void CoreSearchGroupEntry::expansionMayHaveChanged()
+{
+    countMayHaveChanged();
+    const bool expandable = isExpandable();
+    const bool expanded = isExpanded();
+    if (expandable == m_lastExpandable && expanded == m_lastExpanded)
+        return;
+    m_lastExpandable = expandable;
+    m_lastExpanded = expanded;
+    headerChanged({ExpandableRole, ExpandedRole});
+    emit expansionChanged();
 }

@@ -4,9 +4,17 @@
 // whether it searches and how many rows its results have now. Its one row
 // has the item type GroupsModel::Header. Made and owned by
 // CoreSearchResultGroups.
+//
+// When the results are a row limiter, the count is that of all rows, shown
+// or not, and the header offers to show them all (expandable, "More") or
+// only the first ones again (expanded, "Less"); the row carries the entry
+// itself (groupEntry) for that.
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QVector>
+
+class CoreRowLimiter;
 
 class CoreSearchGroupEntry : public QAbstractListModel
 {
@@ -14,9 +22,18 @@ class CoreSearchGroupEntry : public QAbstractListModel
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool searching READ isSearching NOTIFY searchingChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY resultCountChanged)
+    Q_PROPERTY(bool expandable READ isExpandable NOTIFY expansionChanged)
+    Q_PROPERTY(bool expanded READ isExpanded NOTIFY expansionChanged)
 
 public:
-    enum Role { TitleRole = 400, SearchingRole = 401, ResultCountRole = 402 };
+    enum Role {
+        TitleRole = 400,
+        SearchingRole = 401,
+        ResultCountRole = 402,
+        EntryRole = 403,
+        ExpandableRole = 404,
+        ExpandedRole = 405
+    };
 
     // results: the group's rows, which the header counts.
     CoreSearchGroupEntry(QAbstractItemModel *results, bool sorted, QObject *parent);
@@ -31,6 +48,12 @@ public:
     QString title() const { return m_title; }
     bool isSearching() const { return m_searching; }
     int resultCount() const;
+    // Whether the results hold more rows than they show collapsed, and
+    // whether they show them all.
+    bool isExpandable() const;
+    bool isExpanded() const;
+    // Shows all rows, or the first ones again; nothing unless expandable.
+    Q_INVOKABLE void setExpanded(bool expanded);
     // How often the group said it replaces its results.
     int replacedCount() const { return m_replacedCount; }
 
@@ -43,15 +66,20 @@ signals:
     void titleChanged();
     void searchingChanged();
     void resultCountChanged();
+    void expansionChanged();
 
 private:
-    void headerChanged(int role);
+    void headerChanged(const QVector<int> &roles);
     void countMayHaveChanged();
+    void expansionMayHaveChanged();
+    CoreRowLimiter *limiter() const;
 
     QPointer<QAbstractItemModel> m_results;
     const bool m_sorted;
     QString m_title;
     bool m_searching = false;
     int m_lastCount = 0;
+    bool m_lastExpandable = false;
+    bool m_lastExpanded = false;
     int m_replacedCount = 0;
 };

@@ -228,8 +228,9 @@ void CoreSearchQuery::setPresenceWatched(Contact *contact, bool watched)
 
 QVariant CoreSearchQuery::capability(int question) const
 {
-    if (question == DirectoryQuestion && m_kind == DirectoryKind && m_source
-        && m_source->directoryAvailable())
+    // A search group's query lists people, so the directory can follow it.
+    const bool people = m_kind == DirectoryKind || m_model;
+    if (question == DirectoryQuestion && people && m_source && m_source->directoryAvailable())
         return QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(this)));
     return QVariant();
 }

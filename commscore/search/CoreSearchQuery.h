@@ -4,8 +4,8 @@
 // whether the search runs. A search runs from run() until the next
 // event-loop turn. capability answers the core's questions about the query;
 // question 3 (directory search) answers the query itself, as a QObject,
-// when the query searches the directory and the provider offers one, and
-// a null QVariant otherwise.
+// when the query searches the directory or belongs to a search group and
+// the provider offers a directory, and a null QVariant otherwise.
 //
 // A query of a search group also holds the contacts its group made from
 // the group's results: owned by the query, keyed by their key text (the

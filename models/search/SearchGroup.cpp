@@ -26,16 +26,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-SearchGroup::SearchGroup(CoreSearchQuery *query, QObject *parent)
-    : QObject(parent)
-    , m_query(query)
-{
-    if (!query)
-        return;
-    query->setParent(this);
-    connect(query, &CoreSearchQuery::searchingChanged, this, &SearchGroup::searchingChanged);
-}
-
 SearchGroup::SearchGroup(CoreAccount *context, CoreSearchSource *source, CoreConfiguration *configuration,
                          CoreSearchResultGroups *groupsModel, bool initialLoad, QObject *parent)
     : QObject(parent)
@@ -97,7 +87,7 @@ CoreConfiguration *SearchGroup::configuration() const
 
 bool SearchGroup::isSearching() const
 {
-    return m_searching || (m_query && m_query->isSearching());
+    return m_searching;
 }
 
 bool SearchGroup::isReadyA() const

@@ -20,10 +20,6 @@
 // behind a sort proxy (unless the kind keeps the answer's order) and, for a
 // page that shows few rows at first, a row limiter that collapses again
 // whenever a new search starts. A stopped contact group shows no rows.
-//
-// The main window's search manager also makes a group over a core query of
-// the account's search source (the directory): that group only reports
-// whether the query runs.
 
 #include "commscore/search/CoreSearchRequest.h"
 #include "commscore/search/CoreSearchResult.h"
@@ -53,8 +49,6 @@ class SearchGroup : public QObject
     Q_PROPERTY(int minimumSearchLength READ minimumSearchLength CONSTANT)
 
 public:
-    // The group owns the query from here on.
-    explicit SearchGroup(CoreSearchQuery *query, QObject *parent = nullptr);
     // A group over the search source's searches; groupsModel: the page's
     // result-groups model (may be null); initialLoad: the group may load
     // once without a text.

@@ -9,6 +9,7 @@
 #include "commscore/search/CoreSearchResultGroups.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreService.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "models/search/SearchGroup.h"
 #include "models/search/SearchPage.h"
@@ -73,9 +74,21 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             },
             this));
     }
-    if (searchSource && !simpleMode)
-        m_defaultGroup =
-            new SearchGroup(searchSource->createQuery(CoreSearchQuery::DirectoryKind, nullptr), this);
+    CoreConfiguration *configuration = searchSource ? searchSource->configuration() : nullptr;
+    if (!configuration && context)
+        configuration = context->configuration();
+    // The provider switches the core's search groups on (223) and, beside
+    // them, the people list the manager loads itself (187, the directory
+    // the left pane offers).
+    const bool coreSearch = configuration && configuration->boolValue(CoreSearchId);
+    if (searchSource && !simpleMode && coreSearch && configuration->boolValue(DefaultGroupId)) {
+        m_defaultGroup = createSearchGroup(context, searchSource, CoreSearchSource::DefaultContactsKind,
+                                           configuration, nullptr, this);
+        if (m_defaultGroup)
+            m_defaultGroup->startInitialLoad();
+        else
+            LOG(4) << "The main search made no default group";
+    }
     if (!m_pages.isEmpty())
         m_pageIndex = m_pages.first()->pageKind();
     if (m_defaultGroup && context) {
@@ -90,7 +103,7 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             LOG(4) << "No contacts change source: the default group does not hear of contact changes";
     }
 
-    if (simpleMode || !context || !searchSource)
+    if (simpleMode || !context || !searchSource || !coreSearch)
         return;
     m_resultGroups = new CoreSearchResultGroups(this);
     // The people found (the account's contacts, a contact source, the
@@ -110,9 +123,8 @@ SearchManager::SearchManager(CoreAccount *context, CoreSearchSource *searchSourc
             LOG(4) << "The main search has no group of kind" << kind;
             continue;
         }
-        // Every row found shows (no "More" yet), but through the limiter,
-        // whose rows follow each change of the answer as one reset.
-        group->setupModels(context, true, CoreSearchSource::MaximumContactResults);
+        // Each group shows its first rows until its header's "More".
+        group->setupModels(context, true, collapsedRowCount(kind));
         m_groups.append(group);
     }
     // Further contacts leave out the people the contacts group found.
@@ -134,6 +146,25 @@ SearchManager::~SearchManager()
 {
     // The grouped results go before the lists they show.
     delete m_resultGroups;
+    if (m_defaultGroup) {
+        m_defaultGroup->stop();
+        delete m_defaultGroup;
+        m_defaultGroup = nullptr;
+    }
+}
+
+int SearchManager::collapsedRowCount(int groupKind)
+{
+    switch (groupKind) {
+    case CoreSearchSource::ContactsKind:
+    case CoreSearchSource::DefaultContactsKind:
+    case CoreSearchSource::SourceContactsKind:
+    case CoreSearchSource::DirectoryKind:
+    case CoreSearchSource::MoreContactsKind:
+        return CollapsedPeopleRows;
+    default:
+        return CollapsedRows;
+    }
 }
 
 void SearchManager::onCoreStateChanged()

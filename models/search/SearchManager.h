@@ -7,15 +7,23 @@
 // and shows all its results on one page.
 //
 // The main window's search (made over the account and its search source)
-// has a contacts page and, with a history list, a history page; its default
-// group searches the provider's directory. Typing runs the search at once
-// while the search area is open.
+// has a contacts page and, with a history list, a history page. Typing runs
+// the search at once while the search area is open.
 //
-// The main window's search also lists its results in groups (resultGroups):
-// the people the search source finds (the account's contacts, a contact
-// source, the directory) and its messages, spaces and files. Each text runs
-// a new search of every group; a group drops the answer to any text but the
-// last.
+// Where the provider switches on the core's search groups (configuration
+// 223) and the people list of the left pane (187), the main window's search
+// has a default group of its own (kind 2): it loads the people list once
+// without a text, loads it again when the core reports a change while it
+// shows that list, and its core query takes the text of every search run
+// (the core's directory list follows that query).
+//
+// With the core's search groups on, the main window's search also lists its
+// results in groups (resultGroups): the people the search source finds (the
+// account's contacts, a contact source, the directory) and its messages,
+// spaces and files. Each text runs a new search of every group; a group
+// drops the answer to any text but the last. Each group shows its first
+// rows (collapsedRowCount) until its header expands it, and collapses again
+// with the next text.
 
 #include <QList>
 #include <QObject>
@@ -55,6 +63,16 @@ public:
     // history page (the kinds pagesOfKind takes).
     static constexpr int ContactResultKind = 333;
     static constexpr int HistoryResultKind = 350;
+
+    // Client-configuration ids: the core's search groups, and the manager's
+    // own group (with the core's search groups on too).
+    static constexpr int CoreSearchId = 223;
+    static constexpr int DefaultGroupId = 187;
+    // Rows a group of the grouped results shows until its header's "More":
+    // people, and messages, spaces and files.
+    static constexpr int CollapsedPeopleRows = 5;
+    static constexpr int CollapsedRows = 10;
+    static int collapsedRowCount(int groupKind);
 
     explicit SearchManager(int searchMode, QObject *parent = nullptr);
     // The search of a window over an account (null: no pages, no group), the

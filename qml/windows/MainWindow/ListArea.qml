@@ -200,6 +200,12 @@ ColumnLayout {
             title: rowModel ? rowModel.groupTitle || "" : ""
             count: rowModel ? rowModel.groupResultCount || 0 : 0
             searching: rowModel ? rowModel.groupSearching === true : false
+            expandable: rowModel ? rowModel.groupExpandable === true : false
+            expanded: rowModel ? rowModel.groupExpanded === true : false
+            onToggleRequested: {
+                if (rowModel && rowModel.groupEntry)
+                    rowModel.groupEntry.setExpanded(!expanded)
+            }
         }
     }
 
@@ -504,8 +510,14 @@ ColumnLayout {
                     var results = area.searchResults
                     if (area.searchGrouped && row >= 0) {
                         var type = results.data(results.index(row, 0), 323)
-                        if (type === Lumeris.GroupsModel.Header)
+                        if (type === Lumeris.GroupsModel.Header) {
+                            // Enter on a header shows all its rows, or
+                            // the first ones again.
+                            var entry = results.data(results.index(row, 0), 403)
+                            if (entry && (entry.expandable || entry.expanded))
+                                entry.setExpanded(!entry.expanded)
                             return
+                        }
                         if (type === Lumeris.GroupsModel.Message) {
                             var item = results.data(results.index(row, 0), 332)
                             if (item)

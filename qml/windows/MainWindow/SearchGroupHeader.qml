@@ -4,8 +4,9 @@ import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
 
 // The header of one group of search results: its title, how many rows it
-// has and a spinner while it searches. A group with no rows that does not
-// search shows nothing at all.
+// has, a spinner while it searches, and "More" while the group shows only
+// its first rows ("Less" once it shows them all). A group with no rows that
+// does not search shows nothing at all.
 Item {
     id: header
 
@@ -13,6 +14,11 @@ Item {
     property string title: ""
     property int count: 0
     property bool searching: false
+    property bool expandable: false
+    property bool expanded: false
+
+    // "More" or "Less" was chosen.
+    signal toggleRequested()
 
     readonly property bool shown: count > 0 || searching
 
@@ -57,6 +63,15 @@ Item {
             font.family: header.frame.fontFamily
             font.pixelSize: Metrics.captionPixelSize
             color: header.frame.styleColor("DimmedText")
+        }
+
+        BannerLink {
+            objectName: "groupMoreLess"
+            visible: header.expandable || header.expanded
+            frame: header.frame
+            text: (header.expanded ? qsTr("Less") : qsTr("More")) + header.frame.lc
+            Accessible.description: header.title
+            onClicked: header.toggleRequested()
         }
     }
 }

@@ -19,10 +19,12 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/search/CoreSearchResultGroups.h"
+#include "commscore/search/CoreSearchSource.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/timeline/CoreTimelineModel.h"
 #include "menus/actions/ConfigValueEntry.h"
 #include "menus/context/ContextMenuHandler.h"
+#include "models/search/SearchGroup.h"
 #include "models/search/SearchManager.h"
 #include "models/search/SearchPagesModel.h"
 #include "models/selection/SelectionHandlerBase.h"
@@ -138,6 +140,7 @@ private slots:
     void arrowsMoveThroughTheList();
     void searchFieldFeedsTheSearchManager();
     void searchShowsMessagesBesideContacts();
+    void searchGroupHeaderShowsMoreAndLess();
     void historyShowsCallsAndVoicemails();
     void historyTabsByKeyboard();
     void endedCallsShowInTheHistory_data();
@@ -691,6 +694,47 @@ void tst_MainWindowPage::searchShowsMessagesBesideContacts()
                                           "searchMessageRow"}));
     QTRY_COMPARE(firstText(), QStringLiteral("Great, please forward it to <b>Lena</b> as well."));
     QVERIFY(!visibleItem(results, QStringLiteral("emptyState")));
+}
+
+void tst_MainWindowPage::searchGroupHeaderShowsMoreAndLess()
+{
+    QVERIFY(signIn());
+    auto *search = qobject_cast<SearchManager *>(contextObject("mainWindowSearchManager"));
+    QVERIFY(search);
+    SearchGroup *contacts = search->groupOfKind(CoreSearchSource::ContactsKind);
+    QVERIFY(contacts);
+    window()->showContactsView();
+    window()->startSearchFromMenu();
+    QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem()->objectName() == "searchInput");
+
+    // Every contact's address is at lumeris.test: six found, the first five
+    // shown, and the header offers the rest.
+    typeText(QStringLiteral("lumeris"));
+    QQuickItem *results = visibleItem(page(), QStringLiteral("searchList"));
+    QVERIFY(results);
+    const auto link = [&results]() -> QQuickItem * {
+        for (QQuickItem *header : visibleItems(results, QStringLiteral("searchGroupHeader"))) {
+            if (header->property("title").toString() == QLatin1String("Contacts"))
+                return visibleItem(header, QStringLiteral("groupMoreLess"));
+        }
+        return nullptr;
+    };
+    QTRY_COMPARE(contacts->groupModel()->rowCount(), SearchManager::CollapsedPeopleRows);
+    QTRY_VERIFY(link());
+    QCOMPARE(link()->property("text").toString(), QStringLiteral("More"));
+
+    click(link());
+    QTRY_COMPARE(contacts->groupModel()->rowCount(), 6);
+    QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("Less"));
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()), QStringLiteral("main-window-search-group-less.png")));
+    UiStyle::instance()->setDarkMode(true);
+    QTest::qWait(100);
+    QVERIFY(Screenshots::save(Screenshots::grabItem(page()),
+                              QStringLiteral("main-window-search-group-less-dark.png")));
+    UiStyle::instance()->setDarkMode(false);
+    click(link());
+    QTRY_COMPARE(contacts->groupModel()->rowCount(), SearchManager::CollapsedPeopleRows);
+    QTRY_COMPARE(link()->property("text").toString(), QStringLiteral("More"));
 }
 
 void tst_MainWindowPage::historyShowsCallsAndVoicemails()

@@ -89,6 +89,7 @@ private slots:
     void participantsText_data();
     void participantsText();
     void groupsListRowsUnderTheirHeaders();
+    void headerOffersMoreUntilExpanded();
     void mainSearchListsMessagesWithContacts_data();
     void mainSearchListsMessagesWithContacts();
     void titlesFollowTheLanguage();
@@ -105,8 +106,10 @@ private:
 void TestSearchGroups::initTestCase()
 {
     m_core = std::make_unique<CoreProcessGuard>();
+    // The provider switches the core's search groups on.
     m_account = std::make_unique<CoreAccount>(QStringLiteral("groups@lumeris.test"),
-                                              QStringLiteral("Group Tester"), QHash<int, QVariant>(),
+                                              QStringLiteral("Group Tester"),
+                                              QHash<int, QVariant>{{SearchManager::CoreSearchId, true}},
                                               QHash<int, QVariant>());
     AccountContext *context = m_account->contextHandle();
     context->addContact(QStringLiteral("c-1"), QStringLiteral("ann@lumeris.test"), QStringLiteral("Ann Berg"));
@@ -332,6 +335,56 @@ void TestSearchGroups::groupsListRowsUnderTheirHeaders()
     group.reset();
     QCOMPARE(m_groups->rowCount(), 2);
     QCOMPARE(m_groups->resultCount(), 1);
+}
+
+void TestSearchGroups::headerOffersMoreUntilExpanded()
+{
+    QAbstractItemModelTester tester(m_groups.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::unique_ptr<SearchGroup> group(
+        createSearchGroup(m_account.get(), m_source, CoreSearchSource::ContactsKind, m_account->configuration(),
+                          m_groups.get()));
+    group->setupModels(m_account.get(), true, 2);
+    group->attachToPage();
+    CoreSearchGroupEntry *entry = group->groupEntry();
+    QVERIFY(entry);
+    const auto header = [this] { return m_groups->index(0, 0); };
+    const auto search = [&group](const QString &text) {
+        QSignalSpy finished(group.get(), &SearchGroup::searchFinished);
+        group->search(text);
+        return finished.wait(5000);
+    };
+
+    // Every contact's address has a word that begins with "lum": four found,
+    // two shown under the header, which counts all four and offers "More".
+    QVERIFY(search(QStringLiteral("lum")));
+    QTRY_COMPARE(header().data(CoreSearchGroupEntry::ResultCountRole).toInt(), 4);
+    QTRY_VERIFY(header().data(CoreSearchGroupEntry::ExpandableRole).toBool());
+    QVERIFY(!header().data(CoreSearchGroupEntry::ExpandedRole).toBool());
+    QCOMPARE(m_groups->rowCount(), 1 + 2);
+    QCOMPARE(header().data(CoreSearchGroupEntry::EntryRole).value<QObject *>(), entry);
+
+    QSignalSpy expansion(entry, &CoreSearchGroupEntry::expansionChanged);
+    entry->setExpanded(true);
+    QCOMPARE(m_groups->rowCount(), 1 + 4);
+    QVERIFY(header().data(CoreSearchGroupEntry::ExpandedRole).toBool());
+    QTRY_COMPARE(expansion.count(), 1);
+    entry->setExpanded(false);
+    QCOMPARE(m_groups->rowCount(), 1 + 2);
+    QTRY_VERIFY(!header().data(CoreSearchGroupEntry::ExpandedRole).toBool());
+
+    // A new search starts collapsed again.
+    entry->setExpanded(true);
+    QVERIFY(search(QStringLiteral("lume")));
+    QCOMPARE(m_groups->rowCount(), 1 + 2);
+    QTRY_VERIFY(!entry->isExpanded());
+
+    // With no more rows than it shows, nothing expands.
+    QVERIFY(search(QStringLiteral("ann")));
+    QTRY_COMPARE(header().data(CoreSearchGroupEntry::ResultCountRole).toInt(), 1);
+    QTRY_VERIFY(!header().data(CoreSearchGroupEntry::ExpandableRole).toBool());
+    entry->setExpanded(true);
+    QVERIFY(!entry->isExpanded());
+    QCOMPARE(m_groups->rowCount(), 1 + 1);
 }
 
 void TestSearchGroups::mainSearchListsMessagesWithContacts_data()

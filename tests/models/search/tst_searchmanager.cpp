@@ -1,10 +1,12 @@
 // The main window's search over an account: its pages and their selection
 // handlers by result kind, the signals windows connect by index, a search
-// run with its results, the default directory group and its capability,
-// and the page chosen for a left-pane view.
+// run with its results, the default group (the people list loaded once,
+// which the directory follows) and the configuration that switches it and
+// the grouped results on, and the page chosen for a left-pane view.
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/control/CoreControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/search/CoreSearchQuery.h"
 #include "commscore/search/CoreSearchSource.h"
@@ -32,11 +34,14 @@ class TestSearchManager : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void signalsInDeclarationOrder();
     void pagesByKind();
     void withoutAccountOrHistory();
     void searchRunsWhileOpen();
-    void defaultGroupCapability();
+    void configurationSwitchesTheGroupsOn_data();
+    void configurationSwitchesTheGroupsOn();
+    void defaultGroupLoadsThePeopleOnce();
     void pageForView_data();
     void pageForView();
     void historyFindsNumbers_data();
@@ -70,6 +75,13 @@ void TestSearchManager::initTestCase()
         item->setData(QString::fromLatin1(entry.second), CoreTimelineModel::AddressRole);
         m_history.appendRow(item);
     }
+}
+
+void TestSearchManager::cleanup()
+{
+    for (int id : {SearchManager::CoreSearchId, SearchManager::DefaultGroupId})
+        CoreControl::setConfigurationValue(id, QVariant());
+    m_account->searchSource()->setResponseDelayMs(CoreSearchSource::DefaultResponseDelayMs);
 }
 
 std::unique_ptr<SearchManager> TestSearchManager::makeSearch(bool withHistory, bool simple)
@@ -163,28 +175,86 @@ void TestSearchManager::searchRunsWhileOpen()
     QVERIFY(!search->selectionHandler());
 }
 
-void TestSearchManager::defaultGroupCapability()
+void TestSearchManager::configurationSwitchesTheGroupsOn_data()
 {
-    const auto search = makeSearch();
-    SearchGroup *group = search->defaultGroup();
-    QVERIFY(group && group->coreQuery());
-    QVERIFY(!search->defaultGroupCapability().isNull());
-    QCOMPARE(search->defaultGroupCapability().value<QObject *>(), group->coreQuery());
+    QTest::addColumn<QVariant>("coreSearch");
+    QTest::addColumn<QVariant>("peopleList");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("defaultGroup");
+    QTest::newRow("both on") << QVariant(true) << QVariant(true) << true << true;
+    QTest::newRow("core search only") << QVariant(true) << QVariant(false) << true << false;
+    QTest::newRow("people list only") << QVariant(false) << QVariant(true) << false << false;
+    QTest::newRow("neither given") << QVariant() << QVariant() << false << false;
+}
 
-    QSignalSpy searching(group, &SearchGroup::searchingChanged);
+void TestSearchManager::configurationSwitchesTheGroupsOn()
+{
+    QFETCH(QVariant, coreSearch);
+    QFETCH(QVariant, peopleList);
+    QFETCH(bool, grouped);
+    QFETCH(bool, defaultGroup);
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, coreSearch);
+    CoreControl::setConfigurationValue(SearchManager::DefaultGroupId, peopleList);
+    CoreSearchSource *source = m_account->searchSource();
+    const int loads = source->startCount(CoreSearchSource::DefaultContactsKind);
+
+    const auto search = makeSearch();
+    QCOMPARE(bool(search->resultGroups()), grouped);
+    QCOMPARE(search->groups().isEmpty(), !grouped);
+    QCOMPARE(bool(search->defaultGroup()), defaultGroup);
+    QCOMPARE(search->defaultGroupCapability().isNull(), !defaultGroup);
+    QCOMPARE(source->startCount(CoreSearchSource::DefaultContactsKind) - loads, defaultGroup ? 1 : 0);
+    // The contacts page does not depend on the core's groups.
+    QVERIFY(search->pageOfKind(SearchPagesModel::Contacts));
+
+    // An embedded search has neither.
+    const auto embedded = makeSearch(true, true);
+    QVERIFY(!embedded->defaultGroup());
+    QVERIFY(!embedded->resultGroups());
+}
+
+void TestSearchManager::defaultGroupLoadsThePeopleOnce()
+{
+    CoreControl::setConfigurationValue(SearchManager::CoreSearchId, true);
+    CoreControl::setConfigurationValue(SearchManager::DefaultGroupId, true);
+    CoreSearchSource *source = m_account->searchSource();
+    source->setResponseDelayMs(0);
+    const int loads = source->startCount(CoreSearchSource::DefaultContactsKind);
+    auto search = makeSearch();
+    SearchGroup *group = search->defaultGroup();
+    QVERIFY(group);
+    QCOMPARE(group->kind(), int(CoreSearchSource::DefaultContactsKind));
+    QCOMPARE(group->minimumSearchLength(), 0);
+
+    // Loaded without a text: every contact of the account.
+    QVERIFY(group->isSearching());
+    QTRY_VERIFY(!group->isSearching());
+    QAbstractItemModelTester tester(group->groupModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(group->groupModel()->rowCount(), 3);
+    QCOMPARE(source->lastSearchText(CoreSearchSource::DefaultContactsKind), QString());
+
+    // The directory follows the text of each search run through the
+    // group's query; the loaded list stays and nothing is searched again.
+    QCOMPARE(search->defaultGroupCapability().value<QObject *>(), group->coreQuery());
     search->setActive(true);
     search->setSearchText(QStringLiteral("lind"));
     QCOMPARE(group->coreQuery()->searchText(), QStringLiteral("lind"));
-    QCOMPARE(searching.count(), 1);
-    QVERIFY(group->isSearching());
-    QTRY_VERIFY(!group->isSearching());
-    QCOMPARE(searching.count(), 2);
+    QCOMPARE(group->groupModel()->rowCount(), 3);
+    QCOMPARE(source->startCount(CoreSearchSource::DefaultContactsKind) - loads, 1);
+    search->setSearchText(QString());
+    QCOMPARE(group->groupModel()->rowCount(), 3);
 
-    m_account->searchSource()->setDirectoryAvailable(false);
+    source->setDirectoryAvailable(false);
     QVERIFY(search->defaultGroupCapability().isNull());
-    m_account->searchSource()->setDirectoryAvailable(true);
-    // An embedded search has no group of its own.
-    QVERIFY(!makeSearch(true, true)->defaultGroup());
+    source->setDirectoryAvailable(true);
+
+    // A load still under way when the search goes is cancelled.
+    source->setResponseDelayMs(1000);
+    group->coreServiceChanged();
+    QVERIFY(group->isSearching());
+    const int cancelled = source->cancelCount();
+    search.reset();
+    QCOMPARE(source->cancelCount(), cancelled + 1);
 }
 
 void TestSearchManager::pageForView_data()

@@ -8,8 +8,10 @@
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreSortProxy.h"
 #include "commscore/CoreWrapperModel.h"
+#include "commscore/directory/CoreDirectoryLookup.h"
 #include "commscore/search/CoreSearchSource.h"
 #include "commscore/services/CoreNavigation.h"
+#include "models/search/SearchManager.h"
 #include "tests/support/PageEngine.h"
 #include "tests/support/SignedInCore.h"
 #include "ui/mainwindow/controller/MainWindowController.h"
@@ -77,7 +79,7 @@ void TestMainWindowViews::initTestCase()
 void TestMainWindowViews::cleanup()
 {
     CoreNavigation::setSingleClickModeForced(false);
-    for (int id : {157, 384, 187})
+    for (int id : {157, 384, 187, 223})
         CoreControl::setConfigurationValue(id, QVariant());
 }
 
@@ -167,6 +169,10 @@ void TestMainWindowViews::listSourceFollowsTheView_data()
 void TestMainWindowViews::listSourceFollowsTheView()
 {
     QFETCH(bool, directory);
+    // The directory follows the main search's default group, which the
+    // core's search groups (223) and the directory view (187) switch on.
+    CoreControl::setConfigurationValue(223, true);
+    CoreControl::setConfigurationValue(187, true);
     CoreSearchSource *search = m_core.session()->account()->searchSource();
     const bool available = search->directoryAvailable();
     search->setDirectoryAvailable(directory);
@@ -183,6 +189,20 @@ void TestMainWindowViews::listSourceFollowsTheView()
     QAbstractItemModel *directoryList = directory ? static_cast<QAbstractItemModel *>(controller->directoryProxy())
                                                   : controller->contactsProxy();
     QCOMPARE(base->sourceModel(), directoryList);
+
+    // The directory list shows the entries of the text searched last.
+    if (directory) {
+        CoreDirectoryLookup::addEntry(QStringLiteral("d-views"), QStringLiteral("tove@lumeris.test"),
+                                      QStringLiteral("Tove Dahlgren"));
+        SearchManager *searchManager = controller->mainWindowSearchManager();
+        searchManager->setActive(true);
+        searchManager->setSearchText(QStringLiteral("dahlgren"));
+        QCOMPARE(directoryList->rowCount(), 1);
+        QCOMPARE(directoryList->index(0, 0).data().toString(), QStringLiteral("Tove Dahlgren"));
+        searchManager->setSearchText(QString());
+        searchManager->setActive(false);
+        QCOMPARE(directoryList->rowCount(), 0);
+    }
 
     // The history views leave the list where it was.
     controller->showCallHistory();
