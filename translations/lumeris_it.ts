@@ -910,7 +910,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+186"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -955,7 +955,7 @@
         <translation>Questa comunicazione è terminata</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+163"/>
         <source>End call</source>
         <translation>Termina chiamata</translation>
     </message>
@@ -2690,7 +2690,7 @@
         <translation>Presenza sconosciuta</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+437"/>
+        <location filename="../ui/mainwindow/controller/MainWindowController.cpp" line="+469"/>
         <location filename="../ui/mainwindow/controller/MainWindowControllerAlerts.cpp" line="+211"/>
         <source>Directory</source>
         <translation>Rubrica</translation>
@@ -3418,7 +3418,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305"/>
         <source>Stop using it for calls</source>
         <translation>Non usarla più per le chiamate</translation>
     </message>

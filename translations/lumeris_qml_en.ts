@@ -551,7 +551,7 @@
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Not sent</source>
         <translation>Not sent</translation>
     </message>
@@ -871,12 +871,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+312"/>
         <source>Voicemail</source>
         <translation>Voicemail</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-310"/>
         <source>Missed call</source>
         <translation>Missed call</translation>
     </message>
@@ -907,7 +907,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+161"/>
         <source>Call in progress</source>
         <translation>Call in progress</translation>
     </message>
@@ -994,7 +994,7 @@
         <translation>No matches</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1538,6 +1538,19 @@
         <location line="+60"/>
         <source>Clear search</source>
         <translation>Clear search</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupHeader</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchGroupHeader.qml" line="+72"/>
+        <source>Less</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>

@@ -551,7 +551,7 @@
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Not sent</source>
         <translation>Non envoyé</translation>
     </message>
@@ -871,12 +871,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+312"/>
         <source>Voicemail</source>
         <translation>Message vocal</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-310"/>
         <source>Missed call</source>
         <translation>Appel manqué</translation>
     </message>
@@ -907,7 +907,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+161"/>
         <source>Call in progress</source>
         <translation>Appel en cours</translation>
     </message>
@@ -994,7 +994,7 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1538,6 +1538,19 @@
         <location line="+60"/>
         <source>Clear search</source>
         <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupHeader</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchGroupHeader.qml" line="+72"/>
+        <source>Less</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>

@@ -553,7 +553,7 @@
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
@@ -874,12 +874,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+312"/>
         <source>Voicemail</source>
         <translation>Wiadomość głosowa</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-310"/>
         <source>Missed call</source>
         <translation>Połączenie nieodebrane</translation>
     </message>
@@ -910,7 +910,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+161"/>
         <source>Call in progress</source>
         <translation>Trwa połączenie</translation>
     </message>
@@ -997,7 +997,7 @@
         <translation>Brak wyników</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>Hub</source>
         <translation>Hub</translation>
     </message>
@@ -1543,6 +1543,19 @@
         <location line="+60"/>
         <source>Clear search</source>
         <translation>Wyczyść wyszukiwanie</translation>
+    </message>
+</context>
+<context>
+    <name>SearchGroupHeader</name>
+    <message>
+        <location filename="../qml/windows/MainWindow/SearchGroupHeader.qml" line="+72"/>
+        <source>Less</source>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>More</source>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
