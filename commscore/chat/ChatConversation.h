@@ -28,6 +28,7 @@ public:
     Q_ENUM(Kind)
     // The longest message the core sends.
     static constexpr int MaximumMessageLength = 8192;
+    static constexpr int MaximumReportedLinks = 5;
 
     ChatConversation(const QString &id, Kind kind, const QStringList &members, QObject *parent = nullptr);
     ~ChatConversation() override;
@@ -50,7 +51,9 @@ public:
     // read, one step after another; a text that is empty or longer than
     // MaximumMessageLength fails. The new message's id; empty when none.
     QString sendMessage(const QString &text, const QString &parentId = QString());
-    // A member sends text; false when the sender is no member.
+    // A member sends text; false when the sender is no member. Each http
+    // or https address in it (the first MaximumReportedLinks distinct ones)
+    // is reported by linkShared.
     bool receiveMessage(const QString &senderId, const QString &text, const QString &parentId = QString());
     // A member offers a file; the transfer, owned by transfers(), or null.
     FileTransfer *offerFile(const QString &senderId, const QString &fileName, qint64 size);
@@ -67,9 +70,11 @@ signals:
     void memberAdded(const QString &participantId);
     void typingChanged(const QStringList &participantIds);
     void participantNameChanged(int contactKey, const QString &name);
+    void linkShared(const QString &participantId, const QString &address);
 
 private:
     QString nextMessageId();
+    void reportLinks(const QString &senderId, const QString &text);
     void advanceDelivery(const QString &messageId);
     void reply();
 
