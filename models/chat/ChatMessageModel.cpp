@@ -11,6 +11,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
+#include "ui/framework/window/SharedHelpers.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -243,6 +244,13 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
     if (!at.isValid())
         return QVariant();
     switch (role) {
+    case Qt::DisplayRole:
+    case MessageTextRole:
+        // The page shows a message by its text: a withdrawn one says so in
+        // both.
+        if (source == Source::Chat && at.data(WithdrawnRole).toBool())
+            return translatedFixedText();
+        return at.data(role);
     case ItemTypeRole:
         if (source == Source::Store)
             return at.data(role);

@@ -58,6 +58,7 @@ public:
         DirectionRole = 295,
         MessageIdRole = 299,
         UnsupportedFeatureMessageRole = 303,
+        WithdrawnRole = 304,
         ParentIdRole = 305,
         IsReplyRole = 306,
         MessageTextRole = 319,

@@ -16,6 +16,7 @@
 #include "models/chat/ChatMessageStore.h"
 #include "platform/LogSystem.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/SharedHelpers.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QAbstractItemModelTester>
@@ -118,6 +119,7 @@ private slots:
     void callNotices();
     void fixedNotices();
     void fileSizeLimit();
+    void withdrawnMessagesShowTheFixedText();
 };
 
 void TestChatMessageModel::sourcesJoinInTimeOrder()
@@ -566,6 +568,30 @@ void TestChatMessageModel::fileSizeLimit()
     QVERIFY(!ChatMessageModel::isFileSizeTooLarge(&other, FileTransfer::MaximumFileSize + 1, true));
     QVERIFY(!ChatMessageModel::isFileSizeTooLarge(&transfer, FileTransfer::MaximumFileSize, true));
     QVERIFY(ChatMessageModel::isFileSizeTooLarge(&transfer, FileTransfer::MaximumFileSize + 1, false));
+}
+
+void TestChatMessageModel::withdrawnMessagesShowTheFixedText()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0, "first"), message("m2", "c-1", 1, "oops"),
+                                   message("m3", "c-1", 2, "third")});
+    f.build();
+    QSignalSpy changed(f.model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(!f.chat.chatModel()->withdrawMessage(QStringLiteral("none")));
+    QVERIFY(f.chat.chatModel()->withdrawMessage(QStringLiteral("m2")));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 2);
+    for (int role : {int(Qt::DisplayRole), int(ChatMessageModel::MessageTextRole)}) {
+        QCOMPARE(f.at(1, role).toString(), translatedFixedText());
+        QCOMPARE(f.at(0, role).toString(), QStringLiteral("first"));
+    }
+    QVERIFY(f.at(1, ChatMessageModel::WithdrawnRole).toBool());
+    QCOMPARE(f.chat.chatModel()->message(QStringLiteral("m2"))->text, QString());
+    // The selection of the whole chat holds no text of it either.
+    const TextSelectionHelper::SelectionMap selection = f.model->getWholeSelection();
+    QCOMPARE(selection.value(1)->text(), translatedFixedText());
+    qDeleteAll(selection);
 }
 
 void TestChatMessageModel::typingNotice()
