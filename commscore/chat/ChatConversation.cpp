@@ -31,6 +31,15 @@ void ChatConversation::addMember(const QString &participantId)
     emit memberAdded(participantId);
 }
 
+void ChatConversation::removeMember(const QString &participantId, bool removedByOther)
+{
+    if (!m_members.removeOne(participantId))
+        return;
+    setTyping(participantId, false);
+    emit membersChanged();
+    emit memberRemoved(participantId, removedByOther ? RemovedByOther : LeftOnTheirOwn);
+}
+
 const CoreChatMessage *ChatConversation::lastMessage() const
 {
     return m_chatModel->lastMessage();

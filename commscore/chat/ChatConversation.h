@@ -38,6 +38,10 @@ public:
     QStringList members() const { return m_members; }
     // Adds a member (no effect for one already there); memberAdded follows.
     void addMember(const QString &participantId);
+    // A member goes, on its own or removed by another; memberRemoved
+    // follows (reason RemovedByOther or LeftOnTheirOwn). It stops typing.
+    void removeMember(const QString &participantId, bool removedByOther);
+    enum RemovalReason { LeftOnTheirOwn = 0, RemovedByOther = 2 };
 
     CoreChatMessageModel *chatModel() const { return m_chatModel; }
     CoreFileTransferList *transfers() const { return m_transfers; }
@@ -68,6 +72,7 @@ public:
 signals:
     void membersChanged();
     void memberAdded(const QString &participantId);
+    void memberRemoved(const QString &participantId, int reason);
     void typingChanged(const QStringList &participantIds);
     void participantNameChanged(int contactKey, const QString &name);
     void linkShared(const QString &participantId, const QString &address);

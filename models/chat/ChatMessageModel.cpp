@@ -361,6 +361,12 @@ void ChatMessageModel::setConversation(ChatConversation *conversation)
                     &ChatMessageModel::onParticipantNameChanged);
     CHECKED_CONNECT(conversation, &ChatConversation::typingChanged, this, &ChatMessageModel::setTypingParticipants);
     CHECKED_CONNECT(conversation, &ChatConversation::memberAdded, this, &ChatMessageModel::onMemberAdded);
+    CHECKED_CONNECT(conversation, &ChatConversation::memberRemoved, this, &ChatMessageModel::onMemberRemoved);
+}
+
+void ChatMessageModel::onMemberRemoved(const QString &participantId, int reason)
+{
+    m_store->addParticipantStateInfo(nameForId(participantId), ChatMessageStore::ParticipantLeft, reason);
 }
 
 void ChatMessageModel::onMemberAdded(const QString &participantId)

@@ -164,6 +164,7 @@ private:
     QModelIndex sourceIndex(int row, Source *source) const;
     void connectSources();
     void onMemberAdded(const QString &participantId);
+    void onMemberRemoved(const QString &participantId, int reason);
 
     QPointer<CoreChatMessageModel> m_chatModel;
     ChatMessageStore *m_store;

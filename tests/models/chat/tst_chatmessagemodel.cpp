@@ -120,6 +120,7 @@ private slots:
     void fixedNotices();
     void fileSizeLimit();
     void withdrawnMessagesShowTheFixedText();
+    void membersWhoGoAreSaid();
 };
 
 void TestChatMessageModel::sourcesJoinInTimeOrder()
@@ -592,6 +593,24 @@ void TestChatMessageModel::withdrawnMessagesShowTheFixedText()
     const TextSelectionHelper::SelectionMap selection = f.model->getWholeSelection();
     QCOMPARE(selection.value(1)->text(), translatedFixedText());
     qDeleteAll(selection);
+}
+
+void TestChatMessageModel::membersWhoGoAreSaid()
+{
+    Fixture f;
+    f.build();
+    f.chat.addMember(QStringLiteral("c-2"));
+    f.chat.setTyping(QStringLiteral("c-2"), true);
+    QVERIFY(!f.model->typingNotification().isEmpty());
+    f.chat.removeMember(QStringLiteral("c-2"), false);
+    f.chat.removeMember(QStringLiteral("c-2"), false);
+    f.chat.removeMember(QStringLiteral("c-1"), true);
+    QVERIFY(f.model->typingNotification().isEmpty());
+    QCOMPARE(f.model->rowCount(), 3);
+    QVERIFY(f.at(0, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> joined the chat")));
+    QVERIFY(f.at(1, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> left the chat")));
+    QVERIFY(f.at(2, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Sam Okafor</b> was removed from the chat")));
+    QCOMPARE(f.chat.members(), QStringList());
 }
 
 void TestChatMessageModel::typingNotice()
