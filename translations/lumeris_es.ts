@@ -582,7 +582,7 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+50"/>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+51"/>
         <source>Me</source>
         <translation>Yo</translation>
     </message>
@@ -607,7 +607,27 @@
         <translation>%1 se ha recibido</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+8"/>
+        <source>%1 is waiting to be accepted</source>
+        <translation>%1 está esperando a ser aceptado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some of the files were not sent: files of that kind may not be shared.</source>
+        <translation>Algunos archivos no se enviaron: los archivos de ese tipo no se pueden compartir.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This conversation was changed: some of its features may no longer be available.</source>
+        <translation>Esta conversación ha cambiado: es posible que algunas de sus funciones ya no estén disponibles.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The other party may not see chat messages during this session.</source>
+        <translation>Es posible que la otra parte no vea los mensajes de chat durante esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 es un programa o un script: no se abre. Muéstrelo en su carpeta para verlo.</translation>
     </message>
@@ -615,23 +635,45 @@
 <context>
     <name>ChatMessageStore</name>
     <message>
-        <location filename="../models/chat/ChatMessageStore.cpp" line="+167"/>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+168"/>
         <source>%1 was added to the chat at %2</source>
         <translation>%1 fue añadido al chat a las %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>%1 was removed from the chat at %2</source>
+        <translation>%1 fue eliminado del chat a las %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
         <location line="+17"/>
         <source>%1 joined the chat at %2</source>
         <translation>%1 se unió al chat a las %2</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-40"/>
+        <location line="+38"/>
         <source>%1 left the chat at %2</source>
         <translation>%1 salió del chat a las %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-36"/>
+        <source>%1 was invited to the chat at %2</source>
+        <translation>%1 fue invitado al chat a las %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This call is being recorded.</source>
+        <translation>Esta llamada se está grabando.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Messages of this chat are kept by your provider.</source>
+        <translation>Los mensajes de este chat los guarda su proveedor.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 compartió un enlace a las %2: %3</translation>
     </message>

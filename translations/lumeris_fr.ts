@@ -582,7 +582,7 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+50"/>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+51"/>
         <source>Me</source>
         <translation>Moi</translation>
     </message>
@@ -607,7 +607,27 @@
         <translation>%1 a été reçu</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+8"/>
+        <source>%1 is waiting to be accepted</source>
+        <translation>%1 attend d’être accepté</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some of the files were not sent: files of that kind may not be shared.</source>
+        <translation>Certains fichiers n’ont pas été envoyés : les fichiers de ce type ne peuvent pas être partagés.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This conversation was changed: some of its features may no longer be available.</source>
+        <translation>Cette conversation a été modifiée : certaines de ses fonctions ne sont peut-être plus disponibles.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The other party may not see chat messages during this session.</source>
+        <translation>Votre interlocuteur risque de ne pas voir les messages de chat pendant cette session.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 est un programme ou un script : il n&apos;est pas ouvert. Affichez-le dans son dossier pour le consulter.</translation>
     </message>
@@ -615,23 +635,45 @@
 <context>
     <name>ChatMessageStore</name>
     <message>
-        <location filename="../models/chat/ChatMessageStore.cpp" line="+167"/>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+168"/>
         <source>%1 was added to the chat at %2</source>
         <translation>%1 a été ajouté à la discussion à %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>%1 was removed from the chat at %2</source>
+        <translation>%1 a été retiré du chat à %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
         <location line="+17"/>
         <source>%1 joined the chat at %2</source>
         <translation>%1 a rejoint la discussion à %2</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-40"/>
+        <location line="+38"/>
         <source>%1 left the chat at %2</source>
         <translation>%1 a quitté la discussion à %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-36"/>
+        <source>%1 was invited to the chat at %2</source>
+        <translation>%1 a été invité au chat à %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This call is being recorded.</source>
+        <translation>Cet appel est en cours d’enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Messages of this chat are kept by your provider.</source>
+        <translation>Les messages de ce chat sont conservés par votre fournisseur.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 a partagé un lien à %2 : %3</translation>
     </message>

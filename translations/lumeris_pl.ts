@@ -582,7 +582,7 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+50"/>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+51"/>
         <source>Me</source>
         <translation>Ja</translation>
     </message>
@@ -607,7 +607,27 @@
         <translation>Odebrano plik %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+8"/>
+        <source>%1 is waiting to be accepted</source>
+        <translation>%1 czeka na przyjęcie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some of the files were not sent: files of that kind may not be shared.</source>
+        <translation>Niektóre pliki nie zostały wysłane: plików tego rodzaju nie można udostępniać.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This conversation was changed: some of its features may no longer be available.</source>
+        <translation>Ta rozmowa została zmieniona: niektóre jej funkcje mogą być już niedostępne.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The other party may not see chat messages during this session.</source>
+        <translation>Druga strona może nie widzieć wiadomości czatu podczas tej sesji.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 is a program or a script: it is not opened. Show it in its folder to look at it.</source>
         <translation>%1 to program lub skrypt: nie zostanie otwarty. Pokaż go w folderze, aby go obejrzeć.</translation>
     </message>
@@ -615,23 +635,45 @@
 <context>
     <name>ChatMessageStore</name>
     <message>
-        <location filename="../models/chat/ChatMessageStore.cpp" line="+167"/>
+        <location filename="../models/chat/ChatMessageStore.cpp" line="+168"/>
         <source>%1 was added to the chat at %2</source>
         <translation>%1 został dodany do czatu o %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>%1 was removed from the chat at %2</source>
+        <translation>%1 został usunięty z czatu o %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+21"/>
         <location line="+17"/>
         <source>%1 joined the chat at %2</source>
         <translation>%1 dołączył do czatu o %2</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-40"/>
+        <location line="+38"/>
         <source>%1 left the chat at %2</source>
         <translation>%1 opuścił czat o %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-36"/>
+        <source>%1 was invited to the chat at %2</source>
+        <translation>%1 został zaproszony do czatu o %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This call is being recorded.</source>
+        <translation>Ta rozmowa jest nagrywana.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Messages of this chat are kept by your provider.</source>
+        <translation>Wiadomości tego czatu przechowuje Twój dostawca.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 shared a link at %2: %3</source>
         <translation>%1 udostępnił link o %2: %3</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 
 ChatConversation::ChatConversation(const QString &id, Kind kind, const QStringList &members, QObject *parent)
@@ -28,6 +29,15 @@ void ChatConversation::addMember(const QString &participantId)
     m_members.append(participantId);
     emit membersChanged();
     emit memberAdded(participantId);
+}
+
+void ChatConversation::removeMember(const QString &participantId, bool removedByOther)
+{
+    if (!m_members.removeOne(participantId))
+        return;
+    setTyping(participantId, false);
+    emit membersChanged();
+    emit memberRemoved(participantId, removedByOther ? RemovedByOther : LeftOnTheirOwn);
 }
 
 const CoreChatMessage *ChatConversation::lastMessage() const
@@ -114,7 +124,30 @@ bool ChatConversation::receiveMessage(const QString &senderId, const QString &te
     message.state = CoreChatMessage::Delivered;
     message.parentId = parentId;
     LOG_CAT(2, "core") << "Chat message received as" << LogPrivacy::kindAndLength("a text", text);
-    return m_chatModel->appendMessage(message);
+    if (!m_chatModel->appendMessage(message))
+        return false;
+    reportLinks(senderId, text);
+    return true;
+}
+
+void ChatConversation::reportLinks(const QString &senderId, const QString &text)
+{
+    static const QRegularExpression link(QStringLiteral("\\bhttps?://[^\\s<>\"]+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList reported;
+    auto matches = link.globalMatch(text);
+    while (matches.hasNext() && reported.size() < MaximumReportedLinks) {
+        QString address = matches.next().captured();
+        // Punctuation that closes a sentence is not part of the address.
+        while (address.endsWith(QLatin1Char('.')) || address.endsWith(QLatin1Char(',')) || address.endsWith(QLatin1Char(';'))
+               || address.endsWith(QLatin1Char(':')) || address.endsWith(QLatin1Char('!')) || address.endsWith(QLatin1Char('?'))
+               || address.endsWith(QLatin1Char(')')) || address.endsWith(QLatin1Char('\'')))
+            address.chop(1);
+        if (address.endsWith(QLatin1String("://")) || reported.contains(address))
+            continue;
+        reported.append(address);
+        emit linkShared(senderId, address);
+    }
 }
 
 FileTransfer *ChatConversation::offerFile(const QString &senderId, const QString &fileName, qint64 size)

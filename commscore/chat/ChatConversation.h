@@ -28,6 +28,7 @@ public:
     Q_ENUM(Kind)
     // The longest message the core sends.
     static constexpr int MaximumMessageLength = 8192;
+    static constexpr int MaximumReportedLinks = 5;
 
     ChatConversation(const QString &id, Kind kind, const QStringList &members, QObject *parent = nullptr);
     ~ChatConversation() override;
@@ -37,6 +38,10 @@ public:
     QStringList members() const { return m_members; }
     // Adds a member (no effect for one already there); memberAdded follows.
     void addMember(const QString &participantId);
+    // A member goes, on its own or removed by another; memberRemoved
+    // follows (reason RemovedByOther or LeftOnTheirOwn). It stops typing.
+    void removeMember(const QString &participantId, bool removedByOther);
+    enum RemovalReason { LeftOnTheirOwn = 0, RemovedByOther = 2 };
 
     CoreChatMessageModel *chatModel() const { return m_chatModel; }
     CoreFileTransferList *transfers() const { return m_transfers; }
@@ -50,7 +55,9 @@ public:
     // read, one step after another; a text that is empty or longer than
     // MaximumMessageLength fails. The new message's id; empty when none.
     QString sendMessage(const QString &text, const QString &parentId = QString());
-    // A member sends text; false when the sender is no member.
+    // A member sends text; false when the sender is no member. Each http
+    // or https address in it (the first MaximumReportedLinks distinct ones)
+    // is reported by linkShared.
     bool receiveMessage(const QString &senderId, const QString &text, const QString &parentId = QString());
     // A member offers a file; the transfer, owned by transfers(), or null.
     FileTransfer *offerFile(const QString &senderId, const QString &fileName, qint64 size);
@@ -65,11 +72,14 @@ public:
 signals:
     void membersChanged();
     void memberAdded(const QString &participantId);
+    void memberRemoved(const QString &participantId, int reason);
     void typingChanged(const QStringList &participantIds);
     void participantNameChanged(int contactKey, const QString &name);
+    void linkShared(const QString &participantId, const QString &address);
 
 private:
     QString nextMessageId();
+    void reportLinks(const QString &senderId, const QString &text);
     void advanceDelivery(const QString &messageId);
     void reply();
 

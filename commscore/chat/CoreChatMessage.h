@@ -20,6 +20,8 @@ struct CoreChatMessage
     DeliveryState state = Sent;
     // The id of the message this one answers; empty when it answers none.
     QString parentId;
+    // The sender took the message back: the core keeps no text of it.
+    bool withdrawn = false;
 
     bool isReply() const { return !parentId.isEmpty(); }
 };

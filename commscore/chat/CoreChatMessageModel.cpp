@@ -37,6 +37,8 @@ QVariant CoreChatMessageModel::data(const QModelIndex &index, int role) const
         return int(message.state);
     case MessageIdRole:
         return message.id;
+    case WithdrawnRole:
+        return message.withdrawn;
     case ParentIdRole:
         return message.parentId;
     case IsReplyRole:
@@ -55,6 +57,7 @@ QHash<int, QByteArray> CoreChatMessageModel::roleNames() const
     names.insert(DirectionRole, "direction");
     names.insert(DeliveryStateRole, "deliveryState");
     names.insert(MessageIdRole, "messageId");
+    names.insert(WithdrawnRole, "isWithdrawn");
     names.insert(ParentIdRole, "parentId");
     names.insert(IsReplyRole, "isReply");
     names.insert(MessageTextRole, "messageText");
@@ -137,6 +140,21 @@ bool CoreChatMessageModel::setDeliveryState(const QString &id, CoreChatMessage::
     message.state = state;
     const QModelIndex at = index(row);
     emit dataChanged(at, at, {DeliveryStateRole});
+    return true;
+}
+
+bool CoreChatMessageModel::withdrawMessage(const QString &id)
+{
+    const int row = rowOf(id);
+    if (row < 0)
+        return false;
+    CoreChatMessage &message = m_messages[row];
+    if (message.withdrawn)
+        return true;
+    message.withdrawn = true;
+    message.text.clear();
+    const QModelIndex at = index(row);
+    emit dataChanged(at, at, {Qt::DisplayRole, MessageTextRole, WithdrawnRole});
     return true;
 }
 

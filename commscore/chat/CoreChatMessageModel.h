@@ -27,6 +27,7 @@ public:
         DirectionRole = 295,    // CoreChatMessage::Direction
         DeliveryStateRole = 296,
         MessageIdRole = 299,
+        WithdrawnRole = 304,
         ParentIdRole = 305,
         IsReplyRole = 306,
         MessageTextRole = 319
@@ -46,6 +47,9 @@ public:
     // Whether the chat has a message with this id, loaded or not.
     bool contains(const QString &id) const { return m_placeOf.contains(id) || m_olderIds.contains(id); }
     const CoreChatMessage *message(const QString &id) const;
+    // The sender takes a loaded message back: its text goes. False when no
+    // loaded message has the id.
+    bool withdrawMessage(const QString &id);
     // The newest message; null when there is none.
     const CoreChatMessage *lastMessage() const;
 

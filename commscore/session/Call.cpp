@@ -23,5 +23,16 @@ void Call::setPickupLine(const QString &target)
 
 void Call::setRemoteParty(const QString &target)
 {
+    const QString previous = m_remoteParty;
     m_remoteParty = target;
+    if (!previous.isEmpty() && previous != target)
+        emit remotePartyChanged(previous, target);
+}
+
+void Call::setRecordingState(RecordingState recordingState)
+{
+    if (recordingState == m_recordingState)
+        return;
+    m_recordingState = recordingState;
+    emit recordingStateChanged(recordingState);
 }

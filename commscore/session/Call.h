@@ -57,6 +57,8 @@ public:
     void setCallId(int id) { m_callId = id; }
     bool isMuted() const { return m_muted; }
     RecordingState recordingState() const { return m_recordingState; }
+    // Control API: recordingStateChanged follows a change.
+    void setRecordingState(RecordingState recordingState);
     // Control API: moves the call on; stateChanged follows a change.
     void setState(State state);
     // The kind of call: 1 audio (the default), 2 and 5 the two kinds of
@@ -69,6 +71,8 @@ public:
     // in this order: the line whose call is taken, then the party the call
     // goes to. The stand-in keeps both for the control API.
     void setPickupLine(const QString &target);
+    // A later party than the first (the call was passed on) is reported
+    // by remotePartyChanged.
     void setRemoteParty(const QString &target);
     QString pickupLine() const { return m_pickupLine; }
     QString remoteParty() const { return m_remoteParty; }
@@ -84,6 +88,7 @@ signals:
     void stateChanged(int state);
     void mutedChanged(bool muted);
     void recordingStateChanged(int recordingState);
+    void remotePartyChanged(const QString &previousParty, const QString &newParty);
 
 private:
     State m_state = Idle;

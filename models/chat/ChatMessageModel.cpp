@@ -5,11 +5,13 @@
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/FileTransfer.h"
 #include "models/chat/ChatMessageStore.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
+#include "ui/framework/window/SharedHelpers.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -242,6 +244,13 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
     if (!at.isValid())
         return QVariant();
     switch (role) {
+    case Qt::DisplayRole:
+    case MessageTextRole:
+        // The page shows a message by its text: a withdrawn one says so in
+        // both.
+        if (source == Source::Chat && at.data(WithdrawnRole).toBool())
+            return translatedFixedText();
+        return at.data(role);
     case ItemTypeRole:
         if (source == Source::Store)
             return at.data(role);
@@ -352,6 +361,12 @@ void ChatMessageModel::setConversation(ChatConversation *conversation)
                     &ChatMessageModel::onParticipantNameChanged);
     CHECKED_CONNECT(conversation, &ChatConversation::typingChanged, this, &ChatMessageModel::setTypingParticipants);
     CHECKED_CONNECT(conversation, &ChatConversation::memberAdded, this, &ChatMessageModel::onMemberAdded);
+    CHECKED_CONNECT(conversation, &ChatConversation::memberRemoved, this, &ChatMessageModel::onMemberRemoved);
+}
+
+void ChatMessageModel::onMemberRemoved(const QString &participantId, int reason)
+{
+    m_store->addParticipantStateInfo(nameForId(participantId), ChatMessageStore::ParticipantLeft, reason);
 }
 
 void ChatMessageModel::onMemberAdded(const QString &participantId)
@@ -437,6 +452,67 @@ void ChatMessageModel::onTransferStateChanged(int state)
         m_store->addNotice(tr("%1 declined the file").arg(ChatMessageStore::nameMarkup(nameForId(transfer->participantId()))));
     else if (state == FileTransfer::Completed && transfer->direction() == FileTransfer::Incoming)
         m_store->addNotice(tr("%1 was received").arg(ChatMessageStore::nameMarkup(transfer->fileName())));
+}
+
+void ChatMessageModel::onTransferStatus(int status)
+{
+    auto *transfer = qobject_cast<FileTransfer *>(sender());
+    if (!transfer || status != FileTransfer::Offered)
+        return;
+    m_store->addNotice(tr("%1 is waiting to be accepted").arg(ChatMessageStore::nameMarkup(transfer->fileName())));
+}
+
+void ChatMessageModel::addInfoMessageA()
+{
+    m_store->addOrUpdateRow(tr("Some of the files were not sent: files of that kind may not be shared."),
+                            QDateTime::currentDateTime(), QDateTime::currentDateTimeUtc(), true, false);
+}
+
+void ChatMessageModel::addInfoMessageB()
+{
+    m_store->addNotice(tr("This conversation was changed: some of its features may no longer be available."));
+}
+
+void ChatMessageModel::addInfoMessageC()
+{
+    m_store->addNotice(tr("The other party may not see chat messages during this session."));
+}
+
+bool ChatMessageModel::isFileSizeTooLarge(QObject *transfer, qint64 size, bool outgoing)
+{
+    const auto *fileTransfer = qobject_cast<const FileTransfer *>(transfer);
+    return fileTransfer && fileTransfer->isFileSizeTooLarge(size, outgoing);
+}
+
+// Owners connect a source again whenever they set up the session: the one
+// connection there may be goes first, so that a source is connected once and
+// a refusal is always a real fault.
+template<typename Source, typename Signal, typename Slot>
+static void connectOnce(Source *source, Signal signal, ChatMessageStore *store, Slot slot, int line)
+{
+    QObject::disconnect(source, signal, store, slot);
+    reportConnection(QObject::connect(source, signal, store, slot), __FILE__, line, Q_FUNC_INFO);
+}
+
+void ChatMessageModel::connectChatSignals(ChatConversation *chat)
+{
+    if (chat)
+        connectOnce(chat, &ChatConversation::linkShared, m_store, &ChatMessageStore::addLinkInfo, __LINE__);
+}
+
+void ChatMessageModel::connectSessionSignals(Call *call, bool skipPartyChange)
+{
+    if (!call)
+        return;
+    connectOnce(call, &Call::recordingStateChanged, m_store, &ChatMessageStore::addSessionNotice, __LINE__);
+    if (!skipPartyChange)
+        connectOnce(call, &Call::remotePartyChanged, m_store, &ChatMessageStore::addPartyChangeInfo, __LINE__);
+}
+
+void ChatMessageModel::disconnectSource(QObject *source)
+{
+    if (source)
+        disconnect(source, nullptr, m_store, nullptr);
 }
 
 bool ChatMessageModel::isSafeToOpen(const QString &localPath)

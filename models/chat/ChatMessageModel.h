@@ -26,6 +26,7 @@
 #include "ui/framework/text/TextSelectionHelper.h"
 
 class AccountContext;
+class Call;
 class ChatMessageStore;
 class FileTransfer;
 
@@ -57,6 +58,7 @@ public:
         DirectionRole = 295,
         MessageIdRole = 299,
         UnsupportedFeatureMessageRole = 303,
+        WithdrawnRole = 304,
         ParentIdRole = 305,
         IsReplyRole = 306,
         MessageTextRole = 319,
@@ -97,6 +99,14 @@ public:
     // reported, else the contact's, else the id itself.
     QString nameForId(const QString &participantId) const;
 
+    // Links that members of the chat share become notices.
+    void connectChatSignals(ChatConversation *chat);
+    // A recorded call and, unless skipPartyChange, a call passed on to
+    // another party become notices.
+    void connectSessionSignals(Call *call, bool skipPartyChange);
+    // Nothing of source reaches the notices any more.
+    void disconnectSource(QObject *source);
+
     // Forgets the transfer list (its rows go); only once.
     void detachSessionSource();
 
@@ -108,6 +118,10 @@ public:
     // Whether a received file may be opened by the desktop: never a program
     // or a script (by its content type, its name or an execute bit).
     static bool isSafeToOpen(const QString &localPath);
+
+    // Whether the core refuses a file of that size in that direction; false
+    // for anything that is not a file transfer.
+    Q_INVOKABLE static bool isFileSizeTooLarge(QObject *transfer, qint64 size, bool outgoing);
 
 signals:
     void messageArrived(const QString &messageId, const QString &text);
@@ -122,11 +136,16 @@ signals:
 public slots:
     void clearAndRelease();
     void setTypingParticipants(const QStringList &participantIds);
+    // Some of the files picked were not sent (their kind may not be shared).
+    void addInfoMessageA();
+    void addInfoMessageB();
+    void addInfoMessageC();
     void onNewMessage(const QString &messageId);
     void onTransferAdded(FileTransfer *transfer, bool notify);
     void openFileClicked(const QString &transferId);
     void showFileInFolderClicked(const QString &transferId);
     void onTransferStateChanged(int state);
+    void onTransferStatus(int status);
     void onLoadingHistoryChanged(bool loading);
     void onParticipantNameChanged(int contactKey, const QString &name);
     void lastVisibleDateChanged(const QDateTime &date);
@@ -145,6 +164,7 @@ private:
     QModelIndex sourceIndex(int row, Source *source) const;
     void connectSources();
     void onMemberAdded(const QString &participantId);
+    void onMemberRemoved(const QString &participantId, int reason);
 
     QPointer<CoreChatMessageModel> m_chatModel;
     ChatMessageStore *m_store;

@@ -2,6 +2,7 @@
 
 #include "commscore/account/AccountContext.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/session/Call.h"
 #include "models/chat/ChatMessageModel.h"
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
@@ -165,6 +166,32 @@ void ChatMessageStore::addParticipantsInfo(const QStringList &names)
     if (names.isEmpty())
         return;
     addNotice(tr("%1 was added to the chat at %2").arg(nameMarkup(names.constFirst()), timeText()));
+}
+
+void ChatMessageStore::addParticipantStateInfo(const QString &name, int state, int reason)
+{
+    const QString who = nameMarkup(name);
+    QString text;
+    if (state == ParticipantLeft)
+        text = reason == RemovedByOther ? tr("%1 was removed from the chat at %2") : tr("%1 left the chat at %2");
+    else
+        text = reason == JoinedByThemselves ? tr("%1 joined the chat at %2") : tr("%1 was invited to the chat at %2");
+    addNotice(text.arg(who, timeText()));
+}
+
+void ChatMessageStore::addSessionNotice()
+{
+    // Only the session part it was connected to speaks here; any other
+    // sender (or a direct call) says nothing.
+    const auto *call = qobject_cast<const Call *>(sender());
+    if (!call || call->recordingState() != Call::Recording || call->state() == Call::Ended)
+        return;
+    addNotice(tr("This call is being recorded."));
+}
+
+void ChatMessageStore::addChatNotice()
+{
+    addNotice(tr("Messages of this chat are kept by your provider."));
 }
 
 void ChatMessageStore::addParticipantInfo(const QString &name)

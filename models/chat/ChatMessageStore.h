@@ -65,12 +65,24 @@ public:
     // A notice row with the current times.
     void addNotice(const QString &text);
 
+    // The codes of a participant's state change: the first says whether the
+    // participant left, the second why it left or how it came.
+    enum ParticipantStateCode {
+        ParticipantLeft = 2,
+        RemovedByOther = 2,
+        JoinedByThemselves = 0
+    };
+
 public slots:
     void addParticipantsInfo(const QStringList &names);
+    void addParticipantStateInfo(const QString &name, int state, int reason);
     void addParticipantInfo(const QString &name);
     void addSingleParticipantInfo(const QString &name);
+    // Said only when a call that is being recorded reports it.
+    void addSessionNotice();
     void addPartyChangeInfo(const QString &previousId, const QString &newId);
     void addLinkInfo(const QString &participantId, const QString &address);
+    void addChatNotice();
 
 private:
     struct Row

@@ -47,9 +47,51 @@ private slots:
     void unsendableTextsFail_data();
     void unsendableTextsFail();
     void offeredFilesAreReceivedIntoTheFolder();
+    void receivedLinksAreReported_data();
+    void receivedLinksAreReported();
     void providerThreadsSkipDamagedEntries_data();
     void providerThreadsSkipDamagedEntries();
 };
+
+void TestCoreChats::receivedLinksAreReported_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("none") << "see you at 10" << QStringList();
+    QTest::newRow("in order, without closing punctuation")
+        << "https://a.test/x and HTTP://b.test?q=1, ok (https://c.test/y)."
+        << QStringList{"https://a.test/x", "HTTP://b.test?q=1", "https://c.test/y"};
+    QTest::newRow("markup ends the address") << "<a href=\"https://a.test/\">x</a>" << QStringList{"https://a.test/"};
+    QTest::newRow("other schemes") << "javascript:alert(1) file:///etc/passwd ftp://f.test" << QStringList();
+    QTest::newRow("nothing after the scheme") << "look: https://." << QStringList();
+    QTest::newRow("the same twice") << "https://a.test https://a.test" << QStringList{"https://a.test"};
+    QString many;
+    QStringList firstFive;
+    for (int i = 0; i < 200; ++i) {
+        const QString address = QStringLiteral("https://x.test/%1").arg(i);
+        many += address + QLatin1Char(' ');
+        if (i < ChatConversation::MaximumReportedLinks)
+            firstFive.append(address);
+    }
+    QTest::newRow("a flood") << many << firstFive;
+}
+
+void TestCoreChats::receivedLinksAreReported()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
+    ChatConversation chat(QStringLiteral("c-1"), ChatConversation::OneToOne, {QStringLiteral("c-1")});
+    QSignalSpy shared(&chat, &ChatConversation::linkShared);
+    QVERIFY(!chat.receiveMessage(QStringLiteral("stranger"), text));
+    QCOMPARE(shared.count(), 0);
+    QVERIFY(chat.receiveMessage(QStringLiteral("c-1"), text));
+    QStringList reported;
+    for (const QList<QVariant> &arguments : shared) {
+        QCOMPARE(arguments.at(0).toString(), QStringLiteral("c-1"));
+        reported.append(arguments.at(1).toString());
+    }
+    QCOMPARE(reported, links);
+}
 
 void TestCoreChats::historyPagesInAtTheTop()
 {

@@ -9,12 +9,14 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/FileTransfer.h"
 #include "models/chat/ChatMessageModel.h"
 #include "models/chat/ChatMessageProxy.h"
 #include "models/chat/ChatMessageStore.h"
 #include "platform/LogSystem.h"
 #include "platform/MemoryLogAppender.h"
+#include "ui/framework/window/SharedHelpers.h"
 #include "tests/support/UrlRecorder.h"
 
 #include <QAbstractItemModelTester>
@@ -110,6 +112,15 @@ private slots:
     void receivedProgramsAreNeverOpened();
     void typingNotice();
     void threadFilter();
+    void participantStateNotices_data();
+    void participantStateNotices();
+    void sharedLinksOfTheChatBecomeNotices();
+    void callNotices_data();
+    void callNotices();
+    void fixedNotices();
+    void fileSizeLimit();
+    void withdrawnMessagesShowTheFixedText();
+    void membersWhoGoAreSaid();
 };
 
 void TestChatMessageModel::sourcesJoinInTimeOrder()
@@ -444,6 +455,162 @@ void TestChatMessageModel::receivedProgramsAreNeverOpened()
     QCOMPARE(f.model->store()->rowCount(), opened ? 1 : 2);
     if (!opened)
         QVERIFY(f.model->store()->index(1).data().toString().contains(ChatMessageStore::nameMarkup(name)));
+}
+
+void TestChatMessageModel::participantStateNotices_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("removed") << 2 << 2 << "<b>Kim &lt;K&gt;</b> was removed from the chat at ";
+    QTest::newRow("left") << 2 << 0 << "<b>Kim &lt;K&gt;</b> left the chat at ";
+    QTest::newRow("joined") << 1 << 0 << "<b>Kim &lt;K&gt;</b> joined the chat at ";
+    QTest::newRow("invited") << 1 << 2 << "<b>Kim &lt;K&gt;</b> was invited to the chat at ";
+    QTest::newRow("invited, other reason") << 0 << 7 << "<b>Kim &lt;K&gt;</b> was invited to the chat at ";
+}
+
+void TestChatMessageModel::participantStateNotices()
+{
+    QFETCH(int, state);
+    QFETCH(int, reason);
+    QFETCH(QString, notice);
+    Fixture f;
+    f.build();
+    f.model->store()->addParticipantStateInfo(QStringLiteral("Kim <K>"), state, reason);
+    QCOMPARE(f.proxy->rowCount(), 1);
+    QVERIFY2(f.at(0, Qt::DisplayRole).toString().startsWith(notice), qPrintable(f.at(0, Qt::DisplayRole).toString()));
+    QCOMPARE(f.at(0, ChatMessageModel::ItemTypeRole).toInt(), int(ChatMessageModel::TypeInfoMessage));
+}
+
+void TestChatMessageModel::sharedLinksOfTheChatBecomeNotices()
+{
+    Fixture f;
+    f.build();
+    f.model->connectChatSignals(&f.chat);
+    // Connected once, however often the owner asks.
+    f.model->connectChatSignals(&f.chat);
+    QVERIFY(f.chat.receiveMessage(QStringLiteral("c-1"), QStringLiteral("look: https://lumeris.test/<b>")));
+    QCOMPARE(f.model->rowCount(), 2);
+    const QString notice = f.model->index(1).data().toString();
+    QVERIFY2(notice.startsWith(QStringLiteral("<b>Sam Okafor</b> shared a link")), qPrintable(notice));
+    QVERIFY(notice.endsWith(QStringLiteral("<a href=\"https://lumeris.test/\">https://lumeris.test/</a>")));
+
+    f.model->disconnectSource(&f.chat);
+    QVERIFY(f.chat.receiveMessage(QStringLiteral("c-1"), QStringLiteral("https://lumeris.test/2")));
+    QCOMPARE(f.model->rowCount(), 3);
+    QCOMPARE(f.model->store()->rowCount(), 1);
+}
+
+void TestChatMessageModel::callNotices_data()
+{
+    QTest::addColumn<bool>("skipPartyChange");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("party changes said") << false
+                                        << QStringList{"<b>Sam Okafor</b> left the chat at ",
+                                                       "<b>Lena Fischer</b> joined the chat at ",
+                                                       "This call is being recorded."};
+    QTest::newRow("party changes skipped") << true << QStringList{"This call is being recorded."};
+}
+
+void TestChatMessageModel::callNotices()
+{
+    QFETCH(bool, skipPartyChange);
+    QFETCH(QStringList, notices);
+    Fixture f;
+    f.build();
+    Call call;
+    call.setRemoteParty(QStringLiteral("c-1"));
+    f.model->connectSessionSignals(&call, skipPartyChange);
+    f.model->connectSessionSignals(&call, skipPartyChange);
+    call.setRemoteParty(QStringLiteral("c-2"));
+    call.setRecordingState(Call::NotRecording);
+    call.setRecordingState(Call::Recording);
+    // Nobody but the call says it is recorded.
+    f.model->store()->addSessionNotice();
+    QCOMPARE(f.model->rowCount(), notices.size());
+    for (int row = 0; row < notices.size(); ++row)
+        QVERIFY2(f.model->index(row).data().toString().startsWith(notices.at(row)),
+                 qPrintable(f.model->index(row).data().toString()));
+
+    f.model->disconnectSource(&call);
+    call.setRemoteParty(QStringLiteral("c-1"));
+    call.setRecordingState(Call::NotRecording);
+    call.setRecordingState(Call::Recording);
+    QCOMPARE(f.model->rowCount(), notices.size());
+}
+
+void TestChatMessageModel::fixedNotices()
+{
+    Fixture f;
+    f.build();
+    f.model->addInfoMessageA();
+    f.model->addInfoMessageB();
+    f.model->addInfoMessageC();
+    f.model->store()->addChatNotice();
+    QCOMPARE(f.model->rowCount(), 4);
+    QStringList texts;
+    for (int row = 0; row < 4; ++row) {
+        const QModelIndex at = f.model->index(row);
+        QCOMPARE(at.data(ChatMessageModel::ItemTypeRole).toInt(), int(ChatMessageModel::TypeInfoMessage));
+        // Only the notice about files not sent offers to read more.
+        QCOMPARE(at.data(ChatMessageStore::ShowReadMoreLinkRole).toBool(), row == 0);
+        QVERIFY(at.data(ChatMessageModel::TimestampRole).toDateTime().isValid());
+        texts.append(at.data().toString());
+    }
+    QCOMPARE(texts.removeDuplicates(), 0);
+}
+
+void TestChatMessageModel::fileSizeLimit()
+{
+    FileTransfer transfer(QStringLiteral("t-1"), QStringLiteral("c-1"), QStringLiteral("a.txt"), 10,
+                          FileTransfer::Incoming, base);
+    QObject other;
+    QVERIFY(!ChatMessageModel::isFileSizeTooLarge(nullptr, FileTransfer::MaximumFileSize + 1, true));
+    QVERIFY(!ChatMessageModel::isFileSizeTooLarge(&other, FileTransfer::MaximumFileSize + 1, true));
+    QVERIFY(!ChatMessageModel::isFileSizeTooLarge(&transfer, FileTransfer::MaximumFileSize, true));
+    QVERIFY(ChatMessageModel::isFileSizeTooLarge(&transfer, FileTransfer::MaximumFileSize + 1, false));
+}
+
+void TestChatMessageModel::withdrawnMessagesShowTheFixedText()
+{
+    Fixture f;
+    f.chat.chatModel()->setThread({message("m1", "c-1", 0, "first"), message("m2", "c-1", 1, "oops"),
+                                   message("m3", "c-1", 2, "third")});
+    f.build();
+    QSignalSpy changed(f.model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(!f.chat.chatModel()->withdrawMessage(QStringLiteral("none")));
+    QVERIFY(f.chat.chatModel()->withdrawMessage(QStringLiteral("m2")));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 2);
+    for (int role : {int(Qt::DisplayRole), int(ChatMessageModel::MessageTextRole)}) {
+        QCOMPARE(f.at(1, role).toString(), translatedFixedText());
+        QCOMPARE(f.at(0, role).toString(), QStringLiteral("first"));
+    }
+    QVERIFY(f.at(1, ChatMessageModel::WithdrawnRole).toBool());
+    QCOMPARE(f.chat.chatModel()->message(QStringLiteral("m2"))->text, QString());
+    // The selection of the whole chat holds no text of it either.
+    const TextSelectionHelper::SelectionMap selection = f.model->getWholeSelection();
+    QCOMPARE(selection.value(1)->text(), translatedFixedText());
+    qDeleteAll(selection);
+}
+
+void TestChatMessageModel::membersWhoGoAreSaid()
+{
+    Fixture f;
+    f.build();
+    f.chat.addMember(QStringLiteral("c-2"));
+    f.chat.setTyping(QStringLiteral("c-2"), true);
+    QVERIFY(!f.model->typingNotification().isEmpty());
+    f.chat.removeMember(QStringLiteral("c-2"), false);
+    f.chat.removeMember(QStringLiteral("c-2"), false);
+    f.chat.removeMember(QStringLiteral("c-1"), true);
+    QVERIFY(f.model->typingNotification().isEmpty());
+    QCOMPARE(f.model->rowCount(), 3);
+    QVERIFY(f.at(0, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> joined the chat")));
+    QVERIFY(f.at(1, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> left the chat")));
+    QVERIFY(f.at(2, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Sam Okafor</b> was removed from the chat")));
+    QCOMPARE(f.chat.members(), QStringList());
 }
 
 void TestChatMessageModel::typingNotice()
