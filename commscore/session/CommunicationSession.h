@@ -127,6 +127,9 @@ public:
     void merge();
     // Whether the signed-in user owns (hosts) the session.
     bool isOwner() const { return m_owner; }
+    // Whether the core withholds hold for the session's call (the client
+    // then offers no Hold for it). Fixed before the session is shown.
+    bool withholdsHold() const { return m_withholdsHold; }
     // Whether the session can be escalated to a meeting and the provider
     // offers that for it; escalationEnabled is the provider's global switch.
     bool canEscalate() const { return m_canEscalate; }
@@ -153,6 +156,7 @@ public:
     void setCanAddParticipants(bool on) { m_canAddParticipants = on; }
     void setRequirementFlags(int flags) { m_requirementFlags = flags; }
     void setCanMerge(bool on) { m_canMerge = on; }
+    void setWithholdsHold(bool on) { m_withholdsHold = on; }
     void setOwner(bool on) { m_owner = on; }
     void setEscalation(bool canEscalate, bool offered) { m_canEscalate = canEscalate; m_offersEscalation = offered; }
     static void setEscalationEnabled(bool on);
@@ -273,6 +277,7 @@ private:
     bool m_canAddParticipants = true;
     int m_requirementFlags = 0;
     bool m_canMerge = false;
+    bool m_withholdsHold = false;
     bool m_owner = false;
     bool m_canEscalate = false;
     bool m_offersEscalation = false;

@@ -1,6 +1,8 @@
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 
+#include "commscore/account/CoreAccount.h"
 #include "commscore/session/CommunicationSession.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
@@ -10,6 +12,28 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+
+namespace {
+
+// Hold is offered when the provider lets the user call: audio calls (124),
+// video calls (131) or calls placed through the outgoing call service (412).
+constexpr int AudioCallsConfiguration = 124;
+constexpr int VideoCallsConfiguration = 131;
+constexpr int OutgoingCallServiceConfiguration = 412;
+
+bool providerOffersHold(const CommsSessionUiData *owner)
+{
+    const CoreAccount *account = owner->coreContext();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration) {
+        LOG(2) << "Call-menu actions: no client configuration, no Hold";
+        return false;
+    }
+    return configuration->boolValue(AudioCallsConfiguration) || configuration->boolValue(VideoCallsConfiguration)
+        || configuration->boolValue(OutgoingCallServiceConfiguration);
+}
+
+} // namespace
 
 CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(QObject *parent)
     : QObject(parent)
@@ -47,7 +71,12 @@ void CommunicationsWindowMenuActions::bindOwner(CommsSessionUiData *owner)
     m_owner = owner;
     CHECKED_CONNECT(makeAction(ActionEndCommunication), &QAction::triggered, this,
                     &CommunicationsWindowMenuActions::endCommunication);
-    CHECKED_CONNECT(makeAction(ActionHold), &QAction::triggered, this, &CommunicationsWindowMenuActions::toggleHold);
+    // A session the core withholds hold for, or a provider that offers no
+    // calls, has no Hold at all (not a disabled one).
+    const CommunicationSession *session = owner->session();
+    if (session && !session->withholdsHold() && providerOffersHold(owner))
+        CHECKED_CONNECT(makeAction(ActionHold), &QAction::triggered, this,
+                        &CommunicationsWindowMenuActions::toggleHold);
     // The UI data announces every change of the session and of its call.
     CHECKED_CONNECT(owner, &CommsSessionUiData::sessionStateChanged, this,
                     &CommunicationsWindowMenuActions::updateCallActions);

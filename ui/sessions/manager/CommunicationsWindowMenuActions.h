@@ -9,7 +9,9 @@
 // Which actions exist follows the session. bindOwner() makes the ones the
 // session's UI data can carry out: End (enabled while there is something to
 // end) and Hold (enabled while the call can be held or resumed; its text
-// says Resume while the call is held). attachToWindow() adds Always on Top
+// says Resume while the call is held). Hold exists only when the account's
+// client configuration offers calls (124, 131 or 412) and the core does not
+// withhold hold for the session; without it no menu shows a Hold entry. attachToWindow() adds Always on Top
 // for the window that shows the session, removeWindowAction() takes it
 // away again. The texts follow a language change.
 

@@ -42,6 +42,7 @@
 #include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
 #include "ui/sessions/manager/TabbedCommunicationsModel.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/sessions/uidata/ContactCardModes.h"
 
 #include <QAction>
@@ -127,6 +128,8 @@ private slots:
     void pageShowsTheWindowsOwnMenuBar();
     void sessionEntriesFollowTheCall_data();
     void sessionEntriesFollowTheCall();
+    void holdFollowsTheProviderAndTheSession_data();
+    void holdFollowsTheProviderAndTheSession();
 
 private:
     // A call's session with its UI data, and a window over it (page not
@@ -134,8 +137,12 @@ private:
     CommunicationsWindow *makeWindow(TabbedCommunicationsModel *model = nullptr);
     // A plain window that takes the activation away from the one under test.
     void activateOther();
-    // The window over a new incoming call, its page loaded and shown.
-    CommunicationsWindow *showIncomingCall();
+    // The window over a new incoming call of the signed-in account, its page
+    // loaded and shown.
+    CommunicationsWindow *showIncomingCall(bool withholdsHold = false);
+    // The entry of the window's session menu that stands for the session's
+    // action of the text id, or null.
+    static MenuBarItem *sessionMenuEntry(CommunicationsWindow *window, int textId);
     QString pageStateText() const;
 
     SignedInCore m_core{QStringLiteral("window@lumeris.test"), QStringLiteral("Wanda Lind")};
@@ -176,6 +183,8 @@ void tst_CommunicationsWindow::cleanup()
     for (int id : ids)
         CoreControl::endCall(id);
     QTRY_VERIFY(CoreControl::communicationSessionIds().isEmpty());
+    for (int id : {124, 131, 412})
+        CoreControl::setConfigurationValue(id, QVariant());
     QVERIFY2(m_warnings->isEmpty(), qPrintable(m_warnings->text()));
 }
 
@@ -205,14 +214,17 @@ void tst_CommunicationsWindow::activateOther()
     QTRY_VERIFY(m_other->isActive());
 }
 
-CommunicationsWindow *tst_CommunicationsWindow::showIncomingCall()
+CommunicationsWindow *tst_CommunicationsWindow::showIncomingCall(bool withholdsHold)
 {
     m_uiData.reset();
     CoreControl::endCall(m_call->sessionId());
     m_call = m_core.startCall(QStringLiteral("+49 30 7654321"), true);
     if (!m_call)
         return nullptr;
-    m_uiData = std::make_unique<CommsSessionUiData>(m_call);
+    m_call->setWithholdsHold(withholdsHold);
+    // With the account, as the manager makes them: the call actions follow
+    // the account's client configuration.
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call, nullptr, m_session->account(), nullptr);
     CommunicationsWindow *window = makeWindow();
     if (!window->loadPage())
         return nullptr;
@@ -221,6 +233,20 @@ CommunicationsWindow *tst_CommunicationsWindow::showIncomingCall()
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
+}
+
+MenuBarItem *tst_CommunicationsWindow::sessionMenuEntry(CommunicationsWindow *window, int textId)
+{
+    auto *handler = qobject_cast<MenuBarHandler *>(
+        window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    auto *sessionMenu = handler ? qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ESession)) : nullptr;
+    if (!sessionMenu || !sessionMenu->menuModel())
+        return nullptr;
+    for (MenuBarItem *item : sessionMenu->menuModel()->itemList()) {
+        if (!item->isSeparator() && item->userData().toInt() == textId)
+            return item;
+    }
+    return nullptr;
 }
 
 QString tst_CommunicationsWindow::pageStateText() const
@@ -982,6 +1008,8 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     QFETCH(bool, endEnabled);
     QFETCH(int, callState);
 
+    // A provider that offers audio calls (and with them Hold).
+    CoreControl::setConfigurationValue(124, true);
     CommunicationsWindow *window = showIncomingCall();
     QVERIFY(window);
     auto *handler = qobject_cast<MenuBarHandler *>(
@@ -1030,6 +1058,62 @@ void tst_CommunicationsWindow::sessionEntriesFollowTheCall()
     QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
     delete m_window.data();
     QVERIFY(!m_uiData->menuActions()->action(CommunicationsWindowMenuActions::ActionAlwaysOnTop));
+}
+
+void tst_CommunicationsWindow::holdFollowsTheProviderAndTheSession_data()
+{
+    QTest::addColumn<bool>("audioCalls");
+    QTest::addColumn<bool>("videoCalls");
+    QTest::addColumn<bool>("outgoingService");
+    QTest::addColumn<bool>("withholdsHold");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("audio calls, ringing") << true << false << false << false << false << true << false;
+    QTest::newRow("audio calls, answered") << true << false << false << false << true << true << true;
+    QTest::newRow("video calls only") << false << true << false << false << true << true << true;
+    QTest::newRow("outgoing service only") << false << false << true << false << true << true << true;
+    QTest::newRow("no calls offered") << false << false << false << false << true << false << false;
+    QTest::newRow("withheld by the core") << true << true << true << true << true << false << false;
+}
+
+void tst_CommunicationsWindow::holdFollowsTheProviderAndTheSession()
+{
+    QFETCH(bool, audioCalls);
+    QFETCH(bool, videoCalls);
+    QFETCH(bool, outgoingService);
+    QFETCH(bool, withholdsHold);
+    QFETCH(bool, answer);
+    QFETCH(bool, offered);
+    QFETCH(bool, enabled);
+
+    CoreControl::setConfigurationValue(124, audioCalls);
+    CoreControl::setConfigurationValue(131, videoCalls);
+    CoreControl::setConfigurationValue(412, outgoingService);
+    CommunicationsWindow *window = showIncomingCall(withholdsHold);
+    QVERIFY(window);
+    if (answer) {
+        QVERIFY(window->answerCall());
+        QTRY_COMPARE(int(m_call->call()->state()), int(Call::Active));
+    }
+
+    // Without Hold the session has no such action: the window's menu, the
+    // pages' call menus and the context menus all find none.
+    auto *hold = qobject_cast<QAction *>(window->callAction(CommunicationsWindowMenuActions::ActionHold));
+    QCOMPARE(hold != nullptr, offered);
+    QCOMPARE(m_uiController->commsSessionUiHelper()->callMenuAction(m_uiData->menuActions(),
+                                                                     CommunicationsWindowMenuActions::ActionHold),
+             static_cast<QObject *>(hold));
+    MenuBarItem *holdEntry = sessionMenuEntry(window, MenuBarTextId::EHold);
+    QVERIFY(holdEntry);
+    QCOMPARE(holdEntry->isVisible(), offered);
+    if (offered) {
+        QTRY_COMPARE(holdEntry->isEnabled(), enabled);
+        QCOMPARE(holdEntry->text(), QStringLiteral("Hold"));
+    }
+    // End is there whatever the provider offers.
+    QVERIFY(window->callAction(CommunicationsWindowMenuActions::ActionEndCommunication));
 }
 
 #include "tst_communicationswindow.moc"
