@@ -582,12 +582,12 @@
 <context>
     <name>ChatMessageModel</name>
     <message>
-        <location filename="../models/chat/ChatMessageModel.cpp" line="+51"/>
+        <location filename="../models/chat/ChatMessageModel.cpp" line="+52"/>
         <source>Me</source>
         <translation>Moi</translation>
     </message>
     <message>
-        <location line="+345"/>
+        <location line="+358"/>
         <source>%1 is typing…</source>
         <translation>%1 est en train d’écrire…</translation>
     </message>
@@ -1086,7 +1086,7 @@
 <context>
     <name>CommunicationsWindowMenuActions</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+103"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindowMenuActions.cpp" line="+132"/>
         <source>Leave Meeting</source>
         <translation>Quitter la réunion</translation>
     </message>
