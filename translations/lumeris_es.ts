@@ -3404,7 +3404,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305"/>
         <source>Stop using it for calls</source>
         <translation>Dejar de usarla para llamadas</translation>
     </message>
@@ -5349,6 +5349,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <source>Voice mail</source>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Enviar las llamadas al buzón de voz cuando esté ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Enviar las llamadas no contestadas al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Enviar todas las llamadas al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Cuando llegue un mensaje de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Guardarlo en mi buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Encender el indicador de mensajes de mi teléfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Reenviarlo por correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Avisarme por correo electrónico de los mensajes de voz nuevos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Enviarme una copia de cada mensaje de voz por correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Avisarme por SMS de los mensajes de voz nuevos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Tonos antes de que una llamada no contestada vaya al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Las personas que llaman y pulsan 0 se transfieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>A la operadora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>A otro número</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>El buzón de voz está desactivado para su cuenta.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>El proveedor rechazó el cambio (error %1).</translation>
     </message>
 </context>
 <context>

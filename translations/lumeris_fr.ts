@@ -3404,7 +3404,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305"/>
         <source>Stop using it for calls</source>
         <translation>Ne plus l&apos;utiliser pour les appels</translation>
     </message>
@@ -5349,6 +5349,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <source>Voice mail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Envoyer les appels vers la messagerie quand je suis occupé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Envoyer les appels sans réponse vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Envoyer tous les appels vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>À l&apos;arrivée d&apos;un message vocal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Le garder dans ma messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Allumer le voyant de message de mon téléphone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Le transférer par e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>M&apos;avertir des nouveaux messages vocaux par e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>M&apos;envoyer une copie de chaque message vocal par e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>M&apos;avertir des nouveaux messages vocaux par SMS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Sonneries avant qu&apos;un appel sans réponse aille vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Les appelants qui appuient sur 0 sont transférés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Vers le standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>Vers un autre numéro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>La messagerie vocale est désactivée pour votre compte.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Le fournisseur a refusé la modification (erreur %1).</translation>
     </message>
 </context>
 <context>

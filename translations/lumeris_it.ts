@@ -3404,7 +3404,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305"/>
         <source>Stop using it for calls</source>
         <translation>Non usarla più per le chiamate</translation>
     </message>
@@ -5349,6 +5349,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <source>Voice mail</source>
+        <translation>Segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Inoltra le chiamate alla segreteria quando sono occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Inoltra le chiamate senza risposta alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Inoltra tutte le chiamate alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Quando arriva un messaggio vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Conservalo nella mia casella vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Accendi la spia dei messaggi sul mio telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Inoltralo via e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Avvisami via e-mail dei nuovi messaggi vocali</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Inviami una copia di ogni messaggio vocale via e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Avvisami via SMS dei nuovi messaggi vocali</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Squilli prima che una chiamata senza risposta vada in segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Chi chiama e preme 0 viene trasferito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Al centralino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>A un altro numero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>La segreteria è disattivata per il tuo account.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Il fornitore ha rifiutato la modifica (errore %1).</translation>
     </message>
 </context>
 <context>

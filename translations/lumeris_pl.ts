@@ -3406,7 +3406,7 @@ Asks before calling a contact; %1 is the name</extracomment>
 <context>
     <name>OutgoingCallsSettingsContent</name>
     <message>
-        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+306"/>
+        <location filename="../settings/content/OutgoingCallsSettingsContent.cpp" line="+305"/>
         <source>Stop using it for calls</source>
         <translation>Przestań używać do połączeń</translation>
     </message>
@@ -5357,6 +5357,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <source>Voice mail</source>
+        <translation>Poczta głosowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Przekazuj połączenia do poczty głosowej, gdy linia jest zajęta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Przekazuj nieodebrane połączenia do poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Przekazuj wszystkie połączenia do poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Gdy nadejdzie wiadomość głosowa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Zachowaj ją w mojej skrzynce głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Włącz lampkę wiadomości w moim telefonie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Przekaż ją e-mailem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Powiadamiaj mnie e-mailem o nowych wiadomościach głosowych</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Wysyłaj mi e-mailem kopię każdej wiadomości głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Powiadamiaj mnie SMS-em o nowych wiadomościach głosowych</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Liczba dzwonków, zanim nieodebrane połączenie trafi do poczty głosowej</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Dzwoniący, którzy naciśną 0, są przełączani</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Do operatora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>Na inny numer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>Poczta głosowa jest wyłączona dla Twojego konta.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Dostawca odrzucił zmianę (błąd %1).</translation>
     </message>
 </context>
 <context>
