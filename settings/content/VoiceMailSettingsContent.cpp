@@ -350,7 +350,7 @@ bool VoiceMailSettingsContent::valueEdited(SettingsItem *item, const QString &te
         bool ok = false;
         const int rings = text.trimmed().toInt(&ok, 10);
         if (!ok) {
-            LOG(4) << "A ring count that is no number was not stored:" << text;
+            LOG(4) << "A ring count that is no number was not stored; length" << text.size();
             return false;
         }
         m_service->setValue(VoiceMailService::Rings, rings);
