@@ -83,6 +83,7 @@ public:
     void setRequestTimeoutMs(int ms) { m_requestTimeoutMs = ms; }
     // false: the provider leaves requests unanswered (they time out).
     void setAnswering(bool answering) { m_answering = answering; }
+    bool isAnswering() const { return m_answering; }
     // Refuses every change from now on with this detail (an empty text
     // grants them again).
     void setRefusal(const ErrorDetail &detail) { m_refusal = detail; }
