@@ -2498,6 +2498,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Saisissez un numéro de téléphone composé de chiffres et d&apos;espaces, avec + uniquement au début : au moins %1 chiffres, au plus %2 caractères.</translation>
     </message>
@@ -3598,12 +3599,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Présence</translation>
@@ -3671,12 +3672,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>En communication</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Disponible (défini par vous)</translation>
     </message>
@@ -3748,17 +3749,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>En réunion</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>En déplacement</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Parti pour la journée</translation>
     </message>
@@ -5479,7 +5480,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
         <source>Voice mail</source>
         <translation>Messagerie vocale</translation>
     </message>

@@ -2499,6 +2499,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Wpisz numer telefonu złożony z cyfr i spacji, z + tylko na początku: co najmniej %1 cyfry, najwyżej %2 znaki.</translation>
     </message>
@@ -3600,12 +3601,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Nie przeszkadzać</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Status obecności</translation>
@@ -3673,12 +3674,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>W trakcie połączenia</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Dostępny (ustawione przez Ciebie)</translation>
     </message>
@@ -3750,17 +3751,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>Na spotkaniu</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>W drodze</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Nieobecny do końca dnia</translation>
     </message>
@@ -5487,7 +5488,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>VoiceMailSettingsContent</name>
     <message>
-        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+265"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
         <source>Voice mail</source>
         <translation>Poczta głosowa</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/NumberOfRingsItem.h"
+#include "settings/content/PhoneNumberInput.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsItemType.h"
@@ -14,6 +15,8 @@
 #include "settings/model/SettingsSectionType.h"
 #include "ui/framework/dialogs/MessageBoxFunctions.h"
 #include "ui/framework/text/SharedTextFunctions.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -187,6 +190,8 @@ SettingsItem *VoiceMailSettingsContent::addFlag(int type, int textId, int settin
 SettingsItem *VoiceMailSettingsContent::addText(int type, int textId, SettingsItem *parent)
 {
     auto *item = new SettingsItem(type, this, textId, parent);
+    if (type == SettingsItemType::PhoneNumberInputField)
+        item->setValidatorRegExp(PhoneNumberInput::typingPattern());
     const auto key = VoiceMailService::Setting(textSetting(textId));
     const QPointer<SettingsItem> guardedItem(item);
     checkItemConnection(
@@ -323,6 +328,13 @@ QString VoiceMailSettingsContent::errorText(SettingsItem *item, bool retranslate
                    + tr("The provider refused the change (error %1).").arg(detail.number, 0, 10);
         return trErrorMessage(code);
     }
+    case InvalidPhoneNumber:
+        // The same words as on the Incoming Calls page.
+        return QCoreApplication::translate("IncomingCallsSettingsContent",
+                                           "Enter a phone number of digits and spaces, with + only at the start: at "
+                                           "least %1 digits, at most %2 characters.")
+            .arg(PhoneNumberInput::MinimumDigits)
+            .arg(PhoneNumberInput::MaximumLength);
     default:
         if (!retranslate)
             checkItemConnection(false, QStringLiteral("No error text on the Voice mail page:"), item->errorTextId());
@@ -360,6 +372,15 @@ bool VoiceMailSettingsContent::valueEdited(SettingsItem *item, const QString &te
     if (setting < 0) {
         checkItemConnection(false, QStringLiteral("No editable value on the Voice mail page:"), item->textId());
         return false;
+    }
+    // A typed number goes to the provider only when it is one; an empty
+    // field clears it.
+    if (item->type() == SettingsItemType::PhoneNumberInputField) {
+        const bool acceptable = text.trimmed().isEmpty() || PhoneNumberInput::isAcceptable(text);
+        item->setErrorTextId(acceptable ? int(SettingsItemTextId::NoError)
+                                        : int(SettingsItemTextId::InvalidPhoneNumber));
+        if (!acceptable)
+            return false;
     }
     m_service->setValue(VoiceMailService::Setting(setting), text);
     return true;

@@ -309,9 +309,21 @@ void TestVoiceMailPage::textField()
     QCOMPARE(address->value(), QStringLiteral("me@lumeris.test"));
 
     service()->setProviderValue(VoiceMailService::TransferNumber, QStringLiteral("+49 30 1234567"));
-    QCOMPARE(item(VoiceMailSwitch4Number)->value(), QStringLiteral("+49 30 1234567"));
+    SettingsItem *number = item(VoiceMailSwitch4Number);
+    QCOMPARE(number->value(), QStringLiteral("+49 30 1234567"));
     QTest::qWait(10);
     QCOMPARE(service()->requestCount(), 1);
+
+    // A typed number that is none stays here with its error; a number goes.
+    number->setValue(QStringLiteral("call me"));
+    QCOMPARE(number->errorTextId(), int(InvalidPhoneNumber));
+    QVERIFY(!number->errorText().isEmpty());
+    QTest::qWait(10);
+    QCOMPARE(service()->requestCount(), 1);
+    QCOMPARE(service()->text(VoiceMailService::TransferNumber), QStringLiteral("+49 30 1234567"));
+    number->setValue(QStringLiteral("+49 30 7654321"));
+    QCOMPARE(number->errorTextId(), int(NoError));
+    QTRY_COMPARE(service()->text(VoiceMailService::TransferNumber), QStringLiteral("+49 30 7654321"));
 }
 
 void TestVoiceMailPage::ringRange_data()
