@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Geben Sie eine Telefonnummer aus Ziffern und Leerzeichen ein, mit + nur am Anfang: mindestens %1 Ziffern, höchstens %2 Zeichen.</translation>
     </message>
@@ -3654,12 +3655,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Nicht stören</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Präsenzstatus</translation>
@@ -3727,12 +3728,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>Im Gespräch</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Verfügbar (von Ihnen festgelegt)</translation>
     </message>
@@ -3804,17 +3805,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>In einem Meeting</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>Auf dem Arbeitsweg</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Heute nicht mehr erreichbar</translation>
     </message>
@@ -4537,6 +4538,131 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Files</source>
         <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <source>Show the hub (%1)</source>
+        <translation>Hub anzeigen (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub gathers your calls, messages and meetings in one view (%1).</source>
+        <translation>Der Hub zeigt Ihre Anrufe, Nachrichten und Meetings in einer Ansicht (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the hub (%1)</source>
+        <translation>Hub öffnen (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the busy lamp field window</source>
+        <translation>Fenster mit den Besetztlampen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert me when a monitored line rings</source>
+        <translation>Mich benachrichtigen, wenn eine überwachte Leitung klingelt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a tone</source>
+        <translation>Mit einem Ton benachrichtigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a notification</source>
+        <translation>Mit einer Mitteilung benachrichtigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only while I am available</source>
+        <translation>Nur wenn ich verfügbar bin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick up monitored calls with one click</source>
+        <translation>Überwachte Anrufe mit einem Klick annehmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert tone</source>
+        <translation>Benachrichtigungston</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Forward my calls by availability</source>
+        <translation>Anrufe je nach Verfügbarkeit weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Agentenstatus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are not a member of any call queue.</source>
+        <translation>Sie sind in keiner Warteschlange Mitglied.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with this computer</source>
+        <translation>Anrufe mit diesem Computer steuern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with my desk phone</source>
+        <translation>Anrufe mit meinem Tischtelefon steuern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desk phone number</source>
+        <translation>Nummer des Tischtelefons</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Do not forward</source>
+        <translation>Nicht weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to</source>
+        <translation>Weiterleiten an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to voice mail</source>
+        <translation>An die Voicemail weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The agent state could not be changed. Try again later.</source>
+        <comment>services page error</comment>
+        <translation>Der Agentenstatus konnte nicht geändert werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call-control mode cannot be changed during a call.</source>
+        <comment>services page error</comment>
+        <translation>Der Steuerungsmodus kann während eines Anrufs nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Joined</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not joined</source>
+        <translation>Nicht angemeldet</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5531,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <source>Voice mail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Anrufe zur Voicemail leiten, wenn ich besetzt bin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Unbeantwortete Anrufe zur Voicemail leiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Alle Anrufe zur Voicemail leiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Wenn eine Voicemail eingeht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>In meinem Sprachpostfach behalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Nachrichtenanzeige an meinem Telefon einschalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Per E-Mail weiterleiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Mich per E-Mail über neue Voicemails benachrichtigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Mir jede Voicemail als Kopie per E-Mail senden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Mich per SMS über neue Voicemails benachrichtigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Klingelzeichen, bevor ein unbeantworteter Anruf zur Voicemail geht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Anrufer, die 0 drücken, werden weiterverbunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Zur Vermittlung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>Zu einer anderen Nummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>Die Voicemail ist für Ihr Konto ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Der Anbieter hat die Änderung abgelehnt (Fehler %1).</translation>
     </message>
 </context>
 <context>

@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</translation>
     </message>
@@ -3654,12 +3655,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Do not disturb</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Presence</translation>
@@ -3727,12 +3728,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>On a call</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Available (set by you)</translation>
     </message>
@@ -3804,17 +3805,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>In a meeting</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>Commuting</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Out for the day</translation>
     </message>
@@ -4537,6 +4538,131 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Files</source>
         <translation>Files</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <source>Show the hub (%1)</source>
+        <translation>Show the hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub gathers your calls, messages and meetings in one view (%1).</source>
+        <translation>The hub gathers your calls, messages and meetings in one view (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the hub (%1)</source>
+        <translation>Open the hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the busy lamp field window</source>
+        <translation>Show the busy lamp field window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert me when a monitored line rings</source>
+        <translation>Alert me when a monitored line rings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a tone</source>
+        <translation>Alert with a tone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a notification</source>
+        <translation>Alert with a notification</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only while I am available</source>
+        <translation>Only while I am available</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick up monitored calls with one click</source>
+        <translation>Pick up monitored calls with one click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert tone</source>
+        <translation>Alert tone</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Forward my calls by availability</source>
+        <translation>Forward my calls by availability</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Agent state</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are not a member of any call queue.</source>
+        <translation>You are not a member of any call queue.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with this computer</source>
+        <translation>Control calls with this computer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with my desk phone</source>
+        <translation>Control calls with my desk phone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desk phone number</source>
+        <translation>Desk phone number</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Do not forward</source>
+        <translation>Do not forward</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to</source>
+        <translation>Forward to</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to voice mail</source>
+        <translation>Forward to voice mail</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The agent state could not be changed. Try again later.</source>
+        <comment>services page error</comment>
+        <translation>The agent state could not be changed. Try again later.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call-control mode cannot be changed during a call.</source>
+        <comment>services page error</comment>
+        <translation>The call-control mode cannot be changed during a call.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Joined</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not joined</source>
+        <translation>Not joined</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5531,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <source>Voice mail</source>
+        <translation>Voice mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Send calls to voice mail when I am busy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Send unanswered calls to voice mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Send all calls to voice mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>When a voice mail arrives</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Keep it in my voice mailbox</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Show the message light on my phone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Forward it by e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Notify me of new voice mail by e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Send me a copy of each voice mail by e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Notify me of new voice mail by text message</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Rings before an unanswered call goes to voice mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Callers who press 0 are transferred</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>To the operator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>To another number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>Voice mail is turned off for your account.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>The provider refused the change (error %1).</translation>
     </message>
 </context>
 <context>

@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Introduzca un número de teléfono con dígitos y espacios, con + solo al principio: al menos %1 dígitos y como máximo %2 caracteres.</translation>
     </message>
@@ -3654,12 +3655,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>No molestar</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Presencia</translation>
@@ -3727,12 +3728,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>En una llamada</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Disponible (establecido por usted)</translation>
     </message>
@@ -3804,17 +3805,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>En una reunión</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>De camino</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Fuera por hoy</translation>
     </message>
@@ -4537,6 +4538,131 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Files</source>
         <translation>Archivos</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <source>Show the hub (%1)</source>
+        <translation>Mostrar el centro (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub gathers your calls, messages and meetings in one view (%1).</source>
+        <translation>El centro reúne sus llamadas, mensajes y reuniones en una sola vista (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the hub (%1)</source>
+        <translation>Abrir el centro (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the busy lamp field window</source>
+        <translation>Mostrar la ventana de indicadores de ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert me when a monitored line rings</source>
+        <translation>Avisarme cuando suene una línea supervisada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a tone</source>
+        <translation>Avisar con un tono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a notification</source>
+        <translation>Avisar con una notificación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only while I am available</source>
+        <translation>Solo cuando esté disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick up monitored calls with one click</source>
+        <translation>Contestar las llamadas supervisadas con un clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert tone</source>
+        <translation>Tono de aviso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Forward my calls by availability</source>
+        <translation>Desviar mis llamadas según mi disponibilidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Estado de agente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are not a member of any call queue.</source>
+        <translation>No es miembro de ninguna cola de llamadas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with this computer</source>
+        <translation>Controlar las llamadas con este equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with my desk phone</source>
+        <translation>Controlar las llamadas con mi teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desk phone number</source>
+        <translation>Número del teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Do not forward</source>
+        <translation>No desviar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to</source>
+        <translation>Desviar a</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to voice mail</source>
+        <translation>Desviar al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The agent state could not be changed. Try again later.</source>
+        <comment>services page error</comment>
+        <translation>No se pudo cambiar el estado de agente. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call-control mode cannot be changed during a call.</source>
+        <comment>services page error</comment>
+        <translation>El modo de control de llamadas no se puede cambiar durante una llamada.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Joined</source>
+        <translation>Unido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not joined</source>
+        <translation>No unido</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5531,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <source>Voice mail</source>
+        <translation>Buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Enviar las llamadas al buzón de voz cuando esté ocupado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Enviar las llamadas no contestadas al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Enviar todas las llamadas al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Cuando llegue un mensaje de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Guardarlo en mi buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Encender el indicador de mensajes de mi teléfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Reenviarlo por correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Avisarme por correo electrónico de los mensajes de voz nuevos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Enviarme una copia de cada mensaje de voz por correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Avisarme por SMS de los mensajes de voz nuevos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Tonos antes de que una llamada no contestada vaya al buzón de voz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Las personas que llaman y pulsan 0 se transfieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>A la operadora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>A otro número</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>El buzón de voz está desactivado para su cuenta.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>El proveedor rechazó el cambio (error %1).</translation>
     </message>
 </context>
 <context>

@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Saisissez un numéro de téléphone composé de chiffres et d&apos;espaces, avec + uniquement au début : au moins %1 chiffres, au plus %2 caractères.</translation>
     </message>
@@ -3654,12 +3655,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Ne pas déranger</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Présence</translation>
@@ -3727,12 +3728,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>En communication</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Disponible (défini par vous)</translation>
     </message>
@@ -3804,17 +3805,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>En réunion</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>En déplacement</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Parti pour la journée</translation>
     </message>
@@ -4537,6 +4538,131 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Files</source>
         <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <source>Show the hub (%1)</source>
+        <translation>Afficher le hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub gathers your calls, messages and meetings in one view (%1).</source>
+        <translation>Le hub réunit vos appels, messages et réunions dans une seule vue (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the hub (%1)</source>
+        <translation>Ouvrir le hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the busy lamp field window</source>
+        <translation>Afficher la fenêtre de supervision des lignes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert me when a monitored line rings</source>
+        <translation>M&apos;avertir quand une ligne supervisée sonne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a tone</source>
+        <translation>Avertir par une tonalité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a notification</source>
+        <translation>Avertir par une notification</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only while I am available</source>
+        <translation>Seulement quand je suis disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick up monitored calls with one click</source>
+        <translation>Intercepter les appels supervisés en un clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert tone</source>
+        <translation>Tonalité d&apos;alerte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Forward my calls by availability</source>
+        <translation>Renvoyer mes appels selon ma disponibilité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>État de l&apos;agent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are not a member of any call queue.</source>
+        <translation>Vous n&apos;êtes membre d&apos;aucune file d&apos;attente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with this computer</source>
+        <translation>Gérer les appels avec cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with my desk phone</source>
+        <translation>Gérer les appels avec mon téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desk phone number</source>
+        <translation>Numéro du téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Do not forward</source>
+        <translation>Ne pas renvoyer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to</source>
+        <translation>Renvoyer vers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to voice mail</source>
+        <translation>Renvoyer vers la messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The agent state could not be changed. Try again later.</source>
+        <comment>services page error</comment>
+        <translation>L&apos;état de l&apos;agent n&apos;a pas pu être modifié. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call-control mode cannot be changed during a call.</source>
+        <comment>services page error</comment>
+        <translation>Le mode de gestion des appels ne peut pas être modifié pendant un appel.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Joined</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not joined</source>
+        <translation>Non connecté</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5531,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <source>Voice mail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Envoyer les appels vers la messagerie quand je suis occupé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Envoyer les appels sans réponse vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Envoyer tous les appels vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>À l&apos;arrivée d&apos;un message vocal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Le garder dans ma messagerie vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Allumer le voyant de message de mon téléphone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Le transférer par e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>M&apos;avertir des nouveaux messages vocaux par e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>M&apos;envoyer une copie de chaque message vocal par e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>M&apos;avertir des nouveaux messages vocaux par SMS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Sonneries avant qu&apos;un appel sans réponse aille vers la messagerie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Les appelants qui appuient sur 0 sont transférés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Vers le standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>Vers un autre numéro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>La messagerie vocale est désactivée pour votre compte.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Le fournisseur a refusé la modification (erreur %1).</translation>
     </message>
 </context>
 <context>

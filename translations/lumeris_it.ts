@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Inserisci un numero di telefono composto da cifre e spazi, con + solo all&apos;inizio: almeno %1 cifre, al massimo %2 caratteri.</translation>
     </message>
@@ -3654,12 +3655,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     <name>PresenceHelper</name>
     <message>
         <location filename="../ui/mainwindow/presence/PresenceHelper.cpp" line="+257"/>
-        <location line="+457"/>
+        <location line="+462"/>
         <source>Do not disturb</source>
         <translation>Non disturbare</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-462"/>
         <location line="+328"/>
         <source>Presence</source>
         <translation>Presenza</translation>
@@ -3727,12 +3728,12 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+94"/>
+        <location line="+99"/>
         <source>On a call</source>
         <translation>In chiamata</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-96"/>
         <source>Available (set by you)</source>
         <translation>Disponibile (impostato manualmente)</translation>
     </message>
@@ -3804,17 +3805,17 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>In a meeting</source>
         <translation>In riunione</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-63"/>
         <source>Commuting</source>
         <translation>In viaggio</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Out for the day</source>
         <translation>Assente per il resto della giornata</translation>
     </message>
@@ -4537,6 +4538,131 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Files</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>ServicesSettingsContent</name>
+    <message>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <source>Show the hub (%1)</source>
+        <translation>Mostra l&apos;hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The hub gathers your calls, messages and meetings in one view (%1).</source>
+        <translation>L&apos;hub riunisce chiamate, messaggi e riunioni in un&apos;unica vista (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the hub (%1)</source>
+        <translation>Apri l&apos;hub (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the busy lamp field window</source>
+        <translation>Mostra la finestra delle spie di occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert me when a monitored line rings</source>
+        <translation>Avvisami quando squilla una linea monitorata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a tone</source>
+        <translation>Avvisa con un tono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert with a notification</source>
+        <translation>Avvisa con una notifica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only while I am available</source>
+        <translation>Solo quando sono disponibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pick up monitored calls with one click</source>
+        <translation>Rispondi alle chiamate monitorate con un clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alert tone</source>
+        <translation>Tono di avviso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Forward my calls by availability</source>
+        <translation>Inoltra le chiamate in base alla disponibilità</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Agent state</source>
+        <translation>Stato agente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are not a member of any call queue.</source>
+        <translation>Non fai parte di alcuna coda di chiamate.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with this computer</source>
+        <translation>Gestisci le chiamate con questo computer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control calls with my desk phone</source>
+        <translation>Gestisci le chiamate con il mio telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desk phone number</source>
+        <translation>Numero del telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Do not forward</source>
+        <translation>Non inoltrare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to</source>
+        <translation>Inoltra a</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward to voice mail</source>
+        <translation>Inoltra alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The agent state could not be changed. Try again later.</source>
+        <comment>services page error</comment>
+        <translation>Impossibile cambiare lo stato agente. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call-control mode cannot be changed during a call.</source>
+        <comment>services page error</comment>
+        <translation>La modalità di gestione delle chiamate non può essere cambiata durante una chiamata.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Joined</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not joined</source>
+        <translation>Non connesso</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5531,104 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Update</source>
         <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailSettingsContent</name>
+    <message>
+        <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="-63"/>
+        <source>Voice mail</source>
+        <translation>Segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send calls to voice mail when I am busy</source>
+        <translation>Inoltra le chiamate alla segreteria quando sono occupato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send unanswered calls to voice mail</source>
+        <translation>Inoltra le chiamate senza risposta alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send all calls to voice mail</source>
+        <translation>Inoltra tutte le chiamate alla segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>When a voice mail arrives</source>
+        <translation>Quando arriva un messaggio vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep it in my voice mailbox</source>
+        <translation>Conservalo nella mia casella vocale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the message light on my phone</source>
+        <translation>Accendi la spia dei messaggi sul mio telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forward it by e-mail</source>
+        <translation>Inoltralo via e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E-mail address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by e-mail</source>
+        <translation>Avvisami via e-mail dei nuovi messaggi vocali</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send me a copy of each voice mail by e-mail</source>
+        <translation>Inviami una copia di ogni messaggio vocale via e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notify me of new voice mail by text message</source>
+        <translation>Avvisami via SMS dei nuovi messaggi vocali</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rings before an unanswered call goes to voice mail</source>
+        <translation>Squilli prima che una chiamata senza risposta vada in segreteria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Callers who press 0 are transferred</source>
+        <translation>Chi chiama e preme 0 viene trasferito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To the operator</source>
+        <translation>Al centralino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To another number</source>
+        <translation>A un altro numero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voice mail is turned off for your account.</source>
+        <translation>La segreteria è disattivata per il tuo account.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The provider refused the change (error %1).</source>
+        <translation>Il fornitore ha rifiutato la modifica (errore %1).</translation>
     </message>
 </context>
 <context>

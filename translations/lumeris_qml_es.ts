@@ -1635,12 +1635,12 @@
 <context>
     <name>SettingsItemDelegate</name>
     <message>
-        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+113"/>
+        <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+116"/>
         <source>Check again</source>
         <translation>Volver a comprobar</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+352"/>
         <source>Browse…</source>
         <translation>Examinar…</translation>
     </message>

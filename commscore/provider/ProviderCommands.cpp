@@ -14,6 +14,7 @@
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CallServiceManager.h"
+#include "commscore/services/VoiceMailService.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
@@ -92,6 +93,9 @@ const QVector<Entry> &table()
          "automatic-callback)"},
         {"service-answers", {{"state", Kind::OnOff}},
          "the provider answers call-service requests (on) or lets them time out (off)"},
+        {"voicemail-set", {{"state", Kind::OnOff}}, "the other side turns the account's voice mail on or off"},
+        {"voicemail-answers", {{"state", Kind::OnOff}},
+         "the provider answers voice-mail requests (on) or lets them time out (off)"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
@@ -464,6 +468,12 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = account->callServiceManager()->setProviderActive(callServiceKind(first), second == QLatin1String("on"));
     } else if (name == QLatin1String("service-answers")) {
         account->callServiceManager()->setAnswering(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("voicemail-set")) {
+        VoiceMailService::forAccount(account)->setProviderEnabled(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("voicemail-answers")) {
+        VoiceMailService::forAccount(account)->setAnswering(first == QLatin1String("on"));
         done = true;
     }
     return done ? QString() : QStringLiteral("the client did not take it now");

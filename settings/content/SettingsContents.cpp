@@ -4,6 +4,7 @@
 #include "settings/content/IncomingCallsSettingsContent.h"
 #include "settings/content/OutgoingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
+#include "settings/content/VoiceMailSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
 #include "ui/framework/text/SharedTextFunctions.h"
@@ -19,6 +20,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new IncomingCallsSettingsContent(page);
     if (type == SettingsPageType::OutgoingCalls)
         return new OutgoingCallsSettingsContent(page);
+    if (type == SettingsPageType::VoiceMail)
+        return new VoiceMailSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 

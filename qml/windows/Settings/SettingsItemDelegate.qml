@@ -71,9 +71,12 @@ ColumnLayout {
             case SettingsItemType.Switch:
             case SettingsItemType.SwitchWithColumn: return switchControl
             case SettingsItemType.Checkbox: return checkControl
-            case SettingsItemType.RadioButton: return radioControl
+            case SettingsItemType.RadioButton:
+            case SettingsItemType.RadioButtonWithCheckBox:
+            case SettingsItemType.RadioButtonWithEditOnSeparateLine:
+            case SettingsItemType.RadioButtonWithPhoneNumberEditOnSeparateLine: return radioControl
             case SettingsItemType.DropDown: return entry.isFileRow ? fileRowControl : dropDownControl
-            case SettingsItemType.NumberOfRingsDropDown: return dropDownControl
+            case SettingsItemType.NumberOfRingsDropDown: return ringsControl
             case SettingsItemType.InputField:
             case SettingsItemType.PasswordInputField:
             case SettingsItemType.PhoneNumberInputField: return fieldControl
@@ -131,16 +134,21 @@ ColumnLayout {
         }
     }
 
-    // The items a switch shows while it is on.
+    // The items a switch, or a radio button with items of its own, shows
+    // while it is on.
     ColumnLayout {
+        id: childColumn
+        readonly property bool hasColumn: entry.itemType === SettingsItemType.SwitchWithColumn
+                                          || entry.itemType === SettingsItemType.RadioButtonWithCheckBox
+                                          || entry.itemType === SettingsItemType.RadioButtonWithEditOnSeparateLine
+                                          || entry.itemType === SettingsItemType.RadioButtonWithPhoneNumberEditOnSeparateLine
         Layout.fillWidth: true
         Layout.leftMargin: Metrics.spacingLarge
         spacing: Metrics.spacingMedium
-        visible: entry.itemType === SettingsItemType.SwitchWithColumn
-                 && (entry.item.on || entry.item.showColumnContentAlways)
+        visible: hasColumn && (entry.item.on || entry.item.showColumnContentAlways)
 
         Repeater {
-            model: entry.itemType === SettingsItemType.SwitchWithColumn ? entry.item.childItems : []
+            model: childColumn.hasColumn ? entry.item.childItems : []
 
             Loader {
                 Layout.fillWidth: true
@@ -375,6 +383,46 @@ ColumnLayout {
                 onActivated: {
                     entry.item.currentIndex = index
                     currentIndex = Qt.binding(function() { return entry.item.currentIndex })
+                }
+            }
+        }
+    }
+
+    // The number of rings: the item offers its counts and holds the chosen
+    // one as its value.
+    Component {
+        id: ringsControl
+
+        GridLayout {
+            columns: entry.stacked ? 1 : 2
+            columnSpacing: Metrics.spacingMedium
+            rowSpacing: Metrics.spacingSmall
+            property Item focusTarget: ringsBox
+
+            Text {
+                visible: text.length > 0
+                Layout.preferredWidth: entry.stacked ? -1 : 200
+                Layout.fillWidth: entry.stacked
+                Layout.columnSpan: entry.stacked ? parent.columns : 1
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
+            SettingsChoiceBox {
+                id: ringsBox
+                objectName: "settingsRingsDropDown"
+                Layout.fillWidth: true
+                model: entry.item.numberOfRingsChoices
+                currentIndex: entry.item.numberOfRingsChoices.indexOf(entry.item.value)
+                Accessible.name: entry.item.description
+                onActivated: {
+                    entry.item.value = entry.item.numberOfRingsChoices[index]
+                    currentIndex = Qt.binding(function() {
+                        return entry.item.numberOfRingsChoices.indexOf(entry.item.value)
+                    })
                 }
             }
         }

@@ -23,6 +23,7 @@
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/CallService.h"
 #include "commscore/services/CallServiceManager.h"
+#include "commscore/services/VoiceMailService.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
@@ -381,6 +382,17 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!callServices->isAnswering());
     QCOMPARE(ProviderCommands::run("service-answers", {"on"}), QString());
     QVERIFY(callServices->isAnswering());
+    // Voice mail: the other side turns it off and on, and stops answering.
+    VoiceMailService *voiceMail = VoiceMailService::forAccount(account());
+    QCOMPARE(ProviderCommands::run("voicemail-set", {"off"}), QString());
+    QVERIFY(!voiceMail->isEnabled());
+    QCOMPARE(ProviderCommands::run("voicemail-set", {"on"}), QString());
+    QVERIFY(voiceMail->isEnabled());
+    QCOMPARE(voiceMail->requestCount(), 0);
+    QCOMPARE(ProviderCommands::run("voicemail-answers", {"off"}), QString());
+    QVERIFY(!voiceMail->isAnswering());
+    QCOMPARE(ProviderCommands::run("voicemail-answers", {"on"}), QString());
+    QVERIFY(voiceMail->isAnswering());
     // The mode service goes away and comes back.
     QSignalSpy modeService(account()->modeService(), &CoreModeService::availableChanged);
     QCOMPARE(ProviderCommands::run("mode-service", {"off"}), QString());

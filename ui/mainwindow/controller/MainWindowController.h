@@ -199,6 +199,8 @@ public:
     bool contactsAvailable() const;
     bool xmppError() const { return m_xmppError; }
     bool showOfflineContacts() const { return m_showOfflineContacts; }
+    // The list option that follows hub access in the settings.
+    bool listOption() const { return m_listOption; }
     bool hasServiceItems() const;
     bool isEnhancedCallLogsEnabled() const;
     QString lastDialedNumber() const;
@@ -336,6 +338,7 @@ signals:
     void serviceAvailableChanged();
     void xmppErrorChanged();
     void showOfflineContactsChanged();
+    void listOptionChanged(bool on);
     void coreListsChanged();
     void dialpadText(const QString &text);
     void forceToShowDialpad();
@@ -432,6 +435,8 @@ public slots:
     void openCreationTabMode3();
     void onContactsChanged(int change = 0);
     void setShowOfflineContacts(bool show);
+    // Keeps the list option, tells it, and sorts and refreshes the contacts.
+    void setListOption(bool on);
     void onActiveViewChanged(int view);
     void onSearchSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     // Remembers the contact of the list's current row, for the way back to
@@ -606,6 +611,7 @@ private:
     bool m_messagingConnected = false;
     bool m_xmppError = false;
     bool m_showOfflineContacts = true;
+    bool m_listOption = false;
     CoreSortProxy *m_contactsProxy = nullptr;
     CoreDirectorySearchGroup *m_directoryGroup = nullptr;
     CoreSortProxy *m_directoryProxy = nullptr;

@@ -287,6 +287,16 @@ void MainWindowController::setShowOfflineContacts(bool show)
     emit showOfflineContactsChanged();
 }
 
+void MainWindowController::setListOption(bool on)
+{
+    m_listOption = on;
+    emit listOptionChanged(on);
+    if (m_contactsProxy) {
+        m_contactsProxy->invalidate();
+        m_contactsProxy->refresh();
+    }
+}
+
 void MainWindowController::onContactsChanged(int change)
 {
     const int view = activeView();

@@ -655,6 +655,11 @@ QString PresenceHelper::availabilityText(int state, bool allowManual, bool isMan
     }
 }
 
+QString PresenceHelper::presenceName(int state, bool allowManual, bool isManual)
+{
+    return availabilityText(state, allowManual, isManual, true);
+}
+
 QString PresenceHelper::customStateToText(int state)
 {
     switch (state) {

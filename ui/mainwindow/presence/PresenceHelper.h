@@ -100,6 +100,10 @@ public:
     Q_INVOKABLE bool isConferaDnDEnabled(int state) const;
     Q_INVOKABLE bool isConferaOoOEnabled(int state) const;
     Q_INVOKABLE static QString customStateToText(int state);
+    // The translated name of a presence state (1 to 33): states of one kind
+    // share a name; with both flags the states the user can set name
+    // themselves as set by the user. Empty outside the range.
+    static QString presenceName(int state, bool allowManual, bool isManual);
     // The text of a duration entry of the messaging service's menu.
     static QString durationText(int minutes);
     // The key of an advanced presence (texts 4 and 7).

@@ -9,6 +9,7 @@
 #include "commscore/chat/CoreMessagingConnection.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/CoreHandle.h"
+#include "commscore/CoreSortProxy.h"
 #include "commscore/presence/CoreOwnPresence.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CoreService.h"
@@ -114,6 +115,7 @@ private slots:
     void destroyWindowDeletesAtOnce();
     void pageShowsTheSignedInAccount();
     void ownPresenceFollowsTheCore();
+    void listOptionIsKeptAndTold();
     void presenceTexts_data();
     void presenceTexts();
     void initials_data();
@@ -254,6 +256,29 @@ void TestMainWindowController::ownPresenceFollowsTheCore()
     // A published custom state shows its own text in the header.
     QCOMPARE(CoreControl::setOwnPresence(PresenceState::Custom27), 1);
     QTRY_COMPARE(countTexts(controller->rootObject(), QStringLiteral("Working remotely")), 1);
+}
+
+void TestMainWindowController::listOptionIsKeptAndTold()
+{
+    std::unique_ptr<MainWindowController> controller = makeController();
+    QVERIFY(controller->publishContextProperties());
+    QVERIFY(!controller->listOption());
+    QAbstractItemModel *contacts = controller->contactsProxy();
+    QVERIFY(contacts);
+    const int rows = contacts->rowCount();
+    QSignalSpy told(controller.get(), &MainWindowController::listOptionChanged);
+
+    controller->setListOption(true);
+    QVERIFY(controller->listOption());
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toBool(), true);
+    // Sorted and refreshed again, the contact list keeps every row.
+    QCOMPARE(contacts->rowCount(), rows);
+
+    controller->setListOption(false);
+    QVERIFY(!controller->listOption());
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.at(1).at(0).toBool(), false);
 }
 
 void TestMainWindowController::presenceTexts_data()

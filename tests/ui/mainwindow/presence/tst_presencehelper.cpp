@@ -73,6 +73,7 @@ private slots:
     void cleanup();
     void availabilityTexts_data();
     void availabilityTexts();
+    void presenceNames();
     void customStateTexts_data();
     void customStateTexts();
     void lastActiveTexts_data();
@@ -178,6 +179,34 @@ void TestPresenceHelper::availabilityTexts_data()
     QTest::newRow("no state") << 24 << false << false << true << "";
     QTest::newRow("below the range") << 0 << false << false << true << "";
     QTest::newRow("above the range") << 34 << false << false << true << "";
+}
+
+// The names the Services page shows: states of one kind share a name, and
+// only with both flags do the states the user sets read as set by the user.
+void TestPresenceHelper::presenceNames()
+{
+    const QList<QList<int>> kinds{{2, 3}, {4, 7, 8}, {9, 12, 33}, {13, 18, 19, 21}};
+    QSet<QString> names;
+    for (const QList<int> &kind : kinds) {
+        for (const int state : kind)
+            QCOMPARE(PresenceHelper::presenceName(state, false, false),
+                     PresenceHelper::presenceName(kind.first(), false, false));
+        names << PresenceHelper::presenceName(kind.first(), false, false);
+    }
+    QCOMPARE(names.size(), 4);
+    QVERIFY(!names.contains(QString()));
+
+    for (const int state : {2, 3, 4, 7, 8, 9, 12, 13, 18, 19, 21}) {
+        const QString basic = PresenceHelper::presenceName(state, false, false);
+        QCOMPARE(PresenceHelper::presenceName(state, true, false), basic);
+        QCOMPARE(PresenceHelper::presenceName(state, false, true), basic);
+        const QString qualified = PresenceHelper::presenceName(state, true, true);
+        QVERIFY2(qualified != basic && qualified.startsWith(basic), qPrintable(qualified));
+    }
+    QCOMPARE(PresenceHelper::presenceName(33, true, true), PresenceHelper::presenceName(33, false, false));
+    QCOMPARE(PresenceHelper::presenceName(10, true, true), PresenceHelper::presenceName(10, false, false));
+    QVERIFY(PresenceHelper::presenceName(0, true, true).isEmpty());
+    QVERIFY(PresenceHelper::presenceName(34, false, false).isEmpty());
 }
 
 void TestPresenceHelper::availabilityTexts()

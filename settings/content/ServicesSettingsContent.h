@@ -1,0 +1,99 @@
+#pragma once
+
+// The content of the Services settings page: hub access, the busy-lamp-field
+// options, forwarding by presence state, the agent state with its
+// memberships, and the call-control mode, one section each. This class holds
+// what the sections share: the account it is bound to and its two votes
+// (forwarding and agent state), the columns the sections build, the item
+// texts of the whole page and the refresh when the page is shown.
+
+#include "settings/model/SettingsPageContent.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class CoreAccount;
+class SettingsItem;
+class VoteAggregator;
+
+class ServicesSettingsContent : public SettingsPageContent
+{
+    Q_OBJECT
+
+public:
+    explicit ServicesSettingsContent(QObject *parent);
+    ~ServicesSettingsContent() override;
+
+    void setActive(bool active) override;
+    void fillSection(SettingsSection *section, const SettingsContext &context, QObject *parent) override;
+    QString description(SettingsItem *item, bool retranslate) override;
+    QString errorText(SettingsItem *item, bool retranslate) override;
+    QString value(SettingsItem *item, bool retranslate) override;
+    bool valueEdited(SettingsItem *item, const QString &text) override;
+    QStringList values(SettingsItem *item, bool retranslate) override;
+
+    // Takes the context's account; a context without one keeps the account
+    // held before. Run at the start of every fill.
+    void bindAccount(const SettingsContext &context);
+    CoreAccount *account() const;
+    VoteAggregator *forwardingVote() const;
+    VoteAggregator *agentVote() const;
+
+    // The vote kinds: forwarding by presence follows kind 1, the agent
+    // state kind 2.
+    static constexpr int ForwardingVoteKind = 1;
+    static constexpr int AgentVoteKind = 2;
+
+signals:
+    void alertTonePlayBlocked(bool blocked);
+    void alertTonesChanged(const QStringList &names);
+    void alertToneChanged(const QString &name);
+    void alertToneFileRequested(const QString &title, const QString &path, const QStringList &nameFilters);
+    void forwardingRulesRequested();
+    void agentStateMessageChanged(const QString &text);
+
+public slots:
+    void fillBusyLampFieldColumn(bool ready);
+    void onAlertToneFileSelected(const QUrl &url);
+    void playAlertTone();
+    void onForwardingRulesChanged();
+    void onForwardingChoiceChanged();
+    void onAgentServiceReady(bool ready);
+    void rebuildAgentState();
+    void onAgentStateChosen();
+    void applyAgentState();
+    void onAgentStateApplied(bool ok);
+    void refreshForwardingRules();
+    void refreshAgentState();
+    void updateCallControlAvailability();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fillHubAccess(SettingsSection *section);
+    void fillBusyLampField(SettingsSection *section);
+    void fillPresenceForwarding(SettingsSection *section);
+    void fillAgentState(SettingsSection *section);
+    void fillCallControlMode(SettingsSection *section);
+    void rebuildAlertTones();
+    void rebuildAgentStates();
+
+    QPointer<VoteAggregator> m_forwardingVote;
+    QPointer<VoteAggregator> m_agentVote;
+    QPointer<SettingsItem> m_blfColumn;
+    QList<QPair<QString, QString>> m_alertTones;
+    QString m_alertTone;
+    QPointer<SettingsItem> m_forwardingColumn;
+    QHash<int, QString> m_editedNumbers;
+    QPointer<SettingsItem> m_agentColumn;
+    QPointer<SettingsItem> m_callControlColumn;
+    QStringList m_agentStates;
+    int m_agentStateIndex = -1;
+    QPointer<CoreAccount> m_account;
+};

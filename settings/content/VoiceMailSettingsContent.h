@@ -1,0 +1,56 @@
+#pragma once
+
+// The content of the Voice mail settings page: every item mirrors one
+// setting of the account's voice-mail service. An item shows what the
+// service holds and follows its announcements without sending them back;
+// what the user changes goes straight to the service. The provider either
+// lets the user turn voice mail on and off here (a switch over the
+// settings) or keeps that elsewhere (a column that shows the settings, or
+// a note while voice mail is off).
+
+#include "settings/model/SettingsPageContent.h"
+
+#include <QPointer>
+
+class MessageBoxDialog;
+class SettingsItem;
+class VoiceMailService;
+class VoteAggregator;
+
+class VoiceMailSettingsContent : public SettingsPageContent
+{
+    Q_OBJECT
+
+public:
+    explicit VoiceMailSettingsContent(QObject *parent);
+    ~VoiceMailSettingsContent() override;
+
+    void setActive(bool active) override;
+    void fillSection(SettingsSection *section, const SettingsContext &context, QObject *parent) override;
+    QString description(SettingsItem *item, bool retranslate) override;
+    QString errorText(SettingsItem *item, bool retranslate) override;
+    QString value(SettingsItem *item, bool retranslate) override;
+    bool valueEdited(SettingsItem *item, const QString &text) override;
+    QStringList values(SettingsItem *item, bool retranslate) override;
+
+    // Client configuration 155 names the page's form; this value selects the
+    // column form (voice mail is turned on and off at the provider).
+    static constexpr const char *ColumnFormValue = "portal";
+    // Client configurations of the ring count's range.
+    static constexpr int RingsMinimumConfiguration = 254;
+    static constexpr int RingsMaximumConfiguration = 255;
+
+    MessageBoxDialog *failureBox() const;
+
+private:
+    void buildVoiceMailItems(SettingsItem *root, const SettingsContext &context);
+    void buildVoiceMailOffItems(SettingsItem *root);
+    void rebuildColumn(SettingsItem *root, const SettingsContext &context, bool enabled);
+    SettingsItem *addFlag(int type, int textId, int setting, SettingsItem *parent, bool inverted = false);
+    SettingsItem *addText(int type, int textId, SettingsItem *parent);
+    void onRequestFinished(SettingsItem *root, int error);
+
+    QPointer<VoiceMailService> m_service;
+    QPointer<VoteAggregator> m_availabilityVote;
+    QPointer<MessageBoxDialog> m_messageBox;
+};
