@@ -415,14 +415,15 @@ ColumnLayout {
                 id: ringsBox
                 objectName: "settingsRingsDropDown"
                 Layout.fillWidth: true
-                model: entry.item.numberOfRingsChoices
-                currentIndex: entry.item.numberOfRingsChoices.indexOf(entry.item.value)
+                // Only the ring-count item has choices; another item of the
+                // same kind (the style gallery's) shows an empty box.
+                readonly property var choices: entry.item.numberOfRingsChoices || []
+                model: choices
+                currentIndex: choices.indexOf(entry.item.value)
                 Accessible.name: entry.item.description
                 onActivated: {
-                    entry.item.value = entry.item.numberOfRingsChoices[index]
-                    currentIndex = Qt.binding(function() {
-                        return entry.item.numberOfRingsChoices.indexOf(entry.item.value)
-                    })
+                    entry.item.value = choices[index]
+                    currentIndex = Qt.binding(function() { return choices.indexOf(entry.item.value) })
                 }
             }
         }
