@@ -18,8 +18,12 @@ Rectangle {
     property bool canLeave: false
     property bool sessionOver: false
     signal leaveRequested()
-    // CommunicationsWindowMenuActions id of the mute control.
+    // CommunicationsWindowMenuActions ids of the mute and hold controls.
     readonly property int muteActionId: 2
+    readonly property int holdActionId: 3
+    // Hold is offered only where the session's menus offer it: the
+    // provider's configuration and the core decide that once per session.
+    readonly property bool holdOffered: uiData !== null && uiData.callAction(holdActionId) !== null
     readonly property bool incomingCall: uiData !== null && uiData.canAnswer && !controls.sessionOver
 
     implicitHeight: controlsRow.implicitHeight + 2 * Metrics.spacingLarge
@@ -81,7 +85,7 @@ Rectangle {
 
         CallControl {
             objectName: "holdButton"
-            visible: !controls.incomingCall
+            visible: !controls.incomingCall && controls.holdOffered
             frame: controls.frame
             uiData: controls.uiData
             sessionOver: controls.sessionOver

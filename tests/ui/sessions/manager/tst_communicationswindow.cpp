@@ -802,6 +802,7 @@ void tst_CommunicationsWindow::incomingCallStopsRinging()
 
 void tst_CommunicationsWindow::answeredCallHoldsResumesAndEnds()
 {
+    CoreControl::setConfigurationValue(124, true);
     CommunicationsWindow *window = showIncomingCall();
     QVERIFY(window);
     QQuickItem *hold = findItem(window->contentItem(), QStringLiteral("holdButton"));
@@ -1111,6 +1112,12 @@ void tst_CommunicationsWindow::holdFollowsTheProviderAndTheSession()
     if (offered) {
         QTRY_COMPARE(holdEntry->isEnabled(), enabled);
         QCOMPARE(holdEntry->text(), QStringLiteral("Hold"));
+    }
+    // The page's own Hold button follows the same offer.
+    if (answer) {
+        QQuickItem *holdButton = findItem(window->contentItem(), QStringLiteral("holdButton"));
+        QVERIFY(holdButton);
+        QCOMPARE(holdButton->isVisible(), offered);
     }
     // End is there whatever the provider offers.
     QVERIFY(window->callAction(CommunicationsWindowMenuActions::ActionEndCommunication));
