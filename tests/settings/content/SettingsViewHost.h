@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -41,6 +42,19 @@ public:
     QQuickItem *view() const { return qobject_cast<QQuickItem *>(m_object.get()); }
     QString errorString() const { return m_errorString; }
     QQuickWindow &window() { return m_window; }
+
+    // Shows the settings view over model as the left pane does: the
+    // window exposed and the view marked shown. False when the window
+    // was not exposed.
+    bool showModel(QObject *model)
+    {
+        view()->setProperty("model", QVariant::fromValue(model));
+        m_window.show();
+        if (!QTest::qWaitForWindowExposed(&m_window))
+            return false;
+        view()->setProperty("shown", true);
+        return true;
+    }
 
 private:
     QQmlContext m_context;

@@ -575,11 +575,7 @@ void TestIncomingCallsPage::pageInTheSettingsView()
     SettingsViewHost host(engine, QSize(420, 800));
     QVERIFY2(host.view(), qPrintable(host.errorString()));
     QQuickItem *view = host.view();
-    QQuickWindow &window = host.window();
-    view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    view->setProperty("shown", true);
+    QVERIFY(host.showModel(m_model.get()));
     m_model->activatePage(SettingsPageType::IncomingCalls);
     QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
 
@@ -612,10 +608,7 @@ void TestIncomingCallsPage::pageChosenAgainFromTheListIsRefreshed()
     SettingsViewHost host(sharedQmlEngine(), QSize(420, 800));
     QQuickItem *view = host.view();
     QVERIFY2(view, qPrintable(host.errorString()));
-    view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    host.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window()));
-    view->setProperty("shown", true);
+    QVERIFY(host.showModel(m_model.get()));
     QMetaObject::invokeMethod(view, "openPage", Q_ARG(QVariant, int(SettingsPageType::IncomingCalls)));
     QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
 

@@ -312,10 +312,7 @@ void TestOutgoingCallsPage::pageInTheSettingsView()
     SettingsViewHost host(sharedQmlEngine(), QSize(420, 800));
     QQuickItem *view = host.view();
     QVERIFY2(view, qPrintable(host.errorString()));
-    view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    host.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window()));
-    view->setProperty("shown", true);
+    QVERIFY(host.showModel(m_model.get()));
     m_model->activatePage(SettingsPageType::OutgoingCalls);
     QTRY_VERIFY(findItem(view, QStringLiteral("settingsPage")));
     findItemOf(page, HotKey)->setOn(true);

@@ -401,10 +401,7 @@ void TestVoiceMailPage::pageInTheSettingsView()
     SettingsViewHost host(sharedQmlEngine(), QSize(420, 900));
     QQuickItem *view = host.view();
     QVERIFY2(view, qPrintable(host.errorString()));
-    view->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    host.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window()));
-    view->setProperty("shown", true);
+    QVERIFY(host.showModel(m_model.get()));
     m_model->activatePage(SettingsPageType::VoiceMail);
     QTRY_VERIFY(findItem(view, QStringLiteral("settingsRingsDropDown")));
     QCOMPARE(findItem(view, QStringLiteral("settingsRingsDropDown"))->property("currentIndex").toInt(), 2);
