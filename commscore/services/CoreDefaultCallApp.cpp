@@ -1,16 +1,13 @@
 #include "commscore/services/CoreDefaultCallApp.h"
 
+#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
 
 CoreDefaultCallApp *CoreDefaultCallApp::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *existing = account->findChild<CoreDefaultCallApp *>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
-    return new CoreDefaultCallApp(account);
+    return accountChild<CoreDefaultCallApp>(account, [account](QObject *) { return new CoreDefaultCallApp(account); });
 }
 
 CoreDefaultCallApp::CoreDefaultCallApp(CoreAccount *account)

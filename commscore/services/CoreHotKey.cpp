@@ -1,5 +1,6 @@
 #include "commscore/services/CoreHotKey.h"
 
+#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
@@ -13,11 +14,7 @@ constexpr int hotKeySetting = 64;
 
 CoreHotKey *CoreHotKey::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *existing = account->findChild<CoreHotKey *>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
-    return new CoreHotKey(account);
+    return accountChild<CoreHotKey>(account, [account](QObject *) { return new CoreHotKey(account); });
 }
 
 CoreHotKey::CoreHotKey(CoreAccount *account)

@@ -1,5 +1,6 @@
 #include "commscore/services/VoiceMailService.h"
 
+#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "platform/Log.h"
 
@@ -13,11 +14,7 @@ constexpr int enabledSetting = -1;
 
 VoiceMailService *VoiceMailService::forAccount(CoreAccount *account)
 {
-    if (!account)
-        return nullptr;
-    if (auto *existing = account->findChild<VoiceMailService *>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
-    return new VoiceMailService(account);
+    return accountChild<VoiceMailService>(account, [account](QObject *) { return new VoiceMailService(account); });
 }
 
 VoiceMailService::VoiceMailService(CoreAccount *account)
