@@ -1,6 +1,7 @@
 #include "commscore/chat/ChatConversation.h"
 
 #include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreRangedChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/session/FileTransfer.h"
 #include "platform/Log.h"
@@ -14,7 +15,8 @@ ChatConversation::ChatConversation(const QString &id, Kind kind, const QStringLi
     , m_id(id)
     , m_kind(kind)
     , m_members(members)
-    , m_chatModel(new CoreChatMessageModel(this))
+    // Group chats are paged by date.
+    , m_chatModel(kind == Group ? new CoreRangedChatMessageModel(this) : new CoreChatMessageModel(this))
     , m_transfers(new CoreFileTransferList(this))
 {
     m_members.removeDuplicates();
@@ -38,6 +40,23 @@ void ChatConversation::removeMember(const QString &participantId, bool removedBy
     setTyping(participantId, false);
     emit membersChanged();
     emit memberRemoved(participantId, removedByOther ? RemovedByOther : LeftOnTheirOwn);
+}
+
+void ChatConversation::addMembers(const QStringList &participantIds)
+{
+    QStringList added;
+    for (const QString &id : participantIds) {
+        if (!id.isEmpty() && !m_members.contains(id) && !added.contains(id))
+            added.append(id);
+    }
+    if (added.isEmpty())
+        return;
+    m_members.append(added);
+    emit membersChanged();
+    if (added.size() == 1)
+        emit memberAddedByOther(added.constFirst());
+    else
+        emit membersAdded(added);
 }
 
 const CoreChatMessage *ChatConversation::lastMessage() const

@@ -38,6 +38,9 @@ public:
     QStringList members() const { return m_members; }
     // Adds a member (no effect for one already there); memberAdded follows.
     void addMember(const QString &participantId);
+    // Someone adds members (those already there are skipped): memberAddedByOther
+    // follows for one, membersAdded for several.
+    void addMembers(const QStringList &participantIds);
     // A member goes, on its own or removed by another; memberRemoved
     // follows (reason RemovedByOther or LeftOnTheirOwn). It stops typing.
     void removeMember(const QString &participantId, bool removedByOther);
@@ -72,6 +75,8 @@ public:
 signals:
     void membersChanged();
     void memberAdded(const QString &participantId);
+    void memberAddedByOther(const QString &participantId);
+    void membersAdded(const QStringList &participantIds);
     void memberRemoved(const QString &participantId, int reason);
     void typingChanged(const QStringList &participantIds);
     void participantNameChanged(int contactKey, const QString &name);

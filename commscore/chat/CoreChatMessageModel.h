@@ -84,6 +84,9 @@ public:
     QString messageIdToShow() const { return m_messageIdToShow; }
     void setMessageIdToShow(const QString &id);
     void clear();
+    // Control API: the core tells the chat that its messages are kept by the
+    // provider (chatNotice).
+    void announceKeptMessages() { emit chatNotice(); }
 
     // Every message of the chat, loaded or still waiting, oldest first:
     // place 0 to threadSize() - 1.
@@ -99,6 +102,7 @@ signals:
     void lastVisibleDateChanged();
     void unreadCountChanged();
     void messageIdToShowChanged();
+    void chatNotice();
 
 private:
     void loadOlderPage(int pages);

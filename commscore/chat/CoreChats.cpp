@@ -57,3 +57,28 @@ bool CoreChats::receive(const QString &contactId, const QString &text)
 {
     return !contactId.isEmpty() && ensureConversation(contactId)->receiveMessage(contactId, text);
 }
+
+bool CoreChats::withdrawLast(const QString &contactId)
+{
+    ChatConversation *chat = conversation(contactId);
+    if (!chat)
+        return false;
+    CoreChatMessageModel *messages = chat->chatModel();
+    const QModelIndex none;
+    for (int row = messages->rowCount(none) - 1; row >= 0; --row) {
+        const QModelIndex index = messages->index(row, 0);
+        if (index.data(CoreChatMessageModel::SenderRole).toString() == contactId
+            && !index.data(CoreChatMessageModel::WithdrawnRole).toBool())
+            return messages->withdrawMessage(index.data(CoreChatMessageModel::MessageIdRole).toString());
+    }
+    return false;
+}
+
+bool CoreChats::leave(const QString &contactId)
+{
+    ChatConversation *chat = conversation(contactId);
+    if (!chat || !chat->members().contains(contactId))
+        return false;
+    chat->removeMember(contactId, false);
+    return true;
+}

@@ -30,6 +30,11 @@ public:
     void load(const QVector<ProviderChatThreads::Thread> &threads);
     // The contact sends a message to the user; false when the core refused it.
     bool receive(const QString &contactId, const QString &text);
+    // The contact takes back the newest loaded message it sent in its chat;
+    // false when there is none.
+    bool withdrawLast(const QString &contactId);
+    // The contact leaves its chat; false when it is no member of it.
+    bool leave(const QString &contactId);
 
 signals:
     void conversationAdded(ChatConversation *conversation);

@@ -122,3 +122,8 @@ void CoreFileTransferList::clear()
     m_order.clear();
     endResetModel();
 }
+
+void CoreFileTransferList::loadRange(const QDateTime &from, const QDateTime &to)
+{
+    m_loadedRange = {from, to};
+}

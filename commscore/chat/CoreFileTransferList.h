@@ -7,7 +7,9 @@
 #include "commscore/session/FileTransfer.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QHash>
+#include <QPair>
 #include <QPointer>
 #include <QVector>
 
@@ -45,6 +47,10 @@ public:
     // The newest transfer; null when there is none.
     FileTransfer *currentItem() const;
     int unreadCount() const { return 0; }
+    // Loads the transfers of a span of time (UTC); this core holds every
+    // transfer of the chat already, so the span is only kept.
+    void loadRange(const QDateTime &from, const QDateTime &to);
+    QPair<QDateTime, QDateTime> loadedRange() const { return m_loadedRange; }
     void clear();
 
 signals:
@@ -58,4 +64,5 @@ private:
     QHash<QString, int> m_rowOf;
     qint64 m_nextOrder = 0;
     QHash<const FileTransfer *, qint64> m_order;
+    QPair<QDateTime, QDateTime> m_loadedRange;
 };

@@ -163,3 +163,8 @@ QString Contact::callAddress() const
     const QList<QPair<int, QString>> numbers = phoneNumbers();
     return numbers.isEmpty() ? address() : numbers.first().second;
 }
+
+QString Contact::extensionText(const QObject *extension)
+{
+    return extension ? extension->property("text").toString() : QString();
+}

@@ -60,6 +60,9 @@ public:
 
     // The contact's extension for add-ins; the stand-in core offers none.
     QObject *extension() const { return nullptr; }
+    // A short text the core derives from the extension (its "text"); empty
+    // without one.
+    static QString extensionText(const QObject *extension);
 
     // Values of the contact by key: the ContactProperties and the two keys
     // below. Keys without a value answer an invalid QVariant.

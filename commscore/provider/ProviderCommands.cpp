@@ -3,6 +3,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
+#include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
@@ -15,6 +16,7 @@
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/services/VoiceMailService.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/timeline/CoreTimelineRecord.h"
@@ -66,6 +68,10 @@ const QVector<Entry> &table()
         {"video-call", {{"party", Kind::Party}}, "a video call from a contact or a number rings"},
         {"end-call", {{"session", Kind::Session}}, "the other side ends a call"},
         {"chat", {{"contact", Kind::Contact}, {"text", Kind::Text}}, "a contact sends a chat message"},
+        {"chat-withdraw", {{"contact", Kind::Contact}}, "a contact takes back its newest message in its chat"},
+        {"chat-leave", {{"contact", Kind::Contact}}, "a contact leaves its chat"},
+        {"recording", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the other side starts (on) or stops (off) recording a call"},
         {"presence", {{"contact", Kind::Contact}, {"state", Kind::Presence}}, "a contact's presence changes"},
         {"rename-contact", {{"contact", Kind::Contact}, {"name", Kind::Name}}, "a contact gets another name"},
         {"request", {{"name", Kind::Name}, {"address", Kind::Address}}, "someone asks to see your presence"},
@@ -385,6 +391,20 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         record.text = second;
         // The message joins the contact's chat and the timeline's entry of it.
         done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
+    } else if (name == QLatin1String("chat-withdraw")) {
+        if (!account->chats()->withdrawLast(first))
+            return QStringLiteral("the contact has no message to take back");
+        done = true;
+    } else if (name == QLatin1String("chat-leave")) {
+        if (!account->chats()->leave(first))
+            return QStringLiteral("the contact is no member of its chat");
+        done = true;
+    } else if (name == QLatin1String("recording")) {
+        Call *call = CoreSessionControl::signedIn()->session(first.toInt())->call();
+        if (!call)
+            return QStringLiteral("the session has no call");
+        call->setRecordingState(second == QLatin1String("on") ? Call::Recording : Call::NotRecording);
+        done = true;
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;
     } else if (name == QLatin1String("rename-contact")) {

@@ -94,3 +94,11 @@ void FileTransfer::setState(State state)
     LOG_CAT(1, "core") << "File transfer" << m_id << "is now in state" << int(state);
     emit stateChanged(state);
 }
+
+void FileTransfer::setStatus(int status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(status);
+}

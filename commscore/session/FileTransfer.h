@@ -17,6 +17,7 @@ class FileTransfer : public QObject
     Q_PROPERTY(qint64 fileSize READ fileSize CONSTANT)
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
     Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString localPath READ localPath NOTIFY stateChanged)
 
 public:
@@ -25,6 +26,10 @@ public:
     enum Direction { Incoming = 0, Outgoing = 1 };
     enum State { Offered = 0, Accepted = 1, Declined = 2, Completed = 3, Failed = 4 };
     Q_ENUM(State)
+    // Where a file the user sends stands with the other side: offered and
+    // waiting to be accepted, then on its way. NoStatus before it is offered
+    // and once it has ended.
+    enum Status { WaitingForAcceptance = 0, NoStatus = -1, Uploading = 12 };
     // The largest file the core takes, either way.
     static constexpr qint64 MaximumFileSize = qint64(2) * 1024 * 1024 * 1024;
 
@@ -45,6 +50,9 @@ public:
     // Where the received file lies once completed; empty before.
     QString localPath() const { return m_localPath; }
     bool fileExists() const;
+    int status() const { return m_status; }
+    // Whether the transfer is still under way: neither ended nor declined.
+    bool isActive() const { return m_state == Offered || m_state == Accepted; }
     // Whether the core takes a file of this size in that direction.
     bool isFileSizeTooLarge(qint64 size, bool outgoing) const;
 
@@ -54,10 +62,13 @@ public:
     // Control API: progress of an accepted transfer; 100 completes it.
     bool setProgress(int percent);
     bool fail();
+    // Control API: statusChanged follows a change.
+    void setStatus(int status);
 
 signals:
     void stateChanged(int state);
     void progressChanged();
+    void statusChanged(int status);
 
 private:
     void setState(State state);
@@ -70,6 +81,7 @@ private:
     QDateTime m_time;
     State m_state = Offered;
     int m_progress = 0;
+    int m_status = NoStatus;
     QString m_folder;
     QString m_localPath;
 };

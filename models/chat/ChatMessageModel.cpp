@@ -3,6 +3,8 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/chat/CoreRangedChatMessageModel.h"
+#include "commscore/CommsCore.h"
 #include "commscore/chat/CoreFileTransferList.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
@@ -42,10 +44,10 @@ const char *const programSuffixes[] = {
 } // namespace
 
 ChatMessageModel::ChatMessageModel(CoreChatMessageModel *chatModel, CoreFileTransferList *transfers,
-                                   AccountContext *context, QObject *parent)
+                                   ParticipantKeySource *nameSource, AccountContext *context, QObject *parent)
     : QAbstractListModel(parent)
     , m_chatModel(chatModel)
-    , m_store(new ChatMessageStore(context, this))
+    , m_store(new ChatMessageStore(nameSource, context, this))
     , m_transfers(transfers)
     , m_context(context)
     , m_maxMessageLength(ChatConversation::MaximumMessageLength)
@@ -86,6 +88,9 @@ void ChatMessageModel::connectSources()
                     &ChatMessageModel::onLoadingHistoryChanged);
     CHECKED_CONNECT(chat, &CoreChatMessageModel::lastVisibleDateChanged, this,
                     &ChatMessageModel::lastVisibleDateUpdated);
+    // Under the global mode the provider keeps no chat for the user.
+    if (!CommsCore::isGlobalMode())
+        CHECKED_CONNECT(chat, &CoreChatMessageModel::chatNotice, m_store, &ChatMessageStore::addChatNotice);
     CHECKED_CONNECT(chat, &CoreChatMessageModel::messageIdToShowChanged, this,
                     &ChatMessageModel::messageIdToShowChanged);
     CHECKED_CONNECT(chat, &CoreChatMessageModel::unreadCountChanged, this,
@@ -271,6 +276,13 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
         Contact *contact = context ? context->findContact(at.data(SenderRole).toString()) : nullptr;
         return QVariant::fromValue(static_cast<QObject *>(contact));
     }
+    case SenderExtraRole: {
+        if (source == Source::Store)
+            return at.data(role);
+        AccountContext *context = m_context;
+        const Contact *contact = context ? context->findContact(at.data(SenderRole).toString()) : nullptr;
+        return contact ? Contact::extensionText(contact->extension()) : QString();
+    }
     case ParentIdRole:
         return at.data(role).toString();
     case IsReplyRole:
@@ -300,6 +312,7 @@ QHash<int, QByteArray> ChatMessageModel::roleNames() const
     names.insert(UnsupportedFeatureMessageRole, "unsupportedFeatureMessage");
     names.insert(ItemTypeRole, "itemType");
     names.insert(ContactRole, "contact");
+    names.insert(SenderExtraRole, "senderExtra");
     return names;
 }
 
@@ -338,6 +351,7 @@ void ChatMessageModel::setMessageIdToShow(const QString &id)
         chat->setMessageIdToShow(id);
     else
         LOG(4) << "The chat is gone: no message to show";
+    syncTransferRange();
 }
 
 void ChatMessageModel::resetMessageIdToShow()
@@ -362,6 +376,18 @@ void ChatMessageModel::setConversation(ChatConversation *conversation)
     CHECKED_CONNECT(conversation, &ChatConversation::typingChanged, this, &ChatMessageModel::setTypingParticipants);
     CHECKED_CONNECT(conversation, &ChatConversation::memberAdded, this, &ChatMessageModel::onMemberAdded);
     CHECKED_CONNECT(conversation, &ChatConversation::memberRemoved, this, &ChatMessageModel::onMemberRemoved);
+    CHECKED_CONNECT(conversation, &ChatConversation::membersAdded, this, &ChatMessageModel::onMembersAdded);
+    CHECKED_CONNECT(conversation, &ChatConversation::memberAddedByOther, this,
+                    [this](const QString &participantId) { m_store->addSingleParticipantInfo(nameForId(participantId)); });
+}
+
+void ChatMessageModel::onMembersAdded(const QStringList &participantIds)
+{
+    QStringList names;
+    names.reserve(participantIds.size());
+    for (const QString &id : participantIds)
+        names.append(nameForId(id));
+    m_store->addParticipantsInfo(names);
 }
 
 void ChatMessageModel::onMemberRemoved(const QString &participantId, int reason)
@@ -439,6 +465,8 @@ void ChatMessageModel::onTransferAdded(FileTransfer *transfer, bool notify)
         return;
     CHECKED_CONNECT(transfer, &FileTransfer::stateChanged, this, &ChatMessageModel::onTransferStateChanged,
                     Qt::UniqueConnection);
+    CHECKED_CONNECT(transfer, &FileTransfer::statusChanged, this, &ChatMessageModel::onTransferStatus,
+                    Qt::UniqueConnection);
     if (notify)
         emit fileTransferArrived(transfer->transferId(), transfer->fileName(), transfer->fileSize());
 }
@@ -457,7 +485,7 @@ void ChatMessageModel::onTransferStateChanged(int state)
 void ChatMessageModel::onTransferStatus(int status)
 {
     auto *transfer = qobject_cast<FileTransfer *>(sender());
-    if (!transfer || status != FileTransfer::Offered)
+    if (!transfer || status != FileTransfer::WaitingForAcceptance)
         return;
     m_store->addNotice(tr("%1 is waiting to be accepted").arg(ChatMessageStore::nameMarkup(transfer->fileName())));
 }
@@ -598,10 +626,30 @@ void ChatMessageModel::loadRecentMessages()
     CoreChatMessageModel *chat = m_chatModel;
     if (!chat)
         return;
-    if (chat->isLastMessageLoaded() && rowCount() >= 10)
-        return;
-    if (chat->messageIdToShow().isEmpty())
+    if ((!chat->isLastMessageLoaded() || rowCount() < 10) && chat->messageIdToShow().isEmpty())
         chat->requestHistory(QString(), 1);
+    syncTransferRange();
+}
+
+void ChatMessageModel::syncTransferRange()
+{
+    CoreFileTransferList *transfers = m_transfers;
+    const auto *ranged = qobject_cast<const CoreRangedChatMessageModel *>(m_chatModel.data());
+    if (!transfers || !ranged)
+        return;
+    const QPair<QDateTime, QDateTime> range = ranged->loadedDateRange();
+    transfers->loadRange(range.first, range.second);
+}
+
+bool ChatMessageModel::canAppendToLastMessage() const
+{
+    CoreFileTransferList *transfers = m_transfers;
+    CoreChatMessageModel *chat = m_chatModel;
+    const FileTransfer *current = transfers && chat ? transfers->currentItem() : nullptr;
+    if (!current || !current->isActive() || current->status() != FileTransfer::Uploading)
+        return false;
+    const CoreChatMessage *last = chat->lastMessage();
+    return !last || last->time < current->time();
 }
 
 bool ChatMessageModel::isLastMessageLoaded() const
@@ -617,7 +665,8 @@ void ChatMessageModel::updateVisibleMessageIds(const QString &first, const QStri
         LOG(4) << "The chat is gone: no visible messages";
         return;
     }
-    chat->updateVisibleMessageIds(first, last, scrolledUp);
+    if (chat->updateVisibleMessageIds(first, last, scrolledUp))
+        syncTransferRange();
 }
 
 void ChatMessageModel::calculateNewMessagesBannerTime(bool recalculate, bool sessionActive, bool viewAtEnd)

@@ -29,6 +29,7 @@ class AccountContext;
 class Call;
 class ChatMessageStore;
 class FileTransfer;
+class ParticipantKeySource;
 
 class ChatMessageModel : public QAbstractListModel
 {
@@ -64,11 +65,16 @@ public:
         MessageTextRole = 319,
         ItemTypeRole = CoreListRoles::ItemTypeRole,
         ContactRole = CoreListRoles::ContactRole,
-        TransferOrderRole = 344
+        TransferOrderRole = 344,
+        // A short text the core derives from the sender's contact; no page
+        // shows it.
+        SenderExtraRole = 260
     };
 
-    ChatMessageModel(CoreChatMessageModel *chatModel, CoreFileTransferList *transfers, AccountContext *context,
-                     QObject *parent = nullptr);
+    // nameSource, when given, turns the participant ids of the chat's
+    // notices into contact look-up keys (a session's own participants).
+    ChatMessageModel(CoreChatMessageModel *chatModel, CoreFileTransferList *transfers,
+                     ParticipantKeySource *nameSource, AccountContext *context, QObject *parent = nullptr);
     ~ChatMessageModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -109,6 +115,9 @@ public:
 
     // Forgets the transfer list (its rows go); only once.
     void detachSessionSource();
+    // Whether a text sent now joins the file just sent: the newest transfer
+    // is on its way and newer than the newest message.
+    bool canAppendToLastMessage() const;
 
     // Select All of the chat view: one range per chat message row holding
     // the message's whole text and time. The ranges have no parent; the
@@ -165,6 +174,9 @@ private:
     void connectSources();
     void onMemberAdded(const QString &participantId);
     void onMemberRemoved(const QString &participantId, int reason);
+    void onMembersAdded(const QStringList &participantIds);
+    // The transfer list loads the span of time the loaded messages cover.
+    void syncTransferRange();
 
     QPointer<CoreChatMessageModel> m_chatModel;
     ChatMessageStore *m_store;

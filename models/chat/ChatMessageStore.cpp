@@ -1,6 +1,8 @@
 #include "models/chat/ChatMessageStore.h"
 
 #include "commscore/account/AccountContext.h"
+#include "commscore/chat/ParticipantKeySource.h"
+#include "commscore/CoreAddressFormat.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/session/Call.h"
 #include "models/chat/ChatMessageModel.h"
@@ -10,8 +12,9 @@
 
 #include <QUrl>
 
-ChatMessageStore::ChatMessageStore(AccountContext *context, QObject *parent)
+ChatMessageStore::ChatMessageStore(ParticipantKeySource *nameSource, AccountContext *context, QObject *parent)
     : QAbstractListModel(parent)
+    , m_nameSource(nameSource)
     , m_context(context)
 {
 }
@@ -126,9 +129,13 @@ QString ChatMessageStore::displayNameForId(const QString &participantId) const
 {
     if (participantId.isEmpty())
         return participantId;
+    const ParticipantKeySource *nameSource = m_nameSource;
+    const QString key = nameSource ? nameSource->participantKey(participantId)
+                                   : CommsCore::formatAddress(participantId, CommsCore::AddressAsGiven);
     AccountContext *context = m_context;
-    const Contact *contact = context ? context->findContact(participantId) : nullptr;
-    LOG(0) << "Display name for" << LogPrivacy::kindAndLength("a participant id", participantId);
+    const Contact *contact = context && !key.isEmpty() ? context->findContact(key) : nullptr;
+    LOG(0) << "Display name for" << LogPrivacy::kindAndLength("a participant id", participantId) << "by"
+           << LogPrivacy::kindAndLength("a key", key);
     const QString name = contact ? contact->displayName() : QString();
     return name.isEmpty() ? participantId : name;
 }

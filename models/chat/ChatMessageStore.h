@@ -19,6 +19,7 @@
 #include <memory>
 
 class AccountContext;
+class ParticipantKeySource;
 
 class ChatMessageStore : public QAbstractListModel
 {
@@ -34,7 +35,9 @@ public:
         ItemTypeRole = 323
     };
 
-    ChatMessageStore(AccountContext *context, QObject *parent = nullptr);
+    // nameSource, when given, turns participant ids into contact look-up
+    // keys; it may go first.
+    ChatMessageStore(ParticipantKeySource *nameSource, AccountContext *context, QObject *parent = nullptr);
     ~ChatMessageStore() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -97,6 +100,7 @@ private:
 
     static QString timeText();
 
+    QPointer<ParticipantKeySource> m_nameSource;
     QPointer<AccountContext> m_context;
     QVector<std::shared_ptr<Row>> m_rows;
     QDateTime m_bannerTime;

@@ -467,7 +467,7 @@ void TestQmlTypeRegistration::registeredModelsAreSound_data()
     QTest::newRow("TabbedCommunicationsModel") << ModelFactory(
         [](QObject *owner) -> QAbstractItemModel * { return new TabbedCommunicationsModel(owner); });
     QTest::newRow("ChatMessageModel") << ModelFactory(
-        [](QObject *owner) -> QAbstractItemModel * { return new ChatMessageModel(nullptr, nullptr, nullptr, owner); });
+        [](QObject *owner) -> QAbstractItemModel * { return new ChatMessageModel(nullptr, nullptr, nullptr, nullptr, owner); });
     QTest::newRow("SearchPagesModel") << ModelFactory(
         [](QObject *owner) -> QAbstractItemModel * { return new SearchPagesModel(owner); });
 }

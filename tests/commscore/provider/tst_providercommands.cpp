@@ -24,6 +24,7 @@
 #include "commscore/services/CallService.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/services/VoiceMailService.h"
+#include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreAttentionState.h"
 #include "commscore/session/CoreCommunicationsManager.h"
@@ -181,6 +182,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("unknown call service") << "service-set" << QStringList{"voicemail", "on"} << "none of do-not";
     QTest::newRow("call service maybe") << "service-set" << QStringList{"remote-office", "maybe"} << "neither";
     QTest::newRow("answers off") << "service-answers" << QStringList{"off"} << "";
+    QTest::newRow("recording maybe") << "recording" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("withdraw nothing named") << "chat-withdraw" << QStringList{" "} << "the contact is empty";
     QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
 }
 
@@ -226,6 +229,9 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("guest leaves no session") << "guest-leave" << QStringList{"41"};
     QTest::newRow("chat in no session") << "session-chat" << QStringList{"41"};
     QTest::newRow("rename unknown contact") << "rename-contact" << QStringList{"c-9", "Somebody"};
+    QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
+    QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
+    QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -252,6 +258,16 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(conversation && conversation->lastMessage());
     QCOMPARE(conversation->lastMessage()->text, QStringLiteral("Are you free at 3?"));
     QCOMPARE(conversation->lastMessage()->senderId, QStringLiteral("c-2"));
+
+    // The contact takes the message back, then leaves its chat; both only once.
+    QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QString());
+    QVERIFY(conversation->lastMessage()->withdrawn);
+    QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QStringLiteral("the contact has no message to take back"));
+    QSignalSpy removed(conversation, &ChatConversation::memberRemoved);
+    QCOMPARE(ProviderCommands::run("chat-leave", {"c-2"}), QString());
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), int(ChatConversation::LeftOnTheirOwn));
+    QCOMPARE(ProviderCommands::run("chat-leave", {"c-2"}), QStringLiteral("the contact is no member of its chat"));
 
     QCOMPARE(ProviderCommands::run("presence", {"c-1", "busy"}), QString());
     QCOMPARE(account()->contextHandle()->findContact("c-1")->presenceState(), int(PresenceState::Busy));
@@ -289,6 +305,10 @@ void TestProviderCommands::commandsReachTheAccount()
              QStringLiteral("the session is not connected"));
     QVERIFY(!session->share());
     QVERIFY(CoreSessionControl::signedIn()->answerCall(id));
+    QCOMPARE(ProviderCommands::run("recording", {QString::number(id), "on"}), QString());
+    QCOMPARE(session->call()->recordingState(), Call::Recording);
+    QCOMPARE(ProviderCommands::run("recording", {QString::number(id), "off"}), QString());
+    QCOMPARE(session->call()->recordingState(), Call::NotRecording);
     QCOMPARE(ProviderCommands::run("share-start", {QString::number(id)}), QString());
     QVERIFY(session->share());
     QVERIFY(!session->share()->contentSize().isEmpty());

@@ -104,7 +104,7 @@ void TestChatMessageList::init()
 {
     m_chat = m_core.account()->chats()->conversation(sam);
     QVERIFY(m_chat);
-    m_model = std::make_unique<ChatMessageModel>(m_chat->chatModel(), m_chat->transfers(),
+    m_model = std::make_unique<ChatMessageModel>(m_chat->chatModel(), m_chat->transfers(), nullptr,
                                                  m_core.account()->contextHandle());
     m_model->setConversation(m_chat);
     m_proxy = std::make_unique<ChatMessageProxy>();

@@ -9,6 +9,9 @@
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChatMessageModel.h"
 #include "commscore/chat/CoreFileTransferList.h"
+#include "commscore/chat/ParticipantKeySource.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/CoreProcessGuard.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/FileTransfer.h"
 #include "models/chat/ChatMessageModel.h"
@@ -60,7 +63,7 @@ struct Fixture
     }
     void build()
     {
-        model = std::make_unique<ChatMessageModel>(chat.chatModel(), chat.transfers(), &context);
+        model = std::make_unique<ChatMessageModel>(chat.chatModel(), chat.transfers(), nullptr, &context);
         model->setConversation(&chat);
         proxy = std::make_unique<ChatMessageProxy>();
         proxy->setSourceModel(model.get());
@@ -85,6 +88,14 @@ struct Fixture
     std::unique_ptr<ChatMessageProxy> proxy;
     std::unique_ptr<QAbstractItemModelTester> modelTester;
     std::unique_ptr<QAbstractItemModelTester> proxyTester;
+};
+
+// Names the participants of a session by ids of its own.
+class SessionNames : public ParticipantKeySource
+{
+public:
+    QString participantKey(const QString &participantId) const override { return keys.value(participantId); }
+    QHash<QString, QString> keys;
 };
 
 } // namespace
@@ -121,6 +132,14 @@ private slots:
     void fileSizeLimit();
     void withdrawnMessagesShowTheFixedText();
     void membersWhoGoAreSaid();
+    void membersAddedByOthersAreSaid();
+    void chatNoticeUnlessGlobalMode_data();
+    void chatNoticeUnlessGlobalMode();
+    void fileWaitingToBeAccepted();
+    void appendingToTheFileJustSent_data();
+    void appendingToTheFileJustSent();
+    void nameSourceKeysTheLookUp();
+    void groupChatsLoadTheTransfersOfTheLoadedSpan();
 };
 
 void TestChatMessageModel::sourcesJoinInTimeOrder()
@@ -326,7 +345,7 @@ void TestChatMessageModel::aChatThatGoesEmptiesTheList()
 {
     auto chat = std::make_unique<CoreChatMessageModel>();
     chat->setThread({message("m1", "c-1", 0), message("m2", "c-1", 1)});
-    ChatMessageModel model(chat.get(), nullptr, nullptr);
+    ChatMessageModel model(chat.get(), nullptr, nullptr, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.store()->addNotice("notice");
     QCOMPARE(model.rowCount(), 3);
@@ -611,6 +630,120 @@ void TestChatMessageModel::membersWhoGoAreSaid()
     QVERIFY(f.at(1, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> left the chat")));
     QVERIFY(f.at(2, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Sam Okafor</b> was removed from the chat")));
     QCOMPARE(f.chat.members(), QStringList());
+}
+
+void TestChatMessageModel::membersAddedByOthersAreSaid()
+{
+    Fixture f;
+    f.build();
+    f.chat.addMembers({QStringLiteral("c-2")});
+    f.chat.addMembers({QStringLiteral("c-2"), QString()});
+    // Of several added at once, the first is named.
+    f.chat.addMembers({QStringLiteral("ana@example.org"), QStringLiteral("c-2"), QStringLiteral("bo@example.org")});
+    QCOMPARE(f.model->rowCount(), 2);
+    QVERIFY(f.at(0, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>Lena Fischer</b> was added to the chat")));
+    QVERIFY(f.at(1, Qt::DisplayRole).toString().startsWith(QStringLiteral("<b>ana@example.org</b> was added to the chat")));
+    QCOMPARE(f.chat.members().size(), 4);
+}
+
+void TestChatMessageModel::chatNoticeUnlessGlobalMode_data()
+{
+    QTest::addColumn<bool>("globalMode");
+    QTest::newRow("normal") << false;
+    QTest::newRow("global mode") << true;
+}
+
+void TestChatMessageModel::chatNoticeUnlessGlobalMode()
+{
+    QFETCH(bool, globalMode);
+    CoreProcessGuard core;
+    CoreControl::setGlobalMode(globalMode);
+    Fixture f;
+    f.build();
+    f.chat.chatModel()->announceKeptMessages();
+    CoreControl::setGlobalMode(false);
+    QCOMPARE(f.model->rowCount(), globalMode ? 0 : 1);
+}
+
+void TestChatMessageModel::fileWaitingToBeAccepted()
+{
+    Fixture f;
+    f.build();
+    auto *transfer = new FileTransfer(QStringLiteral("t-1"), QString(), QStringLiteral("plan<b>.pdf"), 10,
+                                      FileTransfer::Outgoing, base);
+    QVERIFY(f.chat.transfers()->addTransfer(transfer, false));
+    transfer->setStatus(FileTransfer::WaitingForAcceptance);
+    transfer->setStatus(FileTransfer::Uploading);
+    QCOMPARE(f.model->rowCount(), 2);
+    QCOMPARE(f.model->index(0).data().toString().left(27), QStringLiteral("<b>plan&lt;b&gt;.pdf</b> is"));
+}
+
+void TestChatMessageModel::appendingToTheFileJustSent_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("declined");
+    QTest::addColumn<bool>("withMessage");
+    QTest::addColumn<qint64>("fileAfterMessage"); // seconds
+    QTest::addColumn<bool>("canAppend");
+    QTest::newRow("uploading, newer") << int(FileTransfer::Uploading) << false << true << qint64(5) << true;
+    QTest::newRow("uploading, no message") << int(FileTransfer::Uploading) << false << false << qint64(0) << true;
+    QTest::newRow("uploading, older") << int(FileTransfer::Uploading) << false << true << qint64(-5) << false;
+    QTest::newRow("uploading, same time") << int(FileTransfer::Uploading) << false << true << qint64(0) << false;
+    QTest::newRow("waiting") << int(FileTransfer::WaitingForAcceptance) << false << true << qint64(5) << false;
+    QTest::newRow("declined") << int(FileTransfer::Uploading) << true << true << qint64(5) << false;
+}
+
+void TestChatMessageModel::appendingToTheFileJustSent()
+{
+    QFETCH(int, status);
+    QFETCH(bool, declined);
+    QFETCH(bool, withMessage);
+    QFETCH(qint64, fileAfterMessage);
+    QFETCH(bool, canAppend);
+    Fixture f;
+    if (withMessage)
+        f.chat.chatModel()->setThread({message("m1", QString(), 100)});
+    f.build();
+    QVERIFY(!f.model->canAppendToLastMessage());
+    auto *transfer = new FileTransfer(QStringLiteral("t-1"), QStringLiteral("c-1"), QStringLiteral("a.txt"), 10,
+                                      FileTransfer::Incoming, base.addSecs(100 + fileAfterMessage));
+    QVERIFY(f.chat.transfers()->addTransfer(transfer, false));
+    transfer->setStatus(status);
+    if (declined)
+        QVERIFY(transfer->decline());
+    QCOMPARE(f.model->canAppendToLastMessage(), canAppend);
+}
+
+void TestChatMessageModel::nameSourceKeysTheLookUp()
+{
+    AccountContext context(QStringLiteral("me@lumeris.test"), {});
+    context.addContact(QStringLiteral("c-2"), QStringLiteral("lena@lumeris.test"), QStringLiteral("Lena Fischer"));
+    auto names = std::make_unique<SessionNames>();
+    names->keys.insert(QStringLiteral("p-7"), QStringLiteral("c-2"));
+    ChatMessageStore store(names.get(), &context);
+    QCOMPARE(store.displayNameForId(QStringLiteral("p-7")), QStringLiteral("Lena Fischer"));
+    QCOMPARE(store.displayNameForId(QStringLiteral("c-2")), QStringLiteral("c-2"));
+    // Without the source (gone first), the id is the key.
+    names.reset();
+    QCOMPARE(store.displayNameForId(QStringLiteral("p-7")), QStringLiteral("p-7"));
+    QCOMPARE(store.displayNameForId(QStringLiteral(" c-2 ")), QStringLiteral("Lena Fischer"));
+}
+
+void TestChatMessageModel::groupChatsLoadTheTransfersOfTheLoadedSpan()
+{
+    for (ChatConversation::Kind kind : {ChatConversation::Group, ChatConversation::OneToOne}) {
+        ChatConversation chat(QStringLiteral("g-1"), kind, {QStringLiteral("c-1")});
+        chat.chatModel()->setThread({message("m1", "c-1", 0), message("m2", "c-1", 60)});
+        ChatMessageModel model(chat.chatModel(), chat.transfers(), nullptr, nullptr);
+        model.loadRecentMessages();
+        const QPair<QDateTime, QDateTime> span = chat.transfers()->loadedRange();
+        if (kind == ChatConversation::Group) {
+            QCOMPARE(span.first, base);
+            QCOMPARE(span.second, base.addSecs(60));
+        } else {
+            QVERIFY(span.first.isNull() && span.second.isNull());
+        }
+    }
 }
 
 void TestChatMessageModel::typingNotice()

@@ -1,0 +1,3 @@
+#include "commscore/chat/ParticipantKeySource.h"
+
+ParticipantKeySource::~ParticipantKeySource() = default;
