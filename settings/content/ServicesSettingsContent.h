@@ -54,7 +54,7 @@ public:
     static constexpr int ForwardingVoteKind = 1;
     static constexpr int AgentVoteKind = 2;
 
-    // Forwarding by presence and the agent state: their sections' parts.
+    // ---- Forwarding by presence (section 17) and the agent state (18).
     // The client configuration that offers forwarding to voice mail.
     static constexpr int ForwardingToVoiceMailConfiguration = 18;
     // The option ids of a forwarding rule's kind (12, 7, 19 or 2), in
@@ -72,6 +72,8 @@ public:
     // and the reason's name.
     static constexpr const char *ReasonSeparator = "::";
     static QString reasonStateIdentifier(const QString &state, const QString &reasonName);
+    // One choice of the agent state drop-down: what is sent, what is
+    // shown, and the message shown while it is chosen.
     struct AgentStateEntry
     {
         QString identifier;
@@ -80,6 +82,7 @@ public:
     };
     QList<AgentStateEntry> agentStateEntries() const { return m_agentStateEntries; }
     bool currentIndexEdited(SettingsItem *item, int index) override;
+    // ---- End of sections 17 and 18.
 
 signals:
     void alertTonePlayBlocked(bool blocked);
