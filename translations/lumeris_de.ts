@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+238"/>
         <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Geben Sie eine Telefonnummer aus Ziffern und Leerzeichen ein, mit + nur am Anfang: mindestens %1 Ziffern, höchstens %2 Zeichen.</translation>
@@ -3708,6 +3709,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+102"/>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
     </message>
@@ -3718,6 +3720,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-4"/>
         <source>Away</source>
         <translation>Abwesend</translation>
     </message>
@@ -3740,6 +3743,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+0"/>
         <location line="+33"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="+66"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-2"/>
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
@@ -3755,6 +3760,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+4"/>
         <source>Busy</source>
         <translation>Beschäftigt</translation>
     </message>
@@ -4543,7 +4549,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="-64"/>
         <source>Show the hub (%1)</source>
         <translation>Hub anzeigen (%1)</translation>
     </message>
@@ -4623,7 +4629,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nummer des Tischtelefons</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Do not forward</source>
         <translation>Nicht weiterleiten</translation>
     </message>
@@ -4643,7 +4649,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>An die Voicemail weiterleiten</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>The agent state could not be changed. Try again later.</source>
         <comment>services page error</comment>
         <translation>Der Agentenstatus konnte nicht geändert werden. Versuchen Sie es später erneut.</translation>
@@ -4655,14 +4661,75 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Der Steuerungsmodus kann während eines Anrufs nicht geändert werden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="-35"/>
         <source>Joined</source>
         <translation>Angemeldet</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+5"/>
         <source>Not joined</source>
         <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unavailable</source>
+        <comment>agent state</comment>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed in</source>
+        <comment>agent state</comment>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed in to your call queues; their calls do not reach you yet.</source>
+        <translation>Sie sind bei Ihren Warteschlangen angemeldet; deren Anrufe erreichen Sie noch nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calls from your call queues reach you.</source>
+        <translation>Anrufe aus Ihren Warteschlangen erreichen Sie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calls from your call queues do not reach you.</source>
+        <translation>Anrufe aus Ihren Warteschlangen erreichen Sie nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap-up</source>
+        <comment>agent state</comment>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You finish your last call&apos;s work; the next call waits until you are done.</source>
+        <translation>Sie schließen die Arbeit zum letzten Anruf ab; der nächste Anruf wartet, bis Sie fertig sind.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signed out</source>
+        <comment>agent state</comment>
+        <translation>Abgemeldet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed out of your call queues.</source>
+        <translation>Sie sind von Ihren Warteschlangen abgemeldet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not taking queue calls</source>
+        <translation>Keine Warteschlangenanrufe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <comment>agent state with a reason</comment>
+        <extracomment>An agent state with its reason: the state, then the reason&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

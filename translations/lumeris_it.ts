@@ -2545,6 +2545,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+238"/>
         <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Inserisci un numero di telefono composto da cifre e spazi, con + solo all&apos;inizio: almeno %1 cifre, al massimo %2 caratteri.</translation>
@@ -3708,6 +3709,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+102"/>
         <source>Inactive</source>
         <translation>Inattivo</translation>
     </message>
@@ -3718,6 +3720,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-4"/>
         <source>Away</source>
         <translation>Assente</translation>
     </message>
@@ -3740,6 +3743,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+0"/>
         <location line="+33"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="+66"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-2"/>
         <source>Available</source>
         <translation>Disponibile</translation>
     </message>
@@ -3755,6 +3760,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+4"/>
         <source>Busy</source>
         <translation>Occupato</translation>
     </message>
@@ -4543,7 +4549,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="-64"/>
         <source>Show the hub (%1)</source>
         <translation>Mostra l&apos;hub (%1)</translation>
     </message>
@@ -4623,7 +4629,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Numero del telefono fisso</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Do not forward</source>
         <translation>Non inoltrare</translation>
     </message>
@@ -4643,7 +4649,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Inoltra alla segreteria</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>The agent state could not be changed. Try again later.</source>
         <comment>services page error</comment>
         <translation>Impossibile cambiare lo stato agente. Riprova più tardi.</translation>
@@ -4655,14 +4661,75 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La modalità di gestione delle chiamate non può essere cambiata durante una chiamata.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="-35"/>
         <source>Joined</source>
         <translation>Connesso</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+5"/>
         <source>Not joined</source>
         <translation>Non connesso</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unavailable</source>
+        <comment>agent state</comment>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed in</source>
+        <comment>agent state</comment>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed in to your call queues; their calls do not reach you yet.</source>
+        <translation>Sei connesso alle tue code di chiamata; le loro chiamate non ti raggiungono ancora.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calls from your call queues reach you.</source>
+        <translation>Le chiamate delle tue code ti raggiungono.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calls from your call queues do not reach you.</source>
+        <translation>Le chiamate delle tue code non ti raggiungono.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap-up</source>
+        <comment>agent state</comment>
+        <translation>Post-chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You finish your last call&apos;s work; the next call waits until you are done.</source>
+        <translation>Concludi il lavoro dell&apos;ultima chiamata; la prossima attende finché non hai finito.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signed out</source>
+        <comment>agent state</comment>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed out of your call queues.</source>
+        <translation>Sei disconnesso dalle tue code di chiamata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not taking queue calls</source>
+        <translation>Nessuna chiamata dalle code</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <comment>agent state with a reason</comment>
+        <extracomment>An agent state with its reason: the state, then the reason&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

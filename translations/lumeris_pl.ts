@@ -2546,6 +2546,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+238"/>
         <location filename="../settings/content/VoiceMailSettingsContent.cpp" line="+333"/>
         <source>Enter a phone number of digits and spaces, with + only at the start: at least %1 digits, at most %2 characters.</source>
         <translation>Wpisz numer telefonu złożony z cyfr i spacji, z + tylko na początku: co najmniej %1 cyfry, najwyżej %2 znaki.</translation>
@@ -3710,6 +3711,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+102"/>
         <source>Inactive</source>
         <translation>Nieaktywny</translation>
     </message>
@@ -3720,6 +3722,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-4"/>
         <source>Away</source>
         <translation>Nieobecny</translation>
     </message>
@@ -3742,6 +3745,8 @@ Asks before calling a contact; %1 is the name</extracomment>
     <message>
         <location line="+0"/>
         <location line="+33"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="+66"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="-2"/>
         <source>Available</source>
         <translation>Dostępny</translation>
     </message>
@@ -3757,6 +3762,7 @@ Asks before calling a contact; %1 is the name</extracomment>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../settings/content/ServicesPresenceForwarding.cpp" line="+4"/>
         <source>Busy</source>
         <translation>Zajęty</translation>
     </message>
@@ -4547,7 +4553,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="-64"/>
         <source>Show the hub (%1)</source>
         <translation>Pokaż centrum (%1)</translation>
     </message>
@@ -4627,7 +4633,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Numer telefonu biurkowego</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Do not forward</source>
         <translation>Nie przekierowuj</translation>
     </message>
@@ -4647,7 +4653,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Przekieruj do poczty głosowej</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+21"/>
         <source>The agent state could not be changed. Try again later.</source>
         <comment>services page error</comment>
         <translation>Nie udało się zmienić stanu agenta. Spróbuj ponownie później.</translation>
@@ -4659,14 +4665,75 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Trybu sterowania połączeniami nie można zmienić w trakcie połączenia.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../settings/content/ServicesAgentState.cpp" line="-35"/>
         <source>Joined</source>
         <translation>Dołączono</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+5"/>
         <source>Not joined</source>
         <translation>Nie dołączono</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unavailable</source>
+        <comment>agent state</comment>
+        <translation>Niedostępny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Signed in</source>
+        <comment>agent state</comment>
+        <translation>Zalogowany</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed in to your call queues; their calls do not reach you yet.</source>
+        <translation>Jesteś zalogowany do swoich kolejek; ich połączenia jeszcze do ciebie nie docierają.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calls from your call queues reach you.</source>
+        <translation>Połączenia z twoich kolejek docierają do ciebie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calls from your call queues do not reach you.</source>
+        <translation>Połączenia z twoich kolejek nie docierają do ciebie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrap-up</source>
+        <comment>agent state</comment>
+        <translation>Obsługa po rozmowie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You finish your last call&apos;s work; the next call waits until you are done.</source>
+        <translation>Kończysz pracę po ostatniej rozmowie; następne połączenie czeka, aż skończysz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signed out</source>
+        <comment>agent state</comment>
+        <translation>Wylogowany</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are signed out of your call queues.</source>
+        <translation>Jesteś wylogowany ze swoich kolejek.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not taking queue calls</source>
+        <translation>Bez połączeń z kolejek</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <comment>agent state with a reason</comment>
+        <extracomment>An agent state with its reason: the state, then the reason&apos;s name.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,9 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
+#include "commscore/services/AgentStateService.h"
 #include "commscore/services/CallServiceManager.h"
+#include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/VoiceMailService.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
@@ -31,6 +33,8 @@
 #include <QMetaEnum>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +55,10 @@ enum class Kind {
     Banner,    // a state the main window's banner reports, by name
     OnOff,     // "on" or "off"
     Number,    // a phone number
-    CallServiceName // a call service of the account, by name
+    CallServiceName, // a call service of the account, by name
+    ForwardingTarget, // "off", "voicemail" or a phone number
+    AgentState,       // one of the agent's fixed states, by name
+    AgentQueue        // a call queue the agent is a member of, by id
 };
 
 struct Entry
@@ -103,6 +110,17 @@ const QVector<Entry> &table()
         {"voicemail-answers", {{"state", Kind::OnOff}},
          "the provider answers voice-mail requests (on) or lets them time out (off)"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
+        {"forwarding-rule", {{"presence", Kind::Presence}, {"target", Kind::ForwardingTarget}},
+         "the other side sets where calls go while you show a presence state (off, voicemail or a number)"},
+        {"forwarding-answers", {{"state", Kind::OnOff}},
+         "the provider answers forwarding-rule requests (on) or lets them time out (off)"},
+        {"agent-state", {{"state", Kind::AgentState}},
+         "the other side sets your agent state (SignIn, Available, Unavailable, WrapUp or SignOut)"},
+        {"agent-queue", {{"queue", Kind::AgentQueue}, {"state", Kind::OnOff}},
+         "the other side joins you to a call queue (on) or takes you out (off)"},
+        {"agent-service", {{"state", Kind::OnOff}}, "the account's agent-state service becomes ready (on) or not (off)"},
+        {"agent-answers", {{"state", Kind::OnOff}},
+         "the provider answers agent-state requests (on) or lets them time out (off)"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
     };
@@ -214,6 +232,14 @@ QString checkForm(Kind kind, const QString &value, const char *name)
                                   "anonymous-call-rejection, hide-number and automatic-callback")
                 .arg(argument);
         break;
+    case Kind::ForwardingTarget:
+        if (value != QLatin1String("off") && value != QLatin1String("voicemail") && !isNumber(value))
+            return QStringLiteral("the %1 is neither \"off\", \"voicemail\" nor a phone number").arg(argument);
+        break;
+    case Kind::AgentState:
+        if (!AgentStateService::stateIdentifiers().contains(value))
+            return QStringLiteral("the %1 is none of SignIn, Available, Unavailable, WrapUp and SignOut").arg(argument);
+        break;
     default:
         break;
     }
@@ -248,6 +274,16 @@ QString checkTarget(Kind kind, const QString &value, const char *name, CoreAccou
         if (!CoreSessionControl::signedIn()->session(value.toInt()))
             return QStringLiteral("the %1 is no running session").arg(argument);
         break;
+    case Kind::AgentQueue: {
+        const QList<AgentStateService::Membership> queues =
+            AgentStateService::forAccount(account)->providerMemberships();
+        const bool known = std::any_of(queues.cbegin(), queues.cend(), [&value](const auto &queue) {
+            return queue.id == value;
+        });
+        if (!known)
+            return QStringLiteral("the %1 is no call queue of the agent").arg(argument);
+        break;
+    }
     default:
         break;
     }
@@ -494,6 +530,35 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = true;
     } else if (name == QLatin1String("voicemail-answers")) {
         VoiceMailService::forAccount(account)->setAnswering(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("forwarding-rule")) {
+        PresenceRuleStore *rules = PresenceRuleStore::forAccount(account);
+        const PresenceRuleStore::Rule *held = rules->rule(presenceValue(first));
+        if (!held)
+            return QStringLiteral("the provider keeps no forwarding rule for that presence state");
+        PresenceRuleStore::Rule rule = *held;
+        if (second == QLatin1String("off")) {
+            rule.mode = PresenceRuleStore::NoForwarding;
+        } else if (second == QLatin1String("voicemail")) {
+            rule.mode = PresenceRuleStore::ToVoiceMail;
+        } else {
+            rule.mode = PresenceRuleStore::ToNumber;
+            rule.number = second;
+        }
+        rules->setProviderRule(rule);
+        done = true;
+    } else if (name == QLatin1String("forwarding-answers")) {
+        PresenceRuleStore::forAccount(account)->setAnswering(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("agent-state")) {
+        done = AgentStateService::forAccount(account)->setProviderState(first);
+    } else if (name == QLatin1String("agent-queue")) {
+        done = AgentStateService::forAccount(account)->setProviderJoined(first, second == QLatin1String("on"));
+    } else if (name == QLatin1String("agent-service")) {
+        AgentStateService::forAccount(account)->setProviderReady(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("agent-answers")) {
+        AgentStateService::forAccount(account)->setAnswering(first == QLatin1String("on"));
         done = true;
     }
     return done ? QString() : QStringLiteral("the client did not take it now");

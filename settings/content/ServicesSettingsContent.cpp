@@ -3,6 +3,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/Log.h"
+#include "settings/content/PhoneNumberInput.h"
 #include "settings/model/SettingsItem.h"
 #include "settings/model/SettingsItemTextId.h"
 #include "settings/model/SettingsLanguageFollower.h"
@@ -10,6 +11,7 @@
 #include "settings/model/SettingsSectionType.h"
 #include "ui/framework/text/SharedTextFunctions.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -127,16 +129,6 @@ void ServicesSettingsContent::fillBusyLampField(SettingsSection *section)
     LOG(2) << "Placeholder: the busy-lamp-field section is not built yet; section" << section->type();
 }
 
-void ServicesSettingsContent::fillPresenceForwarding(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the forwarding by presence section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::fillAgentState(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the agent state section is not built yet; section" << section->type();
-}
-
 void ServicesSettingsContent::fillCallControlMode(SettingsSection *section)
 {
     LOG(2) << "Placeholder: the call-control mode section is not built yet; section" << section->type();
@@ -146,12 +138,6 @@ void ServicesSettingsContent::rebuildAlertTones()
 {
     if (m_blfColumn)
         LOG(2) << "Placeholder: the alert tones are read with the busy-lamp-field section";
-}
-
-void ServicesSettingsContent::rebuildAgentStates()
-{
-    if (m_agentColumn)
-        LOG(2) << "Placeholder: the agent states are read with the agent state section";
 }
 
 void ServicesSettingsContent::fillBusyLampFieldColumn(bool ready)
@@ -167,57 +153,6 @@ void ServicesSettingsContent::onAlertToneFileSelected(const QUrl &url)
 void ServicesSettingsContent::playAlertTone()
 {
     LOG(2) << "Placeholder: playing the alert tone waits for the busy-lamp-field section";
-}
-
-void ServicesSettingsContent::onForwardingRulesChanged()
-{
-    LOG(2) << "Placeholder: forwarding rules changed";
-}
-
-void ServicesSettingsContent::onForwardingChoiceChanged()
-{
-    LOG(2) << "Placeholder: a forwarding choice changed";
-}
-
-void ServicesSettingsContent::onAgentServiceReady(bool ready)
-{
-    LOG(2) << "Placeholder: agent state service ready" << ready;
-}
-
-void ServicesSettingsContent::rebuildAgentState()
-{
-    LOG(2) << "Placeholder: rebuilding the agent state waits for its section";
-}
-
-void ServicesSettingsContent::onAgentStateChosen()
-{
-    LOG(2) << "Placeholder: an agent state was chosen";
-}
-
-void ServicesSettingsContent::applyAgentState()
-{
-    LOG(2) << "Placeholder: applying the agent state waits for its section";
-}
-
-void ServicesSettingsContent::onAgentStateApplied(bool ok)
-{
-    LOG(2) << "Placeholder: agent state applied" << ok;
-}
-
-// Fetches again only while the page is shown and the column is there and
-// enabled; the fetch itself comes with the forwarding section.
-void ServicesSettingsContent::refreshForwardingRules()
-{
-    if (!isActive() || !m_forwardingColumn || !m_forwardingColumn->isEnabled())
-        return;
-    emit forwardingRulesRequested();
-}
-
-void ServicesSettingsContent::refreshAgentState()
-{
-    if (!isActive() || !m_agentColumn || !m_agentColumn->isEnabled())
-        return;
-    LOG(2) << "Placeholder: refreshing the agent state waits for its section";
 }
 
 void ServicesSettingsContent::updateCallControlAvailability()
@@ -271,16 +206,13 @@ QString ServicesSettingsContent::description(SettingsItem *item, bool retranslat
         return tr("Desk phone number");
     case AgentStateMessage:
     case AgentMembershipName:
-        // The agent state's message and the membership's name come with
-        // the agent state section.
-        return QString();
+        return agentStateDescription(item);
     default:
         break;
     }
     switch (groupOffset(id)) {
     case GroupTitle:
-        // The presence state's name comes with the forwarding section.
-        return QString();
+        return forwardingGroupName(id);
     case GroupOff:
         return tr("Do not forward");
     case GroupToNumber:
@@ -299,6 +231,15 @@ QString ServicesSettingsContent::errorText(SettingsItem *item, bool retranslate)
 {
     using namespace SettingsItemTextId;
     switch (item->errorTextId()) {
+    case NoError:
+        return QString();
+    case InvalidPhoneNumber:
+        // The same words as on the Incoming Calls page.
+        return QCoreApplication::translate("IncomingCallsSettingsContent",
+                                           "Enter a phone number of digits and spaces, with + only at the start: at "
+                                           "least %1 digits, at most %2 characters.")
+            .arg(PhoneNumberInput::MinimumDigits)
+            .arg(PhoneNumberInput::MaximumLength);
     case AgentStateApplyFailed:
         return tr("The agent state could not be changed. Try again later.", "services page error");
     case CallControlBusy:
@@ -317,12 +258,10 @@ QString ServicesSettingsContent::value(SettingsItem *item, bool retranslate)
     case BusyLampFieldTone:
         return m_alertTone;
     case AgentStateChoice:
-        return m_agentStateIndex >= 0 && m_agentStateIndex < m_agentStates.size()
-                   ? m_agentStates.at(m_agentStateIndex)
-                   : QString();
     case AgentMembershipJoined:
+        return agentStateValue(item);
     case CallControlNumber:
-        // The membership and the call-control object come with their sections.
+        // The call-control object comes with its section.
         return QString();
     default:
         if (groupOffset(id) == GroupNumber)
@@ -343,9 +282,8 @@ QStringList ServicesSettingsContent::values(SettingsItem *item, bool retranslate
         return names;
     }
     case AgentStateChoice:
-        return m_agentStates;
     case AgentMembershipJoined:
-        return {tr("Joined"), tr("Not joined")};
+        return agentStateValues(item);
     default:
         checkItemConnection(retranslate, QStringLiteral("No choices on the Services page:"), item->textId());
         return QStringList();
@@ -362,9 +300,10 @@ bool ServicesSettingsContent::valueEdited(SettingsItem *item, const QString &tex
         return true;
     }
     switch (id) {
-    case BusyLampFieldTone:
     case AgentStateChoice:
     case AgentMembershipJoined:
+        return agentStateEdited(item, text);
+    case BusyLampFieldTone:
     case CallControlNumber:
         LOG(2) << "Placeholder: an edit of item" << id << "waits for its section";
         return false;

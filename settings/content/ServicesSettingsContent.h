@@ -16,8 +16,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
+class AgentMembership;
+class AgentStateService;
 class CoreAccount;
+class PresenceRule;
+class PresenceRuleWatcher;
 class SettingsItem;
 class VoteAggregator;
 
@@ -49,6 +54,36 @@ public:
     static constexpr int ForwardingVoteKind = 1;
     static constexpr int AgentVoteKind = 2;
 
+    // ---- Forwarding by presence (section 17) and the agent state (18).
+    // The client configuration that offers forwarding to voice mail.
+    static constexpr int ForwardingToVoiceMailConfiguration = 18;
+    // The option ids of a forwarding rule's kind (12, 7, 19 or 2), in
+    // order: no forwarding, to a number, and to voice mail when offered.
+    QList<int> optionsForRuleKind(int kind) const;
+    // The name of the presence state a forwarding group is for (ids 113,
+    // 118, 123 and 128).
+    static QString forwardingGroupName(int groupId);
+    PresenceRuleWatcher *ruleWatcher() const;
+    // The message of the chosen agent state; empty when none is chosen.
+    QString agentStateMessage() const;
+    // The membership an agent row's item is for; null when none.
+    static AgentMembership *membershipOfItem(const SettingsItem *item);
+    // How an agent state with a reason is named: the state, the separator
+    // and the reason's name.
+    static constexpr const char *ReasonSeparator = "::";
+    static QString reasonStateIdentifier(const QString &state, const QString &reasonName);
+    // One choice of the agent state drop-down: what is sent, what is
+    // shown, and the message shown while it is chosen.
+    struct AgentStateEntry
+    {
+        QString identifier;
+        QString displayText;
+        QString messageText;
+    };
+    QList<AgentStateEntry> agentStateEntries() const { return m_agentStateEntries; }
+    bool currentIndexEdited(SettingsItem *item, int index) override;
+    // ---- End of sections 17 and 18.
+
 signals:
     void alertTonePlayBlocked(bool blocked);
     void alertTonesChanged(const QStringList &names);
@@ -64,6 +99,8 @@ public slots:
     void onForwardingRulesChanged();
     void onForwardingChoiceChanged();
     void onAgentServiceReady(bool ready);
+    void onMembershipsChanged(const QList<AgentMembership *> &memberships);
+    void onMembershipUpdated(const QString &id, const QVariant &value);
     void rebuildAgentState();
     void onAgentStateChosen();
     void applyAgentState();
@@ -93,7 +130,22 @@ private:
     QHash<int, QString> m_editedNumbers;
     QPointer<SettingsItem> m_agentColumn;
     QPointer<SettingsItem> m_callControlColumn;
-    QStringList m_agentStates;
     int m_agentStateIndex = -1;
     QPointer<CoreAccount> m_account;
+
+    // Forwarding by presence.
+    void showRuleOnItems(PresenceRule *rule);
+    QPointer<PresenceRuleWatcher> m_ruleWatcher;
+    QHash<int, QPointer<SettingsItem>> m_forwardingItems;
+    QHash<const SettingsItem *, QPointer<PresenceRule>> m_itemRules;
+
+    // The agent state.
+    QString agentStateDescription(SettingsItem *item) const;
+    QString agentStateValue(SettingsItem *item) const;
+    QStringList agentStateValues(SettingsItem *item) const;
+    bool agentStateEdited(SettingsItem *item, const QString &text);
+    QPointer<AgentStateService> m_agentService;
+    QList<AgentStateEntry> m_agentStateEntries;
+    // Copies of the core's memberships, children of the content.
+    QList<AgentMembership *> m_memberships;
 };

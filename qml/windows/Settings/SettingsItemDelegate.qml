@@ -73,6 +73,7 @@ ColumnLayout {
             case SettingsItemType.Checkbox: return checkControl
             case SettingsItemType.RadioButton:
             case SettingsItemType.RadioButtonWithCheckBox:
+            case SettingsItemType.RadioButtonWithPhoneNumberEdit:
             case SettingsItemType.RadioButtonWithEditOnSeparateLine:
             case SettingsItemType.RadioButtonWithPhoneNumberEditOnSeparateLine: return radioControl
             case SettingsItemType.DropDown: return entry.isFileRow ? fileRowControl : dropDownControl
@@ -140,6 +141,7 @@ ColumnLayout {
         id: childColumn
         readonly property bool hasColumn: entry.itemType === SettingsItemType.SwitchWithColumn
                                           || entry.itemType === SettingsItemType.RadioButtonWithCheckBox
+                                          || entry.itemType === SettingsItemType.RadioButtonWithPhoneNumberEdit
                                           || entry.itemType === SettingsItemType.RadioButtonWithEditOnSeparateLine
                                           || entry.itemType === SettingsItemType.RadioButtonWithPhoneNumberEditOnSeparateLine
         Layout.fillWidth: true

@@ -21,8 +21,10 @@
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
+#include "commscore/services/AgentStateService.h"
 #include "commscore/services/CallService.h"
 #include "commscore/services/CallServiceManager.h"
+#include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/VoiceMailService.h"
 #include "commscore/session/Call.h"
 #include "commscore/session/CommunicationSession.h"
@@ -185,6 +187,16 @@ void TestProviderCommands::check_data()
     QTest::newRow("recording maybe") << "recording" << QStringList{"1", "maybe"} << "neither";
     QTest::newRow("withdraw nothing named") << "chat-withdraw" << QStringList{" "} << "the contact is empty";
     QTest::newRow("answers maybe") << "service-answers" << QStringList{"maybe"} << "neither";
+    QTest::newRow("forward busy to voice mail") << "forwarding-rule" << QStringList{"busy", "voicemail"} << "";
+    QTest::newRow("forward to a number") << "forwarding-rule" << QStringList{"12", "+1 555 0177"} << "";
+    QTest::newRow("forward nowhere") << "forwarding-rule" << QStringList{"away", "somewhere"} << "neither \"off\"";
+    QTest::newRow("forward for no presence") << "forwarding-rule" << QStringList{"sleepy", "off"} << "no presence";
+    QTest::newRow("forwarding answers maybe") << "forwarding-answers" << QStringList{"maybe"} << "neither";
+    QTest::newRow("agent signs out") << "agent-state" << QStringList{"SignOut"} << "";
+    QTest::newRow("agent state by lower case") << "agent-state" << QStringList{"signout"} << "none of SignIn";
+    QTest::newRow("agent queue maybe") << "agent-queue" << QStringList{"q-sales", "maybe"} << "neither";
+    QTest::newRow("agent service maybe") << "agent-service" << QStringList{"maybe"} << "neither";
+    QTest::newRow("agent answers off") << "agent-answers" << QStringList{"off"} << "";
 }
 
 void TestProviderCommands::check()
@@ -232,6 +244,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("withdraw in no chat") << "chat-withdraw" << QStringList{"c-2"};
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
+    QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -413,6 +426,36 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!voiceMail->isAnswering());
     QCOMPARE(ProviderCommands::run("voicemail-answers", {"on"}), QString());
     QVERIFY(voiceMail->isAnswering());
+    // Forwarding by presence: the other side changes a rule, and stops
+    // answering; a presence without a rule is refused.
+    PresenceRuleStore *forwarding = PresenceRuleStore::forAccount(account());
+    QCOMPARE(ProviderCommands::run("forwarding-rule", {"away", "+1 555 0177"}), QString());
+    QCOMPARE(forwarding->rule(7)->mode, int(PresenceRuleStore::ToNumber));
+    QCOMPARE(forwarding->rule(7)->number, QStringLiteral("+1 555 0177"));
+    QCOMPARE(ProviderCommands::run("forwarding-rule", {"away", "off"}), QString());
+    QCOMPARE(forwarding->rule(7)->mode, int(PresenceRuleStore::NoForwarding));
+    QVERIFY(ProviderCommands::run("forwarding-rule", {"offline", "off"}).contains("no forwarding rule"));
+    QCOMPARE(forwarding->sendCount(), 0);
+    QCOMPARE(ProviderCommands::run("forwarding-answers", {"off"}), QString());
+    QVERIFY(!forwarding->isAnswering());
+    QCOMPARE(ProviderCommands::run("forwarding-answers", {"on"}), QString());
+    QVERIFY(forwarding->isAnswering());
+    // The agent state: a supervisor's changes, the service going, no answers.
+    AgentStateService *agent = AgentStateService::forAccount(account());
+    QSignalSpy agentChanged(agent, &AgentStateService::changed);
+    QCOMPARE(ProviderCommands::run("agent-state", {"WrapUp"}), QString());
+    QCOMPARE(agent->currentState(), QStringLiteral("WrapUp"));
+    QCOMPARE(ProviderCommands::run("agent-queue", {"q-support", "on"}), QString());
+    QVERIFY(agent->providerMemberships().at(1).joined);
+    QCOMPARE(agentChanged.count(), 2);
+    QCOMPARE(ProviderCommands::run("agent-service", {"off"}), QString());
+    QVERIFY(!agent->isReady());
+    QCOMPARE(ProviderCommands::run("agent-service", {"on"}), QString());
+    QVERIFY(agent->isReady());
+    QCOMPARE(ProviderCommands::run("agent-answers", {"off"}), QString());
+    QVERIFY(!agent->isAnswering());
+    QCOMPARE(ProviderCommands::run("agent-answers", {"on"}), QString());
+    QCOMPARE(agent->applyCount(), 0);
     // The mode service goes away and comes back.
     QSignalSpy modeService(account()->modeService(), &CoreModeService::availableChanged);
     QCOMPARE(ProviderCommands::run("mode-service", {"off"}), QString());
