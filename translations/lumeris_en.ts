@@ -1534,7 +1534,7 @@
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+491"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>
@@ -4543,7 +4543,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+198"/>
         <source>Show the hub (%1)</source>
         <translation>Show the hub (%1)</translation>
     </message>
@@ -4655,7 +4655,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>The call-control mode cannot be changed during a call.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Joined</source>
         <translation>Joined</translation>
     </message>
@@ -4663,6 +4663,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+0"/>
         <source>Not joined</source>
         <translation>Not joined</translation>
+    </message>
+    <message>
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193"/>
+        <source>Choose an alert tone</source>
+        <translation>Choose an alert tone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Sound files (*.wav *.mp3 *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5236,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Voice messages</source>
         <translation>Voice messages</translation>
+    </message>
+</context>
+<context>
+    <name>ToneList</name>
+    <message>
+        <location filename="../settings/content/ToneList.cpp" line="+75"/>
+        <source>Choose a file…</source>
+        <translation>Choose a file…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Default tone</source>
+        <translation>Default tone</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No tone</source>
+        <translation>No tone</translation>
     </message>
 </context>
 <context>

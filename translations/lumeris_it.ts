@@ -1534,7 +1534,7 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+491"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>
@@ -4543,7 +4543,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+198"/>
         <source>Show the hub (%1)</source>
         <translation>Mostra l&apos;hub (%1)</translation>
     </message>
@@ -4655,7 +4655,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La modalità di gestione delle chiamate non può essere cambiata durante una chiamata.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Joined</source>
         <translation>Connesso</translation>
     </message>
@@ -4663,6 +4663,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+0"/>
         <source>Not joined</source>
         <translation>Non connesso</translation>
+    </message>
+    <message>
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193"/>
+        <source>Choose an alert tone</source>
+        <translation>Scegli un tono di avviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>File audio (*.wav *.mp3 *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5236,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Voice messages</source>
         <translation>Messaggi vocali</translation>
+    </message>
+</context>
+<context>
+    <name>ToneList</name>
+    <message>
+        <location filename="../settings/content/ToneList.cpp" line="+75"/>
+        <source>Choose a file…</source>
+        <translation>Scegli un file…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Default tone</source>
+        <translation>Tono predefinito</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No tone</source>
+        <translation>Nessun tono</translation>
     </message>
 </context>
 <context>

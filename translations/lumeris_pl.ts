@@ -1535,7 +1535,7 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+491"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>
@@ -4547,7 +4547,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
 <context>
     <name>ServicesSettingsContent</name>
     <message>
-        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+239"/>
+        <location filename="../settings/content/ServicesSettingsContent.cpp" line="+198"/>
         <source>Show the hub (%1)</source>
         <translation>Pokaż centrum (%1)</translation>
     </message>
@@ -4659,7 +4659,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Trybu sterowania połączeniami nie można zmienić w trakcie połączenia.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Joined</source>
         <translation>Dołączono</translation>
     </message>
@@ -4667,6 +4667,16 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+0"/>
         <source>Not joined</source>
         <translation>Nie dołączono</translation>
+    </message>
+    <message>
+        <location filename="../settings/content/ServicesBusyLampField.cpp" line="+193"/>
+        <source>Choose an alert tone</source>
+        <translation>Wybierz dźwięk alertu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound files (*.wav *.mp3 *.ogg)</source>
+        <translation>Pliki dźwiękowe (*.wav *.mp3 *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -5232,6 +5242,24 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Voice messages</source>
         <translation>Wiadomości głosowe</translation>
+    </message>
+</context>
+<context>
+    <name>ToneList</name>
+    <message>
+        <location filename="../settings/content/ToneList.cpp" line="+75"/>
+        <source>Choose a file…</source>
+        <translation>Wybierz plik…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Default tone</source>
+        <translation>Dźwięk domyślny</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No tone</source>
+        <translation>Brak dźwięku</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/services/CallControlService.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/Log.h"
 #include "settings/model/SettingsItem.h"
@@ -115,18 +116,7 @@ void ServicesSettingsContent::fillSection(SettingsSection *section, const Settin
     }
 }
 
-// The sections' items come with their own builders; until then a section
-// of this page stays empty and says so.
-void ServicesSettingsContent::fillHubAccess(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the hub access section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::fillBusyLampField(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the busy-lamp-field section is not built yet; section" << section->type();
-}
-
+// The sections still to come stay empty and say so.
 void ServicesSettingsContent::fillPresenceForwarding(SettingsSection *section)
 {
     LOG(2) << "Placeholder: the forwarding by presence section is not built yet; section" << section->type();
@@ -137,36 +127,10 @@ void ServicesSettingsContent::fillAgentState(SettingsSection *section)
     LOG(2) << "Placeholder: the agent state section is not built yet; section" << section->type();
 }
 
-void ServicesSettingsContent::fillCallControlMode(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the call-control mode section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::rebuildAlertTones()
-{
-    if (m_blfColumn)
-        LOG(2) << "Placeholder: the alert tones are read with the busy-lamp-field section";
-}
-
 void ServicesSettingsContent::rebuildAgentStates()
 {
     if (m_agentColumn)
         LOG(2) << "Placeholder: the agent states are read with the agent state section";
-}
-
-void ServicesSettingsContent::fillBusyLampFieldColumn(bool ready)
-{
-    LOG(2) << "Placeholder: busy-lamp-field column, ready" << ready;
-}
-
-void ServicesSettingsContent::onAlertToneFileSelected(const QUrl &url)
-{
-    LOG(2) << "Placeholder: an alert tone file was chosen; length" << url.toString().size();
-}
-
-void ServicesSettingsContent::playAlertTone()
-{
-    LOG(2) << "Placeholder: playing the alert tone waits for the busy-lamp-field section";
 }
 
 void ServicesSettingsContent::onForwardingRulesChanged()
@@ -218,11 +182,6 @@ void ServicesSettingsContent::refreshAgentState()
     if (!isActive() || !m_agentColumn || !m_agentColumn->isEnabled())
         return;
     LOG(2) << "Placeholder: refreshing the agent state waits for its section";
-}
-
-void ServicesSettingsContent::updateCallControlAvailability()
-{
-    LOG(2) << "Placeholder: call-control availability waits for its section";
 }
 
 QString ServicesSettingsContent::description(SettingsItem *item, bool retranslate)
@@ -321,9 +280,12 @@ QString ServicesSettingsContent::value(SettingsItem *item, bool retranslate)
                    ? m_agentStates.at(m_agentStateIndex)
                    : QString();
     case AgentMembershipJoined:
-    case CallControlNumber:
-        // The membership and the call-control object come with their sections.
+        // The membership comes with its section.
         return QString();
+    case CallControlNumber: {
+        const CallControlService *service = callControlService();
+        return service ? service->number() : QString();
+    }
     default:
         if (groupOffset(id) == GroupNumber)
             return m_editedNumbers.value(id);
@@ -336,12 +298,8 @@ QStringList ServicesSettingsContent::values(SettingsItem *item, bool retranslate
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
-    case BusyLampFieldTone: {
-        QStringList names;
-        for (const auto &tone : m_alertTones)
-            names << tone.first;
-        return names;
-    }
+    case BusyLampFieldTone:
+        return namesOfPairs(m_alertTones);
     case AgentStateChoice:
         return m_agentStates;
     case AgentMembershipJoined:
@@ -363,9 +321,13 @@ bool ServicesSettingsContent::valueEdited(SettingsItem *item, const QString &tex
     }
     switch (id) {
     case BusyLampFieldTone:
+        onAlertToneEdited(text);
+        return true;
+    case CallControlNumber:
+        onCallControlNumberEdited(text);
+        return true;
     case AgentStateChoice:
     case AgentMembershipJoined:
-    case CallControlNumber:
         LOG(2) << "Placeholder: an edit of item" << id << "waits for its section";
         return false;
     default:
