@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Answer</translation>
     </message>
@@ -1640,7 +1640,7 @@
         <translation>Check again</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+358"/>
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>
@@ -1650,7 +1650,7 @@
         <translation>Choose a file for %1</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+266"/>
         <source>On</source>
         <translation>On</translation>
     </message>

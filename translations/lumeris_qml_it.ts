@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Rispondi</translation>
     </message>
@@ -1640,7 +1640,7 @@
         <translation>Verifica di nuovo</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+358"/>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -1650,7 +1650,7 @@
         <translation>Scegli un file per %1</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+266"/>
         <source>On</source>
         <translation>Attivo</translation>
     </message>

@@ -236,7 +236,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Odbierz</translation>
     </message>
@@ -1645,7 +1645,7 @@
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+358"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -1655,7 +1655,7 @@
         <translation>Wybierz plik dla: %1</translation>
     </message>
     <message>
-        <location line="+252"/>
+        <location line="+266"/>
         <source>On</source>
         <translation>Włączone</translation>
     </message>

@@ -27,9 +27,12 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "settings/content/GeneralSettingsContent.h"
+#include "settings/content/ServicesMainWindowHooks.h"
+#include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/SettingsContents.h"
 #include "settings/model/SettingsModel.h"
 #include "ui/mainwindow/controller/ApplicationShortcuts.h"
+#include "ui/mainwindow/controller/MainWindowController.h"
 
 #include <QDir>
 #include <QEvent>
@@ -60,6 +63,28 @@ const char sessionCacheFolder[] = "cache";
 
 // How long the start work that waits for the first frame waits at most.
 constexpr int afterFirstFrameFallbackMs = 2000;
+
+// The Services page's way to the main window controller the application
+// holds at the moment (none while no one is signed in).
+MainWindowController *currentMainWindowController()
+{
+    auto *application = qobject_cast<Application *>(QCoreApplication::instance());
+    return application ? application->mainWindowController() : nullptr;
+}
+
+ServicesMainWindowHooks servicesMainWindowHooks()
+{
+    ServicesMainWindowHooks hooks;
+    hooks.setListOption = [](bool on) {
+        if (MainWindowController *controller = currentMainWindowController())
+            controller->setListOption(on);
+    };
+    hooks.showHubView = [] {
+        if (MainWindowController *controller = currentMainWindowController())
+            controller->showHubView();
+    };
+    return hooks;
+}
 
 } // namespace
 
@@ -105,6 +130,7 @@ bool Application::start()
         return application && application->installUiLanguage(code);
     };
     GeneralSettingsContent::setLanguageHooks(languageHooks);
+    ServicesSettingsContent::setMainWindowHooks(servicesMainWindowHooks());
 
     installUiLanguage(chooseUiLanguage());
     // Installing a translator posts a language change. Delivered later, it

@@ -69,8 +69,16 @@
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/contacts/CorePickFilter.h"
+#include "commscore/media/CoreAlertPlayer.h"
 // The call services.
+#include "commscore/services/AgentStateService.h"
+#include "commscore/services/CallControlService.h"
+#include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/CallServiceManager.h"
+#include "commscore/services/CoreDefaultCallApp.h"
+#include "commscore/services/CoreHotKey.h"
+#include "commscore/services/VoiceMailService.h"
+#include "commscore/session/CoreCallList.h"
 
 #include <QMetaEnum>
 #include <QTimer>
@@ -424,6 +432,62 @@ CoreCredentialStore *CoreAccount::credentialStore() const
 {
     auto *session = qobject_cast<CoreSession *>(parent());
     return session ? session->credentialStore() : nullptr;
+}
+
+CoreHotKey *CoreAccount::hotKey() const
+{
+    if (!m_hotKey)
+        m_hotKey = new CoreHotKey(const_cast<CoreAccount *>(this));
+    return m_hotKey;
+}
+
+CoreDefaultCallApp *CoreAccount::defaultCallApp() const
+{
+    if (!m_defaultCallApp)
+        m_defaultCallApp = new CoreDefaultCallApp(const_cast<CoreAccount *>(this));
+    return m_defaultCallApp;
+}
+
+VoiceMailService *CoreAccount::voiceMailService() const
+{
+    if (!m_voiceMailService)
+        m_voiceMailService = new VoiceMailService(const_cast<CoreAccount *>(this));
+    return m_voiceMailService;
+}
+
+CallControlService *CoreAccount::callControlService() const
+{
+    if (!m_callControlService)
+        m_callControlService = new CallControlService(const_cast<CoreAccount *>(this));
+    return m_callControlService;
+}
+
+CoreAlertPlayer *CoreAccount::alertPlayer() const
+{
+    if (!m_alertPlayer)
+        m_alertPlayer = new CoreAlertPlayer(const_cast<CoreAccount *>(this));
+    return m_alertPlayer;
+}
+
+CoreCallList *CoreAccount::callList() const
+{
+    if (!m_callList)
+        m_callList = new CoreCallList(communicationsManager(), const_cast<CoreAccount *>(this));
+    return m_callList;
+}
+
+PresenceRuleStore *CoreAccount::presenceRuleStore() const
+{
+    if (!m_presenceRuleStore)
+        m_presenceRuleStore = new PresenceRuleStore(const_cast<CoreAccount *>(this));
+    return m_presenceRuleStore;
+}
+
+AgentStateService *CoreAccount::agentStateService() const
+{
+    if (!m_agentStateService)
+        m_agentStateService = new AgentStateService(const_cast<CoreAccount *>(this));
+    return m_agentStateService;
 }
 
 CoreModeService *CoreAccount::modeService() const

@@ -86,6 +86,14 @@ class CoreReadiness;
 class CoreUserRequests;
 // The self-service call settings.
 class CallServiceManager;
+class AgentStateService;
+class CallControlService;
+class CoreAlertPlayer;
+class PresenceRuleStore;
+class CoreCallList;
+class CoreDefaultCallApp;
+class CoreHotKey;
+class VoiceMailService;
 
 class CoreCredentialStore;
 class CoreModeService;
@@ -373,6 +381,20 @@ public:
     // office); owned by the account, never null. Sign-in loads the
     // provider's services into it.
     CallServiceManager *callServiceManager() const { return m_callServiceManager; }
+    // The settings pages' objects of the account, made on first use and
+    // owned by the account (never null): the hot key, the default-calling-
+    // application state, the voice-mail service, the call-control mode, the
+    // player of the busy-lamp field's alert tone and the list of the
+    // account's calls.
+    CoreHotKey *hotKey() const;
+    CoreDefaultCallApp *defaultCallApp() const;
+    VoiceMailService *voiceMailService() const;
+    CallControlService *callControlService() const;
+    CoreAlertPlayer *alertPlayer() const;
+    CoreCallList *callList() const;
+    // The forwarding rules by presence and the agent state, likewise.
+    PresenceRuleStore *presenceRuleStore() const;
+    AgentStateService *agentStateService() const;
     // Where the core keeps the account's login data: the credential store
     // of the account's core session; null for an account made outside one.
     CoreCredentialStore *credentialStore() const;
@@ -526,4 +548,13 @@ private:
     // The call services.
     CallServiceManager *m_callServiceManager;
     mutable CoreReadiness *m_readiness = nullptr;
+    // The settings pages' objects.
+    mutable CoreHotKey *m_hotKey = nullptr;
+    mutable CoreDefaultCallApp *m_defaultCallApp = nullptr;
+    mutable VoiceMailService *m_voiceMailService = nullptr;
+    mutable CallControlService *m_callControlService = nullptr;
+    mutable CoreAlertPlayer *m_alertPlayer = nullptr;
+    mutable CoreCallList *m_callList = nullptr;
+    mutable PresenceRuleStore *m_presenceRuleStore = nullptr;
+    mutable AgentStateService *m_agentStateService = nullptr;
 };

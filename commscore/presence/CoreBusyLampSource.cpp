@@ -125,3 +125,11 @@ void CoreBusyLampSource::announce()
             emit windowRequested(true);
     });
 }
+
+void CoreBusyLampSource::setReady(bool ready)
+{
+    if (ready == m_ready)
+        return;
+    m_ready = ready;
+    emit readyChanged(ready);
+}

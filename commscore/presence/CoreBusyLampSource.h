@@ -70,6 +70,12 @@ public:
     // Asks the client, on the next event-loop turn, to open its window.
     void announce();
 
+    // Whether the provider's list of monitored lines has arrived; ready as
+    // the account makes the source. Control API: the list goes (false) or
+    // arrives again; readyChanged follows a change.
+    bool isReady() const { return m_ready; }
+    void setReady(bool ready);
+
 signals:
     // The client opens (true) its busy-lamp-field window.
     void windowRequested(bool open);
@@ -78,10 +84,12 @@ signals:
     // Something happened on a line (a call rings on it); the item is the
     // line's core item.
     void lineEvent(CoreItem *item);
+    void readyChanged(bool ready);
 
 private:
     CoreContactsModel *m_lines;
     QList<AlertedEntry> m_alerted;
     QList<QPair<QPointer<Contact>, QPointer<CoreItem>>> m_items;
     QString m_pickupText;
+    bool m_ready = true;
 };

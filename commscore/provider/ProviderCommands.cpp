@@ -12,9 +12,11 @@
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/AgentStateService.h"
+#include "commscore/services/CallControlService.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/services/PresenceRuleStore.h"
 #include "commscore/services/VoiceMailService.h"
@@ -58,7 +60,8 @@ enum class Kind {
     CallServiceName, // a call service of the account, by name
     ForwardingTarget, // "off", "voicemail" or a phone number
     AgentState,       // one of the agent's fixed states, by name
-    AgentQueue        // a call queue the agent is a member of, by id
+    AgentQueue,       // a call queue the agent is a member of, by id
+    CallControlMode   // "none", "computer" or "phone"
 };
 
 struct Entry
@@ -109,6 +112,14 @@ const QVector<Entry> &table()
         {"voicemail-set", {{"state", Kind::OnOff}}, "the other side turns the account's voice mail on or off"},
         {"voicemail-answers", {{"state", Kind::OnOff}},
          "the provider answers voice-mail requests (on) or lets them time out (off)"},
+        {"call-control", {{"mode", Kind::CallControlMode}},
+         "the other side sets the account's call-control mode (none, computer or phone)"},
+        {"call-control-number", {{"number", Kind::Number}},
+         "the other side sets the number of the phone that controls the calls"},
+        {"blf-ready", {{"state", Kind::OnOff}},
+         "the provider's list of monitored lines arrives (on) or goes (off)"},
+        {"alert-tone-blocked", {{"state", Kind::OnOff}},
+         "the core blocks (on) or frees (off) the player of the busy-lamp field's alert tone"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
         {"forwarding-rule", {{"presence", Kind::Presence}, {"target", Kind::ForwardingTarget}},
          "the other side sets where calls go while you show a presence state (off, voicemail or a number)"},
@@ -171,6 +182,15 @@ int presenceValue(const QString &text)
             return states.value(i);
     }
     return -1;
+}
+
+// The call-control mode a control command names; -1 for none.
+int callControlMode(const QString &name)
+{
+    static const QHash<QString, int> modes{{QStringLiteral("none"), CallControlService::NoMode},
+                                           {QStringLiteral("computer"), CallControlService::ComputerMode},
+                                           {QStringLiteral("phone"), CallControlService::NumberMode}};
+    return modes.value(name, -1);
 }
 
 // The form of one argument, without a signed-in account.
@@ -239,6 +259,10 @@ QString checkForm(Kind kind, const QString &value, const char *name)
     case Kind::AgentState:
         if (!AgentStateService::stateIdentifiers().contains(value))
             return QStringLiteral("the %1 is none of SignIn, Available, Unavailable, WrapUp and SignOut").arg(argument);
+        break;
+    case Kind::CallControlMode:
+        if (callControlMode(value) < 0)
+            return QStringLiteral("the %1 is none of none, computer and phone").arg(argument);
         break;
     default:
         break;
@@ -526,10 +550,23 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         account->callServiceManager()->setAnswering(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("voicemail-set")) {
-        VoiceMailService::forAccount(account)->setProviderEnabled(first == QLatin1String("on"));
+        account->voiceMailService()->setProviderEnabled(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("voicemail-answers")) {
-        VoiceMailService::forAccount(account)->setAnswering(first == QLatin1String("on"));
+        account->voiceMailService()->setAnswering(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("call-control")) {
+        done = account->callControlService()->setProviderMode(callControlMode(first));
+    } else if (name == QLatin1String("call-control-number")) {
+        account->callControlService()->setProviderNumber(first);
+        done = true;
+    } else if (name == QLatin1String("blf-ready")) {
+        if (!account->busyLampSource())
+            return QStringLiteral("the provider gives the account no monitored lines");
+        account->busyLampSource()->setReady(first == QLatin1String("on"));
+        done = true;
+    } else if (name == QLatin1String("alert-tone-blocked")) {
+        account->alertPlayer()->setBlocked(first == QLatin1String("on"));
         done = true;
     } else if (name == QLatin1String("forwarding-rule")) {
         PresenceRuleStore *rules = PresenceRuleStore::forAccount(account);

@@ -1,6 +1,5 @@
 #include "commscore/services/AgentStateService.h"
 
-#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "platform/Log.h"
 
@@ -32,7 +31,7 @@ QStringList AgentStateService::stateIdentifiers()
 
 AgentStateService *AgentStateService::forAccount(CoreAccount *account)
 {
-    return accountChild<AgentStateService>(account, [account](QObject *) { return new AgentStateService(account); });
+    return account ? account->agentStateService() : nullptr;
 }
 
 AgentStateService::AgentStateService(CoreAccount *account)

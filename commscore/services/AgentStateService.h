@@ -119,6 +119,7 @@ public:
     int applyCount() const { return m_applies; }
 
 private:
+    friend class CoreAccount;
     explicit AgentStateService(CoreAccount *account);
     void announce();
 

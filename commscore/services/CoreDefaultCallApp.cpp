@@ -1,14 +1,8 @@
 #include "commscore/services/CoreDefaultCallApp.h"
 
-#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
-
-CoreDefaultCallApp *CoreDefaultCallApp::forAccount(CoreAccount *account)
-{
-    return accountChild<CoreDefaultCallApp>(account, [account](QObject *) { return new CoreDefaultCallApp(account); });
-}
 
 CoreDefaultCallApp::CoreDefaultCallApp(CoreAccount *account)
     : QObject(account)

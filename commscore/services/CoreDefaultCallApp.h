@@ -3,7 +3,7 @@
 // Whether the client is the computer's default application for calls (the
 // one that telephone links open). The state is kept in global setting 82,
 // so whoever watches that setting follows every change, made here or by
-// another program. Made on first use as a child of the account; GUI thread.
+// another program. Made by the account on first use (CoreAccount::defaultCallApp); GUI thread.
 
 #include <QObject>
 
@@ -14,8 +14,6 @@ class CoreDefaultCallApp : public QObject
     Q_OBJECT
 
 public:
-    // The account's default-application object; null without an account.
-    static CoreDefaultCallApp *forAccount(CoreAccount *account);
     ~CoreDefaultCallApp() override;
 
     // The global setting that holds the state.
@@ -28,6 +26,8 @@ public slots:
     void clearDefault();
 
 private:
+    // Made by the account (CoreAccount::defaultCallApp).
+    friend class CoreAccount;
     explicit CoreDefaultCallApp(CoreAccount *account);
     void store(bool isDefault);
 };

@@ -1,6 +1,5 @@
 #include "commscore/services/CoreHotKey.h"
 
-#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "platform/Log.h"
@@ -11,11 +10,6 @@ constexpr int hotKeyOnSetting = 63;
 constexpr int hotKeySetting = 64;
 
 } // namespace
-
-CoreHotKey *CoreHotKey::forAccount(CoreAccount *account)
-{
-    return accountChild<CoreHotKey>(account, [account](QObject *) { return new CoreHotKey(account); });
-}
 
 CoreHotKey::CoreHotKey(CoreAccount *account)
     : QObject(account)

@@ -5,7 +5,7 @@
 // setting 63) and which key combination it is (account setting 64, the
 // key's portable text); update() reads both and registers the key anew.
 // This stand-in keeps the registration and counts the updates; it calls
-// nothing. Made on first use as a child of the account; GUI thread.
+// nothing. Made by the account on first use (CoreAccount::hotKey); GUI thread.
 
 #include <QObject>
 #include <QString>
@@ -17,8 +17,6 @@ class CoreHotKey : public QObject
     Q_OBJECT
 
 public:
-    // The account's hot key; null without an account.
-    static CoreHotKey *forAccount(CoreAccount *account);
     ~CoreHotKey() override;
 
     bool isRegistered() const { return m_registered; }
@@ -32,6 +30,8 @@ signals:
     void changed();
 
 private:
+    // Made by the account (CoreAccount::hotKey).
+    friend class CoreAccount;
     explicit CoreHotKey(CoreAccount *account);
 
     CoreAccount *const m_account;

@@ -1,6 +1,5 @@
 #include "commscore/services/PresenceRuleStore.h"
 
-#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "platform/Log.h"
 
@@ -9,7 +8,7 @@
 
 PresenceRuleStore *PresenceRuleStore::forAccount(CoreAccount *account)
 {
-    return accountChild<PresenceRuleStore>(account, [account](QObject *) { return new PresenceRuleStore(account); });
+    return account ? account->presenceRuleStore() : nullptr;
 }
 
 PresenceRuleStore::PresenceRuleStore(CoreAccount *account)

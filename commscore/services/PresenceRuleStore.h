@@ -82,6 +82,7 @@ public:
     QList<Rule> lastSent() const { return m_lastSent; }
 
 private:
+    friend class CoreAccount;
     explicit PresenceRuleStore(CoreAccount *account);
     void schedule(QObject *context, Answer result, std::function<void(Answer)> answer);
     // Takes a granted change; true when a rule changed.

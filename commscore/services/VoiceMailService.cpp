@@ -1,6 +1,5 @@
 #include "commscore/services/VoiceMailService.h"
 
-#include "commscore/account/AccountChild.h"
 #include "commscore/account/CoreAccount.h"
 #include "platform/Log.h"
 
@@ -11,11 +10,6 @@ namespace {
 constexpr int enabledSetting = -1;
 
 } // namespace
-
-VoiceMailService *VoiceMailService::forAccount(CoreAccount *account)
-{
-    return accountChild<VoiceMailService>(account, [account](QObject *) { return new VoiceMailService(account); });
-}
 
 VoiceMailService::VoiceMailService(CoreAccount *account)
     : QObject(account)

@@ -9,7 +9,7 @@
 // on a later event-loop turn: the new value (or, after a refusal or a
 // time-out, the value as it was) is announced, the service is idle again,
 // and requestFinished tells the error (NoError on success).
-// Made on first use as a child of the account; GUI thread.
+// Made by the account on first use (CoreAccount::voiceMailService); GUI thread.
 
 #include "commscore/services/ErrorDetail.h"
 
@@ -51,8 +51,6 @@ public:
     static constexpr int DefaultAnswerDelayMs = 600;
     static constexpr int DefaultRequestTimeoutMs = 8000;
 
-    // The account's voice-mail service; null without an account.
-    static VoiceMailService *forAccount(CoreAccount *account);
     ~VoiceMailService() override;
 
     bool isEnabled() const { return m_enabled; }
@@ -97,6 +95,8 @@ public:
     int refreshCount() const { return m_refreshes; }
 
 private:
+    // Made by the account (CoreAccount::voiceMailService).
+    friend class CoreAccount;
     explicit VoiceMailService(CoreAccount *account);
     // setting -1 stands for the enabled state.
     void send(int setting, const QVariant &wanted);

@@ -165,7 +165,7 @@ void OutgoingCallsSettingsContent::addHotKeyOption(SettingsSection *section, con
     using namespace SettingsItemTextId;
     auto *hotKey = new SettingsItem(SettingsItemType::SwitchWithColumn, this, HotKey, parent);
     bool ok = bindOn(hotKey, new ConfigValueEntry(HotKeySetting, false, account, this));
-    CoreHotKey *hotKeyObject = CoreHotKey::forAccount(account);
+    CoreHotKey *hotKeyObject = account->hotKey();
     if (!hotKeyObject)
         LOG(4) << "The account has no hot-key object";
     else
@@ -229,7 +229,7 @@ void OutgoingCallsSettingsContent::buildDefaultAppColumn(SettingsSection *sectio
                                                          QObject *parent)
 {
     CoreAccount *account = context.account();
-    m_defaultAppObject = CoreDefaultCallApp::forAccount(account);
+    m_defaultAppObject = account ? account->defaultCallApp() : nullptr;
     auto *column = new SettingsItem(SettingsItemType::Column, this, SettingsItemTextId::NoText, parent);
     m_defaultAppColumn = column;
     fillDefaultAppColumn();

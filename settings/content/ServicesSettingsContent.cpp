@@ -1,6 +1,7 @@
 #include "settings/content/ServicesSettingsContent.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/services/CallControlService.h"
 #include "menus/model/VoteAggregator.h"
 #include "platform/Log.h"
 #include "settings/content/PhoneNumberInput.h"
@@ -117,49 +118,6 @@ void ServicesSettingsContent::fillSection(SettingsSection *section, const Settin
     }
 }
 
-// The sections' items come with their own builders; until then a section
-// of this page stays empty and says so.
-void ServicesSettingsContent::fillHubAccess(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the hub access section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::fillBusyLampField(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the busy-lamp-field section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::fillCallControlMode(SettingsSection *section)
-{
-    LOG(2) << "Placeholder: the call-control mode section is not built yet; section" << section->type();
-}
-
-void ServicesSettingsContent::rebuildAlertTones()
-{
-    if (m_blfColumn)
-        LOG(2) << "Placeholder: the alert tones are read with the busy-lamp-field section";
-}
-
-void ServicesSettingsContent::fillBusyLampFieldColumn(bool ready)
-{
-    LOG(2) << "Placeholder: busy-lamp-field column, ready" << ready;
-}
-
-void ServicesSettingsContent::onAlertToneFileSelected(const QUrl &url)
-{
-    LOG(2) << "Placeholder: an alert tone file was chosen; length" << url.toString().size();
-}
-
-void ServicesSettingsContent::playAlertTone()
-{
-    LOG(2) << "Placeholder: playing the alert tone waits for the busy-lamp-field section";
-}
-
-void ServicesSettingsContent::updateCallControlAvailability()
-{
-    LOG(2) << "Placeholder: call-control availability waits for its section";
-}
-
 QString ServicesSettingsContent::description(SettingsItem *item, bool retranslate)
 {
     using namespace SettingsItemTextId;
@@ -260,9 +218,10 @@ QString ServicesSettingsContent::value(SettingsItem *item, bool retranslate)
     case AgentStateChoice:
     case AgentMembershipJoined:
         return agentStateValue(item);
-    case CallControlNumber:
-        // The call-control object comes with its section.
-        return QString();
+    case CallControlNumber: {
+        const CallControlService *service = callControlService();
+        return service ? service->number() : QString();
+    }
     default:
         if (groupOffset(id) == GroupNumber)
             return m_editedNumbers.value(id);
@@ -275,12 +234,8 @@ QStringList ServicesSettingsContent::values(SettingsItem *item, bool retranslate
 {
     using namespace SettingsItemTextId;
     switch (item->textId()) {
-    case BusyLampFieldTone: {
-        QStringList names;
-        for (const auto &tone : m_alertTones)
-            names << tone.first;
-        return names;
-    }
+    case BusyLampFieldTone:
+        return namesOfPairs(m_alertTones);
     case AgentStateChoice:
     case AgentMembershipJoined:
         return agentStateValues(item);
@@ -304,9 +259,11 @@ bool ServicesSettingsContent::valueEdited(SettingsItem *item, const QString &tex
     case AgentMembershipJoined:
         return agentStateEdited(item, text);
     case BusyLampFieldTone:
+        onAlertToneEdited(text);
+        return true;
     case CallControlNumber:
-        LOG(2) << "Placeholder: an edit of item" << id << "waits for its section";
-        return false;
+        onCallControlNumberEdited(text);
+        return true;
     default:
         checkItemConnection(false, QStringLiteral("No editable value on the Services page:"), id);
         return false;

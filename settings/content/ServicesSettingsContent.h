@@ -7,6 +7,7 @@
 // (forwarding and agent state), the columns the sections build, the item
 // texts of the whole page and the refresh when the page is shown.
 
+#include "settings/content/ToneList.h"
 #include "settings/model/SettingsPageContent.h"
 
 #include <QHash>
@@ -20,11 +21,13 @@
 
 class AgentMembership;
 class AgentStateService;
+class CallControlService;
 class CoreAccount;
 class PresenceRule;
 class PresenceRuleWatcher;
 class SettingsItem;
 class VoteAggregator;
+struct ServicesMainWindowHooks;
 
 class ServicesSettingsContent : public SettingsPageContent
 {
@@ -124,7 +127,7 @@ private:
     QPointer<VoteAggregator> m_forwardingVote;
     QPointer<VoteAggregator> m_agentVote;
     QPointer<SettingsItem> m_blfColumn;
-    QList<QPair<QString, QString>> m_alertTones;
+    TonePairs m_alertTones;
     QString m_alertTone;
     QPointer<SettingsItem> m_forwardingColumn;
     QHash<int, QString> m_editedNumbers;
@@ -148,4 +151,53 @@ private:
     QList<AgentStateEntry> m_agentStateEntries;
     // Copies of the core's memberships, children of the content.
     QList<AgentMembership *> m_memberships;
+
+    // Hub access, busy-lamp field and call-control mode (one source file
+    // each: ServicesHubAccess.cpp, ServicesBusyLampField.cpp,
+    // ServicesCallControl.cpp).
+public:
+    static void setMainWindowHooks(const ServicesMainWindowHooks &hooks);
+    // The stored settings of the hub switch (global) and of the list option
+    // that follows it (account).
+    static constexpr int HubSetting = 78;
+    static constexpr int ListOptionSetting = 66;
+    // The account settings of the busy-lamp-field options: the window, the
+    // alert with its two modes and option, the one-click option, whether an
+    // alert tone is chosen and its path, and the two earlier keys.
+    enum BusyLampFieldSetting {
+        BlfWindowSetting = 21,
+        BlfEarlierModeASetting = 22,
+        BlfEarlierOptionSetting = 23,
+        BlfAlertSetting = 24,
+        BlfModeASetting = 25,
+        BlfModeBSetting = 26,
+        BlfOptionSetting = 27,
+        AlertToneChosenSetting = 28,
+        BlfOption31Setting = 31,
+        AlertTonePathSetting = 72
+    };
+    // The configuration that offers both call-control modes.
+    static constexpr int CallControlChoiceConfiguration = 96;
+    // The width ratios of the alert tone row's drop-down and play button.
+    static constexpr double AlertToneWidthRatio = 0.8;
+    static constexpr double PlayButtonWidthRatio = 0.2;
+
+    // The alert tone rows as the drop-down lists them: (name, path).
+    TonePairs alertTones() const { return m_alertTones; }
+    QString alertTone() const { return m_alertTone; }
+    // True when a call of the account's call list is in progress.
+    bool callInProgress() const;
+
+private:
+    SettingsItem *makeStoredSwitch(int type, int textId, QObject *parent, int setting, bool on);
+    void onAlertToneEdited(const QString &text);
+    CallControlService *callControlService() const;
+    SettingsItem *createCallControlNumberField(QObject *parent);
+    void setCallControlMode(bool mode1Chosen);
+    void onCallControlNumberEdited(const QString &text);
+    void showCallControlMode();
+
+    QList<ToneEntry> m_alertToneEntries;
+    QPointer<SettingsItem> m_callControlMode1;
+    QPointer<SettingsItem> m_callControlMode2;
 };

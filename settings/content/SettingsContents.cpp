@@ -4,6 +4,7 @@
 #include "settings/content/IncomingCallsSettingsContent.h"
 #include "settings/content/OutgoingCallsSettingsContent.h"
 #include "settings/content/PendingSettingsContent.h"
+#include "settings/content/ServicesSettingsContent.h"
 #include "settings/content/VoiceMailSettingsContent.h"
 #include "settings/model/SettingsPage.h"
 #include "settings/model/SettingsPageType.h"
@@ -22,6 +23,8 @@ SettingsPageContent *makeContent(int type, QObject *coreObject, SettingsPage *pa
         return new OutgoingCallsSettingsContent(page);
     if (type == SettingsPageType::VoiceMail)
         return new VoiceMailSettingsContent(page);
+    if (type == SettingsPageType::Services)
+        return new ServicesSettingsContent(page);
     return new PendingSettingsContent(page);
 }
 

@@ -85,7 +85,7 @@ void VoiceMailSettingsContent::fillSection(SettingsSection *section, const Setti
                << section->type();
         return;
     }
-    m_service = VoiceMailService::forAccount(account);
+    m_service = account->voiceMailService();
     if (m_availabilityVote)
         LOG(4) << "The Voice mail page was filled before";
     m_availabilityVote = new VoteAggregator(account, voiceMailVoteKind, this);

@@ -166,6 +166,9 @@ ColumnLayout {
         Text {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            // The hub's description stands centred above its link.
+            horizontalAlignment: entry.settingsTextId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter
+                                                                                       : Text.AlignLeft
             font.family: entry.fontFamily
             font.pixelSize: Metrics.fontPixelSize
             color: entry.styleColor("PrimaryText")
@@ -441,6 +444,8 @@ ColumnLayout {
             property Item focusTarget: tones
 
             Text {
+                // A tone row named by the row around it has no label of its own.
+                visible: text.length > 0
                 Layout.preferredWidth: entry.stacked ? -1 : 200
                 Layout.fillWidth: entry.stacked
                 Layout.columnSpan: entry.stacked ? parent.columns : 1
@@ -555,6 +560,7 @@ ColumnLayout {
             activeFocusOnTab: true
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            horizontalAlignment: entry.settingsTextId === SettingsItemTextId.LinkHub ? Text.AlignHCenter : Text.AlignLeft
             text: entry.item.description
             font.family: entry.fontFamily
             font.pixelSize: Metrics.fontPixelSize
@@ -662,6 +668,19 @@ ColumnLayout {
             columns: entry.itemType === SettingsItemType.SideBySideItems ? Math.max(1, entry.item.childItems.length) : 1
             columnSpacing: Metrics.spacingLarge
             rowSpacing: Metrics.spacingMedium
+
+            // A row of items names them above the row.
+            Text {
+                Layout.fillWidth: true
+                Layout.columnSpan: parent.columns
+                visible: entry.itemType === SettingsItemType.SideBySideItems && text.length > 0
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: entry.item.description
+                font.family: entry.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: entry.styleColor("PrimaryText")
+            }
 
             Repeater {
                 model: entry.item.childItems

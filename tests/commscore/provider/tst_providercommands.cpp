@@ -18,10 +18,13 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
+#include "commscore/media/CoreAlertPlayer.h"
+#include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "commscore/services/AgentStateService.h"
+#include "commscore/services/CallControlService.h"
 #include "commscore/services/CallService.h"
 #include "commscore/services/CallServiceManager.h"
 #include "commscore/services/PresenceRuleStore.h"
@@ -416,7 +419,7 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("service-answers", {"on"}), QString());
     QVERIFY(callServices->isAnswering());
     // Voice mail: the other side turns it off and on, and stops answering.
-    VoiceMailService *voiceMail = VoiceMailService::forAccount(account());
+    VoiceMailService *voiceMail = account()->voiceMailService();
     QCOMPARE(ProviderCommands::run("voicemail-set", {"off"}), QString());
     QVERIFY(!voiceMail->isEnabled());
     QCOMPARE(ProviderCommands::run("voicemail-set", {"on"}), QString());
@@ -456,6 +459,27 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(!agent->isAnswering());
     QCOMPARE(ProviderCommands::run("agent-answers", {"on"}), QString());
     QCOMPARE(agent->applyCount(), 0);
+    // The Services page's objects: the call-control mode and its number,
+    // the list of monitored lines and the alert tone's player.
+    CallControlService *callControl = account()->callControlService();
+    QCOMPARE(ProviderCommands::run("call-control", {"phone"}), QString());
+    QCOMPARE(callControl->mode(), int(CallControlService::NumberMode));
+    QVERIFY(!ProviderCommands::run("call-control", {"desk"}).isEmpty());
+    QCOMPARE(ProviderCommands::run("call-control-number", {"+1 555 0100"}), QString());
+    QCOMPARE(callControl->number(), QStringLiteral("+1 555 0100"));
+    QCOMPARE(callControl->requestCount(), 0);
+    QCOMPARE(ProviderCommands::run("alert-tone-blocked", {"on"}), QString());
+    QVERIFY(account()->alertPlayer()->isBlocked());
+    QCOMPARE(ProviderCommands::run("alert-tone-blocked", {"off"}), QString());
+    QVERIFY(!account()->alertPlayer()->isBlocked());
+    if (CoreBusyLampSource *lines = account()->busyLampSource()) {
+        QCOMPARE(ProviderCommands::run("blf-ready", {"off"}), QString());
+        QVERIFY(!lines->isReady());
+        QCOMPARE(ProviderCommands::run("blf-ready", {"on"}), QString());
+        QVERIFY(lines->isReady());
+    } else {
+        QVERIFY(!ProviderCommands::run("blf-ready", {"on"}).isEmpty());
+    }
     // The mode service goes away and comes back.
     QSignalSpy modeService(account()->modeService(), &CoreModeService::availableChanged);
     QCOMPARE(ProviderCommands::run("mode-service", {"off"}), QString());

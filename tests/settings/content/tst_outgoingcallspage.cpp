@@ -223,7 +223,7 @@ void TestOutgoingCallsPage::serviceSwitch()
 void TestOutgoingCallsPage::hotKey()
 {
     QObject *userSettings = m_core.account()->userSettings();
-    CoreHotKey *hotKey = CoreHotKey::forAccount(m_core.account());
+    CoreHotKey *hotKey = m_core.account()->hotKey();
     const int updates = hotKey->updateCount();
     SettingsPage *page = buildPage();
     SettingsItem *choice = findItemOf(page, HotKeyChoice);
@@ -264,7 +264,7 @@ void TestOutgoingCallsPage::defaultApplication()
 {
     SettingsPage *page = buildPage();
     auto *content = qobject_cast<OutgoingCallsSettingsContent *>(page->content());
-    CoreDefaultCallApp *defaultApp = CoreDefaultCallApp::forAccount(m_core.account());
+    CoreDefaultCallApp *defaultApp = m_core.account()->defaultCallApp();
     QVERIFY(!defaultApp->isDefault());
     SettingsItem *button = findItemOf(page, DefaultAppButton);
     QVERIFY(button);

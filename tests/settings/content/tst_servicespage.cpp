@@ -1,7 +1,6 @@
 // The frame of the Services page content over a signed-in core: the account
 // it binds and its two votes, the section kinds it fills, and the item
-// texts of the whole page. The settings page makes it once its sections'
-// builders are there; until then the page shows its pending note.
+// texts of the whole page.
 
 #include "commscore/control/CoreControl.h"
 #include "menus/model/VoteAggregator.h"

@@ -222,11 +222,11 @@ void TestSettingsPages::pageListByConfiguration_data()
         << int(SettingsContext::Account) << QList<int>{157, 236, 253, 364, 459} << QString()
         << QList<int>{General, Media, IncomingCalls, OutgoingCalls, VoiceMail, Services, Extensions, Advanced};
     QTest::newRow("voice mail turned off by its text")
-        << int(SettingsContext::Account) << QList<int>{253, 189} << QStringLiteral("none")
+        << int(SettingsContext::Account) << QList<int>{253, 459} << QStringLiteral("none")
         << QList<int>{General, Services, Advanced};
     QTest::newRow("outgoing calls alone") << int(SettingsContext::Account) << QList<int>{412} << QString()
                                           << QList<int>{General, OutgoingCalls, Advanced};
-    QTest::newRow("media by video alone") << int(SettingsContext::Account) << QList<int>{131, 16} << QString()
+    QTest::newRow("media by video alone") << int(SettingsContext::Account) << QList<int>{131, 459} << QString()
                                           << QList<int>{General, Media, Services, Advanced};
 }
 
@@ -276,7 +276,7 @@ void TestSettingsPages::pageListByConfiguration()
 
 void TestSettingsPages::servicesTitleIsTheSharedText()
 {
-    CoreControl::setConfigurationValue(16, true);
+    CoreControl::setConfigurationValue(459, true);
     SettingsModel model(nullptr, nullptr);
     model.rebuildPages(SettingsContext::forAccount(m_core.account()));
     SettingsPage *services = model.findPage(SettingsPageType::Services);

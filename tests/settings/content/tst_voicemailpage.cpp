@@ -78,7 +78,7 @@ private:
     SettingsPage *buildPage();
     SettingsItem *root() const;
     SettingsItem *item(int textId) const;
-    VoiceMailService *service() const { return VoiceMailService::forAccount(m_core.account()); }
+    VoiceMailService *service() const { return m_core.account()->voiceMailService(); }
 
     SignedInCore m_core{QStringLiteral("voicemail@lumeris.test"), QStringLiteral("Voice Mail Tester")};
     std::unique_ptr<QmlWarningCollector> m_warnings;
