@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -1011,6 +1011,11 @@
         <source>End the call and close this window?</source>
         <translation>Anruf beenden und dieses Fenster schließen?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218"/>
+        <source>New contact</source>
+        <translation>Neuer Kontakt</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1033,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+401"/>
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -3330,7 +3335,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Besprechung &amp;beenden</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+164"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
     </message>

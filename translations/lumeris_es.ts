@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230"/>
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -1011,6 +1011,11 @@
         <source>End the call and close this window?</source>
         <translation>¿Finalizar la llamada y cerrar esta ventana?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218"/>
+        <source>New contact</source>
+        <translation>Nuevo contacto</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1033,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392"/>
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+401"/>
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -3330,7 +3335,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Finalizar reunión</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+164"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Detener &amp;función de llamada</translation>
     </message>

@@ -962,6 +962,8 @@ void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar()
     QFETCH(int, windowType);
     QFETCH(int, sessionMenu);
     CoreControl::setGlobalMode(globalMode);
+    // The menu bar is the session's, made with it in the mode of the moment.
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call);
     CommunicationsWindow *window = makeWindow();
     QVERIFY(window->loadPage());
     window->showWindow();
