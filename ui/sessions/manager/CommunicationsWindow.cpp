@@ -134,6 +134,10 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
         m_menuBarHandler = sessionMenus;
         auto *dispatcher = new MenuShortcutDispatcher(this);
         dispatcher->addMenu(sessionMenus->menuModel());
+        // The menu bar goes with the session: the page lets go of it while
+        // it is still whole.
+        CHECKED_CONNECT(m_sessionUiData.data(), &QObject::destroyed, this,
+                        [this] { setContextProperty(QStringLiteral("menuBarHandler"), nullptr); });
     } else {
         m_menuBarHandler =
             new MenuBarHandler(definitions, coreContext, WindowServices::actionRegistry(), textFieldActions, this);

@@ -942,6 +942,11 @@ void tst_CommunicationsWindow::pageDropRule()
     // Once the session is over nothing drops.
     m_uiData.reset();
     QVERIFY(!allowed(annData));
+    // The session's menu bar went with it; the page no longer holds it.
+    QVERIFY(!window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->property("count").toInt(), 0);
 }
 
 QTEST_MAIN(tst_CommunicationsWindow)

@@ -27,6 +27,7 @@
 #include "ui/framework/window/QmlWindow.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/session/ShareBase.h"
+#include "commscore/provider/ProviderCommands.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -74,6 +75,7 @@ private slots:
     void hubEnabled_data();
     void hubEnabled();
     void hostWindow();
+    void titleFollowsARenameByTheProvider();
 
 private:
     CoreAccount *account() const { return m_core.account(); }
@@ -970,6 +972,32 @@ void TestCommsSessionViewState::hostWindow()
     uiData->setHostWindow(nullptr, false);
     QVERIFY(!uiData->hostWindow());
     QVERIFY(uiData->initialiseMenuActions());
+}
+
+void TestCommsSessionViewState::titleFollowsARenameByTheProvider()
+{
+    AccountContext *directory = account()->contextHandle();
+    if (!directory->findContact(QStringLiteral("c-rename")))
+        directory->addContact(QStringLiteral("c-rename"), QStringLiteral("rename@lumeris.test"),
+                              QStringLiteral("Tomas Lind"));
+    QString outcome;
+    QCOMPARE(ProviderCommands::run(QStringLiteral("incoming-call"), {QStringLiteral("c-rename")}, &outcome),
+             QString());
+    QVERIFY(outcome.startsWith(QLatin1String("session ")));
+    QPointer<CommunicationSession> session = m_core.session(outcome.mid(8).toInt());
+    QVERIFY(session);
+    CommsSessionUiData uiData(session.data(), m_uiController.get(), account(), nullptr);
+    QCOMPARE(uiData.title(), QStringLiteral("Tomas Lind"));
+    QCOMPARE(uiData.contactCardName(), QStringLiteral("Tomas Lind"));
+    QSignalSpy titles(&uiData, &TabData::titleChanged);
+    QCOMPARE(ProviderCommands::run(QStringLiteral("rename-contact"),
+                                   {QStringLiteral("c-rename"), QStringLiteral("Tomas B. Lind")}),
+             QString());
+    QCOMPARE(uiData.title(), QStringLiteral("Tomas B. Lind"));
+    QCOMPARE(uiData.contactCardName(), QStringLiteral("Tomas B. Lind"));
+    QCOMPARE(titles.count(), 1);
+    session->close();
+    QTRY_VERIFY(session.isNull());
 }
 
 QTEST_MAIN(TestCommsSessionViewState)
