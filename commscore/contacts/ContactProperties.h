@@ -23,7 +23,10 @@ enum Property {
     Pager = 24,
     // The number a call is transferred to when it is dropped on the contact.
     TransferNumber = 25,
-    Email = 34
+    Email = 34,
+    // The state of the user's own meeting room (on the own contact): 1
+    // while the room can be used.
+    RoomState = 70
 };
 Q_ENUM_NS(Property)
 

@@ -92,6 +92,8 @@ const QVector<Entry> &table()
         {"session-chat", {{"session", Kind::Session}}, "the other side starts a chat in a running session"},
         {"chat-pane", {{"session", Kind::Session}, {"state", Kind::OnOff}},
          "the provider asks to show (on) or hide (off) a session's chat beside its call"},
+        {"contact-card", {{"session", Kind::Session}, {"state", Kind::OnOff}},
+         "the provider opens (on) or closes (off) the contact card of a session's party"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
@@ -497,6 +499,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         done = session->isChatActive();
     } else if (name == QLatin1String("chat-pane")) {
         done = CoreControl::requestSessionChat(first.toInt(), second == QLatin1String("on"));
+    } else if (name == QLatin1String("contact-card")) {
+        // Mode 1 shows the card, 0 closes it.
+        CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
+        session->requestContactCard(second == QLatin1String("on") ? 1 : 0);
+        done = true;
     } else if (name == QLatin1String("guest")) {
         CommunicationSession *session = CoreSessionControl::signedIn()->session(first.toInt());
         // The provider lets guests in wherever it sends one.

@@ -226,6 +226,36 @@ void CommunicationSession::requestBringToFront()
     emit bringToFrontRequested();
 }
 
+void CommunicationSession::reportNotice(int kind, const QString &detail)
+{
+    emit noticeReceived(kind, detail);
+}
+
+void CommunicationSession::reportTitleSourceChange()
+{
+    emit titleSourceChanged();
+}
+
+void CommunicationSession::requestShareTarget()
+{
+    emit shareTargetWanted();
+}
+
+void CommunicationSession::requestContactCard(int mode)
+{
+    emit contactCardRequested(mode);
+}
+
+void CommunicationSession::requestContactCardFor(QObject *contact, bool open)
+{
+    emit contactCardAttachRequested(contact, open);
+}
+
+void CommunicationSession::requestHubVisible(bool visible)
+{
+    emit hubVisibilityRequested(visible);
+}
+
 void CommunicationSession::requestMaximize()
 {
     emit maximizeRequested();

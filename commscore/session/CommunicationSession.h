@@ -208,6 +208,18 @@ public:
     void requestActivation(int first, int second, int third, bool flag, bool secondFlag);
     void requestBringToFront();
     void requestMaximize();
+    // Control API: the provider tells the user something about the session
+    // (noticeReceived), the session's title source changes
+    // (titleSourceChanged), the session wants a share target chosen
+    // (shareTargetWanted), its contact card opens in a mode (0 closes it)
+    // or for a contact (contactCardRequested, contactCardAttachRequested),
+    // and its hub pane shows or hides (hubVisibilityRequested).
+    void reportNotice(int kind, const QString &detail);
+    void reportTitleSourceChange();
+    void requestShareTarget();
+    void requestContactCard(int mode);
+    void requestContactCardFor(QObject *contact, bool open);
+    void requestHubVisible(bool visible);
     // The user ends the session: the session control removes it on the next
     // event-loop turn (closeRequested first). Nothing for a session that is
     // no running session of a session control.
@@ -237,6 +249,12 @@ signals:
     void activationRequested(int first, int second, int third, bool flag, bool secondFlag);
     void bringToFrontRequested();
     void maximizeRequested();
+    void noticeReceived(int kind, const QString &detail);
+    void titleSourceChanged();
+    void shareTargetWanted();
+    void contactCardRequested(int mode);
+    void contactCardAttachRequested(QObject *contact, bool open);
+    void hubVisibilityRequested(bool visible);
     void closeRequested();
     void shareChanged();
     void contentChanged(CommunicationSession *session, int oldFlags, int newFlags, bool alert, bool passive);

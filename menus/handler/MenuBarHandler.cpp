@@ -53,7 +53,15 @@ MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, ActionRegistr
 
 MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
                                TextFieldActionsHandler *textFieldActions, QWindow *window)
-    : MenuWiringBase(nullptr, nullptr, nullptr, window, window)
+    : MenuBarHandler(definitions, coreContext, registry, textFieldActions, window, window)
+{
+    if (!window)
+        LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
+}
+
+MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
+                               TextFieldActionsHandler *textFieldActions, QWindow *window, QObject *owner)
+    : MenuWiringBase(nullptr, nullptr, nullptr, window, owner)
     , m_windowType(definitions.windowType())
     , m_definitions(definitions)
     , m_window(window)
@@ -61,8 +69,13 @@ MenuBarHandler::MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *
     m_registry = registry;
     m_coreContext = coreContext;
     setTextFieldActionsHandler(textFieldActions, true);
-    if (!window)
-        LOG(4) << "Menu bar handler for window type" << m_windowType << "without a window";
+}
+
+MenuBarHandler *MenuBarHandler::MenuBarHandlerForSession(const MenuDefinitions &definitions,
+                                                         CoreAccount *coreContext, ActionRegistry *registry,
+                                                         TextFieldActionsHandler *textFieldActions, QObject *owner)
+{
+    return new MenuBarHandler(definitions, coreContext, registry, textFieldActions, nullptr, owner);
 }
 
 MenuBarHandler::~MenuBarHandler() = default;
@@ -303,12 +316,14 @@ void MenuBarHandler::addSessionActionEntry(MenuModel *model, int id)
 
 QAction *MenuBarHandler::sessionAction(int id) const
 {
-    if (!m_window || m_window->metaObject()->indexOfMethod("callAction(int)") < 0) {
+    // A session's own handler asks its owner.
+    QObject *source = m_window ? static_cast<QObject *>(m_window.data()) : parent();
+    if (!source || source->metaObject()->indexOfMethod("callAction(int)") < 0) {
         LOG(4) << "Session menu entry" << id << "in a window without a session's actions";
         return nullptr;
     }
     QObject *action = nullptr;
-    if (!QMetaObject::invokeMethod(m_window.data(), "callAction", Qt::DirectConnection,
+    if (!QMetaObject::invokeMethod(source, "callAction", Qt::DirectConnection,
                                    Q_RETURN_ARG(QObject *, action), Q_ARG(int, id))) {
         LOG(4) << "The session's action" << id << "could not be read";
         return nullptr;

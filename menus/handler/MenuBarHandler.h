@@ -84,6 +84,15 @@ public:
                    TextFieldActionsHandler *textFieldActions, QWindow *window);
     ~MenuBarHandler() override;
 
+    // A session's handler, owned by the session's UI data (`owner`): its
+    // session entries follow the owner's callAction(int), and its window and
+    // tab commands act on the window that shows the session, which the
+    // owner hands over with setTabSource. Call initialise() next; the
+    // window adds the menus' shortcuts to its own dispatcher.
+    static MenuBarHandler *MenuBarHandlerForSession(const MenuDefinitions &definitions, CoreAccount *coreContext,
+                                                    ActionRegistry *registry,
+                                                    TextFieldActionsHandler *textFieldActions, QObject *owner);
+
     // The main window's handler over a copy of its (filtered) definitions;
     // `controller` (the main window) is its parent. Call initialise() next.
     static MenuBarHandler *MenuBarHandlerForMainWindow(const MenuDefinitions &definitions,
@@ -145,6 +154,10 @@ public slots:
 
 signals:
     void menuModelChanged();
+
+private:
+    MenuBarHandler(const MenuDefinitions &definitions, CoreAccount *coreContext, ActionRegistry *registry,
+                   TextFieldActionsHandler *textFieldActions, QWindow *window, QObject *owner);
 
 private slots:
     void updateLoginCommands();

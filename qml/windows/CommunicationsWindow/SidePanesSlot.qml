@@ -93,7 +93,10 @@ Rectangle {
                 objectName: "infoPaneName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: pane.title
+                // The contact card names whom it shows (the party, or a
+                // participant it was opened for).
+                text: pane.uiData !== null && pane.uiData.infoPaneView === 1 && pane.uiData.contactCardName !== ""
+                      ? pane.uiData.contactCardName : pane.title
                 font.family: pane.frame.fontFamily
                 font.pixelSize: Metrics.fontPixelSize
                 font.weight: Font.Medium

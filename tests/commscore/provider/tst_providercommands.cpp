@@ -181,6 +181,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
     QTest::newRow("session chat text") << "session-chat" << QStringList{"one"} << "not a session number";
     QTest::newRow("chat pane maybe") << "chat-pane" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("contact card maybe") << "contact-card" << QStringList{"1", "maybe"} << "neither";
+    QTest::newRow("contact card session 0") << "contact-card" << QStringList{"0", "on"} << "not a session number";
     QTest::newRow("refuse a number") << "service-refuse" << QStringList{"+1 900 555 0199"} << "";
     QTest::newRow("refuse no number") << "service-refuse" << QStringList{"nine hundred"} << "no phone number";
     QTest::newRow("call service on") << "service-set" << QStringList{"forward-no-answer", "on"} << "";
@@ -351,6 +353,14 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(chatPane.at(0).at(0).value<CommunicationSession *>(), session);
     QCOMPARE(chatPane.at(0).at(1).toBool(), true);
     QCOMPARE(chatPane.at(1).at(1).toBool(), false);
+
+    // The provider opens the party's contact card, then closes it.
+    QSignalSpy card(session, &CommunicationSession::contactCardRequested);
+    QCOMPARE(ProviderCommands::run("contact-card", {QString::number(id), QStringLiteral("on")}), QString());
+    QCOMPARE(ProviderCommands::run("contact-card", {QString::number(id), QStringLiteral("off")}), QString());
+    QCOMPARE(card.count(), 2);
+    QCOMPARE(card.at(0).at(0).toInt(), 1);
+    QCOMPARE(card.at(1).at(0).toInt(), 0);
 
     // A guest asks to join and gives up; a second give-up finds nobody.
     QSignalSpy guests(session, &CommunicationSession::guestRequested);

@@ -15,6 +15,7 @@
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/MenuBarHandler.h"
+#include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarWindowType.h"
 #include "platform/CheckedConnect.h"
@@ -127,10 +128,22 @@ void CommunicationsWindow::createMenuBar(CoreAccount *coreContext)
     const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
     MenuDefinitionFilter(coreContext ? coreContext->configuration() : nullptr, &definitions, sharing).filterAll();
     TextFieldActionsHandler *textFieldActions = ensureTextFieldActionsHandler(textFieldActionsHandler());
-    m_menuBarHandler =
-        new MenuBarHandler(definitions, coreContext, WindowServices::actionRegistry(), textFieldActions, this);
-    m_menuBarHandler->initialise();
-    setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
+    // A session brings its own menu bar, which follows it from window to
+    // window; its shortcuts work from this window while it shows it.
+    if (MenuBarHandler *sessionMenus = m_sessionUiData ? m_sessionUiData->menuBarHandler() : nullptr) {
+        m_menuBarHandler = sessionMenus;
+        auto *dispatcher = new MenuShortcutDispatcher(this);
+        dispatcher->addMenu(sessionMenus->menuModel());
+        // The menu bar goes with the session: the page lets go of it while
+        // it is still whole.
+        CHECKED_CONNECT(m_sessionUiData.data(), &QObject::destroyed, this,
+                        [this] { setContextProperty(QStringLiteral("menuBarHandler"), nullptr); });
+    } else {
+        m_menuBarHandler =
+            new MenuBarHandler(definitions, coreContext, WindowServices::actionRegistry(), textFieldActions, this);
+        m_menuBarHandler->initialise();
+    }
+    setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler.data());
 }
 
 CommunicationsWindow::~CommunicationsWindow()

@@ -198,7 +198,7 @@ private:
     QPointer<CommsSessionUiHelper> m_sessionUiHelper;
     QPointer<TabbedCommunicationsModel> m_tabbedCommunicationsModel;
     CommsDragDropHandler *m_dragDropHandler = nullptr;
-    MenuBarHandler *m_menuBarHandler = nullptr;
+    QPointer<MenuBarHandler> m_menuBarHandler;
     ConfigValueEntry *m_darkModeSetting = nullptr;
     QString m_heldTitle;
     int m_pendingAttentionFlags = 0;

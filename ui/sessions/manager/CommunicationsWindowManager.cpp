@@ -569,6 +569,7 @@ void CommunicationsWindowManager::showSession(CommunicationSession *session, boo
         LOG(4) << "No main window to show session" << session->sessionId() << "in";
     }
     uiData->setUiShown(true);
+    uiData->initialiseMenuActions();
     emit uiData->showRequested(activate);
 }
 
@@ -743,6 +744,7 @@ CommunicationsWindow *CommunicationsWindowManager::openDetachedWindow(CommsSessi
         if (uiData) {
             uiData->setType(TabData::OwnWindow);
             uiData->setUiShown(true);
+            uiData->initialiseMenuActions();
             CHECKED_CONNECT(uiData, &CommsSessionUiData::showRequested, window, &QmlWindow::showAndActivate);
         }
     }

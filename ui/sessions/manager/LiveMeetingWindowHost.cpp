@@ -66,6 +66,7 @@ void LiveMeetingWindowHost::openSessionWindow(CommunicationSession *session, boo
 
     auto *uiData = new CommsSessionUiData(session, this);
     uiData->setUiShown(true);
+    uiData->initialiseMenuActions();
     m_sessionUiData = uiData;
 
     if (!m_primaryObject)

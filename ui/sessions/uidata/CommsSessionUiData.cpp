@@ -73,6 +73,8 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
     m_textFieldActions = new TextFieldActionsHandler(this);
     // The session's call-menu actions, then the bindings to the session.
     m_menuActions = new CommunicationsWindowMenuActions(this);
+    m_menuActions->bindOwner(this);
+    createContactCardAndMenus();
     // The session's share may come and go while the session lives.
     if (session)
         CHECKED_CONNECT(session, &CommunicationSession::shareChanged, this, &CommsSessionUiData::bindShareSignals);
@@ -99,6 +101,8 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
         updateTitle();
     else
         bindContact();
+    bindAccount();
+    bindSessionRequests();
 
     applyStoredUiVisible();
     chooseFirstInfoPane();
@@ -113,7 +117,6 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
         LOG(3) << "The kept right-pane width is out of range; the default applies";
         m_rightPaneWidth = defaultRightPaneWidth;
     }
-    m_menuActions->bindOwner(this);
 }
 
 CommsSessionUiData::~CommsSessionUiData()
@@ -465,11 +468,15 @@ void CommsSessionUiData::bindShareSignals()
         return;
     if (m_boundShare)
         disconnect(m_boundShare, nullptr, this, nullptr);
+    const bool replaced = m_boundShare != nullptr;
     m_boundShare = share;
     if (!share)
         return;
     CHECKED_CONNECT(share, &ShareBase::stateChanged, this, &CommsSessionUiData::onShareStateForPanel);
     onShareStateForPanel();
+    // A share that comes to a shown session asks for the user's eyes.
+    if (!replaced && m_session && m_session->share() == share)
+        bindShare();
 }
 
 void CommsSessionUiData::onShareStateForPanel()

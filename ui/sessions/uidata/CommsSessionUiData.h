@@ -7,6 +7,11 @@
 #include <QPointer>
 
 class CommsSessionUiHelper;
+class ContactCardData;
+class CoreAttentionState;
+class MenuBarHandler;
+class MenuModel;
+class QMenu;
 class CommunicationSession;
 class ShareBase;
 class CommunicationsWindowMenuActions;
@@ -47,6 +52,15 @@ class CommsSessionUiData : public TabData
     Q_PROPERTY(QObject *hubUrlLoader READ hubUrlLoaderObject CONSTANT)
     // The signed-in user's own extension as it was when the session came.
     Q_PROPERTY(QString myExtension READ myExtension CONSTANT)
+    // The contact card of the session's party (owned) and the name of the
+    // contact it shows.
+    Q_PROPERTY(QObject *contactCardData READ contactCardDataObject CONSTANT)
+    Q_PROPERTY(QString contactCardName READ contactCardName NOTIFY contactCardNameChanged)
+    // Whether the user's own room lets the hub be used (always, unless the
+    // provider ties the hub to the room's state).
+    Q_PROPERTY(bool hubEnabled READ hubEnabled NOTIFY hubStateChanged)
+    // The menu bar of the window that shows the session (owned).
+    Q_PROPERTY(QObject *menuBarHandler READ menuBarHandlerObject CONSTANT)
     // The view state of the session's page (see the setters below).
     Q_PROPERTY(QPointF selfviewPipLocation READ selfviewPipLocation WRITE setSelfviewPipLocation
                    NOTIFY selfviewPipLocationChanged)
@@ -134,6 +148,21 @@ public:
     // The tab's icon: the session's call as an audio or a video call; empty
     // without a call.
     QString iconPath() const override;
+    // The window that shows the session's page: besides the base's
+    // recording, it closes and opens the page's context menus, hides on
+    // the session's request, comes forward on hostWindowRequest, tells
+    // whether the UI is shown by its visibility, and becomes what the
+    // menu bar's window commands act on. disconnectHostWindow undoes it.
+    void setHostWindow(QWindow *window, bool connectClose) override;
+    void disconnectHostWindow() override;
+    // Brings the call-menu actions up to date once the session is shown;
+    // always true.
+    bool initialiseMenuActions();
+    // The session's menu bar (never null; owned).
+    MenuBarHandler *menuBarHandler() const { return m_menuBarHandler; }
+    ContactCardData *contactCardData() const { return m_contactCardData; }
+    QString contactCardName() const;
+    bool hubEnabled() const;
 
     // The session's call-menu actions (never null; owned).
     CommunicationsWindowMenuActions *menuActions() const { return m_menuActions; }
@@ -255,6 +284,22 @@ public slots:
     void updateCallTransferButtonVisible();
     // The session's call went: its dial pad closes.
     void onCallGone();
+    // The contact card's mode (ContactCardModes): a card that opens in a
+    // session with content shows in the information pane and brings the
+    // session forward; closing it returns the pane to the room information.
+    void setContactCardMode(int mode);
+    // Shows `contact` in the contact card; with open, also in the pane.
+    void attachContactCard(QObject *contact, bool open);
+    // Builds the title again through the UI controller's session helper.
+    void refreshTitleFromHelper();
+    // What the provider tells the user about the session.
+    void showSessionNotice(int kind, const QString &detail);
+    // The session came forward: the main window forgets its alert.
+    void clearAlertOfMainWindow();
+    // The attention a session asked for, while the account held alerts
+    // back: the hold ended, or the host window was activated.
+    void onAttentionWatchChanged();
+    void onAttentionHostWindowChanged();
 
 signals:
     // The manager asks the session's tab or window to show (activate: bring
@@ -287,6 +332,16 @@ signals:
     void uiVisibleChanged(bool visible);
     void uiShowModeChanged(int mode);
     void hoveredMessageIdChanged();
+    void contactCardNameChanged();
+    // One of the account's services changed its state.
+    void coreServiceChanged();
+    // The user's own contact changed while the hub follows its room.
+    void hubStateChanged();
+    // To the host window (connected by setHostWindow).
+    void closeContextMenu();
+    void openContextMenu(QMenu *menu, const QPoint &position, bool deleteMenu = true, MenuModel *model = nullptr);
+    void hideWindowRequested();
+    void hostWindowRequest(bool forceForeground = false);
 
 public slots:
     // The share windows follow the share's state: the panel opens while the
@@ -308,6 +363,21 @@ private:
     QObject *textSelectionHelperObject() const;
     QObject *commsSessionUiHelperObject() const;
     QObject *hubUrlLoaderObject() const;
+    QObject *contactCardDataObject() const;
+    QObject *menuBarHandlerObject() const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The steps of making the object that bind it to its neighbours: the
+    // contact card and the menu bar, the session's requests to its page,
+    // the account's services, the own contact and the language.
+    void createContactCardAndMenus();
+    void bindSessionRequests();
+    void bindAccount();
+    // A new share of the session: its panel, and the user's attention when
+    // the share cannot be seen.
+    void bindShare();
+    // While the account holds alerts back, the session's window waits for
+    // the hold to end, or for the user to activate it.
+    void watchContext();
     void connectSessionState();
     // The hub page's loader and the installation's choice of showing the
     // session's UI, when the provider turns the hub of sessions on.
@@ -358,6 +428,10 @@ private:
     WebPopAction *m_hubUrlLoader = nullptr;
     CoreSettingValue *m_hubShownSetting = nullptr;
     QPointer<QObject> m_boundContact;
+    ContactCardData *m_contactCardData = nullptr;
+    MenuBarHandler *m_menuBarHandler = nullptr;
+    QPointer<CoreAttentionState> m_contextWatchObject;
+    QList<QMetaObject::Connection> m_hostConnections;
     QPointer<CoreSessionControl> m_sessionControl;
     bool m_endRequested = false;
     bool m_declineRequested = false;
@@ -373,8 +447,9 @@ public:
     // The text-field actions of the window that shows the session (owned).
     TextFieldActionsHandler *textFieldActionsHandler() const;
     // The state of the session's contact card (ContactCardModes); 0 none.
-    int contactCardUiState() const { return m_contactCardUiState; }
-    void setContactCardUiState(int state) { m_contactCardUiState = state; }
+    int contactCardUiState() const;
+    // Sets the card's state alone (the manager's start state).
+    void setContactCardUiState(int state);
     // The session asks its window for attention (flags: 1 and 2 taskbar
     // hints, 4 maximise on the next activation), and whether a pending
     // maximise still holds.
@@ -409,7 +484,6 @@ signals:
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;
     TextFieldActionsHandler *m_textFieldActions = nullptr;
-    int m_contactCardUiState = 0;
     QPointer<MessageBoxDialog> m_endQuestion;
     // Share windows and the smiley selector.
     QPointer<CommsSessionUiHelper> m_commsSessionUiHelper;

@@ -14,6 +14,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsSessionUiHelper.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
+#include "ui/sessions/uidata/ContactCardData.h"
 
 #include <QWindow>
 
@@ -57,6 +58,15 @@ void CommsSessionUiData::bindSessionSignals()
     CHECKED_CONNECT(session, &CommunicationSession::callGone, this, &CommsSessionUiData::onCallGone);
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::callChanged);
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &TabData::iconPathChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::noticeReceived, this, &CommsSessionUiData::showSessionNotice);
+    CHECKED_CONNECT(session, &CommunicationSession::titleSourceChanged, this,
+                    &CommsSessionUiData::refreshTitleFromHelper);
+    CHECKED_CONNECT(session, &CommunicationSession::shareTargetWanted, this,
+                    &CommsSessionUiData::openShareTargetSelector);
+    CHECKED_CONNECT(session, &CommunicationSession::bringToFrontRequested, this,
+                    [this] { emit showAndActivateWindow(false); });
+    CHECKED_CONNECT(session, &CommunicationSession::bringToFrontRequested, this,
+                    &CommsSessionUiData::clearAlertOfMainWindow);
 }
 
 void CommsSessionUiData::bindContact()
@@ -74,6 +84,8 @@ void CommsSessionUiData::bindContact()
     }
     if (!(session->contentFlags() & CommunicationSession::GroupContent))
         updateTitle();
+    if (m_contactCardData)
+        m_contactCardData->setConversation(contact);
 }
 
 void CommsSessionUiData::bindSessionRecord()

@@ -942,6 +942,11 @@ void tst_CommunicationsWindow::pageDropRule()
     // Once the session is over nothing drops.
     m_uiData.reset();
     QVERIFY(!allowed(annData));
+    // The session's menu bar went with it; the page no longer holds it.
+    QVERIFY(!window->windowContext()->contextProperty(QStringLiteral("menuBarHandler")).value<QObject *>());
+    QQuickItem *bar = findItem(window->contentItem(), QStringLiteral("menuBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->property("count").toInt(), 0);
 }
 
 QTEST_MAIN(tst_CommunicationsWindow)
@@ -962,6 +967,8 @@ void tst_CommunicationsWindow::pageShowsTheWindowsOwnMenuBar()
     QFETCH(int, windowType);
     QFETCH(int, sessionMenu);
     CoreControl::setGlobalMode(globalMode);
+    // The menu bar is the session's, made with it in the mode of the moment.
+    m_uiData = std::make_unique<CommsSessionUiData>(m_call);
     CommunicationsWindow *window = makeWindow();
     QVERIFY(window->loadPage());
     window->showWindow();

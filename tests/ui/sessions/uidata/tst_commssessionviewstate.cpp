@@ -20,6 +20,14 @@
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CommsUIDefs.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuModel.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "commscore/account/CoreStatePart.h"
+#include "commscore/session/ShareBase.h"
+#include "commscore/provider/ProviderCommands.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -59,6 +67,15 @@ private slots:
     void iconPath();
     void closing_data();
     void closing();
+    void sessionRequests_data();
+    void sessionRequests();
+    void contactCard_data();
+    void contactCard();
+    void contactCardName();
+    void hubEnabled_data();
+    void hubEnabled();
+    void hostWindow();
+    void titleFollowsARenameByTheProvider();
 
 private:
     CoreAccount *account() const { return m_core.account(); }
@@ -171,6 +188,12 @@ void TestCommsSessionViewState::construction()
     QCOMPARE(uiData.rightPaneWidth(), width);
     QCOMPARE(uiData.title(), title);
     QVERIFY(uiData.textFieldActionsHandler());
+    // The contact card and the menu bar are there with or without the
+    // optional neighbours.
+    QVERIFY(uiData.contactCardData());
+    QCOMPARE(uiData.contactCardName(), group ? QString() : QStringLiteral("Sam Okafor"));
+    QVERIFY(uiData.menuBarHandler() && uiData.menuBarHandler()->menuModel());
+    QVERIFY(uiData.menuBarHandler()->menuModel()->count() > 0);
     QCOMPARE(uiData.property("commsSessionUiHelper").value<QObject *>() != nullptr, withController);
     QCOMPARE(uiData.uiShowMode(), int(CommsUIDefs::NotShown));
     QVERIFY(!uiData.rightPaneChatVisible());
@@ -664,6 +687,317 @@ void TestCommsSessionViewState::closing()
         QTRY_VERIFY(session.isNull());
     }
     QVERIFY(global.remove(global.makeKey(38)));
+}
+
+void TestCommsSessionViewState::sessionRequests_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("forward");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<int>("stateSignals");
+    QTest::addColumn<int>("serviceSignals");
+
+    QTest::newRow("title source") << "title source" << 0 << false << 0 << 0;
+    QTest::newRow("bring forward") << "bring forward" << 1 << false << 0 << 0;
+    QTest::newRow("hub shown") << "hub on" << 0 << true << 0 << 0;
+    QTest::newRow("hub shown and hidden") << "hub off" << 0 << false << 0 << 0;
+    QTest::newRow("notice") << "notice" << 0 << false << 0 << 0;
+    QTest::newRow("share target without a share") << "share target" << 0 << false << 0 << 0;
+    QTest::newRow("language") << "language" << 0 << false << 1 << 0;
+    QTest::newRow("service down") << "service" << 0 << false << 0 << 1;
+}
+
+void TestCommsSessionViewState::sessionRequests()
+{
+    QFETCH(QString, request);
+    QFETCH(int, forward);
+    QFETCH(bool, hub);
+    QFETCH(int, stateSignals);
+    QFETCH(int, serviceSignals);
+
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setRightPaneChatVisible(true, false);
+    uiData->setTitle(QStringLiteral("stale"));
+    QSignalSpy forwarded(uiData.get(), &CommsSessionUiData::showAndActivateWindow);
+    QSignalSpy state(uiData.get(), &CommsSessionUiData::sessionStateChanged);
+    QSignalSpy service(uiData.get(), &CommsSessionUiData::coreServiceChanged);
+    CoreStatePart *messaging = account()->servicePart(CoreAccount::MessagingService);
+    const int messagingState = messaging->state();
+
+    if (request == QLatin1String("title source")) {
+        m_session->reportTitleSourceChange();
+    } else if (request == QLatin1String("bring forward")) {
+        m_session->requestBringToFront();
+    } else if (request == QLatin1String("hub on")) {
+        m_session->requestHubVisible(true);
+    } else if (request == QLatin1String("hub off")) {
+        m_session->requestHubVisible(true);
+        m_session->requestHubVisible(false);
+    } else if (request == QLatin1String("notice")) {
+        m_session->reportNotice(3, QStringLiteral("The other side records the call"));
+    } else if (request == QLatin1String("share target")) {
+        m_session->requestShareTarget();
+    } else if (request == QLatin1String("language")) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    } else if (request == QLatin1String("service")) {
+        QVERIFY(messaging->setState(CoreStatePart::Stopped));
+    }
+
+    QCOMPARE(forwarded.count(), forward);
+    if (forward)
+        QCOMPARE(forwarded.first().first().toBool(), false);
+    QCOMPARE(uiData->hubVisible(), hub);
+    // Showing the hub closes the chat; hiding it opens nothing.
+    QCOMPARE(uiData->rightPaneChatVisible(), !request.startsWith(QLatin1String("hub")));
+    // The title is built again from the session helper, on a title-source
+    // change or a new language.
+    const bool retitled = request == QLatin1String("title source") || request == QLatin1String("language");
+    QCOMPARE(uiData->title(), retitled ? QStringLiteral("Sam Okafor") : QStringLiteral("stale"));
+    QCOMPARE(state.count(), stateSignals);
+    QCOMPARE(service.count(), serviceSignals);
+    QVERIFY(!uiData->shareSelector());
+    QVERIFY(!uiData->shareDialogVisible());
+    messaging->setState(CoreStatePart::State(messagingState));
+}
+
+void TestCommsSessionViewState::contactCard_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("withCall");
+    QTest::addColumn<int>("startPane");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("partyKnown");
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<int>("forward");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QVariant>("roomInfoKept");
+
+    const QString sam = QStringLiteral("Sam Okafor");
+    const QString group = QStringLiteral("Group conversation");
+    const int view = ContactCardModes::ViewMode;
+    const int add = ContactCardModes::AddMode;
+    const int none = ContactCardModes::None;
+    QTest::newRow("view, in a call") << false << true << 0 << view << true << 1 << 1 << sam << QVariant(false);
+    QTest::newRow("view, nothing runs") << false << false << 0 << view << true << 0 << 1 << sam << QVariant();
+    QTest::newRow("view, group") << true << true << 2 << view << true << 2 << 0 << group << QVariant();
+    QTest::newRow("add, unknown party") << false << true << 0 << add << false << 1 << 1 << "New contact"
+                                        << QVariant(false);
+    QTest::newRow("add, known party") << false << true << 0 << add << true << 1 << 1 << sam << QVariant(false);
+    QTest::newRow("add, group") << true << true << 2 << add << false << 2 << 0 << group << QVariant();
+    QTest::newRow("closed from the card") << false << true << 1 << none << true << 2 << 0 << sam << QVariant(true);
+    QTest::newRow("closed beside the files") << false << true << 3 << none << true << 3 << 0 << sam << QVariant();
+}
+
+void TestCommsSessionViewState::contactCard()
+{
+    QFETCH(bool, group);
+    QFETCH(bool, withCall);
+    QFETCH(int, startPane);
+    QFETCH(int, mode);
+    QFETCH(bool, partyKnown);
+    QFETCH(int, pane);
+    QFETCH(int, forward);
+    QFETCH(QString, title);
+    QFETCH(QVariant, roomInfoKept);
+
+    Call call;
+    if (withCall)
+        m_session->setCall(&call);
+    const auto noCall = qScopeGuard([this] { m_session->setCall(nullptr); });
+    AccountContext *directory = account()->contextHandle();
+    Contact *known = directory->findContact(QStringLiteral("c-card"));
+    if (!known)
+        known = directory->addContact(QStringLiteral("c-card"), QStringLiteral("card@lumeris.test"),
+                                      QStringLiteral("Sam Okafor"));
+    QCOMPARE(known->value(Contact::IdentifierValue).toString(), QStringLiteral("c-card"));
+    if (partyKnown) {
+        m_session->setContact(known);
+        known->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Okafor"));
+    }
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData(group);
+    QCOMPARE(uiData->contactCardUiState(), 0);
+    if (startPane != uiData->infoPaneView()) {
+        uiData->setInfoPaneView(startPane, true);
+        if (startPane == CommsUIDefs::VCard)
+            uiData->setContactCardUiState(ContactCardModes::ViewMode);
+    }
+    store(CoreSettingsStore::ContextScope, 65, QVariant());
+    QSignalSpy forwarded(uiData.get(), &CommsSessionUiData::showAndActivateWindow);
+
+    m_session->requestContactCard(mode);
+    QCOMPARE(uiData->contactCardUiState(), mode);
+    QCOMPARE(uiData->contactCardData()->uiState(), mode);
+    QCOMPARE(uiData->infoPaneView(), pane);
+    QCOMPARE(forwarded.count(), forward);
+    QCOMPARE(uiData->title(), title);
+    QCOMPARE(stored(CoreSettingsStore::ContextScope, 65), roomInfoKept);
+    // The card shown in the pane closes the right-pane chat.
+    if (pane == CommsUIDefs::VCard)
+        QVERIFY(!uiData->rightPaneChatVisible());
+}
+
+void TestCommsSessionViewState::contactCardName()
+{
+    Call call;
+    m_session->setCall(&call);
+    const auto noCall = qScopeGuard([this] { m_session->setCall(nullptr); });
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QSignalSpy named(uiData.get(), &CommsSessionUiData::contactCardNameChanged);
+    QCOMPARE(uiData->property("contactCardName").toString(), QStringLiteral("Sam Okafor"));
+
+    // A renamed party renames the card.
+    m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam O. Okafor"));
+    QCOMPARE(uiData->contactCardName(), QStringLiteral("Sam O. Okafor"));
+    QCOMPARE(named.count(), 1);
+
+    // A participant's card, asked to open: it shows in the pane and the
+    // session comes forward.
+    QSignalSpy forwarded(uiData.get(), &CommsSessionUiData::showAndActivateWindow);
+    auto other = std::make_unique<Contact>();
+    other->setValue(ContactProperties::DisplayName, QStringLiteral("Ines Varga"));
+    m_session->requestContactCardFor(other.get(), true);
+    QCOMPARE(uiData->contactCardName(), QStringLiteral("Ines Varga"));
+    QCOMPARE(uiData->infoPaneView(), int(CommsUIDefs::VCard));
+    QCOMPARE(forwarded.count(), 1);
+    // The party's renaming no longer reaches the card; the participant's does.
+    named.clear();
+    m_contact->setValue(ContactProperties::DisplayName, QStringLiteral("Sam Okafor"));
+    QCOMPARE(named.count(), 0);
+    other->setValue(ContactProperties::DisplayName, QStringLiteral("Ines Varga-Lind"));
+    QCOMPARE(named.count(), 1);
+
+    // The participant goes: the card shows the party again.
+    other.reset();
+    QCOMPARE(uiData->contactCardName(), QStringLiteral("Sam Okafor"));
+    QVERIFY(named.count() >= 2);
+
+    // Attached without opening: the pane stays as it is.
+    uiData->setInfoPaneView(0, false);
+    Contact third;
+    third.setValue(ContactProperties::DisplayName, QStringLiteral("Ola Berg"));
+    uiData->attachContactCard(&third, false);
+    QCOMPARE(uiData->contactCardName(), QStringLiteral("Ola Berg"));
+    QCOMPARE(uiData->infoPaneView(), 0);
+    // Something that is no contact: back to the party.
+    uiData->attachContactCard(uiData.get(), false);
+    QCOMPARE(uiData->contactCardName(), QStringLiteral("Sam Okafor"));
+}
+
+void TestCommsSessionViewState::hubEnabled_data()
+{
+    QTest::addColumn<QVariant>("followsRoom");
+    QTest::addColumn<QVariant>("roomState");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("room not followed") << QVariant() << QVariant(0) << true << false;
+    QTest::newRow("room not followed, switched off") << QVariant(false) << QVariant(0) << true << false;
+    QTest::newRow("room usable") << QVariant(true) << QVariant(1) << true << true;
+    QTest::newRow("room not usable") << QVariant(true) << QVariant(2) << false << true;
+    QTest::newRow("room state unknown") << QVariant(true) << QVariant() << false << true;
+}
+
+void TestCommsSessionViewState::hubEnabled()
+{
+    QFETCH(QVariant, followsRoom);
+    QFETCH(QVariant, roomState);
+    QFETCH(bool, enabled);
+    QFETCH(bool, followed);
+
+    CoreControl::setConfigurationValue(499, followsRoom);
+    const auto reset = qScopeGuard([] { CoreControl::setConfigurationValue(499, QVariant()); });
+    Contact *own = account()->contextHandle()->ownContact();
+    own->setValue(ContactProperties::RoomState, roomState);
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    QCOMPARE(uiData->property("hubEnabled").toBool(), enabled);
+    // The page hears of the own room's changes only while the hub follows it.
+    QSignalSpy hubState(uiData.get(), &CommsSessionUiData::hubStateChanged);
+    own->setValue(ContactProperties::RoomState, enabled ? 2 : 1);
+    QCOMPARE(hubState.count(), followed ? 1 : 0);
+    QCOMPARE(uiData->hubEnabled(), followed ? !enabled : true);
+    own->setValue(ContactProperties::RoomState, QVariant());
+    // Without an account nothing ties the hub.
+    CommsSessionUiData alone(m_session.get(), m_uiController.get(), nullptr, nullptr);
+    QVERIFY(alone.hubEnabled());
+}
+
+void TestCommsSessionViewState::hostWindow()
+{
+    std::unique_ptr<CommsSessionUiData> uiData = makeUiData();
+    uiData->setType(TabData::OwnWindow);
+    MenuBarHandler *menus = uiData->menuBarHandler();
+    QSignalSpy tabSource(menus, &MenuWiringBase::tabSourceChanged);
+    auto first = std::make_unique<QmlWindow>();
+    uiData->setHostWindow(first.get(), true);
+    QCOMPARE(tabSource.count(), 1);
+    QCOMPARE(menus->hostWindow(), first.get());
+
+    // The session asks its window to come forward, and to hide; the window's
+    // visibility tells whether the session's UI is shown.
+    emit uiData->hostWindowRequest(false);
+    QTRY_VERIFY(first->isVisible());
+    QVERIFY(uiData->uiShown());
+    emit uiData->hideWindowRequested();
+    QVERIFY(!first->isVisible());
+    QVERIFY(!uiData->uiShown());
+
+    // Torn off into another window: the first one no longer follows the
+    // session, nor the session the first one.
+    uiData->disconnectHostWindow();
+    auto second = std::make_unique<QmlWindow>();
+    uiData->setHostWindow(second.get(), true);
+    QCOMPARE(menus->hostWindow(), second.get());
+    first->show();
+    QVERIFY(!uiData->uiShown());
+    emit uiData->hideWindowRequested();
+    QVERIFY(first->isVisible());
+    emit uiData->hostWindowRequest(false);
+    QTRY_VERIFY(second->isVisible());
+    QVERIFY(uiData->uiShown());
+
+    // A share that comes while nothing else holds the user's eyes marks an
+    // inactive tab and asks its window forward.
+    second->hide();
+    QSignalSpy forward(uiData.get(), &CommsSessionUiData::hostWindowRequest);
+    m_session->setShare(new ShareBase());
+    QCOMPARE(forward.count(), 1);
+    QVERIFY(uiData->uncheckedIncomingShare());
+    m_session->setShare(nullptr);
+
+    // The window goes first: the menu bar's commands have no window left.
+    second.reset();
+    QCOMPARE(menus->hostWindow(), static_cast<QObject *>(nullptr));
+    // A null host is only recorded.
+    uiData->setHostWindow(nullptr, false);
+    QVERIFY(!uiData->hostWindow());
+    QVERIFY(uiData->initialiseMenuActions());
+}
+
+void TestCommsSessionViewState::titleFollowsARenameByTheProvider()
+{
+    AccountContext *directory = account()->contextHandle();
+    if (!directory->findContact(QStringLiteral("c-rename")))
+        directory->addContact(QStringLiteral("c-rename"), QStringLiteral("rename@lumeris.test"),
+                              QStringLiteral("Tomas Lind"));
+    QString outcome;
+    QCOMPARE(ProviderCommands::run(QStringLiteral("incoming-call"), {QStringLiteral("c-rename")}, &outcome),
+             QString());
+    QVERIFY(outcome.startsWith(QLatin1String("session ")));
+    QPointer<CommunicationSession> session = m_core.session(outcome.mid(8).toInt());
+    QVERIFY(session);
+    CommsSessionUiData uiData(session.data(), m_uiController.get(), account(), nullptr);
+    QCOMPARE(uiData.title(), QStringLiteral("Tomas Lind"));
+    QCOMPARE(uiData.contactCardName(), QStringLiteral("Tomas Lind"));
+    QSignalSpy titles(&uiData, &TabData::titleChanged);
+    QCOMPARE(ProviderCommands::run(QStringLiteral("rename-contact"),
+                                   {QStringLiteral("c-rename"), QStringLiteral("Tomas B. Lind")}),
+             QString());
+    QCOMPARE(uiData.title(), QStringLiteral("Tomas B. Lind"));
+    QCOMPARE(uiData.contactCardName(), QStringLiteral("Tomas B. Lind"));
+    QCOMPARE(titles.count(), 1);
+    session->close();
+    QTRY_VERIFY(session.isNull());
 }
 
 QTEST_MAIN(TestCommsSessionViewState)

@@ -9,7 +9,11 @@
 
 #include "app/qmltypes/QmlTypeRegistration.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
+#include "commscore/provider/ProviderCommands.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreSession.h"
 #include "commscore/settings/CoreSettingsStore.h"
@@ -42,6 +46,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void togglesOpenOnePane();
+    void contactCardFromTheProvider();
     void nextCallBringsTheChatBack_data();
     void nextCallBringsTheChatBack();
     void sessionEndsWithAPaneOpen_data();
@@ -234,6 +239,50 @@ void TestSessionPanes::togglesOpenOnePane()
     QVERIFY(!m_uiData->rightPaneChatVisible());
     QTRY_VERIFY(!pane->isVisible());
     QCOMPARE(stored(66), QVariant(false));
+}
+
+void TestSessionPanes::contactCardFromTheProvider()
+{
+    AccountContext *directory = m_core.account()->contextHandle();
+    if (!directory->findContact(QStringLiteral("c-card")))
+        directory->addContact(QStringLiteral("c-card"), QStringLiteral("card@lumeris.test"),
+                              QStringLiteral("Noor Haddad"));
+    QString outcome;
+    QCOMPARE(ProviderCommands::run(QStringLiteral("incoming-call"), {QStringLiteral("c-card")}, &outcome), QString());
+    m_call = m_core.session(outcome.mid(8).toInt());
+    QVERIFY(m_call);
+    m_uiData = new CommsSessionUiData(m_call, m_uiController.get(), m_core.account(), nullptr);
+    m_window = new CommunicationsWindow(m_core.account(), m_uiData, nullptr, m_uiController.get(), false,
+                                        m_uiController->commsSessionUiHelper(), nullptr);
+    QVERIFY(m_window->loadPage());
+    m_window->resize(900, 600);
+    m_window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QQuickItem *pane = item(QStringLiteral("sidePanesSlot"));
+    QVERIFY(pane && !pane->isVisible());
+    const QString session = QString::number(m_call->sessionId());
+
+    // The provider opens the party's card: the information pane shows it.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("contact-card"), {session, QStringLiteral("on")}), QString());
+    QCOMPARE(m_uiData->infoPaneView(), 1);
+    QTRY_VERIFY(item(QStringLiteral("infoPane"))->isVisible());
+    QCOMPARE(item(QStringLiteral("infoPaneName"))->property("text").toString(), QStringLiteral("Noor Haddad"));
+    // A card opened for someone else names that person, as plain text.
+    Contact other;
+    other.setValue(ContactProperties::DisplayName, QStringLiteral("<b>Ines</b> Varga"));
+    m_call->requestContactCardFor(&other, true);
+    QTRY_COMPARE(item(QStringLiteral("infoPaneName"))->property("text").toString(),
+                 QStringLiteral("<b>Ines</b> Varga"));
+    QCOMPARE(item(QStringLiteral("infoPaneName"))->property("textFormat").toInt(), int(Qt::PlainText));
+    m_call->requestContactCardFor(nullptr, false);
+    QTRY_COMPARE(item(QStringLiteral("infoPaneName"))->property("text").toString(), QStringLiteral("Noor Haddad"));
+
+    // Closed, the pane turns to the session's information.
+    QCOMPARE(ProviderCommands::run(QStringLiteral("contact-card"), {session, QStringLiteral("off")}), QString());
+    QCOMPARE(m_uiData->infoPaneView(), 2);
+    QVERIFY(pane->isVisible());
+    QCOMPARE(item(QStringLiteral("infoPaneName"))->property("text"), item(QStringLiteral("sessionTitle"))->property("text"));
+    endSession();
 }
 
 void TestSessionPanes::nextCallBringsTheChatBack_data()

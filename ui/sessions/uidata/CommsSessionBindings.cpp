@@ -1,0 +1,343 @@
+// What ties a session's UI data to its neighbours: the window that shows
+// the session, the session's menu bar and contact card, the session's
+// requests to its page, the account's services, the own contact and the
+// language, and the attention a new share asks for.
+
+#include "commscore/CommsCore.h"
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/session/CommunicationSession.h"
+#include "commscore/session/CoreAttentionState.h"
+#include "commscore/settings/CoreConfiguration.h"
+#include "menus/definitions/MenuDefinitionFilter.h"
+#include "menus/definitions/MenuDefinitions.h"
+#include "menus/handler/MenuBarHandler.h"
+#include "menus/model/MenuBarWindowType.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/window/WindowPlacement.h"
+#include "ui/framework/window/WindowServices.h"
+#include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/manager/CommunicationsWindowMenuActions.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+#include "ui/sessions/uidata/CommsSessionUiHelper.h"
+#include "ui/sessions/uidata/CommsUIDefs.h"
+#include "ui/sessions/uidata/ContactCardData.h"
+#include "ui/sessions/uidata/ContactCardModes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+
+namespace {
+
+// Client configuration: the hub follows the state of the user's own room.
+constexpr int hubFollowsRoomConfiguration = 499;
+// The own room's state in which the hub can be used.
+constexpr int roomStateUsable = 1;
+
+} // namespace
+
+// --- construction steps --------------------------------------------------------
+
+void CommsSessionUiData::createContactCardAndMenus()
+{
+    CoreAccount *account = m_coreContext.data();
+    CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    m_contactCardData = new ContactCardData(configuration, this);
+    CHECKED_CONNECT(m_contactCardData, &ContactCardData::contactChanged, this,
+                    &CommsSessionUiData::contactCardNameChanged);
+
+    // The window that shows the session publishes this menu bar; a running
+    // share changes which share commands it offers.
+    const int windowType = CommsCore::isGlobalMode() ? MenuBarWindowType::EGlobalCommunicationsWindow
+                                                     : MenuBarWindowType::ECommunicationsWindow;
+    MenuDefinitions definitions(windowType, MenuDefinitions::DefaultMenuSet);
+    const CommunicationSession *session = m_session.data();
+    const bool sharing = session && (session->contentFlags() & CommunicationSession::ShareContent);
+    MenuDefinitionFilter(configuration, &definitions, sharing).filterAll();
+    m_menuBarHandler = MenuBarHandler::MenuBarHandlerForSession(definitions, account, WindowServices::actionRegistry(),
+                                                                m_textFieldActions, this);
+    m_menuBarHandler->initialise();
+    // The menu's Close closes the session's UI as the window's close button
+    // does (queued: the menu that asks may go with it).
+    CHECKED_CONNECT(this, &TabData::closeTab, this, [this] { closeUi(); }, Qt::QueuedConnection);
+}
+
+void CommsSessionUiData::bindSessionRequests()
+{
+    CommunicationSession *session = m_session.data();
+    if (!session) {
+        LOG(4) << "No session whose requests the page follows";
+        return;
+    }
+    CHECKED_CONNECT(session, &CommunicationSession::contactCardRequested, this,
+                    &CommsSessionUiData::setContactCardMode);
+    CHECKED_CONNECT(session, &CommunicationSession::contactCardAttachRequested, this,
+                    &CommsSessionUiData::attachContactCard);
+    CHECKED_CONNECT(session, &CommunicationSession::hubVisibilityRequested, this,
+                    &CommsSessionUiData::setHubVisible);
+}
+
+void CommsSessionUiData::bindAccount()
+{
+    CoreAccount *account = m_coreContext.data();
+    if (!account) {
+        LOG(4) << "No account: the services, the own contact and the alert hold are not followed";
+    } else {
+        CHECKED_CONNECT(account, &CoreAccount::serviceStateChanged, this, &CommsSessionUiData::coreServiceChanged);
+        m_contextWatchObject = account->attentionState();
+        const CoreConfiguration *configuration = account->configuration();
+        if (configuration && configuration->boolValue(hubFollowsRoomConfiguration)) {
+            const AccountContext *directory = account->contextHandle();
+            if (Contact *own = directory ? directory->ownContact() : nullptr)
+                CHECKED_CONNECT(own, &Contact::valueChanged, this, &CommsSessionUiData::hubStateChanged);
+            else
+                LOG(4) << "No own contact whose room the hub follows";
+        }
+    }
+    // The state texts and a title with words of its own follow the language.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    else
+        LOG(4) << "No application: the session's texts keep their language";
+}
+
+bool CommsSessionUiData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+        LOG(1) << "The session's texts follow the language";
+        emit sessionStateChanged();
+        updateTitle();
+    }
+    return TabData::eventFilter(watched, event);
+}
+
+// --- the host window -------------------------------------------------------------
+
+void CommsSessionUiData::setHostWindow(QWindow *window, bool connectClose)
+{
+    TabData::setHostWindow(window, connectClose);
+    if (!window) {
+        LOG(4) << "The session's page has no host window to follow";
+    } else {
+        for (const QMetaObject::Connection &connection : qAsConst(m_hostConnections))
+            disconnect(connection);
+        m_hostConnections.clear();
+        const auto keep = [this](const QMetaObject::Connection &connection, const char *what) {
+            if (connection)
+                m_hostConnections.append(connection);
+            else
+                LOG(4) << "The host window does not take" << what;
+        };
+        if (auto *qmlWindow = qobject_cast<QmlWindow *>(window)) {
+            keep(connect(this, &CommsSessionUiData::closeContextMenu, qmlWindow, &QmlWindow::closeContextMenu),
+                 "the context menu's closing");
+            keep(connect(this, &CommsSessionUiData::openContextMenu, qmlWindow, &QmlWindow::openContextMenu),
+                 "context menus");
+            keep(connect(this, &CommsSessionUiData::hostWindowRequest, qmlWindow, &QmlWindow::showAndActivate),
+                 "the requests to come forward");
+        } else {
+            LOG(4) << "The host window is no QML window: no context menus and no requests to come forward";
+        }
+        keep(connect(this, &CommsSessionUiData::hideWindowRequested, window, &QWindow::hide), "the hide request");
+        keep(connect(window, &QWindow::visibleChanged, this, &CommsSessionUiData::setUiShown), "its visibility");
+    }
+    if (m_menuBarHandler)
+        m_menuBarHandler->setTabSource(window);
+    else
+        LOG(4) << "No menu bar whose window commands the host window takes";
+}
+
+void CommsSessionUiData::disconnectHostWindow()
+{
+    TabData::disconnectHostWindow();
+    for (const QMetaObject::Connection &connection : qAsConst(m_hostConnections))
+        disconnect(connection);
+    m_hostConnections.clear();
+}
+
+bool CommsSessionUiData::initialiseMenuActions()
+{
+    LOG_SCOPE();
+    m_menuActions->updateCallActions();
+    return true;
+}
+
+QObject *CommsSessionUiData::menuBarHandlerObject() const
+{
+    return m_menuBarHandler;
+}
+
+// --- the contact card ------------------------------------------------------------
+
+QObject *CommsSessionUiData::contactCardDataObject() const
+{
+    return m_contactCardData;
+}
+
+QString CommsSessionUiData::contactCardName() const
+{
+    return m_contactCardData ? m_contactCardData->displayName() : QString();
+}
+
+int CommsSessionUiData::contactCardUiState() const
+{
+    return m_contactCardData ? m_contactCardData->uiState() : 0;
+}
+
+void CommsSessionUiData::setContactCardUiState(int state)
+{
+    if (m_contactCardData)
+        m_contactCardData->setUiState(state);
+}
+
+void CommsSessionUiData::setContactCardMode(int mode)
+{
+    if (!m_contactCardData) {
+        LOG(4) << "No contact card for mode" << mode;
+        return;
+    }
+    m_contactCardData->setUiState(mode);
+    CommunicationSession *session = m_session.data();
+    const bool group = session && session->isGroup();
+    if (mode != ContactCardModes::None && !group) {
+        if (session && session->contentFlags() != 0)
+            setInfoPaneView(CommsUIDefs::VCard, true);
+        emit showAndActivateWindow(false);
+    }
+    if (mode == ContactCardModes::AddMode && !group) {
+        // A party the directory does not know yet is a contact to be made.
+        const Contact *contact = session ? session->contact() : nullptr;
+        const AccountContext *directory = m_coreContext ? m_coreContext->contextHandle() : nullptr;
+        const QString key = contact ? contact->value(Contact::IdentifierValue).toString() : QString();
+        if (!directory || key.isEmpty() || !directory->findContact(key))
+            setTitle(tr("New contact"));
+    }
+    if (m_infoPaneView == CommsUIDefs::VCard && mode == ContactCardModes::None)
+        setInfoPaneView(CommsUIDefs::RoomInfo, true);
+}
+
+void CommsSessionUiData::attachContactCard(QObject *contact, bool open)
+{
+    if (!m_contactCardData) {
+        LOG(4) << "No contact card to show a contact in";
+        return;
+    }
+    m_contactCardData->attach(contact, open);
+    const CommunicationSession *session = m_session.data();
+    if (open && session && session->contentFlags() != 0) {
+        setInfoPaneView(CommsUIDefs::VCard, true);
+        emit showAndActivateWindow(false);
+    }
+}
+
+// --- the hub -----------------------------------------------------------------------
+
+bool CommsSessionUiData::hubEnabled() const
+{
+    const CoreAccount *account = m_coreContext.data();
+    const CoreConfiguration *configuration = account ? account->configuration() : nullptr;
+    if (!configuration || !configuration->boolValue(hubFollowsRoomConfiguration))
+        return true;
+    const AccountContext *directory = account->contextHandle();
+    const Contact *own = directory ? directory->ownContact() : nullptr;
+    if (!own) {
+        LOG(4) << "No own contact: the hub stays usable";
+        return true;
+    }
+    return own->value(ContactProperties::RoomState).toInt() == roomStateUsable;
+}
+
+// --- the session's requests ----------------------------------------------------------
+
+void CommsSessionUiData::refreshTitleFromHelper()
+{
+    LOG(1) << "Session" << (m_session ? m_session->sessionId() : -1) << "takes its title from the helper";
+    CommsSessionUiHelper *helper = m_uiController ? m_uiController->commsSessionUiHelper() : nullptr;
+    if (!helper)
+        helper = m_titleSource.data();
+    if (!helper) {
+        LOG(4) << "No session helper: the session's title stays";
+        return;
+    }
+    setTitle(helper->sessionTitle(m_session.data()));
+}
+
+void CommsSessionUiData::showSessionNotice(int kind, const QString &detail)
+{
+    LOG(2) << "Waiting for the session notices: notice of kind" << kind << "with a detail of" << detail.size()
+           << "characters is not shown (CommsSessionUiData::showSessionNotice)";
+}
+
+void CommsSessionUiData::clearAlertOfMainWindow()
+{
+    QWindow *main = WindowServices::mainWindow();
+    if (!main)
+        return;
+    if (main->metaObject()->indexOfMethod("clearAlertState()") < 0
+        || !QMetaObject::invokeMethod(main, "clearAlertState")) {
+        LOG(4) << "The main window's alert state could not be cleared";
+    }
+}
+
+// --- shares and the held alerts -----------------------------------------------------
+
+void CommsSessionUiData::bindShare()
+{
+    // The share's panel follows its state (bindShareSignals); the chat's
+    // share notices and the share's time-limit, error and sharer reports
+    // wait for the chat store and the share's reports.
+    if (type() == NotShown)
+        return;
+    if (mainWindowOnScreenState() != 0) {
+        watchContext();
+        return;
+    }
+    if (!isActiveTab())
+        setUncheckedIncomingShare(true);
+    emit hostWindowRequest(false);
+}
+
+void CommsSessionUiData::watchContext()
+{
+    CoreAttentionState *watch = m_contextWatchObject.data();
+    if (!watch) {
+        LOG(4) << "No alert hold to watch";
+        return;
+    }
+    if (!watch->holdsAlerts())
+        return;
+    // Once, however often attention is asked for.
+    disconnect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged);
+    static bool watchRefusedLogged = false;
+    if (!connect(watch, &CoreAttentionState::changed, this, &CommsSessionUiData::onAttentionWatchChanged)
+        && !watchRefusedLogged) {
+        watchRefusedLogged = true;
+        LOG(4) << "The alert hold's end could not be watched";
+    }
+    QWindow *host = hostWindow();
+    if (host)
+        disconnect(host, &QWindow::activeChanged, this, &CommsSessionUiData::onAttentionHostWindowChanged);
+    static bool hostRefusedLogged = false;
+    if ((!host || !connect(host, &QWindow::activeChanged, this, &CommsSessionUiData::onAttentionHostWindowChanged))
+        && !hostRefusedLogged) {
+        hostRefusedLogged = true;
+        LOG(4) << "The host window's activation could not be watched";
+    }
+}
+
+void CommsSessionUiData::onAttentionWatchChanged()
+{
+    LOG(2) << "Waiting for the attention rules: the end of the alert hold is not acted on "
+              "(CommsSessionUiData::onAttentionWatchChanged)";
+}
+
+void CommsSessionUiData::onAttentionHostWindowChanged()
+{
+    LOG(2) << "Waiting for the attention rules: the host window's activation is not acted on "
+              "(CommsSessionUiData::onAttentionHostWindowChanged)";
+}
