@@ -31,7 +31,6 @@ constexpr int callEntriesConfiguration = 118;
 constexpr int clientCallsConfiguration = 124;
 constexpr int contactListOptionsConfiguration = 384;
 constexpr int deskPhoneCallsConfiguration = 412;
-constexpr int webPortalConfiguration = 476;
 constexpr int conferaRoomsConfiguration = 499;
 
 // Keyboard shortcuts of the call entries.
@@ -317,7 +316,9 @@ void ActionRegistry::applyConfiguration()
     setActionVisible(ActionCopyMeetingLink, c499);
     setActionVisible(ActionEmailMeetingLink, c499);
 
-    setActionVisible(ActionWebPortal, configurationFlag(webPortalConfiguration));
+    // The web portal entry is the application's: it is offered whenever the
+    // provider names a portal address, whether or not the portal is offered
+    // at sign-in.
 
     if (CoreRoom *room = m_personalRoom) {
         setActionVisible(ActionResetGuestLink, !c499);

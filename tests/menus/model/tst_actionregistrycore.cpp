@@ -305,7 +305,9 @@ void TestActionRegistryCore::roomEntriesFollowTheOwnContactAndTheRoom()
     for (int id : {10019, 10022, 10023, 10024})
         QVERIFY2(m_registry->action(id)->isVisible(), qPrintable(QString::number(id)));
     QVERIFY(!m_registry->action(10020)->isVisible());
-    QVERIFY(m_registry->action(10023)->isEnabled());
+    // The room takes guests from the start.
+    for (int id : {10022, 10023, 10024})
+        QVERIFY2(m_registry->action(id)->isEnabled(), qPrintable(QString::number(id)));
 
     // The room stops taking guests: no invitations, no new guest link.
     CoreRoom *room = m_core.account()->myRoom();
