@@ -341,8 +341,8 @@ void ActionRegistry::onConfigurationValueChanged()
 
 void ActionRegistry::forgetCoreContext()
 {
-    for (QObject *object : {static_cast<QObject *>(m_coreContext.data()), static_cast<QObject *>(m_serviceObject.data()),
-                            static_cast<QObject *>(m_personalRoom.data())}) {
+    const QObject *sources[] = {m_coreContext.data(), m_serviceObject.data(), m_personalRoom.data()};
+    for (const QObject *object : sources) {
         if (object)
             disconnect(object, nullptr, this, nullptr);
     }
@@ -440,7 +440,8 @@ void ActionRegistry::updateActionStates()
     const bool c102 = configurationFlag(roomInvitationMailConfiguration);
     AccountContext *context = account->contextHandle();
     const Contact *own = context ? context->ownContact() : nullptr;
-    const bool onConfera = c499 && own && own->value(OwnContactValues::MeetingPlatform).toInt() == OwnContactValues::ConferaPlatform;
+    const bool onConfera = c499 && own
+        && own->value(OwnContactValues::MeetingPlatform).toInt() == OwnContactValues::ConferaPlatform;
     const QString link = c499 && own ? own->value(OwnContactValues::PersonalRoomLink).toString() : QString();
     const bool ready = companionReady();
 

@@ -185,7 +185,8 @@ void TestActionRegistryCore::eachActionRunsOnce()
     QCOMPARE(executionsOf(coreAction) + clientRuns, 1);
     QCOMPARE(executionsOf(coreAction), coreRuns ? 1 : 0);
     if (coreRuns)
-        QCOMPARE(CoreActionsProvider::executions().constFirst().target.data(), static_cast<QObject *>(m_core.account()));
+        QCOMPARE(CoreActionsProvider::executions().constFirst().target.data(),
+                 static_cast<QObject *>(m_core.account()));
 }
 
 void TestActionRegistryCore::coreEntriesRunOnlyWhileSignedIn()
