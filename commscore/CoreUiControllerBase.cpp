@@ -2,14 +2,18 @@
 
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreCompanion.h"
 #include "commscore/CoreHandlerState.h"
 
 CoreUiControllerBase::CoreUiControllerBase(CoreAccount *coreContext, QObject *parent)
     : QObject(parent)
     , m_coreContext(coreContext)
 {
-    if (coreContext)
+    if (coreContext) {
         m_handlerState = new CoreHandlerState(this);
+        m_companion = new CoreCompanion(this);
+    }
 }
 
 CoreUiControllerBase::~CoreUiControllerBase() = default;
@@ -28,4 +32,16 @@ CoreActionsProvider *CoreUiControllerBase::createActionsProvider(QObject *owner,
                                                                  const QVariant &actionIds)
 {
     return new CoreActionsProvider(owner, callMenu, actionIds);
+}
+
+CoreCommandBinding *CoreUiControllerBase::createCommandBinding(QObject *owner, int mode, int flags)
+{
+    auto *binding = new CoreCommandBinding(owner, mode, flags);
+    binding->setCommandTarget(commandTarget());
+    return binding;
+}
+
+QObject *CoreUiControllerBase::commandTarget() const
+{
+    return m_coreContext.data();
 }

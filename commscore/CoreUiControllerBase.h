@@ -4,7 +4,8 @@
 // keeps the account (the core context), hands out the account object that
 // the session helpers use and the handler state, and makes actions
 // providers (createActionsProvider, which the client overrides to connect
-// the providers' signals).
+// the providers' signals) and command bindings (createCommandBinding), with
+// the target those act on and the companion that gates mail actions.
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,8 @@
 
 class CoreAccount;
 class CoreActionsProvider;
+class CoreCommandBinding;
+class CoreCompanion;
 class CoreHandlerState;
 
 class CoreUiControllerBase : public QObject
@@ -32,8 +35,15 @@ public:
     // A new provider owned by `owner` (the caller deletes it otherwise).
     virtual CoreActionsProvider *createActionsProvider(QObject *owner, bool callMenu,
                                                        const QVariant &actionIds);
+    // A new command binding owned by `owner`, acting on commandTarget.
+    virtual CoreCommandBinding *createCommandBinding(QObject *owner, int mode, int flags);
+    // What command bindings act on: the account (null without one).
+    QObject *commandTarget() const;
+    // Null without an account.
+    CoreCompanion *companionObject() const { return m_companion; }
 
 private:
     QPointer<CoreAccount> m_coreContext;
     CoreHandlerState *m_handlerState = nullptr;
+    CoreCompanion *m_companion = nullptr;
 };

@@ -262,15 +262,22 @@ void Application::registerAccountImageProviders()
 
 void Application::attachActionRegistryToCore(CoreAccount *account)
 {
-    Q_UNUSED(account)
-    // The registry has no core commands to bind yet; only its account state
-    // follows the account.
+    ActionRegistry *registry = m_actionRegistry;
+    if (!registry || !account) {
+        LOG(4) << "No action registry or account: the registry stays off the core";
+        return;
+    }
+    registry->attachToCore(account);
+    registry->onConfigurationChanged(account);
     setActionRegistryAccountState(true);
+    registry->bindCoreCommands(m_uiController);
 }
 
 void Application::setActionRegistryAccountState(bool signedIn)
 {
     LOG(1) << "Action registry: account" << (signedIn ? "wired" : "gone");
+    if (m_actionRegistry)
+        m_actionRegistry->setSourceActive(signedIn);
 }
 
 void Application::createAccountListener(CoreAccount *account)
@@ -347,8 +354,13 @@ void Application::connectOwnContact(CoreAccount *account)
         LOG(4) << "No own contact or action registry: the actions do not follow the own state";
         return;
     }
-    // The registry's actions have no states of the own contact to follow yet.
-    LOG(1) << "The action registry does not follow the own contact yet";
+    // The personal-room entries follow the own contact's meeting platform
+    // and room link. Unique: the same contact may serve a later sign-in.
+    CHECKED_CONNECT(own, &Contact::stateChanged, m_actionRegistry, &ActionRegistry::updateActionStates,
+                    Qt::UniqueConnection);
+    CHECKED_CONNECT(own, &Contact::valueChanged, m_actionRegistry, &ActionRegistry::onStateChanged,
+                    Qt::UniqueConnection);
+    m_actionRegistry->updateActionStates();
 }
 
 void Application::connectPresence(CoreAccount *account)

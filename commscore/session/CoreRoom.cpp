@@ -41,3 +41,11 @@ void CoreRoom::confirm()
     LOG_CAT(2, "core") << "The own room's notice was confirmed";
     emit confirmed();
 }
+
+void CoreRoom::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged(active);
+}

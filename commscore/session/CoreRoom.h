@@ -43,6 +43,14 @@ public:
     void setAddress(const QString &address) { m_address = address; }
     void setName(const QString &name) { m_name = name; }
 
+    // Whether the room takes guests now (true until the control API says
+    // otherwise); invitations and new guest links need it.
+    bool isActive() const { return m_active; }
+    // Control API: the room stops or starts taking guests (activeChanged),
+    // and its invitation changes (invitationChanged).
+    void setActive(bool active);
+    void changeInvitation() { emit invitationChanged(); }
+
     // Whether guests wait in the room's lobby until the host lets them in;
     // false until the control API turns it on. Decides which notice the
     // main window shows before the room is confirmed.
@@ -62,11 +70,14 @@ public slots:
 signals:
     void started();
     void confirmed();
+    void invitationChanged();
+    void activeChanged(bool active);
 
 private:
     QString m_name;
     QString m_address;
     QString m_dialInNumber;
+    bool m_active = true;
     QString m_accessCode;
     int m_state = ReadyState;
     QString m_title;

@@ -1,14 +1,59 @@
 #include "menus/model/ActionRegistry.h"
 
+#include "commscore/account/AccountContext.h"
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/actions/CoreCompanion.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/OwnContactValues.h"
+#include "commscore/CoreUiControllerBase.h"
+#include "commscore/services/CallServiceManager.h"
+#include "commscore/session/CoreRoom.h"
+#include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/EnumText.h"
+#include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/RegistryAction.h"
+#include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMetaEnum>
 
+namespace {
+
+// Client configuration the registry's entries follow.
+constexpr int roomMeetingsConfiguration = 96;
+constexpr int roomInvitationMailConfiguration = 102;
+constexpr int voiceMailConfiguration = 109;
+constexpr int dialNumberConfiguration = 117;
+constexpr int callEntriesConfiguration = 118;
+constexpr int clientCallsConfiguration = 124;
+constexpr int contactListOptionsConfiguration = 384;
+constexpr int deskPhoneCallsConfiguration = 412;
+constexpr int conferaRoomsConfiguration = 499;
+
+// Keyboard shortcuts of the call entries.
+constexpr int dialNumberShortcut = 27;
+constexpr int callShortcut = 29;
+
+// The core actions the registry's entries stand for.
+constexpr int addContactCoreAction = 20;
+constexpr int callFirstCoreAction = 26;
+constexpr int callSecondCoreAction = 27;
+constexpr int callThirdCoreAction = 28;
+constexpr int voiceMailCoreAction = 30;
+constexpr int copyGuestInvitationCoreAction = 37;
+constexpr int emailGuestInvitationCoreAction = 38;
+constexpr int resetGuestLinkCoreAction = 39;
+constexpr int serviceSettingsCoreAction = 40;
+
+} // namespace
+
 ActionRegistry::ActionRegistry(QObject *parent)
-    : QObject(parent)
+    : CoreActionsSource(parent)
+    , m_coreActionIds({callFirstCoreAction, callSecondCoreAction, callThirdCoreAction, addContactCoreAction,
+                       voiceMailCoreAction, serviceSettingsCoreAction})
 {
     for (int id = FirstActionId; id <= LastActionId; ++id)
         insertAction(id, new RegistryAction(id, this));
@@ -24,6 +69,9 @@ ActionRegistry::ActionRegistry(QObject *parent)
 
 ActionRegistry::~ActionRegistry()
 {
+    // The binding goes first: it must not see the actions go.
+    delete m_commandBinding;
+    m_commandBinding = nullptr;
     // An action that someone reparented is still ours to delete.
     for (const QPointer<RegistryAction> &action : qAsConst(m_actions))
         delete action.data();
@@ -44,6 +92,18 @@ void ActionRegistry::insertAction(int id, RegistryAction *action)
         delete old;
     }
     m_actions.insert(id, action);
+}
+
+void ActionRegistry::setActionVisible(int id, bool visible)
+{
+    if (QAction *action = this->action(id))
+        action->setVisible(visible);
+}
+
+void ActionRegistry::setActionEnabled(int id, bool enabled)
+{
+    if (QAction *action = this->action(id))
+        action->setEnabled(enabled);
 }
 
 QString ActionRegistry::actionText(int id) const
@@ -155,6 +215,276 @@ void ActionRegistry::retranslateActions()
 QString ActionRegistry::actionIdName(int id)
 {
     return EnumText::describe(QMetaEnum::fromType<MenuActionId>(), id);
+}
+
+void ActionRegistry::fillCallSubmenu(QMenu *menu, QMenu *submenu)
+{
+    if (!menu) {
+        LOG(4) << "No menu for the call entries";
+        return;
+    }
+    if (QAction *third = action(ActionCallThird)) {
+        third->setShortcut(KeyboardShortcuts::keySequenceFor(dialNumberShortcut));
+        menu->addAction(third);
+    }
+    QAction *first = action(ActionCallFirst);
+    QAction *second = action(ActionCallSecond);
+    QMenu *target = menu;
+    const bool bothShown = first && second && first->isVisible() && second->isVisible();
+    if (first) {
+        if (bothShown) {
+            if (submenu) {
+                menu->addMenu(submenu);
+                target = submenu;
+            } else {
+                target = menu->addMenu(tr("Call", "calls"));
+            }
+        }
+        // A visible first entry takes the call shortcut; the second gives it up.
+        first->setShortcut(KeyboardShortcuts::keySequenceFor(callShortcut));
+        target->addAction(first);
+    }
+    if (second) {
+        const bool firstShown = first && first->isVisible();
+        second->setShortcut(firstShown ? QKeySequence() : KeyboardShortcuts::keySequenceFor(callShortcut));
+        target->addAction(second);
+    }
+    menu->addSeparator();
+}
+
+bool ActionRegistry::configurationFlag(int id) const
+{
+    CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr;
+    return configuration && configuration->boolValue(id);
+}
+
+bool ActionRegistry::companionReady() const
+{
+    auto *companion = qobject_cast<CoreCompanion *>(m_companionObject.data());
+    return companion && companion->isReady();
+}
+
+void ActionRegistry::attachToCore(CoreAccount *coreContext)
+{
+    if (!coreContext) {
+        LOG(4) << "No account to attach the action registry to";
+        return;
+    }
+    forgetCoreContext();
+    m_coreContext = coreContext;
+
+    // The call-services entry shows while the account's call services are there.
+    m_serviceObject = coreContext->callServiceManager();
+    if (CallServiceManager *services = m_serviceObject)
+        CHECKED_CONNECT(services, &CallServiceManager::ready, this, &ActionRegistry::onServiceAvailabilityChanged);
+    if (CoreRoom *room = coreContext->myRoom()) {
+        m_personalRoom = room;
+        CHECKED_CONNECT(room, &CoreRoom::invitationChanged, this, &ActionRegistry::refreshInvitationEnabled);
+        CHECKED_CONNECT(room, &CoreRoom::activeChanged, this, &ActionRegistry::setRoomActionsEnabled);
+    }
+    // The entries follow the provider's changes of the configuration too.
+    if (CoreConfiguration *configuration = coreContext->configuration())
+        CHECKED_CONNECT(configuration, &CoreConfiguration::changed, this, &ActionRegistry::onConfigurationValueChanged);
+
+    applyConfiguration();
+    retranslateActions();
+}
+
+void ActionRegistry::applyConfiguration()
+{
+    const bool c124 = configurationFlag(clientCallsConfiguration);
+    const bool c118 = configurationFlag(callEntriesConfiguration);
+    const bool c412 = configurationFlag(deskPhoneCallsConfiguration);
+    const bool c117 = configurationFlag(dialNumberConfiguration);
+    const bool c109 = configurationFlag(voiceMailConfiguration);
+    const bool c96 = configurationFlag(roomMeetingsConfiguration);
+    const bool c102 = configurationFlag(roomInvitationMailConfiguration);
+    const bool c499 = configurationFlag(conferaRoomsConfiguration);
+
+    setActionVisible(ActionCallFirst, c124 && c118);
+    setActionVisible(ActionCallSecond, c412 && c118);
+    setActionVisible(ActionCallThird, c124 && c117);
+    setActionVisible(ActionCheckVoiceMail, c124 && c109);
+
+    CallServiceManager *services = m_serviceObject;
+    setServiceActionVisible(services && services->isReady());
+
+    setActionVisible(ActionStartMeeting, !c499 && c96);
+    setActionVisible(ActionEmailGuestInvitation, !c499 && c102 && c96);
+    setActionVisible(ActionCopyGuestInvitation, !c499 && c96);
+    setActionVisible(ActionResetGuestLink, false);
+    setActionVisible(ActionCopyMeetingLink, c499);
+    setActionVisible(ActionEmailMeetingLink, c499);
+
+    // The web portal entry is the application's: it is offered whenever the
+    // provider names a portal address, whether or not the portal is offered
+    // at sign-in.
+
+    if (CoreRoom *room = m_personalRoom) {
+        setActionVisible(ActionResetGuestLink, !c499);
+        // The room may take guests already; it announces only changes.
+        setRoomActionsEnabled(room->isActive());
+    } else {
+        setActionEnabled(ActionCopyGuestInvitation, !c499 && c96);
+    }
+}
+
+void ActionRegistry::onConfigurationValueChanged()
+{
+    CoreAccount *account = m_coreContext;
+    if (!account)
+        return;
+    applyConfiguration();
+    onConfigurationChanged(account);
+    updateActionStates();
+}
+
+void ActionRegistry::forgetCoreContext()
+{
+    const QObject *sources[] = {m_coreContext.data(), m_serviceObject.data(), m_personalRoom.data()};
+    for (const QObject *object : sources) {
+        if (object)
+            disconnect(object, nullptr, this, nullptr);
+    }
+    if (CoreConfiguration *configuration = m_coreContext ? m_coreContext->configuration() : nullptr)
+        disconnect(configuration, nullptr, this, nullptr);
+    m_coreContext.clear();
+    m_serviceObject.clear();
+    m_personalRoom.clear();
+}
+
+void ActionRegistry::onConfigurationChanged(CoreAccount *coreContext)
+{
+    CoreConfiguration *configuration = coreContext ? coreContext->configuration() : nullptr;
+    const bool options = configuration && configuration->boolValue(contactListOptionsConfiguration);
+    setActionVisible(ActionShowOfflineContacts, options);
+    setActionVisible(ActionShowProfilePictures, options);
+    // The core offers no test that hides the sort options: they stay shown.
+    setActionVisible(ActionOptionFirstValue, true);
+    setActionVisible(ActionOptionSecondValue, true);
+    retranslateActions();
+}
+
+void ActionRegistry::bindCoreCommands(CoreUiControllerBase *uiController)
+{
+    delete m_commandBinding;
+    m_commandBinding = nullptr;
+    if (m_companionObject)
+        disconnect(m_companionObject, nullptr, this, nullptr);
+    m_companionObject.clear();
+    if (!uiController) {
+        LOG(4) << "No UI controller: the registry's actions stay off the core";
+        return;
+    }
+
+    m_commandBinding = uiController->createCommandBinding(this, 1, 0);
+    if (!m_commandBinding) {
+        LOG(4) << "The UI controller made no command binding";
+        return;
+    }
+    m_commandBinding->registerActionIds(m_coreActionIds);
+
+    // The core runs the call entries and "Add to Contacts"; the main window's
+    // handlers run the rest, so the core must not run them a second time.
+    const struct
+    {
+        int id;
+        int coreAction;
+        CoreCommandBinding::PairMode mode;
+    } pairs[] = {
+        {ActionCallFirst, callFirstCoreAction, CoreCommandBinding::CoreRuns},
+        {ActionCallSecond, callSecondCoreAction, CoreCommandBinding::CoreRuns},
+        {ActionCallThird, callThirdCoreAction, CoreCommandBinding::CoreRuns},
+        {ActionAddContact, addContactCoreAction, CoreCommandBinding::CoreRuns},
+        {ActionCheckVoiceMail, voiceMailCoreAction, CoreCommandBinding::ClientRuns},
+        {ActionCopyGuestInvitation, copyGuestInvitationCoreAction, CoreCommandBinding::ClientRuns},
+        {ActionEmailGuestInvitation, emailGuestInvitationCoreAction, CoreCommandBinding::ClientRuns},
+        {ActionResetGuestLink, resetGuestLinkCoreAction, CoreCommandBinding::ClientRuns},
+        {ActionServiceSettings, serviceSettingsCoreAction, CoreCommandBinding::ClientRuns},
+    };
+    for (const auto &pair : pairs) {
+        if (QAction *action = this->action(pair.id))
+            m_commandBinding->pairAction(action, pair.coreAction, pair.mode);
+    }
+    m_commandBinding->setActionsSource(this);
+
+    if (CoreCompanion *companion = uiController->companionObject()) {
+        m_companionObject = companion;
+        // The mail entries wait for the companion.
+        CHECKED_CONNECT(companion, &CoreCompanion::readyChanged, this, &ActionRegistry::updateActionStates);
+    }
+}
+
+void ActionRegistry::setSourceActive(bool active)
+{
+    CoreActionsSource::setSourceActive(active);
+    if (active)
+        return;
+    // Signed out: nothing of the account may reach the entries any more.
+    forgetCoreContext();
+}
+
+void ActionRegistry::onStateChanged(const QVariant &ignored)
+{
+    Q_UNUSED(ignored)
+    updateActionStates();
+}
+
+void ActionRegistry::updateActionStates()
+{
+    CoreAccount *account = m_coreContext;
+    if (!account)
+        return;
+    const bool c499 = configurationFlag(conferaRoomsConfiguration);
+    const bool c96 = configurationFlag(roomMeetingsConfiguration);
+    const bool c102 = configurationFlag(roomInvitationMailConfiguration);
+    AccountContext *context = account->contextHandle();
+    const Contact *own = context ? context->ownContact() : nullptr;
+    const bool onConfera = c499 && own
+        && own->value(OwnContactValues::MeetingPlatform).toInt() == OwnContactValues::ConferaPlatform;
+    const QString link = c499 && own ? own->value(OwnContactValues::PersonalRoomLink).toString() : QString();
+    const bool ready = companionReady();
+
+    const bool roomMeetings = !onConfera && c96;
+    setActionVisible(ActionStartMeeting, roomMeetings);
+    setActionEnabled(ActionStartMeeting, roomMeetings);
+    const bool mailInvitation = roomMeetings && c102;
+    setActionVisible(ActionEmailGuestInvitation, mailInvitation);
+    setActionEnabled(ActionEmailGuestInvitation, mailInvitation && ready);
+    setActionVisible(ActionCopyGuestInvitation, roomMeetings);
+    setActionEnabled(ActionCopyGuestInvitation, roomMeetings);
+    setActionVisible(ActionResetGuestLink, !onConfera && account->myRoom());
+
+    const bool guest = onConfera && !link.isEmpty();
+    setActionVisible(ActionCopyMeetingLink, guest);
+    setActionVisible(ActionEmailMeetingLink, guest);
+    setActionEnabled(ActionCopyMeetingLink, guest);
+    setActionEnabled(ActionEmailMeetingLink, guest && ready);
+
+    emit roomActionsUpdated(onConfera);
+}
+
+void ActionRegistry::setRoomActionsEnabled(bool on)
+{
+    setActionEnabled(ActionCopyGuestInvitation, on);
+    setActionEnabled(ActionEmailGuestInvitation, on && companionReady());
+    setActionEnabled(ActionResetGuestLink, on);
+}
+
+void ActionRegistry::refreshInvitationEnabled()
+{
+    setActionEnabled(ActionCopyGuestInvitation, true);
+    setActionEnabled(ActionEmailGuestInvitation, companionReady());
+}
+
+void ActionRegistry::setServiceActionVisible(bool visible)
+{
+    setActionVisible(ActionServiceSettings, visible);
+}
+
+void ActionRegistry::onServiceAvailabilityChanged()
+{
+    setServiceActionVisible(m_serviceObject && m_serviceObject->isReady());
 }
 
 ActionRegistry *createAppActionRegistry(QObject *owner)

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "commscore/actions/CoreActionsSource.h"
+
+#include <QList>
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
+class CallServiceManager;
+class CoreAccount;
+class CoreCommandBinding;
+class CoreRoom;
+class CoreUiControllerBase;
 class QAction;
+class QMenu;
 class RegistryAction;
 
 // The one process-wide collection of the client's native application
 // actions. Menus, the tray icon, window controllers and QML take an action by
 // id from here instead of making their own, so that text, check state,
 // visibility and enabling live in one place.
-class ActionRegistry : public QObject
+//
+// Once an account is wired, the registry follows its client configuration
+// and its state (the call entries, the call-services entry, the personal-room
+// entries) and hands some of its actions to the core through a command
+// binding: the call entries and "Add to Contacts" run their core action when
+// triggered. The call-services, guest-invitation and voice-mail entries are
+// paired too, but the main window's handlers run those; the core runs them
+// no second time.
+class ActionRegistry : public CoreActionsSource
 {
     Q_OBJECT
 
@@ -63,8 +80,15 @@ public:
     static constexpr int FirstActionId = ActionAbout;
     static constexpr int LastActionId = ActionCheckVoiceMail;
 
+    // How the core tells the registry from other actions sources.
+    static constexpr int RegistrySourceKind = 10;
+
     explicit ActionRegistry(QObject *parent);
     ~ActionRegistry() override;
+
+    // Forward to the action; an unknown id changes nothing.
+    void setActionVisible(int id, bool visible);
+    void setActionEnabled(int id, bool enabled);
 
     // The action registered under id, or null when there is none. Looking up
     // never creates anything; every caller copes with null.
@@ -81,10 +105,57 @@ public:
     // an id without a key.
     static QString actionIdName(int id);
 
+    // Adds the call entries to a menu: the third entry first, then the first
+    // two, in a submenu of their own (the given one, else a new one) when
+    // both are shown; then a separator. The first entry shown carries the
+    // call shortcut.
+    void fillCallSubmenu(QMenu *menu, QMenu *submenu = nullptr);
+
+    // After sign-in: follows the account's configuration (attachToCore,
+    // onConfigurationChanged) and binds the core commands through the UI
+    // controller's binding factory; binding again replaces the old binding.
+    void attachToCore(CoreAccount *coreContext);
+    void onConfigurationChanged(CoreAccount *coreContext);
+    void bindCoreCommands(CoreUiControllerBase *uiController);
+    CoreCommandBinding *commandBinding() const { return m_commandBinding; }
+
+    // CoreActionsSource
+    QList<int> coreActions() const override { return m_coreActionIds; }
+    int sourceKind() const override { return RegistrySourceKind; }
+    QObject *companionObject() const override { return m_companionObject; }
+    // Going inactive (sign-out) forgets the account.
+    void setSourceActive(bool active) override;
+
+signals:
+    // The personal-room entries were worked out again; the flag: the own
+    // contact meets on the Confera platform.
+    void roomActionsUpdated(bool onConfera);
+
+public slots:
+    void onStateChanged(const QVariant &ignored = QVariant());
+    void updateActionStates();
+    void refreshInvitationEnabled();
+    void setRoomActionsEnabled(bool on);
+    void setServiceActionVisible(bool visible);
+
 private:
     void insertAction(int id, RegistryAction *action);
+    bool configurationFlag(int id) const;
+    bool companionReady() const;
+    void onServiceAvailabilityChanged();
+    // The configuration rules of the entries (after attaching, and on every
+    // change of the configuration).
+    void applyConfiguration();
+    void onConfigurationValueChanged();
+    void forgetCoreContext();
 
     QMap<int, QPointer<RegistryAction>> m_actions;
+    const QList<int> m_coreActionIds;
+    CoreCommandBinding *m_commandBinding = nullptr;
+    QPointer<QObject> m_companionObject;
+    QPointer<CoreAccount> m_coreContext;
+    QPointer<CallServiceManager> m_serviceObject;
+    QPointer<CoreRoom> m_personalRoom;
 };
 
 // Makes the application's action registry with all of its actions; owner

@@ -16,6 +16,10 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreActivationPart.h"
 #include "commscore/account/signin/LoginHandler.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreCommandBinding.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/OwnContactValues.h"
 #include "commscore/control/CoreCallControl.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
@@ -39,6 +43,7 @@
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTest>
 #include <QSignalSpy>
 
@@ -144,6 +149,7 @@ private slots:
     void rememberPasswordChoiceOutlivesTheSignIn();
     void uiControllerHandsOutLiveHelpers_data();
     void uiControllerHandsOutLiveHelpers();
+    void actionRegistryFollowsTheSignedInAccount();
 
 private:
     SignedOutClient<RecordingApplication> m_client{QStringLiteral("wiring@lumeris.test"),
@@ -518,6 +524,46 @@ void tst_CentralWiring::uiControllerHandsOutLiveHelpers()
     QVERIFY(!incoming->isEnabled());
     for (const int id : serviceConfiguration)
         CoreControl::setConfigurationValue(id, QVariant());
+}
+
+void tst_CentralWiring::actionRegistryFollowsTheSignedInAccount()
+{
+    ActionRegistry *registry = m_client.application()->actionRegistry();
+    QVERIFY(!registry->isSourceActive());
+    CoreControl::setConfigurationValue(499, true);
+    QVERIFY(m_client.signIn());
+
+    // Bound to the UI controller's core, with the account wired.
+    QVERIFY(registry->isSourceActive());
+    CoreCommandBinding *binding = registry->commandBinding();
+    QVERIFY(binding);
+    QCOMPARE(binding->actionsSource(), registry);
+    CoreActionsProvider::clearExecutions();
+    registry->action(ActionRegistry::ActionAddContact)->trigger();
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().constFirst().actionId, 20);
+
+    // The room entries follow the own contact.
+    QSignalSpy roomUpdates(registry, &ActionRegistry::roomActionsUpdated);
+    QPointer<Contact> own = m_client.application()->primaryCoreObject()->contextHandle()->ownContact();
+    QVERIFY(own);
+    own->setValue(OwnContactValues::MeetingPlatform, 2);
+    QCOMPARE(roomUpdates.count(), 1);
+    QCOMPARE(roomUpdates.constFirst().at(0).toBool(), true);
+    emit own->stateChanged();
+    QCOMPARE(roomUpdates.count(), 2);
+
+    // Signed out: the core's entries stay off until the next account.
+    m_client.login()->signOut();
+    QTRY_COMPARE(m_client.application()->primaryCoreObject(), nullptr);
+    QVERIFY(!registry->isSourceActive());
+    QVERIFY(!registry->action(ActionRegistry::ActionAddContact)->isEnabled());
+    CoreActionsProvider::clearExecutions();
+    registry->action(ActionRegistry::ActionAddContact)->trigger();
+    QVERIFY(CoreActionsProvider::executions().isEmpty());
+    if (own)
+        own->setValue(OwnContactValues::MeetingPlatform, QVariant());
+    CoreControl::setConfigurationValue(499, QVariant());
 }
 
 QTEST_APPLESS_MAIN(tst_CentralWiring)

@@ -1,0 +1,233 @@
+#include "commscore/actions/CoreCommandBinding.h"
+
+#include "commscore/actions/CoreActionsSource.h"
+#include "commscore/actions/CoreCommand.h"
+#include "platform/Log.h"
+
+#include <QSet>
+
+namespace {
+
+// The actions the core withdrew, and the bindings that must hear of it.
+QSet<int> &withdrawnActions()
+{
+    static QSet<int> ids;
+    return ids;
+}
+
+QList<QPointer<CoreCommandBinding>> &liveBindings()
+{
+    static QList<QPointer<CoreCommandBinding>> bindings;
+    return bindings;
+}
+
+} // namespace
+
+CoreCommandBinding::CoreCommandBinding(QObject *owner, int mode, int flags)
+    : QAbstractListModel(owner)
+    , m_mode(mode)
+    , m_flags(flags)
+{
+    liveBindings().append(this);
+}
+
+CoreCommandBinding::~CoreCommandBinding()
+{
+    liveBindings().removeAll(this);
+    liveBindings().removeAll(QPointer<CoreCommandBinding>());
+}
+
+void CoreCommandBinding::registerActionIds(const QList<int> &ids)
+{
+    m_registered.clear();
+    for (int id : ids) {
+        if (!m_registered.contains(id))
+            m_registered.append(id);
+    }
+    refresh();
+}
+
+void CoreCommandBinding::setActionsSource(CoreActionsSource *source)
+{
+    if (m_source == source)
+        return;
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source) {
+        connect(source, &CoreActionsSource::actionsChanged, this, &CoreCommandBinding::refresh);
+        // A source that goes takes its commands with it.
+        connect(source, &QObject::destroyed, this, &CoreCommandBinding::refresh);
+    }
+    refresh();
+}
+
+CoreActionsSource *CoreCommandBinding::actionsSource() const
+{
+    return m_source.data();
+}
+
+void CoreCommandBinding::setCommandTarget(QObject *target)
+{
+    m_target = target;
+    refresh();
+}
+
+CoreCommand *CoreCommandBinding::command(int coreActionId) const
+{
+    return m_rows.contains(coreActionId) ? m_commands.value(coreActionId) : nullptr;
+}
+
+CoreCommand *CoreCommandBinding::commandFor(int coreActionId)
+{
+    CoreCommand *&command = m_commands[coreActionId];
+    if (!command)
+        command = new CoreCommand(coreActionId, this);
+    return command;
+}
+
+bool CoreCommandBinding::pairAction(QObject *action, int coreActionId, PairMode mode)
+{
+    if (!action) {
+        LOG_CAT(3, "core") << "No action to pair with core action" << coreActionId;
+        return false;
+    }
+    // An action has one pair: an earlier one goes.
+    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+        if (it.value().action == action) {
+            disconnect(action, nullptr, this, nullptr);
+            it = m_pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (QObject *previous = m_pairs.value(coreActionId).action)
+        disconnect(previous, nullptr, this, nullptr);
+
+    m_pairs.insert(coreActionId, {action, mode});
+    if (mode == CoreRuns) {
+        // String-based: the core knows its users' actions only by their signal.
+        if (!connect(action, SIGNAL(triggered(bool)), this, SLOT(onPairedActionTriggered())))
+            LOG_CAT(4, "core") << "The action paired with core action" << coreActionId
+                               << "has no triggered signal";
+    }
+    applyPairState(coreActionId);
+    return true;
+}
+
+QObject *CoreCommandBinding::pairedAction(int coreActionId) const
+{
+    return m_pairs.value(coreActionId).action.data();
+}
+
+void CoreCommandBinding::onPairedActionTriggered()
+{
+    QObject *action = sender();
+    for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it) {
+        if (it.value().action != action || it.value().mode != CoreRuns)
+            continue;
+        if (CoreCommand *command = this->command(it.key()))
+            command->trigger();
+        else
+            LOG_CAT(1, "core") << "Core action" << it.key() << "is not offered: not run";
+        return;
+    }
+}
+
+void CoreCommandBinding::applyPairState(int coreActionId)
+{
+    const Pair pair = m_pairs.value(coreActionId);
+    if (!pair.action || pair.mode != CoreRuns)
+        return;
+    CoreCommand *command = this->command(coreActionId);
+    pair.action->setProperty("enabled", command && command->isEnabled());
+}
+
+void CoreCommandBinding::refresh()
+{
+    QList<int> rows;
+    if (m_source) {
+        const QList<int> offered = m_source->coreActions();
+        for (int id : qAsConst(m_registered)) {
+            if (offered.contains(id))
+                rows.append(id);
+        }
+    }
+    if (rows != m_rows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+
+    const bool active = m_source && m_source->isSourceActive();
+    QList<QObject *> targets;
+    if (m_target)
+        targets.append(m_target.data());
+    for (int id : qAsConst(m_rows)) {
+        CoreCommand *command = commandFor(id);
+        command->setTargets(targets);
+        command->setEnabled(active && isCoreActionAvailable(id));
+    }
+    // Commands that are no longer rows may not run.
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it) {
+        if (!m_rows.contains(it.key()))
+            it.value()->setEnabled(false);
+    }
+    for (auto it = m_pairs.cbegin(); it != m_pairs.cend(); ++it)
+        applyPairState(it.key());
+
+    const int first = 0;
+    const int last = m_rows.size() - 1;
+    if (last >= first)
+        emit dataChanged(index(first), index(last), {EnabledRole});
+}
+
+int CoreCommandBinding::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant CoreCommandBinding::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const int id = m_rows.at(index.row());
+    CoreCommand *command = m_commands.value(id);
+    switch (role) {
+    case Qt::DisplayRole:
+    case CommandIdRole:
+        return id;
+    case EnabledRole:
+        return command && command->isEnabled();
+    case CommandRole:
+        return QVariant::fromValue<QObject *>(command);
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> CoreCommandBinding::roleNames() const
+{
+    return {{CommandIdRole, "commandId"}, {EnabledRole, "commandEnabled"}, {CommandRole, "command"}};
+}
+
+void CoreCommandBinding::setCoreActionAvailable(int coreActionId, bool available)
+{
+    const bool changed = available ? withdrawnActions().remove(coreActionId)
+                                   : !withdrawnActions().contains(coreActionId);
+    if (!available)
+        withdrawnActions().insert(coreActionId);
+    if (!changed)
+        return;
+    LOG_CAT(1, "core") << "Core action" << coreActionId << (available ? "offered again" : "withdrawn");
+    const QList<QPointer<CoreCommandBinding>> bindings = liveBindings();
+    for (const QPointer<CoreCommandBinding> &binding : bindings) {
+        if (binding)
+            binding->refresh();
+    }
+}
+
+bool CoreCommandBinding::isCoreActionAvailable(int coreActionId)
+{
+    return !withdrawnActions().contains(coreActionId);
+}

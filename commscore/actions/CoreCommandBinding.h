@@ -1,0 +1,100 @@
+#pragma once
+
+// The core's command binding: a list of the core actions that its owner
+// registered and its actions source offers (one CoreCommand per row, in the
+// order registered), which pairs the owner's widget actions with them.
+//
+// A command is enabled while the binding has a source, the source is active
+// (its account is wired), the source offers the action, the owner registered
+// it and the core has not withdrawn it (setCoreActionAvailable). Its targets
+// are the binding's command target.
+//
+// A paired action is told apart by who runs it. CoreRuns: triggering the
+// action runs the command, and the action is enabled only while the command
+// is. ClientRuns: the client's own handler runs the action, so the core
+// neither runs it a second time nor touches its state; the pair only lets
+// the core name the action.
+//
+// Made by the UI-controller base's factory (CoreUiControllerBase), owned by
+// the caller. GUI thread.
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
+class CoreActionsSource;
+class CoreCommand;
+
+class CoreCommandBinding : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role { CommandIdRole = Qt::UserRole + 1, EnabledRole, CommandRole };
+    enum PairMode { CoreRuns, ClientRuns };
+
+    // `mode` and `flags` are kept for the core's menus.
+    CoreCommandBinding(QObject *owner, int mode, int flags);
+    ~CoreCommandBinding() override;
+
+    int mode() const { return m_mode; }
+    int flags() const { return m_flags; }
+
+    // The core action ids the owner asks for; replaces the earlier list.
+    void registerActionIds(const QList<int> &ids);
+    QList<int> registeredActionIds() const { return m_registered; }
+
+    // The source the commands come from (not owned; null: none).
+    void setActionsSource(CoreActionsSource *source);
+    CoreActionsSource *actionsSource() const;
+
+    // The object the commands act on (not owned; null: they act without one).
+    void setCommandTarget(QObject *target);
+    QObject *commandTarget() const { return m_target; }
+
+    // The command of a row, or null when the binding offers no such action.
+    CoreCommand *command(int coreActionId) const;
+    // The ids of the rows, in order.
+    QList<int> offeredActionIds() const { return m_rows; }
+
+    // Pairs a widget action (anything with a triggered(bool) signal and an
+    // enabled property) with a core action id; the action has a command once
+    // the id is registered and offered. False without an action. Pairing the
+    // action again replaces its pair.
+    bool pairAction(QObject *action, int coreActionId, PairMode mode = CoreRuns);
+    // The action paired with a core action id, or null.
+    QObject *pairedAction(int coreActionId) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Control API: the core withdraws an action from every binding (false)
+    // or offers it again (true).
+    static void setCoreActionAvailable(int coreActionId, bool available);
+    static bool isCoreActionAvailable(int coreActionId);
+
+private slots:
+    void onPairedActionTriggered();
+    void refresh();
+
+private:
+    struct Pair
+    {
+        QPointer<QObject> action;
+        PairMode mode = CoreRuns;
+    };
+
+    CoreCommand *commandFor(int coreActionId);
+    void applyPairState(int coreActionId);
+
+    const int m_mode;
+    const int m_flags;
+    QList<int> m_registered;
+    QList<int> m_rows;
+    QPointer<CoreActionsSource> m_source;
+    QPointer<QObject> m_target;
+    QHash<int, CoreCommand *> m_commands;
+    QHash<int, Pair> m_pairs;
+};

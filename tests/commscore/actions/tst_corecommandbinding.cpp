@@ -1,0 +1,256 @@
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreActionsSource.h"
+#include "commscore/actions/CoreCommand.h"
+#include "commscore/actions/CoreCommandBinding.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// An actions source offering a fixed list of core actions.
+class ListSource : public CoreActionsSource
+{
+public:
+    explicit ListSource(const QList<int> &ids)
+        : m_ids(ids)
+    {
+    }
+    QList<int> coreActions() const override { return m_ids; }
+    int sourceKind() const override { return 99; }
+    void offer(const QList<int> &ids)
+    {
+        m_ids = ids;
+        emit actionsChanged();
+    }
+
+private:
+    QList<int> m_ids;
+};
+
+int executionsOf(int coreActionId)
+{
+    int count = 0;
+    for (const CoreActionsProvider::Execution &execution : CoreActionsProvider::executions()) {
+        if (execution.actionId == coreActionId)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestCoreCommandBinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void enableAndTriggerRules_data();
+    void enableAndTriggerRules();
+    void pairedActionsRunOnceAndFollowTheirCommand();
+    void commandsActOnEveryTarget();
+    void commandsFollowTheirSource();
+
+private:
+    QObject *m_owner = nullptr;
+};
+
+void TestCoreCommandBinding::init()
+{
+    m_owner = new QObject;
+    CoreActionsProvider::clearExecutions();
+}
+
+void TestCoreCommandBinding::cleanup()
+{
+    delete m_owner;
+    m_owner = nullptr;
+    CoreCommandBinding::setCoreActionAvailable(26, true);
+    CoreActionsProvider::clearExecutions();
+}
+
+void TestCoreCommandBinding::enableAndTriggerRules_data()
+{
+    QTest::addColumn<bool>("withSource");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("hasCommand");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("everything there") << true << true << true << true << true << true << true;
+    QTest::newRow("no source") << false << true << true << true << true << false << false;
+    QTest::newRow("account not wired") << true << false << true << true << true << true << false;
+    QTest::newRow("not offered by the source") << true << true << false << true << true << false << false;
+    QTest::newRow("not registered") << true << true << true << false << true << false << false;
+    QTest::newRow("withdrawn by the core") << true << true << true << true << false << true << false;
+    QTest::newRow("inactive and withdrawn") << true << false << true << true << false << true << false;
+}
+
+void TestCoreCommandBinding::enableAndTriggerRules()
+{
+    QFETCH(bool, withSource);
+    QFETCH(bool, active);
+    QFETCH(bool, offered);
+    QFETCH(bool, registered);
+    QFETCH(bool, available);
+    QFETCH(bool, hasCommand);
+    QFETCH(bool, enabled);
+
+    ListSource source(offered ? QList<int>{20, 26} : QList<int>{20});
+    source.setSourceActive(active);
+    CoreCommandBinding::setCoreActionAvailable(26, available);
+
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QAbstractItemModelTester tester(binding, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    binding->registerActionIds(registered ? QList<int>{26, 20} : QList<int>{20});
+    if (withSource)
+        binding->setActionsSource(&source);
+
+    CoreCommand *command = binding->command(26);
+    QCOMPARE(command != nullptr, hasCommand);
+    QCOMPARE(binding->offeredActionIds().contains(26), hasCommand);
+    if (!command)
+        return;
+    QCOMPARE(command->isEnabled(), enabled);
+    const int row = binding->offeredActionIds().indexOf(26);
+    QCOMPARE(binding->index(row).data(CoreCommandBinding::EnabledRole).toBool(), enabled);
+
+    // Only an enabled command runs, and it runs once.
+    QSignalSpy triggered(command, &CoreCommand::triggered);
+    QCOMPARE(command->trigger(), enabled);
+    QCOMPARE(executionsOf(26), enabled ? 1 : 0);
+    QCOMPARE(triggered.count(), enabled ? 1 : 0);
+
+    // Withdrawing or re-offering the action later reaches the live binding.
+    CoreCommandBinding::setCoreActionAvailable(26, !available);
+    QCOMPARE(command->isEnabled(), withSource && active && !available);
+}
+
+void TestCoreCommandBinding::pairedActionsRunOnceAndFollowTheirCommand()
+{
+    ListSource source({26, 30, 37});
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    binding->registerActionIds({26, 30});
+    QAction coreRuns;
+    QAction clientRuns;
+    QAction unregistered;
+    int clientHandlerRuns = 0;
+    connect(&clientRuns, &QAction::triggered, this, [&clientHandlerRuns] { ++clientHandlerRuns; });
+    QVERIFY(binding->pairAction(&coreRuns, 26, CoreCommandBinding::CoreRuns));
+    QVERIFY(binding->pairAction(&clientRuns, 30, CoreCommandBinding::ClientRuns));
+    QVERIFY(binding->pairAction(&unregistered, 37, CoreCommandBinding::ClientRuns));
+    QVERIFY(!binding->pairAction(nullptr, 26));
+    binding->setActionsSource(&source);
+    QCOMPARE(binding->pairedAction(30), &clientRuns);
+
+    // Before the account is wired the core's action may not run.
+    QVERIFY(!coreRuns.isEnabled());
+    coreRuns.trigger();
+    QCOMPARE(executionsOf(26), 0);
+
+    source.setSourceActive(true);
+    QVERIFY(coreRuns.isEnabled());
+    coreRuns.trigger();
+    QCOMPARE(executionsOf(26), 1);
+
+    // The client's handler runs its actions; the core never runs them too.
+    clientRuns.trigger();
+    unregistered.trigger();
+    QCOMPARE(clientHandlerRuns, 1);
+    QCOMPARE(executionsOf(30), 0);
+    QCOMPARE(executionsOf(37), 0);
+
+    // The client decides the state of its own actions.
+    clientRuns.setEnabled(false);
+    source.setSourceActive(false);
+    QVERIFY(!coreRuns.isEnabled());
+    QVERIFY(!clientRuns.isEnabled());
+    source.setSourceActive(true);
+    QVERIFY(!clientRuns.isEnabled());
+
+    // Paired again under another id, the action runs only that one.
+    QVERIFY(binding->pairAction(&coreRuns, 30, CoreCommandBinding::CoreRuns));
+    QCOMPARE(binding->pairedAction(26), nullptr);
+    coreRuns.trigger();
+    QCOMPARE(executionsOf(26), 1);
+    QCOMPARE(executionsOf(30), 1);
+}
+
+void TestCoreCommandBinding::commandsActOnEveryTarget()
+{
+    ListSource source({20});
+    source.setSourceActive(true);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    binding->registerActionIds({20});
+    binding->setActionsSource(&source);
+    CoreCommand *command = binding->command(20);
+    QVERIFY(command);
+
+    // Without a target the action runs once, without one.
+    QVERIFY(command->trigger());
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QVERIFY(!CoreActionsProvider::executions().constFirst().hadTarget);
+
+    auto *target = new QObject(m_owner);
+    QSignalSpy targetsChanged(command, &CoreCommand::targetsChanged);
+    binding->setCommandTarget(target);
+    QCOMPARE(targetsChanged.count(), 1);
+    QCOMPARE(command->targets(), QList<QObject *>{target});
+    CoreActionsProvider::clearExecutions();
+    QVERIFY(command->trigger());
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().constFirst().target.data(), target);
+
+    // Only its own targets.
+    QObject stranger;
+    QVERIFY(!command->triggerOn(&stranger));
+    QVERIFY(command->triggerOn(target));
+    QCOMPARE(CoreActionsProvider::executions().size(), 2);
+
+    // A target that goes is no longer acted on.
+    delete target;
+    QVERIFY(command->targets().isEmpty());
+}
+
+void TestCoreCommandBinding::commandsFollowTheirSource()
+{
+    ListSource source({26, 27});
+    source.setSourceActive(true);
+    auto *binding = new CoreCommandBinding(m_owner, 1, 0);
+    QAbstractItemModelTester tester(binding, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    binding->registerActionIds({27, 26, 27});
+    binding->setActionsSource(&source);
+    // In the order registered, each once.
+    QCOMPARE(binding->offeredActionIds(), (QList<int>{27, 26}));
+    QCOMPARE(binding->index(0).data(CoreCommandBinding::CommandIdRole).toInt(), 27);
+
+    CoreCommand *command = binding->command(26);
+    QVERIFY(command && command->isEnabled());
+    source.offer({27});
+    QCOMPARE(binding->rowCount(), 1);
+    QCOMPARE(binding->command(26), nullptr);
+    QVERIFY(!command->isEnabled());
+    QVERIFY(!command->trigger());
+
+    // A source that goes takes its commands with it.
+    {
+        ListSource other({27});
+        other.setSourceActive(true);
+        binding->setActionsSource(&other);
+        command = binding->command(27);
+        QVERIFY(command && command->isEnabled());
+    }
+    QCOMPARE(binding->actionsSource(), nullptr);
+    QCOMPARE(binding->rowCount(), 0);
+    QVERIFY(!command->isEnabled());
+}
+
+QTEST_MAIN(TestCoreCommandBinding)
+#include "tst_corecommandbinding.moc"
