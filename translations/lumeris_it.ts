@@ -559,24 +559,25 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
         <source>Call from This Computer</source>
         <translation>Chiama da questo computer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Call from My Desk Phone</source>
         <translation>Chiama dal mio telefono fisso</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Me Back First</source>
-        <translation>Richiamami prima</translation>
+        <location line="+76"/>
+        <location line="+57"/>
+        <source>Call From</source>
+        <translation>Chiama da</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Call Mode</source>
-        <translation>Modalità di chiamata</translation>
+        <location line="-135"/>
+        <source>Call Me Back First</source>
+        <translation>Richiamami prima</translation>
     </message>
 </context>
 <context>
@@ -1200,12 +1201,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Remove Contact</source>
         <translation>Rimuovi contatto</translation>
     </message>
@@ -1529,7 +1530,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+394"/>
         <source>Sign in before you change your password.</source>
         <translation>Accedere prima di modificare la password.</translation>
     </message>
@@ -2586,7 +2587,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-214"/>
         <source>Another account is still signed in.</source>
         <translation>Un altro account ha ancora l&apos;accesso attivo.</translation>
     </message>
@@ -3330,7 +3331,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Termina riunione</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+156"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Interrompi &amp;funzione di chiamata</translation>
     </message>
@@ -3431,6 +3432,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Non mostrare più questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <source>number</source>
+        <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>phone</source>
+        <translation>telefono</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Work %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 di lavoro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mobile %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 cellulare</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Home %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 di casa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Extension %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 interno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pager %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 del cercapersone</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Other %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>Altro %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>: </source>
+        <extracomment>Between a number&apos;s label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Send Message</source>
+        <translation>Invia messaggio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>Show Call</source>
+        <translation>Mostra chiamata</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Add Call</source>
+        <translation>Aggiungi chiamata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from This Computer</source>
+        <translation>Chiama da questo computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Desk Phone Call</source>
+        <translation>Mostra chiamata del telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call from Desk Phone</source>
+        <translation>Chiama dal telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Desk Phone Call</source>
+        <translation>Aggiungi chiamata dal telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from My Desk Phone</source>
+        <translation>Chiama dal mio telefono fisso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Me Back First</source>
+        <translation>Richiamami prima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Shared Screen</source>
+        <translation>Mostra schermo condiviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Share Screen</source>
+        <translation>Condividi schermo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
+        <translation>Presenza visibile: %1</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5345,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Voice messages</source>
         <translation>Messaggi vocali</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104"/>
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Dispositivo audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Audio Device</source>
+        <translation>Dispositivo &amp;audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Cuffie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Altoparlanti</translation>
     </message>
 </context>
 <context>

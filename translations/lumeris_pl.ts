@@ -559,24 +559,25 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19"/>
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67"/>
         <source>Call from This Computer</source>
         <translation>Dzwoń z tego komputera</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Call from My Desk Phone</source>
         <translation>Dzwoń z mojego telefonu biurkowego</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Call Me Back First</source>
-        <translation>Najpierw oddzwoń do mnie</translation>
+        <location line="+76"/>
+        <location line="+57"/>
+        <source>Call From</source>
+        <translation>Dzwoń z</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Call Mode</source>
-        <translation>Tryb dzwonienia</translation>
+        <location line="-135"/>
+        <source>Call Me Back First</source>
+        <translation>Najpierw oddzwoń do mnie</translation>
     </message>
 </context>
 <context>
@@ -1201,12 +1202,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98"/>
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Remove Contact</source>
         <translation>Usuń kontakt</translation>
     </message>
@@ -1530,7 +1531,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="+394"/>
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2587,7 +2588,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212"/>
+        <location filename="../commscore/session/CoreSession.cpp" line="-214"/>
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -3332,7 +3333,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Zakończ spotkanie</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151"/>
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+156"/>
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
@@ -3433,6 +3434,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2"/>
         <source>&amp;Do not show this message again</source>
         <translation>Nie pokazuj tego &amp;komunikatu ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234"/>
+        <source>number</source>
+        <extracomment>Fills a number&apos;s label: &quot;Work %1&quot; reads &quot;Work phone&quot;.</extracomment>
+        <translation>numer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>phone</source>
+        <translation>telefon</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Work %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 służbowy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mobile %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 komórkowy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Home %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 domowy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Extension %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 wewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pager %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>%1 pagera</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Other %1</source>
+        <extracomment>A contact&apos;s number in a menu; %1 is &quot;phone&quot; or &quot;number&quot;.</extracomment>
+        <translation>Inny %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>: </source>
+        <extracomment>Between a number&apos;s label and the number, as in &quot;Work phone: +1 555 0101&quot;.</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Send Message</source>
+        <translation>Wyślij wiadomość</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>Show Call</source>
+        <translation>Pokaż połączenie</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Add Call</source>
+        <translation>Dodaj połączenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from This Computer</source>
+        <translation>Dzwoń z tego komputera</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Desk Phone Call</source>
+        <translation>Pokaż połączenie z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call from Desk Phone</source>
+        <translation>Dzwoń z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Desk Phone Call</source>
+        <translation>Dodaj połączenie z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call from My Desk Phone</source>
+        <translation>Dzwoń z mojego telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Call Me Back First</source>
+        <translation>Najpierw oddzwoń do mnie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Shared Screen</source>
+        <translation>Pokaż udostępniony ekran</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Share Screen</source>
+        <translation>Udostępnij ekran</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared &quot;Yes&quot;.</extracomment>
+        <translation>Obecność widoczna: %1</translation>
     </message>
 </context>
 <context>
@@ -5232,6 +5351,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+2"/>
         <source>Voice messages</source>
         <translation>Wiadomości głosowe</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104"/>
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Urządzenie audio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Audio Device</source>
+        <translation>Urządzenie &amp;audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Zestaw słuchawkowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Głośniki</translation>
     </message>
 </context>
 <context>

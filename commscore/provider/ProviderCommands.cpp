@@ -11,6 +11,7 @@
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CallServiceManager.h"
@@ -97,6 +98,8 @@ const QVector<Entry> &table()
         {"voicemail-answers", {{"state", Kind::OnOff}},
          "the provider answers voice-mail requests (on) or lets them time out (off)"},
         {"mode-service", {{"state", Kind::OnOff}}, "the account's mode service becomes available (on) or not (off)"},
+        {"headset", {{"state", Kind::OnOff}},
+         "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
     };
@@ -452,6 +455,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
     } else if (name == QLatin1String("mode-service")) {
         done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;
+    } else if (name == QLatin1String("headset")) {
+        CoreAudioDevice *device = account->audioDevice();
+        if (device)
+            device->setHeadset(first == QLatin1String("on"));
+        done = device != nullptr;
     } else if (name == QLatin1String("password-changes")) {
         CoreControl::setPasswordChangesAccepted(first == QLatin1String("on"));
         done = true;
