@@ -108,10 +108,17 @@ void ContextMenuHandler::openTimelineMenu(const QPoint &position)
 void ContextMenuHandler::openContactMenu(const QPoint &position)
 {
     // One selected contact gets the core's actions on it; several only
-    // the removal.
-    auto *selection = qobject_cast<CoreSelectionTrackerBase *>(m_firstHelper.data());
-    const QList<QObject *> selected = selection ? selection->objects() : QList<QObject *>();
-    auto *contact = selected.size() == 1 ? qobject_cast<Contact *>(selected.first()) : nullptr;
+    // the removal. The contact lists' choice is in the second tracker, the
+    // other lists' in the first.
+    Contact *contact = nullptr;
+    for (QObject *helper : {m_secondHelper.data(), m_firstHelper.data()}) {
+        auto *selection = qobject_cast<CoreSelectionTrackerBase *>(helper);
+        const QList<QObject *> selected = selection ? selection->objects() : QList<QObject *>();
+        if (!selected.isEmpty()) {
+            contact = selected.size() == 1 ? qobject_cast<Contact *>(selected.first()) : nullptr;
+            break;
+        }
+    }
     emit menuStarting();
     QMenu *menu = nullptr;
     auto *remove = new QAction(tr("Remove Contact"), this);

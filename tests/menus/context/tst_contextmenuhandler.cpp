@@ -175,9 +175,11 @@ void TestContextMenuHandler::selectedContactGetsTheCoreActions()
         QStringLiteral("c-9"), QStringLiteral("kim.park@lumeris.test"), QStringLiteral("Kim Park"));
     contact->setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0101"));
     contact->setValue(ContactProperties::MobilePhone, QStringLiteral("+1 555 0199"));
-    CoreSelectionTracker selection(account->configuration(), QString(), nullptr);
-    selection.addOne(contact, 0);
-    ContextMenuHandler handler(account, nullptr, nullptr, nullptr, &selection, nullptr, nullptr);
+    // The contact lists put their choice into the second tracker.
+    CoreSelectionTracker lists(account->configuration(), QString(), nullptr);
+    CoreSecondSelectionTracker contacts(account->configuration(), nullptr);
+    contacts.addOne(contact, 0);
+    ContextMenuHandler handler(account, nullptr, nullptr, nullptr, &lists, &contacts, nullptr);
     std::unique_ptr<QMenu> shown;
     connect(&handler, &ContextMenuHandler::popupRequested, this,
             [&](QMenu *menu, const QPoint &, bool, MenuModel *) { shown.reset(menu); });
