@@ -487,7 +487,7 @@ void StandardApplication::connectCallModeMenu(CoreAccount &account)
     CallModeMenu *menu = callModeMenu();
     if (!mainWindow || !menu)
         return;
-    CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, mainWindow,
+    CHECKED_CONNECT(menu, &CallModeMenu::currentChoiceChanged, mainWindow,
                     &MainWindowController::setCallMode);
     mainWindow->setCallMode(menu->currentChoice());
 
@@ -495,7 +495,7 @@ void StandardApplication::connectCallModeMenu(CoreAccount &account)
     CoreCallControl *callControl = account.callControl();
     if (configuration && configuration->boolValue(callModeConfiguration) && callControl) {
         callControl->setCallMode(menu->currentChoice());
-        CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, callControl,
+        CHECKED_CONNECT(menu, &CallModeMenu::currentChoiceChanged, callControl,
                         &CoreCallControl::setCallMode);
         // The call control asks with a session number; the window keeps
         // session ids as text. Direct: the answer comes back through the
@@ -507,10 +507,12 @@ void StandardApplication::connectCallModeMenu(CoreAccount &account)
     }
     if (CorePendingCommandTarget *target = account.pendingCommandTarget()) {
         target->setCallMode(menu->currentChoice());
-        CHECKED_CONNECT(menu, &CallModeMenu::choiceChanged, target, &CorePendingCommandTarget::setCallMode);
+        CHECKED_CONNECT(menu, &CallModeMenu::currentChoiceChanged, target, &CorePendingCommandTarget::setCallMode);
     }
 
-    if (TrayIconController *tray = trayIconController())
+    // An account with one way of calling has no choice to offer.
+    TrayIconController *tray = trayIconController();
+    if (tray && menu->menu())
         tray->addSubmenu(menu->menu());
 }
 

@@ -171,7 +171,7 @@ void Application::wireCoreObject(CoreAccount *account)
         m_callModeMenu = menu;
     }
     if (m_addinHost)
-        CHECKED_CONNECT(m_callModeMenu, &CallModeMenu::choiceChanged, m_addinHost,
+        CHECKED_CONNECT(m_callModeMenu, &CallModeMenu::currentChoiceChanged, m_addinHost,
                         &AddinHost::onCallModeChanged);
     m_callModeMenu->attach(m_uiController);
 

@@ -1,6 +1,7 @@
 #include "commscore/directory/ProviderDirectory.h"
 
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/provider/ProviderCommands.h"
 #include "platform/FileAccess.h"
 #include "platform/Log.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -267,6 +269,20 @@ QVector<ProviderDirectory::Person> ProviderDirectory::readPeople(const QJsonValu
         person.busyLampLine = OutsideText::address(entry.value(QStringLiteral("busyLampLine")).toString().trimmed());
         person.lineState = readLineState(entry.value(QStringLiteral("lineState")), what, i);
         person.answers = readAnswers(entry.value(QStringLiteral("answers")), what, i);
+        static const QVector<QPair<const char *, int>> phoneKinds{{"workPhone", ContactProperties::WorkPhone},
+                                                                  {"mobilePhone", ContactProperties::MobilePhone},
+                                                                  {"homePhone", ContactProperties::PersonalPhone}};
+        for (const auto &kind : phoneKinds) {
+            const QString number = entry.value(QLatin1String(kind.first)).toString().trimmed();
+            if (number.isEmpty())
+                continue;
+            static const QRegularExpression phoneNumber(QStringLiteral("^\\+?[0-9][0-9 ()*#.-]{0,63}$"));
+            if (phoneNumber.match(number).hasMatch())
+                person.phones.append({kind.second, number});
+            else
+                LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has a" << kind.first
+                                   << "that is no phone number; it is left out";
+        }
         if (person.id.isEmpty()) {
             LOG_CAT(3, "core") << "Provider" << what << "entry" << i << "has no id and is skipped";
             continue;

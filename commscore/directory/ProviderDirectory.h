@@ -107,6 +107,10 @@ public:
         // How the contact takes a call to it.
         enum Answers { Answer, Busy, NoAnswer, Decline };
         Answers answers = Answer;
+        // The contact's phone numbers by ContactProperties kind ("workPhone",
+        // "mobilePhone", "homePhone" in the file); a text that is no phone
+        // number is left out.
+        QVector<QPair<int, QString>> phones;
     };
 
     // A scripted event of an account: a provider command some time after

@@ -30,5 +30,8 @@ void CoreAudioDevice::setSwitchState(bool on)
 
 void CoreAudioDevice::setHeadset(bool headset)
 {
+    if (headset == m_headset)
+        return;
     m_headset = headset;
+    emit headsetChanged(headset);
 }

@@ -25,12 +25,15 @@ public:
     bool switchState(int channel) const;
     // switchStateChanged follows a change.
     void setSwitchState(bool on);
+    // Whether the call audio goes to the headset; headsetChanged follows a
+    // change (a headset plugged in or removed, or the user's choice).
     bool isHeadset() const { return m_headset; }
     void setHeadset(bool headset);
 
 signals:
     void switchStateChanged();
     void modeChanged();
+    void headsetChanged(bool headset);
 
 private:
     int m_mode = DefaultMode;

@@ -13,6 +13,7 @@
 #include "commscore/control/CorePromptControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreAlertPlayer.h"
+#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/AgentStateService.h"
@@ -134,6 +135,8 @@ const QVector<Entry> &table()
         {"agent-service", {{"state", Kind::OnOff}}, "the account's agent-state service becomes ready (on) or not (off)"},
         {"agent-answers", {{"state", Kind::OnOff}},
          "the provider answers agent-state requests (on) or lets them time out (off)"},
+        {"headset", {{"state", Kind::OnOff}},
+         "a headset is plugged in (on) or removed (off): the call audio goes to it or to the speakers"},
         {"password-changes", {{"state", Kind::OnOff}},
          "the provider accepts a password change with the right current password (on) or refuses every one (off)"},
     };
@@ -539,6 +542,11 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
                                                      : CoreErrorControl::setCallForwarding(on) > 0;
     } else if (name == QLatin1String("mode-service")) {
         done = CoreControl::setModeAvailable(first == QLatin1String("on")) > 0;
+    } else if (name == QLatin1String("headset")) {
+        CoreAudioDevice *device = account->audioDevice();
+        if (device)
+            device->setHeadset(first == QLatin1String("on"));
+        done = device != nullptr;
     } else if (name == QLatin1String("password-changes")) {
         CoreControl::setPasswordChangesAccepted(first == QLatin1String("on"));
         done = true;

@@ -212,6 +212,8 @@ void CoreSession::onSignInSucceeded(const QString &userName)
         Contact *contact =
             m_account->contextHandle()->addContact(person.id, person.address, person.displayName);
         contact->setPresenceState(person.presence);
+        for (const auto &phone : person.phones)
+            contact->setValue(phone.first, phone.second);
         // The core's key of a provider contact is its item id.
         contact->setContactKey(contactItemId);
         // The item's object and its presence are made when a page, the

@@ -1,103 +1,207 @@
 #include "menus/actions/CallModeMenu.h"
 
+#include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreCallModes.h"
+#include "commscore/CoreUiControllerBase.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "menus/model/RegistryAction.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 
 namespace {
 
-constexpr int callModes[] = {CallModeMenu::CallFromComputer, CallModeMenu::CallFromDeskPhone,
-                             CallModeMenu::CallThroughCallback};
-
-QString callModeText(int mode)
-{
-    switch (mode) {
-    case CallModeMenu::CallFromComputer:
-        return CallModeMenu::tr("Call from This Computer");
-    case CallModeMenu::CallFromDeskPhone:
-        return CallModeMenu::tr("Call from My Desk Phone");
-    case CallModeMenu::CallThroughCallback:
-        return CallModeMenu::tr("Call Me Back First");
-    default:
-        return QString();
-    }
-}
+constexpr int choiceCount = 3;
 
 } // namespace
 
 CallModeMenu::CallModeMenu(QObject *owner)
     : QObject(owner)
+    , m_coreActionIds{CallFromComputer, CallFromDeskPhone, CallThroughCallback}
 {
+    for (int index = 0; index < choiceCount; ++index)
+        addChoice(index);
 }
 
 CallModeMenu::~CallModeMenu()
 {
-    delete m_menu;
+    delete m_menu.data();
+}
+
+void CallModeMenu::addChoice(int index)
+{
+    delete m_choices.take(index);
+    auto *action = new RegistryAction(coreIdOfIndex(index), this);
+    action->setCheckable(true);
+    action->setChecked(false);
+    action->setText(choiceText(index));
+    CHECKED_CONNECT(action, &QAction::triggered, this, &CallModeMenu::onChoiceTriggered);
+    m_choices.insert(index, action);
+}
+
+int CallModeMenu::indexOfCoreId(int coreId)
+{
+    switch (coreId) {
+    case CallFromComputer:
+        return 0;
+    case CallThroughCallback:
+        return 1;
+    case CallFromDeskPhone:
+        return 2;
+    default:
+        return choiceCount;
+    }
+}
+
+int CallModeMenu::coreIdOfIndex(int index)
+{
+    static const int ids[choiceCount] = {CallFromComputer, CallThroughCallback, CallFromDeskPhone};
+    return index >= 0 && index < choiceCount ? ids[index] : 0;
+}
+
+QString CallModeMenu::choiceText(int index)
+{
+    switch (index) {
+    case 0:
+        return tr("Call from This Computer");
+    case 1:
+        return tr("Call Me Back First");
+    case 2:
+        return tr("Call from My Desk Phone");
+    default:
+        return QString();
+    }
+}
+
+CoreAccount *CallModeMenu::account() const
+{
+    auto *controller = qobject_cast<CoreUiControllerBase *>(m_uiController.data());
+    return controller ? controller->coreContext() : nullptr;
 }
 
 void CallModeMenu::attach(QObject *uiController)
 {
     m_uiController = uiController;
+    CoreAccount *coreContext = account();
+    if (!coreContext)
+        LOG(4) << "The call-mode menu has no account to ask for its call modes";
+
+    // The core decides which ways of calling exist; the others go for good.
+    QList<int> available;
+    for (int index = 0; index < choiceCount; ++index) {
+        const int coreId = coreIdOfIndex(index);
+        QAction *action = m_choices.value(index);
+        if (action && CoreCallModes::offers(coreContext, coreId)) {
+            available.append(coreId);
+        } else if (action) {
+            m_choices.remove(index);
+            if (m_menu)
+                m_menu->removeAction(action);
+            action->deleteLater();
+        }
+    }
+    LOG(0) << "Call-mode choices offered:" << available.size();
+
+    const CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, coreContext ? coreContext->userSettings() : nullptr);
+    int choice = scope.read(scope.makeKey(CoreCallModes::StoredChoiceKey), int(CallFromComputer)).toInt();
+    // A stored mode the account no longer offers falls back without being
+    // written back, so it returns when the account offers it again.
+    if (!available.contains(choice))
+        choice = available.value(0, 0);
+    m_currentChoice = choice;
+    LOG(1) << "Call mode" << choice;
+    emit currentChoiceChanged(choice);
+    // An existing menu shows the new choice; what was read is not written.
+    showChecks();
 }
 
 bool CallModeMenu::setCurrentChoice(int mode)
 {
-    if (callModeText(mode).isEmpty()) {
-        LOG(4) << "Call mode" << mode << "is not one the menu offers";
+    QAction *action = m_choices.value(indexOfCoreId(mode));
+    if (!action) {
+        LOG(3) << "Call mode" << mode << "is not a choice of the menu";
         return false;
     }
-    if (mode == m_currentChoice)
-        return true;
-    m_currentChoice = mode;
-    if (m_group) {
-        const QList<QAction *> actions = m_group->actions();
-        for (QAction *action : actions)
-            action->setChecked(action->data().toInt() == mode);
-    }
-    emit choiceChanged(mode);
+    action->trigger();
     return true;
 }
 
 bool CallModeMenu::isCurrentChoiceChecked() const
 {
-    if (!m_group)
-        return false;
-    const QList<QAction *> actions = m_group->actions();
-    for (const QAction *action : actions) {
-        if (action->data().toInt() == m_currentChoice)
-            return action->isChecked();
-    }
-    return false;
+    const QAction *action = m_choices.value(indexOfCoreId(m_currentChoice));
+    return action && action->isChecked();
+}
+
+QAction *CallModeMenu::choiceAction(int index) const
+{
+    return m_choices.value(index);
 }
 
 QMenu *CallModeMenu::menu()
 {
     if (m_menu)
         return m_menu;
-    m_menu = new QMenu();
-    m_group = new QActionGroup(m_menu);
-    m_group->setExclusive(true);
-    for (const int mode : callModes) {
-        QAction *action = m_menu->addAction(callModeText(mode));
-        action->setData(mode);
-        action->setCheckable(true);
-        action->setChecked(mode == m_currentChoice);
-        m_group->addAction(action);
-        CHECKED_CONNECT(action, &QAction::triggered, this, [this, mode] { setCurrentChoice(mode); });
+    auto *menu = new QMenu;
+    menu->setTitle(tr("Call From"));
+    for (QAction *action : qAsConst(m_choices))
+        menu->addAction(action);
+    if (menu->actions().size() < 2) {
+        // One way of calling is no choice.
+        delete menu;
+        return nullptr;
     }
-    retranslate();
+    m_menu = menu;
+    updateChecks();
     return m_menu;
+}
+
+void CallModeMenu::onChoiceTriggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        LOG(4) << "A call-mode choice came from an object that is no action";
+        return;
+    }
+    const int index = m_choices.key(action, choiceCount);
+    if (index < choiceCount) {
+        const int choice = coreIdOfIndex(index);
+        if (choice != m_currentChoice) {
+            m_currentChoice = choice;
+            emit currentChoiceChanged(choice);
+        }
+    }
+    updateChecks();
+}
+
+bool CallModeMenu::showChecks()
+{
+    for (QAction *action : qAsConst(m_choices))
+        action->setChecked(false);
+    QAction *current = m_choices.value(indexOfCoreId(m_currentChoice));
+    if (!m_menu || m_currentChoice == 0 || !current)
+        return false;
+    current->setChecked(true);
+    return true;
+}
+
+void CallModeMenu::updateChecks()
+{
+    if (!showChecks())
+        return;
+    CoreAccount *coreContext = account();
+    CoreSettingsScope scope =
+        CoreSettingsStore::open(CoreSettingsStore::ContextScope, coreContext ? coreContext->userSettings() : nullptr);
+    if (!scope.write(scope.makeKey(CoreCallModes::StoredChoiceKey), m_currentChoice))
+        LOG(3) << "The call mode could not be stored";
 }
 
 void CallModeMenu::retranslate()
 {
     if (!m_menu)
         return;
-    m_menu->setTitle(tr("Call Mode"));
-    const QList<QAction *> actions = m_group->actions();
-    for (QAction *action : actions)
-        action->setText(callModeText(action->data().toInt()));
+    m_menu->setTitle(tr("Call From"));
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        it.value()->setText(choiceText(it.key()));
 }

@@ -1,6 +1,11 @@
 #include "menus/context/ContextMenuHandler.h"
 
+#include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
+#include "commscore/actions/CoreMenuModel.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/session/CoreSelectionTracker.h"
+#include "menus/builder/NativeMenuBuilder.h"
 #include "commscore/actions/CoreAction.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "menus/model/ActionRegistry.h"
@@ -102,8 +107,33 @@ void ContextMenuHandler::openTimelineMenu(const QPoint &position)
 
 void ContextMenuHandler::openContactMenu(const QPoint &position)
 {
-    QMenu *menu = startMenu();
-    connect(menu->addAction(tr("Remove Contact")), &QAction::triggered, this,
-            &ContextMenuHandler::deleteContactsRequested);
+    // One selected contact gets the core's actions on it; several only
+    // the removal. The contact lists' choice is in the second tracker, the
+    // other lists' in the first.
+    Contact *contact = nullptr;
+    for (QObject *helper : {m_secondHelper.data(), m_firstHelper.data()}) {
+        auto *selection = qobject_cast<CoreSelectionTrackerBase *>(helper);
+        const QList<QObject *> selected = selection ? selection->objects() : QList<QObject *>();
+        if (!selected.isEmpty()) {
+            contact = selected.size() == 1 ? qobject_cast<Contact *>(selected.first()) : nullptr;
+            break;
+        }
+    }
+    emit menuStarting();
+    QMenu *menu = nullptr;
+    auto *remove = new QAction(tr("Remove Contact"), this);
+    connect(remove, &QAction::triggered, this, &ContextMenuHandler::deleteContactsRequested);
+    if (contact && m_context) {
+        // The rows live as long as the menu that runs them.
+        CoreMenuModel *model = CoreMenuModel::forContact(contact, m_context, nullptr);
+        NativeMenuBuilder builder(m_context->contextHandle(), m_uiController);
+        menu = builder.buildPopupMenu(model, remove, NativeMenuBuilder::ContactPopup, false, nullptr);
+        model->setParent(menu);
+    } else {
+        menu = new QMenu;
+        menu->addAction(remove);
+    }
+    remove->setParent(menu);
+    connect(menu, &QMenu::aboutToHide, this, &ContextMenuHandler::menuFinished);
     emit popupRequested(menu, position, true, nullptr);
 }

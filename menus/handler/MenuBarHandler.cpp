@@ -5,12 +5,15 @@
 #include "commscore/actions/CoreCallFeature.h"
 #include "commscore/actions/CoreCallLevel.h"
 #include "commscore/control/CoreCallControl.h"
+#include "menus/actions/CallModeMenu.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/definitions/MenuIdText.h"
+#include "menus/handler/MenuNodeController.h"
 #include "menus/handler/MenuShortcutDispatcher.h"
 #include "menus/model/ActionItemLink.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/ActionStateBinder.h"
+#include "menus/model/DynamicListId.h"
 #include "menus/model/KeyboardShortcuts.h"
 #include "menus/model/MenuBarActionId.h"
 #include "menus/model/MenuBarItem.h"
@@ -23,12 +26,14 @@
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/CallbackObject.h"
 #include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -209,6 +214,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             model->insertSeparator(-1);
             break;
         case Kind::Submenu: {
+            if (node.id == MenuBarMenuId::ECallMode) {
+                addCallModeMenu(model);
+                break;
+            }
             MenuBarItem *item = createOwnTextItem(model, node.id);
             auto *child = new MenuModel(item, m_windowType);
             buildNodes(child, node.children);
@@ -268,6 +277,10 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             break;
         }
         case Kind::DynamicList:
+            if (node.id == DynamicListId::ECallDevicesList && m_windowType == MenuBarWindowType::EMainWindow) {
+                appendCallDevicesList(model);
+                break;
+            }
             LOG(2) << "Menu list" << node.id << "waits for its list provider";
             break;
         case Kind::IncludedSet:
@@ -284,6 +297,45 @@ void MenuBarHandler::buildNodes(MenuModel *model, const QList<MenuDefinitions::N
             break;
         }
     }
+}
+
+void MenuBarHandler::appendCallDevicesList(MenuModel *model)
+{
+    // The main window's call-settings menu brings the entries.
+    QObject *window = parent();
+    auto *controller = window ? qobject_cast<MenuNodeController *>(
+                                    window->property("callSettingsToolbarHelper").value<QObject *>())
+                              : nullptr;
+    if (!controller) {
+        LOG(4) << "No call-settings menu for the call-devices list of the main window";
+        return;
+    }
+    controller->appendItemsTo(model);
+}
+
+void MenuBarHandler::addCallModeMenu(MenuModel *model)
+{
+    CallModeMenu *callModes = WindowServices::callModeMenu();
+    if (!callModes) {
+        LOG(4) << "No call-mode menu for the menu bar of window type" << m_windowType;
+        return;
+    }
+    QMenu *menu = callModes->menu();
+    if (!menu) {
+        LOG(1) << "The account offers no choice of call mode: the menu bar leaves it out";
+        return;
+    }
+    // The entries follow the call-mode menu's own actions; the title its menu.
+    MenuBarItem *item = model->createItem(menu->title());
+    item->setUserData(MenuBarMenuId::ECallMode);
+    item->setMenuModel(MenuModel::fromActions(menu, item));
+    QPointer<QMenu> guard = menu;
+    CHECKED_CONNECT(menu->menuAction(), &QAction::changed, item, [item, guard] {
+        if (guard)
+            item->setText(guard->title());
+    });
+    model->insertItem(item, -1);
+    registerItem(MenuBarMenuId::ECallMode, item);
 }
 
 MenuBarItem *MenuBarHandler::addWaitingEntry(MenuModel *model, const MenuDefinitions::Node &node,

@@ -169,6 +169,11 @@ private:
     // An entry that follows the session's call-menu action of the id
     // (hidden when the session has none).
     void addSessionActionEntry(MenuModel *model, int id);
+    // The call-mode submenu: the application's call-mode menu, mirrored.
+    void addCallModeMenu(MenuModel *model);
+    // The call-devices list of the main window: the entries of its
+    // call-settings menu (the audio-device submenu).
+    void appendCallDevicesList(MenuModel *model);
     // The window's session action of the id (its invokable callAction(int)),
     // or null.
     QAction *sessionAction(int id) const;

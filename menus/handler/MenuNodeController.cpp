@@ -1,7 +1,9 @@
 #include "menus/handler/MenuNodeController.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "menus/actions/TwoChoiceMenu.h"
 #include "menus/model/MenuModel.h"
+#include "platform/Log.h"
 
 MenuNodeController::MenuNodeController(CoreAccount *context, QObject *mediaAudioHelper, QObject *parent)
     : QObject(parent)
@@ -9,6 +11,13 @@ MenuNodeController::MenuNodeController(CoreAccount *context, QObject *mediaAudio
     , m_mediaAudioHelper(mediaAudioHelper)
     , m_menuModel(new MenuModel(this, -1))
 {
+    if (!context)
+        return;
+    if (mediaAudioHelper) {
+        m_audioDeviceMenu = new TwoChoiceMenu(0, mediaAudioHelper, this);
+        m_menuModel->insertItem(m_audioDeviceMenu->menuItem(), -1);
+        m_menuModel->insertSeparator(-1);
+    }
 }
 
 MenuNodeController::~MenuNodeController() = default;
@@ -16,6 +25,17 @@ MenuNodeController::~MenuNodeController() = default;
 QObject *MenuNodeController::menuModel() const
 {
     return m_menuModel;
+}
+
+void MenuNodeController::appendItemsTo(MenuModel *target) const
+{
+    if (!target) {
+        LOG(4) << "No menu to append the call-settings entries to";
+        return;
+    }
+    const QList<MenuBarItem *> items = m_menuModel->itemList();
+    for (MenuBarItem *item : items)
+        target->insertItem(item, -1);
 }
 
 void MenuNodeController::retranslate()

@@ -5,13 +5,15 @@
 // its menu. Its sixth signal asks to open the settings at a place.
 //
 // The simulated provider offers no call services yet, so both states read
-// false and the menu is empty.
+// false; the menu holds the audio-device submenu (Headset, Speakers) and a
+// separator when the account has an audio helper.
 
 #include <QObject>
 #include <QPointer>
 
 class CoreAccount;
 class MenuModel;
+class TwoChoiceMenu;
 
 class MenuNodeController : public QObject
 {
@@ -28,6 +30,11 @@ public:
     bool callForwardAlwaysActive() const { return false; }
     bool doNotDisturbActive() const { return false; }
     QObject *menuModel() const;
+    // The audio-device submenu, or null without an audio helper.
+    TwoChoiceMenu *audioDeviceMenu() const { return m_audioDeviceMenu; }
+    // Appends every entry of the menu, in order, to the target (the same
+    // items: a menu bar's call-devices list shows them).
+    void appendItemsTo(MenuModel *target) const;
 
 public slots:
     // Sets the translated texts of the menu items again.
@@ -46,4 +53,5 @@ private:
     QPointer<CoreAccount> m_context;
     QPointer<QObject> m_mediaAudioHelper;
     MenuModel *m_menuModel;
+    TwoChoiceMenu *m_audioDeviceMenu = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 
+#include <QSignalBlocker>
+
 MediaAudioHelper::MediaAudioHelper(CoreAudioDevice *device, QObject *parent)
     : QObject(parent)
     , m_device(device)
@@ -19,6 +21,8 @@ MediaAudioHelper::MediaAudioHelper(CoreAudioDevice *device, QObject *parent)
                         &MediaAudioHelper::onDeviceSwitchChanged);
         CHECKED_CONNECT(device, &CoreAudioDevice::modeChanged, this,
                         &MediaAudioHelper::onDeviceModeChanged);
+        CHECKED_CONNECT(device, &CoreAudioDevice::headsetChanged, this,
+                        &MediaAudioHelper::onDeviceHeadsetChanged);
     } else {
         LOG(4) << "Audio helper without a device: its changes are not followed";
     }
@@ -67,7 +71,11 @@ void MediaAudioHelper::setIsUsingHeadset(bool headset)
 {
     if (!m_device)
         return;
+    // The device reports a change itself; the helper announces the choice
+    // once, also when it was already so.
+    QSignalBlocker blocker(this);
     m_device->setHeadset(headset);
+    blocker.unblock();
     emit usingHeadsetChanged(headset);
 }
 
@@ -79,4 +87,9 @@ void MediaAudioHelper::onDeviceSwitchChanged()
 void MediaAudioHelper::onDeviceModeChanged()
 {
     emit deviceModeChanged(deviceMode());
+}
+
+void MediaAudioHelper::onDeviceHeadsetChanged(bool headset)
+{
+    emit usingHeadsetChanged(headset);
 }

@@ -32,6 +32,8 @@ public:
     int deviceMode() const;
     bool deviceSwitch() const;
     bool usingHeadset() const;
+    // Whether the call audio goes to a headset now; false without a device.
+    Q_INVOKABLE bool isHeadsetConnected() const { return usingHeadset(); }
 
 signals:
     void deviceModeChanged(int mode);
@@ -46,6 +48,8 @@ public slots:
     void setIsUsingHeadset(bool headset);
     void onDeviceSwitchChanged();
     void onDeviceModeChanged();
+    // A headset plugged in or removed: the pages and menus follow.
+    void onDeviceHeadsetChanged(bool headset);
 
 private:
     QPointer<CoreAudioDevice> m_device;

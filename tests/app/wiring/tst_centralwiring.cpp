@@ -177,6 +177,8 @@ void tst_CentralWiring::cleanup()
     }
     CoreControl::setConfigurationValue(0, QVariant());
     CoreControl::setConfigurationValue(12, QVariant());
+    for (const int callMode : {124, 131, 412})
+        CoreControl::setConfigurationValue(callMode, QVariant());
     CoreControl::setAccountsWithoutSessionControl(false);
     CoreControl::setAddinAttachRefused(false);
     CoreControl::setAccountKind(0);
@@ -200,6 +202,9 @@ void tst_CentralWiring::wiringRunsTheVariantStepsInOrder()
 
 void tst_CentralWiring::wiredLinksCarryTheirSignals()
 {
+    // The account offers calls from the computer and the desk phone.
+    CoreControl::setConfigurationValue(124, true);
+    CoreControl::setConfigurationValue(412, true);
     QVERIFY(m_client.signIn());
     CoreAccount *account = m_client.application()->primaryCoreObject();
     AddinHost *host = m_client.application()->addinHost();
@@ -345,6 +350,9 @@ void tst_CentralWiring::settingsOnlyAccountKeepsTheLoginWindow()
 
 void tst_CentralWiring::refusedAddinsKeepOnlyTheirOwnLinks()
 {
+    // The account offers calls from the computer and through a callback.
+    CoreControl::setConfigurationValue(124, true);
+    CoreControl::setConfigurationValue(131, true);
     CoreControl::setAddinAttachRefused(true);
     QVERIFY(m_client.signIn());
     AddinHost *host = m_client.application()->addinHost();

@@ -110,7 +110,7 @@ void tst_MainWindowWiring::coreRequestsReachTheWindow()
     CorePendingCommandTarget *target = account->pendingCommandTarget();
     QCOMPARE(target->callMode(), menu->currentChoice());
     QCOMPARE(window->callMode(), menu->currentChoice());
-    emit menu->choiceChanged(menu->currentChoice() + 1);
+    emit menu->currentChoiceChanged(menu->currentChoice() + 1);
     QCOMPARE(target->callMode(), menu->currentChoice() + 1);
     QCOMPARE(window->callMode(), menu->currentChoice() + 1);
 
@@ -236,7 +236,7 @@ QList<int> tst_MainWindowWiring::snapshot() const
     if (StartupStateObject *state = application->startupState())
         values << SignalInspector::receiverCount(state, "changed(bool)");
     if (CallModeMenu *menu = application->callModeMenu())
-        values << SignalInspector::receiverCount(menu, "choiceChanged(int)");
+        values << SignalInspector::receiverCount(menu, "currentChoiceChanged(int)");
     if (UiStyle *style = UiStyle::instance())
         values << objectsBelow(style);
     return values;

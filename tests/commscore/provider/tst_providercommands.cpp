@@ -14,12 +14,14 @@
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
 #include "commscore/control/CoreControl.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreProcessGuard.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/presence/CoreBusyLampSource.h"
+#include "commscore/media/CoreAudioDevice.h"
 #include "commscore/presence/CorePresenceRequestModel.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/provider/ProviderCommands.h"
@@ -55,7 +57,7 @@ const char provider[] = R"({
     "userName": "script@lumeris.test", "password": "%1",
     "contacts": [
       { "id": "c-1", "address": "ana@lumeris.test", "displayName": "Ana", "presence": 12,
-        "busyLampLine": "2101", "lineState": "idle" },
+        "busyLampLine": "2101", "lineState": "idle", "workPhone": "+1 555 0101", "mobilePhone": "call me" },
       { "id": "c-2", "address": "ben@lumeris.test", "displayName": "Ben" }
     ],
     "events": %2
@@ -176,6 +178,8 @@ void TestProviderCommands::check_data()
     QTest::newRow("attention maybe") << "attention" << QStringList{"maybe"} << "neither";
     QTest::newRow("mode service off") << "mode-service" << QStringList{"off"} << "";
     QTest::newRow("mode service gone") << "mode-service" << QStringList{"gone"} << "neither";
+    QTest::newRow("headset off") << "headset" << QStringList{"off"} << "";
+    QTest::newRow("headset maybe") << "headset" << QStringList{"maybe"} << "neither";
     QTest::newRow("password changes on") << "password-changes" << QStringList{"on"} << "";
     QTest::newRow("password changes maybe") << "password-changes" << QStringList{"maybe"} << "neither";
     QTest::newRow("guest session 0") << "guest" << QStringList{"0"} << "not a session number";
@@ -497,6 +501,21 @@ void TestProviderCommands::commandsReachTheAccount()
     QCOMPARE(ProviderCommands::run("mode-service", {"on"}), QString());
     QVERIFY(account()->modeService()->isAvailable());
     QCOMPARE(modeService.count(), 2);
+    // A headset is plugged in and removed again: the call audio follows it.
+    CoreAudioDevice *device = account()->audioDevice();
+    QVERIFY(device);
+    QSignalSpy headset(device, &CoreAudioDevice::headsetChanged);
+    QCOMPARE(ProviderCommands::run("headset", {"on"}), QString());
+    QVERIFY(device->isHeadset());
+    QCOMPARE(ProviderCommands::run("headset", {"off"}), QString());
+    QVERIFY(!device->isHeadset());
+    QCOMPARE(headset.count(), 2);
+    // The provider file's numbers of a contact; a text that is no number is
+    // left out.
+    Contact *ana = account()->contextHandle()->findContact(QStringLiteral("c-1"));
+    QVERIFY(ana);
+    QCOMPARE(ana->phoneNumbers(),
+             (QList<QPair<int, QString>>{{ContactProperties::WorkPhone, QStringLiteral("+1 555 0101")}}));
 
     // The provider accepts a password change, then refuses them again.
     const QString password = m_password;

@@ -1,12 +1,19 @@
 // The main window's context-menu handler and call-settings toolbar helper:
 // the signals windows connect by declaration index, the registry action it
-// checks, the search field's menu, and the menus whose entries reach the
-// window as signals.
+// checks, the search field's menu, the menus whose entries reach the window
+// as signals, and a selected contact's menu of the core's actions.
 
+#include "commscore/account/AccountContext.h"
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/control/CoreControl.h"
+#include "commscore/session/CoreSelectionTracker.h"
 #include "menus/context/ContextMenuHandler.h"
 #include "menus/handler/MenuNodeController.h"
 #include "menus/model/ActionRegistry.h"
 #include "menus/model/MenuModel.h"
+#include "menus/model/RegistryAction.h"
+#include "tests/support/SignedInCore.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 
 #include <QAction>
@@ -28,6 +35,10 @@ private slots:
     void menusReachTheWindow_data();
     void menusReachTheWindow();
     void toolbarHelper();
+    void selectedContactGetsTheCoreActions();
+
+private:
+    SignedInCore m_core{QStringLiteral("menus@lumeris.test"), QStringLiteral("Rosa Lind")};
 };
 
 namespace {
@@ -150,6 +161,65 @@ void TestContextMenuHandler::toolbarHelper()
     QSignalSpy texts(&helper, &MenuNodeController::menuTextsChanged);
     helper.retranslate();
     QCOMPARE(texts.count(), 1);
+}
+
+void TestContextMenuHandler::selectedContactGetsTheCoreActions()
+{
+    QVERIFY(m_core.start());
+    CoreAccount *account = m_core.account();
+    // Calls from the computer and the desk phone, not through a callback.
+    CoreControl::setConfigurationValue(124, true);
+    CoreControl::setConfigurationValue(412, true);
+    CoreControl::setConfigurationValue(131, false);
+    Contact *contact = account->contextHandle()->addContact(
+        QStringLiteral("c-9"), QStringLiteral("kim.park@lumeris.test"), QStringLiteral("Kim Park"));
+    contact->setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0101"));
+    contact->setValue(ContactProperties::MobilePhone, QStringLiteral("+1 555 0199"));
+    // The contact lists put their choice into the second tracker.
+    CoreSelectionTracker lists(account->configuration(), QString(), nullptr);
+    CoreSecondSelectionTracker contacts(account->configuration(), nullptr);
+    contacts.addOne(contact, 0);
+    ContextMenuHandler handler(account, nullptr, nullptr, nullptr, &lists, &contacts, nullptr);
+    std::unique_ptr<QMenu> shown;
+    connect(&handler, &ContextMenuHandler::popupRequested, this,
+            [&](QMenu *menu, const QPoint &, bool, MenuModel *) { shown.reset(menu); });
+    QSignalSpy remove(&handler, &ContextMenuHandler::deleteContactsRequested);
+    CoreActionsProvider::clearExecutions();
+
+    handler.openContactMenu(QPoint(5, 5));
+    QVERIFY(shown);
+    QStringList kinds;
+    QAction *removeAction = nullptr;
+    for (QAction *action : shown->actions()) {
+        if (action->isSeparator())
+            kinds << QStringLiteral("|");
+        else if (auto *registered = qobject_cast<RegistryAction *>(action))
+            kinds << QString::number(registered->id());
+        else
+            kinds << action->text();
+        if (action->text() == QStringLiteral("Remove Contact"))
+            removeAction = action;
+    }
+    QVERIFY(removeAction);
+    // Call, desk phone call, chat, then the contact's own entries, with
+    // the removal the handler adds.
+    QCOMPARE(kinds, (QStringList{"4", "5", "3", "Remove Contact", "|", "18", "23"}));
+    QMenu *numbers = shown->actions().first()->menu();
+    QVERIFY(numbers);
+    QCOMPARE(numbers->actions().size(), 2);
+
+    numbers->actions().at(1)->trigger();
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().first().actionId, 4);
+    QCOMPARE(CoreActionsProvider::executions().first().target.data(), contact);
+    removeAction->trigger();
+    QCOMPARE(remove.count(), 1);
+
+    shown.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const int id : {124, 131, 412})
+        CoreControl::setConfigurationValue(id, QVariant());
+    CoreActionsProvider::clearExecutions();
 }
 
 QTEST_MAIN(TestContextMenuHandler)

@@ -11,8 +11,12 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/actions/CoreCallFeature.h"
 #include "commscore/actions/CoreCallLevel.h"
+#include "commscore/actions/CoreCallModes.h"
 #include "commscore/control/CoreCallControl.h"
+#include "commscore/CoreUiControllerBase.h"
 #include "commscore/settings/CoreConfiguration.h"
+#include "commscore/settings/CoreSettingsStore.h"
+#include "menus/actions/CallModeMenu.h"
 #include "menus/definitions/MenuDefinitionFilter.h"
 #include "menus/definitions/MenuDefinitions.h"
 #include "menus/handler/ElideMenuText.h"
@@ -27,6 +31,7 @@
 #include "platform/MemoryLogAppender.h"
 #include "ui/framework/text/TextFieldActionsHandler.h"
 #include "ui/framework/window/QmlWindow.h"
+#include "ui/framework/window/WindowServices.h"
 
 #include <QAction>
 #include <QMetaEnum>
@@ -132,6 +137,11 @@ void checkIds(const QList<Node> &nodes, int windowType)
 void checkRegistered(const QList<Node> &nodes, const MenuBarHandler &handler)
 {
     for (const Node &node : nodes) {
+        // The call-mode submenu is the application's menu; these bars have none.
+        if (node.kind == Kind::Submenu && node.id == MenuBarMenuId::ECallMode) {
+            QVERIFY(!handler.getMenuItem(node.id));
+            continue;
+        }
         if (node.kind == Kind::Command || node.kind == Kind::Submenu || node.kind == Kind::RegistryAction
             || node.kind == Kind::SpecialItem) {
             auto *item = qobject_cast<MenuBarItem *>(handler.getMenuItem(node.id));
@@ -190,6 +200,7 @@ private slots:
     void callControlAndStepCommands();
     void elideMenuText_data();
     void elideMenuText();
+    void callModeSubmenuMirrorsTheApplicationsMenu();
 };
 
 void TestMenuBarHandler::everyWindowBuildsWithoutDanglingEntries_data()
@@ -693,6 +704,57 @@ void TestMenuBarHandler::elideMenuText()
     QFETCH(int, reserve);
     QFETCH(QString, expected);
     QCOMPARE(::elideMenuText(text, maxLength, reserve), expected);
+}
+
+void TestMenuBarHandler::callModeSubmenuMirrorsTheApplicationsMenu()
+{
+    // An account that offers all three ways of calling.
+    CoreAccount account(QStringLiteral("modes@lumeris.test"), QStringLiteral("Mo Modes"),
+                        {{124, true}, {131, true}, {412, true}}, {});
+    CoreUiControllerBase controller(&account);
+    {
+        // No choice kept from an earlier run.
+        CoreSettingsScope scope = CoreSettingsStore::open(CoreSettingsStore::ContextScope, account.userSettings());
+        QVERIFY(scope.remove(scope.makeKey(CoreCallModes::StoredChoiceKey)));
+    }
+    CallModeMenu callModes(nullptr);
+    callModes.attach(&controller);
+    WindowServices::Hooks hooks;
+    hooks.callModeMenu = [&callModes] { return &callModes; };
+    WindowServices::install(hooks);
+
+    QObject owner;
+    ActionRegistry *registry = createAppActionRegistry(&owner);
+    SessionWindow window;
+    MenuDefinitions definitions(MenuBarWindowType::EMainWindow, MenuDefinitions::DefaultMenuSet);
+    CoreConfiguration values(configurationWith(true));
+    MenuDefinitionFilter(&values, &definitions, false).filterAll();
+    auto *handler = new MenuBarHandler(definitions, registry, nullptr, &window);
+    handler->initialise();
+    WindowServices::uninstall();
+
+    auto *submenu = qobject_cast<MenuBarItem *>(handler->getMenuItem(MenuBarMenuId::ECallMode));
+    QVERIFY(submenu);
+    QCOMPARE(submenu->text(), callModes.menu()->title());
+    MenuModel *entries = submenu->menuModel();
+    QVERIFY(entries);
+    QCOMPARE(entries->count(), 3);
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(entries->itemAt(index)->text(), CallModeMenu::choiceText(index));
+        QVERIFY(entries->itemAt(index)->isCheckable());
+        // From this computer, the first, is the choice to start with.
+        QCOMPARE(entries->itemAt(index)->isChecked(), index == 0);
+    }
+    // Choosing in the menu bar picks the choice; the ticks follow.
+    entries->itemAt(2)->trigger();
+    QCOMPARE(callModes.currentChoice(), int(CallModeMenu::CallFromDeskPhone));
+    QVERIFY(!entries->itemAt(0)->isChecked());
+    QVERIFY(entries->itemAt(2)->isChecked());
+    // Choosing the checked entry again keeps it.
+    entries->itemAt(2)->trigger();
+    QVERIFY(entries->itemAt(2)->isChecked());
+    QCOMPARE(callModes.currentChoice(), int(CallModeMenu::CallFromDeskPhone));
+    delete handler;
 }
 
 QTEST_MAIN(TestMenuBarHandler)

@@ -157,6 +157,11 @@ void TestAudioProfileHelpers::headsetAndSwitch()
     QCOMPARE(headset.count(), 2);
     QCOMPARE(headset.last().value(0).toBool(), true);
     QVERIFY(helper.usingHeadset());
+    // The headset is removed on the device: the helper reports it once.
+    device->setHeadset(false);
+    QCOMPARE(headset.count(), 3);
+    QCOMPARE(headset.last().value(0).toBool(), false);
+    QVERIFY(!helper.isHeadsetConnected());
 
     helper.setDeviceSwitch(true);
     QCOMPARE(switched.count(), 1);

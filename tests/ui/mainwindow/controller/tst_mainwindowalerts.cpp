@@ -9,6 +9,7 @@
 #include "commscore/CoreEventSourceModel.h"
 #include "commscore/services/CoreService.h"
 #include "commscore/services/CoreServiceBridge.h"
+#include "commscore/CoreUiControllerBase.h"
 #include "menus/actions/CallModeMenu.h"
 #include "menus/model/ActionRegistry.h"
 #include "settings/content/SettingsContents.h"
@@ -153,8 +154,18 @@ void TestMainWindowAlerts::raiseForAlert()
 
     if (menu > 0) {
         m_callModeMenu = new CallModeMenu(nullptr);
-        if (menu == 2)
+        if (menu == 2) {
+            // Two ways of calling make a choice, and the current one is
+            // checked once the menu is built.
+            CoreControl::setConfigurationValue(124, true);
+            CoreControl::setConfigurationValue(131, true);
+            CoreUiControllerBase controller(account());
+            m_callModeMenu->attach(&controller);
+            CoreControl::setConfigurationValue(124, QVariant());
+            CoreControl::setConfigurationValue(131, QVariant());
             QVERIFY(m_callModeMenu->menu());
+            QVERIFY(m_callModeMenu->isCurrentChoiceChecked());
+        }
     }
     std::unique_ptr<MainWindowController> controller = makeController();
     QVERIFY(showMinimised(controller.get()));

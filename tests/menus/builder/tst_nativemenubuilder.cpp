@@ -1,0 +1,312 @@
+// The native menu builder over core menu models: which rows a popup shows
+// and where its separators go, target submenus, the texts it shares with
+// the call-mode menu, and a model that changes while its menu is open.
+
+#include "commscore/actions/CoreActionsProvider.h"
+#include "commscore/actions/CoreMemberGroup.h"
+#include "commscore/actions/CoreMenuModel.h"
+#include "commscore/actions/CoreMenuRow.h"
+#include "commscore/contacts/Contact.h"
+#include "commscore/contacts/ContactProperties.h"
+#include "commscore/CoreProcessGuard.h"
+#include "menus/actions/CallModeMenu.h"
+#include "menus/builder/NativeMenuBuilder.h"
+#include "menus/model/RegistryAction.h"
+
+#include <QAbstractItemModelTester>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A row by its action type; a negative type is an unavailable row.
+using Rows = QList<int>;
+
+// A menu as text: each action's type, "|" for a separator, "x" for the
+// extra action.
+QString layout(const QMenu *menu, const QAction *extra)
+{
+    QStringList parts;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
+        if (action == extra)
+            parts << QStringLiteral("x");
+        else if (action->isSeparator())
+            parts << QStringLiteral("|");
+        else if (auto *registered = qobject_cast<const RegistryAction *>(action))
+            parts << QString::number(registered->id());
+        else
+            parts << QStringLiteral("?");
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestNativeMenuBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void popupRows_data();
+    void popupRows();
+    void unavailableRoomOfOneMember_data();
+    void unavailableRoomOfOneMember();
+    void countKeepsTheFirstValue();
+    void targetsSubmenu();
+    void modelChangesWhileTheMenuIsOpen();
+    void callTextsMatchTheCallModeMenu();
+
+private:
+    CoreMenuModel *model(QObject *context, const Rows &rows);
+
+    std::unique_ptr<CoreProcessGuard> m_core;
+    std::unique_ptr<QObject> m_owner;
+    Contact *m_contact = nullptr;
+};
+
+void TestNativeMenuBuilder::initTestCase()
+{
+    m_core = std::make_unique<CoreProcessGuard>();
+}
+
+void TestNativeMenuBuilder::init()
+{
+    m_owner = std::make_unique<QObject>();
+    m_contact = new Contact(m_owner.get());
+    m_contact->setValue(Contact::AddressValue, QStringLiteral("kim.park@lumeris.test"));
+    CoreActionsProvider::clearExecutions();
+}
+
+void TestNativeMenuBuilder::cleanup()
+{
+    m_owner.reset();
+    // Target submenus go later than their entries.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CoreActionsProvider::clearExecutions();
+}
+
+CoreMenuModel *TestNativeMenuBuilder::model(QObject *context, const Rows &rows)
+{
+    auto *menuModel = new CoreMenuModel(context, m_owner.get());
+    new QAbstractItemModelTester(menuModel, QAbstractItemModelTester::FailureReportingMode::QtTest, menuModel);
+    for (const int type : rows) {
+        auto *row = new CoreMenuRow(qAbs(type), m_contact, menuModel);
+        row->setAvailable(type > 0);
+        menuModel->appendRow(row);
+    }
+    return menuModel;
+}
+
+void TestNativeMenuBuilder::popupRows_data()
+{
+    QTest::addColumn<int>("popupType");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("withExtra");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("history keeps remove-from-history") << 4 << Rows{4, 15, 14, 12} << false << "4,|,15";
+    QTest::newRow("contact menu leaves remove-from-history out") << 2 << Rows{4, 15, 12} << false << "4,12";
+    QTest::newRow("busy lamp: pickup then barge-in") << 8 << Rows{1, 2, 4} << false << "1,2,|,4";
+    QTest::newRow("busy lamp: pickup alone") << 8 << Rows{1, 4} << false << "1,|,4";
+    QTest::newRow("pickups only in the busy lamp's menu") << 2 << Rows{1, 2, 3} << false << "3";
+    QTest::newRow("search field keeps the main actions") << 32 << Rows{3, 4, 18, 12} << false << "3,4";
+    QTest::newRow("presence stands apart") << 2 << Rows{3, 13} << false << "3,|,13";
+    QTest::newRow("unavailable rows left out") << 2 << Rows{-4, 3, -18} << false << "3";
+    QTest::newRow("one separator before the grouped rows") << 2 << Rows{4, 16, 17} << false << "4,|,16,17";
+    QTest::newRow("extra action with the details") << 2 << Rows{3, 18} << true << "3,x,|,18";
+    QTest::newRow("extra action last in a contact's menu") << 2 << Rows{3} << true << "3,|,x";
+    QTest::newRow("empty model") << 2 << Rows{} << false << "";
+}
+
+void TestNativeMenuBuilder::popupRows()
+{
+    QFETCH(int, popupType);
+    QFETCH(Rows, rows);
+    QFETCH(bool, withExtra);
+    QFETCH(QString, expected);
+    CoreMenuModel *menuModel = model(m_contact, rows);
+    QAction extra(QStringLiteral("Remove Contact"));
+    NativeMenuBuilder builder(nullptr, nullptr);
+    std::unique_ptr<QMenu> menu(
+        builder.buildPopupMenu(menuModel, withExtra ? &extra : nullptr, popupType, false, nullptr));
+    QVERIFY(menu);
+    QVERIFY(!menu->parent());
+    QCOMPARE(layout(menu.get(), &extra), expected);
+    for (QAction *action : menu->actions())
+        QVERIFY(action->isSeparator() || !action->text().isEmpty());
+    menu->removeAction(&extra);
+}
+
+void TestNativeMenuBuilder::unavailableRoomOfOneMember_data()
+{
+    QTest::addColumn<int>("popupType");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("contact menu") << 2 << 1 << false << true;
+    QTest::newRow("history menu") << 4 << 1 << false << true;
+    QTest::newRow("forced") << 2 << 1 << true << false;
+    QTest::newRow("active communications") << 16 << 1 << false << false;
+    QTest::newRow("two members") << 2 << 2 << false << false;
+}
+
+void TestNativeMenuBuilder::unavailableRoomOfOneMember()
+{
+    QFETCH(int, popupType);
+    QFETCH(int, members);
+    QFETCH(bool, force);
+    QFETCH(bool, shown);
+    QList<QObject *> people{m_contact};
+    if (members == 2)
+        people << new Contact(m_owner.get());
+    auto *group = new CoreMemberGroup(CoreMemberGroup::ContactMembers, people, m_owner.get());
+    CoreMenuModel *menuModel = model(group, {-8});
+    QMenu parentMenu;
+    NativeMenuBuilder builder(nullptr, nullptr);
+    QAction *action = builder.createItemAction(menuModel->rowAt(0), menuModel, &parentMenu, popupType, force);
+    QCOMPARE(action != nullptr, shown);
+    if (action) {
+        QCOMPARE(action->parent(), &parentMenu);
+        // It cannot run now.
+        QVERIFY(!action->isEnabled());
+    }
+}
+
+void TestNativeMenuBuilder::countKeepsTheFirstValue()
+{
+    CoreMenuModel *menuModel = model(m_contact, {3, 4, 16, 17, 18});
+    NativeMenuBuilder builder(nullptr, nullptr);
+    int count = -1;
+    std::unique_ptr<QMenu> menu(builder.buildPopupMenu(menuModel, nullptr, 2, false, &count));
+    QCOMPARE(count, 2);
+    QCOMPARE(layout(menu.get(), nullptr), QStringLiteral("3,4,|,16,17,18"));
+    // A count given with a value of its own keeps it.
+    int given = 7;
+    std::unique_ptr<QMenu> second(builder.buildPopupMenu(menuModel, nullptr, 2, false, &given));
+    QCOMPARE(given, 7);
+}
+
+void TestNativeMenuBuilder::targetsSubmenu()
+{
+    m_contact->setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0101"));
+    m_contact->setValue(ContactProperties::MobilePhone, QStringLiteral("+1 555 0199"));
+    CoreMenuModel *menuModel = CoreMenuModel::forContact(m_contact, nullptr, m_owner.get());
+    QVERIFY(menuModel);
+    // Without an account no call is offered: give the model a call row.
+    auto *call = new CoreMenuRow(4, m_contact);
+    QList<CoreMenuTarget> numbers;
+    for (const auto &number : m_contact->phoneNumbers())
+        numbers << CoreMenuTarget(number.first, number.second);
+    call->setTargets(numbers);
+    menuModel->insertRow(call, 0);
+    QSignalSpy ran(call, &CoreMenuRow::ran);
+
+    NativeMenuBuilder builder(nullptr, nullptr);
+    std::unique_ptr<QMenu> menu(builder.buildPopupMenu(menuModel, nullptr, 2, false, nullptr));
+    QAction *callAction = menu->actions().value(0);
+    QVERIFY(callAction);
+    QPointer<QMenu> targets = callAction->menu();
+    QVERIFY(targets);
+    QCOMPARE(targets->actions().size(), 2);
+    QVERIFY(targets->actions().at(0)->text().endsWith(QStringLiteral("+1 555 0101")));
+    QVERIFY(targets->actions().at(1)->text().endsWith(QStringLiteral("+1 555 0199")));
+    QVERIFY(targets->actions().at(0)->text() != targets->actions().at(1)->text());
+    // Rows without targets get no submenu.
+    for (QAction *action : menu->actions().mid(1))
+        QVERIFY(!action->menu());
+
+    // The mobile number: the row runs on its second target.
+    targets->actions().at(1)->trigger();
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(ran.first().at(0).toInt(), 4);
+    QCOMPARE(ran.first().at(1).toInt(), 1);
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().first().target.data(), m_contact);
+    // The entry itself runs on the contact.
+    callAction->trigger();
+    QCOMPARE(ran.last().at(1).toInt(), -1);
+
+    // The submenu goes with its entry.
+    delete callAction;
+    QTRY_VERIFY(!targets);
+}
+
+void TestNativeMenuBuilder::modelChangesWhileTheMenuIsOpen()
+{
+    m_contact->setValue(ContactProperties::WorkPhone, QStringLiteral("+1 555 0101"));
+    CoreMenuModel *menuModel = model(m_contact, {4, 3, 18});
+    menuModel->rowAt(0)->setTargets({CoreMenuTarget(ContactProperties::WorkPhone, QStringLiteral("+1 555 0101"))});
+    NativeMenuBuilder builder(nullptr, nullptr);
+    std::unique_ptr<QMenu> menu(builder.buildPopupMenu(menuModel, nullptr, 2, false, nullptr));
+    menu->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(layout(menu.get(), nullptr), QStringLiteral("4,3,|,18"));
+    QAction *call = menu->actions().at(0);
+    QAction *callTarget = call->menu()->actions().at(0);
+    QAction *chat = menu->actions().at(1);
+    QAction *details = menu->actions().at(3);
+
+    // The chat may not run for now: its entry greys, and comes back.
+    menuModel->rowAt(1)->setAvailable(false);
+    QVERIFY(!chat->isEnabled());
+    chat->trigger();
+    QVERIFY(CoreActionsProvider::executions().isEmpty());
+    menuModel->rowAt(1)->setAvailable(true);
+    QVERIFY(chat->isEnabled());
+
+    // The call row goes and another comes: the open menu keeps its entries,
+    // but the call's run nothing, now and after the row is deleted.
+    QPointer<CoreMenuRow> callRow = menuModel->rowAt(0);
+    menuModel->removeRowAt(0);
+    menuModel->insertRow(new CoreMenuRow(12, m_contact), 0);
+    call->trigger();
+    callTarget->trigger();
+    QVERIFY(CoreActionsProvider::executions().isEmpty());
+    QTRY_VERIFY(!callRow);
+    call->trigger();
+    callTarget->trigger();
+    QVERIFY(CoreActionsProvider::executions().isEmpty());
+    QCOMPARE(menu->actions().size(), 4);
+
+    // The rows that stay still run.
+    details->trigger();
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+    QCOMPARE(CoreActionsProvider::executions().first().actionId, 18);
+
+    // The contact goes while the menu is open: its rows run nothing.
+    delete m_contact;
+    m_contact = nullptr;
+    chat->trigger();
+    QCOMPARE(CoreActionsProvider::executions().size(), 1);
+
+    // The model goes before its menu.
+    delete menuModel;
+    chat->trigger();
+    menu->hide();
+    menu.reset();
+}
+
+void TestNativeMenuBuilder::callTextsMatchTheCallModeMenu()
+{
+    CoreMenuModel *menuModel = model(m_contact, {});
+    // The call types' usual texts are the call-mode menu's choices.
+    QCOMPARE(NativeMenuBuilder::nativeMenuItemText(4, menuModel, false), CallModeMenu::choiceText(0));
+    QCOMPARE(NativeMenuBuilder::nativeMenuItemText(6, menuModel, false), CallModeMenu::choiceText(1));
+    QCOMPARE(NativeMenuBuilder::nativeMenuItemText(5, menuModel, false), CallModeMenu::choiceText(2));
+    QVERIFY(NativeMenuBuilder::nativeMenuItemText(14, menuModel, false).isEmpty());
+    QCOMPARE(NativeMenuBuilder::nativeMenuItemText(3, menuModel, false),
+             NativeMenuBuilder::nativeMenuItemText(36, menuModel, false));
+    QVERIFY(!NativeMenuBuilder::nativeMenuItemText(13, menuModel, false).isEmpty());
+}
+
+QTEST_MAIN(TestNativeMenuBuilder)
+#include "tst_nativemenubuilder.moc"
