@@ -29,6 +29,18 @@ void CoreItem::unfollow()
     m_followed = false;
 }
 
+void CoreItem::setField(int parameter, const QVariant &value)
+{
+    if (parameter != ContactIdField) {
+        m_fields.insert(parameter, value);
+        return;
+    }
+    const QVariant previous = m_fields.value(parameter);
+    m_fields.insert(parameter, value);
+    if (previous != value)
+        emit contactIdChanged(previous);
+}
+
 void CoreItem::setItemValue(int value)
 {
     m_itemValue = value;

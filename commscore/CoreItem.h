@@ -64,7 +64,9 @@ public:
     void setListed(bool listed) { m_listed = listed; }
     void setCanOpenWithChoice(bool on) { m_canOpenWithChoice = on; }
     void setOffersChoice(bool on) { m_offersChoice = on; }
-    void setField(int parameter, const QVariant &value) { m_fields.insert(parameter, value); }
+    // A change of ContactIdField is announced (contactIdChanged), so that
+    // the service's index by contact id follows it.
+    void setField(int parameter, const QVariant &value);
     void setAddressList(const QList<AddressEntry> &list) { m_addressList = list; }
     void setAlternateText(const QString &text) { m_alternateText = text; }
     void setPresenceSource(QObject *source);
@@ -82,6 +84,8 @@ public:
 
 signals:
     void presenceSourceChanged();
+    // ContactIdField changed; previous: its value before.
+    void contactIdChanged(const QVariant &previous);
 
 private:
     int m_id;

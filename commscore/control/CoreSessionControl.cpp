@@ -260,7 +260,7 @@ void CoreSessionControl::writeCallHistory(int sessionId, const CallNote &note)
     record.unread = record.missed;
     if (note.connected.isValid())
         record.durationSeconds = int(note.connected.secsTo(QDateTime::currentDateTime()));
-    if (!account->timelineData()->addEntry(record, account->contextHandle()))
+    if (!account->timelineData()->add(record, account->contextHandle()))
         LOG_CAT(3, "core") << "The call of session" << sessionId << "did not reach the history";
 }
 

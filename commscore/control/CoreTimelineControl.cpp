@@ -62,7 +62,7 @@ int addTimelineEntry(CoreTimelineRecord record, int kind)
 {
     record.kind = kind;
     return askAccounts([&record](CoreAccount *account) {
-        return account->timelineData()->addEntry(record, account->contextHandle()) != nullptr;
+        return account->timelineData()->add(record, account->contextHandle());
     });
 }
 

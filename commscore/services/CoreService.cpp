@@ -38,61 +38,92 @@ CoreItem *CoreService::itemObject(int id) const
         return nullptr;
     const ItemRow taken = *row;
     m_rows.erase(row);
-    m_rowIdsByContactId.remove(taken.contactId, id);
     // The object is the service's like any other item; asking is all that
-    // changes, so a const look-up may make it.
-    auto *made = new CoreItem(id, taken.displayName, taken.address, const_cast<CoreService *>(this));
+    // changes, so a const look-up may make it. Its contact id stays in the
+    // index under the same key.
+    auto *self = const_cast<CoreService *>(this);
+    auto *made = new CoreItem(id, taken.displayName, taken.address, self);
     made->setField(CoreItem::ContactIdField, taken.contactId);
     made->setListed(true);
     if (taken.presences)
         made->setPresenceSourceOnDemand(taken.presences);
     m_items.insert(id, made);
+    self->followContactId(made);
     return made;
 }
 
-namespace {
-
-// The first live item the test accepts; an empty reference when none does.
-template<typename Accept>
-CoreItemRef firstServiceItem(const QHash<int, QPointer<CoreItem>> &items, Accept accept)
+int CoreService::lowestLiveId(const QMultiHash<QString, int> &index, const QString &key) const
 {
-    for (const QPointer<CoreItem> &candidate : items) {
-        if (candidate && accept(*candidate))
-            return CoreItemRef(candidate);
+    int foundId = -1;
+    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
+        if (hasItem(it.value()) && (foundId < 0 || it.value() < foundId))
+            foundId = it.value();
     }
-    return CoreItemRef();
+    return foundId;
 }
-
-} // namespace
 
 CoreItemRef CoreService::firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const
 {
-    bool found = false;
-    int foundId = 0;
-    for (auto it = index.constFind(key); it != index.cend() && it.key() == key; ++it) {
-        if (hasItem(it.value()) && (!found || it.value() < foundId)) {
-            found = true;
-            foundId = it.value();
+    const int id = lowestLiveId(index, key);
+    return CoreItemRef(id < 0 ? nullptr : itemObject(id));
+}
+
+int CoreService::idByContactId(const QVariant &value) const
+{
+    if (!value.isValid())
+        return -1;
+    const QString key = value.toString();
+    int objectId = -1;
+    int rowId = -1;
+    for (auto it = m_itemIdsByContactId.constFind(key); it != m_itemIdsByContactId.cend() && it.key() == key;
+         ++it) {
+        const int id = it.value();
+        // The key is the value as text; the field itself must match.
+        if (const CoreItem *made = m_items.value(id)) {
+            const QVariant field = made->field(CoreItem::ContactIdField);
+            if (field.isValid() && field == value && (objectId < 0 || id < objectId))
+                objectId = id;
+            continue;
         }
+        const auto row = m_rows.constFind(id);
+        if (row != m_rows.cend() && QVariant(row->contactId) == value && (rowId < 0 || id < rowId))
+            rowId = id;
     }
-    return CoreItemRef(found ? itemObject(foundId) : nullptr);
+    return objectId >= 0 ? objectId : rowId;
+}
+
+void CoreService::updateIndex(QMultiHash<QString, int> &index, const QString &key, int id, bool add)
+{
+    // One entry per item and key, without a list per key: a large
+    // directory has one item per address.
+    if (add) {
+        index.insert(key, id);
+        return;
+    }
+    const auto found = index.find(key, id);
+    if (found != index.end())
+        index.erase(found);
 }
 
 void CoreService::indexItem(int id, const QString &address, bool add)
 {
-    // One entry per item and key, without a list per key: a large
-    // directory has one item per address.
-    const auto update = [id, add](QMultiHash<QString, int> &index, const QString &key) {
-        if (add) {
-            index.insert(key, id);
+    updateIndex(m_itemIdsByAddress, address, id, add);
+    updateIndex(m_itemIdsByFoldedAddress, address.toCaseFolded(), id, add);
+}
+
+void CoreService::followContactId(CoreItem *item)
+{
+    const int id = item->id();
+    connect(item, &CoreItem::contactIdChanged, this, [this, item, id](const QVariant &previous) {
+        // Only while the object is the service's item of that id.
+        if (m_items.value(id) != item)
             return;
-        }
-        const auto found = index.find(key, id);
-        if (found != index.end())
-            index.erase(found);
-    };
-    update(m_itemIdsByAddress, address);
-    update(m_itemIdsByFoldedAddress, address.toCaseFolded());
+        if (previous.isValid())
+            updateIndex(m_itemIdsByContactId, previous.toString(), id, false);
+        const QVariant current = item->field(CoreItem::ContactIdField);
+        if (current.isValid())
+            updateIndex(m_itemIdsByContactId, current.toString(), id, true);
+    });
 }
 
 CoreItemRef CoreService::itemByKey(const QString &key) const
@@ -104,17 +135,17 @@ CoreItemRef CoreService::itemByKey(const QString &key) const
 
 CoreItemRef CoreService::itemByAttribute(int attribute, const QVariant &value) const
 {
-    const CoreItemRef made = firstServiceItem(m_items, [attribute, &value](const CoreItem &item) {
-        const QVariant field = item.field(attribute);
-        return field.isValid() && field == value;
-    });
-    if (!made.isEmpty() || attribute != CoreItem::ContactIdField || !value.isValid())
-        return made;
-    // Items kept as rows hold no field but their contact id.
-    for (auto it = m_rowIdsByContactId.constFind(value.toString());
-         it != m_rowIdsByContactId.cend() && it.key() == value.toString(); ++it) {
-        if (QVariant(m_rows.value(it.value()).contactId) == value)
-            return CoreItemRef(itemObject(it.value()));
+    if (attribute == CoreItem::ContactIdField) {
+        const int id = idByContactId(value);
+        return CoreItemRef(id < 0 ? nullptr : itemObject(id));
+    }
+    // Other fields have no index: only items with an object hold them.
+    for (const QPointer<CoreItem> &candidate : qAsConst(m_items)) {
+        if (!candidate)
+            continue;
+        const QVariant field = candidate->field(attribute);
+        if (field.isValid() && field == value)
+            return CoreItemRef(candidate);
     }
     return CoreItemRef();
 }
@@ -131,24 +162,8 @@ bool CoreService::findItemRow(const QString &key, QString *address, CorePresence
         *presences = row->presences.data();
         return true;
     };
-    bool found = false;
-    int foundId = 0;
-    for (auto it = m_itemIdsByAddress.constFind(key); it != m_itemIdsByAddress.cend() && it.key() == key; ++it) {
-        if (hasItem(it.value()) && (!found || it.value() < foundId)) {
-            found = true;
-            foundId = it.value();
-        }
-    }
-    if (found)
-        return answer(foundId);
-    // As itemByAttribute: an item with an object answers first.
-    const QVariant contactId(key);
-    const bool madeAnswers = !firstServiceItem(m_items, [&contactId](const CoreItem &item) {
-                                  const QVariant field = item.field(CoreItem::ContactIdField);
-                                  return field.isValid() && field == contactId;
-                              }).isEmpty();
-    const auto row = m_rowIdsByContactId.constFind(key);
-    return !madeAnswers && row != m_rowIdsByContactId.cend() && answer(row.value());
+    const int byAddress = lowestLiveId(m_itemIdsByAddress, key);
+    return answer(byAddress >= 0 ? byAddress : idByContactId(QVariant(key)));
 }
 
 CoreItemRef CoreService::contact(const QString &id) const
@@ -226,6 +241,7 @@ CoreItem *CoreService::addItem(int id, const QString &displayName, const QString
     auto *added = new CoreItem(id, displayName, address, this);
     m_items.insert(id, added);
     indexItem(id, address, true);
+    followContactId(added);
     return added;
 }
 
@@ -234,7 +250,7 @@ void CoreService::addItemRow(int id, const QString &displayName, const QString &
 {
     removeItem(id);
     m_rows.insert(id, ItemRow{displayName, address, contactId, presences});
-    m_rowIdsByContactId.insert(contactId, id);
+    m_itemIdsByContactId.insert(contactId, id);
     indexItem(id, address, true);
 }
 
@@ -249,12 +265,16 @@ CoreServiceAccount *CoreService::addAccount(int id, const QString &title)
 void CoreService::removeItem(int id)
 {
     CoreItem *removed = m_items.take(id).data();
-    if (removed)
+    if (removed) {
         indexItem(id, removed->address(), false);
+        const QVariant contactId = removed->field(CoreItem::ContactIdField);
+        if (contactId.isValid())
+            updateIndex(m_itemIdsByContactId, contactId.toString(), id, false);
+    }
     const auto row = m_rows.find(id);
     if (row != m_rows.end()) {
         indexItem(id, row->address, false);
-        m_rowIdsByContactId.remove(row->contactId, id);
+        updateIndex(m_itemIdsByContactId, row->contactId, id, false);
         m_rows.erase(row);
     }
     delete removed;

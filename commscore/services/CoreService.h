@@ -103,10 +103,18 @@ public:
     QList<int> accountOperations() const { return m_accountOperations; }
 
 private:
-    // The live item with the lowest id among the key's ids in the index, or
-    // an empty reference.
+    // The live item with the lowest id among the key's ids in the index:
+    // its id, or -1 when none.
+    int lowestLiveId(const QMultiHash<QString, int> &index, const QString &key) const;
     CoreItemRef firstLiveItem(const QMultiHash<QString, int> &index, const QString &key) const;
+    // The item a look-up by contact id answers (items with an object before
+    // rows, the lowest id first in each): its id, or -1 when none.
+    int idByContactId(const QVariant &value) const;
     void indexItem(int id, const QString &address, bool add);
+    // Keeps an item with an object in the index by contact id as its
+    // ContactIdField changes.
+    void followContactId(CoreItem *item);
+    static void updateIndex(QMultiHash<QString, int> &index, const QString &key, int id, bool add);
     bool hasItem(int id) const;
     // The item's object, made from its row when it has none yet; null for
     // an unknown id.
@@ -129,8 +137,9 @@ private:
         QPointer<CorePresenceSource> presences;
     };
     mutable QHash<int, ItemRow> m_rows;
-    // Ids of the items kept as rows by their contact id.
-    mutable QMultiHash<QString, int> m_rowIdsByContactId;
+    // Item ids by contact id (as text), rows and objects alike: a row's
+    // contact id, or an object's ContactIdField while it holds one.
+    QMultiHash<QString, int> m_itemIdsByContactId;
     // Item ids by address, as given and case-folded (an item's address
     // never changes).
     QMultiHash<QString, int> m_itemIdsByAddress;

@@ -245,7 +245,7 @@ void CoreSession::onSignInSucceeded(const QString &userName)
     std::stable_sort(timeline.begin(), timeline.end(),
                      [](const CoreTimelineRecord &a, const CoreTimelineRecord &b) { return a.time > b.time; });
     for (const CoreTimelineRecord &record : timeline)
-        m_account->timelineData()->addEntry(record, m_account->contextHandle());
+        m_account->timelineData()->add(record, m_account->contextHandle());
     m_account->chats()->load(provider.chatThreads(userName, QDateTime::currentDateTimeUtc()));
     m_account->callServiceManager()->load(provider.callServices(userName));
     if (auto *requests = qobject_cast<CorePresenceRequestModel *>(

@@ -15,23 +15,60 @@ CoreTimelineData::CoreTimelineData(QObject *parent)
 
 CoreTimelineData::~CoreTimelineData() = default;
 
+const CoreTimelineData::Row *CoreTimelineData::rowAt(int index) const
+{
+    return index >= 0 && index < m_order.size() ? m_order.at(index) : nullptr;
+}
+
+const CoreTimelineData::Row *CoreTimelineData::row(const QString &id) const
+{
+    const auto found = m_rows.constFind(id);
+    return found == m_rows.cend() ? nullptr : &found.value();
+}
+
+TimelineEntry *CoreTimelineData::entryOf(const Row *row) const
+{
+    if (!row)
+        return nullptr;
+    if (!row->object) {
+        // The object is the timeline's like the row; asking is all that
+        // changes, so a const look-up may make it.
+        auto *self = const_cast<CoreTimelineData *>(this);
+        auto *made = const_cast<Row *>(row);
+        if (row->record.kind == TimelineEntry::VoiceMail)
+            made->object = new TimelineEntryVoiceMail(row->record, self);
+        else
+            made->object = new CoreHistoryEntry(row->record, self);
+    }
+    return row->object;
+}
+
+QList<TimelineEntry *> CoreTimelineData::entries() const
+{
+    QList<TimelineEntry *> entries;
+    entries.reserve(m_order.size());
+    for (const Row *listed : m_order)
+        entries.append(entryOf(listed));
+    return entries;
+}
+
 TimelineEntry *CoreTimelineData::entry(const QString &id) const
 {
-    return id.isEmpty() ? nullptr : m_entriesById.value(id);
+    return id.isEmpty() ? nullptr : entryOf(row(id));
 }
 
 int CoreTimelineData::indexOf(const QString &id) const
 {
-    TimelineEntry *wanted = entry(id);
+    const Row *wanted = row(id);
     if (!wanted)
         return -1;
     // Entries are newest first, so the entry is among those of its time.
-    const QDateTime time = wanted->time();
-    const auto first = std::partition_point(m_entries.cbegin(), m_entries.cend(),
-                                            [&time](const TimelineEntry *listed) { return listed->time() > time; });
-    for (auto it = first; it != m_entries.cend() && (*it)->time() == time; ++it) {
+    const QDateTime time = wanted->record.time;
+    const auto first = std::partition_point(m_order.cbegin(), m_order.cend(),
+                                            [&time](const Row *listed) { return listed->record.time > time; });
+    for (auto it = first; it != m_order.cend() && (*it)->record.time == time; ++it) {
         if (*it == wanted)
-            return int(it - m_entries.cbegin());
+            return int(it - m_order.cbegin());
     }
     return -1;
 }
@@ -41,74 +78,73 @@ int CoreTimelineData::unseenCount(int kind) const
     return kind >= TimelineEntry::Call && kind <= TimelineEntry::VoiceMail ? m_unseenCounts[kind] : 0;
 }
 
-bool CoreTimelineData::isUnseen(const TimelineEntry *entry)
+bool CoreTimelineData::isUnseen(const CoreTimelineRecord &record)
 {
-    return entry->isUnread() && (entry->entryType() != TimelineEntry::Call || entry->isMissed());
+    return record.unread && (record.kind != TimelineEntry::Call || record.missed);
 }
 
-void CoreTimelineData::countUnseen(const TimelineEntry *entry, bool unseen)
+void CoreTimelineData::countUnseen(Row *row, bool unseen)
 {
-    const bool counted = m_unseen.contains(entry);
-    if (unseen == counted)
+    if (unseen == row->countedUnseen)
         return;
-    if (unseen)
-        m_unseen.insert(entry);
-    else
-        m_unseen.remove(entry);
-    m_unseenCounts[entry->entryType()] += unseen ? 1 : -1;
+    row->countedUnseen = unseen;
+    m_unseenCounts[row->record.kind] += unseen ? 1 : -1;
 }
 
 int CoreTimelineData::insertionIndex(const QDateTime &time) const
 {
-    const auto place = std::partition_point(m_entries.cbegin(), m_entries.cend(),
-                                            [&time](const TimelineEntry *listed) { return listed->time() >= time; });
-    return int(place - m_entries.cbegin());
+    const auto place = std::partition_point(m_order.cbegin(), m_order.cend(),
+                                            [&time](const Row *listed) { return listed->record.time >= time; });
+    return int(place - m_order.cbegin());
 }
 
-TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &given, const AccountContext *directory)
+bool CoreTimelineData::add(const CoreTimelineRecord &given, const AccountContext *directory)
 {
     CoreTimelineRecord record = given;
     if (record.id.isEmpty()) {
         LOG_CAT(4, "core") << "Timeline entry refused: it has no id";
-        return nullptr;
+        return false;
     }
-    if (m_entriesById.contains(record.id)) {
+    if (m_rows.contains(record.id)) {
         LOG_CAT(4, "core") << "Timeline entry refused: the id" << record.id << "is taken";
-        return nullptr;
+        return false;
     }
     if (record.kind < TimelineEntry::Call || record.kind > TimelineEntry::VoiceMail) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: unknown kind" << record.kind;
-        return nullptr;
+        return false;
     }
     if (!record.time.isValid()) {
         LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: no valid time";
-        return nullptr;
+        return false;
     }
 
     if (directory && !record.contactId.isEmpty()) {
         const Contact *contact = directory->findContact(record.contactId);
         if (!contact) {
             LOG_CAT(4, "core") << "Timeline entry" << record.id << "refused: it names no contact of the account";
-            return nullptr;
+            return false;
         }
         if (record.name.isEmpty())
             record.name = contact->displayName();
         if (record.address.isEmpty())
             record.address = contact->address();
     }
-
-    TimelineEntry *entry = nullptr;
+    // What the entry object reads: a voice mail's missed state is whether
+    // it is unheard.
     if (record.kind == TimelineEntry::VoiceMail)
-        entry = new TimelineEntryVoiceMail(record, this);
-    else
-        entry = new CoreHistoryEntry(record, this);
+        record.missed = record.unread;
 
     const int index = insertionIndex(record.time);
-    m_entries.insert(index, entry);
-    m_entriesById.insert(record.id, entry);
-    countUnseen(entry, isUnseen(entry));
-    emit entryAdded(index, entry);
-    return entry;
+    Row *added = &m_rows.insert(record.id, Row{record, nullptr, false}).value();
+    m_order.insert(index, added);
+    countUnseen(added, isUnseen(added->record));
+    emit entryAdded(index, record.id);
+    return true;
+}
+
+TimelineEntry *CoreTimelineData::addEntry(const CoreTimelineRecord &record, const AccountContext *directory)
+{
+    return add(record, directory) ? entry(record.id) : nullptr;
 }
 
 bool CoreTimelineData::removeEntry(const QString &id)
@@ -116,29 +152,71 @@ bool CoreTimelineData::removeEntry(const QString &id)
     const int index = indexOf(id);
     if (index < 0)
         return false;
-    TimelineEntry *entry = m_entries.at(index);
-    emit entryAboutToBeRemoved(index, entry);
-    m_entries.removeAt(index);
-    m_entriesById.remove(id);
-    countUnseen(entry, false);
+    // Copied: a receiver may read the id while the row goes.
+    const QString removedId = id;
+    Row *removed = m_order.at(index);
+    emit entryAboutToBeRemoved(index, removedId);
+    m_order.removeAt(index);
+    countUnseen(removed, false);
+    TimelineEntry *object = removed->object;
+    m_rows.remove(removedId);
     emit entryRemoved(index);
     // A page may still hold the entry during the signal that led here.
-    entry->deleteLater();
+    if (object)
+        object->deleteLater();
     return true;
+}
+
+void CoreTimelineData::setUnread(Row *row, bool unread)
+{
+    if (row->object) {
+        row->object->setUnread(unread);
+        return;
+    }
+    if (row->record.unread == unread)
+        return;
+    row->record.unread = unread;
+    if (row->record.kind == TimelineEntry::VoiceMail)
+        row->record.missed = unread;
+    rowChanged(row);
+}
+
+void CoreTimelineData::setName(Row *row, const QString &name)
+{
+    if (row->object) {
+        row->object->setName(name);
+        return;
+    }
+    if (row->record.name == name)
+        return;
+    row->record.name = name;
+    rowChanged(row);
+}
+
+void CoreTimelineData::rowChanged(Row *row)
+{
+    countUnseen(row, isUnseen(row->record));
+    emit entryChanged(row->record.id);
 }
 
 int CoreTimelineData::markSeen(int kind, const QDateTime &mark)
 {
     if (!mark.isValid())
         return 0;
+    // The rows to change first: each change is announced, and a receiver
+    // may change the timeline.
+    QStringList seen;
+    for (const Row *listed : qAsConst(m_order)) {
+        if (listed->record.kind == kind && listed->record.unread && listed->record.time <= mark)
+            seen.append(listed->record.id);
+    }
     int changed = 0;
-    // Copied: each change is announced while the loop runs.
-    const QList<TimelineEntry *> entries = m_entries;
-    for (TimelineEntry *entry : entries) {
-        if (entry->entryType() == kind && entry->isUnread() && entry->time() <= mark) {
-            entry->setUnread(false);
-            ++changed;
-        }
+    for (const QString &id : qAsConst(seen)) {
+        const auto found = m_rows.find(id);
+        if (found == m_rows.end() || !found->record.unread)
+            continue;
+        setUnread(&found.value(), false);
+        ++changed;
     }
     return changed;
 }
@@ -147,15 +225,21 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
 {
     if (!context)
         return 0;
+    QVector<QPair<QString, QString>> names;
+    for (const Row *listed : qAsConst(m_order)) {
+        if (listed->record.contactId.isEmpty())
+            continue;
+        const Contact *contact = context->findContact(listed->record.contactId);
+        if (!contact || contact->displayName().isEmpty() || contact->displayName() == listed->record.name)
+            continue;
+        names.append(qMakePair(listed->record.id, contact->displayName()));
+    }
     int changed = 0;
-    const QList<TimelineEntry *> entries = m_entries;
-    for (TimelineEntry *entry : entries) {
-        if (entry->contactId().isEmpty())
+    for (const auto &name : qAsConst(names)) {
+        const auto found = m_rows.find(name.first);
+        if (found == m_rows.end() || found->record.name == name.second)
             continue;
-        const Contact *contact = context->findContact(entry->contactId());
-        if (!contact || contact->displayName().isEmpty() || contact->displayName() == entry->name())
-            continue;
-        entry->setName(contact->displayName());
+        setName(&found.value(), name.second);
         ++changed;
     }
     return changed;
@@ -164,17 +248,18 @@ int CoreTimelineData::resolveNames(const AccountContext *context)
 void CoreTimelineData::onEntryChanged(TimelineEntry *entry)
 {
     // A removed entry waiting to be deleted is no longer the timeline's.
-    if (m_entriesById.value(entry->id()) != entry)
+    const auto found = m_rows.find(entry->id());
+    if (found == m_rows.end() || found->object != entry)
         return;
-    countUnseen(entry, isUnseen(entry));
-    emit entryChanged(entry);
+    found->record = entry->record();
+    rowChanged(&found.value());
 }
 
 QString CoreTimelineData::lastDialedNumber() const
 {
     // Entries are newest first.
-    for (const TimelineEntry *entry : m_entries) {
-        const CoreTimelineRecord record = entry->record();
+    for (const Row *listed : m_order) {
+        const CoreTimelineRecord &record = listed->record;
         if (record.kind == 0 && record.direction == 0 && !record.address.isEmpty())
             return record.address;
     }

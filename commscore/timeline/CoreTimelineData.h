@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
+#include <QVector>
 
 class AccountContext;
 class TimelineEntry;
@@ -22,24 +22,51 @@ class CoreTimelineData : public QObject
     Q_OBJECT
 
 public:
+    // One entry as the timeline keeps it: its record with the entry's
+    // current state, and its object once someone asked for it. A large
+    // history costs a row per entry, not an object.
+    struct Row
+    {
+        CoreTimelineRecord record;
+        // Made on demand (entryOf), owned by the timeline, kept for as
+        // long as the entry is.
+        TimelineEntry *object = nullptr;
+        // Counted in unseenCount.
+        bool countedUnseen = false;
+    };
+
     explicit CoreTimelineData(QObject *parent = nullptr);
     ~CoreTimelineData() override;
 
     // Newest first; entries of the same time in the order they came.
-    QList<TimelineEntry *> entries() const { return m_entries; }
+    int count() const { return m_order.size(); }
+    // The row at a position of that order, or null.
+    const Row *rowAt(int index) const;
+    // The row of an id, or null.
+    const Row *row(const QString &id) const;
+    // The row's entry object, made when first asked for; null for null.
+    TimelineEntry *entryOf(const Row *row) const;
+    // Every entry's object, newest first: makes an object per entry, so for
+    // a few entries only (the control API, tests).
+    QList<TimelineEntry *> entries() const;
+    // The entry object of an id (made when first asked for), or null.
     TimelineEntry *entry(const QString &id) const;
     int indexOf(const QString &id) const;
     // The address of the newest outgoing call; empty when there is none.
     QString lastDialedNumber() const;
 
-    // Makes the entry of a record (owned by the timeline) and announces it.
-    // With a directory, an entry that names a contact takes the contact's
-    // name and address where the record has none. A record without an id,
-    // with an id the timeline holds already, with a kind other than 0, 1 or
-    // 2, without a valid time, or naming a contact the directory does not
-    // have is refused: null and a log record.
+    // Adds a record's entry as a row and announces it. With a directory, an
+    // entry that names a contact takes the contact's name and address where
+    // the record has none. A record without an id, with an id the timeline
+    // holds already, with a kind other than 0, 1 or 2, without a valid
+    // time, or naming a contact the directory does not have is refused:
+    // false and a log record.
+    bool add(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
+    // As add, answering the new entry's object (owned by the timeline), or
+    // null when refused.
     TimelineEntry *addEntry(const CoreTimelineRecord &record, const AccountContext *directory = nullptr);
-    // Removes and deletes the entry; false for an unknown id.
+    // Removes the entry (its object, when made, is deleted later); false
+    // for an unknown id.
     bool removeEntry(const QString &id);
     // How many entries of a kind (a TimelineEntry::EntryType) the user has
     // not seen: unread missed calls, unread chats, unheard voice mails. Kept
@@ -62,30 +89,35 @@ public:
     void setVoiceMailReachable(bool reachable) { m_voiceMailReachable = reachable; }
 
 signals:
-    // index: the entry's position in entries().
-    void entryAdded(int index, TimelineEntry *entry);
-    // Before the entry leaves entries(); it is deleted later.
-    void entryAboutToBeRemoved(int index, TimelineEntry *entry);
+    // index: the entry's position in the timeline's order.
+    void entryAdded(int index, const QString &id);
+    // Before the entry leaves the order (its row is still there).
+    void entryAboutToBeRemoved(int index, const QString &id);
     void entryRemoved(int index);
-    void entryChanged(TimelineEntry *entry);
+    void entryChanged(const QString &id);
 
 private:
     friend class TimelineEntry;
     // An entry the timeline holds changed (told by the entry itself).
     void onEntryChanged(TimelineEntry *entry);
+    // A change the timeline makes itself: through the object when the row
+    // has one (so that its readers hear), else on the row.
+    void setUnread(Row *row, bool unread);
+    void setName(Row *row, const QString &name);
+    void rowChanged(Row *row);
 
     // The place a new entry of this time takes: after every entry of the
     // same time or newer.
     int insertionIndex(const QDateTime &time) const;
 
-    // Whether the entry counts as unseen, and the counts following it.
-    static bool isUnseen(const TimelineEntry *entry);
-    void countUnseen(const TimelineEntry *entry, bool unseen);
+    // Whether the record counts as unseen, and the counts following it.
+    static bool isUnseen(const CoreTimelineRecord &record);
+    void countUnseen(Row *row, bool unseen);
 
-    QList<TimelineEntry *> m_entries;
-    QHash<QString, TimelineEntry *> m_entriesById;
-    // The unseen entries, so that a change knows what the entry counted as.
-    QSet<const TimelineEntry *> m_unseen;
+    // The rows by id (a hash's nodes stay where they are, so the order and
+    // the models hold their addresses), and their order.
+    QHash<QString, Row> m_rows;
+    QVector<Row *> m_order;
     int m_unseenCounts[3] = {0, 0, 0};
     bool m_voiceMailReachable = true;
 };

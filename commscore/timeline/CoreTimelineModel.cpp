@@ -72,44 +72,43 @@ QVariant CoreTimelineModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    TimelineEntry *entry = m_rows.at(index.row());
+    const Row *row = m_rows.at(index.row());
+    // The row holds the entry's current state, whether or not its object
+    // was made.
+    const CoreTimelineRecord &record = row->record;
     switch (role) {
     case Qt::DisplayRole:
     case NameRole:
-        return entry->name();
+        return record.name;
     case EntryRole:
     case ListEntryRole:
-        return QVariant::fromValue<QObject *>(entry);
+        return m_data ? QVariant::fromValue<QObject *>(m_data->entryOf(row)) : QVariant();
     case ItemTypeRole:
-        return entry->entryType() == TimelineEntry::VoiceMail ? 6 : 4;
+        return record.kind == TimelineEntry::VoiceMail ? 6 : 4;
     case IdRole:
-        return entry->id();
+        return record.id;
     case KindRole:
-        return int(entry->entryType());
+        return record.kind;
     case AddressRole:
-        return entry->address();
+        return record.address;
     case TimeRole:
-        return entry->time();
+        return record.time;
     case DirectionRole:
-        return entry->direction();
+        return record.direction;
     case MissedRole:
-        return entry->isMissed();
-    case AnsweredElsewhereRole: {
-        const auto *history = qobject_cast<const CoreHistoryEntry *>(entry);
-        return history && history->isAnsweredElsewhere();
-    }
+        return record.missed;
+    case AnsweredElsewhereRole:
+        return record.kind != TimelineEntry::VoiceMail && record.answeredElsewhere;
     case DurationRole:
-        return entry->durationSeconds();
+        return record.durationSeconds;
     case UnreadRole:
-        return entry->isUnread();
-    case VoiceMailSubtypeRole: {
-        const auto *voiceMail = qobject_cast<const TimelineEntryVoiceMail *>(entry);
-        return voiceMail ? voiceMail->subtype() : 0;
-    }
+        return record.unread;
+    case VoiceMailSubtypeRole:
+        return record.kind == TimelineEntry::VoiceMail ? record.subtype : 0;
     case TextRole:
-        return entry->text();
+        return record.text;
     case DeclinedRole:
-        return entry->isDeclined();
+        return record.declined;
     default:
         return QVariant();
     }
@@ -137,22 +136,22 @@ QHash<int, QByteArray> CoreTimelineModel::roleNames() const
 
 TimelineEntry *CoreTimelineModel::entryAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+    return m_data && row >= 0 && row < m_rows.size() ? m_data->entryOf(m_rows.at(row)) : nullptr;
 }
 
 int CoreTimelineModel::rowOf(const QString &id) const
 {
-    return rowOfEntry(m_data ? m_data->entry(id) : nullptr);
+    return rowOfEntry(m_data ? m_data->row(id) : nullptr);
 }
 
-int CoreTimelineModel::rowOfEntry(const TimelineEntry *entry) const
+int CoreTimelineModel::rowOfEntry(const Row *entry) const
 {
     if (!entry)
         return -1;
-    const QDateTime time = entry->time();
+    const QDateTime time = entry->record.time;
     const auto first = std::partition_point(m_rows.cbegin(), m_rows.cend(),
-                                            [&time](const TimelineEntry *row) { return row->time() > time; });
-    for (auto it = first; it != m_rows.cend() && (*it)->time() == time; ++it) {
+                                            [&time](const Row *row) { return row->record.time > time; });
+    for (auto it = first; it != m_rows.cend() && (*it)->record.time == time; ++it) {
         if (*it == entry)
             return int(it - m_rows.cbegin());
     }
@@ -270,12 +269,12 @@ void CoreTimelineModel::onItemsChanged()
 
 void CoreTimelineModel::deleteEntry(const QString &id)
 {
-    TimelineEntry *entry = m_data ? m_data->entry(id) : nullptr;
+    const Row *entry = m_data ? m_data->row(id) : nullptr;
     if (!entry) {
         LOG_CAT(4, "core") << "No timeline entry to delete with the id" << id;
         return;
     }
-    if (entry->entryType() == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
+    if (entry->record.kind == TimelineEntry::VoiceMail && !m_data->isVoiceMailReachable()) {
         LOG_CAT(2, "core") << "Voice mail" << id << "not deleted: the voice-mail box does not answer";
         emit noticeBRequested();
         return;
@@ -283,9 +282,9 @@ void CoreTimelineModel::deleteEntry(const QString &id)
     m_data->removeEntry(id);
 }
 
-bool CoreTimelineModel::isListed(const TimelineEntry *entry) const
+bool CoreTimelineModel::isListed(int kind) const
 {
-    switch (entry->entryType()) {
+    switch (kind) {
     case TimelineEntry::Call:
         return true;
     case TimelineEntry::Chat:
@@ -298,11 +297,12 @@ bool CoreTimelineModel::isListed(const TimelineEntry *entry) const
 
 void CoreTimelineModel::rebuildRows()
 {
-    QList<TimelineEntry *> rows;
+    QVector<const Row *> rows;
     if (m_data) {
-        const QList<TimelineEntry *> entries = m_data->entries();
-        for (TimelineEntry *entry : entries) {
-            if (isListed(entry))
+        rows.reserve(m_data->count());
+        for (int index = 0; index < m_data->count(); ++index) {
+            const Row *entry = m_data->rowAt(index);
+            if (isListed(entry->record.kind))
                 rows.append(entry);
         }
     }
@@ -328,14 +328,15 @@ void CoreTimelineModel::recount()
         setVoicemailCount(voiceMails);
 }
 
-void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
+void CoreTimelineModel::onEntryAdded(int index, const QString &id)
 {
-    Q_UNUSED(index)
-    if (isListed(entry)) {
+    Q_UNUSED(id)
+    const Row *entry = m_data ? m_data->rowAt(index) : nullptr;
+    if (entry && isListed(entry->record.kind)) {
         // A new entry follows every entry of its time or newer.
-        const QDateTime time = entry->time();
+        const QDateTime time = entry->record.time;
         const auto place = std::partition_point(m_rows.cbegin(), m_rows.cend(),
-                                                [&time](const TimelineEntry *row) { return row->time() >= time; });
+                                                [&time](const Row *row) { return row->record.time >= time; });
         const int row = int(place - m_rows.cbegin());
         beginInsertRows(QModelIndex(), row, row);
         m_rows.insert(row, entry);
@@ -344,10 +345,10 @@ void CoreTimelineModel::onEntryAdded(int index, TimelineEntry *entry)
     recount();
 }
 
-void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
+void CoreTimelineModel::onEntryAboutToBeRemoved(int index, const QString &id)
 {
-    Q_UNUSED(index)
-    const int row = rowOfEntry(entry);
+    Q_UNUSED(id)
+    const int row = rowOfEntry(m_data ? m_data->rowAt(index) : nullptr);
     if (row < 0)
         return;
     beginRemoveRows(QModelIndex(), row, row);
@@ -355,9 +356,9 @@ void CoreTimelineModel::onEntryAboutToBeRemoved(int index, TimelineEntry *entry)
     endRemoveRows();
 }
 
-void CoreTimelineModel::onEntryChanged(TimelineEntry *entry)
+void CoreTimelineModel::onEntryChanged(const QString &id)
 {
-    const int row = rowOfEntry(entry);
+    const int row = rowOfEntry(m_data ? m_data->row(id) : nullptr);
     if (row >= 0)
         emit dataChanged(index(row), index(row));
     recount();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The core's history (timeline) of the signed-in user as a list model: one
-// row per TimelineEntry (calls, chats, voice mails), newest first, and its
+// row per timeline entry (calls, chats, voice mails), newest first, read
+// from the timeline's rows (an entry's object is made only for EntryRole and
+// entryAt), and its
 // counters of things the user has not seen yet: missed calls, missed chats
 // and new voice mails. The badges of the main window follow the three
 // counters; the main window's lists show the rows through a
@@ -17,13 +19,13 @@
 
 #include "commscore/CoreListRoles.h"
 #include "commscore/services/CoreServiceRef.h"
+#include "commscore/timeline/CoreTimelineData.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QPointer>
 
 class CoreAccount;
-class CoreTimelineData;
 class TimelineEntry;
 
 class CoreTimelineModel : public QAbstractListModel
@@ -39,7 +41,7 @@ public:
     enum Mode { NoVoiceMailMode = 0, VoiceMailMode = 1, VoiceMailOnDemandMode = 2 };
 
     enum Roles {
-        // The row's TimelineEntry, as QObject *.
+        // The row's TimelineEntry, as QObject * (made when first asked for).
         EntryRole = Qt::UserRole + 1,
         IdRole,
         KindRole, // TimelineEntry::EntryType
@@ -138,12 +140,13 @@ signals:
     void noticeBRequested();
 
 private:
-    bool isListed(const TimelineEntry *entry) const;
+    using Row = CoreTimelineData::Row;
+    bool isListed(int kind) const;
     void rebuildRows();
     void recount();
-    void onEntryAdded(int index, TimelineEntry *entry);
-    void onEntryAboutToBeRemoved(int index, TimelineEntry *entry);
-    void onEntryChanged(TimelineEntry *entry);
+    void onEntryAdded(int index, const QString &id);
+    void onEntryAboutToBeRemoved(int index, const QString &id);
+    void onEntryChanged(const QString &id);
     void fetchVoiceMails();
 
     QPointer<CoreAccount> m_account;
@@ -152,9 +155,11 @@ private:
     const int m_mode = NoVoiceMailMode;
     // The row of a listed entry, or -1; the rows are newest first, as the
     // timeline's entries are, so the entry is found among those of its time.
-    int rowOfEntry(const TimelineEntry *entry) const;
+    int rowOfEntry(const Row *entry) const;
 
-    QList<TimelineEntry *> m_rows;
+    // The timeline's rows of the listed entries (its rows stay where they
+    // are while the entry is there).
+    QVector<const Row *> m_rows;
     bool m_chatsListed = false;
     bool m_voiceMailsFetched = false;
     bool m_callHistoryViewActive = false;

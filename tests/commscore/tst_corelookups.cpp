@@ -19,6 +19,7 @@ private slots:
     void sharedKeysAnswerTheFirstContact();
     void sharedAddressesAnswerTheLowestItem();
     void rowsAndObjectsShareTheLookUps();
+    void contactIdFollowsTheField();
 };
 
 void tst_CoreLookups::valueMap_data()
@@ -170,6 +171,61 @@ void tst_CoreLookups::rowsAndObjectsShareTheLookUps()
     QVERIFY(service.itemByAttribute(CoreItem::ContactIdField, QStringLiteral("c-5")).isEmpty());
     QVERIFY(!service.findItemRow("c-5", &address, &presences));
     QCOMPARE(service.contact("AGAIN@lumeris.test").item()->displayName(), QStringLiteral("Ann Again"));
+}
+
+// The look-up by contact id is indexed: it follows an object's field as the
+// field is set, changed and cleared, and as items come and go, with objects
+// answering before rows and the lowest id first among each.
+void tst_CoreLookups::contactIdFollowsTheField()
+{
+    CoreService service;
+    const auto byContactId = [&service](const QString &contactId) {
+        const CoreItemRef found = service.itemByAttribute(CoreItem::ContactIdField, contactId);
+        return found.isEmpty() ? -1 : found.item()->id();
+    };
+    const auto rowFor = [&service](const QString &key) {
+        QString address;
+        CorePresenceSource *presences = nullptr;
+        return service.findItemRow(key, &address, &presences) ? address : QString();
+    };
+    service.addItemRow(4, "Row", "row@lumeris.test", "c-1", nullptr);
+    service.addItemRow(2, "Row Two", "row2@lumeris.test", "c-1", nullptr);
+    QCOMPARE(rowFor("c-1"), QStringLiteral("row2@lumeris.test"));
+
+    CoreItem *eight = service.addItem(8, "Eight", "eight@lumeris.test");
+    CoreItem *six = service.addItem(6, "Six", "six@lumeris.test");
+    eight->setField(CoreItem::ContactIdField, QStringLiteral("c-1"));
+    // An object goes before a row, even with a higher id.
+    QCOMPARE(rowFor("c-1"), QString());
+    QCOMPARE(byContactId("c-1"), 8);
+    six->setField(CoreItem::ContactIdField, QStringLiteral("c-1"));
+    QCOMPARE(byContactId("c-1"), 6);
+    // Changed and cleared fields leave their old key.
+    six->setField(CoreItem::ContactIdField, QStringLiteral("c-6"));
+    QCOMPARE(byContactId("c-1"), 8);
+    QCOMPARE(byContactId("c-6"), 6);
+    eight->setField(CoreItem::ContactIdField, QVariant());
+    QCOMPARE(rowFor("c-1"), QStringLiteral("row2@lumeris.test"));
+    // A value of another type matches as the field does, not by its text
+    // alone.
+    six->setField(CoreItem::ContactIdField, 66);
+    QCOMPARE(byContactId("c-6"), -1);
+    QCOMPARE(service.itemByAttribute(CoreItem::ContactIdField, 66).item(), six);
+    // Removed items leave the index; so does a deleted object.
+    service.removeItem(6);
+    QVERIFY(service.itemByAttribute(CoreItem::ContactIdField, 66).isEmpty());
+    eight->setField(CoreItem::ContactIdField, QStringLiteral("c-8"));
+    delete eight;
+    QCOMPARE(byContactId("c-8"), -1);
+    // The row made an object answers as one; replaced, the next row does.
+    QCOMPARE(byContactId("c-1"), 2);
+    QCOMPARE(rowFor("c-1"), QString());
+    service.addItem(2, "Two Again", "two@lumeris.test");
+    QCOMPARE(rowFor("c-1"), QStringLiteral("row@lumeris.test"));
+    QCOMPARE(byContactId("c-1"), 4);
+    // Other fields are found among the objects.
+    service.item(2).item()->setField(CoreItem::ContactIdField + 1, QStringLiteral("c-1"));
+    QCOMPARE(service.itemByAttribute(CoreItem::ContactIdField + 1, QStringLiteral("c-1")).item()->id(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreLookups)

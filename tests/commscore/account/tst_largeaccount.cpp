@@ -153,18 +153,22 @@ void tst_LargeAccount::contactsSortByName()
 void tst_LargeAccount::timelineIsNewestFirst()
 {
     CoreTimelineData *timeline = m_account->timelineData();
-    const QList<TimelineEntry *> entries = timeline->entries();
-    QCOMPARE(entries.size(), historyCount);
+    const auto madeEntries = [timeline] { return timeline->findChildren<TimelineEntry *>().size(); };
+    // The timeline keeps rows: signing in made no entry object.
+    QCOMPARE(madeEntries(), 0);
+    QCOMPARE(timeline->count(), historyCount);
     for (int i = 0; i < historyCount; ++i) {
         // Newest first: the last pair of the provider's list comes first.
         const int pair = historyCount / 2 - 1 - i / 2;
-        QCOMPARE(entries.at(i)->id(), QStringLiteral("h-%1").arg(pair * 2 + i % 2));
+        QCOMPARE(timeline->rowAt(i)->record.id, QStringLiteral("h-%1").arg(pair * 2 + i % 2));
     }
     for (int i : {0, 1, 2, 4999, 5000, historyCount - 1})
-        QCOMPARE(timeline->indexOf(entries.at(i)->id()), i);
+        QCOMPARE(timeline->indexOf(timeline->rowAt(i)->record.id), i);
     QCOMPARE(timeline->indexOf(QStringLiteral("h-%1").arg(historyCount)), -1);
-    // An entry that names a contact carries the contact's name.
+    // An entry that names a contact carries the contact's name, and its
+    // object is made when asked for.
     QCOMPARE(timeline->entry(QStringLiteral("h-1"))->name(), contactName(13));
+    QCOMPARE(madeEntries(), 1);
 }
 
 void tst_LargeAccount::presenceChangeTouchesOneRow()

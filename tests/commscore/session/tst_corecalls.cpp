@@ -314,7 +314,7 @@ void TestCoreCalls::endedCallsReachTheHistoryOnce()
     QCOMPARE(added.count(), 1);
     QCOMPARE(timeline->entries().size(), before + 1);
 
-    const auto *entry = added.first().at(1).value<TimelineEntry *>();
+    const TimelineEntry *entry = timeline->entry(added.first().at(1).toString());
     QCOMPARE(entry->entryType(), TimelineEntry::Call);
     QCOMPARE(entry->direction(), incoming ? int(TimelineEntry::Incoming) : int(TimelineEntry::Outgoing));
     QCOMPARE(entry->isMissed(), missed);

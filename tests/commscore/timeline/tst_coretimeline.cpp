@@ -93,6 +93,8 @@ private slots:
     void countsStayRightThroughChanges_data();
     void countsStayRightThroughChanges();
     void timeMarkMarksCallsSeen();
+    void entriesAreMadeWhenAskedFor_data();
+    void entriesAreMadeWhenAskedFor();
     void deleteById();
     void voiceMailBoxUnreachable();
     void controlApiAddsEntries();
@@ -553,6 +555,79 @@ void TestCoreTimeline::timeMarkMarksCallsSeen()
     QCOMPARE(model->voicemailCount(), 1);
     // The missed state stays for the history's icon.
     QVERIFY(data()->entry(QStringLiteral("t-1"))->isMissed());
+}
+
+void TestCoreTimeline::entriesAreMadeWhenAskedFor_data()
+{
+    QTest::addColumn<bool>("objectFirst");
+    QTest::newRow("row without an object") << false;
+    QTest::newRow("object made before the changes") << true;
+}
+
+// The timeline keeps rows: the models read them without making entry
+// objects, an object is made once when asked for, and changes on either
+// side show on the other.
+void TestCoreTimeline::entriesAreMadeWhenAskedFor()
+{
+    QFETCH(bool, objectFirst);
+    const auto objects = [this] { return data()->findChildren<TimelineEntry *>().size(); };
+    const auto model = makeModel(1);
+    model->applyConfiguration157();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int role = CoreTimelineModel::IdRole; role <= CoreTimelineModel::DeclinedRole; ++role)
+            model->index(row, 0).data(role);
+    }
+    QCOMPARE(objects(), 0);
+
+    const QModelIndex call = model->index(model->rowOf(QStringLiteral("t-1")), 0);
+    QPointer<TimelineEntry> made;
+    if (objectFirst) {
+        made = model->entryAt(call.row());
+        QVERIFY(made);
+        QCOMPARE(call.data(CoreTimelineModel::EntryRole).value<QObject *>(), made.data());
+        QCOMPARE(objects(), 1);
+    }
+    // The timeline changes the row (or its object).
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->setTimeMark(QDateTime::currentDateTimeUtc());
+    model->refresh();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), call);
+    QCOMPARE(call.data(CoreTimelineModel::UnreadRole).toBool(), false);
+    QCOMPARE(model->missedCallCount(), 0);
+    QCOMPARE(objects(), objectFirst ? 1 : 0);
+
+    // The object, made now or before, holds the row's state; its own
+    // changes reach the row and the counters.
+    TimelineEntry *entry = data()->entry(QStringLiteral("t-1"));
+    QVERIFY(entry);
+    QCOMPARE(model->entryAt(call.row()), entry);
+    QVERIFY(!objectFirst || entry == made);
+    QVERIFY(!entry->isUnread());
+    QVERIFY(entry->isMissed());
+    entry->setUnread(true);
+    QCOMPARE(call.data(CoreTimelineModel::UnreadRole).toBool(), true);
+    QCOMPARE(model->missedCallCount(), 1);
+    QCOMPARE(objects(), 1);
+
+    // A removed entry's object goes later and tells nothing any more; the
+    // id added again is a new row with a new object.
+    made = entry;
+    model->deleteEntry(QStringLiteral("t-1"));
+    QCOMPARE(model->missedCallCount(), 0);
+    made->setUnread(false);
+    made->setUnread(true);
+    QCOMPARE(model->missedCallCount(), 0);
+    CoreTimelineRecord again;
+    again.id = QStringLiteral("t-1");
+    again.time = QDateTime::currentDateTimeUtc();
+    again.address = QStringLiteral("+1 555 0199");
+    QVERIFY(data()->add(again));
+    QCOMPARE(model->index(0, 0).data(CoreTimelineModel::AddressRole).toString(), again.address);
+    QVERIFY(data()->entry(QStringLiteral("t-1")) != made.data());
+    QCOMPARE(data()->entry(QStringLiteral("t-1"))->address(), again.address);
+    QTRY_VERIFY(!made);
 }
 
 void TestCoreTimeline::deleteById()
