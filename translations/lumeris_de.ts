@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+115" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Über %1</translation>
@@ -86,12 +86,13 @@
     </message>
     <message>
         <location line="+9" />
+        <location line="+104" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-102" />
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Mit %1 anrufen</translation>
@@ -559,26 +560,27 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67" />
         <source>Call from This Computer</source>
         <translation>Von diesem Computer anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Call from My Desk Phone</source>
         <translation>Von meinem Tischtelefon anrufen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+76" />
+        <location line="+57" />
+        <source>Call From</source>
+        <translation>Anrufen über</translation>
+    </message>
+    <message>
+        <location line="-135" />
         <source>Call Me Back First</source>
         <translation>Zuerst mich zurückrufen</translation>
     </message>
-    <message>
-        <location line="+76" />
-        <source>Call Mode</source>
-        <translation>Anrufmodus</translation>
-    </message>
-</context>
+    </context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -952,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -1011,6 +1013,11 @@
         <source>End the call and close this window?</source>
         <translation>Anruf beenden und dieses Fenster schließen?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <source>New contact</source>
+        <translation>Neuer Kontakt</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1035,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -1200,12 +1207,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98" />
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+21" />
         <source>Remove Contact</source>
         <translation>Kontakt entfernen</translation>
     </message>
@@ -1529,7 +1536,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
         <source>Sign in before you change your password.</source>
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
@@ -2587,7 +2594,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
         <source>Another account is still signed in.</source>
         <translation>Ein anderes Konto ist noch angemeldet.</translation>
     </message>
@@ -3331,7 +3338,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>Besprechung &amp;beenden</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169" />
         <source>Stop Call &amp;Feature</source>
         <translation>Anruf&amp;funktion beenden</translation>
     </message>
@@ -3432,6 +3439,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2" />
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234" />
+        <source>number</source>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Work %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Arbeit)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mobile %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Mobil)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Home %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Privat)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Extension %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Durchwahl)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pager %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Pager)</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Other %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 (Sonstige)</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>: </source>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131" />
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+13" />
+        <source>Show Call</source>
+        <translation>Anruf anzeigen</translation>
+    </message>
+    <message>
+        <location line="-11" />
+        <source>Add Call</source>
+        <translation>Anruf hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from This Computer</source>
+        <translation>Von diesem Computer anrufen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Show Desk Phone Call</source>
+        <translation>Tischtelefon-Anruf anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call from Desk Phone</source>
+        <translation>Vom Tischtelefon anrufen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add Desk Phone Call</source>
+        <translation>Tischtelefon-Anruf hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from My Desk Phone</source>
+        <translation>Von meinem Tischtelefon anrufen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call Me Back First</source>
+        <translation>Zuerst mich zurückrufen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Shared Screen</source>
+        <translation>Geteilten Bildschirm anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Share Screen</source>
+        <translation>Bildschirm teilen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared "Yes".</extracomment>
+        <translation>Präsenz sichtbar: %1</translation>
     </message>
 </context>
 <context>
@@ -5201,7 +5326,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Das Anmeldefenster konnte nicht geöffnet werden. Starten Sie den Client neu. Falls dies erneut auftritt, installieren Sie ihn neu.</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+419" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Es ist noch ein Anruf aktiv. Wenn Sie das Programm beenden, wird der Anruf getrennt. Möchten Sie das Programm beenden?</translation>
     </message>
@@ -5321,6 +5446,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+6" />
         <source>No tone</source>
         <translation>Kein Ton</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104" />
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Audio Device</source>
+        <translation>&amp;Audiogerät</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Lautsprecher</translation>
     </message>
 </context>
 <context>

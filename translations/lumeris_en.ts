@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+115" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>About %1</translation>
@@ -86,12 +86,13 @@
     </message>
     <message>
         <location line="+9" />
+        <location line="+104" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Call</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-102" />
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Call with %1</translation>
@@ -559,26 +560,27 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67" />
         <source>Call from This Computer</source>
         <translation>Call from This Computer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Call from My Desk Phone</source>
         <translation>Call from My Desk Phone</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+76" />
+        <location line="+57" />
+        <source>Call From</source>
+        <translation>Call From</translation>
+    </message>
+    <message>
+        <location line="-135" />
         <source>Call Me Back First</source>
         <translation>Call Me Back First</translation>
     </message>
-    <message>
-        <location line="+76" />
-        <source>Call Mode</source>
-        <translation>Call Mode</translation>
-    </message>
-</context>
+    </context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -952,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -1011,6 +1013,11 @@
         <source>End the call and close this window?</source>
         <translation>End the call and close this window?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <source>New contact</source>
+        <translation>New contact</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1035,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
         <source>Meeting</source>
         <translation>Meeting</translation>
     </message>
@@ -1200,12 +1207,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98" />
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103" />
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+21" />
         <source>Remove Contact</source>
         <translation>Remove Contact</translation>
     </message>
@@ -1529,7 +1536,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
         <source>Sign in before you change your password.</source>
         <translation>Sign in before you change your password.</translation>
     </message>
@@ -2587,7 +2594,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
         <source>Another account is still signed in.</source>
         <translation>Another account is still signed in.</translation>
     </message>
@@ -3331,7 +3338,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;End Meeting</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169" />
         <source>Stop Call &amp;Feature</source>
         <translation>Stop Call &amp;Feature</translation>
     </message>
@@ -3432,6 +3439,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2" />
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Do not show this message again</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234" />
+        <source>number</source>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <translation>number</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>phone</source>
+        <translation>phone</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Work %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Work %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mobile %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Mobile %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Home %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Home %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Extension %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Extension %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pager %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Pager %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Other %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Other %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>: </source>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131" />
+        <source>Send Message</source>
+        <translation>Send Message</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+13" />
+        <source>Show Call</source>
+        <translation>Show Call</translation>
+    </message>
+    <message>
+        <location line="-11" />
+        <source>Add Call</source>
+        <translation>Add Call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from This Computer</source>
+        <translation>Call from This Computer</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Show Desk Phone Call</source>
+        <translation>Show Desk Phone Call</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call from Desk Phone</source>
+        <translation>Call from Desk Phone</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add Desk Phone Call</source>
+        <translation>Add Desk Phone Call</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from My Desk Phone</source>
+        <translation>Call from My Desk Phone</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call Me Back First</source>
+        <translation>Call Me Back First</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Shared Screen</source>
+        <translation>Show Shared Screen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Share Screen</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared "Yes".</extracomment>
+        <translation>Presence Shown: %1</translation>
     </message>
 </context>
 <context>
@@ -5201,7 +5326,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>The login window could not be opened. Start the client again; if this happens again, reinstall it.</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+419" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>A call is still in progress. Exiting ends it. Do you want to exit?</translation>
     </message>
@@ -5321,6 +5446,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+6" />
         <source>No tone</source>
         <translation>No tone</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104" />
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Audio Device</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Audio Device</source>
+        <translation>&amp;Audio Device</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Speakers</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+115" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>Acerca de %1</translation>
@@ -86,12 +86,13 @@
     </message>
     <message>
         <location line="+9" />
+        <location line="+104" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Llamar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-102" />
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Llamar con %1</translation>
@@ -559,26 +560,27 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67" />
         <source>Call from This Computer</source>
         <translation>Llamar desde este equipo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Call from My Desk Phone</source>
         <translation>Llamar desde mi teléfono de escritorio</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+76" />
+        <location line="+57" />
+        <source>Call From</source>
+        <translation>Llamar desde</translation>
+    </message>
+    <message>
+        <location line="-135" />
         <source>Call Me Back First</source>
         <translation>Devolverme la llamada primero</translation>
     </message>
-    <message>
-        <location line="+76" />
-        <source>Call Mode</source>
-        <translation>Modo de llamada</translation>
-    </message>
-</context>
+    </context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -952,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
         <source>No call in progress</source>
         <translation>No hay ninguna llamada en curso</translation>
     </message>
@@ -1011,6 +1013,11 @@
         <source>End the call and close this window?</source>
         <translation>¿Finalizar la llamada y cerrar esta ventana?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <source>New contact</source>
+        <translation>Nuevo contacto</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1035,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
         <source>Meeting</source>
         <translation>Reunión</translation>
     </message>
@@ -1200,12 +1207,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98" />
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103" />
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+21" />
         <source>Remove Contact</source>
         <translation>Quitar contacto</translation>
     </message>
@@ -1529,7 +1536,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
         <source>Sign in before you change your password.</source>
         <translation>Inicie sesión antes de cambiar la contraseña.</translation>
     </message>
@@ -2587,7 +2594,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
         <source>Another account is still signed in.</source>
         <translation>Todavía hay otra cuenta con la sesión iniciada.</translation>
     </message>
@@ -3331,7 +3338,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Finalizar reunión</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169" />
         <source>Stop Call &amp;Feature</source>
         <translation>Detener &amp;función de llamada</translation>
     </message>
@@ -3432,6 +3439,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2" />
         <source>&amp;Do not show this message again</source>
         <translation>&amp;No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234" />
+        <source>number</source>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <translation>número</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>phone</source>
+        <translation>teléfono</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Work %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 del trabajo</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mobile %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 móvil</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Home %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 de casa</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Extension %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 de extensión</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pager %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 del buscapersonas</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Other %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Otro %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>: </source>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131" />
+        <source>Send Message</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+13" />
+        <source>Show Call</source>
+        <translation>Mostrar llamada</translation>
+    </message>
+    <message>
+        <location line="-11" />
+        <source>Add Call</source>
+        <translation>Añadir llamada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from This Computer</source>
+        <translation>Llamar desde este ordenador</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Show Desk Phone Call</source>
+        <translation>Mostrar llamada del teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call from Desk Phone</source>
+        <translation>Llamar desde el teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add Desk Phone Call</source>
+        <translation>Añadir llamada del teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from My Desk Phone</source>
+        <translation>Llamar desde mi teléfono de escritorio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call Me Back First</source>
+        <translation>Devolverme la llamada primero</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Shared Screen</source>
+        <translation>Mostrar pantalla compartida</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Share Screen</source>
+        <translation>Compartir pantalla</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared "Yes".</extracomment>
+        <translation>Presencia visible: %1</translation>
     </message>
 </context>
 <context>
@@ -5201,7 +5326,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>No se pudo abrir la ventana de inicio de sesión. Vuelva a iniciar el cliente; si vuelve a ocurrir, reinstálelo.</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+419" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Todavía hay una llamada en curso. Si sale, la llamada finalizará. ¿Desea salir?</translation>
     </message>
@@ -5321,6 +5446,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+6" />
         <source>No tone</source>
         <translation>Sin tono</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104" />
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Dispositivo de audio</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Audio Device</source>
+        <translation>Dispositivo de &amp;audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Altavoces</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+115" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>À propos de %1</translation>
@@ -86,12 +86,13 @@
     </message>
     <message>
         <location line="+9" />
+        <location line="+104" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Appeler</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-102" />
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Appeler avec %1</translation>
@@ -559,26 +560,27 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67" />
         <source>Call from This Computer</source>
         <translation>Appeler depuis cet ordinateur</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Call from My Desk Phone</source>
         <translation>Appeler depuis mon téléphone de bureau</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+76" />
+        <location line="+57" />
+        <source>Call From</source>
+        <translation>Appeler depuis</translation>
+    </message>
+    <message>
+        <location line="-135" />
         <source>Call Me Back First</source>
         <translation>Me rappeler d'abord</translation>
     </message>
-    <message>
-        <location line="+76" />
-        <source>Call Mode</source>
-        <translation>Mode d'appel</translation>
-    </message>
-</context>
+    </context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -952,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -1011,6 +1013,11 @@
         <source>End the call and close this window?</source>
         <translation>Mettre fin à l’appel et fermer cette fenêtre ?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <source>New contact</source>
+        <translation>Nouveau contact</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1035,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
         <source>Meeting</source>
         <translation>Réunion</translation>
     </message>
@@ -1200,12 +1207,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98" />
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103" />
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+21" />
         <source>Remove Contact</source>
         <translation>Retirer le contact</translation>
     </message>
@@ -1529,7 +1536,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
         <source>Sign in before you change your password.</source>
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
@@ -2587,7 +2594,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
         <source>Another account is still signed in.</source>
         <translation>Un autre compte est encore connecté.</translation>
     </message>
@@ -3331,7 +3338,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Terminer la réunion</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169" />
         <source>Stop Call &amp;Feature</source>
         <translation>Arrêter la &amp;fonction d’appel</translation>
     </message>
@@ -3432,6 +3439,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2" />
         <source>&amp;Do not show this message again</source>
         <translation>&amp;Ne plus afficher ce message</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234" />
+        <source>number</source>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>phone</source>
+        <translation>téléphone</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Work %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 professionnel</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mobile %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 mobile</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Home %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 personnel</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Extension %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 de poste</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pager %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 du bipeur</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Other %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Autre %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>: </source>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <translation> : </translation>
+    </message>
+    <message>
+        <location line="+131" />
+        <source>Send Message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+13" />
+        <source>Show Call</source>
+        <translation>Afficher l'appel</translation>
+    </message>
+    <message>
+        <location line="-11" />
+        <source>Add Call</source>
+        <translation>Ajouter un appel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from This Computer</source>
+        <translation>Appeler depuis cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Show Desk Phone Call</source>
+        <translation>Afficher l'appel du téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call from Desk Phone</source>
+        <translation>Appeler depuis le téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add Desk Phone Call</source>
+        <translation>Ajouter un appel du téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from My Desk Phone</source>
+        <translation>Appeler depuis mon téléphone de bureau</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call Me Back First</source>
+        <translation>Me rappeler d'abord</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Shared Screen</source>
+        <translation>Afficher l'écran partagé</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Share Screen</source>
+        <translation>Partager l'écran</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared "Yes".</extracomment>
+        <translation>Présence visible : %1</translation>
     </message>
 </context>
 <context>
@@ -5201,7 +5326,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>La fenêtre de connexion n'a pas pu s'ouvrir. Redémarrez le client ; si le problème persiste, réinstallez-le.</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+419" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Un appel est toujours en cours. Quitter y mettra fin. Voulez-vous quitter ?</translation>
     </message>
@@ -5321,6 +5446,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+6" />
         <source>No tone</source>
         <translation>Aucune tonalité</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104" />
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Périphérique audio</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Audio Device</source>
+        <translation>Périphérique &amp;audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Haut-parleurs</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
 <context>
     <name>ActionRegistry</name>
     <message>
-        <location filename="../menus/model/ActionRegistry.cpp" line="+55" />
+        <location filename="../menus/model/ActionRegistry.cpp" line="+115" />
         <source>About %1</source>
         <comment>about window</comment>
         <translation>O programie %1</translation>
@@ -86,12 +86,13 @@
     </message>
     <message>
         <location line="+9" />
+        <location line="+104" />
         <source>Call</source>
         <comment>calls</comment>
         <translation>Zadzwoń</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-102" />
         <source>Call with %1</source>
         <comment>first call entry</comment>
         <translation>Zadzwoń przez %1</translation>
@@ -559,26 +560,27 @@
 <context>
     <name>CallModeMenu</name>
     <message>
-        <location filename="../menus/actions/CallModeMenu.cpp" line="+19" />
+        <location filename="../menus/actions/CallModeMenu.cpp" line="+67" />
         <source>Call from This Computer</source>
         <translation>Dzwoń z tego komputera</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+4" />
         <source>Call from My Desk Phone</source>
         <translation>Dzwoń z mojego telefonu biurkowego</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+76" />
+        <location line="+57" />
+        <source>Call From</source>
+        <translation>Dzwoń z</translation>
+    </message>
+    <message>
+        <location line="-135" />
         <source>Call Me Back First</source>
         <translation>Najpierw oddzwoń do mnie</translation>
     </message>
-    <message>
-        <location line="+76" />
-        <source>Call Mode</source>
-        <translation>Tryb dzwonienia</translation>
-    </message>
-</context>
+    </context>
 <context>
     <name>ChatMessageModel</name>
     <message>
@@ -952,7 +954,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227" />
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+230" />
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -1011,6 +1013,11 @@
         <source>End the call and close this window?</source>
         <translation>Zakończyć połączenie i zamknąć to okno?</translation>
     </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionBindings.cpp" line="+218" />
+        <source>New contact</source>
+        <translation>Nowy kontakt</translation>
+    </message>
 </context>
 <context>
     <name>CommsSessionUiHelper</name>
@@ -1028,7 +1035,7 @@
 <context>
     <name>CommunicationsWindow</name>
     <message>
-        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+392" />
+        <location filename="../ui/sessions/manager/CommunicationsWindow.cpp" line="+405" />
         <source>Meeting</source>
         <translation>Spotkanie</translation>
     </message>
@@ -1201,12 +1208,12 @@
 <context>
     <name>ContextMenuHandler</name>
     <message>
-        <location filename="../menus/context/ContextMenuHandler.cpp" line="+98" />
+        <location filename="../menus/context/ContextMenuHandler.cpp" line="+103" />
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+21" />
         <source>Remove Contact</source>
         <translation>Usuń kontakt</translation>
     </message>
@@ -1530,7 +1537,7 @@
 <context>
     <name>CoreSession</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="+392" />
+        <location filename="../commscore/session/CoreSession.cpp" line="+394" />
         <source>Sign in before you change your password.</source>
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
@@ -2588,7 +2595,7 @@
 <context>
     <name>LoginHandler</name>
     <message>
-        <location filename="../commscore/session/CoreSession.cpp" line="-212" />
+        <location filename="../commscore/session/CoreSession.cpp" line="-214" />
         <source>Another account is still signed in.</source>
         <translation>Inne konto jest nadal zalogowane.</translation>
     </message>
@@ -3333,7 +3340,7 @@ Asks before calling a contact; %1 is the name</extracomment>
         <translation>&amp;Zakończ spotkanie</translation>
     </message>
     <message>
-        <location filename="../menus/handler/MenuBarHandler.cpp" line="+151" />
+        <location filename="../menus/handler/MenuBarHandler.cpp" line="+169" />
         <source>Stop Call &amp;Feature</source>
         <translation>Wyłącz &amp;funkcję połączenia</translation>
     </message>
@@ -3434,6 +3441,124 @@ Asks before calling a contact; %1 is the name</extracomment>
         <location line="+2" />
         <source>&amp;Do not show this message again</source>
         <translation>Nie pokazuj tego &amp;komunikatu ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMenuBuilder</name>
+    <message>
+        <location filename="../menus/builder/NativeMenuBuilder.cpp" line="+234" />
+        <source>number</source>
+        <extracomment>Fills a number's label: "Work %1" reads "Work phone".</extracomment>
+        <translation>numer</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>phone</source>
+        <translation>telefon</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Work %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 służbowy</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Mobile %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 komórkowy</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Home %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 domowy</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Extension %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 wewnętrzny</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pager %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>%1 pagera</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Other %1</source>
+        <extracomment>A contact's number in a menu; %1 is "phone" or "number".</extracomment>
+        <translation>Inny %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>: </source>
+        <extracomment>Between a number's label and the number, as in "Work phone: +1 555 0101".</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+131" />
+        <source>Send Message</source>
+        <translation>Wyślij wiadomość</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+13" />
+        <source>Show Call</source>
+        <translation>Pokaż połączenie</translation>
+    </message>
+    <message>
+        <location line="-11" />
+        <source>Add Call</source>
+        <translation>Dodaj połączenie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from This Computer</source>
+        <translation>Dzwoń z tego komputera</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Show Desk Phone Call</source>
+        <translation>Pokaż połączenie z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call from Desk Phone</source>
+        <translation>Dzwoń z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Add Desk Phone Call</source>
+        <translation>Dodaj połączenie z telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Call from My Desk Phone</source>
+        <translation>Dzwoń z mojego telefonu biurkowego</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Call Me Back First</source>
+        <translation>Najpierw oddzwoń do mnie</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show Shared Screen</source>
+        <translation>Pokaż udostępniony ekran</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Share Screen</source>
+        <translation>Udostępnij ekran</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Presence Shown: %1</source>
+        <extracomment>%1 is the shared "Yes".</extracomment>
+        <translation>Obecność widoczna: %1</translation>
     </message>
 </context>
 <context>
@@ -5207,7 +5332,7 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <translation>Nie można otworzyć okna logowania. Uruchom klienta ponownie; jeśli problem się powtórzy, zainstaluj go ponownie.</translation>
     </message>
     <message>
-        <location line="+417" />
+        <location line="+419" />
         <source>A call is still in progress. Exiting ends it. Do you want to exit?</source>
         <translation>Trwa połączenie. Zamknięcie programu je zakończy. Czy chcesz zakończyć pracę programu?</translation>
     </message>
@@ -5327,6 +5452,32 @@ A history time: %1 is the short day name within the last week, else the date; %2
         <location line="+6" />
         <source>No tone</source>
         <translation>Brak dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>TwoChoiceMenu</name>
+    <message>
+        <location filename="../menus/actions/TwoChoiceMenu.cpp" line="+104" />
+        <source>Audio Device</source>
+        <extracomment>The submenu that chooses where the call audio goes.</extracomment>
+        <translation>Urządzenie audio</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Audio Device</source>
+        <translation>Urządzenie &amp;audio</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Headset</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Zestaw słuchawkowy</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Speakers</source>
+        <extracomment>Where the call audio goes.</extracomment>
+        <translation>Głośniki</translation>
     </message>
 </context>
 <context>

@@ -1810,7 +1810,7 @@
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <source>Files</source>
         <translation>Dateien</translation>
     </message>

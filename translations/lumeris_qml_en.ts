@@ -1810,7 +1810,7 @@
         <translation>Contact</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <source>Files</source>
         <translation>Files</translation>
     </message>

@@ -1810,7 +1810,7 @@
         <translation>Contatto</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <source>Files</source>
         <translation>File</translation>
     </message>

@@ -1815,7 +1815,7 @@
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+42" />
         <source>Files</source>
         <translation>Pliki</translation>
     </message>
