@@ -857,7 +857,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+168"/>
         <source>Contact Selection</source>
         <translation>Kontaktauswahl</translation>
     </message>
@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+229"/>
         <source>No call in progress</source>
         <translation>Kein Anruf aktiv</translation>
     </message>
@@ -1010,6 +1010,26 @@
         <location line="+0"/>
         <source>End the call and close this window?</source>
         <translation>Anruf beenden und dieses Fenster schließen?</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+223"/>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 ist zu groß zum Senden. Dateien bis %2 MB können gesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Files that cannot be sent</source>
+        <translation>Dateien, die nicht gesendet werden können</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Dateien dieser Arten können nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1554,7 @@
         <translation>Melden Sie sich an, bevor Sie Ihr Passwort ändern.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+445"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Das neue Passwort darf nicht leer sein.</translation>

@@ -857,7 +857,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+168"/>
         <source>Contact Selection</source>
         <translation>Contact Selection</translation>
     </message>
@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+229"/>
         <source>No call in progress</source>
         <translation>No call in progress</translation>
     </message>
@@ -1010,6 +1010,26 @@
         <location line="+0"/>
         <source>End the call and close this window?</source>
         <translation>End the call and close this window?</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+223"/>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 is too large to send. Files of up to %2 MB can be sent.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Files that cannot be sent</source>
+        <translation>Files that cannot be sent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Files of these kinds cannot be sent: %1</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1554,7 @@
         <translation>Sign in before you change your password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+445"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>The new password must not be empty.</translation>

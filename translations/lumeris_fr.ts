@@ -857,7 +857,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+168"/>
         <source>Contact Selection</source>
         <translation>Sélection de contacts</translation>
     </message>
@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+229"/>
         <source>No call in progress</source>
         <translation>Aucun appel en cours</translation>
     </message>
@@ -1010,6 +1010,26 @@
         <location line="+0"/>
         <source>End the call and close this window?</source>
         <translation>Mettre fin à l’appel et fermer cette fenêtre ?</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+223"/>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 est trop volumineux pour être envoyé. Les fichiers jusqu’à %2 Mo peuvent être envoyés.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Files that cannot be sent</source>
+        <translation>Fichiers qui ne peuvent pas être envoyés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Les fichiers de ces types ne peuvent pas être envoyés : %1</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1554,7 @@
         <translation>Connectez-vous avant de modifier votre mot de passe.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+445"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Le nouveau mot de passe ne doit pas être vide.</translation>

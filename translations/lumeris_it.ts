@@ -857,7 +857,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+168"/>
         <source>Contact Selection</source>
         <translation>Selezione contatti</translation>
     </message>
@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+229"/>
         <source>No call in progress</source>
         <translation>Nessuna chiamata in corso</translation>
     </message>
@@ -1010,6 +1010,26 @@
         <location line="+0"/>
         <source>End the call and close this window?</source>
         <translation>Terminare la chiamata e chiudere questa finestra?</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+223"/>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>%1 è troppo grande per essere inviato. Si possono inviare file fino a %2 MB.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Files that cannot be sent</source>
+        <translation>File che non si possono inviare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Non si possono inviare file di questi tipi: %1</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1554,7 @@
         <translation>Accedere prima di modificare la password.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+445"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>La nuova password non può essere vuota.</translation>

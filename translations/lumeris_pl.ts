@@ -857,7 +857,7 @@
 <context>
     <name>CommsNotificationController</name>
     <message>
-        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+147"/>
+        <location filename="../ui/sessions/notifications/CommsNotificationController.cpp" line="+168"/>
         <source>Contact Selection</source>
         <translation>Wybór kontaktu</translation>
     </message>
@@ -952,7 +952,7 @@
 <context>
     <name>CommsSessionUiData</name>
     <message>
-        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+227"/>
+        <location filename="../ui/sessions/uidata/CommsSessionUiData.cpp" line="+229"/>
         <source>No call in progress</source>
         <translation>Brak trwającego połączenia</translation>
     </message>
@@ -1010,6 +1010,26 @@
         <location line="+0"/>
         <source>End the call and close this window?</source>
         <translation>Zakończyć połączenie i zamknąć to okno?</translation>
+    </message>
+    <message>
+        <location filename="../ui/sessions/uidata/CommsSessionUiDataChat.cpp" line="+223"/>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is too large to send. Files of up to %2 MB can be sent.</source>
+        <translation>Plik %1 jest za duży, aby go wysłać. Można wysyłać pliki do %2 MB.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Files that cannot be sent</source>
+        <translation>Pliki, których nie można wysłać</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files of these kinds cannot be sent: %1</source>
+        <translation>Nie można wysyłać plików tych rodzajów: %1</translation>
     </message>
 </context>
 <context>
@@ -1535,7 +1555,7 @@
         <translation>Zaloguj się, zanim zmienisz hasło.</translation>
     </message>
     <message>
-        <location filename="../commscore/account/CoreAccount.cpp" line="+443"/>
+        <location filename="../commscore/account/CoreAccount.cpp" line="+445"/>
         <location filename="../commscore/session/CoreSession.cpp" line="+3"/>
         <source>The new password must not be empty.</source>
         <translation>Nowe hasło nie może być puste.</translation>

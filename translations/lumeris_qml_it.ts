@@ -234,7 +234,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Rispondi</translation>
     </message>
@@ -514,6 +514,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Files to send</source>
+        <translation>File da inviare</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59"/>
+        <source>Attach files</source>
+        <translation>Allega file</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Write a message</source>
+        <translation>Scrivi un messaggio</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62"/>
@@ -532,11 +583,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
         <source>Sent</source>
         <translation>Inviato</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-9"/>
         <source>Received</source>
         <translation>Ricevuto</translation>
     </message>
@@ -546,17 +598,32 @@
         <translation>Non riuscito</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+7"/>
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Consegnato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Messages</source>
         <translation>Messaggi</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="-81"/>
         <source>Not sent</source>
         <translation>Non inviato</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+231"/>
         <source>New messages</source>
         <translation>Nuovi messaggi</translation>
     </message>
@@ -574,6 +641,14 @@
         <location line="+6"/>
         <source>Show in folder</source>
         <translation>Mostra nella cartella</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61"/>
+        <source>Attach files</source>
+        <translation>Allega file</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1708,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+116"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+116"/>
@@ -1640,7 +1723,7 @@
         <translation>Verifica di nuovo</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -1790,7 +1873,7 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+50"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
@@ -1820,7 +1903,7 @@
         <translation>In questa conversazione non sono stati condivisi file.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <source>Messages of this conversation show here.</source>
         <translation>I messaggi di questa conversazione vengono mostrati qui.</translation>
     </message>

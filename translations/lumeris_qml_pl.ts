@@ -236,7 +236,7 @@
 <context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Odbierz</translation>
     </message>
@@ -516,6 +516,57 @@
     </message>
 </context>
 <context>
+    <name>ChatAttachmentsRow</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatAttachmentsRow.qml" line="+21"/>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Files to send</source>
+        <translation>Pliki do wysłania</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInput</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatInput.qml" line="+59"/>
+        <source>Attach files</source>
+        <translation>Dołącz pliki</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Write a message</source>
+        <translation>Napisz wiadomość</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageList</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/Chat/ChatMessageList.qml" line="+62"/>
@@ -534,11 +585,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
         <source>Sent</source>
         <translation>Wysłano</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-9"/>
         <source>Received</source>
         <translation>Odebrano</translation>
     </message>
@@ -548,17 +600,32 @@
         <translation>Niepowodzenie</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+7"/>
+        <source>Sending…</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Dostarczono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <translation>Przeczytano</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Messages</source>
         <translation>Wiadomości</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="-81"/>
         <source>Not sent</source>
         <translation>Nie wysłano</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+231"/>
         <source>New messages</source>
         <translation>Nowe wiadomości</translation>
     </message>
@@ -576,6 +643,14 @@
         <location line="+6"/>
         <source>Show in folder</source>
         <translation>Pokaż w folderze</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/Chat/ChatPage.qml" line="+61"/>
+        <source>Attach files</source>
+        <translation>Dołącz pliki</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1713,14 @@
     </message>
 </context>
 <context>
+    <name>SessionPage</name>
+    <message>
+        <location filename="../qml/windows/CommunicationsWindow/SessionPage.qml" line="+116"/>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItemDelegate</name>
     <message>
         <location filename="../qml/windows/Settings/SettingsItemDelegate.qml" line="+116"/>
@@ -1645,7 +1728,7 @@
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -1795,7 +1878,7 @@
 <context>
     <name>SidePanesSlot</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+49"/>
+        <location filename="../qml/windows/CommunicationsWindow/SidePanesSlot.qml" line="+50"/>
         <source>Chat</source>
         <translation>Czat</translation>
     </message>
@@ -1825,7 +1908,7 @@
         <translation>W tej rozmowie nie udostępniono żadnych plików.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+49"/>
         <source>Messages of this conversation show here.</source>
         <translation>Tutaj pojawiają się wiadomości z tej rozmowy.</translation>
     </message>

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
+import "Chat" as Chat
 
 // The session's right pane, at the right of the stage and as tall as it:
 // the information pane (the room, the contact, the shared files) or the
@@ -145,15 +146,27 @@ Rectangle {
             Layout.fillHeight: true
         }
 
-        // The chat of the session.
+        // The chat of the session; a call without a chat shows where its
+        // messages will be.
         Item {
             objectName: "chatArea"
             visible: pane.chatOpen
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            Loader {
+                anchors.fill: parent
+                active: pane.chatOpen && pane.uiData !== null && pane.uiData.hasChat
+                sourceComponent: Chat.ChatPage {
+                    objectName: "paneChatPage"
+                    frame: pane.frame
+                    uiData: pane.uiData
+                }
+            }
+
             Column {
                 anchors.centerIn: parent
+                visible: pane.uiData === null || !pane.uiData.hasChat
                 width: Math.min(parent.width - 2 * Metrics.spacingLarge, 280)
                 spacing: Metrics.spacingMedium
 

@@ -114,6 +114,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
         m_rightPaneWidth = defaultRightPaneWidth;
     }
     m_menuActions->bindOwner(this);
+    setUpChat();
 }
 
 CommsSessionUiData::~CommsSessionUiData()
@@ -127,6 +128,7 @@ CommsSessionUiData::~CommsSessionUiData()
     delete m_shareControlPanel.data();
     delete m_shareSelector.data();
     delete m_smileySelector.data();
+    tearDownChat();
 }
 
 CommunicationSession *CommsSessionUiData::session() const
