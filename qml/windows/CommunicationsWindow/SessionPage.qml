@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
-import "Chat" as Chat
 
 // One communication session, the same in a window of its own and in a tab
 // of the main window: a header with who or what it is and where the session
@@ -131,11 +130,12 @@ Item {
             Layout.fillHeight: true
             visible: sessionPage.chatOnly
             active: sessionPage.chatOnly
-            sourceComponent: Chat.ChatPage {
-                objectName: "sessionChatPage"
-                frame: sessionPage.frame
-                uiData: sessionPage.uiData
-            }
+            // By address: a page without a chat never compiles the chat's.
+            Component.onCompleted: setSource("Chat/ChatPage.qml", {
+                                                 "objectName": "sessionChatPage",
+                                                 "frame": sessionPage.frame,
+                                                 "uiData": sessionPage.uiData
+                                             })
         }
 
         RowLayout {

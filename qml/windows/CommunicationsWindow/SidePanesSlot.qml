@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Quorvane.Styles 2.0
-import "Chat" as Chat
 
 // The session's right pane, at the right of the stage and as tall as it:
 // the information pane (the room, the contact, the shared files) or the
@@ -157,11 +156,12 @@ Rectangle {
             Loader {
                 anchors.fill: parent
                 active: pane.chatOpen && pane.uiData !== null && pane.uiData.hasChat
-                sourceComponent: Chat.ChatPage {
-                    objectName: "paneChatPage"
-                    frame: pane.frame
-                    uiData: pane.uiData
-                }
+                // By address: a pane without a chat never compiles the chat's.
+                Component.onCompleted: setSource("Chat/ChatPage.qml", {
+                                                     "objectName": "paneChatPage",
+                                                     "frame": pane.frame,
+                                                     "uiData": pane.uiData
+                                                 })
             }
 
             Column {

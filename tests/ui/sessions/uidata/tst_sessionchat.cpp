@@ -376,9 +376,9 @@ void TestSessionChat::chatPage()
     ChatConversation *chat = m_session->chat();
     QTRY_VERIFY(chat->lastMessage() && chat->lastMessage()->text == QStringLiteral("Hi Pia!"));
     QTRY_VERIFY(textsOf(m_window->rootObject(), QStringLiteral("messageTime")).join('|').contains(" · Read"));
-    const QStringList texts = textsOf(m_window->rootObject(), QStringLiteral("messageText"));
-    QVERIFY2(texts.contains(QStringLiteral("Hello")) && texts.contains(QStringLiteral("Hi Pia!")),
-             qPrintable(texts.join('|')));
+    QTRY_VERIFY2(textsOf(m_window->rootObject(), QStringLiteral("messageText")).contains("Hi Pia!"),
+                 qPrintable(textsOf(m_window->rootObject(), QStringLiteral("messageText")).join('|')));
+    QVERIFY(textsOf(m_window->rootObject(), QStringLiteral("messageText")).contains("Hello"));
 
     // Rich text pasted comes in as its plain text.
     auto *mime = new QMimeData;
