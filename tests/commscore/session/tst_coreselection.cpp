@@ -427,7 +427,7 @@ void tst_CoreSelection::callActionStartsAnEndableCall_data()
     QTest::newRow("video call a number") << 6 << false << true << true;
     QTest::newRow("video call a contact") << 6 << true << true << true;
     QTest::newRow("alternate call a number") << 5 << false << true << false;
-    QTest::newRow("chat starts no call") << 3 << true << false << false;
+    QTest::newRow("chat opens a chat, no call") << 3 << true << true << false;
 }
 
 void tst_CoreSelection::callActionStartsAnEndableCall()
@@ -450,6 +450,14 @@ void tst_CoreSelection::callActionStartsAnEndableCall()
     if (!starts)
         return;
     CommunicationSession *session = CoreSessionControl::signedIn()->session(ids.first());
+    if (actionId == CoreAction::Chat) {
+        // The contact's chat, in a session without a call.
+        QVERIFY(!session->call());
+        QVERIFY(session->chat());
+        QCOMPARE(session->contact(), contact);
+        QVERIFY(CoreControl::endCall(ids.first()));
+        return;
+    }
     QCOMPARE(session->state(), int(CommunicationSession::Ringing));
     QCOMPARE(session->hasVideoCall(), video);
     QCOMPARE(session->contact(), viaContact ? contact : nullptr);
