@@ -18,6 +18,7 @@
 #include "commscore/account/signin/CoreCredentialStore.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/CoreChats.h"
+#include "commscore/chat/CoreFilePolicy.h"
 #include "commscore/chat/CoreConversationOpener.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
@@ -143,6 +144,7 @@ CoreAccount::CoreAccount(const QString &userName, const QString &displayName,
     m_presenceAccount->setStatus(new CorePresenceStatus(this));
     m_timelineData = new CoreTimelineData(this);
     m_chats = new CoreChats(this);
+    m_filePolicy = new CoreFilePolicy(m_configuration, this);
     m_conversationOpener = new CoreConversationOpener(this);
     m_serviceBridge = new CoreServiceBridge(this);
     m_timestampSource = new CoreTimestampSource(this);

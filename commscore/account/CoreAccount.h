@@ -59,6 +59,7 @@ class CoreSessionRegistry;
 class CoreStatePart;
 class CoreTimelineData;
 class CoreChats;
+class CoreFilePolicy;
 class CoreConversationOpener;
 // What the main window follows and tells the account.
 class CoreAccountSources;
@@ -159,6 +160,8 @@ public:
     CoreTimelineData *timelineData() const { return m_timelineData; }
     // The account's chats; owned by the account, never null.
     CoreChats *chats() const { return m_chats; }
+    // Whether a file may be sent in a chat; owned by the account, never null.
+    CoreFilePolicy *filePolicy() const { return m_filePolicy; }
     // Opens the conversations that search results name; owned by the
     // account, never null.
     CoreConversationOpener *conversationOpener() const { return m_conversationOpener; }
@@ -512,6 +515,7 @@ private:
     QStringList m_notices;
     CoreTimelineData *m_timelineData = nullptr;
     CoreChats *m_chats = nullptr;
+    CoreFilePolicy *m_filePolicy = nullptr;
     CoreConversationOpener *m_conversationOpener = nullptr;
     QList<CoreRoom *> m_rooms;
     CoreServiceBridge *m_serviceBridge = nullptr;

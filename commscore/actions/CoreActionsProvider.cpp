@@ -78,6 +78,39 @@ void startCallFor(QObject *target, bool video)
     LOG_CAT(3, "core") << "The call action's target names nobody to call";
 }
 
+// Opens the chat with the contact of the chat action's target: a contact,
+// or the contact that a history entry or an item names. Several objects
+// chat with the first that names a contact.
+void startChatFor(QObject *target)
+{
+    CoreSessionControl *control = CoreSessionControl::signedIn();
+    if (!control || !target)
+        return;
+    QList<QObject *> candidates{target};
+    if (auto *selection = qobject_cast<CoreSelection *>(target))
+        candidates = selection->objects();
+    else if (auto *list = qobject_cast<CoreObjectList *>(target))
+        candidates = list->objects();
+    auto *account = qobject_cast<CoreAccount *>(control->parent());
+    for (QObject *candidate : qAsConst(candidates)) {
+        Contact *contact = qobject_cast<Contact *>(candidate);
+        if (!contact && account) {
+            QString party;
+            if (auto *entry = qobject_cast<TimelineEntry *>(candidate))
+                party = entry->contactId().isEmpty() ? entry->address() : entry->contactId();
+            else if (auto *item = qobject_cast<CoreItem *>(candidate))
+                party = item->address();
+            if (!party.trimmed().isEmpty())
+                contact = account->contextHandle()->findContact(party);
+        }
+        if (contact) {
+            control->startChat(contact);
+            return;
+        }
+    }
+    LOG_CAT(3, "core") << "The chat action's target names no contact";
+}
+
 } // namespace
 
 CoreActionsProvider::CoreActionsProvider(QObject *owner, bool callMenu, const QVariant &actionIds)
@@ -222,6 +255,8 @@ void CoreActionsProvider::triggerAction(int actionId)
     execute(target, CoreActionValue(actionId, 0, QVariant()));
     if (startsCall(actionId))
         startCallFor(target, actionId == CoreAction::VideoCall);
+    else if (actionId == CoreAction::Chat)
+        startChatFor(target);
     emit actionRun(QString::number(actionId));
 }
 
@@ -316,8 +351,13 @@ CoreActionItem *CoreActionsProvider::actionItem(int actionId)
 
 int CoreActionsProvider::defaultActionId() const
 {
-    if (!currentTarget())
+    QObject *target = currentTarget();
+    if (!target)
         return 0;
+    // A chat of the history opens again as a chat.
+    const auto *entry = qobject_cast<const TimelineEntry *>(target);
+    if (entry && entry->entryType() == TimelineEntry::Chat && isActionEnabled(CoreAction::Chat))
+        return CoreAction::Chat;
     if (startsCall(m_defaultCallAction) && isActionEnabled(m_defaultCallAction))
         return m_defaultCallAction;
     for (int id : m_offered) {

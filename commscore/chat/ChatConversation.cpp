@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/LogPrivacy.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -104,6 +105,44 @@ QString ChatConversation::sendMessage(const QString &text, const QString &parent
         QTimer::singleShot(m_stepDelayMs, this, [this, id] { advanceDelivery(id); });
     }
     return message.id;
+}
+
+QString ChatConversation::sendWithFiles(const QString &text, const QStringList &filePaths, const QString &parentId)
+{
+    for (const QString &path : filePaths)
+        sendFile(path);
+    if (text.trimmed().isEmpty())
+        return QString();
+    return sendMessage(text, parentId);
+}
+
+FileTransfer *ChatConversation::sendFile(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    if (file.fileName().isEmpty())
+        return nullptr;
+    auto *transfer = new FileTransfer(QStringLiteral("%1-f%2").arg(m_id).arg(m_nextNumber++), QString(),
+                                      file.fileName(), file.size(), FileTransfer::Outgoing,
+                                      QDateTime::currentDateTimeUtc());
+    LOG_CAT(2, "core") << "File sent as" << LogPrivacy::kindAndLength("a file name", file.fileName()) << "of"
+                       << file.size() << "bytes";
+    if (!m_transfers->addTransfer(transfer, false))
+        return nullptr;
+    const QString id = transfer->transferId();
+    QTimer::singleShot(m_stepDelayMs, this, [this, id] { advanceTransfer(id); });
+    return transfer;
+}
+
+void ChatConversation::advanceTransfer(const QString &transferId)
+{
+    FileTransfer *transfer = m_transfers->transfer(transferId);
+    if (!transfer || transfer->state() != FileTransfer::Offered)
+        return;
+    // The other side takes it at once; it goes over in two halves.
+    const int next = transfer->progress() + 50;
+    transfer->setProgress(next);
+    if (next < 100)
+        QTimer::singleShot(m_stepDelayMs, this, [this, transferId] { advanceTransfer(transferId); });
 }
 
 void ChatConversation::advanceDelivery(const QString &messageId)

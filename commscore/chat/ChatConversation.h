@@ -58,6 +58,14 @@ public:
     // read, one step after another; a text that is empty or longer than
     // MaximumMessageLength fails. The new message's id; empty when none.
     QString sendMessage(const QString &text, const QString &parentId = QString());
+    // The user sends a message with files: each file (a local path) goes
+    // as a transfer of its own, in order, then the text, when there is any,
+    // as a message. The message's id; empty when no text went.
+    QString sendWithFiles(const QString &text, const QStringList &filePaths, const QString &parentId = QString());
+    // The user sends one file (a local path): an outgoing transfer that the
+    // other side takes and that completes step by step. Null for a path
+    // without a file name.
+    FileTransfer *sendFile(const QString &filePath);
     // A member sends text; false when the sender is no member. Each http
     // or https address in it (the first MaximumReportedLinks distinct ones)
     // is reported by linkShared.
@@ -87,6 +95,7 @@ private:
     void reportLinks(const QString &senderId, const QString &text);
     void advanceDelivery(const QString &messageId);
     void reply();
+    void advanceTransfer(const QString &transferId);
 
     QString m_id;
     Kind m_kind;

@@ -1,6 +1,8 @@
 #include "commscore/control/CoreSessionControl.h"
 
 #include "commscore/account/CoreAccount.h"
+#include "commscore/chat/ChatConversation.h"
+#include "commscore/chat/CoreChats.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/CoreProcessState.h"
 #include "commscore/directory/ProviderDirectory.h"
@@ -91,6 +93,34 @@ constexpr int videoCallType = 2;
 // the provider gives up on it.
 constexpr int noAnswerTimeoutMs = 30000;
 } // namespace
+
+int CoreSessionControl::startChat(Contact *contact)
+{
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    const QString contactId = contact ? contact->value(Contact::IdentifierValue).toString() : QString();
+    if (!account || contactId.isEmpty()) {
+        LOG_CAT(4, "core") << "A chat needs a contact of the account";
+        return 0;
+    }
+    ChatConversation *chat = account->chats()->ensureConversation(contactId);
+    for (CommunicationSession *running : qAsConst(m_sessions)) {
+        if (running->chat() == chat) {
+            requestActivation(running->sessionId());
+            return running->sessionId();
+        }
+    }
+    const int sessionId = startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
+        // What the user starts shows at once.
+        started->setAnnouncesFirst(false);
+        started->setContact(contact);
+        started->setRemoteParty(contact->displayName());
+        started->setChat(chat);
+        started->setChatActive(true);
+    });
+    if (sessionId)
+        LOG_CAT(2, "core") << "Chat in session" << sessionId << "with a contact";
+    return sessionId;
+}
 
 int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video)
 {

@@ -43,6 +43,11 @@ public:
     // session's id.
     // video: the call carries video (a video call type) from its start.
     int startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video = false);
+    // A chat with a contact: the running session that holds the contact's
+    // chat comes forward (sessionActivationRequested); otherwise a new
+    // session, without a call, shows the account's conversation with the
+    // contact. Answers the session's id; 0 without a contact or an account.
+    int startChat(Contact *contact);
     // The session service's part for drops: the running session whose
     // party is the contact with this key (the oldest one), or null; whether
     // the service takes a session into a merge; and a new communication

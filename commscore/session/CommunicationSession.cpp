@@ -1,5 +1,6 @@
 #include "commscore/session/CommunicationSession.h"
 
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/Contact.h"
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/CoreItem.h"
@@ -359,6 +360,30 @@ LiveMeetingSession *CommunicationSession::liveMeetingSession() const
 void CommunicationSession::setLiveMeetingSession(LiveMeetingSession *meeting)
 {
     m_liveMeetingSession = meeting;
+}
+
+ChatConversation *CommunicationSession::chat() const
+{
+    return m_chat.data();
+}
+
+void CommunicationSession::setChat(ChatConversation *chat)
+{
+    m_chat = chat;
+}
+
+bool CommunicationSession::takesAttachments() const
+{
+    return m_chat && m_takesAttachments;
+}
+
+void CommunicationSession::sendFile(const QString &filePath)
+{
+    m_sentFiles.append(filePath);
+    if (m_chat)
+        m_chat->sendFile(filePath);
+    else
+        LOG_CAT(2, "core") << "Session" << m_sessionId << "sends a file outside a chat";
 }
 
 int CommunicationSession::contentFlags() const

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class Call;
+class ChatConversation;
 class Contact;
 class CoreItem;
 class CoreSessionRecord;
@@ -113,6 +114,19 @@ public:
     bool hasVideoCall() const;
     bool isOwnRoom() const { return m_ownRoom; }
     bool groupVideoEnabled() const { return m_groupVideo; }
+    // The session's chat, or null while it has none; the account's chats
+    // own it. Control API: the setter.
+    ChatConversation *chat() const;
+    void setChat(ChatConversation *chat);
+    // Whether files handed to the session go with its next chat message
+    // (true while it has a chat, unless the control API says otherwise) or
+    // each at once by sendFile.
+    bool takesAttachments() const;
+    void setTakesAttachments(bool on) { m_takesAttachments = on; }
+    // Sends one file (a local path) at once: in the chat when there is one.
+    // Every file handed over is listed by sentFiles (control API).
+    void sendFile(const QString &filePath);
+    QStringList sentFiles() const { return m_sentFiles; }
     // Ends the session's chat (the call, if any, goes on).
     void endChat();
     // Whether more people may join the session, and which of their
@@ -276,6 +290,9 @@ private:
     QPointer<CoreItem> m_item;
     QPointer<Contact> m_contact;
     QPointer<Call> m_call;
+    QPointer<ChatConversation> m_chat;
+    bool m_takesAttachments = true;
+    QStringList m_sentFiles;
     QString m_remoteParty;
     QDateTime m_chatTime;
     bool m_announcesFirst = true;

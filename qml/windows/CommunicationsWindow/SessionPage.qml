@@ -35,6 +35,8 @@ Item {
     readonly property int sessionState: uiData ? uiData.sessionState : 4
     // CommunicationSession states: 1 ringing, 2 connected, 3 held, 4 ended.
     readonly property bool sessionOver: !creationWindow && sessionState === 4
+    // A session that is only a chat shows the chat as its whole page.
+    readonly property bool chatOnly: !creationWindow && uiData !== null && uiData.chatOnly
 
     // Drag formats of people from the lists and of active communications.
     readonly property string contactDragFormat: "application/lmrs.contact"
@@ -110,11 +112,12 @@ Item {
             frame: sessionPage.frame
             title: sessionPage.title
             initials: sessionPage.sessionInitials
-            stateText: sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
+            stateText: sessionPage.chatOnly ? qsTr("Chat") + sessionPage.frame.lc
+                                            : sessionPage.uiData ? sessionPage.uiData.sessionStateText : ""
             stateColorName: sessionPage.stateColorName()
             sessionOver: sessionPage.sessionOver
             creationWindow: sessionPage.creationWindow
-            panesAvailable: sessionPage.uiData !== null && !sessionPage.creationWindow
+            panesAvailable: sessionPage.uiData !== null && !sessionPage.creationWindow && !sessionPage.chatOnly
             infoPaneOpen: sessionPage.uiData !== null && sessionPage.uiData.infoPaneVisible
             chatOpen: sessionPage.uiData !== null && sessionPage.uiData.rightPaneChatVisible
             // CommsUIDefs.RoomInfo is 2, None 0.
@@ -122,9 +125,23 @@ Item {
             onChatToggled: sessionPage.uiData.rightPaneChatVisible = !chatOpen
         }
 
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: sessionPage.chatOnly
+            active: sessionPage.chatOnly
+            // By address: a page without a chat never compiles the chat's.
+            Component.onCompleted: setSource("Chat/ChatPage.qml", {
+                                                 "objectName": "sessionChatPage",
+                                                 "frame": sessionPage.frame,
+                                                 "uiData": sessionPage.uiData
+                                             })
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !sessionPage.chatOnly
             spacing: 0
 
             SessionStage {
@@ -161,7 +178,7 @@ Item {
         CallControls {
             objectName: "callControls"
             Layout.fillWidth: true
-            visible: !sessionPage.creationWindow
+            visible: !sessionPage.creationWindow && !sessionPage.chatOnly
             frame: sessionPage.frame
             uiData: sessionPage.uiData
             canLeave: sessionPage.canLeave

@@ -148,15 +148,28 @@ Rectangle {
             Layout.fillHeight: true
         }
 
-        // The chat of the session.
+        // The chat of the session; a call without a chat shows where its
+        // messages will be.
         Item {
             objectName: "chatArea"
             visible: pane.chatOpen
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            Loader {
+                anchors.fill: parent
+                active: pane.chatOpen && pane.uiData !== null && pane.uiData.hasChat
+                // By address: a pane without a chat never compiles the chat's.
+                Component.onCompleted: setSource("Chat/ChatPage.qml", {
+                                                     "objectName": "paneChatPage",
+                                                     "frame": pane.frame,
+                                                     "uiData": pane.uiData
+                                                 })
+            }
+
             Column {
                 anchors.centerIn: parent
+                visible: pane.uiData === null || !pane.uiData.hasChat
                 width: Math.min(parent.width - 2 * Metrics.spacingLarge, 280)
                 spacing: Metrics.spacingMedium
 

@@ -17,6 +17,9 @@
 #include "commscore/session/CoreSelection.h"
 #include "commscore/session/CoreSelectionTracker.h"
 #include "commscore/session/CoreSession.h"
+#include "commscore/timeline/CoreTimelineData.h"
+#include "commscore/timeline/CoreTimelineRecord.h"
+#include "commscore/timeline/TimelineEntry.h"
 #include "tests/support/SignedInCore.h"
 
 #include <QPointer>
@@ -50,6 +53,7 @@ private slots:
     void disabledItemTriggersNothing();
     void callActionStartsAnEndableCall_data();
     void callActionStartsAnEndableCall();
+    void chatOfTheHistoryOpensAsAChat();
     void controlApiStartsAndEndsCalls();
 
 private:
@@ -427,7 +431,7 @@ void tst_CoreSelection::callActionStartsAnEndableCall_data()
     QTest::newRow("video call a number") << 6 << false << true << true;
     QTest::newRow("video call a contact") << 6 << true << true << true;
     QTest::newRow("alternate call a number") << 5 << false << true << false;
-    QTest::newRow("chat starts no call") << 3 << true << false << false;
+    QTest::newRow("chat opens a chat, no call") << 3 << true << true << false;
 }
 
 void tst_CoreSelection::callActionStartsAnEndableCall()
@@ -450,6 +454,14 @@ void tst_CoreSelection::callActionStartsAnEndableCall()
     if (!starts)
         return;
     CommunicationSession *session = CoreSessionControl::signedIn()->session(ids.first());
+    if (actionId == CoreAction::Chat) {
+        // The contact's chat, in a session without a call.
+        QVERIFY(!session->call());
+        QVERIFY(session->chat());
+        QCOMPARE(session->contact(), contact);
+        QVERIFY(CoreControl::endCall(ids.first()));
+        return;
+    }
     QCOMPARE(session->state(), int(CommunicationSession::Ringing));
     QCOMPARE(session->hasVideoCall(), video);
     QCOMPARE(session->contact(), viaContact ? contact : nullptr);
@@ -477,4 +489,48 @@ void tst_CoreSelection::controlApiStartsAndEndsCalls()
 }
 
 QTEST_GUILESS_MAIN(tst_CoreSelection)
+// Opening a chat of the history (its default action) opens the chat with
+// its contact, not a call; a call of the history still calls.
+void tst_CoreSelection::chatOfTheHistoryOpensAsAChat()
+{
+    auto *contact = qobject_cast<Contact *>(contacts(1).first());
+    const QString contactId = contact->value(Contact::IdentifierValue).toString();
+    CoreTimelineData *timeline = m_session->account()->timelineData();
+    CoreTimelineRecord chatRecord;
+    chatRecord.id = QStringLiteral("h-chat-%1").arg(contactId);
+    chatRecord.kind = TimelineEntry::Chat;
+    chatRecord.contactId = contactId;
+    chatRecord.time = QDateTime::currentDateTime();
+    CoreTimelineRecord callRecord = chatRecord;
+    callRecord.id = QStringLiteral("h-call-%1").arg(contactId);
+    callRecord.kind = TimelineEntry::Call;
+    TimelineEntry *chatEntry = timeline->addEntry(chatRecord, m_session->account()->contextHandle());
+    TimelineEntry *callEntry = timeline->addEntry(callRecord, m_session->account()->contextHandle());
+    QVERIFY(chatEntry && callEntry);
+
+    CoreActionsProvider provider(m_core.owner(), false, QVariantList{CoreAction::Call, CoreAction::Chat});
+    provider.bindItem(chatEntry);
+    provider.triggerDefaultAction();
+    QList<int> ids = CoreControl::communicationSessionIds();
+    QCOMPARE(ids.size(), 1);
+    CommunicationSession *chat = CoreSessionControl::signedIn()->session(ids.first());
+    QVERIFY(chat->chat() && !chat->call());
+    QCOMPARE(chat->contact(), contact);
+    // The same chat again brings the running session forward.
+    QSignalSpy forward(CoreSessionControl::signedIn(), &CoreSessionControl::sessionActivationRequested);
+    provider.triggerDefaultAction();
+    QCOMPARE(CoreControl::communicationSessionIds(), ids);
+    QCOMPARE(forward.count(), 1);
+    QVERIFY(CoreControl::endCall(ids.first()));
+
+    provider.bindItem(callEntry);
+    provider.triggerDefaultAction();
+    ids = CoreControl::communicationSessionIds();
+    QCOMPARE(ids.size(), 1);
+    QVERIFY(CoreSessionControl::signedIn()->session(ids.first())->call());
+    QVERIFY(CoreControl::endCall(ids.first()));
+    QVERIFY(timeline->removeEntry(chatRecord.id));
+    QVERIFY(timeline->removeEntry(callRecord.id));
+}
+
 #include "tst_coreselection.moc"

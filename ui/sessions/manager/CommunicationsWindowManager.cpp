@@ -214,6 +214,9 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
     uiData->setCommsSessionUiHelper(helper);
     // Its page answers, declines and holds the call in a tab as in a window.
     uiData->setSessionControl(m_coreContext ? m_coreContext->sessionControl() : nullptr);
+    // A session that comes with its chat shows its messages from the start.
+    if (session->chat())
+        m_notificationController->attachChatMessageModel(uiData);
     // A session that goes without being reported as ended (its account
     // went) leaves the table all the same: a later session at the same
     // address must not find this entry.
@@ -411,6 +414,8 @@ void CommunicationsWindowManager::onSessionContentChanged(CommunicationSession *
     const bool chatStarted = !(oldFlags & CommunicationSession::ChatContent)
         && (newFlags & CommunicationSession::ChatContent);
     if (chatStarted) {
+        // A chat that comes to a running session brings its messages.
+        m_notificationController->attachChatMessageModel(uiData);
         if (uiData->type() == TabData::NotShown && alert) {
             notifyIncomingSession(uiData, CommunicationSession::ChatContent);
         } else if (CoreSessionRecord *record = session->record()) {

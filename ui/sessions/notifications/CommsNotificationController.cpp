@@ -3,12 +3,14 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
+#include "commscore/chat/ChatConversation.h"
 #include "commscore/contacts/CorePickFilter.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CommunicationSession.h"
 #include "commscore/session/CoreRequestItem.h"
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
+#include "models/chat/ChatMessageModel.h"
 #include "platform/CheckedConnect.h"
 #include "platform/Log.h"
 #include "ui/framework/dialogs/ContactPickDialog.h"
@@ -121,9 +123,28 @@ bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiD
         LOG(4) << "No core session: no chat message model is attached";
         return false;
     }
-    LOG(2) << "The chat message model of session" << uiData->session()->sessionId()
-           << "waits for the chat message model to be built";
-    return false;
+    CommunicationSession *session = uiData->session();
+    ChatConversation *chat = session->chat();
+    if (!chat) {
+        LOG(1) << "Session" << session->sessionId() << "has no chat yet";
+        return false;
+    }
+    if (ChatMessageModel *current = uiData->chatMessageStore()) {
+        if (current->conversation() == chat)
+            return true;
+    }
+    CoreAccount *account = uiData->coreContext();
+    auto *model = new ChatMessageModel(chat->chatModel(), chat->transfers(),
+                                       account ? account->contextHandle() : nullptr, uiData);
+    model->setConversation(chat);
+    model->connectChatSignals(chat);
+    uiData->refreshMessageModels(model);
+    // The rest of the chat's set-up (the session's own signals, the
+    // history's reading state, the notification's rows) waits for the full
+    // notification controller.
+    LOG(2) << "The chat message model of session" << session->sessionId()
+           << "is attached; its session signals wait for the notification controller";
+    return true;
 }
 
 ContactPickDialog *CommsNotificationController::contactPickDialog(const QString &key) const

@@ -117,6 +117,7 @@ CommsSessionUiData::CommsSessionUiData(CommunicationSession *session, CommsWindo
         LOG(3) << "The kept right-pane width is out of range; the default applies";
         m_rightPaneWidth = defaultRightPaneWidth;
     }
+    setUpChat();
 }
 
 CommsSessionUiData::~CommsSessionUiData()
@@ -130,6 +131,7 @@ CommsSessionUiData::~CommsSessionUiData()
     delete m_shareControlPanel.data();
     delete m_shareSelector.data();
     delete m_smileySelector.data();
+    tearDownChat();
 }
 
 CommunicationSession *CommsSessionUiData::session() const

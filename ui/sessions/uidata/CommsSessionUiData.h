@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QUrl>
+#include <QVariant>
 
 class CommsSessionUiHelper;
 class ContactCardData;
@@ -29,6 +31,10 @@ class CoreSettingValue;
 class CommsWindowHost;
 class TextSelectionHelper;
 class WebPopAction;
+class AttachmentsToSendModel;
+class ChatMessageModel;
+class ChatMessageProxy;
+class SearchManager;
 
 // The user interface's side of one communication session: what the session's
 // tab or window shows and what leaving the signed-in state must respect. The
@@ -496,4 +502,95 @@ private:
     QPointer<CallDebugWindow> m_callDebugWindow;
     QPointer<LiveMeetingSessionWindow> m_sessionDebugWindow;
     bool m_shareDialogVisible = false;
+    // --- The session's chat: its messages, the files to send, search -----
+    // The message store (a ChatMessageModel, owned) is shown through two
+    // proxies (owned), replaced together with it; a view that holds a proxy
+    // lets it go on messageModelChanged / messageThreadModelChanged, and the
+    // old ones are deleted only after that, on a later event-loop turn.
+    Q_PROPERTY(QObject *messageModel READ messageModelObject NOTIFY messageModelChanged)
+    Q_PROPERTY(QObject *messageThreadModel READ messageThreadModelObject NOTIFY messageThreadModelChanged)
+    Q_PROPERTY(QObject *attachmentsToSendModel READ attachmentsToSendModelObject CONSTANT)
+    Q_PROPERTY(QObject *searchManager READ searchManagerObject NOTIFY searchManagerChanged)
+    Q_PROPERTY(QObject *contactModel READ contactModelObject NOTIFY contactModelChanged)
+    // Whether the session has a chat, and whether the chat is all it has
+    // (its page is then the chat).
+    Q_PROPERTY(bool hasChat READ hasChat NOTIFY chatContentChanged)
+    Q_PROPERTY(bool chatOnly READ chatOnly NOTIFY chatContentChanged)
+
+public:
+    // The client configuration listing the extensions that may not be sent.
+    static constexpr int prohibitedExtensionsConfiguration = 211;
+
+    ChatMessageModel *chatMessageStore() const { return m_chatStore; }
+    ChatMessageProxy *messageModel() const { return m_messageModel; }
+    ChatMessageProxy *messageThreadModel() const { return m_messageThreadModel; }
+    AttachmentsToSendModel *attachmentsToSendModel() const { return m_attachmentsToSend; }
+    SearchManager *searchManager() const { return m_searchManager; }
+    // Both keep what they last were once the session has gone, so that a
+    // chat page stays as it was until its tab or window goes.
+    bool hasChat() const { return m_hasChat; }
+    bool chatOnly() const { return m_chatOnly; }
+
+    // Takes the store over (null: none) and rebuilds both proxies over it;
+    // nothing when it is the current store.
+    void refreshMessageModels(ChatMessageModel *store);
+    // Sends the text with the files picked for it. True when the chat took
+    // them (the picked files are then dropped); false, keeping text and
+    // files for a later try, while the session has no chat or there is
+    // nothing to send.
+    Q_INVOKABLE bool sendMessage(const QString &text, const QString &parentId = QString());
+    // Files (URLs or local paths) handed to the session: dropped, pasted or
+    // picked. Files the account may not send are left out, with one
+    // information row in the chat; the rest are picked for the next message
+    // (a file over the limit only tells the user so) or, where the session
+    // takes no attachments, sent at once.
+    Q_INVOKABLE void transferFiles(const QVariantList &urls);
+    // The paperclip: the page opens its file dialog (fileDialogRequested),
+    // whose choice comes back through transferFiles.
+    Q_INVOKABLE void pickFiles();
+    Q_INVOKABLE void clearAttachmentsToSendModel();
+    Q_INVOKABLE void showProhibitedExtensionsClicked();
+    Q_INVOKABLE void searchTextChanged(const QString &text);
+    // The boxes opened last by transferFiles and showProhibitedExtensionsClicked.
+    MessageBoxDialog *fileTooLargeBox() const;
+    MessageBoxDialog *prohibitedExtensionsBox() const;
+
+public slots:
+    void onSessionNoticeOnce();
+    void joinChatMemberIds();
+
+signals:
+    void messageModelChanged(QObject *model);
+    void messageThreadModelChanged(QObject *model);
+    void contactModelChanged(QObject *model);
+    void searchManagerChanged();
+    void sessionNotice();
+    void chatMemberIdsReady(const QString &text);
+    void chatContentChanged();
+    void fileDialogRequested();
+
+private:
+    QObject *messageModelObject() const;
+    QObject *messageThreadModelObject() const;
+    QObject *attachmentsToSendModelObject() const;
+    QObject *searchManagerObject() const;
+    QObject *contactModelObject() const;
+    void setUpChat();
+    void updateChatContent();
+    void tearDownChat();
+    void createSearchManager();
+    // The URLs whose files the account's file policy lets go.
+    QList<QUrl> filterAllowedFiles(const QList<QUrl> &urls) const;
+    void showFileTooLargeBox(const QString &fileName);
+    bool hostOnTop() const;
+
+    ChatMessageModel *m_chatStore = nullptr;
+    ChatMessageProxy *m_messageModel = nullptr;
+    ChatMessageProxy *m_messageThreadModel = nullptr;
+    AttachmentsToSendModel *m_attachmentsToSend = nullptr;
+    SearchManager *m_searchManager = nullptr;
+    QPointer<MessageBoxDialog> m_fileTooLargeBox;
+    QPointer<MessageBoxDialog> m_prohibitedBox;
+    bool m_hasChat = false;
+    bool m_chatOnly = false;
 };

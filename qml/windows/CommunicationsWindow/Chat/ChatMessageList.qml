@@ -67,6 +67,17 @@ ListView {
         }
     }
 
+    // Where a message of the user's own stands.
+    function deliveryText(state) {
+        switch (state) {
+        case 0: return qsTr("Sending…")
+        case 1: return qsTr("Sent")
+        case 2: return qsTr("Delivered")
+        case 3: return qsTr("Read")
+        default: return qsTr("Not sent")
+        }
+    }
+
     // A text button of a file row.
     component FileAction: AbstractButton {
         id: action
@@ -245,7 +256,7 @@ ListView {
                     visible: row.model.isLastMessage
                     Layout.leftMargin: Metrics.spacingLarge
                     text: Qt.formatTime(row.model.timestamp, Locale.ShortFormat)
-                          + (parent.own && row.model.deliveryState === 4 ? " · " + qsTr("Not sent") + list.lc : "")
+                          + (parent.own ? " · " + list.deliveryText(row.model.deliveryState) + list.lc : "")
                     textFormat: Text.PlainText
                     font.pixelSize: Metrics.captionPixelSize
                     color: parent.own && row.model.deliveryState === 4 ? list.styleColor("SymbolicRed")
