@@ -232,9 +232,47 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13"/>
+        <source>Unknown caller</source>
+        <translation>Unbekannter Anrufer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming video call</source>
+        <translation>Eingehender Videoanruf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call</source>
+        <translation>Lehnt den eingehenden Anruf ab</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answer</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Nimmt den eingehenden Anruf an</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Annehmen</translation>
     </message>
@@ -577,6 +615,27 @@
     </message>
 </context>
 <context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20"/>
+        <source>Offers you a file</source>
+        <translation>Bietet Ihnen eine Datei an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shares a screen with you</source>
+        <translation>Teilt einen Bildschirm mit Ihnen</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
@@ -735,6 +794,29 @@
             <numerusform>%n neu</numerusform>
             <numerusform>%n neu</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9"/>
+        <source>A guest</source>
+        <translation>Ein Gast</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asks to join your room</source>
+        <translation>Möchte Ihrem Raum beitreten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refuse</source>
+        <translation>Abweisen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Admit</source>
+        <translation>Einlassen</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1523,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13"/>
+        <source>Invites you to a room</source>
+        <translation>Lädt Sie in einen Raum ein</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
@@ -1640,7 +1735,7 @@
         <translation>Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>

@@ -232,9 +232,47 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13"/>
+        <source>Unknown caller</source>
+        <translation>Unknown caller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming video call</source>
+        <translation>Incoming video call</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call</source>
+        <translation>Declines the incoming call</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Answers the incoming call</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Answer</translation>
     </message>
@@ -577,6 +615,27 @@
     </message>
 </context>
 <context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20"/>
+        <source>Offers you a file</source>
+        <translation>Offers you a file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shares a screen with you</source>
+        <translation>Shares a screen with you</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
@@ -735,6 +794,29 @@
             <numerusform>%n new</numerusform>
             <numerusform>%n new</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9"/>
+        <source>A guest</source>
+        <translation>A guest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asks to join your room</source>
+        <translation>Asks to join your room</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refuse</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Admit</source>
+        <translation>Admit</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1523,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13"/>
+        <source>Invites you to a room</source>
+        <translation>Invites you to a room</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
@@ -1640,7 +1735,7 @@
         <translation>Check again</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Browse…</translation>
     </message>

@@ -232,9 +232,47 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13"/>
+        <source>Unknown caller</source>
+        <translation>Llamante desconocido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming video call</source>
+        <translation>Videollamada entrante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call</source>
+        <translation>Rechaza la llamada entrante</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answer</source>
+        <translation>Contestar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Contesta la llamada entrante</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Contestar</translation>
     </message>
@@ -577,6 +615,27 @@
     </message>
 </context>
 <context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20"/>
+        <source>Offers you a file</source>
+        <translation>Le ofrece un archivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shares a screen with you</source>
+        <translation>Comparte una pantalla con usted</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
@@ -735,6 +794,29 @@
             <numerusform>%n nuevo</numerusform>
             <numerusform>%n nuevos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9"/>
+        <source>A guest</source>
+        <translation>Un invitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asks to join your room</source>
+        <translation>Pide unirse a su sala</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refuse</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Admit</source>
+        <translation>Admitir</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1523,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13"/>
+        <source>Invites you to a room</source>
+        <translation>Le invita a una sala</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
@@ -1640,7 +1735,7 @@
         <translation>Volver a comprobar</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Examinar…</translation>
     </message>

@@ -232,9 +232,47 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13"/>
+        <source>Unknown caller</source>
+        <translation>Appelant inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming video call</source>
+        <translation>Appel vidéo entrant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call</source>
+        <translation>Refuse l’appel entrant</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answer</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Répond à l’appel entrant</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Répondre</translation>
     </message>
@@ -577,6 +615,27 @@
     </message>
 </context>
 <context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20"/>
+        <source>Offers you a file</source>
+        <translation>Vous propose un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shares a screen with you</source>
+        <translation>Partage un écran avec vous</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
@@ -735,6 +794,29 @@
             <numerusform>%n nouveau</numerusform>
             <numerusform>%n nouveaux</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9"/>
+        <source>A guest</source>
+        <translation>Un invité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asks to join your room</source>
+        <translation>Demande à rejoindre votre salle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refuse</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Admit</source>
+        <translation>Admettre</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1523,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13"/>
+        <source>Invites you to a room</source>
+        <translation>Vous invite dans une salle</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
@@ -1640,7 +1735,7 @@
         <translation>Vérifier à nouveau</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>

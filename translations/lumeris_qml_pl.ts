@@ -234,9 +234,47 @@
     </message>
 </context>
 <context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CallAnswerNotification.qml" line="+13"/>
+        <source>Unknown caller</source>
+        <translation>Nieznany rozmówca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming video call</source>
+        <translation>Przychodzące połączenie wideo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incoming call</source>
+        <translation>Połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declines the incoming call</source>
+        <translation>Odrzuca połączenie przychodzące</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answer</source>
+        <translation>Odbierz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answers the incoming call</source>
+        <translation>Odbiera połączenie przychodzące</translation>
+    </message>
+</context>
+<context>
     <name>CallControls</name>
     <message>
-        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+53"/>
+        <location filename="../qml/windows/CommunicationsWindow/CallControls.qml" line="+57"/>
         <source>Answer</source>
         <translation>Odbierz</translation>
     </message>
@@ -579,6 +617,27 @@
     </message>
 </context>
 <context>
+    <name>ChatNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/ChatNotification.qml" line="+20"/>
+        <source>Offers you a file</source>
+        <translation>Oferuje Ci plik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shares a screen with you</source>
+        <translation>Udostępnia Ci ekran</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/CommunicationNotification.qml" line="+138"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationsWindow</name>
     <message>
         <location filename="../qml/windows/CommunicationsWindow/CommunicationsWindow.qml" line="+131"/>
@@ -738,6 +797,29 @@
             <numerusform>%n nowe</numerusform>
             <numerusform>%n nowych</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/GuestNotification.qml" line="+9"/>
+        <source>A guest</source>
+        <translation>Gość</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Asks to join your room</source>
+        <translation>Prosi o dołączenie do Twojego pokoju</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refuse</source>
+        <translation>Odmów</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Admit</source>
+        <translation>Wpuść</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1526,19 @@
     </message>
 </context>
 <context>
+    <name>MyRoomNotification</name>
+    <message>
+        <location filename="../qml/windows/Notifications/MyRoomNotification.qml" line="+13"/>
+        <source>Invites you to a room</source>
+        <translation>Zaprasza Cię do pokoju</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+</context>
+<context>
     <name>NavButton</name>
     <message numerus="yes">
         <location filename="../qml/windows/MainWindow/NavButton.qml" line="+25"/>
@@ -1645,7 +1740,7 @@
         <translation>Sprawdź ponownie</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+353"/>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>

@@ -43,6 +43,10 @@ public:
     // session's id.
     // video: the call carries video (a video call type) from its start.
     int startCall(Contact *contact, const QString &remoteParty, bool incoming, bool video = false);
+    // A chat message of the contact arrives: its chat session (started
+    // when it has none, without a call) announces the message. The
+    // session's id; 0 without a contact.
+    int receiveChat(Contact *contact, const QString &text, bool priority = false, bool roomInvitation = false);
     // The session service's part for drops: the running session whose
     // party is the contact with this key (the oldest one), or null; whether
     // the service takes a session into a merge; and a new communication

@@ -10,7 +10,9 @@
 #include "commscore/control/CoreErrorControl.h"
 #include "commscore/control/CoreMediaControl.h"
 #include "commscore/control/CorePromptControl.h"
+#include "commscore/account/CoreUserRequests.h"
 #include "commscore/control/CoreSessionControl.h"
+#include "commscore/media/CoreSound.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/CallServiceManager.h"
@@ -78,6 +80,8 @@ const QVector<Entry> &table()
          "the provider asks to show (on) or hide (off) a session's chat beside its call"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
+        {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
+        {"sounds", {}, "lists the sounds that play now, each with loop or once"},
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
@@ -385,6 +389,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         record.text = second;
         // The message joins the contact's chat and the timeline's entry of it.
         done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
+        // The contact's chat session announces the message.
+        if (done)
+            account->sessionControl()->receiveChat(account->contextHandle()->findContact(first), second);
     } else if (name == QLatin1String("presence")) {
         done = CoreControl::setContactPresence(first, presenceValue(second)) > 0;
     } else if (name == QLatin1String("rename-contact")) {
@@ -431,6 +438,18 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (open.isEmpty())
             return QStringLiteral("no guest waits in the session");
         done = session->withdrawGuest(open.constLast());
+    } else if (name == QLatin1String("room-invite")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        done = contact != nullptr;
+        if (contact)
+            account->userRequests()->inviteToRoom(contact);
+    } else if (name == QLatin1String("sounds")) {
+        // What the user would hear: the stand-in plays nothing aloud.
+        const CoreMediaService *media = CoreMediaService::instance();
+        const QStringList playing = media ? media->playingSounds() : QStringList();
+        done = true;
+        if (outcome)
+            *outcome = playing.isEmpty() ? QStringLiteral("none") : playing.join(QStringLiteral(", "));
     } else if (name == QLatin1String("attention")) {
         account->attentionState()->setHoldsAlerts(first == QLatin1String("on"));
         done = true;
