@@ -23,7 +23,9 @@
 #include "tests/support/PageEngine.h"
 #include "tests/support/QmlWarningCollector.h"
 #include "tests/support/QuickItems.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/SignedInCore.h"
+#include "ui/framework/style/UiStyle.h"
 #include "ui/framework/window/SharedQmlEngine.h"
 #include "ui/mainwindow/controller/UiController.h"
 #include "ui/sessions/manager/CommsSessionController.h"
@@ -81,6 +83,7 @@ private slots:
     void pagesLoad();
     void guestIsAdmittedFromItsWindow();
     void roomInvitationJoins();
+    void pagesFollowTheStyle();
     // Last: the account is gone afterwards.
     void signOutWithNotificationsShown();
 
@@ -510,6 +513,32 @@ void TestNotificationWindows::roomInvitationJoins()
     click(item(window, QStringLiteral("joinButton")));
     QCOMPARE(account->userRequests()->roomInvitationsAccepted(), before + 1);
     QTRY_VERIFY(window.isNull());
+}
+
+void TestNotificationWindows::pagesFollowTheStyle()
+{
+    // A call and a chat, light and dark; saved with LUMERIS_SCREENSHOT_DIR.
+    CommsSessionUiData *uiData = incomingCall(95);
+    QVERIFY(uiData);
+    CoreAccount *account = m_core.account();
+    QVERIFY(account->sessionControl()->receiveChat(account->contextHandle()->findContact(QStringLiteral("c-ada")),
+                                                   QStringLiteral("Are you free at 3?")));
+    const QList<CommsNotification *> windows = tracker()->windows();
+    QCOMPARE(windows.size(), 2);
+    UiStyle *style = UiStyle::instance();
+    for (CommsNotification *window : windows) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString name = window->type() == CommsNotification::CallNotification ? QStringLiteral("call")
+                                                                                   : QStringLiteral("chat");
+        const QImage light = Screenshots::grabItem(window->rootObject());
+        style->setDarkMode(true);
+        const QImage dark = Screenshots::grabItem(window->rootObject());
+        style->setDarkMode(false);
+        QVERIFY(!light.isNull() && !dark.isNull());
+        QVERIFY(light != dark);
+        QVERIFY(Screenshots::save(light, QStringLiteral("notification-%1-light.png").arg(name)));
+        QVERIFY(Screenshots::save(dark, QStringLiteral("notification-%1-dark.png").arg(name)));
+    }
 }
 
 QTEST_MAIN(TestNotificationWindows)
