@@ -16,7 +16,7 @@ ResourceFlagWatcher::~ResourceFlagWatcher() = default;
 void ResourceFlagWatcher::handleChange(CoreHandle item)
 {
     Q_UNUSED(item)
-    m_resource.activate();
+    m_resource.start();
 }
 
 void ResourceFlagWatcher::scanInitialRows()
@@ -24,8 +24,8 @@ void ResourceFlagWatcher::scanInitialRows()
     QAbstractItemModel *model = listModel();
     if (!model)
         return;
-    const int savedFlag = m_resource.enabledFlag();
-    m_resource.setEnabledFlag(0);
+    const int savedRepeat = m_resource.repeatValue();
+    m_resource.setRepeatValue(0);
     scanRows(0, model->rowCount() - 1);
-    m_resource.setEnabledFlag(savedFlag);
+    m_resource.setRepeatValue(savedRepeat);
 }

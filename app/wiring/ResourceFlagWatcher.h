@@ -15,7 +15,7 @@ public:
                         int flagRole, QObject *parent = nullptr);
     ~ResourceFlagWatcher() override;
 
-    CoreResourceHandle &resource() { return m_resource; }
+    CoreResourceHandleA &resource() { return m_resource; }
 
 protected:
     void handleChange(CoreHandle item) override;
@@ -27,5 +27,5 @@ protected:
     void scanInitialRows();
 
 private:
-    CoreResourceHandle m_resource;
+    CoreResourceHandleA m_resource;
 };

@@ -98,3 +98,9 @@ void CoreUserRequests::clearAnswers()
 {
     m_answers.clear();
 }
+
+void CoreUserRequests::acceptRoomInvitation(QObject *roomContact)
+{
+    ++m_roomInvitationsAccepted;
+    LOG_CAT(2, "core") << "A room invitation is accepted" << (roomContact ? "" : "without its contact");
+}

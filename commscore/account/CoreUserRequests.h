@@ -59,6 +59,10 @@ public:
     void requestResult(const QString &subject, int code);
     void raiseNotice(bool second);
     void inviteToRoom(QObject *roomContact);
+    // The user accepts the room invitation of the contact: the user joins
+    // the contact's room (counted for tests).
+    void acceptRoomInvitation(QObject *roomContact);
+    int roomInvitationsAccepted() const { return m_roomInvitationsAccepted; }
     void withdraw(const QString &key);
     void clearAnswers();
 
@@ -88,4 +92,5 @@ private:
 
     QList<Answer> m_answers;
     QSet<QString> m_withdrawnKeys;
+    int m_roomInvitationsAccepted = 0;
 };

@@ -128,6 +128,8 @@ FileTransfer *ChatConversation::sendFile(const QString &filePath)
                        << file.size() << "bytes";
     if (!m_transfers->addTransfer(transfer, false))
         return nullptr;
+    // Offered to the other side, which takes it on the next step.
+    transfer->setStatus(FileTransfer::WaitingForAcceptance);
     const QString id = transfer->transferId();
     QTimer::singleShot(m_stepDelayMs, this, [this, id] { advanceTransfer(id); });
     return transfer;
@@ -139,8 +141,11 @@ void ChatConversation::advanceTransfer(const QString &transferId)
     if (!transfer || transfer->state() != FileTransfer::Offered)
         return;
     // The other side takes it at once; it goes over in two halves.
+    transfer->setStatus(FileTransfer::Uploading);
     const int next = transfer->progress() + 50;
     transfer->setProgress(next);
+    if (!transfer->isActive())
+        transfer->setStatus(FileTransfer::NoStatus);
     if (next < 100)
         QTimer::singleShot(m_stepDelayMs, this, [this, transferId] { advanceTransfer(transferId); });
 }

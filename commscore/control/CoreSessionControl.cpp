@@ -168,6 +168,42 @@ int CoreSessionControl::startCall(Contact *contact, const QString &remoteParty, 
     return sessionId;
 }
 
+int CoreSessionControl::receiveChat(Contact *contact, const QString &text, bool priority, bool roomInvitation)
+{
+    if (!contact)
+        return 0;
+    for (CommunicationSession *existing : qAsConst(m_sessions)) {
+        if (existing->contact() == contact && !existing->call() && existing->isChatActive()
+            && existing->state() != CommunicationSession::Ended) {
+            existing->setChatTime(QDateTime::currentDateTime());
+            existing->setChatNotification(text, priority, roomInvitation);
+            return existing->sessionId();
+        }
+    }
+    // The session shows the account's conversation with the contact, the
+    // one a chat the user opens shows too.
+    auto *account = qobject_cast<CoreAccount *>(parent());
+    const QString contactId = contact->value(Contact::IdentifierValue).toString();
+    ChatConversation *chat =
+        account && !contactId.isEmpty() ? account->chats()->ensureConversation(contactId) : nullptr;
+    const int sessionId = startSession(CommunicationSession::Idle, [&](CommunicationSession *started) {
+        started->setContact(contact);
+        started->setRemoteParty(contact->displayName());
+        if (chat)
+            started->setChat(chat);
+        started->setChatTime(QDateTime::currentDateTime());
+        started->setChatNotification(text, priority, roomInvitation);
+    });
+    CommunicationSession *started = session(sessionId);
+    if (started) {
+        LOG_CAT(2, "core") << "Chat session" << sessionId << "started by a message of" << text.size()
+                           << "characters";
+        // The chat comes up as the other side's: announced.
+        started->setChatActive(true, true);
+    }
+    return sessionId;
+}
+
 void CoreSessionControl::placeCall(CommunicationSession *started, int answers, int answerDelayMs)
 {
     const int sessionId = started->sessionId();

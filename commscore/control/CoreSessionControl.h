@@ -48,6 +48,10 @@ public:
     // session, without a call, shows the account's conversation with the
     // contact. Answers the session's id; 0 without a contact or an account.
     int startChat(Contact *contact);
+    // A chat message of the contact arrives: its chat session (started
+    // when it has none, without a call) announces the message. The
+    // session's id; 0 without a contact.
+    int receiveChat(Contact *contact, const QString &text, bool priority = false, bool roomInvitation = false);
     // The session service's part for drops: the running session whose
     // party is the contact with this key (the oldest one), or null; whether
     // the service takes a session into a merge; and a new communication

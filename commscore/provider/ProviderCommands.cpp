@@ -4,6 +4,7 @@
 #include "commscore/account/CoreAccount.h"
 #include "commscore/account/CoreStatePart.h"
 #include "commscore/chat/CoreChatMessageModel.h"
+#include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/CoreChats.h"
 #include "commscore/CommsCore.h"
 #include "commscore/contacts/Contact.h"
@@ -14,6 +15,7 @@
 #include "commscore/control/CoreSessionControl.h"
 #include "commscore/media/CoreAlertPlayer.h"
 #include "commscore/media/CoreAudioDevice.h"
+#include "commscore/media/CoreSound.h"
 #include "commscore/presence/CoreBusyLampSource.h"
 #include "commscore/presence/PresenceState.h"
 #include "commscore/services/AgentStateService.h"
@@ -97,6 +99,8 @@ const QVector<Entry> &table()
          "the provider opens (on) or closes (off) the contact card of a session's party"},
         {"guest", {{"session", Kind::Session}}, "a guest asks to join a session"},
         {"guest-leave", {{"session", Kind::Session}}, "the guest who asked last to join a session gives up"},
+        {"room-invite", {{"contact", Kind::Contact}}, "a contact invites you to their room"},
+        {"sounds", {}, "lists the sounds that play now, each with loop or once"},
         {"attention", {{"state", Kind::OnOff}}, "taskbar alerts wait (on) or come again (off)"},
         {"line", {{"contact", Kind::Line}, {"state", Kind::LineState}}, "a monitored line rings, is busy or calling, or goes idle"},
         {"voicemail", {{"party", Kind::Party}}, "a voice mail arrives"},
@@ -456,6 +460,9 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         record.text = second;
         // The message joins the contact's chat and the timeline's entry of it.
         done = account->chats()->receive(record.contactId, second) && CoreControl::addChatMessage(record) > 0;
+        // The contact's chat session announces the message.
+        if (done)
+            account->sessionControl()->receiveChat(account->contextHandle()->findContact(first), second);
     } else if (name == QLatin1String("chat-withdraw")) {
         if (!account->chats()->withdrawLast(first))
             return QStringLiteral("the contact has no message to take back");
@@ -521,6 +528,18 @@ QString ProviderCommands::run(const QString &name, const QStringList &arguments,
         if (open.isEmpty())
             return QStringLiteral("no guest waits in the session");
         done = session->withdrawGuest(open.constLast());
+    } else if (name == QLatin1String("room-invite")) {
+        Contact *contact = account->contextHandle()->findContact(first);
+        done = contact != nullptr;
+        if (contact)
+            account->userRequests()->inviteToRoom(contact);
+    } else if (name == QLatin1String("sounds")) {
+        // What the user would hear: the stand-in plays nothing aloud.
+        const CoreMediaService *media = CoreMediaService::instance();
+        const QStringList playing = media ? media->playingSounds() : QStringList();
+        done = true;
+        if (outcome)
+            *outcome = playing.isEmpty() ? QStringLiteral("none") : playing.join(QStringLiteral(", "));
     } else if (name == QLatin1String("attention")) {
         account->attentionState()->setHoldsAlerts(first == QLatin1String("on"));
         done = true;

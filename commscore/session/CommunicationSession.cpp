@@ -399,3 +399,50 @@ int CommunicationSession::contentFlags() const
         flags |= GroupContent;
     return flags;
 }
+
+void CommunicationSession::setChatNotification(const QString &text, bool priority, bool roomInvitation)
+{
+    m_chatNotificationText = text;
+    m_chatNotificationPriority = priority;
+    m_roomInvitation = roomInvitation;
+    emit chatNotificationChanged();
+}
+
+void CommunicationSession::withdrawChatNotification()
+{
+    m_chatNotificationText.clear();
+    emit chatNotificationWithdrawn();
+}
+
+void CommunicationSession::dismissNotification()
+{
+    ++m_notificationsDismissed;
+    LOG_CAT(1, "core") << "Session" << m_sessionId << ": its announcement is dismissed";
+}
+
+void CommunicationSession::acceptNotification()
+{
+    ++m_notificationsAccepted;
+    LOG_CAT(1, "core") << "Session" << m_sessionId << ": its announcement is accepted";
+}
+
+void CommunicationSession::handleNewGuestRequestAccepted(int requestNumber)
+{
+    answerGuestRequestNumber(requestNumber, true);
+}
+
+void CommunicationSession::handleNewGuestRequestRejected(int requestNumber)
+{
+    answerGuestRequestNumber(requestNumber, false);
+}
+
+void CommunicationSession::answerGuestRequestNumber(int requestNumber, bool admit)
+{
+    // A copy of the key: answering removes the request from the list.
+    for (const CoreKey key : qAsConst(m_guestRequests)) {
+        if (key.number == requestNumber) {
+            answerGuestRequest(key, admit);
+            return;
+        }
+    }
+}

@@ -192,6 +192,9 @@ public:
     // open request.
     void answerGuestRequest(const CoreKey &key, bool admit);
     QList<CoreKey> openGuestRequests() const { return m_guestRequests; }
+    // A notification page's answer to the open guest request of the number.
+    Q_INVOKABLE void handleNewGuestRequestAccepted(int requestNumber);
+    Q_INVOKABLE void handleNewGuestRequestRejected(int requestNumber);
     int admittedGuests() const { return m_admittedGuests; }
     int refusedGuests() const { return m_refusedGuests; }
     // Control API: a guest asks to join (an invalid key when the session
@@ -253,6 +256,22 @@ public:
     bool isVideoTestPatternOn() const { return m_videoTestPattern; }
     // The session's live meeting (the meeting's technical data and its
     // owner commands), or null for a session that is no live meeting.
+    // What the session's chat asks to be announced: the text of its latest
+    // message, whether it is urgent (priority), whether it invites the user
+    // to a room. Control API: the setter (chatNotificationChanged follows)
+    // and the withdrawal (chatNotificationWithdrawn follows).
+    QString chatNotificationText() const { return m_chatNotificationText; }
+    bool chatNotificationPriority() const { return m_chatNotificationPriority; }
+    bool isRoomInvitation() const { return m_roomInvitation; }
+    void setChatNotification(const QString &text, bool priority, bool roomInvitation);
+    void withdrawChatNotification();
+    // The client's answers to the announcement: dismissed (ignored, or seen
+    // where the session shows) or accepted; counted for tests.
+    void dismissNotification();
+    void acceptNotification();
+    int notificationsDismissed() const { return m_notificationsDismissed; }
+    int notificationsAccepted() const { return m_notificationsAccepted; }
+
     // Control API: the session does not own it.
     LiveMeetingSession *liveMeetingSession() const;
     void setLiveMeetingSession(LiveMeetingSession *meeting);
@@ -279,9 +298,12 @@ signals:
     void transferCapabilityChanged();
     void guestRequested(CommunicationSession *session, const CoreKey &key, bool flag);
     void guestRequestClosed(CommunicationSession *session, const CoreKey &key);
+    void chatNotificationChanged();
+    void chatNotificationWithdrawn();
 
 private:
     friend class CoreSessionControl;
+    void answerGuestRequestNumber(int requestNumber, bool admit);
     void setState(State state);
     void reportContent(int oldFlags, bool alert, bool passive);
 
@@ -294,6 +316,11 @@ private:
     bool m_takesAttachments = true;
     QStringList m_sentFiles;
     QString m_remoteParty;
+    QString m_chatNotificationText;
+    bool m_chatNotificationPriority = false;
+    bool m_roomInvitation = false;
+    int m_notificationsDismissed = 0;
+    int m_notificationsAccepted = 0;
     QDateTime m_chatTime;
     bool m_announcesFirst = true;
     bool m_pending = false;

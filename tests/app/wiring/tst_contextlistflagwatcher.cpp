@@ -6,7 +6,7 @@
 #include "commscore/account/AccountContext.h"
 #include "commscore/account/CoreAccount.h"
 #include "commscore/contacts/CoreContactList.h"
-#include "commscore/CoreResource.h"
+#include "commscore/media/CoreSound.h"
 #include "commscore/settings/CoreSettingsStore.h"
 
 #include <QAbstractItemModelTester>
@@ -33,7 +33,7 @@ private slots:
 
 private:
     CoreContactList *list() const { return CoreContactList::forContext(m_account->contextHandle()); }
-    CoreResource *resource(ContextListFlagWatcher &watcher) const { return watcher.resource().coreObject(); }
+    CoreSound *resource(ContextListFlagWatcher &watcher) const { return watcher.resource().coreObject(); }
 
     std::unique_ptr<CoreAccount> m_account;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
@@ -72,10 +72,10 @@ void tst_ContextListFlagWatcher::initialRows()
     const QMap<int, bool> expected{{1, false}, {2, secondSet}, {3, secondSet}};
     QCOMPARE(watcher.lastValues(), expected);
     QVERIFY(resource(watcher));
-    QCOMPARE(resource(watcher)->startCount(), starts);
+    QCOMPARE(resource(watcher)->playCount(), starts);
     if (starts) // run while the flag value was 0: "not 1" is true
-        QCOMPARE(resource(watcher)->lastStartFlag(), true);
-    QCOMPARE(watcher.resource().enabledFlag(), 1);
+        QCOMPARE(resource(watcher)->lastRepeat(), true);
+    QCOMPARE(watcher.resource().repeatValue(), 1);
 }
 
 void tst_ContextListFlagWatcher::changeWithoutNewValueDoesNothing()
@@ -84,7 +84,7 @@ void tst_ContextListFlagWatcher::changeWithoutNewValueDoesNothing()
     ContextListFlagWatcher watcher(m_account.get());
     list()->touch(1);
     list()->setFlag(1, false);
-    QCOMPARE(resource(watcher)->startCount(), 0);
+    QCOMPARE(resource(watcher)->playCount(), 0);
 }
 
 void tst_ContextListFlagWatcher::firstAcceptedRowOfANotificationActs()
@@ -93,33 +93,33 @@ void tst_ContextListFlagWatcher::firstAcceptedRowOfANotificationActs()
         list()->addContact(id, QStringLiteral("C%1").arg(id), false);
     ContextListFlagWatcher watcher(m_account.get());
     list()->setFlags({{2, true}, {3, true}, {4, true}});
-    QCOMPARE(resource(watcher)->startCount(), 1);
-    QCOMPARE(resource(watcher)->lastStartFlag(), false); // flag value 1
+    QCOMPARE(resource(watcher)->playCount(), 1);
+    QCOMPARE(resource(watcher)->lastRepeat(), false); // flag value 1
     // The later rows were recorded all the same.
     const QMap<int, bool> expected{{1, false}, {2, true}, {3, true}, {4, true}};
     QCOMPARE(watcher.lastValues(), expected);
     list()->setFlag(3, true);
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    QCOMPARE(resource(watcher)->playCount(), 1);
 }
 
 void tst_ContextListFlagWatcher::turningOffDoesNotAct()
 {
     list()->addContact(1, QStringLiteral("Ann"), true);
     ContextListFlagWatcher watcher(m_account.get());
-    const int starts = resource(watcher)->startCount();
+    const int starts = resource(watcher)->playCount();
     list()->setFlag(1, false);
-    QCOMPARE(resource(watcher)->startCount(), starts);
+    QCOMPARE(resource(watcher)->playCount(), starts);
     list()->setFlag(1, true);
-    QCOMPARE(resource(watcher)->startCount(), starts + 1);
+    QCOMPARE(resource(watcher)->playCount(), starts + 1);
 }
 
 void tst_ContextListFlagWatcher::insertedRowWithFlagActs()
 {
     ContextListFlagWatcher watcher(m_account.get());
     list()->addContact(5, QStringLiteral("Eve"), false);
-    QCOMPARE(resource(watcher)->startCount(), 0);
+    QCOMPARE(resource(watcher)->playCount(), 0);
     list()->addContact(6, QStringLiteral("Fay"), true);
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    QCOMPARE(resource(watcher)->playCount(), 1);
 }
 
 void tst_ContextListFlagWatcher::removedRowIsForgottenAndNotActedOn()
@@ -128,11 +128,11 @@ void tst_ContextListFlagWatcher::removedRowIsForgottenAndNotActedOn()
     list()->addContact(2, QStringLiteral("Ben"), false);
     ContextListFlagWatcher watcher(m_account.get());
     list()->setFlag(2, true);
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    QCOMPARE(resource(watcher)->playCount(), 1);
     QVERIFY(list()->removeContact(2));
     const QMap<int, bool> expected{{1, false}};
     QCOMPARE(watcher.lastValues(), expected);
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    QCOMPARE(resource(watcher)->playCount(), 1);
 }
 
 void tst_ContextListFlagWatcher::storedSettingCanForbid()
@@ -142,19 +142,19 @@ void tst_ContextListFlagWatcher::storedSettingCanForbid()
     list()->addContact(1, QStringLiteral("Ann"), false);
     ContextListFlagWatcher watcher(m_account.get());
     list()->setFlag(1, true);
-    QCOMPARE(resource(watcher)->startCount(), 0);
+    QCOMPARE(resource(watcher)->playCount(), 0);
     QVERIFY(scope.write(scope.makeKey(ContextListFlagWatcher::AlertSetting), true));
     list()->setFlag(1, false);
     list()->setFlag(1, true);
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    QCOMPARE(resource(watcher)->playCount(), 1);
 }
 
 void tst_ContextListFlagWatcher::noAccountWatchesNothing()
 {
     ContextListFlagWatcher watcher(nullptr);
     QVERIFY(watcher.lastValues().isEmpty());
-    watcher.resource().activate(); // allowed by default, runs its resource
-    QCOMPARE(resource(watcher)->startCount(), 1);
+    watcher.resource().start(); // allowed by default, runs its resource
+    QCOMPARE(resource(watcher)->playCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ContextListFlagWatcher)

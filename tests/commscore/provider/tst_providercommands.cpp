@@ -9,6 +9,7 @@
 #include "commscore/account/CoreErrorStatus.h"
 #include "commscore/account/CoreModeService.h"
 #include "commscore/account/CoreStatePart.h"
+#include "commscore/account/CoreUserRequests.h"
 #include "commscore/account/signin/LoginHandler.h"
 #include "commscore/chat/ChatConversation.h"
 #include "commscore/chat/CoreChats.h"
@@ -150,6 +151,9 @@ void TestProviderCommands::check_data()
     const QString huge(1024 * 1024, QLatin1Char('a'));
     QTest::newRow("chat") << "chat" << QStringList{"c-1", "Are you free at 3?"} << "";
     QTest::newRow("prompt") << "prompt" << QStringList() << "";
+    QTest::newRow("room invitation") << "room-invite" << QStringList{"c-1"} << "";
+    QTest::newRow("sounds") << "sounds" << QStringList() << "";
+    QTest::newRow("sounds with an argument") << "sounds" << QStringList{"all"} << "takes 0 arguments, not 1";
     QTest::newRow("presence by name") << "presence" << QStringList{"c-1", "away"} << "";
     QTest::newRow("presence by number") << "presence" << QStringList{"c-1", "19"} << "";
     QTest::newRow("unknown command") << "reboot" << QStringList() << "unknown command";
@@ -254,6 +258,7 @@ void TestProviderCommands::targetsMustExist_data()
     QTest::newRow("leave no chat") << "chat-leave" << QStringList{"c-2"};
     QTest::newRow("recording no session") << "recording" << QStringList{"41", "on"};
     QTest::newRow("unknown call queue") << "agent-queue" << QStringList{"q-nowhere", "on"};
+    QTest::newRow("room of an unknown contact") << "room-invite" << QStringList{"c-9"};
 }
 
 void TestProviderCommands::targetsMustExist()
@@ -280,6 +285,22 @@ void TestProviderCommands::commandsReachTheAccount()
     QVERIFY(conversation && conversation->lastMessage());
     QCOMPARE(conversation->lastMessage()->text, QStringLiteral("Are you free at 3?"));
     QCOMPARE(conversation->lastMessage()->senderId, QStringLiteral("c-2"));
+    // ... and the contact's chat session, which announces the message.
+    QCOMPARE(CoreControl::communicationSessionIds().size(), 1);
+    const int chatId = CoreControl::communicationSessionIds().constFirst();
+    const CommunicationSession *chatSession = CoreSessionControl::signedIn()->session(chatId);
+    QVERIFY(chatSession->isChatActive() && !chatSession->call());
+    QCOMPARE(chatSession->chatNotificationText(), QStringLiteral("Are you free at 3?"));
+    QCOMPARE(ProviderCommands::run("chat", {"c-2", "Or at 4?"}), QString());
+    QCOMPARE(CoreControl::communicationSessionIds(), QList<int>{chatId});
+    QCOMPARE(chatSession->chatNotificationText(), QStringLiteral("Or at 4?"));
+    QVERIFY(CoreControl::endCommunicationSession(chatId));
+
+    // A room invitation reaches the account's requests.
+    QSignalSpy invitations(account()->userRequests(), &CoreUserRequests::roomInvitationReceived);
+    QCOMPARE(ProviderCommands::run("room-invite", {"c-1"}), QString());
+    QCOMPARE(invitations.count(), 1);
+    QCOMPARE(invitations.at(0).at(0).value<QObject *>(), account()->contextHandle()->findContact("c-1"));
 
     // The contact takes the message back, then leaves its chat; both only once.
     QCOMPARE(ProviderCommands::run("chat-withdraw", {"c-2"}), QString());

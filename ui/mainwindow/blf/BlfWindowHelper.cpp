@@ -43,11 +43,12 @@ void BlfWindowHelper::refresh()
     if (m_contactsModel)
         watchRows(0, m_contactsModel->rowCount() - 1);
     if (!m_alertSound) {
-        m_alertSound = CoreResourceHandle::makeSound(m_coreContext.data(), SoundPathSetting,
-                                                     QStringLiteral("blf-ring"), this);
+        m_alertSound = new CoreResourceHandleFromSetting(m_coreContext.data(), this);
+        // The ring goes on until no line rings any more.
+        m_alertSound->setRepeatValue(-1);
         LOG(1) << "Busy-lamp ring sound made";
         CHECKED_CONNECT(this, &BlfWindowHelper::settingsReapplied, m_alertSound,
-                        &CoreResourceHandle::reloadStoredPath);
+                        &CoreResourceHandleFromSetting::reloadStoredPath);
     }
     applySoundSetting();
 }
@@ -141,7 +142,7 @@ void BlfWindowHelper::evaluateSound(int contactKey)
     if (m_soundEnabled && !m_active && isAnyLineRinging()) {
         if (m_alertSound && m_alertSound->isInactive()) {
             LOG(0) << "Busy-lamp ring starts";
-            m_alertSound->play();
+            m_alertSound->start();
         }
         return;
     }

@@ -17,7 +17,7 @@
 
 class Contact;
 class CoreAccount;
-class CoreResourceHandle;
+class CoreResourceHandleFromSetting;
 class QAbstractItemModel;
 
 class BlfWindowHelper : public QObject
@@ -38,7 +38,7 @@ public:
     BlfWindowHelper(CoreAccount *coreContext, QAbstractItemModel *contactsModel, QObject *parent = nullptr);
     ~BlfWindowHelper() override;
 
-    CoreResourceHandle *alertSound() const { return m_alertSound; }
+    CoreResourceHandleFromSetting *alertSound() const { return m_alertSound; }
     bool isActive() const { return m_active; }
     bool isSoundEnabled() const { return m_soundEnabled; }
     // Whether some watched line rings now.
@@ -75,7 +75,7 @@ private:
     // otherwise. contactKey names the line that changed (-1: none).
     void evaluateSound(int contactKey);
 
-    CoreResourceHandle *m_alertSound = nullptr;
+    CoreResourceHandleFromSetting *m_alertSound = nullptr;
     QHash<int, int> m_lineStates;
     QHash<int, QPointer<Contact>> m_watched;
     QPointer<QAbstractItemModel> m_contactsModel;

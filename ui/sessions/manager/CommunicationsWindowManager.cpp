@@ -100,6 +100,7 @@ bool CommunicationsWindowManager::initialize(CoreAccount *coreContext, CommsWind
     checkCoreContext();
     // The account's requests to the user.
     m_notificationController->setCoreObject(m_coreInterface, coreContext, uiController);
+    m_sessionController->initialize(coreContext, m_notificationTracker, m_notificationController);
     CHECKED_CONNECT(coreContext->sessionRegistry(), &CoreSessionRegistry::listNotice, m_notificationController,
                     &CommsNotificationController::showRegistryListNotice, Qt::UniqueConnection);
     CoreSessionControl *control = coreContext->sessionControl();
@@ -227,6 +228,8 @@ CommsSessionUiData *CommunicationsWindowManager::createSessionUiData(Communicati
                     &CommunicationsWindowManager::onGuestRequest, Qt::UniqueConnection);
     CHECKED_CONNECT(session, &CommunicationSession::guestRequestClosed, this,
                     &CommunicationsWindowManager::onGuestRequestClosed, Qt::UniqueConnection);
+    CHECKED_CONNECT(session, &CommunicationSession::chatNotificationChanged, this,
+                    &CommunicationsWindowManager::onChatNotificationChanged, Qt::UniqueConnection);
     CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onTabDetached);
     CHECKED_CONNECT(uiData, &CommsSessionUiData::showAndActivateWindow, this,
                     &CommunicationsWindowManager::onShowRequested);
@@ -292,6 +295,19 @@ void CommunicationsWindowManager::notifyIncomingSession(CommsSessionUiData *uiDa
     if (flags == 0 || (chat && call))
         LOG(4) << "A session is announced with content flags" << flags;
     m_notificationController->announceSession(uiData, flags);
+    // Its notification window, unless the user looks at the session.
+    const bool inFront = isInFront(uiData);
+    CommunicationSession *session = uiData->session();
+    if (call && session && session->call()) {
+        m_sessionController->showCallNotification(uiData, inFront);
+    } else if (chat) {
+        const int type = CommsNotificationController::notificationTypeFor(uiData);
+        m_notificationController->showNotificationWindow(
+            uiData, inFront, inFront && CommsNotificationController::isPlainChatNotification(uiData, type));
+    }
+    // The notification may have ended the session.
+    if (findSessionUiData(session) != uiData)
+        return;
 
     // The window that flashes: the main window for a session it shows or
     // will show (and for a call while the main window has a place on the
@@ -536,6 +552,16 @@ void CommunicationsWindowManager::onShowRequested(bool activate)
         return;
     }
     showSession(uiData->session(), activate);
+}
+
+void CommunicationsWindowManager::onChatNotificationChanged()
+{
+    auto *session = qobject_cast<CommunicationSession *>(sender());
+    CommsSessionUiData *uiData = findSessionUiData(session);
+    // A session the user looks at shows the message itself.
+    if (!uiData || !(session->contentFlags() & CommunicationSession::ChatContent) || isInFront(uiData))
+        return;
+    m_notificationController->showNotificationWindow(uiData, false, false);
 }
 
 void CommunicationsWindowManager::onGuestRequestClosed(CommunicationSession *session, const CoreKey &key)

@@ -189,6 +189,8 @@ public slots:
                                  bool passive);
     // A guest asks to join a session, and the request ended.
     void onGuestRequest(CommunicationSession *session, const CoreKey &key, bool flag);
+    // A new message of a session's chat: its notification shows it.
+    void onChatNotificationChanged();
     void onGuestRequestClosed(CommunicationSession *session, const CoreKey &key);
     // The core asks to show (visible) or hide a session's chat beside its
     // call; the session comes forward either way.

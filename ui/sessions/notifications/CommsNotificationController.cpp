@@ -4,6 +4,7 @@
 #include "commscore/account/CoreReadiness.h"
 #include "commscore/account/CoreUserRequests.h"
 #include "commscore/chat/ChatConversation.h"
+#include "commscore/contacts/Contact.h"
 #include "commscore/contacts/CorePickFilter.h"
 #include "commscore/services/CoreServiceRef.h"
 #include "commscore/session/CommunicationSession.h"
@@ -19,6 +20,8 @@
 #include "ui/framework/dialogs/ProceedConfirmDialog.h"
 #include "ui/framework/dialogs/ResultDialog.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/notifications/CommsNotification.h"
+#include "ui/sessions/notifications/NotificationWindowTracker.h"
 #include "ui/sessions/uidata/CommsSessionUiData.h"
 #include "ui/sessions/uidata/CoreResourceHandle.h"
 
@@ -26,8 +29,10 @@
 
 namespace {
 
-// The sound the notification windows alert with.
-const char notificationAlertResource[] = "sounds/notification_alert.wav";
+// The texts of client configuration 6 that silence notifications: the
+// user presents, or does not want to be disturbed.
+const char quietModeText[] = "dnd";
+const char presentingModeText[] = "presenting";
 
 } // namespace
 
@@ -59,8 +64,7 @@ void CommsNotificationController::setCoreObject(const CoreHandle &coreHandle, Co
                                                 CommsWindowHost *uiController)
 {
     delete m_alertSound;
-    m_alertSound = new CoreResourceHandle(coreContext, AlertSoundSetting,
-                                          QLatin1String(notificationAlertResource), this);
+    m_alertSound = new CoreResourceHandleAlert(coreContext, this);
 
     if (coreHandle.object() != m_coreHandle.object())
         m_coreHandle = coreHandle;
@@ -134,7 +138,7 @@ bool CommsNotificationController::attachChatMessageModel(CommsSessionUiData *uiD
             return true;
     }
     CoreAccount *account = uiData->coreContext();
-    auto *model = new ChatMessageModel(chat->chatModel(), chat->transfers(),
+    auto *model = new ChatMessageModel(chat->chatModel(), chat->transfers(), nullptr,
                                        account ? account->contextHandle() : nullptr, uiData);
     model->setConversation(chat);
     model->connectChatSignals(chat);
@@ -333,8 +337,28 @@ void CommsNotificationController::showChatNotice()
 
 void CommsNotificationController::showRoomNotification(QObject *roomContact)
 {
-    LOG(2) << "A room invitation" << (roomContact ? "with" : "without")
-           << "a room contact waits for the room notification window";
+    if (notificationsSuppressed()) {
+        playAlertSound();
+        return;
+    }
+    // The tracker keys room invitations by the contact's core key.
+    auto *contact = qobject_cast<Contact *>(roomContact);
+    CoreKey key;
+    key.handle = contact ? quintptr(contact) : 0;
+    key.number = contact ? contact->contactKey() : 0;
+    CommsNotification *window = m_tracker ? m_tracker->showWindowForKey(key, roomContact) : nullptr;
+    if (!window) {
+        LOG(1) << "The room invitation of contact" << key.number << "shows already";
+        return;
+    }
+    playAlertSound();
+    CoreUserRequests *requests = m_coreContext ? m_coreContext->userRequests() : nullptr;
+    if (!requests) {
+        LOG(4) << "No user-request object: accepting the room invitation reaches no one";
+        return;
+    }
+    CHECKED_CONNECT(window, &CommsNotification::uCaaSMyRoomNotificationAccepted, requests,
+                    &CoreUserRequests::acceptRoomInvitation);
 }
 
 void CommsNotificationController::onNotificationAccepted()
@@ -355,11 +379,126 @@ void CommsNotificationController::announceSession(CommsSessionUiData *uiData, in
         LOG(4) << "A session without its core session is not announced";
         return;
     }
-    // The notification windows of calls and chats wait for the tracker's
-    // windows; until then the announcement is only signalled.
-    LOG(2) << "Session" << session->sessionId() << "announced with content flags" << flags
-           << "(no notification window opens yet)";
+    LOG(2) << "Session" << session->sessionId() << "announced with content flags" << flags;
     emit sessionAnnounced(session, flags);
+}
+
+// --- notification windows ------------------------------------------------------------
+
+int CommsNotificationController::notificationTypeFor(CommsSessionUiData *uiData)
+{
+    if (!uiData)
+        return CommsNotification::ChatNotification;
+    // A file on offer in the chat (the chat message model's current
+    // transfer) waits for the chat message model to be attached.
+    const CommunicationSession *session = uiData->session();
+    if (!session)
+        return CommsNotification::ChatNotification;
+    const int flags = session->contentFlags();
+    const bool chat = flags & CommunicationSession::ChatContent;
+    if ((flags & CommunicationSession::ShareContent) && chat && !session->chatNotificationPriority()
+        && session->chatNotificationText().isEmpty())
+        return CommsNotification::ShareNotification;
+    if (chat && session->isRoomInvitation())
+        return CommsNotification::MyRoomNotification;
+    return CommsNotification::ChatNotification;
+}
+
+bool CommsNotificationController::isPlainChatNotification(CommsSessionUiData *uiData, int type)
+{
+    const CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    return type == CommsNotification::ChatNotification && session
+        && (session->contentFlags() & CommunicationSession::ChatContent) && !session->chatNotificationPriority();
+}
+
+bool CommsNotificationController::notificationsSuppressed() const
+{
+    const CoreAccount *context = m_coreContext;
+    const CoreConfiguration *configuration = context ? context->configuration() : nullptr;
+    if (!configuration)
+        return false;
+    const QString mode = configuration->stringValue(NotificationModeConfiguration);
+    return mode == QLatin1String(quietModeText) || mode == QLatin1String(presentingModeText);
+}
+
+void CommsNotificationController::playAlertSound()
+{
+    if (notificationsSuppressed()) {
+        LOG(1) << "The account's mode silences the alert sound";
+        return;
+    }
+    if (m_alertSound && m_alertSound->isInactive())
+        m_alertSound->start();
+}
+
+void CommsNotificationController::showNotificationWindow(CommsSessionUiData *uiData, bool mainWindowOnScreen,
+                                                         bool alertWhenOnScreen)
+{
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!session || !(session->contentFlags() & CommunicationSession::ChatContent)) {
+        LOG(4) << "No session or no chat: no chat notification";
+        return;
+    }
+    const int type = notificationTypeFor(uiData);
+    const bool wanted = session->chatNotificationPriority() || !session->chatNotificationText().isEmpty()
+        || type == CommsNotification::FiletransferNotification
+        || (session->contentFlags() & CommunicationSession::ShareContent);
+    if (!wanted)
+        return;
+    if (notificationsSuppressed()) {
+        playAlertSound();
+        return;
+    }
+    if (mainWindowOnScreen) {
+        if (alertWhenOnScreen)
+            playAlertSound();
+        session->dismissNotification();
+        return;
+    }
+    CommsNotification *window = m_tracker ? m_tracker->showWindowFor(uiData, type) : nullptr;
+    if (!window) {
+        // One is open: it shows the latest message instead.
+        if (CommsNotification *open = m_tracker ? m_tracker->findWindow(session, type) : nullptr)
+            open->setPreviewText(session->chatNotificationText());
+        return;
+    }
+    LOG(2) << "Chat notification of type" << type << "for session" << session->sessionId();
+    window->setPreviewText(session->chatNotificationText());
+    playAlertSound();
+    const QPointer<CommunicationSession> guardedSession(session);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::chatNotificationAccepted, window, [this, guardedSession] {
+        if (!guardedSession)
+            return;
+        guardedSession->acceptNotification();
+        emit showSessionRequested(guardedSession.data(), false);
+    });
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::chatNotificationIgnored, window, [guardedSession] {
+        if (guardedSession)
+            guardedSession->dismissNotification();
+    });
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::uiShownChanged, window, &CommsNotification::close);
+    CHECKED_CONNECT(session, &CommunicationSession::chatNotificationWithdrawn, window, &CommsNotification::close);
+    CHECKED_CONNECT(session, &CommunicationSession::chatNotificationChanged, window,
+                    [window, guardedSession] {
+                        if (guardedSession)
+                            window->setPreviewText(guardedSession->chatNotificationText());
+                    });
+}
+
+void CommsNotificationController::showGuestNotification(CommsSessionUiData *uiData, QObject *contact,
+                                                         const CoreKey &key, bool isGuest, bool suppress)
+{
+    playAlertSound();
+    if (suppress)
+        return;
+    CommsNotification *window =
+        m_tracker ? m_tracker->showWindowFor(uiData, CommsNotification::GuestNotification) : nullptr;
+    if (!window)
+        return;
+    window->setGuestContact(contact, key, isGuest);
+    if (CommunicationSession *session = uiData->session())
+        CHECKED_CONNECT(session, &CommunicationSession::chatNotificationWithdrawn, window, &CommsNotification::close);
+    CHECKED_CONNECT(uiData, &CommsSessionUiData::uiShownChanged, window, &CommsNotification::close);
 }
 
 // --- guests ---------------------------------------------------------------------

@@ -25,7 +25,7 @@ class CommsSessionUiData;
 class ContactPickDialog;
 class CoreAccount;
 class CoreRequestItem;
-class CoreResourceHandle;
+class CoreResourceHandleAlert;
 class MessageBoxDialog;
 class NotificationWindowTracker;
 class CommsWindowHost;
@@ -39,8 +39,8 @@ public:
     static constexpr int AskBeforeStepSetting = 33;
     // The client configuration that gives the pick form's participant limit.
     static constexpr int PickLimitConfiguration = 99;
-    // The account setting that lets the alert sound play.
-    static constexpr int AlertSoundSetting = 75;
+    // The client configuration whose mode texts silence notifications.
+    static constexpr int NotificationModeConfiguration = 6;
 
     CommsNotificationController(NotificationWindowTracker *tracker, QObject *parent);
     ~CommsNotificationController() override;
@@ -57,8 +57,23 @@ public:
 
     // Announces a new session that asks for the user's attention (an
     // incoming call, a chat); a session without its core session is
-    // ignored.
+    // ignored. sessionAnnounced follows.
     void announceSession(CommsSessionUiData *uiData, int flags);
+
+    // The kind of notification a session's chat side raises.
+    static int notificationTypeFor(CommsSessionUiData *uiData);
+    static bool isPlainChatNotification(CommsSessionUiData *uiData, int type);
+    // Whether the account's mode (client configuration 6) silences
+    // notifications and their sound.
+    bool notificationsSuppressed() const;
+    void playAlertSound();
+    // The chat side's notification window of a session (chat, file, share,
+    // room invitation); with the main window on the current screen only
+    // the sound (when alertWhenOnScreen) and no window.
+    void showNotificationWindow(CommsSessionUiData *uiData, bool mainWindowOnScreen, bool alertWhenOnScreen);
+    // A guest (contact, request key) asks to join the session.
+    void showGuestNotification(CommsSessionUiData *uiData, QObject *contact, const CoreKey &key, bool isGuest,
+                               bool suppress);
 
     // A guest asks to join the session: unless the user sees the session's
     // page already (seen), a question asks whether to let the guest in. One
@@ -74,7 +89,7 @@ public:
     // The open pick dialog of a request key, or null.
     ContactPickDialog *contactPickDialog(const QString &key) const;
     // The alert sound made at binding; null before it.
-    CoreResourceHandle *alertSound() const { return m_alertSound; }
+    CoreResourceHandleAlert *alertSound() const { return m_alertSound; }
     NotificationWindowTracker *tracker() const { return m_tracker; }
 
 signals:
@@ -122,7 +137,7 @@ private:
     QList<QPointer<QObject>> m_requestDialogs;
     CoreHandle m_coreHandle;
     QPointer<CoreAccount> m_coreContext;
-    CoreResourceHandle *m_alertSound = nullptr;
+    CoreResourceHandleAlert *m_alertSound = nullptr;
     QPointer<CommsWindowHost> m_uiController;
     struct GuestQuestion
     {

@@ -1,10 +1,82 @@
 #include "ui/sessions/notifications/NotificationWindowTracker.h"
 
+#include "commscore/session/CommunicationSession.h"
+#include "platform/CheckedConnect.h"
+#include "platform/Log.h"
+#include "ui/framework/window/WindowPlacement.h"
 #include "ui/sessions/manager/CommsWindowHost.h"
+#include "ui/sessions/notifications/CommsNotification.h"
+#include "ui/sessions/notifications/GuardedObjectListModel.h"
+#include "ui/sessions/notifications/NotificationWindowSortProxy.h"
+#include "ui/sessions/uidata/CommsSessionUiData.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
 
 NotificationWindowTracker::NotificationWindowTracker(QObject *parent)
     : QObject(parent)
+    , m_windows(new GuardedObjectListModel(this))
+    , m_sortedView(new NotificationWindowSortProxy(this))
+    , m_screenArea([](QScreen **screen) { return activeScreenGeometry(screen); })
 {
+    m_sortedView->setSourceModel(m_windows);
+    m_sortedView->sort(0, Qt::AscendingOrder);
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (QScreen *screen : screens)
+            watchScreen(screen);
+        CHECKED_CONNECT(application, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+            watchScreen(screen);
+            arrangeWindows();
+        });
+        CHECKED_CONNECT(application, &QGuiApplication::screenRemoved, this,
+                        &NotificationWindowTracker::arrangeWindows);
+    }
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_userFocus = QGuiApplication::focusWindow();
+        CHECKED_CONNECT(application, &QGuiApplication::focusWindowChanged, this,
+                        &NotificationWindowTracker::onFocusWindowChanged);
+    }
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsInserted, this,
+                    &NotificationWindowTracker::arrangeWindows);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsRemoved, this,
+                    &NotificationWindowTracker::arrangeWindows);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::rowsMoved, this, &NotificationWindowTracker::arrangeWindows);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::layoutChanged, this,
+                    &NotificationWindowTracker::arrangeWindows);
+    CHECKED_CONNECT(m_sortedView, &QAbstractItemModel::modelReset, this, &NotificationWindowTracker::arrangeWindows);
+}
+
+NotificationWindowTracker::~NotificationWindowTracker()
+{
+    // The windows are not the tracker's children: they go with it.
+    const QList<QObject *> windows = m_windows->takeAll();
+    for (QObject *window : windows) {
+        disconnect(window, nullptr, this, nullptr);
+        delete window;
+    }
+}
+
+void NotificationWindowTracker::watchScreen(QScreen *screen)
+{
+    if (!screen)
+        return;
+    CHECKED_CONNECT(screen, &QScreen::geometryChanged, this, &NotificationWindowTracker::arrangeWindows,
+                    Qt::UniqueConnection);
+    CHECKED_CONNECT(screen, &QScreen::availableGeometryChanged, this, &NotificationWindowTracker::arrangeWindows,
+                    Qt::UniqueConnection);
+}
+
+void NotificationWindowTracker::onFocusWindowChanged(QWindow *window)
+{
+    if (!qobject_cast<CommsNotification *>(window)) {
+        m_userFocus = window;
+        return;
+    }
+    // Some desktops activate every window that shows: the focus goes back.
+    if (m_userFocus && m_userFocus->isVisible())
+        m_userFocus->requestActivate();
 }
 
 void NotificationWindowTracker::setUiController(CommsWindowHost *uiController)
@@ -22,8 +94,226 @@ bool NotificationWindowTracker::singleClickMode() const
     return m_singleClickMode;
 }
 
+void NotificationWindowTracker::setScreenArea(ScreenArea area)
+{
+    m_screenArea = std::move(area);
+}
+
+int NotificationWindowTracker::windowCount() const
+{
+    return m_sortedView->rowCount();
+}
+
+QAbstractItemModel *NotificationWindowTracker::sortedWindows() const
+{
+    return m_sortedView;
+}
+
+CommsNotification *NotificationWindowTracker::windowAt(int row) const
+{
+    const QModelIndex index = m_sortedView->index(row, 0);
+    return qobject_cast<CommsNotification *>(index.data(GuardedObjectListModel::ObjectRole).value<QObject *>());
+}
+
+QList<CommsNotification *> NotificationWindowTracker::windows() const
+{
+    QList<CommsNotification *> all;
+    for (int row = 0; row < m_sortedView->rowCount(); ++row) {
+        if (CommsNotification *window = windowAt(row))
+            all.append(window);
+    }
+    return all;
+}
+
+// --- making windows ----------------------------------------------------------------
+
+CommsNotification *NotificationWindowTracker::showWindowFor(CommsSessionUiData *uiData, int type)
+{
+    CommunicationSession *session = uiData ? uiData->session() : nullptr;
+    if (!hasNoWindowFor(session, type))
+        return nullptr;
+    CommsWindowHost *uiController = m_uiController;
+    if (!uiController) {
+        LOG(4) << "No UI controller yet: no notification window of type" << type;
+        return nullptr;
+    }
+    CommsNotification::Setup setup;
+    setup.uiData = uiData;
+    setup.type = type;
+    setup.uiHelper = uiController->commsSessionUiHelper();
+    setup.tracker = this;
+    auto *window = new CommsNotification(setup);
+    registerWindow(window);
+    if (uiData) {
+        const QPointer<CommsNotification> guarded(window);
+        auto closeWindow = [guarded] {
+            if (guarded)
+                guarded->close();
+        };
+        CHECKED_CONNECT(uiData, &CommsSessionUiData::chatNotificationAccepted, window, closeWindow);
+        CHECKED_CONNECT(uiData, &CommsSessionUiData::chatNotificationIgnored, window, closeWindow);
+        CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationAccepted, window, closeWindow);
+        CHECKED_CONNECT(uiData, &CommsSessionUiData::callNotificationIgnored, window, closeWindow);
+        // The session's UI going (its session ended) takes the window along.
+        CHECKED_CONNECT(uiData, &QObject::destroyed, window, closeWindow);
+    }
+    if (session)
+        CHECKED_CONNECT(session, &QObject::destroyed, window, [guarded = QPointer<CommsNotification>(window)] {
+            if (guarded)
+                guarded->close();
+        });
+    return window;
+}
+
+CommsNotification *NotificationWindowTracker::showWindowForKey(const CoreKey &key, QObject *roomContact)
+{
+    for (int row = 0; row < m_sortedView->rowCount(); ++row) {
+        CommsNotification *window = windowAt(row);
+        if (!window) {
+            LOG(4) << "A notification row holds no notification window";
+            continue;
+        }
+        if (window->type() == CommsNotification::MyRoomNotification && !window->sessionUiData()
+            && window->sourceIdentity().number == key.number)
+            return nullptr;
+    }
+    CommsNotification::Setup setup;
+    setup.type = CommsNotification::MyRoomNotification;
+    setup.tracker = this;
+    setup.roomKey = key;
+    setup.roomContact = roomContact;
+    auto *window = new CommsNotification(setup);
+    registerWindow(window);
+    return window;
+}
+
+void NotificationWindowTracker::registerWindow(CommsNotification *window)
+{
+    window->loadPageForType();
+    CHECKED_CONNECT(window, &QObject::destroyed, this, &NotificationWindowTracker::onWindowDestroyed);
+    // A page that grows (or shrinks) moves the windows above it.
+    CHECKED_CONNECT(window, &QWindow::heightChanged, this, &NotificationWindowTracker::arrangeWindows);
+    // Last: the arrangement that the new row starts shows the window.
+    m_windows->append(window);
+}
+
+// --- finding and closing -------------------------------------------------------------
+
+bool NotificationWindowTracker::hasNoWindowFor(CommunicationSession *session, int type) const
+{
+    return type == CommsNotification::GuestNotification || !findWindow(session, type);
+}
+
+CommsNotification *NotificationWindowTracker::findWindow(CommunicationSession *session, int type) const
+{
+    for (int row = 0; row < m_sortedView->rowCount(); ++row) {
+        CommsNotification *window = windowAt(row);
+        if (!window) {
+            LOG(4) << "A notification row holds no notification window";
+            continue;
+        }
+        if (window->session() == session && window->type() == type)
+            return window;
+    }
+    return nullptr;
+}
+
+void NotificationWindowTracker::closeWindowFor(CommunicationSession *session)
+{
+    if (CommsNotification *window = findWindow(session, CommsNotification::CallNotification))
+        window->close();
+}
+
+void NotificationWindowTracker::closeWindowForKey(CommunicationSession *session, const CoreKey &key)
+{
+    for (int row = 0; row < m_sortedView->rowCount(); ++row) {
+        CommsNotification *window = windowAt(row);
+        if (!window) {
+            LOG(4) << "A notification row holds no notification window";
+            continue;
+        }
+        if (window->session() == session && window->type() == CommsNotification::GuestNotification
+            && window->sourceIdentity().number == key.number) {
+            window->close();
+            return;
+        }
+    }
+}
+
 int NotificationWindowTracker::closeAllWindows()
 {
-    // No notification window has been registered with the tracker yet.
-    return 0;
+    // The rows go first, so that nothing walks them while the windows go;
+    // the windows go afterwards, since this may run inside a handler of one
+    // of their pages or of the session that signals the sign-out.
+    const QList<QObject *> windows = m_windows->takeAll();
+    for (QObject *object : windows) {
+        disconnect(object, nullptr, this, nullptr);
+        if (auto *window = qobject_cast<QWindow *>(object))
+            window->hide();
+        object->deleteLater();
+    }
+    if (!windows.isEmpty())
+        LOG(2) << windows.size() << "notification windows closed";
+    return windows.size();
+}
+
+void NotificationWindowTracker::onWindowDestroyed(QObject *window)
+{
+    Q_UNUSED(window)
+    m_windows->removeDeadEntries();
+}
+
+// --- placement ---------------------------------------------------------------------
+
+void NotificationWindowTracker::arrangeWindows()
+{
+    // Showing or resizing a window may report a change again.
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    const bool cascade = !m_singleClickMode && m_sortedView->rowCount() >= MaximumShown;
+    QScreen *screen = nullptr;
+    const QRect area = m_screenArea ? m_screenArea(&screen) : QRect();
+    const int right = area.right() - Margin;
+    const int bottom = area.bottom() - Margin;
+    // The heights of the windows below, with their gaps.
+    int below = 0;
+    for (int row = 0; row < m_sortedView->rowCount(); ++row) {
+        CommsNotification *window = windowAt(row);
+        if (!window) {
+            LOG(4) << "A notification row holds no notification window; the windows stay where they are";
+            m_arranging = false;
+            return;
+        }
+        if (row >= MaximumShown) {
+            // Waits until one of the windows that show closes.
+            window->hide();
+            continue;
+        }
+        if (screen && window->screen() != screen)
+            window->setScreen(screen);
+        // The page decides the window's size.
+        if (const QQuickItem *root = window->rootObject()) {
+            const QSize content(qRound(root->width()), qRound(root->height()));
+            if (!content.isEmpty() && content != window->size())
+                window->resize(content);
+        }
+        const int width = window->width();
+        const int height = window->height();
+        QPoint position;
+        if (cascade)
+            position = QPoint(right - CascadeStep * row - width, bottom - CascadeStep * row - height - Margin);
+        else
+            position = QPoint(right - width, bottom - below - Margin - height);
+        below += height + Margin;
+        window->moveToPoint(position);
+        if (!window->isVisible())
+            window->show();
+        window->raise();
+    }
+    m_arranging = false;
+    emit windowsArranged();
+    // A new notification never takes the keyboard from where the user types.
+    if (m_userFocus && m_userFocus->isVisible() && QGuiApplication::focusWindow() != m_userFocus)
+        m_userFocus->requestActivate();
 }

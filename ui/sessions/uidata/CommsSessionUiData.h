@@ -486,6 +486,14 @@ signals:
     // A guest asks to join while this session is shown full screen: its
     // page shows the request itself.
     void showGuestNotificationInFullScreen();
+    // The session's notification window was answered: its page accepted
+    // or ignored the call or the chat. aboutToAnswerCall comes just before
+    // the page answers the call.
+    void callNotificationAccepted();
+    void callNotificationIgnored();
+    void chatNotificationAccepted();
+    void chatNotificationIgnored();
+    void aboutToAnswerCall();
 
 private:
     QPointer<CommsSessionUiHelper> m_titleSource;

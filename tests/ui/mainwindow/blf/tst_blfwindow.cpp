@@ -135,7 +135,7 @@ private:
     // A monitored line for a new contact of the account; its key is returned.
     int addLine(const QString &name);
     std::unique_ptr<BlfWindow> makeWindow();
-    CoreResourceHandle *sound(BlfWindow *window) const { return window->ringAlert()->alertSound(); }
+    CoreResourceHandleFromSetting *sound(BlfWindow *window) const { return window->ringAlert()->alertSound(); }
 
     SignedInCore m_core;
     std::unique_ptr<OfferingUiController> m_uiController;
@@ -414,10 +414,10 @@ void TestBlfWindow::soundTakesANewFile()
 {
     setAccountSetting(account(), 72, QStringLiteral("/sounds/first.wav"));
     std::unique_ptr<BlfWindow> window = makeWindow();
-    QCOMPARE(sound(window.get())->soundPath(), QStringLiteral("/sounds/first.wav"));
+    QCOMPARE(sound(window.get())->path(), QStringLiteral("/sounds/first.wav"));
     setAccountSetting(account(), 72, QStringLiteral("/sounds/second.wav"));
     window->applyShownSetting();
-    QCOMPARE(sound(window.get())->soundPath(), QStringLiteral("/sounds/second.wav"));
+    QCOMPARE(sound(window.get())->path(), QStringLiteral("/sounds/second.wav"));
 }
 
 void TestBlfWindow::keepOnScreen_data()

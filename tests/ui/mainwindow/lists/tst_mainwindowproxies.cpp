@@ -7,10 +7,10 @@
 #include "commscore/settings/CoreConfiguration.h"
 #include "commscore/settings/CoreSettingsStore.h"
 #include "ui/mainwindow/lists/DialpadButtonsProxyModel.h"
-#include "ui/mainwindow/lists/GuardedObjectListModel.h"
+#include "ui/sessions/notifications/GuardedObjectListModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsModel.h"
 #include "ui/mainwindow/lists/LeftPaneButtonsProxyModel.h"
-#include "ui/mainwindow/lists/NotificationWindowSortProxy.h"
+#include "ui/sessions/notifications/NotificationWindowSortProxy.h"
 #include "ui/sessions/notifications/CommsNotification.h"
 
 #include <QAbstractItemModelTester>
@@ -20,6 +20,19 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// A notification window of the type, for a session when given.
+CommsNotification::Setup setupOf(int type, CommunicationSession *session = nullptr)
+{
+    CommsNotification::Setup setup;
+    setup.type = type;
+    setup.session = session;
+    return setup;
+}
+
+} // namespace
 
 class TestMainWindowProxies : public QObject
 {
@@ -204,13 +217,11 @@ void TestMainWindowProxies::notificationOrder()
     early.setChatTime(now.addSecs(-60));
     late.setChatTime(now.addSecs(60));
 
-    CommsNotification lateChat(CommsNotification::ChatNotification);
-    lateChat.setSession(&late);
-    CommsNotification share(CommsNotification::ShareNotification);
-    CommsNotification earlyChat(CommsNotification::ChatNotification);
-    earlyChat.setSession(&early);
-    CommsNotification call(CommsNotification::CallNotification);
-    CommsNotification guest(CommsNotification::GuestNotification);
+    CommsNotification lateChat(setupOf(CommsNotification::ChatNotification, &late));
+    CommsNotification share(setupOf(CommsNotification::ShareNotification));
+    CommsNotification earlyChat(setupOf(CommsNotification::ChatNotification, &early));
+    CommsNotification call(setupOf(CommsNotification::CallNotification));
+    CommsNotification guest(setupOf(CommsNotification::GuestNotification));
     for (CommsNotification *window : {&lateChat, &share, &earlyChat, &call, &guest})
         list.append(window);
 
@@ -236,7 +247,7 @@ void TestMainWindowProxies::notificationOrderWithGoneWindows()
     std::vector<std::unique_ptr<CommsNotification>> windows;
     auto *random = QRandomGenerator::global();
     for (int i = 0; i < 120; ++i) {
-        windows.push_back(std::make_unique<CommsNotification>(random->bounded(6)));
+        windows.push_back(std::make_unique<CommsNotification>(setupOf(random->bounded(6))));
         list.append(windows.back().get());
     }
     for (std::size_t i = 0; i < windows.size(); i += 3)

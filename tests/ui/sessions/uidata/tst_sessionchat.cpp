@@ -338,7 +338,7 @@ void TestSessionChat::modelsGoAfterTheViews()
     QPointer<ChatMessageModel> oldStore = m_uiData->chatMessageStore();
     QPointer<ChatMessageProxy> oldProxy = m_uiData->messageModel();
     ChatConversation *chat = m_session->chat();
-    auto *store = new ChatMessageModel(chat->chatModel(), chat->transfers(), m_core.account()->contextHandle());
+    auto *store = new ChatMessageModel(chat->chatModel(), chat->transfers(), nullptr, m_core.account()->contextHandle());
     // A view lets go of the old proxy when it hears of the new one; the old
     // one still answers then.
     bool oldAliveWhenTold = false;

@@ -1,4 +1,4 @@
-#include "ui/mainwindow/lists/GuardedObjectListModel.h"
+#include "ui/sessions/notifications/GuardedObjectListModel.h"
 
 #include "platform/Log.h"
 
@@ -66,4 +66,19 @@ void GuardedObjectListModel::removeDeadEntries()
     // clean-up.
     if (removed != 1)
         LOG(4) << "Guarded list removed" << removed << "dead rows";
+}
+
+QList<QObject *> GuardedObjectListModel::takeAll()
+{
+    QList<QObject *> alive;
+    if (m_entries.isEmpty())
+        return alive;
+    beginResetModel();
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.object)
+            alive.append(entry.object.data());
+    }
+    m_entries.clear();
+    endResetModel();
+    return alive;
 }

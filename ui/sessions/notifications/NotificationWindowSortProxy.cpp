@@ -1,8 +1,8 @@
-#include "ui/mainwindow/lists/NotificationWindowSortProxy.h"
+#include "ui/sessions/notifications/NotificationWindowSortProxy.h"
 
 #include "commscore/session/CommunicationSession.h"
 #include "platform/Log.h"
-#include "ui/mainwindow/lists/GuardedObjectListModel.h"
+#include "ui/sessions/notifications/GuardedObjectListModel.h"
 #include "ui/sessions/notifications/CommsNotification.h"
 
 namespace {

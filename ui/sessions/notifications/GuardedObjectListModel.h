@@ -25,6 +25,8 @@ public:
 
     void append(QObject *object);
     void removeDeadEntries();
+    // Removes every row; returns the objects that are still alive.
+    QList<QObject *> takeAll();
 
 private:
     struct Entry

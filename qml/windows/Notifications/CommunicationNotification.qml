@@ -1,0 +1,155 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Quorvane.Controls 2.0
+import Quorvane.Styles 2.0
+
+// The frame every notification page is built on: a card with the party's
+// picture (or initials), a title and one line below it, the page's buttons
+// at the right and, where the page allows it, a close button that ignores
+// the notification. A click on the card outside the buttons accepts.
+Window {
+    id: page
+
+    // Appended to every visible text, so that a language change reads them again.
+    readonly property string lc: rootWindow.languageChangeProperty
+    readonly property string fontFamily: uiStyle ? uiStyle.fontFamily : "Roboto"
+
+    property string title: ""
+    property string subtitle: ""
+    property string avatarKey: ""
+    property string initials: ""
+    property bool dismissible: true
+    // The page's buttons, in order.
+    property alias actions: actionRow.data
+
+    signal accepted()
+    signal dismissed()
+
+    implicitWidth: 350
+    implicitHeight: 72
+    backgroundColor: styleColor("ContentBackground")
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title + ", " + subtitle
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: Metrics.borderWidth
+        border.color: page.styleColor("PrimarySeparator")
+        radius: Metrics.radius
+    }
+
+    MouseArea {
+        objectName: "notificationCard"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: page.accepted()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Metrics.spacingLarge
+        anchors.rightMargin: Metrics.spacingMedium
+        spacing: 12
+
+        Item {
+            objectName: "notificationAvatar"
+            implicitWidth: 40
+            implicitHeight: 40
+            Accessible.ignored: true
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: page.styleColor("AvatarBackground")
+
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    visible: picture.status !== Image.Ready
+                    text: page.initials
+                    font.family: page.fontFamily
+                    font.pixelSize: Metrics.subtitlePixelSize
+                    font.weight: Font.Medium
+                    color: page.styleColor("PrimaryText")
+                }
+            }
+
+            Image {
+                id: picture
+
+                anchors.fill: parent
+                visible: status === Image.Ready
+                asynchronous: true
+                source: page.avatarKey.length > 0
+                        ? "image://avatars/" + encodeURIComponent(page.avatarKey) + "/_small/avatar" : ""
+                sourceSize: Qt.size(40, 40)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                objectName: "notificationTitle"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: page.title
+                font.family: page.fontFamily
+                font.pixelSize: Metrics.subtitlePixelSize
+                font.weight: Font.Medium
+                color: page.styleColor("PrimaryText")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Text {
+                objectName: "notificationSubtitle"
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: page.subtitle
+                font.family: page.fontFamily
+                font.pixelSize: Metrics.fontPixelSize
+                color: page.styleColor("SecondaryText")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+
+        RowLayout {
+            id: actionRow
+
+            spacing: Metrics.spacingMedium
+        }
+
+        ToolButton {
+            objectName: "dismissButton"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Metrics.spacingSmall
+            visible: page.dismissible
+            implicitWidth: 24
+            implicitHeight: 24
+            text: "\u00d7"
+            font.pixelSize: Metrics.subtitlePixelSize
+            Accessible.name: qsTr("Close") + page.lc
+            onClicked: page.dismissed()
+
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: parent.text
+                font: parent.font
+                color: page.styleColor("SecondaryText")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: Metrics.radius
+                color: parent.hovered ? page.styleColor("HoverBackground") : "transparent"
+            }
+        }
+    }
+}
